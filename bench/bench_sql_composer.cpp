@@ -1,0 +1,34 @@
+// Cost of composing a business object's statement from its definition and criteria.
+
+#include "data/SqlComposer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TTableDef Folios()
+{
+    TTableDef def(QStringLiteral("Folios"));
+    def.Add(QStringLiteral("FolioNumber"), ftAutoInc, 4, true, true, true, 1, 0);
+    for (int i = 0; i < 40; ++i)
+        def.Add(QStringLiteral("Column%1").arg(i), i % 2 ? ftInteger : ftString, 40, false, true, false, 0, 0);
+    return def;
+}
+
+void ComposeSelect(benchmark::State& state)
+{
+    const TTableDef def = Folios();
+    for (auto _ : state) {
+        TSqlComposer c(TSqlDialect::PostgreSQL(), QStringLiteral("TFolioFX"));
+        c.SetTableDef(&def);
+        c.TableDef()->SetValues(QStringLiteral("Column1"), 5);
+        c.TableDef()->SetValues(QStringLiteral("Column2"), QStringLiteral("x"));
+        c.CreateSQL();
+        benchmark::DoNotOptimize(c.SQL());
+    }
+}
+BENCHMARK(ComposeSelect);
+
+} // namespace
+
+BENCHMARK_MAIN();

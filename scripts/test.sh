@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds Vendrix and runs every test: first all tests on the embedded SQLite
+# database, then the database tests again on a throw-away PostgreSQL 15 cluster that
+# this script starts in a temporary folder and removes afterwards (also on failure).
+#
+#   scripts/test.sh              release build with debug information
+#   scripts/test.sh --sanitize   address and undefined-behaviour sanitizers
+#   scripts/test.sh -R Pattern   only the tests whose names match (passed to ctest)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+preset=default
+ctest_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sanitize) preset=sanitize ;;
+    *) ctest_args+=("$1") ;;
+  esac
+  shift
+done
+
+scripts/setup.sh
+jobs=$(nproc)
+
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+
+if [ "$preset" = sanitize ]; then
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+export QT_QPA_PLATFORM=offscreen
+
+echo "== tests on SQLite"
+unset VENDRIX_TEST_PG
+ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
+
+echo "== database tests on PostgreSQL"
+pgbin=/usr/lib/postgresql/15/bin
+pgdir=$(mktemp -d /tmp/vendrix-pg.XXXXXX)
+chmod 755 "$pgdir"
+as_pg=()
+pguser=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+  # initdb refuses to run as root.
+  chown postgres:postgres "$pgdir"
+  as_pg=(runuser -u postgres --)
+  pguser=postgres
+fi
+
+stop_cluster() {
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stop_cluster EXIT
+
+port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+port=$(( 20000 + RANDOM % 20000 ))
+while port_in_use "$port"; do port=$(( port + 1 )); done
+
+"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U "$pguser" -A trust -E UTF8 --no-sync >/dev/null
+"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w start \
+  -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >/dev/null
+
+export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
+ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"

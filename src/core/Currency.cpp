@@ -1,0 +1,62 @@
+#include "core/Currency.h"
+
+#include <cmath>
+
+TCurrency TCurrency::FromDouble(double value)
+{
+    // Going through the shortest decimal text drops the binary noise of the double
+    // (1.00005 is stored as 1.0000499999...), so the half is rounded as written.
+    if (!std::isfinite(value))
+        return TCurrency();
+    return FromString(QString::number(value, 'f', 10)).value_or(TCurrency());
+}
+
+std::optional<TCurrency> TCurrency::FromString(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
+        negative = t[0] == QLatin1Char('-');
+        ++i;
+    }
+    std::int64_t whole = 0;
+    int digits = 0;
+    for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+        if (whole > (INT64_MAX / Scale) / 10)
+            return std::nullopt;
+        whole = whole * 10 + t[i].digitValue();
+    }
+    std::int64_t fraction = 0;
+    int decimals = 0;
+    bool roundUp = false;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+            if (decimals < 4) {
+                fraction = fraction * 10 + t[i].digitValue();
+                ++decimals;
+            } else if (decimals == 4) {
+                roundUp = t[i].digitValue() >= 5;
+                ++decimals;
+            }
+        }
+    }
+    if (i != t.size() || digits == 0)
+        return std::nullopt;
+    for (int d = std::min(decimals, 4); d < 4; ++d)
+        fraction *= 10;
+    std::int64_t units = whole * Scale + fraction + (roundUp ? 1 : 0);
+    return FromUnits(negative ? -units : units);
+}
+
+QString TCurrency::ToString() const
+{
+    const bool negative = FUnits < 0;
+    const std::uint64_t abs = negative ? 0 - static_cast<std::uint64_t>(FUnits) : static_cast<std::uint64_t>(FUnits);
+    QString text = QString::number(abs / Scale) + QLatin1Char('.')
+                   + QString::number(abs % Scale).rightJustified(4, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + text : text;
+}

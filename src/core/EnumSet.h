@@ -1,0 +1,29 @@
+#pragma once
+// A set of enumeration members stored as bits, the form of the system's option
+// sets (operators of a criterion, select modes, table hints). Members are the bit
+// numbers of the enumeration.
+
+#include <cstdint>
+#include <initializer_list>
+
+template <typename Enum>
+class TEnumSet {
+public:
+    constexpr TEnumSet() = default;
+    constexpr TEnumSet(std::initializer_list<Enum> members)
+    {
+        for (Enum m : members)
+            FBits |= Bit(m);
+    }
+
+    constexpr bool Contains(Enum m) const { return (FBits & Bit(m)) != 0; }
+    constexpr bool IsEmpty() const { return FBits == 0; }
+    constexpr TEnumSet& Include(Enum m) { FBits |= Bit(m); return *this; }
+    constexpr TEnumSet& Exclude(Enum m) { FBits &= ~Bit(m); return *this; }
+    constexpr std::uint32_t Bits() const { return FBits; }
+    constexpr bool operator==(const TEnumSet&) const = default;
+
+private:
+    static constexpr std::uint32_t Bit(Enum m) { return std::uint32_t{1} << static_cast<unsigned>(m); }
+    std::uint32_t FBits = 0;
+};

@@ -1,0 +1,34 @@
+#include "core/OrvantaException.h"
+
+#include "core/Format.h"
+
+Exception::Exception(const QString& message)
+    : std::runtime_error(message.toStdString()), FMessage(message)
+{
+}
+
+Exception::~Exception() = default;
+
+namespace {
+QString ComposeMessage(const QString& className, const QString& procName, const QString& msg)
+{
+    if (className.isEmpty() || procName.isEmpty())
+        return msg;
+    return className + QLatin1Char('.') + procName + QStringLiteral(": ") + msg;
+}
+} // namespace
+
+EOrvantaException::EOrvantaException(const QString& AClassName, const QString& ProcName,
+                                     const QString& Msg)
+    : Exception(ComposeMessage(AClassName, ProcName, Msg))
+{
+}
+
+EOrvantaException::EOrvantaException(Literal, const QString& message) : Exception(message) {}
+
+EOrvantaException EOrvantaException::CreateFmt(const QString& AClassName, const QString& ProcName,
+                                               const QString& Msg, const QVariantList& Args)
+{
+    const QString format = AClassName + QLatin1Char('.') + ProcName + QStringLiteral(": ") + Msg;
+    return EOrvantaException(Literal{}, FormatText(format, Args));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The system's exceptions. Faults found by our own code raise EOrvantaException,
+// whose message names the class and method that raised it ("TFoo.Bar: text"), so a
+// message in a dialog, the log or an error report tells where it came from.
+// Faults that are not our own (conversion, file, database errors of the platform)
+// travel as the general base Exception.
+
+#include <QString>
+#include <QVariantList>
+#include <stdexcept>
+
+// The general exception base: a message text (and, when a crash handler captured
+// one, a stack-trace text).
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const QString& message);
+    ~Exception() override;
+
+    const QString& Message() const { return FMessage; }
+    const QString& StackTrace() const { return FStackTrace; }
+    void SetStackTrace(const QString& text) { FStackTrace = text; }
+
+private:
+    QString FMessage;
+    QString FStackTrace;
+};
+
+class EOrvantaException : public Exception {
+public:
+    // "%s.%s: %s" when both class and method are given; otherwise Msg alone,
+    // taken literally (a percent sign in Msg is never interpreted).
+    EOrvantaException(const QString& AClassName, const QString& ProcName, const QString& Msg);
+
+    // AClassName + "." + ProcName + ": " + Msg used as a format and filled with Args.
+    // Arguments that do not fit the format raise the general format error instead.
+    static EOrvantaException CreateFmt(const QString& AClassName, const QString& ProcName,
+                                       const QString& Msg, const QVariantList& Args);
+
+protected:
+    struct Literal {};
+    EOrvantaException(Literal, const QString& message);
+};
+
+// The night audit changed the system date while this module was running; the
+// module must be restarted.
+class EDateChangedException : public EOrvantaException {
+public:
+    using EOrvantaException::EOrvantaException;
+    EDateChangedException(const EOrvantaException& e) : EOrvantaException(e) {}
+};
+
+// The database connection is dead (a roll-back failed on it).
+class EBrokenConnectionException : public EOrvantaException {
+public:
+    using EOrvantaException::EOrvantaException;
+    EBrokenConnectionException(const EOrvantaException& e) : EOrvantaException(e) {}
+};

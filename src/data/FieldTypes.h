@@ -1,0 +1,29 @@
+#pragma once
+// Column types, NULL rules and comparison operators of table definitions and the
+// criteria they carry. Ordinals match the stored and logged values.
+
+#include "core/EnumSet.h"
+
+#include <QString>
+
+enum TFieldType {
+    ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5,
+    ftFloat = 6, ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11,
+    ftBytes = 12, ftVarBytes = 13, ftAutoInc = 14, ftBlob = 15, ftMemo = 16, ftGraphic = 17,
+    ftWideString = 24, ftLargeint = 25, ftADT = 26, ftArray = 27, ftReference = 28,
+    ftDataSet = 29, ftVariant = 32, ftInterface = 33, ftIDispatch = 34, ftGuid = 35,
+    ftTimeStamp = 36, ftFMTBcd = 37, ftWideMemo = 39, ftByte = 44,
+};
+
+// The member's name ("ftInteger"), as error texts show it.
+QString FieldTypeName(TFieldType type);
+
+// NULL rule of a criterion; how each turns into SQL is the SQL composer's business.
+enum TNullInWhere : unsigned char { niwNone = 0, niwOR = 1, niwNAND = 2, niwAND = 3, niwNOR = 4 };
+
+// Comparison operators; members are bit numbers, sets combine ([Greater, Equals] is >=).
+enum TOperatorInWhere : unsigned char {
+    oiwEquals = 0, oiwNotEquals = 1, oiwGreaterThan = 2, oiwLessThan = 3, oiwLIKE = 4,
+    oiwIN = 5, oiwNotIN = 6,
+};
+using TOperatorInWhereSet = TEnumSet<TOperatorInWhere>;

@@ -1,0 +1,737 @@
+#include "data/SqlComposer.h"
+
+#include "core/Currency.h"
+#include "core/OrvantaException.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+bool IsIntegerType(TFieldType t)
+{
+    switch (t) {
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftLargeint: case ftByte:
+    case ftBoolean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDecimalType(TFieldType t)
+{
+    return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+}
+
+// Splits a comma-separated list; entries may be quoted with ' or " (the quote
+// doubled inside). Blank entries are dropped.
+QStringList SplitList(const QString& text)
+{
+    QStringList items;
+    QString current;
+    QChar quote;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote) {
+                if (i + 1 < text.size() && text[i + 1] == quote) {
+                    current += c;
+                    ++i;
+                } else {
+                    quote = QChar();
+                }
+            } else {
+                current += c;
+            }
+        } else if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && current.trimmed().isEmpty()) {
+            quote = c;
+            quoted = true;
+            current.clear();
+        } else if (c == QLatin1Char(',')) {
+            if (quoted || !current.trimmed().isEmpty())
+                items << (quoted ? current : current.trimmed());
+            current.clear();
+            quoted = false;
+        } else {
+            current += c;
+        }
+    }
+    if (quoted || !current.trimmed().isEmpty())
+        items << (quoted ? current : current.trimmed());
+    return items;
+}
+
+QString OperatorText(TOperatorInWhereSet op, const QString& operand)
+{
+    if (op.Contains(oiwNotEquals))
+        return QStringLiteral(" <> ") + operand;
+    if (op.Contains(oiwLIKE))
+        return QStringLiteral(" LIKE ") + operand;
+    if (op.Contains(oiwIN))
+        return QStringLiteral(" IN (") + operand + QLatin1Char(')');
+    if (op.Contains(oiwNotIN))
+        return QStringLiteral(" NOT IN (") + operand + QLatin1Char(')');
+    QString sign;
+    if (op.Contains(oiwGreaterThan))
+        sign = QStringLiteral(">");
+    else if (op.Contains(oiwLessThan))
+        sign = QStringLiteral("<");
+    if (op.Contains(oiwEquals))
+        sign += QLatin1Char('=');
+    return sign + operand;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TStringListFX
+
+int TStringListFX::Add(const QString& AClassName, const QString& AProcName, const QString& S)
+{
+    FLines = {QStringLiteral("/*%1.%2*/").arg(AClassName, AProcName) + S};
+    Changed();
+    return 0;
+}
+
+int TStringListFX::Add(const QString& S)
+{
+    FLines << S;
+    Changed();
+    return Count() - 1;
+}
+
+void TStringListFX::InsertField(const QString& AFieldName)
+{
+    for (QString& line : FLines) {
+        if (!line.contains(QLatin1String("FROM")))
+            continue;
+        const int pos = line.indexOf(QLatin1String("from"), 0, Qt::CaseInsensitive);
+        line.replace(pos, 4, QStringLiteral(",%1 FROM").arg(AFieldName));
+        Changed();
+        return;
+    }
+}
+
+void TStringListFX::Insert(int index, const QString& S)
+{
+    FLines.insert(index, S);
+    Changed();
+}
+
+void TStringListFX::Clear()
+{
+    FLines.clear();
+    Changed();
+}
+
+void TStringListFX::SetLines(const QStringList& lines)
+{
+    FLines = lines;
+    Changed();
+}
+
+void TStringListFX::Changed()
+{
+    if (FQuery)
+        FQuery->SetSqlChanged(true);
+}
+
+// ------------------------------------------------------------------ TFieldNames
+
+TFieldNames::TFieldNames(const QString& names)
+{
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty())
+            FNames << trimmed;
+    }
+}
+
+int TFieldNames::IndexOf(const QString& name) const
+{
+    for (int i = 0; i < FNames.size(); ++i)
+        if (FNames[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// ----------------------------------------------------------------- TSqlComposer
+
+TSqlComposer::TSqlComposer(const TSqlDialect& dialect, const QString& className)
+    : FDialect(&dialect), FClassName(className)
+{
+}
+
+TSqlComposer::~TSqlComposer() = default;
+
+void TSqlComposer::SetDialect(const TSqlDialect& dialect)
+{
+    FDialect = &dialect;
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SetTableDef(const TTableDef* value)
+{
+    if (!value) {
+        FTableDef.reset();
+    } else {
+        if (!FTableDef)
+            FTableDef = std::make_unique<TTableDef>();
+        FTableDef->Assign(*value);
+    }
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SetOrderBySQL(const QString& Value)
+{
+    FOrderBySQL = Value;
+    FCustomOrderBy = !Value.isEmpty();
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SetHavingSQL(const QString& Value)
+{
+    FHavingSQL = Value;
+    FCustomHaving = !Value.isEmpty();
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SetOptionFast(int value)
+{
+    FOptionFast = value;
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SetSelectMode(TSelectModeSet value)
+{
+    FSelectMode = value;
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SetTableHintSet(TSQLTableHintSet value)
+{
+    if (value == FTableHintSet)
+        return;
+    FTableHintSet = value;
+    SetSqlChanged(true);
+}
+
+QString TSqlComposer::GetTableHintSQL() const
+{
+    return FDialect->TableHintSQL(FTableHintSet);
+}
+
+QString TSqlComposer::QualifiedName(const TAttribute& attribute) const
+{
+    if (!attribute.FieldNamePrefix.isEmpty())
+        return attribute.FieldNamePrefix + QLatin1Char('.') + attribute.FieldName;
+    if (attribute.Original && FTableDef)
+        return FDialect->TableName(FTableDef->TableName) + QLatin1Char('.') + attribute.FieldName;
+    return attribute.FieldName;
+}
+
+void TSqlComposer::Raise(const QString& method, const QString& message) const
+{
+    throw EOrvantaException(FClassName, method, message);
+}
+
+bool TSqlComposer::StatementHasParam(const QString& name) const
+{
+    const QRegularExpression re(QLatin1Char(':') + QRegularExpression::escape(name)
+                                + QStringLiteral("(?![A-Za-z0-9_])"));
+    for (const QString& line : FSQL)
+        if (line.contains(re))
+            return true;
+    return false;
+}
+
+TSqlParams TSqlComposer::BoundParams() const
+{
+    TSqlParams bound;
+    for (const auto& [name, value] : FParams)
+        if (StatementHasParam(name))
+            bound.Set(name, value);
+    return bound;
+}
+
+void TSqlComposer::CreateSQL()
+{
+    if (!FSqlChanged)
+        return;
+    // The statement counts as composed also when composing fails, as callers of
+    // the original expect; the next change marks it again.
+    struct Composed {
+        TSqlComposer* self;
+        ~Composed() { self->FSqlChanged = false; }
+    } composed{this};
+
+    if (!FSelectSQL.IsEmpty()) {
+        FSQL = FSelectSQL.Lines();
+        FConditionCount = 0;
+    } else if (FTableDef && FExecSQLMode == esqlNone) {
+        FSQL = {QStringLiteral("/*%1.CreateSQL*/ SELECT * FROM %2%3")
+                    .arg(FClassName, FDialect->TableName(FTableDef->TableName), GetTableHintSQL())};
+        FConditionCount = 0;
+    }
+
+    AddConditions();
+
+    if (FSelectMode.Contains(smNone))
+        return;
+    if (FExecSQLMode != esqlValues)
+        MergeWhereSQL();
+    if (FExecSQLMode == esqlNone) {
+        if (!FCustomOrderBy)
+            BuildOrderBy();
+        if (!FOrderBySQL.isEmpty())
+            FSQL << FOrderBySQL;
+        if (!FHavingSQL.isEmpty())
+            FSQL << FHavingSQL;
+        const QString lock = FDialect->RowLockSQL(FTableHintSet);
+        if (!lock.isEmpty())
+            FSQL << lock;
+    }
+    // OPTION (FAST n) is a planner hint of the original engine; ours take none.
+}
+
+void TSqlComposer::AddConditions()
+{
+    if (FExecSQLMode == esqlValues) {
+        AssignValues();
+        return;
+    }
+    if (FSelectMode.Contains(smNone)) {
+        FSQL << QStringLiteral("WHERE 1=2");
+        ++FConditionCount;
+        return;
+    }
+    if (!FSelectMode.Contains(smParam) || !FTableDef)
+        return;
+
+    int count = 0;
+    bool continued = false;
+    bool assign = true;
+    for (int i = 0; i < FTableDef->Count(); ++i) {
+        const TAttribute& a = FTableDef->Items(i);
+        const bool criterion = (a.DataType != ftUnknown && (a.HasValue() || a.FieldNull != niwNone))
+                               || a.HasValueList();
+        if (!criterion)
+            continue;
+        if (!continued) {
+            const QString text = SQLText();
+            continued = count > 0
+                        || (text.contains(QLatin1String("WHERE "), Qt::CaseInsensitive)
+                            && text.lastIndexOf(QLatin1String("FROM")) < text.lastIndexOf(QLatin1String("WHERE")));
+        }
+        const QString lead = continued ? QStringLiteral("AND ") : QStringLiteral("WHERE ");
+        bool added = false;
+        bool listUsed = false;
+        const QString line = ConditionLine(a, lead, added, assign);
+        if (a.HasValueList() || (a.HasValue() && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN))))
+            listUsed = true;
+        // Only a written condition counts: a rule that writes nothing must not make
+        // the next condition start with AND when no WHERE was written.
+        if (added) {
+            FSQL << line;
+            ++count;
+            ++FConditionCount;
+        }
+        if (!listUsed && assign)
+            AssignParam(a, a.FieldName);
+        else
+            assign = true;
+    }
+}
+
+QString TSqlComposer::ConditionLine(const TAttribute& a, const QString& lead, bool& addedLine,
+                                    bool& assign)
+{
+    const QString q = QualifiedName(a);
+    const QString p = QLatin1Char(':') + a.FieldName;
+    addedLine = true;
+
+    if (a.HasValueList()) {
+        QStringList numbers;
+        for (const TValueItem& item : *a.FieldValues)
+            numbers << QString::number(item.Value);
+        const bool negate = a.FieldOperator.Contains(oiwNotIN) && !a.FieldOperator.Contains(oiwIN);
+        return lead + q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + numbers.join(QLatin1Char(','))
+               + QLatin1Char(')');
+    }
+    if (a.HasValue() && a.FieldOperator.Contains(oiwIN))
+        return lead + InListSQL(a, false);
+    if (a.HasValue() && a.FieldOperator.Contains(oiwNotIN))
+        return lead + InListSQL(a, true);
+
+    const bool ownParam = !StatementHasParam(a.FieldName);
+    if (a.HasValue() && ownParam && a.FieldNull != niwAND) {
+        switch (a.FieldNull) {
+        case niwNone:
+            return lead + q + OperatorText(a.FieldOperator, p);
+        case niwOR:
+            return lead + QStringLiteral("COALESCE(") + q + QStringLiteral(", ") + p + QStringLiteral(") = ") + p;
+        case niwNOR:
+            return lead + QStringLiteral("COALESCE(") + q + QStringLiteral(", ") + p + QStringLiteral(") <> ") + p;
+        case niwNAND:
+            return lead + q + QStringLiteral("=") + p;
+        case niwAND:
+            break;
+        }
+    }
+    if (a.FieldNull != niwNone) {
+        // No value (or the statement binds the parameter itself, or the IS NULL rule
+        // that ignores a value): only the NULL rule speaks.
+        assign = false;
+        const bool andLead = lead.startsWith(QLatin1String("AND"));
+        switch (a.FieldNull) {
+        case niwOR:
+            return (andLead ? QStringLiteral(" OR ") : QStringLiteral("WHERE ")) + q + QStringLiteral(" IS NULL");
+        case niwNAND:
+            return (andLead ? QStringLiteral(" AND NOT ") : QStringLiteral("WHERE  NOT ")) + q + QStringLiteral(" IS NULL");
+        case niwAND:
+            return (andLead ? QStringLiteral(" AND ") : QStringLiteral("WHERE  ")) + q + QStringLiteral(" IS NULL");
+        case niwNOR:
+        case niwNone:
+            break;
+        }
+    }
+    addedLine = false;
+    return QString();
+}
+
+QString TSqlComposer::InListSQL(const TAttribute& a, bool negate)
+{
+    const QString q = QualifiedName(a);
+    QStringList tokens;
+    if (a.FieldValue.typeId() == QMetaType::QString)
+        tokens = SplitList(a.FieldValue.toString());
+    else
+        tokens << a.FieldValue.toString();
+
+    if (tokens.isEmpty())
+        return negate ? QStringLiteral("1=1") : QStringLiteral("1=0");
+
+    QStringList items;
+    if (IsIntegerType(a.DataType) || IsDecimalType(a.DataType)) {
+        // Only numbers that parse go into the statement, written from the parsed value.
+        for (const QString& token : tokens) {
+            bool ok = false;
+            if (IsIntegerType(a.DataType)) {
+                const qlonglong v = token.toLongLong(&ok);
+                if (ok)
+                    items << QString::number(v);
+            } else {
+                const double v = token.toDouble(&ok);
+                if (ok)
+                    items << QString::number(v, 'g', 17);
+            }
+            if (!ok)
+                Raise(QStringLiteral("CreateSQL"),
+                      QStringLiteral("The list of column %1 holds '%2', which is not a number")
+                          .arg(a.FieldName, token));
+        }
+    } else {
+        // Texts and dates are bound one parameter per entry.
+        for (int i = 0; i < tokens.size(); ++i) {
+            const QString name = a.FieldName + QStringLiteral("_In%1").arg(i + 1);
+            FParams.Set(name, CreateParamSQL(a, tokens[i]));
+            items << QLatin1Char(':') + name;
+        }
+    }
+    return q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + items.join(QLatin1Char(','))
+           + QLatin1Char(')');
+}
+
+void TSqlComposer::MergeWhereSQL()
+{
+    if (FWhereSQL.IsEmpty())
+        return;
+    QStringList copy = FWhereSQL.Lines();
+    const QString text = SQLText();
+    const int lastWhere = text.lastIndexOf(QLatin1String("WHERE"));
+    const bool hasWhere = text.contains(QLatin1String("WHERE "), Qt::CaseInsensitive)
+                          && lastWhere > text.lastIndexOf(QLatin1String("JOIN"))
+                          && lastWhere > text.lastIndexOf(QLatin1String("FROM"));
+    if (!copy[0].trimmed().toUpper().startsWith(QLatin1String("WHERE")) && !hasWhere) {
+        const int pos = copy[0].indexOf(QLatin1String("AND"), 0, Qt::CaseInsensitive);
+        if (pos >= 0)
+            copy[0].replace(pos, 3, QStringLiteral("WHERE"));
+        else
+            copy[0].prepend(QStringLiteral("WHERE "));
+    }
+    FSQL << copy;
+    FConditionCount += static_cast<int>(copy.size());
+}
+
+void TSqlComposer::BuildOrderBy()
+{
+    if (!FTableDef)
+        return;
+    std::vector<const TAttribute*> sorted;
+    for (int i = 0; i < FTableDef->Count(); ++i)
+        if (FTableDef->Items(i).SortNumber != 0)
+            sorted.push_back(&FTableDef->Items(i));
+    if (sorted.empty())
+        return;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TAttribute* x, const TAttribute* y) {
+        return std::abs(x->SortNumber) < std::abs(y->SortNumber);
+    });
+    QStringList parts;
+    for (const TAttribute* a : sorted)
+        parts << QualifiedName(*a) + (a->SortNumber < 0 ? QStringLiteral(" DESC") : QString());
+    FOrderBySQL = QStringLiteral("ORDER BY ") + parts.join(QLatin1Char(','));
+}
+
+QVariant TSqlComposer::CreateParamSQL(const TAttribute& attribute, const QVariant& value) const
+{
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QString>()); // an explicit NULL
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    switch (attribute.DataType) {
+    case ftString: case ftMemo: case ftWideString: case ftWideMemo:
+        return value.toString();
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftByte:
+        return value.toInt();
+    case ftLargeint:
+        return value.toLongLong();
+    case ftBoolean:
+        return FDialect->BooleanParam(value.toBool());
+    case ftFloat:
+        return value.toDouble();
+    case ftCurrency: case ftBCD: case ftFMTBcd: {
+        const TCurrency amount = value.metaType() == QMetaType::fromType<TCurrency>()
+                                     ? value.value<TCurrency>()
+                                     : TCurrency::FromDouble(value.toDouble());
+        return FDialect->CurrencyParam(amount);
+    }
+    case ftDate:
+        return FDialect->DateParam(value.toDate());
+    case ftTime:
+        return FDialect->TimeParam(value.toTime());
+    case ftDateTime: case ftTimeStamp:
+        if (value.typeId() == QMetaType::QDate)
+            return FDialect->DateParam(value.toDate());
+        return FDialect->DateTimeParam(value.toDateTime());
+    default:
+        throw EOrvantaException::CreateFmt(
+            FClassName, QStringLiteral("CreateParamSQL"),
+            QStringLiteral(": Variant Field \"%s\" Value of type \"%s\" does not match the original Field DataType \"%s\""),
+            {attribute.FieldName, QString::fromLatin1(value.typeName()), FieldTypeName(attribute.DataType)});
+    }
+}
+
+void TSqlComposer::AssignParam(const TAttribute& a, const QString& paramName)
+{
+    if (!a.IsAssigned())
+        return;
+    FParams.Set(paramName, CreateParamSQL(a, a.FieldValue));
+}
+
+void TSqlComposer::AssignValues()
+{
+    if (!FTableDef)
+        return;
+    for (int i = 0; i < FTableDef->Count(); ++i) {
+        const TAttribute& a = FTableDef->Items(i);
+        if (!a.IsAssigned())
+            continue;
+        QString name = a.FieldName;
+        for (const auto& [column, param] : FValueParams)
+            if (column == i)
+                name = param;
+        AssignParam(a, name);
+    }
+}
+
+void TSqlComposer::BeginInsertMode()
+{
+    FExecSQLMode = esqlInsert;
+    FSQL.clear();
+    FParams.Clear();
+    FConditionCount = 0;
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::BeginUpdateMode()
+{
+    FExecSQLMode = esqlUpdate;
+    FSQL.clear();
+    FParams.Clear();
+    FConditionCount = 0;
+    SetSqlChanged(true);
+    CreateSQL();
+    FWhereParamNames.clear();
+    for (const auto& [name, value] : FParams)
+        FWhereParamNames << name;
+    if (FTableDef)
+        FTableDef->ClearAttrValues(false);
+}
+
+void TSqlComposer::BeginDeleteMode()
+{
+    FExecSQLMode = esqlDelete;
+    FSQL.clear();
+    FParams.Clear();
+    FConditionCount = 0;
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::ExecSQLBuild()
+{
+    if (!FTableDef)
+        Raise(QStringLiteral("ExecSQLBuild"), QStringLiteral("No table definition is set"));
+    const QString table = FDialect->TableName(FTableDef->TableName);
+    FValueParams.clear();
+
+    switch (FExecSQLMode) {
+    case esqlInsert: {
+        QStringList names;
+        for (int i = 0; i < FTableDef->Count(); ++i)
+            if (FTableDef->Items(i).IsAssigned())
+                names.prepend(FTableDef->Items(i).FieldName);
+        if (names.isEmpty())
+            Raise(QStringLiteral("ExecSQLBuild"),
+                  QStringLiteral("Nothing to insert into %1: no column has a value").arg(table));
+        QStringList params;
+        for (const QString& n : names)
+            params << QLatin1Char(':') + n;
+        FSelectSQL.SetLines({QStringLiteral("/*%1.ExecSQLBuild.SQLInsertBuild*/ INSERT INTO %2 (%3) VALUES (%4)")
+                                 .arg(FClassName, table, names.join(QLatin1Char(',')), params.join(QLatin1Char(',')))});
+        FExecSQLMode = esqlValues;
+        SetSqlChanged(true);
+        CreateSQL();
+        return;
+    }
+    case esqlUpdate: {
+        bool hasUpdateLine = false;
+        for (int i = 0; i < FTableDef->Count(); ++i) {
+            const TAttribute& a = FTableDef->Items(i);
+            if (!a.IsAssigned())
+                continue;
+            // A SET value must not overwrite the value of a WHERE parameter of the
+            // same column ("SET Status=2 WHERE Status=1").
+            QString param = a.FieldName;
+            if (FWhereParamNames.contains(param, Qt::CaseInsensitive))
+                param += QStringLiteral("_New");
+            FValueParams.emplace_back(i, param);
+            if (hasUpdateLine) {
+                FSQL.insert(1, QStringLiteral(",%1=:%2").arg(a.FieldName, param));
+            } else {
+                FSQL.insert(0, QStringLiteral("/*%1.ExecSQLBuild.SQLUpdateBuild*/ UPDATE %2 SET %3=:%4")
+                                   .arg(FClassName, table, a.FieldName, param));
+                hasUpdateLine = true;
+            }
+        }
+        if (!hasUpdateLine)
+            Raise(QStringLiteral("ExecSQLBuild"),
+                  QStringLiteral("Nothing to update in %1: no column has a new value").arg(table));
+        FOrderBySQL.clear();
+        FHavingSQL.clear();
+        FCustomOrderBy = true;
+        FCustomHaving = true;
+        FExecSQLMode = esqlValues;
+        SetSqlChanged(true);
+        CreateSQL();
+        break;
+    }
+    case esqlDelete:
+        FSQL.insert(0, QStringLiteral("/*%1.ExecSQLBuild*/ DELETE FROM %2").arg(FClassName, table));
+        SetSqlChanged(true);
+        CreateSQL();
+        break;
+    default:
+        return;
+    }
+    if (FConditionCount == 0 && !FAllRows)
+        Raise(QStringLiteral("ExecSQLBuild"),
+              QStringLiteral("Refused to change every row of %1: the statement has no condition").arg(table));
+}
+
+void TSqlComposer::ClearSQL(bool AClearSortOrder)
+{
+    FSQL.clear();
+    FSelectSQL.Clear();
+    FWhereSQL.Clear();
+    FOrderBySQL.clear();
+    FCustomOrderBy = false;
+    FHavingSQL.clear();
+    FCustomHaving = false;
+    FOptionFast = 0;
+    FConditionCount = 0;
+    SetSqlChanged(true);
+    if (AClearSortOrder)
+        ClearSortOrder();
+}
+
+void TSqlComposer::ClearSortOrder()
+{
+    if (!FTableDef)
+        return;
+    for (int i = 0; i < FTableDef->Count(); ++i)
+        FTableDef->Items(i).SortNumber = 0;
+    SetSqlChanged(true);
+}
+
+void TSqlComposer::SelectCount()
+{
+    if (!FTableDef || FTableDef->TableName.isEmpty())
+        return;
+    FSelectSQL.SetLines({QStringLiteral("/*%1.SelectCount*/ SELECT COUNT(*) FROM %2%3")
+                             .arg(FClassName, FDialect->TableName(FTableDef->TableName), GetTableHintSQL())});
+}
+
+void TSqlComposer::AddMappingFieldStr()
+{
+    if (!FTableDef)
+        Raise(QStringLiteral("AddMappingFieldStr"), QStringLiteral("No table definition is set"));
+    constexpr int mappingSize = 4095;
+    FTableDef->Add(QStringLiteral("TABLE_MAPPING"), ftString, mappingSize, false, true, false, 0, 0);
+    FSelectSQL.SetLines({QStringLiteral("/*%1.AddMappingFieldStr*/ SELECT *,%2 AS TABLE_MAPPING FROM %3%4")
+                             .arg(FClassName, FDialect->SpaceSQL(mappingSize),
+                                  FDialect->TableName(FTableDef->TableName), GetTableHintSQL())});
+}
+
+void TSqlComposer::AddMappingField(const QString& ALookUpField)
+{
+    if (!FTableDef)
+        Raise(QStringLiteral("AddMappingField"), QStringLiteral("No table definition is set"));
+    const QString firstKey = FTableDef->GetKeyFieldNames().section(QLatin1Char(';'), 0, 0);
+    FTableDef->Add(QStringLiteral("VirtMapping"), ftInteger, 4, false, true, false, 0, 0);
+    FTableDef->Add(QStringLiteral("TABLE_MAPPING"), ftString, 4095, false, true, false, 0, 0,
+                   QStringLiteral("VirtMapping"), firstKey, FTableDef->TableName, ALookUpField);
+    FSelectMode.Include(smAuto);
+    FSelectSQL.SetLines({QStringLiteral("/*%1.AddMappingField*/ SELECT *, NULL AS VirtMapping FROM %2%3")
+                             .arg(FClassName, FDialect->TableName(FTableDef->TableName), GetTableHintSQL())});
+}
+
+void TSqlComposer::SelectHandleDuplicateKey(const QString& AWhere)
+{
+    if (!FTableDef)
+        Raise(QStringLiteral("SelectHandleDuplicateKey"), QStringLiteral("No table definition is set"));
+    FSelectSQL.SetLines({QStringLiteral("/*%1.HandleDuplicateKey*/SELECT * FROM %2 WHERE %3")
+                             .arg(FClassName, FDialect->TableName(FTableDef->TableName), AWhere)});
+}
+
+void TSqlComposer::SelectFieldExist(const QString& ATableName, const QString& AFieldName)
+{
+    FSelectSQL.SetLines({QStringLiteral("/*%1.SelectFieldExist*/ ").arg(FClassName) + FDialect->FieldExistSQL()});
+    FParams.Set(QStringLiteral("pTableName"), ATableName);
+    FParams.Set(QStringLiteral("pFieldName"), AFieldName);
+}
+
+void TSqlComposer::CreateParams(const QString& AFieldNames, const QString& AParamNames)
+{
+    const QStringList fields = AFieldNames.split(QLatin1Char(';'));
+    const QStringList params = AParamNames.split(QLatin1Char(';'));
+    if (fields.size() != params.size())
+        Raise(QStringLiteral("CreateParams"),
+              QStringLiteral("%1 fields but %2 parameters").arg(fields.size()).arg(params.size()));
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i] == QLatin1String("?"))
+            FWhereSQL.Add(QStringLiteral("AND -1 <> :") + params[i]);
+        else
+            FWhereSQL.Add(QStringLiteral("AND ") + fields[i] + QStringLiteral(" = :") + params[i]);
+    }
+}

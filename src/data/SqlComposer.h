@@ -1,0 +1,171 @@
+#pragma once
+// Composes the statements of a business object from its own copy of a table
+// definition: the SELECT with its WHERE conditions from the columns' criteria, NULL
+// rules and operators, ORDER BY from sort numbers, and INSERT, UPDATE and DELETE
+// from assigned values. Every statement starts with an origin comment naming the
+// business object's class and method. Values are always bound parameters; the only
+// literals written into a statement are numbers that were parsed here.
+
+#include "data/SqlDialect.h"
+#include "data/SqlParams.h"
+#include "data/SqlTypes.h"
+#include "data/TableDef.h"
+
+#include <QStringList>
+#include <memory>
+
+class TSqlComposer;
+
+// A statement list that tells its composer when its content changes.
+class TStringListFX {
+public:
+    explicit TStringListFX(TSqlComposer* query) : FQuery(query) {}
+
+    // Empties the list and stores "/*<class>.<proc>*/<S>": a custom statement with
+    // its origin comment. Returns the line's index.
+    int Add(const QString& AClassName, const QString& AProcName, const QString& S);
+    // Appends the line unchanged.
+    int Add(const QString& S);
+    // Adds a column to the select list: in the first line holding "FROM", its first
+    // "from" (any case) becomes ",<AFieldName> FROM".
+    void InsertField(const QString& AFieldName);
+    void Insert(int index, const QString& S);
+    void Clear();
+    void SetLines(const QStringList& lines);
+
+    const QStringList& Lines() const { return FLines; }
+    int Count() const { return static_cast<int>(FLines.size()); }
+    bool IsEmpty() const { return FLines.isEmpty(); }
+    QString Text() const { return FLines.join(QLatin1Char('\n')); }
+
+private:
+    void Changed();
+    TSqlComposer* FQuery;
+    QStringList FLines;
+};
+
+// An ordered list of column names read from a ";"-separated text.
+class TFieldNames {
+public:
+    explicit TFieldNames(const QString& names = QString());
+    QString Names() const { return FNames.join(QLatin1Char(';')); }
+    int IndexOf(const QString& name) const;
+    int Count() const { return static_cast<int>(FNames.size()); }
+    const QString& operator[](int index) const { return FNames.at(index); }
+
+private:
+    QStringList FNames;
+};
+
+class TSqlComposer {
+public:
+    TSqlComposer(const TSqlDialect& dialect, const QString& className);
+    virtual ~TSqlComposer();
+    TSqlComposer(const TSqlComposer&) = delete;
+    TSqlComposer& operator=(const TSqlComposer&) = delete;
+
+    const TSqlDialect& Dialect() const { return *FDialect; }
+    void SetDialect(const TSqlDialect& dialect);
+    // The concrete business object's class name, used in origin comments and errors.
+    const QString& ClassName() const { return FClassName; }
+
+    // The object's own copy of its definition (criteria dropped); none clears it.
+    void SetTableDef(const TTableDef* value);
+    TTableDef* TableDef() { return FTableDef.get(); }
+    const TTableDef* TableDef() const { return FTableDef.get(); }
+
+    TStringListFX& SelectSQL() { return FSelectSQL; }
+    TStringListFX& WhereSQL() { return FWhereSQL; }
+    const QString& OrderBySQL() const { return FOrderBySQL; }
+    void SetOrderBySQL(const QString& Value);
+    const QString& HavingSQL() const { return FHavingSQL; }
+    void SetHavingSQL(const QString& Value);
+    int OptionFast() const { return FOptionFast; }
+    void SetOptionFast(int value);
+    TSelectModeSet SelectMode() const { return FSelectMode; }
+    void SetSelectMode(TSelectModeSet value);
+    TSQLTableHintSet TableHintSet() const { return FTableHintSet; }
+    void SetTableHintSet(TSQLTableHintSet value);
+    TExecSQLMode ExecSQLMode() const { return FExecSQLMode; }
+    void ResetExecSQLMode() { FExecSQLMode = esqlNone; }
+
+    bool SqlChanged() const { return FSqlChanged; }
+    virtual void SetSqlChanged(bool value) { FSqlChanged = value; }
+
+    // Composes the statement when it changed since the last composition.
+    virtual void CreateSQL();
+    // The composed statement and its parameter values.
+    const QStringList& SQL() const { return FSQL; }
+    QString SQLText() const { return FSQL.join(QLatin1Char('\n')); }
+    const TSqlParams& Params() const { return FParams; }
+    TSqlParams& Params() { return FParams; }
+    // Only the parameters that the composed statement refers to.
+    TSqlParams BoundParams() const;
+
+    // The clause that follows a table name in FROM for the current hint set.
+    QString GetTableHintSQL() const;
+    // prefix.column, table.column for the table's own columns, else the bare name.
+    QString QualifiedName(const TAttribute& attribute) const;
+    // The value typed for a parameter of the column, as the engine stores it.
+    // Raises when the column's type takes no parameter.
+    QVariant CreateParamSQL(const TAttribute& attribute, const QVariant& value) const;
+
+    // Write modes of a closed object. Update composes the criteria set so far into
+    // the WHERE lines and clears them, so the values assigned next are new values.
+    void BeginInsertMode();
+    void BeginUpdateMode();
+    void BeginDeleteMode();
+    // An UPDATE or DELETE without any condition is refused unless this is set.
+    void SetAllRows(bool value) { FAllRows = value; }
+    bool AllRows() const { return FAllRows; }
+    // Builds the INSERT, UPDATE or DELETE of the current write mode.
+    void ExecSQLBuild();
+
+    // Empties the statement, the custom statement and extra conditions, ORDER BY,
+    // HAVING and option texts; with AClearSortOrder also every sort number.
+    void ClearSQL(bool AClearSortOrder);
+    void ClearSortOrder();
+
+    // Fixed statements.
+    void SelectCount();
+    void AddMappingFieldStr();
+    void AddMappingField(const QString& ALookUpField);
+    void SelectHandleDuplicateKey(const QString& AWhere);
+    void SelectFieldExist(const QString& ATableName, const QString& AFieldName);
+    void CreateParams(const QString& AFieldNames, const QString& AParamNames);
+
+protected:
+    [[noreturn]] void Raise(const QString& method, const QString& message) const;
+
+private:
+    void AddConditions();
+    QString ConditionLine(const TAttribute& a, const QString& lead, bool& addedLine, bool& assign);
+    QString InListSQL(const TAttribute& a, bool negate);
+    void MergeWhereSQL();
+    void BuildOrderBy();
+    void AssignParam(const TAttribute& a, const QString& paramName);
+    void AssignValues();
+    bool StatementHasParam(const QString& name) const;
+
+    const TSqlDialect* FDialect;
+    QString FClassName;
+    std::unique_ptr<TTableDef> FTableDef;
+    TStringListFX FSelectSQL{this};
+    TStringListFX FWhereSQL{this};
+    QString FOrderBySQL;
+    QString FHavingSQL;
+    bool FCustomOrderBy = false;
+    bool FCustomHaving = false;
+    bool FSqlChanged = true;
+    int FOptionFast = 0;
+    TSelectModeSet FSelectMode{smParam};
+    TSQLTableHintSet FTableHintSet{sthNoLock};
+    TExecSQLMode FExecSQLMode = esqlNone;
+    bool FAllRows = false;
+
+    QStringList FSQL;
+    TSqlParams FParams;
+    int FConditionCount = 0;       // conditions in the current statement
+    QStringList FWhereParamNames;  // parameters of an UPDATE's WHERE lines
+    std::vector<std::pair<int, QString>> FValueParams; // column -> parameter of a write
+};

@@ -1,0 +1,31 @@
+#include "data/SqlParams.h"
+
+int TSqlParams::IndexOf(const QString& name) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].first.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TSqlParams::Set(const QString& name, const QVariant& value)
+{
+    const int index = IndexOf(name);
+    if (index >= 0)
+        FItems[static_cast<size_t>(index)].second = value;
+    else
+        FItems.emplace_back(name, value);
+}
+
+QVariant TSqlParams::Value(const QString& name) const
+{
+    const int index = IndexOf(name);
+    return index >= 0 ? FItems[static_cast<size_t>(index)].second : QVariant();
+}
+
+void TSqlParams::Remove(const QString& name)
+{
+    const int index = IndexOf(name);
+    if (index >= 0)
+        FItems.erase(FItems.begin() + index);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The named parameter values of one statement, in the order they were first set.
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+class TSqlParams {
+public:
+    void Set(const QString& name, const QVariant& value);
+    bool Contains(const QString& name) const { return IndexOf(name) >= 0; }
+    QVariant Value(const QString& name) const;
+    void Remove(const QString& name);
+    void Clear() { FItems.clear(); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    bool IsEmpty() const { return FItems.empty(); }
+
+    using Item = std::pair<QString, QVariant>;
+    std::vector<Item>::const_iterator begin() const { return FItems.begin(); }
+    std::vector<Item>::const_iterator end() const { return FItems.end(); }
+
+private:
+    int IndexOf(const QString& name) const;
+    std::vector<Item> FItems;
+};

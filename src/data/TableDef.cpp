@@ -1,0 +1,323 @@
+#include "data/TableDef.h"
+
+#include "core/OrvantaException.h"
+
+namespace {
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// One entry of a comma-separated text: quoted when it holds a blank, a comma or a
+// double quote, with inner double quotes doubled.
+QString CommaEntry(const QString& entry)
+{
+    if (!entry.contains(QLatin1Char(' ')) && !entry.contains(QLatin1Char(','))
+        && !entry.contains(QLatin1Char('"')))
+        return entry;
+    QString quoted = entry;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CommaText(const QStringList& entries)
+{
+    QStringList out;
+    out.reserve(entries.size());
+    for (const QString& e : entries)
+        out << CommaEntry(e);
+    return out.join(QLatin1Char(','));
+}
+
+QString ValueText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return value.toString();
+}
+
+} // namespace
+
+void TAttribute::Assign(const TAttribute& AAttribute)
+{
+    Original = AAttribute.Original;
+    FieldName = AAttribute.FieldName;
+    DataType = AAttribute.DataType;
+    FieldSize = AAttribute.FieldSize;
+    Required = AAttribute.Required;
+    Visible = AAttribute.Visible;
+    KeyField = AAttribute.KeyField;
+    SortNumber = AAttribute.SortNumber;
+    GroupNumber = AAttribute.GroupNumber;
+    KeyNames = AAttribute.KeyNames;
+    FKeyNames = AAttribute.FKeyNames;
+    FTableName = AAttribute.FTableName;
+    ResultField = AAttribute.ResultField;
+    IsSpecial = AAttribute.IsSpecial;
+    IsCurrency = AAttribute.IsCurrency;
+    Precision = AAttribute.Precision;
+    FieldValue = QVariant();
+    FieldNull = niwNone;
+    FieldOperator = {oiwEquals};
+    BasicTab = nullptr;
+}
+
+void TAttribute::Clear(bool AFullClear)
+{
+    FieldValue = QVariant();
+    FieldNull = niwNone;
+    FieldOperator = {oiwEquals};
+    if (AFullClear)
+        SortNumber = 0;
+}
+
+TAttribute& TTableDef::Items(int index)
+{
+    return *FItems.at(static_cast<size_t>(index));
+}
+
+const TAttribute& TTableDef::Items(int index) const
+{
+    return *FItems.at(static_cast<size_t>(index));
+}
+
+int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired,
+                   bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
+                   const QString& AKeyNames, const QString& AFKeyNames,
+                   const QString& AFTableName, const QString& AResultField)
+{
+    const int existing = Exist(AFieldName);
+    if (existing >= 0) {
+        TAttribute& a = Items(existing);
+        a.DataType = ADataType;
+        a.KeyNames = AKeyNames;
+        a.FKeyNames = AFKeyNames;
+        return existing;
+    }
+    auto a = std::make_unique<TAttribute>();
+    a->Original = true;
+    a->FieldName = AFieldName;
+    a->DataType = ADataType;
+    a->FieldSize = ASize;
+    a->Required = ARequired;
+    a->Visible = AVisible;
+    a->KeyField = AKeyField;
+    a->SortNumber = ASortNumber;
+    a->GroupNumber = AGroupNumber;
+    a->KeyNames = AKeyNames;
+    a->FKeyNames = AFKeyNames;
+    a->FTableName = AFTableName;
+    a->ResultField = AResultField;
+    a->FieldOperator = {oiwEquals};
+    a->Precision = 0;
+    FItems.push_back(std::move(a));
+    return Count() - 1;
+}
+
+int TTableDef::Add(const QString& AFieldName, bool AIsCurrency, int APrecision,
+                   TFieldType ADataType, int ASize, bool ARequired, bool AVisible,
+                   bool AKeyField, int ASortNumber, int AGroupNumber, const QString& AKeyNames,
+                   const QString& AFKeyNames, const QString& AFTableName,
+                   const QString& AResultField)
+{
+    const int index = Add(AFieldName, ADataType, ASize, ARequired, AVisible, AKeyField,
+                          ASortNumber, AGroupNumber, AKeyNames, AFKeyNames, AFTableName,
+                          AResultField);
+    TAttribute& a = Items(index);
+    a.IsSpecial = true;
+    a.IsCurrency = AIsCurrency;
+    a.Precision = APrecision;
+    return index;
+}
+
+int TTableDef::Add(const TAttribute& AAttribute, const QString& NewFieldName)
+{
+    const QString name = NewFieldName.isEmpty() ? AAttribute.FieldName : NewFieldName;
+    const int existing = Exist(name);
+    if (existing >= 0) {
+        TAttribute& a = Items(existing);
+        a.DataType = AAttribute.DataType;
+        a.KeyNames = AAttribute.KeyNames;
+        a.FKeyNames = AAttribute.FKeyNames;
+        a.IsSpecial = false;
+        return existing;
+    }
+    auto a = std::make_unique<TAttribute>();
+    a->Assign(AAttribute);
+    a->Original = false;
+    a->FieldName = name;
+    FItems.push_back(std::move(a));
+    return Count() - 1;
+}
+
+int TTableDef::Add(const QString& AFieldName, const QVariant& AValue)
+{
+    const int existing = Exist(AFieldName);
+    if (existing >= 0) {
+        Items(existing).FieldValue = AValue;
+        return existing;
+    }
+    auto a = std::make_unique<TAttribute>();
+    a->Original = true;
+    a->FieldName = AFieldName;
+    a->FieldValue = AValue;
+    a->Syncronized = true;
+    FItems.push_back(std::move(a));
+    return Count() - 1;
+}
+
+int TTableDef::Add(const QString& AFieldName, const TValueList& AValues)
+{
+    const int existing = Exist(AFieldName);
+    if (existing >= 0) {
+        Items(existing).FieldValues = AValues;
+        return existing;
+    }
+    auto a = std::make_unique<TAttribute>();
+    a->Original = true;
+    a->FieldName = AFieldName;
+    a->FieldValues = AValues;
+    a->Syncronized = true;
+    FItems.push_back(std::move(a));
+    return Count() - 1;
+}
+
+TAttribute& TTableDef::AddLookup(const QString& AFieldName, const TTableDef& lookupDef,
+                                 QObject* LookupDataSet, const QString& AKeyFieldNames,
+                                 const QString& ALookupKeyFieldNames,
+                                 const QString& ALookupResultFieldName)
+{
+    const TAttribute& result = lookupDef.GetItem(ALookupResultFieldName);
+    const int index = Add(AFieldName, result.DataType, result.FieldSize, false, true, false, 0, 0,
+                          AKeyFieldNames, ALookupKeyFieldNames, QStringLiteral("virtuel"),
+                          ALookupResultFieldName);
+    TAttribute& a = Items(index);
+    a.BasicTab = LookupDataSet;
+    a.Original = false;
+    return a;
+}
+
+int TTableDef::Exist(const QString& AFieldName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (SameName(FItems[static_cast<size_t>(i)]->FieldName, AFieldName))
+            return i;
+    return -1;
+}
+
+TAttribute& TTableDef::GetItem(const QString& FieldName)
+{
+    return const_cast<TAttribute&>(std::as_const(*this).GetItem(FieldName));
+}
+
+const TAttribute& TTableDef::GetItem(const QString& FieldName) const
+{
+    const int index = Exist(FieldName);
+    if (index < 0)
+        throw Exception(QStringLiteral("TTableDef.GetItem: TableDef '%1' does not contain an item named '%2'!")
+                            .arg(TableName, FieldName));
+    return Items(index);
+}
+
+QVariant TTableDef::GetValues(const QString& FieldName) const { return GetItem(FieldName).FieldValue; }
+void TTableDef::SetValues(const QString& FieldName, const QVariant& Value) { GetItem(FieldName).FieldValue = Value; }
+QVariant TTableDef::GetValuesIdx(int AIndex) const { return Items(AIndex).FieldValue; }
+void TTableDef::SetValuesIdx(int AIndex, const QVariant& Value) { Items(AIndex).FieldValue = Value; }
+TNullInWhere TTableDef::GetNullExt(const QString& FieldName) const { return GetItem(FieldName).FieldNull; }
+void TTableDef::SetNullExt(const QString& FieldName, TNullInWhere Value) { GetItem(FieldName).FieldNull = Value; }
+TOperatorInWhereSet TTableDef::GetOperatorExt(const QString& FieldName) const { return GetItem(FieldName).FieldOperator; }
+void TTableDef::SetOperatorExt(const QString& FieldName, TOperatorInWhereSet Value) { GetItem(FieldName).FieldOperator = Value; }
+
+void TTableDef::ClearAttrValues(bool AFullClear)
+{
+    for (auto& a : FItems) {
+        a->Clear(AFullClear);
+        if (a->FieldValues)
+            a->FieldValues->clear();
+    }
+}
+
+void TTableDef::ClearPrefixes()
+{
+    for (auto& a : FItems)
+        a->FieldNamePrefix.clear();
+}
+
+void TTableDef::PrefixAllAttr(const QString& APrefix)
+{
+    for (auto& a : FItems)
+        a->FieldNamePrefix = APrefix;
+}
+
+void TTableDef::Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFieldSize)
+{
+    AAttribute.DataType = AFieldType;
+    AAttribute.FieldSize = AFieldSize;
+}
+
+void TTableDef::RenameAttribute(const QString& Old, const QString& New)
+{
+    TAttribute& a = GetItem(Old);
+    a.FieldName = New;
+    a.Original = false;
+}
+
+int TTableDef::DeleteAttribute(const QString& AFieldName)
+{
+    const int index = Exist(AFieldName);
+    if (index >= 0)
+        FItems.erase(FItems.begin() + index);
+    return index;
+}
+
+QString TTableDef::GetKeyFieldNames() const
+{
+    QStringList keys;
+    for (const auto& a : FItems)
+        if (a->KeyField)
+            keys << a->FieldName;
+    return keys.join(QLatin1Char(';'));
+}
+
+QString TTableDef::GetAssignedFieldValues() const
+{
+    QStringList entries;
+    for (const auto& a : FItems) {
+        if (a->HasValue()) {
+            entries << a->FieldName + QLatin1Char('=') + ValueText(a->FieldValue) + QLatin1Char(';');
+        } else if (a->HasValueList()) {
+            QStringList texts;
+            for (const TValueItem& item : *a->FieldValues)
+                texts << item.Text;
+            entries << a->FieldName + QLatin1Char('=') + CommaText(texts) + QLatin1Char(';');
+        }
+    }
+    return TableName + QStringLiteral(" params: ") + CommaText(entries);
+}
+
+void TTableDef::Assign(const TTableDef& Source)
+{
+    FItems.clear();
+    FItems.reserve(Source.FItems.size());
+    for (const auto& src : Source.FItems) {
+        auto a = std::make_unique<TAttribute>();
+        a->Assign(*src);
+        FItems.push_back(std::move(a));
+    }
+    TableName = Source.TableName;
+}
+
+TTableDef& TDatabaseDef::Add(std::unique_ptr<TTableDef> tableDef)
+{
+    FTables.push_back(std::move(tableDef));
+    return *FTables.back();
+}
+
+const TTableDef* TDatabaseDef::GetTableByName(const QString& ATableName) const
+{
+    for (const auto& t : FTables)
+        if (SameName(t->TableName, ATableName))
+            return t.get();
+    return nullptr;
+}

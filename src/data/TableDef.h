@@ -1,0 +1,162 @@
+#pragma once
+// In-memory description of a database table: an ordered list of column
+// descriptions (TAttribute) under the table's name (TTableDef), and the catalogue
+// of all tables (TDatabaseDef). The catalogue's definitions are templates; a
+// business object takes its own copy, whose columns then also carry its search
+// criteria (value, NULL rule, operator) and its sort order.
+
+#include "data/FieldTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One entry of a list criterion: a display text and the value that goes into the
+// IN list.
+struct TValueItem {
+    QString Text;
+    qint64 Value = 0;
+};
+using TValueList = std::vector<TValueItem>;
+
+class TAttribute {
+public:
+    TAttribute() = default;
+
+    // Column description
+    bool Original = false;     // belongs to the table itself (qualified in SQL, written back)
+    QString FieldName;         // compared case-insensitively everywhere
+    TFieldType DataType = ftUnknown;
+    int FieldSize = 0;
+    bool Required = false;
+    bool Visible = false;
+    bool KeyField = false;
+    int SortNumber = 0;        // |n| orders ORDER BY, negative sorts descending, 0 unsorted
+    int GroupNumber = 0;
+
+    // Criterion. FieldValue is "Null" (no criterion) when it is invalid or holds a
+    // null; an explicit null (NullValue()) is still written by INSERT and UPDATE.
+    QVariant FieldValue;
+    std::optional<TValueList> FieldValues;
+    TNullInWhere FieldNull = niwNone;
+    TOperatorInWhereSet FieldOperator;
+    QString FieldNamePrefix;   // table alias: SQL writes prefix.column
+
+    // Relation (lookup column or detail relation)
+    QString KeyNames;          // ";"-separated columns of this table
+    QString FKeyNames;         // ";"-separated key columns of the related table
+    QString FTableName;        // related table; "virtuel" for run-time lookups
+    QString ResultField;       // lookup: column of the related table shown here
+    QObject* BasicTab = nullptr; // related dataset, owned by the query that bound it
+
+    // Display settings
+    bool IsSpecial = false;
+    bool IsCurrency = false;
+    int Precision = -1;
+    bool Syncronized = false;
+
+    static QVariant NullValue() { return QVariant::fromValue(nullptr); }
+    bool HasValue() const { return FieldValue.isValid() && !FieldValue.isNull(); }
+    bool IsAssigned() const { return FieldValue.isValid(); }
+    bool HasValueList() const { return FieldValues && !FieldValues->empty(); }
+
+    // Copies the description; drops criteria and the bound dataset. FieldValues,
+    // FieldNamePrefix and Syncronized are not copied.
+    void Assign(const TAttribute& AAttribute);
+    // Drops the criterion; with AFullClear also the sort number.
+    void Clear(bool AFullClear);
+};
+
+class TTableDef {
+public:
+    explicit TTableDef(const QString& tableName = QString()) : TableName(tableName) {}
+    TTableDef(const TTableDef&) = delete;
+    TTableDef& operator=(const TTableDef&) = delete;
+    TTableDef(TTableDef&&) = default;
+    TTableDef& operator=(TTableDef&&) = default;
+    virtual ~TTableDef() = default;
+
+    QString TableName;
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TAttribute& Items(int index);
+    const TAttribute& Items(int index) const;
+
+    // Appends a column, or on an existing name replaces only its DataType, KeyNames
+    // and FKeyNames. Returns the column's position.
+    int Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired,
+            bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
+            const QString& AKeyNames = QString(), const QString& AFKeyNames = QString(),
+            const QString& AFTableName = QString(), const QString& AResultField = QString());
+    // As above, then marks the column special with its currency flag and precision.
+    int Add(const QString& AFieldName, bool AIsCurrency, int APrecision, TFieldType ADataType,
+            int ASize, bool ARequired, bool AVisible, bool AKeyField, int ASortNumber,
+            int AGroupNumber, const QString& AKeyNames = QString(),
+            const QString& AFKeyNames = QString(), const QString& AFTableName = QString(),
+            const QString& AResultField = QString());
+    // Appends a copy of AAttribute (not Original) under NewFieldName or its own name.
+    int Add(const TAttribute& AAttribute, const QString& NewFieldName);
+    // Sets the criterion value of an existing column or appends a bare column with it.
+    int Add(const QString& AFieldName, const QVariant& AValue);
+    // Sets the list criterion of an existing column or appends a bare column with it.
+    int Add(const QString& AFieldName, const TValueList& AValues);
+
+    // Adds a lookup column that shows ALookupResultFieldName of the lookup dataset,
+    // whose definition gives the column's type and size.
+    TAttribute& AddLookup(const QString& AFieldName, const TTableDef& lookupDef,
+                          QObject* LookupDataSet, const QString& AKeyFieldNames,
+                          const QString& ALookupKeyFieldNames,
+                          const QString& ALookupResultFieldName);
+
+    int Exist(const QString& AFieldName) const;
+    // Raises "TTableDef.GetItem: TableDef '<table>' does not contain an item named '<name>'!"
+    TAttribute& GetItem(const QString& FieldName);
+    const TAttribute& GetItem(const QString& FieldName) const;
+    TAttribute& operator[](const QString& FieldName) { return GetItem(FieldName); }
+    const TAttribute& operator[](const QString& FieldName) const { return GetItem(FieldName); }
+
+    QVariant GetValues(const QString& FieldName) const;
+    void SetValues(const QString& FieldName, const QVariant& Value);
+    QVariant GetValuesIdx(int AIndex) const;
+    void SetValuesIdx(int AIndex, const QVariant& Value);
+    TNullInWhere GetNullExt(const QString& FieldName) const;
+    void SetNullExt(const QString& FieldName, TNullInWhere Value);
+    TOperatorInWhereSet GetOperatorExt(const QString& FieldName) const;
+    void SetOperatorExt(const QString& FieldName, TOperatorInWhereSet Value);
+
+    void ClearAttrValues(bool AFullClear);
+    void ClearPrefixes();
+    void PrefixAllAttr(const QString& APrefix);
+    void Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFieldSize);
+    void RenameAttribute(const QString& Old, const QString& New);
+    int DeleteAttribute(const QString& AFieldName);
+
+    QString GetKeyFieldNames() const;
+    // "<table> params: " + one "name=value;" entry per criterion, comma-separated.
+    QString GetAssignedFieldValues() const;
+
+    // Empties this definition and copies every column of Source (criteria dropped)
+    // and its table name.
+    void Assign(const TTableDef& Source);
+
+private:
+    std::vector<std::unique_ptr<TAttribute>> FItems;
+};
+
+class TDatabaseDef {
+public:
+    QString DatabaseName;
+
+    TTableDef& Add(std::unique_ptr<TTableDef> tableDef);
+    int Count() const { return static_cast<int>(FTables.size()); }
+    const TTableDef& Items(int index) const { return *FTables.at(static_cast<size_t>(index)); }
+    // The first definition with that table name (case-insensitive), or none.
+    const TTableDef* GetTableByName(const QString& ATableName) const;
+
+private:
+    std::vector<std::unique_ptr<TTableDef>> FTables;
+};

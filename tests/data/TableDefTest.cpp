@@ -1,0 +1,162 @@
+#include "core/OrvantaException.h"
+#include "data/TableDef.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TTableDef Rooms()
+{
+    TTableDef def(QStringLiteral("Rooms"));
+    def.Add(QStringLiteral("RoomNumber"), ftInteger, 4, true, true, true, 1, 0);
+    def.Add(QStringLiteral("RoomType"), ftString, 10, false, true, false, 0, 2);
+    def.Add(QStringLiteral("Floor"), ftSmallint, 2, false, true, false, -2, 0);
+    return def;
+}
+
+} // namespace
+
+TEST(TableDef, AddOfAnExistingNameInOtherCaseChangesOnlyTypeAndRelationKeys)
+{
+    TTableDef def = Rooms();
+    const int pos = def.Add(QStringLiteral("roomtype"), ftWideString, 99, true, false, true, 7, 7,
+                            QStringLiteral("K"), QStringLiteral("FK"), QStringLiteral("Other"), QStringLiteral("R"));
+    ASSERT_EQ(pos, 1);
+    const TAttribute& a = def.Items(1);
+    EXPECT_EQ(a.FieldName, QStringLiteral("RoomType"));
+    EXPECT_EQ(a.DataType, ftWideString);
+    EXPECT_EQ(a.KeyNames, QStringLiteral("K"));
+    EXPECT_EQ(a.FKeyNames, QStringLiteral("FK"));
+    EXPECT_EQ(a.FieldSize, 10);
+    EXPECT_FALSE(a.Required);
+    EXPECT_TRUE(a.Visible);
+    EXPECT_FALSE(a.KeyField);
+    EXPECT_EQ(a.SortNumber, 0);
+    EXPECT_TRUE(a.FTableName.isEmpty());
+    EXPECT_EQ(def.Count(), 3);
+}
+
+TEST(TableDef, NewColumnsStartFromTheirDocumentedDefaults)
+{
+    const TAttribute bare;
+    EXPECT_EQ(bare.Precision, -1);
+    EXPECT_TRUE(bare.FieldOperator.IsEmpty());
+    EXPECT_FALSE(bare.IsAssigned());
+
+    TTableDef def = Rooms();
+    const TAttribute& added = def.Items(0);
+    EXPECT_EQ(added.Precision, 0);
+    EXPECT_TRUE(added.Original);
+    EXPECT_EQ(added.FieldOperator, TOperatorInWhereSet{oiwEquals});
+    EXPECT_EQ(added.FieldNull, niwNone);
+
+    const int special = def.Add(QStringLiteral("Price"), true, 2, ftCurrency, 0, false, true, false, 0, 0);
+    EXPECT_TRUE(def.Items(special).IsSpecial);
+    EXPECT_TRUE(def.Items(special).IsCurrency);
+    EXPECT_EQ(def.Items(special).Precision, 2);
+}
+
+TEST(TableDef, GetItemOfAMissingColumnNamesTableAndColumn)
+{
+    TTableDef def = Rooms();
+    try {
+        def.GetItem(QStringLiteral("X"));
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("TTableDef.GetItem: TableDef 'Rooms' does not contain an item named 'X'!"));
+    }
+    EXPECT_THROW(def.SetValues(QStringLiteral("X"), 1), Exception);
+    EXPECT_THROW(def.SetNullExt(QStringLiteral("X"), niwOR), Exception);
+    EXPECT_THROW(def.RenameAttribute(QStringLiteral("X"), QStringLiteral("Y")), Exception);
+    EXPECT_EQ(&def[QStringLiteral("roomnumber")], &def.Items(0));
+}
+
+TEST(TableDef, KeyFieldNamesJoinTheKeyColumnsInOrder)
+{
+    TTableDef def(QStringLiteral("T"));
+    EXPECT_EQ(def.GetKeyFieldNames(), QString());
+    def.Add(QStringLiteral("A"), ftInteger, 4, true, true, true, 0, 0);
+    def.Add(QStringLiteral("X"), ftInteger, 4, true, true, false, 0, 0);
+    def.Add(QStringLiteral("B"), ftInteger, 4, true, true, true, 0, 0);
+    EXPECT_EQ(def.GetKeyFieldNames(), QStringLiteral("A;B"));
+}
+
+TEST(TableDef, AssignedFieldValuesDescribeEveryCriterion)
+{
+    TTableDef folios(QStringLiteral("Folios"));
+    folios.Add(QStringLiteral("FolioNumber"), ftInteger, 4, true, true, true, 0, 0);
+    folios.Add(QStringLiteral("Name"), ftString, 40, false, true, false, 0, 0);
+    folios.Add(QStringLiteral("Status"), ftInteger, 4, false, true, false, 0, 0);
+    folios.SetValues(QStringLiteral("FolioNumber"), 12);
+    EXPECT_EQ(folios.GetAssignedFieldValues(), QStringLiteral("Folios params: FolioNumber=12;"));
+
+    folios.SetValues(QStringLiteral("Name"), QStringLiteral("Ann Lee"));
+    folios.Add(QStringLiteral("Status"), TValueList{{QStringLiteral("1"), 1}, {QStringLiteral("5"), 5}});
+    EXPECT_EQ(folios.GetAssignedFieldValues(),
+              QStringLiteral("Folios params: FolioNumber=12;,\"Name=Ann Lee;\",\"Status=1,5;\""));
+}
+
+TEST(TableDef, ClearAttrValuesKeepsOrDropsSortNumbersAndEmptiesLists)
+{
+    for (const bool full : {false, true}) {
+        TTableDef def = Rooms();
+        def.SetValues(QStringLiteral("RoomNumber"), 5);
+        def.SetNullExt(QStringLiteral("RoomType"), niwAND);
+        def.SetOperatorExt(QStringLiteral("Floor"), {oiwGreaterThan});
+        def.Add(QStringLiteral("Floor"), TValueList{{QStringLiteral("1"), 1}});
+        def.ClearAttrValues(full);
+        EXPECT_FALSE(def.Items(0).IsAssigned());
+        EXPECT_EQ(def.Items(1).FieldNull, niwNone);
+        EXPECT_EQ(def.Items(2).FieldOperator, TOperatorInWhereSet{oiwEquals});
+        ASSERT_TRUE(def.Items(2).FieldValues.has_value()) << "the list object stays";
+        EXPECT_TRUE(def.Items(2).FieldValues->empty());
+        EXPECT_EQ(def.Items(0).SortNumber, full ? 0 : 1);
+        EXPECT_EQ(def.Items(2).SortNumber, full ? 0 : -2);
+    }
+}
+
+TEST(TableDef, CopiesDropCriteriaAndRunTimeColumnsAreNotOriginal)
+{
+    TTableDef source = Rooms();
+    source.SetValues(QStringLiteral("RoomNumber"), 7);
+    source.Items(0).FieldNamePrefix = QStringLiteral("r");
+    TTableDef copy;
+    copy.Assign(source);
+    EXPECT_EQ(copy.TableName, QStringLiteral("Rooms"));
+    ASSERT_EQ(copy.Count(), 3);
+    EXPECT_FALSE(copy.Items(0).IsAssigned());
+    EXPECT_TRUE(copy.Items(0).FieldNamePrefix.isEmpty());
+    EXPECT_EQ(copy.Items(2).SortNumber, -2);
+
+    const int renamed = copy.Add(source.Items(1), QStringLiteral("TypeCopy"));
+    EXPECT_FALSE(copy.Items(renamed).Original);
+    copy.RenameAttribute(QStringLiteral("Floor"), QStringLiteral("Level"));
+    EXPECT_FALSE(copy.GetItem(QStringLiteral("Level")).Original);
+
+    TAttribute& lookup = copy.AddLookup(QStringLiteral("TYPENAME"), source, nullptr, QStringLiteral("RoomType"),
+                                        QStringLiteral("RoomType"), QStringLiteral("RoomType"));
+    EXPECT_EQ(lookup.DataType, ftString);
+    EXPECT_EQ(lookup.FieldSize, 10);
+    EXPECT_EQ(lookup.FTableName, QStringLiteral("virtuel"));
+    EXPECT_FALSE(lookup.Original);
+}
+
+TEST(TableDef, DeleteAttributeOfAMissingNameChangesNothing)
+{
+    TTableDef def = Rooms();
+    EXPECT_EQ(def.DeleteAttribute(QStringLiteral("Nope")), -1);
+    EXPECT_EQ(def.Count(), 3);
+    EXPECT_EQ(def.DeleteAttribute(QStringLiteral("roomtype")), 1);
+    EXPECT_EQ(def.Count(), 2);
+    EXPECT_EQ(def.Exist(QStringLiteral("Floor")), 1);
+}
+
+TEST(DatabaseDef, FindsTablesByNameInAnyCase)
+{
+    TDatabaseDef db;
+    db.Add(std::make_unique<TTableDef>(QStringLiteral("stock")));
+    db.Add(std::make_unique<TTableDef>(QStringLiteral("Rooms")));
+    ASSERT_NE(db.GetTableByName(QStringLiteral("ROOMS")), nullptr);
+    EXPECT_EQ(db.GetTableByName(QStringLiteral("Stock"))->TableName, QStringLiteral("stock"));
+    EXPECT_EQ(db.GetTableByName(QStringLiteral("Nope")), nullptr);
+}

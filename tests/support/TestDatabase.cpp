@@ -1,0 +1,116 @@
+#include "support/TestDatabase.h"
+
+#include "data/EmbeddedDatabase.h"
+#include "data/TableDef.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlError>
+#include <QUuid>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+std::atomic<int> counter{0};
+
+QHash<QString, QString> PgSettings()
+{
+    QHash<QString, QString> settings;
+    const QString spec = qEnvironmentVariable("VENDRIX_TEST_PG");
+    for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            settings.insert(part.left(eq), part.mid(eq + 1));
+    }
+    return settings;
+}
+
+QSqlDatabase OpenPg(const QString& connectionName, const QString& database)
+{
+    const auto settings = PgSettings();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(settings.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
+    db.setPort(settings.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
+    db.setUserName(settings.value(QStringLiteral("user"), QStringLiteral("postgres")));
+    db.setPassword(settings.value(QStringLiteral("password")));
+    db.setDatabaseName(database);
+    if (!db.open())
+        throw std::runtime_error(("Cannot connect to the test cluster: " + db.lastError().text()).toStdString());
+    return db;
+}
+
+// Runs one statement on the cluster's maintenance database.
+void PgAdmin(const QString& sql)
+{
+    const QString name = QStringLiteral("pgadmin_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    {
+        QSqlDatabase admin = OpenPg(name, QStringLiteral("postgres"));
+        QSqlQuery q(admin);
+        if (!q.exec(sql))
+            throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+bool TTestDatabase::UsePostgres()
+{
+    return !qEnvironmentVariableIsEmpty("VENDRIX_TEST_PG");
+}
+
+TTestDatabase::TTestDatabase()
+{
+    const int n = ++counter;
+    FConnectionName = QStringLiteral("test_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+    if (UsePostgres()) {
+        FPgDatabase = QStringLiteral("vt_%1_%2_%3")
+                          .arg(QCoreApplication::applicationPid())
+                          .arg(n)
+                          .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+        PgAdmin(QStringLiteral("CREATE DATABASE ") + FPgDatabase);
+        FDb = OpenPg(FConnectionName, FPgDatabase);
+    } else {
+        FDir = std::make_unique<QTemporaryDir>();
+        FDb = OpenEmbeddedDatabase(FDir->filePath(QStringLiteral("test.db")), FConnectionName);
+    }
+}
+
+TTestDatabase::~TTestDatabase()
+{
+    FDb.close();
+    FDb = QSqlDatabase();
+    QSqlDatabase::removeDatabase(FConnectionName);
+    if (!FPgDatabase.isEmpty()) {
+        try {
+            PgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(FPgDatabase));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+QSqlQuery TTestDatabase::Exec(const QString& sql, const TSqlParams& params)
+{
+    QSqlQuery q(FDb);
+    if (params.IsEmpty()) {
+        if (!q.exec(sql))
+            ADD_FAILURE() << "exec failed: " << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+        return q;
+    }
+    if (!q.prepare(sql))
+        ADD_FAILURE() << "prepare failed: " << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+    for (const auto& [name, value] : params)
+        q.bindValue(QLatin1Char(':') + name, value);
+    if (!q.exec())
+        ADD_FAILURE() << "exec failed: " << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+    return q;
+}
+
+void TTestDatabase::CreateTable(const TTableDef& def)
+{
+    Exec(Dialect().CreateTableSQL(def));
+}

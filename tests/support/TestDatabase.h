@@ -1,0 +1,44 @@
+#pragma once
+// A fresh, empty database for one test on the engine under test: a SQLite file in
+// a temporary folder, or, when VENDRIX_TEST_PG names a cluster
+// ("host=127.0.0.1 port=5433 user=postgres"), a new PostgreSQL database in it.
+// The database is dropped when the object goes.
+
+#include "data/SqlDialect.h"
+#include "data/SqlParams.h"
+#include "support/QtPrinters.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class TTableDef;
+
+class TTestDatabase {
+public:
+    TTestDatabase();
+    ~TTestDatabase();
+    TTestDatabase(const TTestDatabase&) = delete;
+    TTestDatabase& operator=(const TTestDatabase&) = delete;
+
+    // Whether the tests run against PostgreSQL (VENDRIX_TEST_PG is set).
+    static bool UsePostgres();
+    static TDbProvider Provider() { return UsePostgres() ? TDbProvider::PostgreSQL : TDbProvider::SQLite; }
+
+    QSqlDatabase& Db() { return FDb; }
+    const TSqlDialect& Dialect() const { return TSqlDialect::For(Provider()); }
+    const QString& ConnectionName() const { return FConnectionName; }
+
+    // Runs a statement, failing the test on error; returns the query for reading.
+    QSqlQuery Exec(const QString& sql, const TSqlParams& params = {});
+    // Creates a table from a definition through the dialect.
+    void CreateTable(const TTableDef& def);
+
+private:
+    QString FConnectionName;
+    QString FPgDatabase;
+    std::unique_ptr<QTemporaryDir> FDir;
+    QSqlDatabase FDb;
+};
