@@ -83,6 +83,38 @@ function(vendrix_check_logic_libraries)
   endforeach()
 endfunction()
 
+# vendrix_area(<area> [DEPS ...]): the library vendrix_<area> from src/<area>/*.cpp and
+# src/<area>/procedures/*.cpp, and vendrix_<area>_ui from src/<area>/ui/*.cpp when
+# that folder has sources. Call it from src/<area>/CMakeLists.txt.
+function(vendrix_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+                                      "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.cpp")
+  vendrix_library(vendrix_${area} SOURCES ${sources} DEPS ${ARG_DEPS})
+  file(GLOB ui_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
+  if(ui_sources)
+    vendrix_ui_library(vendrix_${area}_ui SOURCES ${ui_sources} DEPS vendrix_${area} ${ARG_UI_DEPS})
+  endif()
+endfunction()
+
+# vendrix_area_tests(<area> DEPS ...): tests/<area>/*Test.cpp become <area>_tests;
+# files named *DbTest.cpp become <area>_db_tests, which the test script runs on both
+# engines.
+function(vendrix_area_tests area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
+  set(unit ${all})
+  list(FILTER unit EXCLUDE REGEX "DbTest\\.cpp$")
+  set(db ${all})
+  list(FILTER db INCLUDE REGEX "DbTest\\.cpp$")
+  if(unit)
+    vendrix_test(${area}_tests SOURCES ${unit} DEPS ${ARG_DEPS})
+  endif()
+  if(db)
+    vendrix_test(${area}_db_tests DATABASE SOURCES ${db} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
+
 # vendrix_test(<name> SOURCES ... DEPS ... [DATABASE])
 # DATABASE marks the test's cases with the label "db": the test script runs them
 # again against a throw-away PostgreSQL cluster.
