@@ -60,7 +60,7 @@ while port_in_use "$port"; do port=$(( port + 1 )); done
 
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U "$pguser" -A trust -E UTF8 --no-sync >/dev/null
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w start \
-  -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >/dev/null
+  -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=1000" >/dev/null
 
 export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
 ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"

@@ -2,9 +2,12 @@
 
 #include "core/Format.h"
 
-Exception::Exception(const QString& message)
-    : std::runtime_error(message.toStdString()), FMessage(message)
+Exception::Exception(const QString& message) : FMessage(message), FWhat(message.toStdString()) {}
+
+void Exception::SetMessage(const QString& message)
 {
+    FMessage = message;
+    FWhat = message.toStdString();
 }
 
 Exception::~Exception() = default;

@@ -7,21 +7,27 @@
 
 #include <QString>
 #include <QVariantList>
-#include <stdexcept>
+#include <exception>
+#include <string>
 
 // The general exception base: a message text (and, when a crash handler captured
 // one, a stack-trace text).
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
 public:
     explicit Exception(const QString& message);
     ~Exception() override;
 
+    const char* what() const noexcept override { return FWhat.c_str(); }
     const QString& Message() const { return FMessage; }
+    // Replaces the message; used where a layer adds where an error passed through
+    // ("TPoolableCollection.Get: " + message) before raising it again.
+    void SetMessage(const QString& message);
     const QString& StackTrace() const { return FStackTrace; }
     void SetStackTrace(const QString& text) { FStackTrace = text; }
 
 private:
     QString FMessage;
+    std::string FWhat;
     QString FStackTrace;
 };
 

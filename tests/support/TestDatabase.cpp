@@ -110,6 +110,18 @@ QSqlQuery TTestDatabase::Exec(const QString& sql, const TSqlParams& params)
     return q;
 }
 
+QString TTestDatabase::ConnectionString() const
+{
+    if (FPgDatabase.isEmpty())
+        return QStringLiteral("Provider=sqlite;HostName=;Database=") + FDb.databaseName();
+    const auto settings = PgSettings();
+    return QStringLiteral("Provider=postgres;HostName=%1;Port=%2;Database=%3;User_Name=%4;Password=%5")
+        .arg(settings.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
+             settings.value(QStringLiteral("port"), QStringLiteral("5432")), FPgDatabase,
+             settings.value(QStringLiteral("user"), QStringLiteral("postgres")),
+             settings.value(QStringLiteral("password")));
+}
+
 void TTestDatabase::CreateTable(const TTableDef& def)
 {
     Exec(Dialect().CreateTableSQL(def));

@@ -33,6 +33,8 @@ public:
 
     // Runs a statement, failing the test on error; returns the query for reading.
     QSqlQuery Exec(const QString& sql, const TSqlParams& params = {});
+    // The connection parameters for the state pool ("Provider=…;HostName=…;…").
+    QString ConnectionString() const;
     // Creates a table from a definition through the dialect.
     void CreateTable(const TTableDef& def);
 

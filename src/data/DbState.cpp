@@ -1,0 +1,423 @@
+#include "data/DbState.h"
+
+#include "data/DataLog.h"
+#include "data/EmbeddedDatabase.h"
+#include "data/Observer.h"
+#include "data/StatePool.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <libpq-fe.h>
+
+// ----------------------------------------------------------- nested transactions
+
+void TNestedTransaction::BeginTran()
+{
+    if (!State.InTransaction())
+        throw EOrvantaException(QStringLiteral("TNestedTransaction"), QStringLiteral("BeginTran"),
+                                QStringLiteral("Begin Nested Transaction require State.InTransaction = true."));
+    const QString name = QStringLiteral("Level%1").arg(FNames.size());
+    State.Execute(QStringLiteral("/*TNestedTransaction.BeginTran*/SAVEPOINT ") + name);
+    FNames << name;
+}
+
+void TNestedTransaction::Commit()
+{
+    if (!FNames.isEmpty())
+        FNames.removeLast();
+}
+
+void TNestedTransaction::Rollback()
+{
+    if (FNames.isEmpty())
+        return;
+    const QString name = FNames.last();
+    struct Forget {
+        QStringList& names;
+        ~Forget() { names.removeLast(); }
+    } forget{FNames};
+    State.Execute(QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT ") + name);
+}
+
+// ---------------------------------------------------------------------- TDbState
+
+namespace {
+std::atomic<int> connectionCounter{0};
+} // namespace
+
+TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect) {}
+
+TDbState::~TDbState()
+{
+    if (FDb.isValid()) {
+        FDb.close();
+        FDb = QSqlDatabase();
+        QSqlDatabase::removeDatabase(FConnectionName);
+    }
+}
+
+void TDbState::CheckThread(const char* method) const
+{
+    if (FOwnerThread != std::thread::id() && FOwnerThread != std::this_thread::get_id())
+        throw EOrvantaException(ClassName(), QString::fromLatin1(method),
+                                QStringLiteral("The connection %1 belongs to another thread").arg(Title()));
+}
+
+void TDbState::RaiseDbError(const QString& method, const QSqlError& error, const QString& sql) const
+{
+    throw EDbError(QStringLiteral("%1.%2: %3\r%4").arg(ClassName(), method, error.text(), sql),
+                   error.nativeErrorCode());
+}
+
+void TDbState::SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool ReadOnly)
+{
+    SetWriteable(!ReadOnly);
+    FParams = AParams;
+    FConnectionName = QStringLiteral("vendrix_state_%1_%2").arg(AConnectionName).arg(++connectionCounter);
+}
+
+QString TDbState::Title() const
+{
+    if (PoolStateItem)
+        return PoolStateItem->PoolMeta().InstanceName();
+    return QString();
+}
+
+bool TDbState::Connected() const
+{
+    return FDb.isValid() && FDb.isOpen();
+}
+
+void TDbState::SetConnected(bool value)
+{
+    if (value == Connected())
+        return;
+    if (value)
+        Open();
+    else
+        Close();
+}
+
+void TDbState::Open()
+{
+    CheckThread("Open");
+    if (FConnectionName.isEmpty())
+        FConnectionName = QStringLiteral("vendrix_state_%1").arg(++connectionCounter);
+    if (!FDb.isValid()) {
+        FDb = QSqlDatabase::addDatabase(FDialect.DriverName(), FConnectionName);
+        FOwnerThread = std::this_thread::get_id();
+    }
+    const QString database = ParamValue(FParams, QStringLiteral("Database")).remove('[').remove(']');
+    FDb.setDatabaseName(database);
+    FDb.setHostName(ParamValue(FParams, QStringLiteral("HostName")).remove('[').remove(']'));
+    const QString port = ParamValue(FParams, QStringLiteral("Port"));
+    if (!port.isEmpty())
+        FDb.setPort(port.toInt());
+    FDb.setUserName(ParamValue(FParams, QStringLiteral("User_Name")));
+    FDb.setPassword(ParamValue(FParams, QStringLiteral("Password")));
+    if (FDialect.Provider() == TDbProvider::SQLite)
+        QDir().mkpath(QFileInfo(database).absolutePath());
+    if (!FDb.open())
+        throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
+                           .arg(ClassName(), database, FDb.lastError().text()),
+                       FDb.lastError().nativeErrorCode());
+    FInTransaction = false;
+    if (FNested)
+        FNested->Reset();
+    ApplySessionSettings();
+    // Every new session starts with the default lock time-out.
+    FLockTimeOut = DefaultLockTimeOut;
+    ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(FLockTimeOut));
+}
+
+void TDbState::Close()
+{
+    if (FDb.isValid())
+        FDb.close();
+    FSPID = 0;
+    FInTransaction = false;
+    if (FNested)
+        FNested->Reset();
+}
+
+QSqlDatabase& TDbState::Database()
+{
+    CheckThread("Database");
+    if (!Connected())
+        Open();
+    return FDb;
+}
+
+void TDbState::ExecSession(const QString& sql)
+{
+    if (RecordStatements)
+        SentStatements << sql;
+    QSqlQuery q(FDb);
+    if (!q.exec(sql))
+        RaiseDbError(QStringLiteral("Execute"), q.lastError(), sql);
+}
+
+int TDbState::Execute(const QString& SQL)
+{
+    CheckThread("Execute");
+    QSqlQuery q(Database());
+    if (!q.exec(SQL))
+        RaiseDbError(QStringLiteral("Execute"), q.lastError(), SQL);
+    return q.numRowsAffected();
+}
+
+void TDbState::SetLockTimeOut(int milliseconds)
+{
+    CheckThread("SetLockTimeOut");
+    FLockTimeOut = milliseconds;
+    ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(milliseconds));
+}
+
+void TDbState::SetExplicitDefaults(bool SetDirtyRead)
+{
+    Q_UNUSED(SetDirtyRead) // both engines read committed data only; there is no dirty read to ask for
+    if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
+        b->Notify(bmStateReconnecting, this);
+    if (ReconnectWithdrawnSince.isValid()) {
+        Close();
+        throw EDateChangedException(QString(), QString(),
+                                    QStringLiteral("System Date changed by NightAudit. Restart of module needed."));
+    }
+    if (Connected() && FLockTimeOut != DefaultLockTimeOut) {
+        FLockTimeOut = DefaultLockTimeOut;
+        ExecSession(QStringLiteral("/*%1.SetExplicitDefaults*/").arg(ClassName()) + LockTimeOutSQL(FLockTimeOut));
+    }
+}
+
+void TDbState::Reconnect()
+{
+    CheckThread("Reconnect");
+    if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
+        b->Notify(bmStateReconnecting, this);
+    if (ReconnectWithdrawnSince.isValid()) {
+        Close();
+        throw EDateChangedException(QString(), QString(),
+                                    QStringLiteral("System Date changed by NightAudit. Restart of module needed."));
+    }
+    Close();
+    try {
+        Open();
+    } catch (const Exception&) {
+        // A server that is still away shows at the next statement.
+    }
+}
+
+void TDbState::BeginTrans()
+{
+    CheckThread("BeginTrans");
+    if (FInTransaction)
+        return;
+    try {
+        ExecSession(QStringLiteral("/*%1.BeginTrans*/").arg(ClassName()) + BeginSQL());
+    } catch (const Exception&) {
+        // A dead connection is opened once more and the begin repeated; on a live
+        // connection the failure reaches the caller, who must not write without
+        // its transaction.
+        if (IsAlive())
+            throw;
+        Reconnect();
+        ExecSession(QStringLiteral("/*%1.BeginTrans*/").arg(ClassName()) + BeginSQL());
+    }
+    FInTransaction = true;
+}
+
+void TDbState::Commit()
+{
+    CheckThread("Commit");
+    if (!Writeable())
+        throw EOrvantaException(ClassName(), QStringLiteral("Commit"),
+                                QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
+    if (!FInTransaction)
+        return;
+    try {
+        ExecSession(QStringLiteral("/*%1.Commit*/COMMIT").arg(ClassName()));
+    } catch (const Exception& e) {
+        if (FailedCommitEndsTransaction()) {
+            FInTransaction = false;
+            if (FNested)
+                FNested->Reset();
+        }
+        if (IsAlive())
+            throw;
+        Reconnect();
+        throw EBrokenConnectionException(ClassName(), QStringLiteral("StateTransactionEnd"),
+                                         QStringLiteral("Broken connection (Commit failed)") + e.Message());
+    }
+    FInTransaction = false;
+    if (FNested)
+        FNested->Reset();
+}
+
+void TDbState::RollBack()
+{
+    CheckThread("RollBack");
+    if (!FInTransaction)
+        return;
+    struct Ended {
+        TDbState* self;
+        ~Ended()
+        {
+            self->FInTransaction = false;
+            if (self->FNested)
+                self->FNested->Reset();
+        }
+    } ended{this};
+    try {
+        ExecSession(QStringLiteral("/*%1.RollBack*/ROLLBACK").arg(ClassName()));
+    } catch (const Exception& e) {
+        if (!IsAlive())
+            throw EBrokenConnectionException(EOrvantaException::CreateFmt(
+                ClassName(), QStringLiteral("RollBack"), QStringLiteral("Broken connection (RollbackFreeAndNil failed)\r%s"),
+                {e.Message()}));
+        throw;
+    }
+}
+
+int TDbState::TransactionCount()
+{
+    if (!Connected())
+        return -1;
+    if (ConnectionIsBroken())
+        return -1;
+    return FInTransaction ? 1 : 0;
+}
+
+int TDbState::SPID()
+{
+    if (FSPID == 0 && Connected())
+        FSPID = QuerySPID();
+    return FSPID;
+}
+
+TNestedTransaction& TDbState::NestedTran()
+{
+    if (!FNested)
+        FNested = std::make_unique<TNestedTransaction>(*this);
+    return *FNested;
+}
+
+QDateTime TDbState::GetServerDateTime()
+{
+    QSqlQuery q(Database());
+    const QString sql = QStringLiteral("/*%1.GetServerDateTime*/ ").arg(ClassName()) + ServerDateTimeSQL();
+    if (!q.exec(sql) || !q.next())
+        RaiseDbError(QStringLiteral("GetServerDateTime"), q.lastError(), sql);
+    const QVariant v = q.value(0);
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+}
+
+void TDbState::Cancel()
+{
+    throw EOrvantaException(ClassName(), QStringLiteral("Cancel"),
+                            QStringLiteral("Unsupported method. DBX does not support asynchronuos communication."));
+}
+
+QString TDbState::GetDatabaseName() const { return DbUser ? DbUser->DatabaseName() : QString(); }
+QString TDbState::GetServerName() const { return DbUser ? DbUser->ServerName() : QString(); }
+
+QString TDbState::GetServiceParam(const QString& SectionName, const QString& KeyName, const QString& DefaultValue) const
+{
+    if (!DbUser || !DbUser->Sections())
+        return QString();
+    return DbUser->Sections()->value(SectionName + QLatin1Char('/') + KeyName, DefaultValue).toString();
+}
+
+void TDbState::StartTransaction(const QString& AStateName)
+{
+    if (PoolStateItem && !PoolStateItem->PoolMeta().InUse())
+        DataLogError(ClassName() + QStringLiteral(".StartTransaction"),
+                     QStringLiteral("%1 illegal on DROPPED State (Old = %2; New = %3)!")
+                         .arg(AStateName, PoolStateItem->PoolMeta().InstanceNameOld(),
+                              PoolStateItem->PoolMeta().InstanceName()));
+    BeginTrans();
+}
+
+// ------------------------------------------------------------- the two engines
+
+namespace {
+
+class TSQLiteConnection final : public TDbState {
+public:
+    TSQLiteConnection() : TDbState(TSqlDialect::SQLite()) {}
+    QString ClassName() const override { return QStringLiteral("TSQLiteConnection"); }
+
+protected:
+    void ApplySessionSettings() override
+    {
+        // WAL lets readers go on while one writer works; FULL sync keeps a
+        // committed sale through a power cut.
+        ExecSession(QStringLiteral("PRAGMA journal_mode=WAL"));
+        ExecSession(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (!Writeable())
+            ExecSession(QStringLiteral("PRAGMA query_only=1"));
+    }
+    QString LockTimeOutSQL(int ms) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(ms); }
+    // A writer takes the database's write lock at once, so two units of work never
+    // deadlock upgrading their read locks.
+    QString BeginSQL() const override { return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"); }
+    bool ConnectionIsBroken() override { return false; }
+    bool FailedCommitEndsTransaction() const override { return false; }
+    QString ServerDateTimeSQL() const override
+    {
+        return QStringLiteral("SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime')");
+    }
+    int QuerySPID() override { return static_cast<int>(QCoreApplication::applicationPid()); }
+};
+
+class TPostgresConnection final : public TDbState {
+public:
+    TPostgresConnection() : TDbState(TSqlDialect::PostgreSQL()) {}
+    QString ClassName() const override { return QStringLiteral("TPostgresConnection"); }
+
+protected:
+    void ApplySessionSettings() override
+    {
+        if (!Writeable())
+            ExecSession(QStringLiteral("SET default_transaction_read_only = on"));
+    }
+    QString LockTimeOutSQL(int ms) const override { return QStringLiteral("SET lock_timeout = %1").arg(ms); }
+    QString BeginSQL() const override { return QStringLiteral("BEGIN"); }
+    // Reads what the server sent without waiting: a terminated backend has closed
+    // the socket, which marks the connection bad.
+    bool ConnectionIsBroken() override
+    {
+        const QVariant handle = Database().driver()->handle();
+        if (qstrcmp(handle.typeName(), "PGconn*") != 0)
+            return false;
+        PGconn* conn = *static_cast<PGconn* const*>(handle.constData());
+        if (!conn)
+            return true;
+        if (PQstatus(conn) != CONNECTION_OK)
+            return true;
+        PQconsumeInput(conn);
+        return PQstatus(conn) != CONNECTION_OK;
+    }
+    bool FailedCommitEndsTransaction() const override { return true; }
+    QString ServerDateTimeSQL() const override { return QStringLiteral("SELECT LOCALTIMESTAMP"); }
+    int QuerySPID() override
+    {
+        QSqlQuery q(Database());
+        if (q.exec(QStringLiteral("/*TPostgresConnection.SetSPID*/SELECT pg_backend_pid()")) && q.next())
+            return q.value(0).toInt();
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TDbState> CreateDbState(const QString& provider)
+{
+    if (provider.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<TPostgresConnection>();
+    return std::make_unique<TSQLiteConnection>();
+}

@@ -1,0 +1,179 @@
+#pragma once
+// A connection state: one open database connection with its transaction. The pool
+// creates states, hands them out under names and takes them back; units of work run
+// in a state's transaction (nested work under savepoints) and every query runs on a
+// state. A connection belongs to the thread that opened it: using it from another
+// thread is refused.
+
+#include "data/DbUser.h"
+#include "data/SqlDialect.h"
+
+#include "core/OrvantaException.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class TStateItem;
+
+// A database error, with the driver's own code (SQLSTATE on PostgreSQL, the result
+// code on SQLite) for classifying it.
+class EDbError : public Exception {
+public:
+    EDbError(const QString& message, const QString& nativeCode) : Exception(message), FNativeCode(nativeCode) {}
+    const QString& NativeCode() const { return FNativeCode; }
+
+private:
+    QString FNativeCode;
+};
+
+enum TDbAccessProviderType { daptDbx, daptAdo };
+
+// The lock time-out (ms) every pooled state is brought back to.
+inline std::atomic<int> DefaultLockTimeOut{2000};
+
+class IDbConnection {
+public:
+    virtual ~IDbConnection() = default;
+    virtual void SetConnected(bool value) = 0;
+    virtual bool Connected() const = 0;
+    virtual void SetParams(const QStringList& value) = 0;
+    virtual QStringList Params() const = 0;
+    virtual QDateTime GetServerDateTime() = 0;
+    virtual QString Title() const = 0;
+    virtual void Cancel() = 0;
+    virtual void Commit() = 0;
+    virtual void Reconnect() = 0;
+    virtual void RollBack() = 0;
+    virtual void BeginTrans() = 0;
+    virtual int Execute(const QString& SQL) = 0;
+    virtual QString GetDatabaseName() const = 0;
+    virtual QString GetServerName() const = 0;
+    virtual bool InTransaction() const = 0;
+    virtual int TransactionCount() = 0;
+};
+
+class TDbState;
+
+// Savepoints inside the state's open transaction, innermost last.
+class TNestedTransaction {
+public:
+    explicit TNestedTransaction(TDbState& state) : State(state) {}
+    TDbState& State;
+    const QStringList& Names() const { return FNames; }
+    int Count() const { return static_cast<int>(FNames.size()); }
+
+    // Opens savepoint "Level<n>"; refused outside a transaction.
+    void BeginTran();
+    // Forgets the innermost savepoint (its work stays in the transaction).
+    void Commit();
+    // Undoes the work since the innermost savepoint and forgets it, also when the
+    // roll-back itself fails.
+    void Rollback();
+    void Reset() { FNames.clear(); }
+
+private:
+    QStringList FNames;
+};
+
+class TDbState : public IDbConnection {
+public:
+    explicit TDbState(const TSqlDialect& dialect);
+    ~TDbState() override;
+    TDbState(const TDbState&) = delete;
+    TDbState& operator=(const TDbState&) = delete;
+
+    virtual QString ClassName() const = 0;
+    const TSqlDialect& Dialect() const { return FDialect; }
+
+    // Set by observers of the broadcaster when reconnecting must be refused (the
+    // business date changed under the running module); invalid normally.
+    QDateTime ReconnectWithdrawnSince;
+    bool Writeable() const { return FWriteable; }
+    virtual void SetWriteable(bool value) { FWriteable = value; }
+    TStateItem* PoolStateItem = nullptr;
+    TDbUser* DbUser = nullptr;
+
+    int LockTimeOut() const { return FLockTimeOut; }
+    // Stores the time-out and sends it to the server at once.
+    void SetLockTimeOut(int milliseconds);
+
+    // Prepares an unopened state; does not connect.
+    void SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool ReadOnly);
+
+    // IDbConnection
+    void SetConnected(bool value) override;
+    bool Connected() const override;
+    void SetParams(const QStringList& value) override { FParams = value; }
+    QStringList Params() const override { return FParams; }
+    QDateTime GetServerDateTime() override;
+    QString Title() const override;
+    void Cancel() override;
+    void Commit() override;
+    void Reconnect() override;
+    void RollBack() override;
+    void BeginTrans() override;
+    int Execute(const QString& SQL) override;
+    QString GetDatabaseName() const override;
+    QString GetServerName() const override;
+    bool InTransaction() const override { return FInTransaction; }
+    // 1 in a transaction, 0 outside; -1 when the connection is closed or broken.
+    int TransactionCount() override;
+
+    bool IsAlive() { return TransactionCount() != -1; }
+    int SPID();
+    TNestedTransaction& NestedTran();
+    // Re-applies the session defaults after a connect (lock time-out); refuses with
+    // EDateChangedException once reconnecting was withdrawn.
+    void SetExplicitDefaults(bool SetDirtyRead);
+    QString GetServiceParam(const QString& SectionName, const QString& KeyName, const QString& DefaultValue) const;
+    // Begins a transaction on this state; a state already handed back is logged as
+    // misuse first.
+    void StartTransaction(const QString& AStateName);
+
+    // The connection of this state (for queries run on it). Refused from another thread.
+    QSqlDatabase& Database();
+    // The thread that opened the connection.
+    std::thread::id OwnerThread() const { return FOwnerThread; }
+
+    // Session statements sent by the state itself, for tests that check what a
+    // connect sends; recorded only while RecordStatements is set.
+    bool RecordStatements = false;
+    QStringList SentStatements;
+
+protected:
+    // Engine specifics.
+    virtual void ApplySessionSettings() = 0;        // after every open
+    virtual QString LockTimeOutSQL(int ms) const = 0;
+    virtual QString BeginSQL() const = 0;
+    virtual bool ConnectionIsBroken() = 0;          // without a round trip
+    virtual bool FailedCommitEndsTransaction() const = 0;
+    virtual QString ServerDateTimeSQL() const = 0;
+    virtual int QuerySPID() = 0;
+
+    void ExecSession(const QString& sql);
+    void CheckThread(const char* method) const;
+    [[noreturn]] void RaiseDbError(const QString& method, const QSqlError& error, const QString& sql) const;
+    void Open();
+    void Close();
+
+    QString FConnectionName;
+    QStringList FParams;
+
+private:
+    const TSqlDialect& FDialect;
+    bool FWriteable = false;
+    int FLockTimeOut = 0;
+    bool FInTransaction = false;
+    int FSPID = 0;
+    std::unique_ptr<TNestedTransaction> FNested;
+    std::thread::id FOwnerThread;
+    QSqlDatabase FDb;
+};
+
+// Creates a state for the provider of a parameter set ("sqlite" or "postgres").
+std::unique_ptr<TDbState> CreateDbState(const QString& provider);

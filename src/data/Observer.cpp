@@ -1,0 +1,193 @@
+#include "data/Observer.h"
+
+#include "core/OrvantaException.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+
+TqxObserver::~TqxObserver()
+{
+    SetSubject(nullptr);
+}
+
+void TqxObserver::SetSubject(TqxSubject* Value)
+{
+    if (FSubject)
+        FSubject->Detach(this);
+    if (Value)
+        Value->Attach(this);
+}
+
+void TqxObserver::Update(int Msg, void* Data)
+{
+    if (OnUpdate && !IsUpdating())
+        OnUpdate(this, Msg, Data);
+}
+
+void TqxObserver::Call(int Msg, void* Caller, const QVariantList& Data)
+{
+    if (OnCall)
+        OnCall(this, Msg, Caller, Data);
+}
+
+TqxSubject::~TqxSubject()
+{
+    Clear();
+}
+
+void TqxSubject::Attach(TqxObserver* AObserver)
+{
+    if (!AObserver)
+        return;
+    std::lock_guard lock(FLock);
+    if (std::find(FList.begin(), FList.end(), AObserver) != FList.end())
+        return;
+    if (AObserver->FSubject && AObserver->FSubject != this)
+        AObserver->FSubject->Detach(AObserver);
+    FList.push_back(AObserver);
+    AObserver->FSubject = this;
+}
+
+void TqxSubject::Detach(TqxObserver* AObserver)
+{
+    if (!AObserver)
+        return;
+    std::lock_guard lock(FLock);
+    const auto it = std::find(FList.begin(), FList.end(), AObserver);
+    if (it != FList.end())
+        FList.erase(it);
+    // An observer attached to another subject stays there: clearing its link
+    // would leave that subject holding an observer that no longer knows it.
+    if (AObserver->FSubject == this || it != FList.end())
+        AObserver->FSubject = nullptr;
+}
+
+std::unique_ptr<TqxObserver> TqxSubject::CreateAttached(TqxUpdateNotifyEvent AOnUpdate)
+{
+    auto observer = std::make_unique<TqxObserver>();
+    observer->OnUpdate = std::move(AOnUpdate);
+    Attach(observer.get());
+    return observer;
+}
+
+std::unique_ptr<TqxObserver> TqxSubject::CreateAttached(TqxCallNotifyEvent AOnCall)
+{
+    auto observer = std::make_unique<TqxObserver>();
+    observer->OnCall = std::move(AOnCall);
+    Attach(observer.get());
+    return observer;
+}
+
+void TqxSubject::Clear()
+{
+    std::lock_guard lock(FLock);
+    while (!FList.empty())
+        Detach(FList.back());
+}
+
+bool TqxSubject::HasObserver(TqxObserver* AObserver) const
+{
+    std::lock_guard lock(FLock);
+    return std::find(FList.begin(), FList.end(), AObserver) != FList.end();
+}
+
+int TqxSubject::Count() const
+{
+    std::lock_guard lock(FLock);
+    return static_cast<int>(FList.size());
+}
+
+TqxObserver* TqxSubject::Items(int index) const
+{
+    std::lock_guard lock(FLock);
+    return FList.at(static_cast<size_t>(index));
+}
+
+std::vector<TqxObserver*> TqxSubject::Snapshot() const
+{
+    std::lock_guard lock(FLock);
+    return FList;
+}
+
+void TqxSubject::Notify(int Msg, void* Data)
+{
+    if (!Enabled)
+        return;
+    const std::vector<TqxObserver*> observers = Snapshot();
+    for (size_t i = 0; i < observers.size(); ++i) {
+        TqxObserver* observer = observers[i];
+        // An observer detached by an earlier one in this round is not called.
+        if (!HasObserver(observer))
+            continue;
+        try {
+            observer->Update(Msg, Data);
+            observer->Call(Msg, nullptr, {Data ? QVariant::fromValue(Data) : QVariant()});
+        } catch (Exception& e) {
+            e.SetMessage(QStringLiteral("%1\r%2.Notify: %3")
+                             .arg(e.Message(), QString::fromLatin1(ClassName()))
+                             .arg(i));
+            throw;
+        }
+    }
+}
+
+void TqxSubject::Notify(int Msg, void* Caller, const QVariantList& Data)
+{
+    if (!Enabled)
+        return;
+    for (TqxObserver* observer : Snapshot())
+        if (HasObserver(observer))
+            observer->Call(Msg, Caller, Data);
+}
+
+void TqxObservers::Remove(TqxObserver* observer)
+{
+    const auto it = std::find_if(FItems.begin(), FItems.end(),
+                                 [observer](const auto& item) { return item.get() == observer; });
+    if (it != FItems.end())
+        FItems.erase(it);
+}
+
+namespace {
+std::mutex broadcasterLock;
+TOrvantaBroadcaster* broadcaster = nullptr;
+std::atomic<bool> broadcasterFinalized{false};
+} // namespace
+
+TOrvantaObserver::TOrvantaObserver()
+{
+    if (TOrvantaBroadcaster* b = GetBroadcaster())
+        b->Attach(this);
+}
+
+TOrvantaBroadcaster* GetBroadcaster()
+{
+    std::lock_guard lock(broadcasterLock);
+    if (!broadcaster && !broadcasterFinalized)
+        broadcaster = new TOrvantaBroadcaster();
+    return broadcaster;
+}
+
+bool BroadcasterAvailable()
+{
+    return !broadcasterFinalized;
+}
+
+void FinalizeBroadcaster()
+{
+    TOrvantaBroadcaster* instance = nullptr;
+    {
+        std::lock_guard lock(broadcasterLock);
+        instance = broadcaster;
+        broadcaster = nullptr;
+        broadcasterFinalized = true;
+    }
+    delete instance;
+}
+
+void RestartBroadcasterForTests()
+{
+    FinalizeBroadcaster();
+    broadcasterFinalized = false;
+}

@@ -1,0 +1,312 @@
+#include "data/StatePool.h"
+
+#include "data/Observer.h"
+
+#include <atomic>
+
+namespace {
+
+const QString kReadOnlyState = QStringLiteral("ReadOnlyState");
+std::atomic<int> threadCounter{0};
+// Bumped whenever a pool goes, so threads drop their cached default state.
+std::atomic<quint64> poolGeneration{1};
+
+QString ProviderName(TDbAccessProviderType provider)
+{
+    return provider == daptAdo ? QStringLiteral("Ado") : QStringLiteral("Dbx");
+}
+
+QStringList ConnectionParams(const QString& server, const QString& database, const QString& user,
+                             const QString& password)
+{
+    return {QStringLiteral("HostName=") + server, QStringLiteral("Database=") + database,
+            QStringLiteral("User_Name=") + user, QStringLiteral("Password=") + password};
+}
+
+// Each thread's cached default state, and the clean-up of its connections when the
+// thread ends.
+struct TThreadStates {
+    TDbState* DefaultState = nullptr;
+    quint64 Generation = 0;
+    int ThreadNo = ++threadCounter;
+    ~TThreadStates()
+    {
+        if (NexusDestroyed())
+            return;
+        if (poolGeneration.load() != 0)
+            if (TStateCollection* pool = GetStateCollection())
+                pool->ReleaseThread(ThreadNo);
+    }
+};
+
+TThreadStates& ThreadStates()
+{
+    thread_local TThreadStates states;
+    return states;
+}
+
+} // namespace
+
+int CurrentThreadNo()
+{
+    return ThreadStates().ThreadNo;
+}
+
+TStateCollection* GetStateCollection()
+{
+    if (NexusDestroyed())
+        return nullptr;
+    return &GetPoolSingleton().GetCollection<TStateCollection>();
+}
+
+TStateCollection::TStateCollection() : TPoolableCollection(Capacity) {}
+
+TStateCollection::~TStateCollection()
+{
+    ++poolGeneration;
+    if (BroadcasterAvailable())
+        if (TOrvantaBroadcaster* b = GetBroadcaster())
+            b->Notify(bmStatePoolDestroyed, this);
+}
+
+TDbUserCollection& TStateCollection::DBUserList()
+{
+    if (!FDBUserList)
+        FDBUserList = std::make_unique<TDbUserCollection>();
+    return *FDBUserList;
+}
+
+void TStateCollection::Init()
+{
+    if (DBUserList().Count() == 0)
+        DBUserList().ReadSettingsFile(QString(), QString(), ptNormal);
+}
+
+void TStateCollection::Init(TPoolType APoolType, const QString& ConnectionString)
+{
+    Q_UNUSED(APoolType)
+    std::lock_guard lock(FLock);
+    DBUserList().Sync(ConnectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+}
+
+void TStateCollection::AssignDbUserParams(TPoolMeta& meta, TDbAccessProviderType provider)
+{
+    TDbUser* current = DBUserList().CurrentDbUser();
+    if (!current)
+        return;
+    if (ParamValue(meta.Params, QStringLiteral("Database")).isEmpty())
+        meta.Params = current->Params;
+    SetParamValue(meta.Params, QStringLiteral("DbAccessProvider"), ProviderName(provider));
+    // Connections are bound to their thread: keys of different threads never match.
+    SetParamValue(meta.Params, QStringLiteral("Thread"), QString::number(CurrentThreadNo()));
+}
+
+TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> key)
+{
+    TDbUser* current = DBUserList().CurrentDbUser();
+    const QString host = ParamValue(key->Params, QStringLiteral("HostName"));
+    const QString database = ParamValue(key->Params, QStringLiteral("Database"));
+    if (current && !database.isEmpty()
+        && (host != current->Value(QStringLiteral("HostName")) || database != current->Value(QStringLiteral("Database"))))
+        throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
+                                QStringLiteral("DbUser at current index does not mach metadata (Meta: Host=%1; Db=%2; "
+                                               "DbUser: Index=%3; Host=%4; Db=%5)")
+                                    .arg(host, database)
+                                    .arg(DBUserList().Index())
+                                    .arg(current->Value(QStringLiteral("HostName")),
+                                         current->Value(QStringLiteral("Database"))));
+    if (ParamValue(key->Params, QStringLiteral("DbAccessProvider")) != QLatin1String("Dbx"))
+        throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
+                                QStringLiteral("No connection state exists for the provider '%1'")
+                                    .arg(ParamValue(key->Params, QStringLiteral("DbAccessProvider"))));
+    const bool readOnly = key->InstanceName() == kReadOnlyState;
+    QStringList params = key->Params;
+    params.erase(std::remove_if(params.begin(), params.end(),
+                                [](const QString& line) {
+                                    return line.startsWith(QLatin1String("DbAccessProvider="))
+                                           || line.startsWith(QLatin1String("Thread="));
+                                }),
+                 params.end());
+    auto state = CreateDbState(ParamValue(params, QStringLiteral("Provider")));
+    state->DbUser = current;
+    TDbState* raw = state.get();
+    auto& item = static_cast<TStateItem&>(TPoolableCollection::Create(std::make_unique<TStateItem>(std::move(state)),
+                                                                       std::move(key)));
+    raw->PoolStateItem = &item;
+    raw->SetupConnection(QString::number(item.ID()), params, readOnly);
+    return item;
+}
+
+void TStateCollection::PrepareState(TDbState* state)
+{
+    if (state->Connected() && state->TransactionCount() < 0)
+        state->SetConnected(false);
+    const bool connecting = !state->Connected();
+    if (connecting)
+        state->SetConnected(true);
+    // A connect (or a lock time-out changed by the last user) brings the session
+    // back to its defaults; a state handed out as it was sends nothing.
+    if (connecting || state->LockTimeOut() != DefaultLockTimeOut)
+        state->SetExplicitDefaults(true);
+}
+
+TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool WithPut)
+{
+    TThreadStates& cache = ThreadStates();
+    if (cache.DefaultState && cache.Generation == poolGeneration.load())
+        return cache.DefaultState;
+
+    std::lock_guard lock(FLock);
+    Init();
+    const QString name = SingleUserMode
+                             ? QStringLiteral("SingleUserMode_") + DBUserList().CurrentDbUser()->DatabaseName()
+                             : kReadOnlyState;
+    std::unique_ptr<TPoolMeta> key = TPoolMetaFactory::Singleton(name, true);
+    AssignDbUserParams(*key, AProvider);
+    TDbState* state = nullptr;
+    bool found = false;
+    if (TPoolableItem* item = TPoolableCollection::Get(key)) {
+        state = static_cast<TStateItem*>(item)->DbState();
+        found = true;
+    } else if (WithPut) {
+        state = CreateItem(std::move(key)).DbState();
+    }
+    if (state && !state->Connected()) {
+        state->SetConnected(true);
+        if (found)
+            state->SetExplicitDefaults(true);
+        if (OnDefaultStateConnect)
+            OnDefaultStateConnect(state);
+    }
+    if (state) {
+        cache.DefaultState = state;
+        cache.Generation = poolGeneration.load();
+    }
+    return state;
+}
+
+TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> key, const QString& name, bool notify)
+{
+    const int countBefore = Count();
+    if (TPoolableItem* item = TPoolableCollection::Get(key)) {
+        TDbState* state = static_cast<TStateItem*>(item)->DbState();
+        PrepareState(state);
+        return state;
+    }
+    TStateItem& item = CreateItem(std::move(key));
+    TDbState* state = item.DbState();
+    try {
+        PrepareState(state);
+    } catch (...) {
+        // The caller never receives the state: it stays pooled but free, so the
+        // next request opens it again.
+        TPoolableCollection::Return(&item);
+        throw;
+    }
+    if (notify && state->Connected() && Count() > countBefore
+        && DBUserList().CurrentDbUser()->DatabaseName().toUpper() != QLatin1String("MSDB")
+        && name != QLatin1String("SingleUserMode") && BroadcasterAvailable())
+        if (TOrvantaBroadcaster* b = GetBroadcaster())
+            b->Notify(bmStateTaken, state);
+    return state;
+}
+
+TDbState* TStateCollection::Get(const QString& AName, bool AReserved, TDbAccessProviderType AProvider)
+{
+    std::lock_guard lock(FLock);
+    Init();
+    if (SingleUserMode)
+        return Get(AProvider, true);
+    std::unique_ptr<TPoolMeta> key;
+    if (AReserved)
+        key = TPoolMetaFactory::Singleton(AName, false);
+    else
+        key = TPoolMetaFactory::Range(AName, 0, true, 30, 60);
+    AssignDbUserParams(*key, AProvider);
+    return GetLocked(std::move(key), AName, true);
+}
+
+TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider, bool ANotify)
+{
+    std::lock_guard lock(FLock);
+    Init();
+    QStringList connection = AItemMeta->Params;
+    DBUserList().Sync(connection);
+    SetParamValue(AItemMeta->Params, QStringLiteral("DbAccessProvider"), ProviderName(AProvider));
+    SetParamValue(AItemMeta->Params, QStringLiteral("Thread"), QString::number(CurrentThreadNo()));
+    const QString name = AItemMeta->InstanceName();
+    return GetLocked(std::move(AItemMeta), name, ANotify);
+}
+
+void TStateCollection::Return(TDbState* AState)
+{
+    if (!AState)
+        return;
+    if (AState->InTransaction() && AState->TransactionCount() > 0)
+        throw EOrvantaException(QStringLiteral("TStateCollection"), QStringLiteral("Return"),
+                                QStringLiteral("You cannot drop a state (%1) which is in a transaction!")
+                                    .arg(AState->Title()));
+    std::lock_guard lock(FLock);
+    // Free states keep their connection: the next unit of work of this thread takes
+    // it without connecting again. A broken one is opened anew at hand-out.
+    if (AState->PoolStateItem)
+        TPoolableCollection::Return(AState->PoolStateItem);
+}
+
+void TStateCollection::UpdateSystemUser(const QString& AUserName)
+{
+    if (AUserName.isEmpty() || Count() > 2)
+        return;
+    TDbUser* current = DBUserList().CurrentDbUser();
+    if (!current || current->Value(QStringLiteral("User_Name")) == AUserName)
+        return;
+    if (current->Provider() == QLatin1String("sqlite"))
+        return; // an embedded database has no logins
+    current->SetValue(QStringLiteral("User_Name"), AUserName);
+    // The server authenticates the user's own login (password file, peer,
+    // certificate); no password is shared between users.
+    current->SetValue(QStringLiteral("Password"), QString());
+    for (int i = 0; i < Count(); ++i) {
+        auto& item = static_cast<TStateItem&>(Items(i));
+        TDbState* state = item.DbState();
+        state->SetConnected(false);
+        item.PoolMeta().Params = current->Params;
+        state->SetParams(current->Params);
+        state->SetConnected(true);
+    }
+}
+
+std::unique_ptr<TPoolMeta> TStateCollection::Read(const QString& AServerName, const QString& ADatabaseName,
+                                                  const QString& AUser_Name, const QString& APassword)
+{
+    auto key = TPoolMetaFactory::Singleton(QStringLiteral("ReadOnly"), true);
+    key->Params = ConnectionParams(AServerName, ADatabaseName, AUser_Name, APassword);
+    return key;
+}
+
+std::unique_ptr<TPoolMeta> TStateCollection::Reserve(const QString& AInstanceName, const QString& AServerName,
+                                                     const QString& ADatabaseName, const QString& AUser_Name,
+                                                     const QString& APassword)
+{
+    auto key = TPoolMetaFactory::Singleton(AInstanceName, false);
+    key->Params = ConnectionParams(AServerName, ADatabaseName, AUser_Name, APassword);
+    return key;
+}
+
+std::unique_ptr<TPoolMeta> TStateCollection::Write(const QString& AUsedByName, const QString& AServerName,
+                                                   const QString& ADatabaseName, const QString& AUser_Name,
+                                                   const QString& APassword)
+{
+    auto key = TPoolMetaFactory::Range(AUsedByName, 0, false, 0, 0);
+    key->Params = ConnectionParams(AServerName, ADatabaseName, AUser_Name, APassword);
+    return key;
+}
+
+void TStateCollection::ReleaseThread(int threadNo)
+{
+    std::lock_guard lock(FLock);
+    const QString thread = QStringLiteral("Thread=") + QString::number(threadNo);
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Items(i).PoolMeta().Params.contains(thread))
+            Remove(&Items(i));
+}

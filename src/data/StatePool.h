@@ -1,0 +1,76 @@
+#pragma once
+// The pool of connection states. It hands out the shared read-only default state
+// that reads use and named writable states for units of work (reused when free),
+// at most 30 connections in all. A connection belongs to the thread that opened it,
+// so states are pooled per thread: a thread never receives another thread's
+// connection, and a thread's connections are closed when it ends.
+
+#include "data/DbState.h"
+#include "data/DbUser.h"
+#include "data/ObjectPool.h"
+
+#include <functional>
+#include <mutex>
+
+class TStateItem : public TPoolableItem {
+public:
+    explicit TStateItem(std::unique_ptr<TDbState> state) : FState(std::move(state)) {}
+    TDbState* DbState() const { return FState.get(); }
+    QString ClassName() const override { return QStringLiteral("TStateItem"); }
+
+private:
+    std::unique_ptr<TDbState> FState;
+};
+
+class TStateCollection : public TPoolableCollection {
+public:
+    static constexpr int Capacity = 30;
+    TStateCollection();
+    ~TStateCollection() override;
+
+    TDbUserCollection& DBUserList();
+    bool SingleUserMode = false;
+    std::function<void(TDbState*)> OnDefaultStateConnect;
+
+    // The read-only default state of the calling thread.
+    TDbState* Get(TDbAccessProviderType AProvider, bool WithPut);
+    // A writable state under a name: with AReserved the one dedicated state of that
+    // name, otherwise any free state of this thread with the same connection.
+    TDbState* Get(const QString& AName, bool AReserved, TDbAccessProviderType AProvider);
+    // A state for a key made by Read, Reserve or Write.
+    TDbState* Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider, bool ANotify);
+    // Takes a state back; refused while it is in a transaction.
+    void Return(TDbState* AState);
+
+    // Switches the current connection set, and every pooled state, to the user's
+    // own database login (at most two states may be pooled).
+    void UpdateSystemUser(const QString& AUserName);
+    void Init();
+    void Init(TPoolType APoolType, const QString& ConnectionString);
+    std::unique_ptr<TPoolMeta> Read(const QString& AServerName, const QString& ADatabaseName,
+                                    const QString& AUser_Name, const QString& APassword);
+    std::unique_ptr<TPoolMeta> Reserve(const QString& AInstanceName, const QString& AServerName,
+                                       const QString& ADatabaseName, const QString& AUser_Name,
+                                       const QString& APassword);
+    std::unique_ptr<TPoolMeta> Write(const QString& AUsedByName, const QString& AServerName,
+                                     const QString& ADatabaseName, const QString& AUser_Name,
+                                     const QString& APassword);
+
+    // Closes and removes the states of a thread that ends.
+    void ReleaseThread(int threadNo);
+    QString ClassName() const override { return QStringLiteral("TStateCollection"); }
+
+private:
+    TStateItem& CreateItem(std::unique_ptr<TPoolMeta> key);
+    void PrepareState(TDbState* state);
+    void AssignDbUserParams(TPoolMeta& meta, TDbAccessProviderType provider);
+    TDbState* GetLocked(std::unique_ptr<TPoolMeta> key, const QString& name, bool notify);
+
+    std::recursive_mutex FLock;
+    std::unique_ptr<TDbUserCollection> FDBUserList;
+};
+
+// The pool of this process; none after shutdown.
+TStateCollection* GetStateCollection();
+// A number for the calling thread, unique for the process's lifetime.
+int CurrentThreadNo();

@@ -1,0 +1,127 @@
+#include "data/XState.h"
+
+#include "data/DataLog.h"
+#include "data/StatePool.h"
+
+namespace {
+
+TStateCollection& Pool()
+{
+    TStateCollection* pool = GetStateCollection();
+    if (!pool)
+        throw EOrvantaException(QStringLiteral("TXState"), QStringLiteral("Get"),
+                                QStringLiteral("The connection pool is gone (the program is shutting down)"));
+    return *pool;
+}
+
+bool HostedIn(const QString& list)
+{
+    const QString server = TXState::GetDefaultState()->GetServerName().toUpper();
+    return !server.isEmpty() && list.toUpper().contains(server);
+}
+
+} // namespace
+
+TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool Reserved)
+{
+    TDbState* state = AState ? AState : Pool().Get(AStateName, Reserved, daptDbx);
+    if (AStartTransaction) {
+        if (state->InTransaction()) {
+            const TPoolMeta* meta = state->PoolStateItem ? &state->PoolStateItem->PoolMeta() : nullptr;
+            DataLogError(QStringLiteral("TXState.Get"),
+                         QStringLiteral("TXState.Get State.InTransaction discovered (indicates this state was dropped "
+                                        "but used afterwards)!"),
+                         QStringLiteral("StateNameOld;StateNameNew"),
+                         {meta ? meta->InstanceNameOld() : QString(), meta ? meta->InstanceName() : QString()});
+            state->RollBack();
+        }
+        try {
+            state->BeginTrans();
+        } catch (...) {
+            if (!AState)
+                Pool().Return(state);
+            throw;
+        }
+    }
+    return state;
+}
+
+void TXState::Drop(TDbState* AState, bool ACommit, bool AKeepConnection)
+{
+    if (!AState)
+        return;
+    if (!AState->Writeable()) {
+        if (AState->PoolStateItem && AState->PoolStateItem->PoolMeta().IsSharedSingleton())
+            if (TStateCollection* pool = GetStateCollection())
+                pool->Return(AState);
+        return;
+    }
+    std::exception_ptr failure;
+    if (AState->InTransaction()) {
+        try {
+            if (ACommit)
+                AState->Commit();
+            else
+                AState->RollBack();
+        } catch (...) {
+            failure = std::current_exception();
+            // Nothing of a unit of work that failed to commit may stay behind.
+            try {
+                AState->RollBack();
+            } catch (...) {
+            }
+        }
+    }
+    if (!AKeepConnection)
+        if (TStateCollection* pool = GetStateCollection())
+            pool->Return(AState);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+TDbState* TXState::GetDefaultState()
+{
+    return Pool().Get(daptDbx, true);
+}
+
+bool TXState::GetDefaultStateAssigned()
+{
+    TStateCollection* pool = GetStateCollection();
+    return pool && pool->Get(daptDbx, false) != nullptr;
+}
+
+bool TXState::IsHosted()
+{
+    return HostedIn(GetDefaultState()->GetServiceParam(QStringLiteral("Hosting"), QStringLiteral("Servers"), QString()));
+}
+
+bool TXState::IsHostedNO()
+{
+    return HostedIn(
+        GetDefaultState()->GetServiceParam(QStringLiteral("Hosting"), QStringLiteral("ServersNO"), QString()));
+}
+
+TXStateGuard::~TXStateGuard()
+{
+    if (!FState)
+        return;
+    try {
+        TXState::Drop(FState, false);
+    } catch (const std::exception& e) {
+        DataLogError(QStringLiteral("TXStateGuard.Rollback"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TXStateGuard::Commit()
+{
+    TDbState* state = FState;
+    FState = nullptr;
+    TXState::Drop(state, true);
+}
+
+void TXStateGuard::Rollback()
+{
+    TDbState* state = FState;
+    FState = nullptr;
+    TXState::Drop(state, false);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The unit-of-work protocol over pooled connection states: take a state under the
+// calling method's name, in a new transaction; do the work on it; drop it with
+// commit on success and roll-back otherwise. Reads outside a unit of work use the
+// shared read-only default state.
+//
+//     TXStateGuard work(QStringLiteral("TFolioMX.Post"));
+//     ... queries on work.State() ...
+//     work.Commit();      // leaving the scope without Commit rolls back
+
+#include "data/DbState.h"
+
+#include <QThread>
+
+class TXState {
+public:
+    // A writable state from the pool under AStateName (or AState when given); with
+    // AStartTransaction a new transaction is begun (one left open on a given state
+    // is logged and rolled back first).
+    static TDbState* Get(const QString& AStateName, TDbState* AState = nullptr, bool AStartTransaction = true,
+                         bool Reserved = false);
+    // Ends the unit of work: commits (ACommit) or rolls back a writable state's
+    // transaction and hands the state back, unless AKeepConnection. A failed commit
+    // is rolled back and reported after the state went back.
+    static void Drop(TDbState* AState, bool ACommit, bool AKeepConnection = false);
+    // The shared read-only state of the calling thread.
+    static TDbState* GetDefaultState();
+    static bool GetDefaultStateAssigned();
+    // Whether the database server is one of the installation's hosting servers
+    // ([Hosting] Servers and ServersNO of the connection settings file).
+    static bool IsHosted();
+    static bool IsHostedNO();
+};
+
+// A unit of work that rolls back unless committed.
+class TXStateGuard {
+public:
+    explicit TXStateGuard(const QString& AStateName, bool Reserved = false)
+        : FState(TXState::Get(AStateName, nullptr, true, Reserved))
+    {
+    }
+    ~TXStateGuard();
+    TXStateGuard(const TXStateGuard&) = delete;
+    TXStateGuard& operator=(const TXStateGuard&) = delete;
+
+    TDbState* State() const { return FState; }
+    void Commit();
+    void Rollback();
+
+private:
+    TDbState* FState;
+};
+
+// A worker thread that does database work on a state of its own; it neither takes
+// nor drops the state.
+class TSThread : public QThread {
+public:
+    explicit TSThread(TDbState* AState) : FState(AState) {}
+
+protected:
+    TDbState* FState;
+};

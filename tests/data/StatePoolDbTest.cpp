@@ -1,0 +1,339 @@
+// The connection state pool and units of work on the engine under test.
+
+#include "data/Observer.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "support/TestDatabase.h"
+
+#include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class StatePool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RestartNexusForTests();
+        db.Exec("CREATE TABLE T (Id INTEGER PRIMARY KEY, Name VARCHAR(40))");
+        pool = GetStateCollection();
+        pool->Init(ptNormal, db.ConnectionString());
+    }
+    void TearDown() override { RestartNexusForTests(); }
+
+    int Rows(const QString& where = QString())
+    {
+        QSqlQuery q = db.Exec("SELECT COUNT(*) FROM T " + where);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    static void Insert(TDbState* state, int id, const QString& name = QStringLiteral("x"))
+    {
+        state->Execute(QStringLiteral("INSERT INTO T (Id, Name) VALUES (%1, '%2')").arg(id).arg(name));
+    }
+
+    TTestDatabase db;
+    TStateCollection* pool = nullptr;
+};
+
+} // namespace
+
+TEST_F(StatePool, DropCommitsOrRollsBackTheUnitOfWork)
+{
+    TDbState* state = TXState::Get("StatePool.Commit");
+    EXPECT_TRUE(state->InTransaction());
+    EXPECT_TRUE(state->Writeable());
+    Insert(state, 1);
+    TXState::Drop(state, true);
+    EXPECT_FALSE(state->InTransaction());
+
+    state = TXState::Get("StatePool.Rollback");
+    Insert(state, 2);
+    TXState::Drop(state, false);
+    EXPECT_EQ(Rows(), 1);
+    {
+        TXStateGuard work("StatePool.Guard");
+        Insert(work.State(), 3);
+    } // left without Commit
+    {
+        TXStateGuard work("StatePool.Guard");
+        Insert(work.State(), 4);
+        work.Commit();
+    }
+    EXPECT_EQ(Rows("WHERE Id IN (1, 4)"), 2);
+    EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(StatePool, SavepointsNestAndRollBackTheInnermost)
+{
+    TDbState* state = TXState::Get("StatePool.Nested");
+    for (int level = 0; level < 3; ++level) {
+        state->NestedTran().BeginTran();
+        Insert(state, 10 + level);
+    }
+    EXPECT_EQ(state->NestedTran().Names(), (QStringList{"Level0", "Level1", "Level2"}));
+    state->NestedTran().Rollback();
+    EXPECT_EQ(state->NestedTran().Names(), (QStringList{"Level0", "Level1"}));
+    state->NestedTran().Commit();
+    state->NestedTran().Commit();
+    TXState::Drop(state, true);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Rows("WHERE Id = 12"), 0);
+}
+
+TEST_F(StatePool, SavepointOutsideATransactionIsRefused)
+{
+    TDbState* state = TXState::Get("StatePool.NoTransaction", nullptr, false);
+    try {
+        state->NestedTran().BeginTran();
+        FAIL() << "no error";
+    } catch (const EOrvantaException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("TNestedTransaction.BeginTran: Begin Nested Transaction require "
+                                              "State.InTransaction = true."));
+    }
+    TXState::Drop(state, false);
+}
+
+TEST_F(StatePool, FreeStatesAreReusedUnderTheNewNameAndBusyOnesAreNot)
+{
+    TDbState* a = TXState::Get("A", nullptr, false);
+    TXState::Drop(a, true);
+    TDbState* b = TXState::Get("B", nullptr, false);
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(b->Title(), QStringLiteral("B"));
+    TDbState* b2 = TXState::Get("B", nullptr, false);
+    EXPECT_NE(b2, b);
+    EXPECT_EQ(pool->Count(), 2);
+    TXState::Drop(b, true);
+    TXState::Drop(b2, true);
+}
+
+TEST_F(StatePool, TheThirtyFirstConnectionIsRefusedNamingEveryState)
+{
+    std::vector<TDbState*> states;
+    for (int i = 0; i < TStateCollection::Capacity; ++i)
+        states.push_back(TXState::Get(QStringLiteral("S%1").arg(i), nullptr, false));
+    try {
+        TXState::Get("S30", nullptr, false);
+        FAIL() << "no error";
+    } catch (const ERangeError& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            "TPoolableCollection.Get: TStateCollection.Get: Capacity range overflow: Capacity = 30. by PoolMetaClass "
+            "= 'TPoolMetaRange' and item 'S30'.\rItems in pool collection: S0, S1, "))
+            << e.what();
+    }
+    for (TDbState* s : states)
+        TXState::Drop(s, true);
+    TDbState* again = TXState::Get("S30", nullptr, false);
+    EXPECT_NE(again, nullptr) << "returned states serve again";
+    TXState::Drop(again, true);
+}
+
+TEST_F(StatePool, AReservedNameServesOneUnitOfWorkAtATime)
+{
+    TDbState* first = TXState::Get("Numbers", nullptr, true, true);
+    try {
+        TXState::Get("Numbers", nullptr, true, true);
+        FAIL() << "no error";
+    } catch (const ERangeError& e) {
+        EXPECT_TRUE(e.Message().contains("Reserved item is in use")) << e.what();
+    }
+    TXState::Drop(first, true);
+    TDbState* again = TXState::Get("Numbers", nullptr, true, true);
+    EXPECT_EQ(again, first);
+    TXState::Drop(again, true);
+}
+
+TEST_F(StatePool, AStateInATransactionCannotGoBack)
+{
+    TDbState* state = TXState::Get("StatePool.Open");
+    try {
+        pool->Return(state);
+        FAIL() << "no error";
+    } catch (const EOrvantaException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("TStateCollection.Return: You cannot drop a state (StatePool.Open) which "
+                                              "is in a transaction!"));
+    }
+    TXState::Drop(state, false);
+}
+
+TEST_F(StatePool, TheDefaultStateIsReadOnlyAndStaysConnected)
+{
+    TDbState* state = TXState::GetDefaultState();
+    EXPECT_EQ(TXState::GetDefaultState(), state);
+    EXPECT_FALSE(state->Writeable());
+    EXPECT_THROW(state->Execute("INSERT INTO T (Id, Name) VALUES (99, 'no')"), EDbError);
+    try {
+        state->Commit();
+        FAIL() << "no error";
+    } catch (const EOrvantaException& e) {
+        EXPECT_EQ(e.Message(), state->ClassName() + ".Commit: You are not allowed to write to a ReadOnly connection!");
+    }
+    TXState::Drop(state, true);
+    EXPECT_TRUE(state->Connected());
+    EXPECT_EQ(TXState::GetDefaultState(), state);
+    EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(StatePool, AGivenStateFoundInATransactionIsRolledBackBeforeTheNewOne)
+{
+    TDbState* state = TXState::Get("StatePool.First");
+    Insert(state, 1);
+    EXPECT_EQ(TXState::Get("StatePool.Second", state, true), state);
+    EXPECT_TRUE(state->InTransaction());
+    Insert(state, 2);
+    TXState::Drop(state, true);
+    EXPECT_EQ(Rows("WHERE Id = 1"), 0);
+    EXPECT_EQ(Rows("WHERE Id = 2"), 1);
+
+    state = TXState::Get("StatePool.Keep");
+    Insert(state, 3);
+    TXState::Drop(state, true, true);
+    EXPECT_TRUE(state->PoolStateItem->PoolMeta().InUse()) << "kept out of the pool";
+    EXPECT_EQ(Rows("WHERE Id = 3"), 1);
+    TXState::Drop(state, true);
+}
+
+TEST_F(StatePool, ASessionGetsTheDefaultLockTimeOutAndIsBroughtBackToIt)
+{
+    TDbState* state = TXState::Get("A", nullptr, false);
+    EXPECT_EQ(state->LockTimeOut(), 2000);
+    state->RecordStatements = true;
+    state->SetLockTimeOut(5000);
+    TXState::Drop(state, true);
+    state->SentStatements.clear();
+    ASSERT_EQ(TXState::Get("B", nullptr, false), state);
+    ASSERT_EQ(state->SentStatements.size(), 1);
+    EXPECT_TRUE(state->SentStatements[0].contains("SetExplicitDefaults*/"));
+    EXPECT_TRUE(state->SentStatements[0].endsWith(" 2000"));
+    TXState::Drop(state, true);
+    state->SentStatements.clear();
+    ASSERT_EQ(TXState::Get("C", nullptr, false), state);
+    EXPECT_TRUE(state->SentStatements.isEmpty()) << "a state handed out as it was sends nothing";
+    TXState::Drop(state, true);
+
+    auto fresh = CreateDbState(TTestDatabase::UsePostgres() ? "postgres" : "sqlite");
+    fresh->SetupConnection("fresh", db.ConnectionString().split(';'), false);
+    fresh->RecordStatements = true;
+    fresh->SetConnected(true);
+    EXPECT_TRUE(fresh->SentStatements.last().startsWith("/*" + fresh->ClassName() + ".SetLockTimeOut*/"));
+    EXPECT_TRUE(fresh->SentStatements.last().endsWith(" 2000"));
+}
+
+TEST_F(StatePool, ReconnectIsRefusedOnceTheBusinessDateChanged)
+{
+    TDbState* state = TXState::Get("StatePool.Date", nullptr, false);
+    int reconnects = 0;
+    auto observer = GetBroadcaster()->CreateAttached(TqxUpdateNotifyEvent([&](TqxObserver*, int msg, void* data) {
+        if (msg == bmStateReconnecting) {
+            ++reconnects;
+            static_cast<TDbState*>(data)->ReconnectWithdrawnSince = QDateTime::currentDateTime();
+        }
+    }));
+    try {
+        state->Reconnect();
+        FAIL() << "no error";
+    } catch (const EDateChangedException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("System Date changed by NightAudit. Restart of module needed."));
+    }
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_FALSE(state->Connected());
+    TXState::Drop(state, false);
+    EXPECT_THROW(TXState::Get("StatePool.Date", nullptr, false), EDateChangedException)
+        << "the closed state cannot be handed out again";
+}
+
+TEST_F(StatePool, ANewNamedStateIsAnnounced)
+{
+    QList<void*> announced;
+    auto observer = GetBroadcaster()->CreateAttached(TqxUpdateNotifyEvent([&](TqxObserver*, int msg, void* data) {
+        if (msg == bmStateTaken)
+            announced << data;
+    }));
+    TDbState* a = TXState::Get("A", nullptr, false);
+    TXState::Drop(a, true);
+    TXState::Drop(TXState::Get("B", nullptr, false), true);
+    EXPECT_EQ(announced, QList<void*>{a}) << "a reused state is not new";
+}
+
+TEST_F(StatePool, ThreadsNeverShareAConnection)
+{
+    TDbState* mine = TXState::Get("Worker", nullptr, false);
+    TDbState* mineDefault = TXState::GetDefaultState();
+    TXState::Drop(mine, true);
+    TDbState* theirs = nullptr;
+    TDbState* theirDefault = nullptr;
+    bool refused = false;
+    std::thread worker([&] {
+        theirs = TXState::Get("Worker", nullptr, true);
+        Insert(theirs, 7, "worker");
+        TXState::Drop(theirs, true);
+        theirDefault = TXState::GetDefaultState();
+        try {
+            mine->Execute("SELECT 1");
+        } catch (const EOrvantaException&) {
+            refused = true;
+        }
+    });
+    worker.join();
+    EXPECT_NE(theirs, mine);
+    EXPECT_NE(theirDefault, mineDefault);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Rows("WHERE Name = 'worker'"), 1);
+    EXPECT_EQ(pool->Count(), 2) << "the ended thread's connections are gone";
+}
+
+TEST_F(StatePool, ABeginThatCannotGetTheDatabaseFailsInsteadOfWritingWithoutTransaction)
+{
+    if (TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "PostgreSQL begins without waiting for writers";
+    TDbState* writer = TXState::Get("Writer");
+    Insert(writer, 1);
+    TDbState* other = TXState::Get("Other", nullptr, false);
+    other->SetLockTimeOut(100);
+    EXPECT_THROW(other->BeginTrans(), EDbError);
+    EXPECT_FALSE(other->InTransaction());
+    TXState::Drop(other, false);
+    TXState::Drop(writer, true);
+}
+
+TEST_F(StatePool, ATerminatedBackendIsReconnectedAtTheNextHandOut)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "an embedded database has no server process";
+    TDbState* state = TXState::Get("A", nullptr, false);
+    const int spid = state->SPID();
+    TXState::Drop(state, true);
+    db.Exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(spid));
+    for (int i = 0; i < 100; ++i) {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(spid));
+        if (q.next() && q.value(0).toInt() == 0)
+            break;
+        QThread::msleep(20);
+    }
+    TDbState* again = TXState::Get("B");
+    EXPECT_EQ(again, state);
+    EXPECT_NE(again->SPID(), spid);
+    Insert(again, 5);
+    TXState::Drop(again, true);
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(StatePool, AProcessKilledInTheMiddleOfAUnitOfWorkLeavesNothing)
+{
+    QProcess child;
+    child.start(QStringLiteral(UNIT_OF_WORK_CHILD), {db.ConnectionString()});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
+    ASSERT_TRUE(child.readAll().startsWith("ready"));
+    child.kill(); // SIGKILL
+    child.waitForFinished();
+    EXPECT_EQ(Rows(), 0);
+    TXStateGuard work("StatePool.After");
+    Insert(work.State(), 1000);
+    work.Commit();
+    EXPECT_EQ(Rows(), 1);
+}
