@@ -126,6 +126,8 @@ void TDbState::Open()
         throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
                            .arg(ClassName(), database, FDb.lastError().text()),
                        FDb.lastError().nativeErrorCode());
+    FOpened = true;
+    FSPID = 0;
     FInTransaction = false;
     if (FNested)
         FNested->Reset();
@@ -139,6 +141,7 @@ void TDbState::Close()
 {
     if (FDb.isValid())
         FDb.close();
+    FOpened = false;
     FSPID = 0;
     FInTransaction = false;
     if (FNested)
@@ -148,8 +151,15 @@ void TDbState::Close()
 QSqlDatabase& TDbState::Database()
 {
     CheckThread("Database");
-    if (!Connected())
+    if (!Connected()) {
+        // A connection the driver lost is not opened again behind the caller's
+        // back: its transaction and session settings are gone, and reconnecting
+        // is the pool's or the query's decision (with the business-date check).
+        if (FOpened)
+            throw EDbError(QStringLiteral("%1: Connection failure: the connection %2 was lost").arg(ClassName(), Title()),
+                           QString(), 1200);
         Open();
+    }
     return FDb;
 }
 

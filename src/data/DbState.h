@@ -24,11 +24,18 @@ class TStateItem;
 // code on SQLite) for classifying it.
 class EDbError : public Exception {
 public:
-    EDbError(const QString& message, const QString& nativeCode) : Exception(message), FNativeCode(nativeCode) {}
+    EDbError(const QString& message, const QString& nativeCode, int sqlErrorCode = 0)
+        : Exception(message), FNativeCode(nativeCode), FSQLErrorCode(sqlErrorCode)
+    {
+    }
     const QString& NativeCode() const { return FNativeCode; }
+    // The classified code (1222 lock time-out, 1205 deadlock, 1200 network,
+    // 1201 login, -1 dead connection, 0 other).
+    int SQLErrorCode() const { return FSQLErrorCode; }
 
 private:
     QString FNativeCode;
+    int FSQLErrorCode;
 };
 
 enum TDbAccessProviderType { daptDbx, daptAdo };
@@ -140,6 +147,11 @@ public:
     // The thread that opened the connection.
     std::thread::id OwnerThread() const { return FOwnerThread; }
 
+    // The identity the last insert on this connection created and the rows the
+    // last statement touched, as the queries of this state record them.
+    qint64 LastIdentity = 0;
+    int LastRowCount = 0;
+
     // Session statements sent by the state itself, for tests that check what a
     // connect sends; recorded only while RecordStatements is set.
     bool RecordStatements = false;
@@ -170,6 +182,7 @@ private:
     int FLockTimeOut = 0;
     bool FInTransaction = false;
     int FSPID = 0;
+    bool FOpened = false; // opened by us and not closed by us since
     std::unique_ptr<TNestedTransaction> FNested;
     std::thread::id FOwnerThread;
     QSqlDatabase FDb;

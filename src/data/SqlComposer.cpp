@@ -238,10 +238,8 @@ void TSqlComposer::Raise(const QString& method, const QString& message) const
 
 bool TSqlComposer::StatementHasParam(const QString& name) const
 {
-    const QRegularExpression re(QLatin1Char(':') + QRegularExpression::escape(name)
-                                + QStringLiteral("(?![A-Za-z0-9_])"));
     for (const QString& line : FSQL)
-        if (line.contains(re))
+        if (SqlUsesParam(line, name))
             return true;
     return false;
 }

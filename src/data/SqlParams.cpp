@@ -1,5 +1,14 @@
 #include "data/SqlParams.h"
 
+#include <QRegularExpression>
+
+bool SqlUsesParam(const QString& sql, const QString& name)
+{
+    const QRegularExpression re(QLatin1Char(':') + QRegularExpression::escape(name)
+                                + QStringLiteral("(?![A-Za-z0-9_])"));
+    return sql.contains(re);
+}
+
 int TSqlParams::IndexOf(const QString& name) const
 {
     for (size_t i = 0; i < FItems.size(); ++i)

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+// Whether the statement refers to the parameter :name (the whole name).
+bool SqlUsesParam(const QString& sql, const QString& name);
+
 class TSqlParams {
 public:
     void Set(const QString& name, const QVariant& value);

@@ -191,6 +191,9 @@ TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> key, const QStr
     if (TPoolableItem* item = TPoolableCollection::Get(key)) {
         TDbState* state = static_cast<TStateItem*>(item)->DbState();
         PrepareState(state);
+        // A new unit of work sees no identity of the one before it.
+        state->LastIdentity = 0;
+        state->LastRowCount = 0;
         return state;
     }
     TStateItem& item = CreateItem(std::move(key));

@@ -3,7 +3,7 @@
 #include "data/Observer.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
-#include "support/TestDatabase.h"
+#include "PoolFixture.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -13,30 +13,20 @@
 
 namespace {
 
-class StatePool : public ::testing::Test {
+class StatePool : public TPoolTest {
 protected:
     void SetUp() override
     {
-        RestartNexusForTests();
+        TPoolTest::SetUp();
         db.Exec("CREATE TABLE T (Id INTEGER PRIMARY KEY, Name VARCHAR(40))");
-        pool = GetStateCollection();
-        pool->Init(ptNormal, db.ConnectionString());
     }
-    void TearDown() override { RestartNexusForTests(); }
 
-    int Rows(const QString& where = QString())
-    {
-        QSqlQuery q = db.Exec("SELECT COUNT(*) FROM T " + where);
-        return q.next() ? q.value(0).toInt() : -1;
-    }
+    int Rows(const QString& where = QString()) { return Scalar("SELECT COUNT(*) FROM T " + where); }
 
     static void Insert(TDbState* state, int id, const QString& name = QStringLiteral("x"))
     {
         state->Execute(QStringLiteral("INSERT INTO T (Id, Name) VALUES (%1, '%2')").arg(id).arg(name));
     }
-
-    TTestDatabase db;
-    TStateCollection* pool = nullptr;
 };
 
 } // namespace

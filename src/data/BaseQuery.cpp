@@ -1,0 +1,388 @@
+#include "data/BaseQuery.h"
+
+#include "data/DataLog.h"
+#include "data/StoredProc.h"
+#include "data/XState.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <mutex>
+
+namespace {
+
+TFieldType FieldTypeOf(const QMetaType& type)
+{
+    switch (type.id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+        return ftInteger;
+    case QMetaType::LongLong: case QMetaType::ULongLong:
+        return ftLargeint;
+    case QMetaType::Double: case QMetaType::Float:
+        return ftFloat;
+    case QMetaType::Bool:
+        return ftBoolean;
+    case QMetaType::QDate:
+        return ftDate;
+    case QMetaType::QTime:
+        return ftTime;
+    case QMetaType::QDateTime:
+        return ftDateTime;
+    case QMetaType::QByteArray:
+        return ftBlob;
+    default:
+        return ftString;
+    }
+}
+
+// The column cache of FieldExistsSQL: "COLUMN;TABLE" -> exists.
+std::mutex fieldCacheLock;
+QHash<QString, bool>& FieldCache()
+{
+    static QHash<QString, bool> cache;
+    return cache;
+}
+
+QString CacheKey(const QString& field, const QString& table)
+{
+    return QStringLiteral("%1;%2").arg(field, table).toUpper();
+}
+
+} // namespace
+
+TBaseQuery::TBaseQuery(TDbState* AState) : FState(AState ? AState : TXState::GetDefaultState()) {}
+
+TBaseQuery::~TBaseQuery()
+{
+    // A command still running on the worker thread must end before the query goes.
+    FAborted = true;
+    if (FWorker.joinable())
+        FWorker.join();
+}
+
+void TBaseQuery::SetState(TDbState* Value)
+{
+    FState = Value;
+}
+
+int TBaseQuery::GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg)
+{
+    if (ASqlMsg.contains(QLatin1String("Lock request time out")))
+        return secLockTimeOut;
+    if (ASqlMsg.contains(QLatin1String("is already open and can only have one user at a time")))
+        return secSingleUser;
+    if (ASqlMsg.contains(QLatin1String("deadlock was detected")))
+        return secDeadlock;
+    if (ASqlMsg.contains(QLatin1String("General network error"))
+        || ASqlMsg.contains(QLatin1String("SQL Server does not exist or access denied"))
+        || ASqlMsg.contains(QLatin1String("Connection failure")))
+        return secNetwork;
+    if (ASqlMsg.contains(QLatin1String("Login failed for user")))
+        return secLogin;
+    return AState && !AState->IsAlive() ? secDeadConnection : secNone;
+}
+
+int TBaseQuery::ClassifyNativeCode(TDbProvider provider, const QString& code)
+{
+    if (code.isEmpty())
+        return secNone;
+    if (provider == TDbProvider::PostgreSQL) {
+        if (code == QLatin1String("55P03"))
+            return secLockTimeOut;
+        if (code == QLatin1String("40P01"))
+            return secDeadlock;
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) || code == QLatin1String("53300"))
+            return secNetwork;
+        if (code.startsWith(QLatin1String("28")))
+            return secLogin;
+        return secNone;
+    }
+    const int primary = code.toInt() & 0xFF; // extended result codes keep the primary in the low byte
+    if (primary == 5 || primary == 6)        // SQLITE_BUSY, SQLITE_LOCKED
+        return secLockTimeOut;
+    if (primary == 14) // SQLITE_CANTOPEN
+        return secNetwork;
+    return secNone;
+}
+
+int TBaseQuery::GetSQLErrorCode(TDbState* AState, const EDbError& AError)
+{
+    if (AError.SQLErrorCode() != 0)
+        return AError.SQLErrorCode();
+    if (AState) {
+        const int code = ClassifyNativeCode(AState->Dialect().Provider(), AError.NativeCode());
+        if (code != secNone)
+            return code;
+    }
+    return GetSQLErrorCode(AState, AError.Message());
+}
+
+int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
+{
+    if (!FState)
+        throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
+    QSqlQuery q(FState->Database());
+    q.setForwardOnly(true);
+    if (FState->Dialect().Provider() == TDbProvider::PostgreSQL)
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
+    bool ok = false;
+    if (params.IsEmpty()) {
+        ok = q.exec(sql);
+    } else if ((ok = q.prepare(sql))) {
+        for (const auto& [name, value] : params)
+            if (SqlUsesParam(sql, name))
+                q.bindValue(QLatin1Char(':') + name, value);
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QSqlError error = q.lastError();
+        EDbError raw(error.text(), error.nativeErrorCode());
+        int code = GetSQLErrorCode(FState, raw);
+        if (code == secNone && error.type() == QSqlError::ConnectionError)
+            code = secNetwork;
+        const QString text = code == secLockTimeOut
+                                 ? QStringLiteral("%1: Lock request time out: %2\r%3").arg(ClassName(), error.text(), sql)
+                                 : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), sql);
+        throw EDbError(text, error.nativeErrorCode(), code);
+    }
+    FState->LastRowCount = q.numRowsAffected();
+    if (load) {
+        const QSqlRecord record = q.record();
+        QList<TFieldDef> fields;
+        for (int i = 0; i < record.count(); ++i) {
+            TFieldDef def;
+            def.Name = record.fieldName(i);
+            def.DataType = FieldTypeOf(record.field(i).metaType());
+            fields << def;
+        }
+        FResult.SetFields(fields);
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(record.count());
+            for (int i = 0; i < record.count(); ++i)
+                row << q.value(i);
+            FResult.LoadRow(row);
+        }
+        FResult.ReadOnly = true;
+        FResult.First();
+    }
+    return FState->LastRowCount;
+}
+
+void TBaseQuery::SetActive(bool Value)
+{
+    if (FAborted && FAsync != amNone)
+        return;
+    if (!Value) {
+        FResult.Close();
+        return;
+    }
+    if (Active())
+        return;
+    PrepareStatement();
+    if (FAsync != amNone && !FInProgress) {
+        RunAsynchron(false);
+        return;
+    }
+    Run(FCommand, FCommandParams, true);
+}
+
+int TBaseQuery::ExecSQL(bool ExecDirect)
+{
+    Q_UNUSED(ExecDirect)
+    if (FAborted && FAsync != amNone)
+        return 0;
+    PrepareStatement();
+    if (FAsync != amNone && !FInProgress) {
+        RunAsynchron(true);
+        return 0;
+    }
+    return Run(FCommand, FCommandParams, false);
+}
+
+void TBaseQuery::SetAsynchron(TAsynchronMode Value)
+{
+    if (FInProgress)
+        throw EOrvantaException(ClassName(), QStringLiteral("SetAsync"),
+                                QStringLiteral("Invalid attempt to change value while asynchron command in progress"));
+    FAsync = Value;
+}
+
+void TBaseQuery::RunAsynchron(bool execute)
+{
+    // A connection belongs to its thread, so the worker reads on its own read-only
+    // state; work inside a unit of work cannot move to another thread.
+    if (FState && FState->Writeable())
+        throw EOrvantaException(ClassName(), QStringLiteral("SetActive"),
+                                QStringLiteral("Asynchronous commands run only on the read-only state"));
+    if (FWorker.joinable())
+        FWorker.join();
+    FInProgress = true;
+    FAborted = false;
+    const QString sql = FCommand;
+    const TSqlParams params = FCommandParams;
+    FWorker = std::thread([this, sql, params, execute] {
+        TDbState* own = TXState::GetDefaultState();
+        TBaseQuery worker(own);
+        try {
+            worker.Run(sql, params, !execute);
+        } catch (const std::exception& e) {
+            // Errors of the command end the worker; they are not the caller's.
+            DataLogError(ClassName() + QStringLiteral(".Asynchron"), QString::fromUtf8(e.what()));
+        }
+        if (!execute && worker.Active()) {
+            QList<TFieldDef> fields;
+            for (int i = 0; i < worker.FieldCount(); ++i)
+                fields << worker.FieldDefs(i);
+            FResult.SetFields(fields);
+            for (worker.First(); !worker.Eof(); worker.Next()) {
+                QVariantList row;
+                for (int i = 0; i < worker.FieldCount(); ++i)
+                    row << worker.FieldValue(i);
+                FResult.LoadRow(row);
+            }
+            FResult.ReadOnly = true;
+        }
+        if (FInProgress) {
+            FInProgress = false;
+            FAborted = false;
+            if (OnTerminate)
+                OnTerminate(this);
+        } else {
+            FAborted = true;
+            if (OnTerminate)
+                OnTerminate(this);
+            FAborted = false;
+        }
+    });
+    if (FAsync == amWait) {
+        if (OnBeforeWait)
+            OnBeforeWait(this);
+        while (FInProgress && !FAborted) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        if (FWorker.joinable() && !FInProgress)
+            FWorker.join();
+        FResult.First();
+    }
+}
+
+bool TBaseQuery::GetIdentity(qint64& IdentityValue) const
+{
+    IdentityValue = FState ? FState->LastIdentity : 0;
+    return IdentityValue > 0;
+}
+
+bool TBaseQuery::GetRowCount(int& RowCount) const
+{
+    RowCount = FState ? FState->LastRowCount : 0;
+    return true;
+}
+
+void TBaseQuery::SelectSQLObjectExist(const QString& AObjectName, TSQLObjectType AObjectType)
+{
+    FCommandParams.Clear();
+    FCommandParams.Set(QStringLiteral("pName"), AObjectName);
+    const bool pg = FState && FState->Dialect().Provider() == TDbProvider::PostgreSQL;
+    switch (AObjectType) {
+    case sotStoredProcedure:
+    case sotExtendedStoredProcedure:
+        // Our procedures are registered functions of the program, not database objects.
+        FCommand = QStringLiteral("SELECT %1").arg(TStoredProcRegistry::Find(AObjectName) ? 1 : 0);
+        FCommandParams.Clear();
+        return;
+    case sotUserTable:
+    case sotSystemTable:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE lower(table_name) = "
+                                       "lower(:pName) AND table_schema = current_schema()")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:pName)");
+        return;
+    case sotView:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE lower(table_name) = "
+                                       "lower(:pName) AND table_schema = current_schema()")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND lower(name) = lower(:pName)");
+        return;
+    case sotTrigger:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE lower(tgname) = lower(:pName)")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND lower(name) = lower(:pName)");
+        return;
+    default:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_constraint WHERE lower(conname) = lower(:pName)")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(:pName)");
+        return;
+    }
+}
+
+TFieldExistsSQLState TBaseQuery::FieldExistsCacheCheck(const QString& AFieldName, const QString& ATableName)
+{
+    std::lock_guard lock(fieldCacheLock);
+    const auto it = FieldCache().constFind(CacheKey(AFieldName, ATableName));
+    if (it == FieldCache().constEnd())
+        return fessNotInCache;
+    return it.value() ? fessAlive : fessDead;
+}
+
+bool TBaseQuery::FieldExistsSQL(const QString& AFieldName, const QString& ATableName)
+{
+    const TFieldExistsSQLState cached = FieldExistsCacheCheck(AFieldName, ATableName);
+    if (cached != fessNotInCache)
+        return cached == fessAlive;
+    TBaseQuery q;
+    q.SetCommand(q.State()->Dialect().FieldExistSQL());
+    q.CommandParams().Set(QStringLiteral("pTableName"), ATableName);
+    q.CommandParams().Set(QStringLiteral("pFieldName"), AFieldName);
+    q.Open();
+    const bool exists = !q.IsEmpty() && !q.IsNull(q.FieldDefs(0).Name);
+    std::lock_guard lock(fieldCacheLock);
+    FieldCache().insert(CacheKey(AFieldName, ATableName), exists);
+    return exists;
+}
+
+// ------------------------------------------------------------- TValidateDataSet
+
+void TValidateDataSet::ErrorAdd(const QString& ADataSetName, int ARecordNo, int AErrorCode, const QString& AFields)
+{
+    if (ErrorExist(ADataSetName, ARecordNo, AErrorCode))
+        return;
+    FErrors.push_back(Error{ADataSetName.left(64), ARecordNo, AErrorCode, AFields.left(255)});
+    FCurrent = static_cast<int>(FErrors.size()) - 1;
+}
+
+bool TValidateDataSet::ErrorExist(const QString& ADataSetName, int ARecordNo, int AErrorCode)
+{
+    for (size_t i = 0; i < FErrors.size(); ++i) {
+        const Error& e = FErrors[i];
+        if (e.DataSetName == ADataSetName && e.RecordNo == ARecordNo && e.ErrorCode == AErrorCode) {
+            FCurrent = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TValidateDataSet::ErrorsExist(const QString& ADataSetName, int ARecordNo)
+{
+    for (size_t i = 0; i < FErrors.size(); ++i) {
+        if (FErrors[i].DataSetName == ADataSetName && FErrors[i].RecordNo == ARecordNo) {
+            FCurrent = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int TValidateDataSet::ErrorDeleteAll(const QString& ADataSetName, int ARecordNo)
+{
+    const auto before = FErrors.size();
+    FErrors.erase(std::remove_if(FErrors.begin(), FErrors.end(),
+                                 [&](const Error& e) { return e.DataSetName == ADataSetName && e.RecordNo == ARecordNo; }),
+                  FErrors.end());
+    FCurrent = -1;
+    return static_cast<int>(before - FErrors.size());
+}

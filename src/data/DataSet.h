@@ -1,0 +1,148 @@
+#pragma once
+// Rows in memory behind a cursor: the result of an opened query and the client
+// dataset of a business object. TDataSet is the reading surface every dataset
+// shares (fields, rows, navigation, locate); TRowSet keeps the rows and lets them
+// be edited, keeping each row's original values and whether it was inserted,
+// changed or deleted, so that the changes can be written back later.
+
+#include "data/FieldTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <vector>
+
+struct TFieldDef {
+    QString Name;
+    TFieldType DataType = ftUnknown;
+    int Size = 0;
+    bool Required = false;
+    bool Visible = true;
+    bool ReadOnly = false;
+};
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+class TDataSet {
+public:
+    virtual ~TDataSet() = default;
+
+    virtual bool Active() const = 0;
+    virtual int FieldCount() const = 0;
+    virtual const TFieldDef& FieldDefs(int index) const = 0;
+    // Position of a field by name (case-insensitive), -1 when absent.
+    int FieldIndex(const QString& name) const;
+    bool FieldExists(const QString& name) const { return FieldIndex(name) >= 0; }
+    QStringList FieldNames() const;
+
+    virtual int RecordCount() const = 0;
+    // The current row, from 0; -1 when there is none.
+    virtual int RecNo() const = 0;
+    virtual void SetRecNo(int index) = 0;
+    bool IsEmpty() const { return RecordCount() == 0; }
+
+    // Navigation: Eof/Bof become true when a move would leave the rows.
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return FEof || RecordCount() == 0; }
+    bool Bof() const { return FBof || RecordCount() == 0; }
+
+    // The current row's value; raises "<class>: Field '<name>' not found" for an
+    // unknown field.
+    virtual QVariant FieldValue(int field) const = 0;
+    QVariant FieldByName(const QString& name) const;
+    bool IsNull(const QString& name) const;
+
+    // Moves to the first row whose named fields (";"-separated) equal the values;
+    // stays put and gives false when none does.
+    bool Locate(const QString& keyFields, const QVariantList& values, bool caseInsensitive = false);
+
+    virtual QString DataSetClassName() const { return QStringLiteral("TDataSet"); }
+
+protected:
+    int RequireField(const QString& name) const;
+    void ResetCursorFlags(bool eof, bool bof) { FEof = eof; FBof = bof; }
+
+private:
+    bool FEof = false;
+    bool FBof = false;
+};
+
+// Whether two values count as equal for Locate and change detection.
+bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive = false);
+
+enum class TRowStatus { Unchanged, Inserted, Modified };
+
+class TRowSet : public TDataSet {
+public:
+    TRowSet() = default;
+    explicit TRowSet(const QList<TFieldDef>& fields) { SetFields(fields); }
+
+    // Defines the fields and opens the row set empty.
+    void SetFields(const QList<TFieldDef>& fields);
+    void Close();
+    bool Active() const override { return FActive; }
+    int FieldCount() const override { return static_cast<int>(FFields.size()); }
+    const TFieldDef& FieldDefs(int index) const override { return FFields.at(index); }
+    TFieldDef& FieldDefs(int index) { return FFields[index]; }
+    void AddField(const TFieldDef& field);
+
+    int RecordCount() const override { return static_cast<int>(FRows.size()); }
+    int RecNo() const override { return FRows.empty() ? -1 : FRecNo; }
+    void SetRecNo(int index) override;
+    QVariant FieldValue(int field) const override;
+    QVariant OriginalValue(int field) const;
+
+    // Loading: appends an unchanged row (values in field order).
+    void LoadRow(const QVariantList& values);
+    // Empties the rows and forgets every change.
+    void EmptyDataSet();
+
+    TDataSetState State() const { return FState; }
+    bool ReadOnly = false;
+    // Editing: Append/Insert start a new row, Edit the current one; SetFieldValue
+    // changes the edited row; Post keeps it, Cancel drops it.
+    void Append();
+    void Insert();
+    void Edit();
+    void SetFieldValue(int field, const QVariant& value);
+    void SetFieldByName(const QString& name, const QVariant& value);
+    void Post();
+    void Cancel();
+    void Delete();
+
+    // Changes not yet written back.
+    TRowStatus RowStatus() const;
+    bool Modified() const;
+    int ChangeCount() const;
+    // Rows deleted since the last MergeChangeLog, with their original values.
+    const std::vector<QVariantList>& DeletedRows() const { return FDeleted; }
+    // The changes have been written: every row becomes unchanged.
+    void MergeChangeLog();
+    // Drops every change: rows go back to their original values.
+    void CancelUpdates();
+
+    QString DataSetClassName() const override { return QStringLiteral("TRowSet"); }
+
+private:
+    struct Row {
+        QVariantList Current;
+        QVariantList Original;
+        TRowStatus Status = TRowStatus::Unchanged;
+    };
+    void RequireActive(const char* method) const;
+    void StartNewRow(const char* method, int position);
+    void RequireWritable(const char* method) const;
+
+    QList<TFieldDef> FFields;
+    std::vector<Row> FRows;
+    std::vector<QVariantList> FDeleted;
+    int FRecNo = 0;
+    bool FActive = false;
+    TDataSetState FState = dsInactive;
+    Row FBuffer;        // the row being edited or inserted
+    int FEditRow = -1;  // the edited row, or where the new row goes
+};

@@ -1,0 +1,446 @@
+#include "data/ExtQuery.h"
+
+#include "data/DataLog.h"
+#include "data/XState.h"
+
+namespace {
+
+QDateTime ToDateTime(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    const QString text = v.toString();
+    QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dt;
+}
+
+TCurrency ToCurrency(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return TCurrency();
+    if (v.metaType() == QMetaType::fromType<TCurrency>())
+        return v.value<TCurrency>();
+    if (v.typeId() == QMetaType::QString)
+        return TCurrency::FromString(v.toString()).value_or(TCurrency());
+    return TCurrency::FromDouble(v.toDouble());
+}
+
+bool IsNullValue(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+} // namespace
+
+TExtQuery::TExtQuery(TDbState* AState, const QString& AClassName, const TTableDef* ATableDef)
+    : TBaseQuery(AState), TSqlComposer((AState ? AState : TBaseQuery::State())->Dialect(), AClassName)
+{
+    if (ATableDef)
+        SetTableDef(ATableDef);
+}
+
+QVariant TExtQuery::CurrentOrCriterion(const QString& AFieldName) const
+{
+    if (Active())
+        return FieldByName(AFieldName);
+    if (!TableDef())
+        return QVariant();
+    return TableDef()->GetValues(AFieldName);
+}
+
+QString TExtQuery::GetAsString(const QString& AFieldName) const
+{
+    const QVariant v = CurrentOrCriterion(AFieldName);
+    if (IsNullValue(v))
+        return QString();
+    if (v.metaType() == QMetaType::fromType<TCurrency>())
+        return v.value<TCurrency>().ToString();
+    return v.toString();
+}
+
+int TExtQuery::GetAsInteger(const QString& AFieldName) const
+{
+    return static_cast<int>(GetAsLargeInt(AFieldName));
+}
+
+qint64 TExtQuery::GetAsLargeInt(const QString& AFieldName) const
+{
+    const QVariant v = CurrentOrCriterion(AFieldName);
+    return IsNullValue(v) ? 0 : v.toLongLong();
+}
+
+bool TExtQuery::GetAsBoolean(const QString& AFieldName) const
+{
+    const QVariant v = CurrentOrCriterion(AFieldName);
+    if (IsNullValue(v))
+        return false;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString() == QLatin1String("1") || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return v.toBool();
+}
+
+TCurrency TExtQuery::GetAsCurrency(const QString& AFieldName) const
+{
+    return ToCurrency(CurrentOrCriterion(AFieldName));
+}
+
+double TExtQuery::GetAsFloat(const QString& AFieldName) const
+{
+    const QVariant v = CurrentOrCriterion(AFieldName);
+    if (IsNullValue(v))
+        return 0;
+    if (v.metaType() == QMetaType::fromType<TCurrency>())
+        return v.value<TCurrency>().ToDouble();
+    return v.toDouble();
+}
+
+QDateTime TExtQuery::GetAsDateTime(const QString& AFieldName) const
+{
+    const QVariant v = CurrentOrCriterion(AFieldName);
+    if (IsNullValue(v)) {
+        if (!Active())
+            throw Exception(QStringLiteral("Could not convert variant of type (Null) into type (Date)"));
+        return QDateTime();
+    }
+    return ToDateTime(v);
+}
+
+QByteArray TExtQuery::GetAsBlob(const QString& AFieldName) const
+{
+    if (!Active())
+        return QByteArray();
+    return FieldByName(AFieldName).toByteArray();
+}
+
+void TExtQuery::SetAsString(const QString& AFieldName, const QString& Value)
+{
+    if (!Active() && TableDef())
+        TableDef()->SetOperatorExt(AFieldName, {oiwEquals});
+    SetValues(AFieldName, Value);
+}
+
+void TExtQuery::SetAsCSV(const QString& AFieldName, const QString& Value)
+{
+    if (!Active() && TableDef())
+        TableDef()->SetOperatorExt(AFieldName, {oiwIN});
+    SetValues(AFieldName, Value);
+}
+
+void TExtQuery::SetAsBlob(const QString& AFieldName, const QByteArray& Value)
+{
+    if (Active())
+        SetValues(AFieldName, Value);
+}
+
+QVariant TExtQuery::GetValues(const QString& AFieldName) const
+{
+    return CurrentOrCriterion(AFieldName);
+}
+
+void TExtQuery::SetValues(const QString& AFieldName, const QVariant& Value)
+{
+    if (Active()) {
+        FResult.SetFieldByName(AFieldName, Value);
+        return;
+    }
+    if (!TableDef())
+        return;
+    try {
+        TableDef()->SetValues(AFieldName, Value);
+    } catch (const Exception&) {
+        throw Exception(QStringLiteral("%1.SetValues: Attribute '%2' doesn't exist! (Value = %3)")
+                            .arg(ClassName(), AFieldName, Value.toString()));
+    }
+    SetSqlChanged(true);
+}
+
+bool TExtQuery::GetIsNull(const QString& AFieldName) const
+{
+    if (Active())
+        return IsNull(AFieldName);
+    return !TableDef() || !TableDef()->GetItem(AFieldName).HasValue();
+}
+
+TNullInWhere TExtQuery::GetAsNULL(const QString& AFieldName) const
+{
+    if (Active() || !TableDef())
+        return niwNone;
+    return TableDef()->GetNullExt(AFieldName);
+}
+
+void TExtQuery::SetAsNULL(const QString& AFieldName, TNullInWhere Value)
+{
+    if (!TableDef())
+        return;
+    if (Active())
+        throw Exception(QStringLiteral("%1.SetAsNULL (%2 table, %3 field does not exist.")
+                            .arg(ClassName(), TableDef()->TableName, AFieldName));
+    TableDef()->SetNullExt(AFieldName, Value);
+    SetSqlChanged(true);
+}
+
+TOperatorInWhereSet TExtQuery::GetOperator(const QString& AFieldName) const
+{
+    if (!TableDef())
+        return {};
+    if (Active())
+        return {oiwEquals};
+    return TableDef()->GetOperatorExt(AFieldName);
+}
+
+void TExtQuery::SetOperator(const QString& AFieldName, TOperatorInWhereSet Value)
+{
+    if (!TableDef())
+        return;
+    if (Active())
+        throw Exception(QStringLiteral("%1.SetOperator (%2 table, %3 field does not exist.")
+                            .arg(ClassName(), TableDef()->TableName, AFieldName));
+    TableDef()->SetOperatorExt(AFieldName, Value);
+    SetSqlChanged(true);
+}
+
+void TExtQuery::ClearValues(bool AClearAttributes)
+{
+    TSqlComposer::Params().Clear();
+    if (AClearAttributes && TableDef())
+        TableDef()->ClearAttrValues(false);
+    SetSqlChanged(true);
+}
+
+void TExtQuery::Reset()
+{
+    FResult.Close();
+    ClearValues(true);
+    ClearSQL(false);
+    ResetExecSQLMode();
+}
+
+void TExtQuery::DeleteAttributes(const QString& AFields)
+{
+    if (!TableDef())
+        return;
+    const QStringList keep = AFields.split(QLatin1Char(';'));
+    for (int i = TableDef()->Count() - 1; i >= 0; --i) {
+        const TAttribute& a = TableDef()->Items(i);
+        if (!a.KeyField && !keep.contains(a.FieldName))
+            TableDef()->DeleteAttribute(a.FieldName);
+    }
+    SetSqlChanged(true);
+}
+
+void TExtQuery::PrepareStatement()
+{
+    CreateSQL();
+    SetCommand(SQLText());
+    CommandParams() = BoundParams();
+}
+
+bool TExtQuery::Open(TSQLTableHintSet AHintSet)
+{
+    SetTableHintSet(AHintSet);
+    FGiveUpOnLock = true;
+    try {
+        SetActive(true);
+    } catch (...) {
+        FGiveUpOnLock = false;
+        throw;
+    }
+    FGiveUpOnLock = false;
+    return TableHintSet() == AHintSet;
+}
+
+void TExtQuery::SetActive(bool Value)
+{
+    try {
+        TBaseQuery::SetActive(Value);
+    } catch (const EDbError& e) {
+        if (!HandleException(e, Value))
+            throw;
+    }
+}
+
+bool TExtQuery::HandleException(const EDbError& E, bool Value)
+{
+    const TSQLTableHintSet hints = TableHintSet();
+    const int code = hints.Contains(sthLock) ? int(secLockTimeOut) : GetSQLErrorCode(FState, E);
+    if (code == secLockTimeOut) {
+        // Rows locked by others: a caller that asked to give up (sthLock through
+        // Open(AHintSet)) learns it from the result; everyone else gets the error.
+        // A requested row lock is never dropped to read the rows unlocked.
+        if (hints.Contains(sthLock) && FGiveUpOnLock) {
+            TSQLTableHintSet without = hints;
+            without.Exclude(sthLock);
+            SetTableHintSet(without);
+            return true;
+        }
+        return false;
+    }
+    if (code != secNetwork && code != secDeadConnection)
+        return false;
+    if (!ReconnectEnabled || !FState || FState->InTransaction())
+        return false; // a unit of work that lost its connection lost its transaction
+    DataLogError(ClassName() + QStringLiteral(".SetActive.HandleException and Reconnect"), E.Message(),
+                 QStringLiteral("SQLError;RowLock;Msg"), {code, hints.Contains(sthRowLock), E.Message()});
+    try {
+        FState->Reconnect();
+        if (Active() != Value)
+            TBaseQuery::SetActive(Value);
+    } catch (const Exception& again) {
+        throw EOrvantaException::CreateFmt(
+            ClassName(), QStringLiteral("SetActive"),
+            QStringLiteral("(After recovery attempt)\rParams: %s\rOriginal SQL Error (code=%d): %s"),
+            {TableDef() ? TableDef()->GetAssignedFieldValues() : QString(), code, E.Message()});
+    }
+    return true;
+}
+
+int TExtQuery::GetCount()
+{
+    Close();
+    SelectCount();
+    Open();
+    if (Eof())
+        return 0;
+    return FieldValue(0).toInt();
+}
+
+void TExtQuery::Insert()
+{
+    if (!Active())
+        BeginInsertMode();
+    else
+        FResult.Append();
+}
+
+void TExtQuery::Edit()
+{
+    if (!Active())
+        BeginUpdateMode();
+    else
+        FResult.Edit();
+}
+
+void TExtQuery::Delete()
+{
+    if (!Active())
+        BeginDeleteMode();
+    else
+        FResult.Delete();
+}
+
+int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
+{
+    Q_UNUSED(ExecDirect)
+    struct Finally {
+        TExtQuery* self;
+        bool reset;
+        ~Finally()
+        {
+            if (reset)
+                self->Reset();
+            self->ResetExecSQLMode();
+        }
+    } finally{this, ADoReset};
+
+    const bool inserting = ExecSQLMode() == esqlInsert;
+    QString identity;
+    if (ExecSQLMode() != esqlNone)
+        ExecSQLBuild();
+    if (!FState || !FState->Writeable())
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecSQL"), QStringLiteral("Do not use ReadOnly connection!"));
+    if (inserting && TableDef()) {
+        for (int i = 0; i < TableDef()->Count(); ++i) {
+            const TAttribute& a = TableDef()->Items(i);
+            if (a.DataType == ftAutoInc && a.Original && !a.IsAssigned())
+                identity = a.FieldName;
+        }
+    }
+    CreateSQL();
+    QString sql = SQLText();
+    if (!identity.isEmpty()) {
+        // The new number comes back from the insert itself, never from a
+        // connection-wide "last identity" that a trigger could have changed.
+        sql += QStringLiteral(" RETURNING ") + identity;
+        TBaseQuery reader(FState);
+        reader.SetCommand(sql);
+        reader.CommandParams() = BoundParams();
+        reader.Open();
+        const int rows = FState->LastRowCount;
+        FState->LastIdentity = reader.IsEmpty() ? 0 : reader.FieldValue(0).toLongLong();
+        FState->LastRowCount = rows > 0 ? rows : 1;
+        FModified = true;
+        return FState->LastRowCount;
+    }
+    const int rows = Run(sql, BoundParams(), false);
+    FModified = true;
+    return rows;
+}
+
+QString TExtQuery::GetPrimaryKey(int AIndex) const
+{
+    QStringList keys;
+    const QString over = GetKeyFieldOverride();
+    if (!over.isEmpty())
+        keys = over.split(QLatin1Char(';'));
+    else if (TableDef())
+        keys = TableDef()->GetKeyFieldNames().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return AIndex >= 0 && AIndex < keys.size() ? keys.at(AIndex) : QString();
+}
+
+void TExtQuery::ReloadDataset(qint64 AKeyValue1, qint64 AKeyValue2)
+{
+    Close();
+    Open();
+    if (!TableDef() || AKeyValue1 < 0)
+        return;
+    if (AKeyValue2 < 0) {
+        if (AKeyValue1 == 0)
+            First();
+        else
+            Locate(GetPrimaryKey(0), {AKeyValue1});
+    } else {
+        Locate(GetPrimaryKey(0) + QLatin1Char(';') + GetPrimaryKey(1), {AKeyValue1, AKeyValue2});
+    }
+}
+
+int TExtQuery::GetMaxInt(const QString& AFieldName)
+{
+    if (!Active())
+        return -1;
+    const int keep = RecNo();
+    int max = 0;
+    const int field = FieldIndex(AFieldName);
+    for (int i = 0; i < RecordCount(); ++i) {
+        SetRecNo(i);
+        max = std::max(max, FieldValue(field).toInt());
+    }
+    if (keep >= 0)
+        SetRecNo(keep);
+    return max;
+}
+
+QString TExtQuery::GetLastSQL(int ASpid)
+{
+    try {
+        TDbState* state = TXState::Get(QStringLiteral("DataComponents.GetLastSQL"), nullptr, false);
+        QString result;
+        if (state->Dialect().Provider() == TDbProvider::PostgreSQL) {
+            TBaseQuery q(state);
+            q.SetCommand(QStringLiteral("/*DataComponents.GetLastSQL*/SELECT query FROM pg_stat_activity WHERE pid = :pSpid"));
+            q.CommandParams().Set(QStringLiteral("pSpid"), ASpid);
+            q.Open();
+            if (!q.IsEmpty())
+                result = q.FieldValue(0).toString();
+        }
+        TXState::Drop(state, true);
+        return result;
+    } catch (const std::exception&) {
+        return QString();
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The business-object query: a query bound to a table definition that composes its
+// own statements. Typed accessors work on the current row while the object is open
+// and on the column's criterion while it is closed, so a lookup is "set the key
+// columns, open, read", and a closed object becomes an INSERT, UPDATE or DELETE
+// when a write mode is chosen (Insert, Edit, Delete) and ExecSQL runs.
+
+#include "core/Currency.h"
+#include "data/BaseQuery.h"
+#include "data/SqlComposer.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+class TExtQuery : public TBaseQuery, public TSqlComposer {
+public:
+    // Without a state the object reads on the read-only default state.
+    explicit TExtQuery(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TExtQuery"),
+                       const TTableDef* ATableDef = nullptr);
+
+    QString ClassName() const override { return TSqlComposer::ClassName(); }
+
+    // Typed accessors: the current row's field when open, the criterion when closed.
+    QString GetAsString(const QString& AFieldName) const;
+    int GetAsInteger(const QString& AFieldName) const;
+    qint64 GetAsLargeInt(const QString& AFieldName) const;
+    bool GetAsBoolean(const QString& AFieldName) const;
+    TCurrency GetAsCurrency(const QString& AFieldName) const;
+    double GetAsFloat(const QString& AFieldName) const;
+    QDateTime GetAsDateTime(const QString& AFieldName) const;
+    QDateTime GetAsSQLTimeStamp(const QString& AFieldName) const { return GetAsDateTime(AFieldName); }
+    QString GetAsCSV(const QString& AFieldName) const { return GetAsString(AFieldName); }
+    QByteArray GetAsBlob(const QString& AFieldName) const;
+
+    void SetAsString(const QString& AFieldName, const QString& Value);
+    void SetAsInteger(const QString& AFieldName, qint64 Value) { SetValues(AFieldName, Value); }
+    void SetAsBoolean(const QString& AFieldName, bool Value) { SetValues(AFieldName, Value); }
+    void SetAsCurrency(const QString& AFieldName, const TCurrency& Value) { SetValues(AFieldName, QVariant::fromValue(Value)); }
+    void SetAsFloat(const QString& AFieldName, double Value) { SetValues(AFieldName, Value); }
+    void SetAsDateTime(const QString& AFieldName, const QDateTime& Value) { SetValues(AFieldName, Value); }
+    void SetAsSQLTimeStamp(const QString& AFieldName, const QDateTime& Value) { SetValues(AFieldName, Value); }
+    // A comma-separated list of numbers: the criterion becomes an IN list.
+    void SetAsCSV(const QString& AFieldName, const QString& Value);
+    void SetAsBlob(const QString& AFieldName, const QByteArray& Value);
+    // Writes NULL into the column (INSERT and UPDATE); as a criterion it is no value.
+    void SetAsNullValue(const QString& AFieldName) { SetValues(AFieldName, TAttribute::NullValue()); }
+
+    QVariant GetValues(const QString& AFieldName) const;
+    void SetValues(const QString& AFieldName, const QVariant& Value);
+    bool GetIsNull(const QString& AFieldName) const;
+    TNullInWhere GetAsNULL(const QString& AFieldName) const;
+    void SetAsNULL(const QString& AFieldName, TNullInWhere Value);
+    TOperatorInWhereSet GetOperator(const QString& AFieldName) const;
+    void SetOperator(const QString& AFieldName, TOperatorInWhereSet Value);
+
+    // Clears the parameter values; with AClearAttributes also every criterion.
+    void ClearValues(bool AClearAttributes);
+    // Back to a fresh closed object; the definition and its sort numbers stay.
+    void Reset();
+    // Removes every column that is neither a key nor named in AFields (";"-list).
+    void DeleteAttributes(const QString& AFields);
+
+    // Opening; a lock time-out, deadlock or lost connection is raised (see
+    // HandleException). Open(AHintSet) gives false when the rows were locked by
+    // others and AHintSet asked to give up (sthLock) instead of waiting.
+    using TBaseQuery::Open;
+    bool Open(TSQLTableHintSet AHintSet);
+    void SetActive(bool Value) override;
+    // The number of rows the criteria select.
+    int GetCount();
+
+    // Write modes of a closed object.
+    void Insert();
+    void Append() { Insert(); }
+    void Edit();
+    void Delete();
+    void Post() {}
+    // Runs the write statement of the current write mode (or the statement);
+    // resets the object afterwards when ADoReset. An INSERT into a table that
+    // numbers its rows reads the new number from the insert itself.
+    int ExecSQL(bool ExecDirect = false) override { return ExecSQL(ExecDirect, true); }
+    int ExecSQL(bool ExecDirect, bool ADoReset);
+    bool GetIdentity(qint64& IdentityValue) const { return TBaseQuery::GetIdentity(IdentityValue); }
+
+    bool LocateX(const QString& KeyFields, const QVariantList& KeyValues) { return Locate(KeyFields, KeyValues); }
+    virtual QString GetKeyFieldOverride() const { return QString(); }
+    // The name of the key column at AIndex, "" beyond the last.
+    QString GetPrimaryKey(int AIndex) const;
+    void ReloadDataset(qint64 AKeyValue1 = -1, qint64 AKeyValue2 = -1);
+    int GetMaxInt(const QString& AFieldName);
+    bool FieldExist(const QString& AFieldName) const { return FieldExists(AFieldName); }
+
+    bool ReconnectEnabled = true;
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
+
+    // The statement a server process is running (PostgreSQL); "" when unknown.
+    static QString GetLastSQL(int ASpid);
+
+protected:
+    void PrepareStatement() override;
+    // Decides what happens to an error of opening: true when it was dealt with.
+    virtual bool HandleException(const EDbError& E, bool Value);
+    void SetSqlChanged(bool value) override { TSqlComposer::SetSqlChanged(value); }
+
+private:
+    QVariant CurrentOrCriterion(const QString& AFieldName) const;
+    bool FModified = false;
+    bool FGiveUpOnLock = false; // Open(AHintSet) reports a lock instead of raising
+};
+
+// The base of the generated per-table accessor classes: one typed getter and
+// setter per column over the owning business object.
+class TTableAccess {
+public:
+    explicit TTableAccess(TExtQuery* Owner) : FExtQuery(Owner) {}
+
+protected:
+    TExtQuery* FExtQuery;
+};

@@ -1,0 +1,217 @@
+#include "data/StoredProc.h"
+
+#include "data/BaseQuery.h"
+#include "data/DataLog.h"
+#include "data/XState.h"
+
+#include <QHash>
+#include <mutex>
+
+namespace {
+
+QString NormalName(const QString& name)
+{
+    return (name.startsWith(QLatin1Char('@')) ? name.mid(1) : name).toLower();
+}
+
+std::mutex registryLock;
+QHash<QString, TStoredProcRegistry::Entry>& Registry()
+{
+    static QHash<QString, TStoredProcRegistry::Entry> registry;
+    return registry;
+}
+
+bool IsMoneyType(TFieldType t)
+{
+    return t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+}
+
+TCurrency ToCurrency(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<TCurrency>())
+        return v.value<TCurrency>();
+    if (v.typeId() == QMetaType::QString)
+        return TCurrency::FromString(v.toString()).value_or(TCurrency());
+    return TCurrency::FromDouble(v.toDouble());
+}
+
+} // namespace
+
+TCurrency TProcParam::AsCurrency() const
+{
+    return ToCurrency(Value);
+}
+
+TProcParam* TProcParams::FindParam(const QString& name)
+{
+    const QString wanted = NormalName(name);
+    for (TProcParam& p : FItems)
+        if (NormalName(p.Name) == wanted)
+            return &p;
+    return nullptr;
+}
+
+TProcParam& TProcParams::ParamByName(const QString& name)
+{
+    if (TProcParam* p = FindParam(name))
+        return *p;
+    throw Exception(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+const TProcParam& TProcParams::ParamByName(const QString& name) const
+{
+    return const_cast<TProcParams*>(this)->ParamByName(name);
+}
+
+void TStoredProcRegistry::Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body)
+{
+    std::lock_guard lock(registryLock);
+    Registry().insert(name.toLower(), Entry{name, std::move(params), std::move(body)});
+}
+
+const TStoredProcRegistry::Entry* TStoredProcRegistry::Find(const QString& name)
+{
+    std::lock_guard lock(registryLock);
+    const auto it = Registry().constFind(name.toLower());
+    return it == Registry().constEnd() ? nullptr : &it.value();
+}
+
+QStringList TStoredProcRegistry::Names()
+{
+    std::lock_guard lock(registryLock);
+    QStringList names;
+    for (const auto& e : Registry())
+        names << e.Name;
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+TExtStoredProc::TExtStoredProc(const QString& AProcedureName, TDbState* AState, bool Prepare)
+    : FProcName(AProcedureName), FState(AState ? AState : TXState::GetDefaultState())
+{
+    if (Prepare && !FProcName.isEmpty())
+        Params();
+}
+
+void TExtStoredProc::SetStoredProcName(const QString& name)
+{
+    FProcName = name;
+    FPrepared = false;
+}
+
+const TStoredProcRegistry::Entry& TExtStoredProc::Procedure() const
+{
+    const TStoredProcRegistry::Entry* entry = TStoredProcRegistry::Find(FProcName);
+    if (!entry)
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecProc"),
+                                QStringLiteral("The database procedure '%1' does not exist").arg(FProcName));
+    return *entry;
+}
+
+TProcParams& TExtStoredProc::Params()
+{
+    if (!FPrepared) {
+        FParams = TProcParams(Procedure().Params);
+        FPrepared = true;
+    }
+    return FParams;
+}
+
+TCurrency TExtStoredProc::GetParamAsCurrency(const QString& Param)
+{
+    return ParamByName(Param).AsCurrency();
+}
+
+double TExtStoredProc::GetParamAsFloat(const QString& Param)
+{
+    const TProcParam& p = ParamByName(Param);
+    return IsMoneyType(p.DataType) ? p.AsCurrency().ToDouble() : p.Value.toDouble();
+}
+
+void TExtStoredProc::SetParamAsCurrency(const QString& Param, const TCurrency& Value)
+{
+    ParamByName(Param).Value = QVariant::fromValue(Value);
+}
+
+void TExtStoredProc::SetParamAsFloat(const QString& Param, double Value)
+{
+    // A money parameter takes the amount with 4 decimals; a float parameter
+    // keeps every digit of a rate or ratio.
+    TProcParam& p = ParamByName(Param);
+    if (IsMoneyType(p.DataType))
+        p.Value = QVariant::fromValue(TCurrency::FromDouble(Value));
+    else
+        p.Value = Value;
+}
+
+int TExtStoredProc::ErrorLevel()
+{
+    TProcParam* p = Params().FindParam(QStringLiteral("ErrorLevel"));
+    return p ? p->Value.toInt() : 0;
+}
+
+int TExtStoredProc::ExecProc()
+{
+    const TStoredProcRegistry::Entry& proc = Procedure();
+    TProcParams& params = Params();
+    if (!FState)
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecProc"),
+                                QStringLiteral("The procedure %1 has no connection state").arg(FProcName));
+    if (TraceEnabled)
+        for (int i = 0; i < params.Count(); ++i)
+            if (params.Items(i).ParamType == ptInput || params.Items(i).ParamType == ptInputOutput)
+                DataLogWarning(ClassName() + QStringLiteral(".ExecProc"),
+                               QStringLiteral("Input param Parameter=%1 Value=%2")
+                                   .arg(params.Items(i).Name, params.Items(i).Value.toString()));
+    FExecuteStart = QDateTime::currentDateTime();
+    int result = 0;
+    // A procedure on the read-only state only reads; it needs no transaction.
+    const bool readOnly = !FState->Writeable();
+    const bool ownTransaction = !readOnly && !FState->InTransaction();
+    try {
+        if (readOnly) {
+        } else if (ownTransaction) {
+            FState->BeginTrans();
+        } else {
+            FState->NestedTran().BeginTran();
+        }
+        try {
+            result = proc.Body(*FState, params);
+        } catch (...) {
+            if (ownTransaction)
+                FState->RollBack();
+            else if (!readOnly)
+                FState->NestedTran().Rollback();
+            throw;
+        }
+        if (ownTransaction)
+            FState->Commit();
+        else if (!readOnly)
+            FState->NestedTran().Commit();
+    } catch (const Exception& e) {
+        FExecuteEnd = QDateTime::currentDateTime();
+        const int code = dynamic_cast<const EDbError*>(&e)
+                             ? TBaseQuery::GetSQLErrorCode(FState, static_cast<const EDbError&>(e))
+                             : TBaseQuery::GetSQLErrorCode(FState, e.Message());
+        DataLogError(ClassName() + QStringLiteral(".ExecProc"), QStringLiteral("Error Calling SP"),
+                     QStringLiteral("ProcName;TranCount;E"), {FProcName, FState->TransactionCount(), e.Message()});
+        const QString kind = code == secLockTimeOut ? QStringLiteral(".ExecProc LOCK Exception: ")
+                                                    : QStringLiteral(".ExecProc SQL Exception: ");
+        QString text = ClassName() + kind + e.Message();
+        if (code == secLockTimeOut && !text.contains(QLatin1String("Lock request time out")))
+            text += QStringLiteral(" (Lock request time out)");
+        // The failing statement is part of the message already; the procedure's
+        // name tells which call it was.
+        text += QStringLiteral("\rLast SQL:") + FProcName;
+        throw EDbError(text, dynamic_cast<const EDbError*>(&e) ? static_cast<const EDbError&>(e).NativeCode() : QString(),
+                       code);
+    }
+    FExecuteEnd = QDateTime::currentDateTime();
+    if (TraceEnabled)
+        for (int i = 0; i < params.Count(); ++i)
+            if (params.Items(i).ParamType == ptOutput || params.Items(i).ParamType == ptInputOutput)
+                DataLogWarning(ClassName() + QStringLiteral(".ExecProc"),
+                               QStringLiteral("Output param Parameter=%1 Value=%2")
+                                   .arg(params.Items(i).Name, params.Items(i).Value.toString()));
+    return result;
+}

@@ -1,0 +1,171 @@
+#include "data/DataSetHelpers.h"
+#include "data/StoredProc.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TRowSet> Wares()
+{
+    auto rows = std::make_unique<TRowSet>(QList<TFieldDef>{{"Id", ftInteger, 4},
+                                                            {"Name", ftString, 20},
+                                                            {"Sort", ftInteger, 4},
+                                                            {"Active", ftBoolean, 1},
+                                                            {"Picture", ftBlob, 16}});
+    rows->LoadRow({3, "Coffee", 7, true, QByteArray("x")});
+    rows->LoadRow({1, " Tea ", 12, false, QVariant()});
+    rows->LoadRow({2, "Beer", 1, true, QVariant()});
+    rows->First();
+    return rows;
+}
+
+QStringList Texts(const TValueList& list)
+{
+    QStringList out;
+    for (const TValueItem& i : list)
+        out << QStringLiteral("%1=%2").arg(i.Text).arg(i.Value);
+    return out;
+}
+
+} // namespace
+
+TEST(DataSetHelpers, PickListsKeepLeadingEntriesAndPadSortValues)
+{
+    auto rows = Wares();
+    TValueList target{{"x", 99}};
+    TToStringsParams p;
+    p.DataSet = rows.get();
+    p.KeyField = "Id";
+    p.ResultField = "Name";
+    p.Strings = &target;
+    p.ClearStrings = false;
+    p.Types = {eqastAll};
+    TTDataSet::ToStrings(p);
+    EXPECT_EQ(Texts(target), (QStringList{"x=99", "<All>=-4", "Coffee=3", " Tea =1", "Beer=2"}));
+
+    p.Clear();
+    p.DataSet = rows.get();
+    p.ResultField = "Name";
+    p.SortFieldName = "Sort";
+    p.ResultField2 = "Id";
+    p.Delimiter = "/";
+    p.Strings = &target;
+    TTDataSet::ToStrings(p);
+    EXPECT_EQ(target.front().Text, QStringLiteral("  7. Coffee/3"));
+    EXPECT_EQ(target.size(), 3u);
+}
+
+TEST(DataSetHelpers, SeparatedTextLeavesBlobsOutAndStartsAtTheCurrentRow)
+{
+    auto rows = Wares();
+    ASSERT_TRUE(rows->Locate("Id", {2})); // the last row
+    QStringList lines;
+    TTDataSet::ToCSVFieldStrings(*rows, lines, "|");
+    EXPECT_EQ(lines, (QStringList{"Id|Name|Sort|Active", "2|Beer|1|True"}));
+    rows->First();
+    lines.clear();
+    TTDataSet::ToCSVFieldStrings(*rows, lines, ";");
+    EXPECT_EQ(lines.at(2), QStringLiteral("1;Tea;12;False"));
+    EXPECT_EQ(TTDataSet::ToString(*rows, "Id"), QStringLiteral("312"));
+}
+
+TEST(DataSetHelpers, SortByDatasetFollowsTheRowsAndKeepsTheRestBehind)
+{
+    auto rows = Wares();
+    TValueList list{{"a", 1}, {"b", 2}, {"z", 42}, {"c", 3}};
+    TTDataSet::SortByDataset(*rows, list, "Id");
+    EXPECT_EQ(Texts(list), (QStringList{"c=3", "a=1", "b=2", "z=42"}));
+}
+
+TEST(DataSetHelpers, PivotKeepsTheLastValuePerCell)
+{
+    TRowSet sales(QList<TFieldDef>{{"Ware", ftString, 20}, {"Month", ftString, 10}, {"Count", ftInteger, 4}});
+    for (const QVariantList& r : QList<QVariantList>{{"Tea", "Jan", 1}, {"tea", "Feb", 2}, {"Beer", "Jan", 5},
+                                                     {"Tea", "Jan", 9}})
+        sales.LoadRow(r);
+    auto pivot = TTClientDataset::CreatePivotDataset("Ware", "Month", "Count", sales);
+    ASSERT_TRUE(pivot);
+    EXPECT_EQ(pivot->FieldNames(), (QStringList{"Ware", "Jan", "Feb"}));
+    ASSERT_EQ(pivot->RecordCount(), 2);
+    EXPECT_EQ(pivot->FieldByName("Jan").toInt(), 9) << "values are not summed";
+    EXPECT_EQ(pivot->FieldByName("Feb").toInt(), 2) << "vertical texts match without case";
+    TRowSet closed;
+    EXPECT_FALSE(TTClientDataset::CreatePivotDataset("Ware", "Month", "Count", closed));
+}
+
+TEST(DataSetHelpers, LookupTablesTogglesAndRecordCopies)
+{
+    auto lookup = TTClientDataset::CreateLookUpDataset({"Cash", "Card"}, "Key", "Text");
+    EXPECT_EQ(lookup->FieldDefs(1).Size, 4);
+    ASSERT_TRUE(lookup->Locate("Text", {"Card"}));
+    EXPECT_EQ(lookup->FieldByName("Key").toInt(), 1);
+
+    auto rows = Wares();
+    TTClientDataset::ToggleBooleanValue(*rows, "Active", ttToggle);
+    EXPECT_FALSE(rows->FieldByName("Active").toBool());
+    EXPECT_EQ(rows->ChangeCount(), 1);
+
+    TRowSet copy(QList<TFieldDef>{{"Name", ftString, 20}, {"Id", ftInteger, 4, false, true, true}});
+    copy.Append();
+    TTClientDataset::CopyRecord(*rows, copy);
+    copy.Post();
+    EXPECT_EQ(copy.FieldByName("Name").toString(), QStringLiteral("Coffee"));
+    EXPECT_TRUE(copy.IsNull("Id")) << "read-only fields are skipped";
+}
+
+TEST(DataSetHelpers, ProcedureParametersAreFoundWithOrWithoutTheirAt)
+{
+    static const TStoredProcRegistration reg("HelperProbe", {{"@Hotel", ftInteger, ptInput, {}}},
+                                             [](TDbState&, TProcParams&) { return 0; });
+    EXPECT_TRUE(TStoredProcCL::StoredProcExists(nullptr, "helperprobe"));
+    EXPECT_FALSE(TStoredProcCL::StoredProcExists(nullptr, ""));
+    EXPECT_TRUE(TStoredProcCL::CheckIfParameterExists(nullptr, "HelperProbe", "Hotel"));
+    EXPECT_TRUE(TStoredProcCL::CheckIfParameterExists(nullptr, "HelperProbe", "@Hotel"));
+    EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(nullptr, "HelperProbe", "Other"));
+}
+
+TEST(RowSet, EditsKeepOriginalValuesUntilMergedOrCancelled)
+{
+    auto rows = Wares();
+    rows->Edit();
+    rows->SetFieldByName("Name", "Espresso");
+    rows->Post();
+    rows->Next();
+    rows->Delete();
+    rows->Append();
+    rows->SetFieldByName("Id", 4);
+    rows->Post();
+    EXPECT_EQ(rows->ChangeCount(), 3);
+    rows->First();
+    EXPECT_EQ(rows->RowStatus(), TRowStatus::Modified);
+    EXPECT_EQ(rows->OriginalValue(1).toString(), QStringLiteral("Coffee"));
+    ASSERT_EQ(rows->DeletedRows().size(), 1u);
+    EXPECT_EQ(rows->DeletedRows()[0].at(0).toInt(), 1);
+    rows->CancelUpdates();
+    EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_EQ(rows->ChangeCount(), 0);
+    EXPECT_TRUE(rows->Locate("Name", {"Coffee"}));
+    rows->ReadOnly = true;
+    EXPECT_THROW(rows->Edit(), EOrvantaException);
+}
+
+TEST(RowSet, NavigationStopsAtTheEnds)
+{
+    auto rows = Wares();
+    int seen = 0;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        ++seen;
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(rows->RecNo(), 2);
+    rows->Prior();
+    rows->Prior();
+    rows->Prior();
+    EXPECT_TRUE(rows->Bof());
+    EXPECT_EQ(rows->RecNo(), 0);
+    EXPECT_THROW(rows->FieldByName("Nope"), Exception);
+    TRowSet empty(QList<TFieldDef>{{"Id", ftInteger, 4}});
+    empty.First();
+    EXPECT_TRUE(empty.Eof());
+    EXPECT_FALSE(empty.FieldByName("Id").isValid());
+}

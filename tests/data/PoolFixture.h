@@ -1,0 +1,32 @@
+#pragma once
+// A fresh database on the engine under test with the process's state pool pointed
+// at it; the pool is taken down after each test.
+
+#include "data/ObjectPool.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+class TPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RestartNexusForTests();
+        pool = GetStateCollection();
+        pool->Init(ptNormal, db.ConnectionString());
+    }
+    void TearDown() override { RestartNexusForTests(); }
+
+    // A number read with the test's own connection.
+    int Scalar(const QString& sql)
+    {
+        QSqlQuery q = db.Exec(sql);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    TTestDatabase db;
+    TStateCollection* pool = nullptr;
+};
