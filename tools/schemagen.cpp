@@ -1,0 +1,513 @@
+// schemagen: turns the table catalogue (src/schema/catalogue.tables) into the
+// C++ definition classes of the catalogue, at build time.
+//
+//   schemagen <catalogue.tables> <output-folder> <source-files>
+//
+// writes into <output-folder>:
+//   include/schema/OrvantaDef.h         the catalogue class TOrvantaDef
+//   include/schema/defs/<Table>Def.h    one definition class per table
+//   src/OrvantaDef.cpp                  the catalogue's constructor and instance
+//   src/OrvantaDefsNN.cpp               the definitions, spread over <source-files>
+//                                       files so that they compile in parallel
+//
+// A file is only rewritten when its text changes, so that a change of one table
+// recompiles only what depends on it. Any error in the catalogue stops the
+// build with "file:line: message"; nothing is written then.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Kind { Column, Lookup, Relation };
+
+struct FieldType {
+    std::string Member;  // TFieldType member
+    int Size = 0;
+};
+
+struct Attribute {
+    Kind kind = Kind::Column;
+    std::string name;
+    FieldType type;
+    bool required = false;
+    bool key = false;
+    bool hidden = false;
+    bool accessor = true;
+    std::string keyNames;   // own columns, ";"-joined
+    std::string fKeyNames;  // related table's columns, ";"-joined
+    std::string fTableName;
+    std::string resultField;
+    int line = 0;
+};
+
+struct Table {
+    std::string name;
+    std::vector<Attribute> attributes;
+    int line = 0;
+};
+
+// An error in the catalogue; line 0 stands for the line being read.
+struct ParseError : std::runtime_error {
+    explicit ParseError(const std::string& message, int atLine = 0)
+        : std::runtime_error(message), line(atLine) {}
+    int line;
+};
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Names become C++ identifiers (class and accessor names), so they must be
+// identifiers and must not be keywords.
+bool IsIdentifier(const std::string& s)
+{
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
+        return false;
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+const std::set<std::string>& Keywords()
+{
+    static const std::set<std::string> words = {
+        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break",
+        "case", "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept",
+        "const", "consteval", "constexpr", "constinit", "const_cast", "continue", "co_await",
+        "co_return", "co_yield", "decltype", "default", "delete", "do", "double", "dynamic_cast",
+        "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto",
+        "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+        "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register",
+        "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static",
+        "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local",
+        "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
+        "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+        // Qt's keyword macros
+        "signals", "slots", "emit", "foreach", "forever"};
+    return words;
+}
+
+// Members of TTableDef and TDatabaseDef that an accessor of the same name would hide.
+const std::set<std::string>& TableDefMembers()
+{
+    static const std::set<std::string> names = {
+        "TableName", "Count", "Items", "Add", "AddLookup", "Exist", "GetItem", "GetValues",
+        "SetValues", "GetValuesIdx", "SetValuesIdx", "GetNullExt", "SetNullExt",
+        "GetOperatorExt", "SetOperatorExt", "ClearAttrValues", "ClearPrefixes", "PrefixAllAttr",
+        "Convert", "RenameAttribute", "DeleteAttribute", "GetKeyFieldNames",
+        "GetAssignedFieldValues", "Assign"};
+    return names;
+}
+
+const std::set<std::string>& DatabaseDefMembers()
+{
+    static const std::set<std::string> names = {"DatabaseName", "Add", "Count", "Items",
+                                                "GetTableByName"};
+    return names;
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+int ParseSize(const std::string& text)
+{
+    if (text.empty() || text.size() > 6
+        || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        throw ParseError("bad size '" + text + "'");
+    const int size = std::stoi(text);
+    if (size <= 0)
+        throw ParseError("bad size '" + text + "'");
+    return size;
+}
+
+FieldType ParseType(const std::string& token)
+{
+    static const std::map<std::string, FieldType> fixed = {
+        {"int", {"ftInteger", 4}},         {"smallint", {"ftSmallint", 2}},
+        {"byte", {"ftByte", 1}},           {"bool", {"ftBoolean", 1}},
+        {"autoinc", {"ftAutoInc", 4}},     {"autoinc(2)", {"ftAutoInc", 2}},
+        {"timestamp", {"ftTimeStamp", 8}}, {"timestamp(4)", {"ftTimeStamp", 4}},
+        {"date", {"ftDate", 3}},           {"time", {"ftTime", 3}},
+        {"float", {"ftFloat", 8}},         {"fmtbcd", {"ftFMTBcd", 4}},
+        {"bcdcur", {"ftBCD", 4}},          {"memo", {"ftMemo", 16}},
+        {"memo(max)", {"ftMemo", -1}},     {"widememo", {"ftWideMemo", -1}},
+        {"blob", {"ftBlob", 16}},          {"blob(max)", {"ftBlob", -1}}};
+    if (auto it = fixed.find(token); it != fixed.end())
+        return it->second;
+    for (auto [prefix, member] : {std::pair{"str(", "ftString"}, std::pair{"float(", "ftFloat"}}) {
+        const std::string p = prefix;
+        if (token.size() > p.size() + 1 && token.compare(0, p.size(), p) == 0 && token.back() == ')')
+            return {member, ParseSize(token.substr(p.size(), token.size() - p.size() - 1))};
+    }
+    throw ParseError("unknown type token '" + token + "'");
+}
+
+// "own=related;own=related" into the two ";"-joined lists that Add takes.
+void ParsePairs(const std::string& text, Attribute& a)
+{
+    std::istringstream in(text);
+    for (std::string pair; std::getline(in, pair, ';');) {
+        const auto eq = pair.find('=');
+        if (eq == std::string::npos || pair.find('=', eq + 1) != std::string::npos)
+            throw ParseError("bad column pair '" + pair + "' (expected own=related)");
+        const std::string own = pair.substr(0, eq), related = pair.substr(eq + 1);
+        if (!IsIdentifier(own) || !IsIdentifier(related))
+            throw ParseError("bad column pair '" + pair + "'");
+        a.keyNames += (a.keyNames.empty() ? "" : ";") + own;
+        a.fKeyNames += (a.fKeyNames.empty() ? "" : ";") + related;
+    }
+    if (a.keyNames.empty() || text.back() == ';')
+        throw ParseError("bad column pairs '" + text + "'");
+}
+
+void CheckName(const std::string& name, const char* what)
+{
+    if (!IsIdentifier(name))
+        throw ParseError(std::string(what) + " '" + name + "' is not an identifier");
+    if (Keywords().count(name))
+        throw ParseError(std::string(what) + " '" + name + "' is a C++ keyword");
+}
+
+// An attribute named Type is reached through Type_ (the attribute keeps its name).
+std::string AccessorName(const Attribute& a)
+{
+    return a.name == "Type" ? "Type_" : a.name;
+}
+
+Attribute ParseAttribute(const std::vector<std::string>& w)
+{
+    Attribute a;
+    const std::string& kw = w[0];
+    if (kw == "col") {
+        if (w.size() != 4 && !(w.size() == 5 && w[4] == "noaccessor"))
+            throw ParseError("expected: col <Name> <type> <flags> [noaccessor]");
+        a.kind = Kind::Column;
+        a.name = w[1];
+        a.type = ParseType(w[2]);
+        if (w[3] != "-") {
+            for (char f : w[3]) {
+                bool* flag = f == 'R' ? &a.required : f == 'K' ? &a.key : f == 'H' ? &a.hidden : nullptr;
+                if (!flag || *flag)
+                    throw ParseError("bad flags '" + w[3] + "' (expected - or R, K, H)");
+                *flag = true;
+            }
+        }
+        a.accessor = w.size() == 4;
+    } else if (kw == "lookup") {
+        if (w.size() != 6)
+            throw ParseError("expected: lookup <Name> <Table> <pairs> <ResultColumn> <type>");
+        a.kind = Kind::Lookup;
+        a.name = w[1];
+        a.fTableName = w[2];
+        ParsePairs(w[3], a);
+        a.resultField = w[4];
+        a.type = ParseType(w[5]);
+        CheckName(a.resultField, "result column");
+    } else if (kw == "rel") {
+        if (w.size() != 4)
+            throw ParseError("expected: rel <Name> <Table> <pairs>");
+        a.kind = Kind::Relation;
+        a.name = w[1];
+        a.fTableName = w[2];
+        ParsePairs(w[3], a);
+        a.type = {"ftUnknown", 0};
+    } else {
+        throw ParseError("unknown statement '" + kw + "'");
+    }
+    CheckName(a.name, "attribute");
+    if (a.kind != Kind::Column) {
+        CheckName(a.fTableName, "related table");
+        a.hidden = true;
+    }
+    return a;
+}
+
+void CheckTable(const Table& t)
+{
+    if (t.attributes.empty())
+        throw ParseError("table '" + t.name + "' has no attributes", t.line);
+    // Add merges a second attribute of the same name into the first, so a
+    // duplicate would silently change the first one's type.
+    std::map<std::string, int> names;
+    std::set<std::string> accessors;
+    const std::string className = "T" + t.name + "Def";
+    for (const Attribute& a : t.attributes) {
+        if (auto [it, fresh] = names.emplace(Lower(a.name), a.line); !fresh)
+            throw ParseError("attribute '" + a.name + "' repeats the name of line "
+                                 + std::to_string(it->second)
+                                 + " (names are compared without regard to case)",
+                             a.line);
+        if (!a.accessor)
+            continue;
+        const std::string acc = AccessorName(a);
+        if (!accessors.insert(acc).second || acc == className || TableDefMembers().count(acc))
+            throw ParseError("accessor '" + acc + "' clashes with another member of " + className,
+                             a.line);
+    }
+}
+
+std::vector<Table> ParseCatalogue(const fs::path& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error(path.string() + ": cannot open");
+    std::vector<Table> tables;
+    std::map<std::string, int> tableNames;
+    int lineNo = 0;
+    auto fail = [&](const ParseError& e) {
+        throw std::runtime_error(path.string() + ":" + std::to_string(e.line ? e.line : lineNo)
+                                 + ": " + e.what());
+    };
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto w = Words(line);
+        if (w.empty() || w[0][0] == '#')
+            continue;
+        try {
+            if (w[0] == "table") {
+                if (!tables.empty())
+                    CheckTable(tables.back());
+                if (w.size() != 2)
+                    throw ParseError("expected: table <Table>");
+                CheckName(w[1], "table");
+                if (DatabaseDefMembers().count(w[1]) || w[1] == "TOrvantaDef" || w[1] == "OrvantaDef")
+                    throw ParseError("table name '" + w[1] + "' clashes with a member of TOrvantaDef");
+                if (auto [it, fresh] = tableNames.emplace(Lower(w[1]), lineNo); !fresh)
+                    throw ParseError("table '" + w[1] + "' repeats the table of line "
+                                     + std::to_string(it->second));
+                tables.push_back({w[1], {}, lineNo});
+                continue;
+            }
+            if (tables.empty())
+                throw ParseError("attribute before the first table");
+            Attribute a = ParseAttribute(w);
+            a.line = lineNo;
+            tables.back().attributes.push_back(std::move(a));
+        } catch (const ParseError& e) {
+            fail(e);
+        }
+    }
+    try {
+        if (tables.empty())
+            throw ParseError("no tables");
+        CheckTable(tables.back());
+    } catch (const ParseError& e) {
+        fail(e);
+    }
+    return tables;
+}
+
+std::string CString(const std::string& s)
+{
+    return s.empty() ? "nullptr" : "\"" + s + "\"";
+}
+
+const char* Bool(bool b)
+{
+    return b ? "true" : "false";
+}
+
+const char* kGeneratedNote = "// Generated by schemagen from src/schema/catalogue.tables. Do not edit.\n";
+
+std::string DefinitionHeader(const Table& t)
+{
+    std::ostringstream o;
+    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/TableDef.h\"\n\n"
+      << "// Definition of the table " << t.name << ": its columns, lookup columns and\n"
+      << "// relations, and the name of each.\n"
+      << "class T" << t.name << "Def : public TTableDef {\npublic:\n"
+      << "    T" << t.name << "Def();\n\n";
+    for (const Attribute& a : t.attributes)
+        if (a.accessor)
+            o << "    static QString " << AccessorName(a) << "() { return QStringLiteral(\"" << a.name
+              << "\"); }\n";
+    o << "};\n";
+    return o.str();
+}
+
+std::string CatalogueHeader(const std::vector<Table>& tables)
+{
+    std::ostringstream o;
+    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/TableDef.h\"\n\n";
+    for (const Table& t : tables)
+        o << "class T" << t.name << "Def;\n";
+    o << "\n// The catalogue: one definition per table of the database, in a fixed order,\n"
+      << "// each reached by the accessor named like its table (include its\n"
+      << "// schema/defs/<Table>Def.h to use it) or by GetTableByName. Built once and\n"
+      << "// never changed; any thread may read it.\n"
+      << "class TOrvantaDef : public TDatabaseDef {\npublic:\n"
+      << "    TOrvantaDef();\n"
+      << "    TOrvantaDef(const TOrvantaDef&) = delete;\n"
+      << "    TOrvantaDef& operator=(const TOrvantaDef&) = delete;\n\n";
+    for (const Table& t : tables)
+        o << "    const T" << t.name << "Def& " << t.name << "() const;\n";
+    o << "};\n\n"
+      << "// The process-wide catalogue, built on first use.\n"
+      << "const TOrvantaDef& OrvantaDef();\n";
+    return o.str();
+}
+
+std::string ChunkFunction(size_t chunk)
+{
+    std::ostringstream o;
+    o << "AddOrvantaDefs" << (chunk < 10 ? "0" : "") << chunk;
+    return o.str();
+}
+
+// Definitions of tables [first, last): their entry tables, constructors and
+// catalogue accessors, and the function that appends them to the catalogue.
+std::string ChunkSource(const std::vector<Table>& tables, size_t first, size_t last, size_t chunk)
+{
+    std::ostringstream o;
+    o << kGeneratedNote << "\n#include \"schema/OrvantaDef.h\"\n#include \"schema/TableDefEntry.h\"\n";
+    for (size_t i = first; i < last; ++i)
+        o << "#include \"schema/defs/" << tables[i].name << "Def.h\"\n";
+    o << "\n#include <memory>\n\nnamespace {\n";
+    for (size_t i = first; i < last; ++i) {
+        const Table& t = tables[i];
+        o << "\nconst TTableDefEntry k" << t.name << "Entries[] = {\n";
+        for (const Attribute& a : t.attributes) {
+            o << "    {" << CString(a.name) << ", " << a.type.Member << ", " << a.type.Size << ", "
+              << Bool(a.required) << ", " << Bool(!a.hidden) << ", " << Bool(a.key) << ", "
+              << CString(a.keyNames) << ", " << CString(a.fKeyNames) << ", " << CString(a.fTableName)
+              << ", " << CString(a.resultField) << "},\n";
+        }
+        o << "};\n";
+    }
+    o << "\n} // namespace\n";
+    for (size_t i = first; i < last; ++i) {
+        const Table& t = tables[i];
+        o << "\nT" << t.name << "Def::T" << t.name << "Def() : TTableDef(QStringLiteral(\"" << t.name
+          << "\"))\n{\n    AddEntries(*this, k" << t.name << "Entries);\n}\n"
+          << "\nconst T" << t.name << "Def& TOrvantaDef::" << t.name << "() const\n{\n"
+          << "    return static_cast<const T" << t.name << "Def&>(Items(" << i << "));\n}\n";
+    }
+    // unique_ptr<TTableDef> from new rather than make_unique<T...Def>: one
+    // instantiation per file instead of one per table halves the compile time.
+    o << "\nvoid " << ChunkFunction(chunk) << "(TDatabaseDef& catalogue)\n{\n";
+    for (size_t i = first; i < last; ++i)
+        o << "    catalogue.Add(std::unique_ptr<TTableDef>(new T" << tables[i].name << "Def()));\n";
+    o << "}\n";
+    return o.str();
+}
+
+std::string CatalogueSource(const std::vector<Table>& tables, size_t chunks)
+{
+    std::ostringstream o;
+    o << kGeneratedNote << "\n#include \"schema/OrvantaDef.h\"\n\n";
+    for (size_t c = 0; c < chunks; ++c)
+        o << "void " << ChunkFunction(c) << "(TDatabaseDef& catalogue);\n";
+    o << "\nTOrvantaDef::TOrvantaDef()\n{\n"
+      << "    // The chunks hold consecutive tables, so calling them in order keeps each\n"
+      << "    // table at the position its accessor reads.\n";
+    for (size_t c = 0; c < chunks; ++c)
+        o << "    " << ChunkFunction(c) << "(*this);\n";
+    o << "    Q_ASSERT(Count() == " << tables.size() << ");\n}\n\n"
+      << "const TOrvantaDef& OrvantaDef()\n{\n"
+      << "    static const TOrvantaDef catalogue;\n    return catalogue;\n}\n";
+    return o.str();
+}
+
+// Writes only when the text differs, so unchanged files keep their time stamps.
+void WriteIfChanged(const fs::path& path, const std::string& text)
+{
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::ostringstream old;
+            old << in.rdbuf();
+            if (old.str() == text)
+                return;
+        }
+    }
+    fs::create_directories(path.parent_path());
+    const fs::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out)
+            throw std::runtime_error(tmp.string() + ": cannot write");
+    }
+    fs::rename(tmp, path);
+}
+
+// A table dropped from the catalogue, or a smaller number of source files,
+// leaves no stale file behind.
+void RemoveAllBut(const fs::path& dir, const std::set<fs::path>& keep)
+{
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (!keep.count(entry.path()))
+            fs::remove(entry.path());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: schemagen <catalogue.tables> <output-folder> <source-files>\n";
+        return 2;
+    }
+    try {
+        const fs::path catalogue = argv[1];
+        const fs::path outDir = argv[2];
+        const int chunkArg = std::atoi(argv[3]);
+        if (chunkArg < 1 || chunkArg > 99)
+            throw std::runtime_error("source-files must be between 1 and 99");
+        const std::vector<Table> tables = ParseCatalogue(catalogue);
+        const size_t chunks = static_cast<size_t>(chunkArg);
+        if (chunks > tables.size())
+            throw std::runtime_error("more source files than tables");
+
+        const fs::path includeDir = outDir / "include" / "schema";
+        const fs::path defsDir = includeDir / "defs";
+        std::set<fs::path> headers;
+        for (const Table& t : tables) {
+            const fs::path header = defsDir / (t.name + "Def.h");
+            WriteIfChanged(header, DefinitionHeader(t));
+            headers.insert(header);
+        }
+        RemoveAllBut(defsDir, headers);
+        WriteIfChanged(includeDir / "OrvantaDef.h", CatalogueHeader(tables));
+
+        const fs::path srcDir = outDir / "src";
+        std::set<fs::path> sources = {srcDir / "OrvantaDef.cpp"};
+        WriteIfChanged(srcDir / "OrvantaDef.cpp", CatalogueSource(tables, chunks));
+        for (size_t c = 0; c < chunks; ++c) {
+            const size_t first = tables.size() * c / chunks;
+            const size_t last = tables.size() * (c + 1) / chunks;
+            const fs::path source = srcDir / ("OrvantaDefs" + std::string(c < 10 ? "0" : "")
+                                              + std::to_string(c) + ".cpp");
+            WriteIfChanged(source, ChunkSource(tables, first, last, c));
+            sources.insert(source);
+        }
+        RemoveAllBut(srcDir, sources);
+    } catch (const std::exception& e) {
+        std::cerr << "schemagen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
