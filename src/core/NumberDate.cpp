@@ -29,13 +29,25 @@ const char* const MonthLong[] = {
     QT_TRANSLATE_NOOP("DateTimeKL", "July"),      QT_TRANSLATE_NOOP("DateTimeKL", "August"),
     QT_TRANSLATE_NOOP("DateTimeKL", "September"), QT_TRANSLATE_NOOP("DateTimeKL", "October"),
     QT_TRANSLATE_NOOP("DateTimeKL", "November"),  QT_TRANSLATE_NOOP("DateTimeKL", "December")};
-const char* const MonthShort[] = {
-    QT_TRANSLATE_NOOP("DateTimeKL", "Jan"), QT_TRANSLATE_NOOP("DateTimeKL", "Feb"),
-    QT_TRANSLATE_NOOP("DateTimeKL", "Mar"), QT_TRANSLATE_NOOP("DateTimeKL", "Apr"),
-    QT_TRANSLATE_NOOP("DateTimeKL", "May"), QT_TRANSLATE_NOOP("DateTimeKL", "Jun"),
-    QT_TRANSLATE_NOOP("DateTimeKL", "Jul"), QT_TRANSLATE_NOOP("DateTimeKL", "Aug"),
-    QT_TRANSLATE_NOOP("DateTimeKL", "Sep"), QT_TRANSLATE_NOOP("DateTimeKL", "Oct"),
-    QT_TRANSLATE_NOOP("DateTimeKL", "Nov"), QT_TRANSLATE_NOOP("DateTimeKL", "Dec")};
+// Short month names carry a note of their own: "May" is also the long name.
+struct TNotedText {
+    const char* Text;
+    const char* Note;
+};
+const TNotedText MonthShort[] = {
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Jan", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Feb", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Mar", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Apr", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "May", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Jun", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Jul", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Aug", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Sep", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Oct", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Nov", "short month name"),
+    QT_TRANSLATE_NOOP3("DateTimeKL", "Dec", "short month name"),
+};
 
 template <size_t N>
 QStringList Translated(const char* const (&texts)[N])
@@ -43,6 +55,15 @@ QStringList Translated(const char* const (&texts)[N])
     QStringList list;
     for (const char* text : texts)
         list << QCoreApplication::translate("DateTimeKL", text);
+    return list;
+}
+
+template <size_t N>
+QStringList Translated(const TNotedText (&texts)[N])
+{
+    QStringList list;
+    for (const TNotedText& text : texts)
+        list << QCoreApplication::translate("DateTimeKL", text.Text, text.Note);
     return list;
 }
 
