@@ -6,6 +6,7 @@
 #include "core/Translation.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 
 #include <cmath>
 #include <limits>
@@ -68,14 +69,25 @@ QStringList Translated(const TNotedText (&texts)[N])
 }
 
 // The name tables, read once and again after every change of language.
+// Background threads format dates too, while a language change reloads the names
+// on the main thread.
 struct TDateNames {
     QStringList DayLongNames, DayShortNames, MonthLongNames, MonthShortNames;
+    mutable QMutex Lock;
     void Load()
     {
-        DayLongNames = Translated(DayLong);
-        DayShortNames = Translated(DayShort);
-        MonthLongNames = Translated(MonthLong);
-        MonthShortNames = Translated(MonthShort);
+        QStringList dayLong = Translated(DayLong), dayShort = Translated(DayShort);
+        QStringList monthLong = Translated(MonthLong), monthShort = Translated(MonthShort);
+        const QMutexLocker locker(&Lock);
+        DayLongNames = std::move(dayLong);
+        DayShortNames = std::move(dayShort);
+        MonthLongNames = std::move(monthLong);
+        MonthShortNames = std::move(monthShort);
+    }
+    QStringList Get(QStringList TDateNames::*list) const
+    {
+        const QMutexLocker locker(&Lock);
+        return this->*list;
     }
 };
 
@@ -137,10 +149,10 @@ QString DayMonthYearFormat()
     return DayMonthFormat() + TFormatSettings::Current().DateSeparator + QStringLiteral("yy");
 }
 
-QStringList DayNamesLong() { return DateNames().DayLongNames; }
-QStringList DayNamesShort() { return DateNames().DayShortNames; }
-QStringList MonthNamesLong() { return DateNames().MonthLongNames; }
-QStringList MonthNamesShort() { return DateNames().MonthShortNames; }
+QStringList DayNamesLong() { return DateNames().Get(&TDateNames::DayLongNames); }
+QStringList DayNamesShort() { return DateNames().Get(&TDateNames::DayShortNames); }
+QStringList MonthNamesLong() { return DateNames().Get(&TDateNames::MonthLongNames); }
+QStringList MonthNamesShort() { return DateNames().Get(&TDateNames::MonthShortNames); }
 
 namespace TDateEntryTexts {
 QString NotValidDate()
