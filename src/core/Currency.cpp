@@ -60,3 +60,25 @@ QString TCurrency::ToString() const
                    + QString::number(abs % Scale).rightJustified(4, QLatin1Char('0'));
     return negative ? QLatin1Char('-') + text : text;
 }
+
+TCurrency TCurrency::Round(int decimals) const
+{
+    if (decimals >= 4)
+        return *this;
+    // 10^19 exceeds every amount twice over, so any coarser step rounds to zero.
+    if (4 - decimals > 18)
+        return TCurrency();
+    std::int64_t step = 1;
+    for (int i = decimals; i < 4; ++i)
+        step *= 10;
+    const std::uint64_t abs = FUnits < 0 ? 0 - static_cast<std::uint64_t>(FUnits) : static_cast<std::uint64_t>(FUnits);
+    const std::uint64_t ustep = static_cast<std::uint64_t>(step);
+    std::uint64_t whole = abs / ustep;
+    if (abs % ustep >= (ustep + 1) / 2)
+        ++whole;
+    // The rounded magnitude can pass INT64_MAX only for steps the type cannot hold.
+    if (whole > static_cast<std::uint64_t>(INT64_MAX) / ustep)
+        return *this;
+    const std::int64_t units = static_cast<std::int64_t>(whole * ustep);
+    return FromUnits(FUnits < 0 ? -units : units);
+}

@@ -32,6 +32,11 @@ public:
     constexpr TCurrency& operator+=(TCurrency o) { FUnits += o.FUnits; return *this; }
     constexpr TCurrency& operator-=(TCurrency o) { FUnits -= o.FUnits; return *this; }
     constexpr TCurrency operator*(std::int64_t factor) const { return FromUnits(FUnits * factor); }
+
+    // The amount to `decimals` decimals, an exact half away from zero (2.345 gives
+    // 2.35, -2.345 gives -2.35). A negative count rounds to tens, hundreds and so
+    // on (1250 to -2 gives 1300); four or more decimals leave the amount as it is.
+    TCurrency Round(int decimals) const;
     constexpr auto operator<=>(const TCurrency&) const = default;
 
 private:

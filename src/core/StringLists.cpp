@@ -1,0 +1,254 @@
+#include "core/StringLists.h"
+
+#include "core/NextToken_p.h"
+#include "core/StringCompare.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+int TStringList::Add(const QString& text, const QVariant& object)
+{
+    FItems.append({text, object});
+    return Count() - 1;
+}
+
+int TStringList::IndexOf(const QString& text) const
+{
+    const Qt::CaseSensitivity cs = CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[i].Text.compare(text, cs) == 0)
+            return i;
+    return -1;
+}
+
+QStringList TStringList::Texts() const
+{
+    QStringList texts;
+    for (const Item& item : FItems)
+        texts << item.Text;
+    return texts;
+}
+
+namespace {
+
+bool IsBlankOrControl(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+QString TrimmedLeft(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && IsBlankOrControl(s[i]))
+        ++i;
+    return s.mid(i);
+}
+
+QString TrimmedRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && IsBlankOrControl(s[n - 1]))
+        --n;
+    return s.left(n);
+}
+
+// Leading blanks are allowed, nothing else but digits.
+std::optional<int> StrictInt(const QString& text)
+{
+    const QString t = TrimmedLeft(text);
+    if (t.isEmpty() || !TString::IsNumeric(t))
+        return std::nullopt;
+    bool ok = false;
+    const int value = t.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// A typed range such as "1-99999999" would otherwise fill memory.
+constexpr qsizetype MaxNumbersInList = 100000;
+
+} // namespace
+
+namespace TTStrings {
+
+QString ToCSV(const QStringList& AStrings, const QString& ASeparator, const QString& APrefix, const QString& ASuffix)
+{
+    if (AStrings.isEmpty())
+        return QString();
+    return APrefix + AStrings.join(ASeparator) + ASuffix;
+}
+
+void Trim(QStringList& S)
+{
+    for (QString& s : S)
+        s = TrimmedRight(TrimmedLeft(s));
+}
+
+void TrimLeft(QStringList& S)
+{
+    for (QString& s : S)
+        s = TrimmedLeft(s);
+}
+
+void TrimRight(QStringList& S)
+{
+    for (QString& s : S)
+        s = TrimmedRight(s);
+}
+
+bool StrInStr(const QString& AStr, const QString& AStrComp)
+{
+    auto uptoNul = [](const QString& s) {
+        const qsizetype nul = s.indexOf(QChar(0));
+        return nul < 0 ? s : s.left(nul);
+    };
+    const QString needle = uptoNul(AStr);
+    return !needle.isEmpty() && uptoNul(AStrComp).contains(needle);
+}
+
+bool StrInStringList(const QString& AStr, const QStringList& AStringList)
+{
+    for (const QString& item : AStringList)
+        if (StrInStr(AStr, item))
+            return true;
+    return false;
+}
+
+QString StripLine(const QString& Value, int LineCount, bool DirectionFwd)
+{
+    QString text = Value;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A final line break ends the last line; it does not start another.
+    if (text.endsWith(QLatin1Char('\n')) || text.isEmpty())
+        lines.removeLast();
+    if (lines.size() > LineCount && LineCount > 0) {
+        if (DirectionFwd)
+            lines.remove(0, LineCount);
+        else
+            lines.remove(lines.size() - LineCount, LineCount);
+    }
+    QString result;
+    for (const QString& line : lines)
+        result += line + QLatin1String("\r\n");
+    return result;
+}
+
+void AddFolioType(TStringList& Value)
+{
+    Value.Clear();
+    for (int type : {1, 2, 3, 5})
+        Value.Add(FolioTypeNames().at(type), type);
+}
+
+void AddPaymentType(TStringList& Value)
+{
+    Value.Clear();
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 9, 12, 15, 18, 19, 20, 21})
+        Value.Add(PaymentTypeNames().at(type), type);
+}
+
+bool ExtractAppParms(QStringList* AParam)
+{
+    return ExtractAppParms(AParam, QCoreApplication::arguments());
+}
+
+bool ExtractAppParms(QStringList* AParam, const QStringList& arguments)
+{
+    if (!AParam)
+        return false;
+    bool added = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].contains(QLatin1Char('/'))) {
+            AParam->append(arguments[i].mid(1));
+            added = true;
+        }
+    }
+    return added;
+}
+
+void FreeObjects(TStringList& AStrings)
+{
+    for (int i = 0; i < AStrings.Count(); ++i) {
+        if (QObject* object = AStrings.Objects(i).value<QObject*>())
+            delete object;
+        AStrings.SetObject(i, QVariant());
+    }
+}
+
+int GetIdByNameDef(const TStringList& S, const QString& AStr, int Default)
+{
+    const int index = S.IndexOf(AStr);
+    return index < 0 ? Default : S.Objects(index).toInt();
+}
+
+std::optional<QStringList> GetNumbersStringList(const QString& AStr, QChar ADelimiter, QChar AContDelimiter)
+{
+    QStringList numbers;
+    TSysCharSet valid(u" 0123456789");
+    valid.Add(QStringView(&ADelimiter, 1)).Add(QStringView(&AContDelimiter, 1));
+    if (!TString::ValidateString(AStr, valid))
+        return numbers;
+
+    QString rest = AStr;
+    for (QString token = CoreDetail::NextToken(rest, ADelimiter); !token.isEmpty();
+         token = CoreDetail::NextToken(rest, ADelimiter)) {
+        if (!token.contains(AContDelimiter)) {
+            numbers << token;
+            continue;
+        }
+        QString range = token;
+        const auto first = StrictInt(CoreDetail::NextToken(range, AContDelimiter));
+        const auto last = StrictInt(CoreDetail::NextToken(range, AContDelimiter));
+        if (first && last && *last >= *first) {
+            if (static_cast<qint64>(*last) - *first >= MaxNumbersInList - numbers.size())
+                return std::nullopt;
+            for (qint64 n = *first; n <= *last; ++n)
+                numbers << QString::number(n);
+        }
+        if (!range.isEmpty())
+            numbers << range;
+    }
+    Trim(numbers);
+    return numbers;
+}
+
+QString GetNumbers(const QString& AStr, QChar ADelimiter, QChar AContDelimiter)
+{
+    const auto numbers = GetNumbersStringList(AStr, ADelimiter, AContDelimiter);
+    return numbers ? numbers->join(QLatin1Char(',')) : QString();
+}
+
+} // namespace TTStrings
+
+int IndexOfObjectFrom(const TStringList& Strings, const QVariant& AObject, int StartIndex)
+{
+    for (int i = std::max(StartIndex, 0); i < Strings.Count(); ++i)
+        if (Strings.Objects(i) == AObject)
+            return i;
+    return -1;
+}
+
+const QStringList& FolioTypeNames()
+{
+    static const QStringList names = {QStringLiteral("None"), QStringLiteral("Sales"), QStringLiteral("Invoice"),
+                                      QStringLiteral("Room"), QStringLiteral("Hall"),  QStringLiteral("Table"),
+                                      QStringLiteral("Main"), QStringLiteral("Invalid Reservation")};
+    return names;
+}
+
+const QStringList& PaymentTypeNames()
+{
+    static const QStringList names = {
+        QStringLiteral("NotDefined"),       QStringLiteral("Ledger"),
+        QStringLiteral("Voucher"),          QStringLiteral("Cash"),
+        QStringLiteral("CreditCard"),       QStringLiteral("Transfer"),
+        QStringLiteral("Currency"),         QStringLiteral("Other"),
+        QStringLiteral("SMS"),              QStringLiteral("Cash+"),
+        QStringLiteral("Checkin deposit"),  QStringLiteral("Wanted deposit"),
+        QStringLiteral("Received deposit"), QStringLiteral("Expenses"),
+        QStringLiteral("Creditor"),         QStringLiteral("Gift Cert. Redeem"),
+        QStringLiteral("Gift Cert. Cancel"), QStringLiteral("Gift Cert. Issue"),
+        QStringLiteral("Orvanta Payment Card"), QStringLiteral("Acc. Receivable"),
+        QStringLiteral("No credit"),        QStringLiteral("Bonus")};
+    return names;
+}

@@ -1,0 +1,295 @@
+#include "core/TextCipher.h"
+
+#include "core/OrvantaException.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <optional>
+
+struct TAes128::TContexts {
+    EVP_CIPHER_CTX* Encrypt = nullptr;
+    EVP_CIPHER_CTX* Decrypt = nullptr;
+    ~TContexts()
+    {
+        EVP_CIPHER_CTX_free(Encrypt);
+        EVP_CIPHER_CTX_free(Decrypt);
+    }
+};
+
+namespace {
+
+EVP_CIPHER_CTX* MakeContext(const QByteArray& key, bool encrypt)
+{
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx
+        || EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                             nullptr, encrypt ? 1 : 0) != 1
+        || EVP_CIPHER_CTX_set_padding(ctx, 0) != 1) {
+        EVP_CIPHER_CTX_free(ctx);
+        throw EOrvantaException(QStringLiteral("TAes128"), QStringLiteral("Create"),
+                                QStringLiteral("The cipher could not be set up"));
+    }
+    return ctx;
+}
+
+void CipherBlock(EVP_CIPHER_CTX* ctx, unsigned char* block)
+{
+    unsigned char out[32];
+    int length = 0;
+    if (EVP_CipherUpdate(ctx, out, &length, block, 16) != 1 || length != 16)
+        throw EOrvantaException(QStringLiteral("TAes128"), QStringLiteral("CipherBlock"),
+                                QStringLiteral("A block could not be enciphered"));
+    std::memcpy(block, out, 16);
+}
+
+// Windows-1252 in 0x80..0x9F; the five unassigned bytes keep their C1 code.
+const char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString FromAnsi(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char b : bytes) {
+        const unsigned char u = static_cast<unsigned char>(b);
+        text += u >= 0x80 && u <= 0x9F ? QChar(Cp1252High[u - 0x80]) : QChar(u);
+    }
+    return text;
+}
+
+std::optional<unsigned char> AnsiByte(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<unsigned char>(u);
+    for (int i = 0; i < 32; ++i)
+        if (Cp1252High[i] == u)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+// Characters outside the code page become "?", as the platform's conversion did.
+QByteArray ToAnsi(const QString& text, bool* complete = nullptr)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    if (complete)
+        *complete = true;
+    for (QChar c : text) {
+        const auto b = AnsiByte(c);
+        if (!b && complete)
+            *complete = false;
+        bytes.append(static_cast<char>(b.value_or('?')));
+    }
+    return bytes;
+}
+
+// The cipher's pseudo-random words: the Park-Miller minimal standard generator
+// (multiplier 69,621, modulus 2^31 - 1) with the ran0 mask, seeded anew for every
+// text, so every enciphered text carries the same three words.
+class TMinStdRandom {
+public:
+    explicit TMinStdRandom(std::int64_t seed) : FSeed(seed) {}
+    quint32 Next()
+    {
+        constexpr std::int64_t IA = 69621, IM = 2147483647, IQ = IM / IA, IR = IM % IA, Mask = 123459876;
+        FSeed ^= Mask;
+        const std::int64_t k = FSeed / IQ;
+        FSeed = IA * (FSeed - k * IQ) - IR * k;
+        if (FSeed < 0)
+            FSeed += IM;
+        const quint32 word = static_cast<quint32>(FSeed);
+        FSeed ^= Mask;
+        return word;
+    }
+
+private:
+    std::int64_t FSeed;
+};
+
+constexpr std::int64_t CipherSeed = 20041207;
+constexpr int MaxPlainBytes = 32766;
+
+void PutWord(unsigned char* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+qint32 GetWord(const unsigned char* p)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | p[i];
+    return static_cast<qint32>(v);
+}
+
+const char* const DefaultCurrentKey =
+    "Vx7#qL2m!Rt9@Kp4$Zw8^Nc3&Hb6*Jf1(Ds5)Ga0-Ye2+Uo7=Ii4[Mn9]Pl3{Qk8}Wj6;Xh1:Cg5'Bv0\"Nz2<Aq7>Sw4,Ed9.Rf3/Tg8?Uh5";
+const char* const DefaultLegacyKey = "Lg9$Hw2@Pq7!Zk4#Mx1%Vb8^Tn3&Rc6*Yd0e";
+
+} // namespace
+
+TAes128::TAes128(const QByteArray& key) : FContexts(std::make_unique<TContexts>())
+{
+    if (key.size() != 16)
+        throw EOrvantaException(QStringLiteral("TAes128"), QStringLiteral("Create"),
+                                QStringLiteral("The key must have 16 bytes"));
+    FContexts->Encrypt = MakeContext(key, true);
+    FContexts->Decrypt = MakeContext(key, false);
+}
+
+TAes128::~TAes128() = default;
+
+void TAes128::EncryptBlock(unsigned char* block) const
+{
+    CipherBlock(FContexts->Encrypt, block);
+}
+
+void TAes128::DecryptBlock(unsigned char* block) const
+{
+    CipherBlock(FContexts->Decrypt, block);
+}
+
+TCipherKeys TCipherKeys::Defaults()
+{
+    return {QString::fromLatin1(DefaultCurrentKey), QString::fromLatin1(DefaultLegacyKey)};
+}
+
+QString TCipherKeys::KeyFilePath()
+{
+    const QString file = qEnvironmentVariable("ORVANTA_CIPHER_KEYFILE");
+    if (!file.isEmpty())
+        return file;
+    QString home = qEnvironmentVariable("ORVANTA_HOME");
+    if (home.isEmpty())
+        home = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(home).filePath(QStringLiteral("keys/cipher.ini"));
+}
+
+TCipherKeys TCipherKeys::Load(const QString& fileName)
+{
+    TCipherKeys keys = Defaults();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString name = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1);
+        if (value.isEmpty())
+            continue;
+        if (name.compare(QLatin1String("CurrentKey"), Qt::CaseInsensitive) == 0)
+            keys.Current = value;
+        else if (name.compare(QLatin1String("LegacyKey"), Qt::CaseInsensitive) == 0)
+            keys.Legacy = value;
+    }
+    return keys;
+}
+
+const TCipherKeys& TCipherKeys::Installed()
+{
+    static const TCipherKeys keys = Load(KeyFilePath());
+    return keys;
+}
+
+QByteArray CipherKeyDigest(const QString& Key)
+{
+    // The key text lives in the ANSI code page, at most 255 characters.
+    const QString key = FromAnsi(ToAnsi(Key.left(255)));
+    QByteArray utf16;
+    for (QChar c : key) {
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return QCryptographicHash::hash(utf16.left(key.size()), QCryptographicHash::Md5);
+}
+
+QString EncryptText(const QString& Text, const QString& Key)
+{
+    bool complete = true;
+    const QByteArray plain = ToAnsi(Text, &complete);
+    if (!complete)
+        throw EOrvantaException(QStringLiteral("TextCipher"), QStringLiteral("EncryptText"),
+                                QStringLiteral("The text holds characters that cannot be stored enciphered"));
+    if (plain.size() > MaxPlainBytes)
+        throw EOrvantaException(QStringLiteral("TextCipher"), QStringLiteral("EncryptText"),
+                                QStringLiteral("The text is too long to be stored enciphered"));
+
+    const TAes128 aes(CipherKeyDigest(Key));
+    TMinStdRandom random(CipherSeed);
+    unsigned char buffer[16];
+    PutWord(buffer, random.Next());
+    PutWord(buffer + 4, static_cast<quint32>(plain.size()));
+    PutWord(buffer + 8, random.Next());
+    PutWord(buffer + 12, random.Next());
+    aes.EncryptBlock(buffer);
+    QByteArray stream(reinterpret_cast<const char*>(buffer), 16);
+
+    // A short last block keeps the tail of the block enciphered before it.
+    for (qsizetype pos = 0; pos < plain.size(); pos += 16) {
+        const qsizetype n = std::min<qsizetype>(16, plain.size() - pos);
+        std::memcpy(buffer, plain.constData() + pos, static_cast<size_t>(n));
+        aes.EncryptBlock(buffer);
+        stream.append(reinterpret_cast<const char*>(buffer), 16);
+    }
+
+    QString text = FromAnsi(stream);
+    text.replace(QChar(0), QLatin1String("<0-T>"));
+    text.replace(QLatin1Char('\''), QLatin1String("<Q-T>"));
+    text.replace(QLatin1Char('"'), QLatin1String("<DQ-T>"));
+    return text;
+}
+
+QString DecryptText(const QString& Text, const QString& Key)
+{
+    if (!IsEncryptedText(Text))
+        return Text;
+    QString text = Text;
+    text.replace(QLatin1String("<0-T>"), QString(QChar(0)));
+    text.replace(QLatin1String("<Q-T>"), QLatin1String("'"));
+    text.replace(QLatin1String("<DQ-T>"), QLatin1String("\""));
+    const QByteArray stream = ToAnsi(text);
+    if (stream.size() < 16)
+        return QString();
+
+    const TAes128 aes(CipherKeyDigest(Key));
+    unsigned char block[16];
+    std::memcpy(block, stream.constData(), 16);
+    aes.DecryptBlock(block);
+    qint32 remaining = GetWord(block + 4);
+    QByteArray plain;
+    // A wrong key reads an impossible length and so gives nothing.
+    for (qsizetype pos = 16; remaining > 0 && remaining <= MaxPlainBytes && pos + 16 <= stream.size(); pos += 16) {
+        std::memcpy(block, stream.constData() + pos, 16);
+        aes.DecryptBlock(block);
+        const qint32 n = std::min<qint32>(remaining, 16);
+        plain.append(reinterpret_cast<const char*>(block), n);
+        remaining -= n;
+    }
+    return FromAnsi(plain);
+}
+
+bool IsEncryptedText(const QString& Text)
+{
+    if (Text.size() <= 15)
+        return false;
+    for (QChar c : Text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('-') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return true;
+    return false;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Personal numbers stored enciphered in text columns (member card numbers, card
+// numbers typed on the customer card, personal ids used as invoice criteria).
+// AES-128 in ECB mode with a key derived by MD5 from a key text; the same text and
+// key always give the same enciphered text, so callers search enciphered columns
+// by enciphering the searched number. The stored form is the enciphered bytes read
+// as Windows-1252 characters, with NUL, "'" and '"' replaced by "<0-T>", "<Q-T>"
+// and "<DQ-T>".
+//
+// The two key texts (the current one for enciphering, the legacy one that older
+// rows were enciphered with) are settings of the installation read from a key
+// file outside the database and the program; without the file the installation's
+// original keys apply, so existing data still reads.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// One AES-128 key schedule (FIPS-197) enciphering and deciphering single blocks.
+class TAes128 {
+public:
+    // key: 16 bytes.
+    explicit TAes128(const QByteArray& key);
+    ~TAes128();
+    TAes128(const TAes128&) = delete;
+    TAes128& operator=(const TAes128&) = delete;
+
+    // block: 16 bytes, changed in place.
+    void EncryptBlock(unsigned char* block) const;
+    void DecryptBlock(unsigned char* block) const;
+
+private:
+    struct TContexts;
+    std::unique_ptr<TContexts> FContexts;
+};
+
+struct TCipherKeys {
+    QString Current;
+    QString Legacy;
+
+    // The installation's original keys.
+    static TCipherKeys Defaults();
+    // $ORVANTA_CIPHER_KEYFILE when set, else keys/cipher.ini below $ORVANTA_HOME
+    // (or below the user's data folder). Lines "CurrentKey=..." and
+    // "LegacyKey=..."; the text after "=" is the key, taken literally.
+    static QString KeyFilePath();
+    // The keys of the file; a missing file or entry keeps the default.
+    static TCipherKeys Load(const QString& fileName);
+    // The keys of KeyFilePath(), read on first use.
+    static const TCipherKeys& Installed();
+};
+
+// MD5 over the first n bytes of the key text's UTF-16LE form, n being the key's
+// length in characters: the AES key that stored data depends on.
+QByteArray CipherKeyDigest(const QString& Key);
+
+// The enciphered text (an empty text gives the header block only). Raises
+// EOrvantaException for a text that could not be read back: longer than 32,766
+// bytes or holding characters outside Windows-1252.
+QString EncryptText(const QString& Text, const QString& Key);
+// The deciphered text when Text is enciphered (IsEncryptedText), else Text. A
+// wrong key or damaged text gives an empty or partial result, never an error.
+QString DecryptText(const QString& Text, const QString& Key);
+// Longer than 15 characters and holding something besides blanks, "-" and digits.
+bool IsEncryptedText(const QString& Text);

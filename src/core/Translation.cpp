@@ -1,0 +1,236 @@
+#include "core/Translation.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QUuid>
+
+#include <zlib.h>
+
+TRessourceHandlerList& TRessourceHandlerList::Shared()
+{
+    static TRessourceHandlerList list;
+    return list;
+}
+
+void TRessourceHandlerList::Add(std::unique_ptr<TRessourceArrayHandler> handler)
+{
+    FHandlers.push_back(std::move(handler));
+}
+
+void TRessourceHandlerList::ChangeLanguage()
+{
+    for (const auto& handler : FHandlers)
+        handler->ReloadTexts();
+}
+
+namespace TLocalization {
+
+namespace {
+
+struct TState {
+    TSetup Setup;
+    int Language = LanguageEnglish;
+    // QTranslator reads the loaded data in place, so it lives as long as the
+    // translator does.
+    QByteArray Data;
+    std::unique_ptr<QTranslator> Translator;
+};
+
+TState& State()
+{
+    static TState state;
+    return state;
+}
+
+QString ResourceFolder()
+{
+    const QString folder = State().Setup.ResourceFolder;
+    return folder.isEmpty() ? QStringLiteral(":/i18n") : folder;
+}
+
+QString LanguagesFolder()
+{
+    const QString folder = State().Setup.LanguagesFolder;
+    if (!folder.isEmpty())
+        return folder;
+    const QString home = qEnvironmentVariable("ORVANTA_HOME");
+    if (!home.isEmpty())
+        return QDir(home).filePath(QStringLiteral("Languages"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Languages"));
+}
+
+QString ProgramName()
+{
+    const QString name = State().Setup.ProgramName;
+    if (!name.isEmpty())
+        return name;
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// Every file of the language below the Languages folder.
+QStringList LanguageFiles(const QString& code)
+{
+    QStringList files;
+    QDirIterator it(LanguagesFolder(), {ProgramName() + QStringLiteral("*.") + code}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+quint32 FileCrc32(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return Crc32(file.readAll());
+}
+
+bool WriteFile(const QString& fileName, const QByteArray& data)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size() && file.flush();
+}
+
+// Writes the program's translation to the language file unless it already holds
+// it. Returns lcDone or lcNotExtracted; fileName may change to a replacement name.
+int ExtractLanguage(int langId, QString& fileName)
+{
+    const QString code = LanguageIDToCode(langId);
+    if (code.isEmpty())
+        // log: error "Error extracting Resource DLL" (User;ID;Code;FileName;E): no code for the language
+        return lcNotExtracted;
+    QFile resource(QDir(ResourceFolder()).filePath(QStringLiteral("vendrix_") + code.toLower() + QStringLiteral(".qm")));
+    if (!resource.open(QIODevice::ReadOnly))
+        // log: error "Error extracting Resource DLL" (User;ID;Code;FileName;E): the program carries no such translation
+        return lcNotExtracted;
+    const QByteArray data = resource.readAll();
+    if (data.isEmpty())
+        return lcNotExtracted;
+
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    if (QFileInfo::exists(fileName) && FileCrc32(fileName) == Crc32(data))
+        return lcDone;
+    for (const QString& old : LanguageFiles(code))
+        QFile::remove(old);
+    if (WriteFile(fileName, data))
+        return lcDone;
+    // Another instance may hold the old file: write a copy of our own beside it.
+    const QString replacement = QFileInfo(fileName).absoluteDir().filePath(
+        ProgramName() + QLatin1Char('_') + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + code);
+    if (!WriteFile(replacement, data))
+        // log: error "Error extracting Resource DLL" (User;ID;Code;FileName;E): the file could not be written
+        return lcNotExtracted;
+    // log: error "Resource DLL was locked. New one created!" (User;ID;Code;FileName)
+    fileName = replacement;
+    return lcDone;
+}
+
+} // namespace
+
+void SetSetup(const TSetup& setup)
+{
+    State().Setup = setup;
+}
+
+TSetup CurrentSetup()
+{
+    return State().Setup;
+}
+
+QString LanguageIDToCode(int LangID)
+{
+    switch (LangID) {
+    case 6: return QStringLiteral("DA");
+    case 7: return QStringLiteral("DE");
+    case 9: return QStringLiteral("EN");
+    case 20: return QStringLiteral("NO");
+    case 29: return QStringLiteral("SV");
+    case 31: return QStringLiteral("TR");
+    case 45: return QStringLiteral("EU");
+    default: return QString();
+    }
+}
+
+QString LanguageFileName(int LangID)
+{
+    const QString code = LanguageIDToCode(LangID);
+    QString fileName = QDir(LanguagesFolder()).filePath(ProgramName() + QLatin1Char('.') + code);
+    QDateTime newest;
+    for (const QString& file : LanguageFiles(code)) {
+        const QDateTime modified = QFileInfo(file).lastModified();
+        if (!newest.isValid() || modified > newest) {
+            newest = modified;
+            fileName = file;
+        }
+    }
+    return fileName;
+}
+
+int LanguageChange(int LangID, bool Retranslate)
+{
+    Q_UNUSED(Retranslate);
+    // log: method enter "LanguageChange"
+    TState& state = State();
+    if (LangID == LanguageEnglish) {
+        if (state.Translator)
+            QCoreApplication::removeTranslator(state.Translator.get());
+        state.Translator.reset();
+        state.Data.clear();
+        state.Language = LangID;
+        return lcDone;
+    }
+
+    QString fileName = LanguageFileName(LangID);
+    const int extracted = ExtractLanguage(LangID, fileName);
+    if (extracted != lcDone)
+        return extracted;
+
+    QFile file(fileName);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    auto translator = std::make_unique<QTranslator>();
+    if (data.isEmpty() || !translator->load(reinterpret_cast<const uchar*>(data.constData()), static_cast<int>(data.size())))
+        // log: error "Resource DLL could not be loaded" (User;FileName)
+        return lcNotLoaded;
+
+    // Installing sends QEvent::LanguageChange to the application and every widget.
+    QCoreApplication::installTranslator(translator.get());
+    if (state.Translator)
+        QCoreApplication::removeTranslator(state.Translator.get());
+    state.Translator = std::move(translator);
+    // A move hands over the same buffer, which the translator keeps reading.
+    state.Data = std::move(data);
+    state.Language = LangID;
+    // log: method exit "LanguageChange"
+    return lcDone;
+}
+
+int CurrentLanguage()
+{
+    return State().Language;
+}
+
+quint32 Crc32(QByteArrayView data)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes the length as uInt; feed very large data in pieces.
+    const char* p = data.data();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const uInt chunk = static_cast<uInt>(std::min<qsizetype>(left, 1 << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(p), chunk);
+        p += chunk;
+        left -= chunk;
+    }
+    return static_cast<quint32>(crc);
+}
+
+} // namespace TLocalization

@@ -1,0 +1,76 @@
+#pragma once
+// Languages of the user interface. The program is written in English and carries
+// its translations (DA, NO, SV, TR) as resources; LanguageChange writes the wanted
+// one to the Languages folder when it is missing or differs, and loads it. Qt then
+// tells every open window to retranslate itself (QEvent::LanguageChange). Texts
+// that units cache in arrays are refreshed by the handlers of the process-wide
+// handler list, which the caller runs after a successful change.
+// Main thread only.
+
+#include <QByteArrayView>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// A unit's cached translated texts; ReloadTexts reads them again in the language
+// now selected.
+class TRessourceArrayHandler {
+public:
+    virtual ~TRessourceArrayHandler() = default;
+    virtual void ReloadTexts() = 0;
+};
+
+// The process-wide list of text-reload handlers; it owns them.
+class TRessourceHandlerList {
+public:
+    static TRessourceHandlerList& Shared();
+
+    void Add(std::unique_ptr<TRessourceArrayHandler> handler);
+    // ReloadTexts of every handler, in the order they were added.
+    void ChangeLanguage();
+    int Count() const { return static_cast<int>(FHandlers.size()); }
+
+private:
+    std::vector<std::unique_ptr<TRessourceArrayHandler>> FHandlers;
+};
+
+namespace TLocalization {
+
+constexpr int LanguageEnglish = 9;
+constexpr int LanguageDanish = 6;
+
+// Results of LanguageChange.
+enum : int {
+    lcDone = 0,         // the language is in use
+    lcNotLoaded = 1,    // the language file could not be loaded
+    lcNotExtracted = 2, // no translation for the language, or it could not be written
+};
+
+// Where translations come from and go to. Empty members take the defaults: the
+// program's resources (":/i18n"), "$ORVANTA_HOME/Languages" (else the user's data
+// folder) and the program's file name without extension.
+struct TSetup {
+    QString ResourceFolder;
+    QString LanguagesFolder;
+    QString ProgramName;
+};
+void SetSetup(const TSetup& setup);
+TSetup CurrentSetup();
+
+// 6 "DA", 7 "DE", 9 "EN", 20 "NO", 29 "SV", 31 "TR", 45 "EU"; "" for any other id.
+QString LanguageIDToCode(int LangID);
+// Switches the user interface to the language (9: the built-in English texts).
+// On a failure the previous language stays in use. Retranslate is kept for the
+// callers' sake: Qt tells open windows about every change.
+int LanguageChange(int LangID, bool Retranslate = true);
+// The language now in use (9 until a change succeeds).
+int CurrentLanguage();
+// The language file that LanguageChange uses for the id: the newest file of the
+// language in the Languages folder, else its standard name there.
+QString LanguageFileName(int LangID);
+
+// CRC-32 of ISO-HDLC (zlib's): tells whether a written language file still holds
+// the program's translation.
+quint32 Crc32(QByteArrayView data);
+
+} // namespace TLocalization

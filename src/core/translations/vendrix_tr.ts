@@ -1,0 +1,967 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>DateTimeKL</name>
+    <message>
+        <source>Monday</source>
+        <translation>Pazartesi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Salı</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Çarşamba</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Perşembe</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Cuma</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Cumartesi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Pazar</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Pzt.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Sal.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Çar.</translation>
+    </message>
+    <message>
+        <source>Thu.</source>
+        <translation>Per.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Cum.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Cmt.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Paz.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Ocak</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Şubat</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Nisan</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayıs</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Haziran</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Temmuz</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Ağustos</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Eylül</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Ekim</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Kasım</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Aralık</translation>
+    </message>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation>Bu geçerli bir tarih değil<byte value="xd"/>
+<byte value="xd"/>
+Lütfen geçerli bir tarih girin veya girişi silin</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Hafta</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>short month name</comment>
+        <translation>Oca</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>short month name</comment>
+        <translation>Şub</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>short month name</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>short month name</comment>
+        <translation>Nis</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>short month name</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>short month name</comment>
+        <translation>Haz</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>short month name</comment>
+        <translation>Tem</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>short month name</comment>
+        <translation>Ağu</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>short month name</comment>
+        <translation>Eyl</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>short month name</comment>
+        <translation>Eki</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>short month name</comment>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>short month name</comment>
+        <translation>Ara</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAutomationTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xlsx Data File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before NightAudit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After NightAudit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price your room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnaway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Rooms detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival rooms spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse rooms spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure rooms spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New / Changed / Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival halls spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse halls spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure halls spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure Early Payout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Itinerary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Waregrp/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Arr/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Res/firm/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Firm/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Status-Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRS Error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRS No confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reg. Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stat Pro - Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Namelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic - Stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy - Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sold rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival - Table spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse - Table spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Wareplan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Review Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per Time Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X/Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HQ Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xelo Bookings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DK Stat. auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenace log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loyalty Insight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CXL Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall/Arrangement overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrangement list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaymentAuthorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;B Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnix ver. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTA Insight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArrInhDep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep. hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival - Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This quater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last quater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next quater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 4 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 5 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 6 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 40 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 180 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 365 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 730 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 4 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 5 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 6 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 40 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 180 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 365 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 730 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 60 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 60 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 8 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 8 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormLanguageSelect</name>
+    <message>
+        <source>Please select language</source>
+        <translation>Lütfen dil seçin</translation>
+    </message>
+    <message>
+        <source>Language Selection</source>
+        <translation>Dil Seçimi</translation>
+    </message>
+    <message>
+        <source>Orvanta is now available in more languages. Please select your preferred language in the box below.</source>
+        <translation>Orvanta artık daha fazla dilde kullanılabilir. Lütfen aşağıdaki kutudan tercih ettiğiniz dili seçin.</translation>
+    </message>
+    <message>
+        <source>Preferred Language:</source>
+        <translation>Tercih Edilen Dil:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>İngilizce</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danca</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TString</name>
+    <message>
+        <source>(Empty)</source>
+        <translation>(Boş)</translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Invalid characters in cardnumber!</source>
+        <translation>Yanlış kredi kartı numarası:<byte value="xd"/><byte value="xd"/>Kart numarasında geçersiz karakterler!</translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Unknown Card Type!</source>
+        <translation>Yanlış kredi kartı numarası:<byte value="xd"/><byte value="xd"/>Bilinmeyen kart türü!</translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is too long!</source>
+        <translation>Yanlış kredi kartı numarası:<byte value="xd"/><byte value="xd"/>Numara çok uzun!</translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is incorrect!</source>
+        <translation>Yanlış kredi kartı numarası:<byte value="xd"/><byte value="xd"/>Uzunluk hatalı!</translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
+        <translation>Yanlış kredi kartı numarası:<byte value="xd"/><byte value="xd"/>Hatalı sağlama toplamı!</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GiftCertificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

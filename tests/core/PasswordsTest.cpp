@@ -1,0 +1,71 @@
+#include "core/Passwords.h"
+
+#include "support/QtPrinters.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// SHA-256 over the UTF-16LE bytes of "secret", as the older rows hold it.
+const QString LegacySecret = QStringLiteral("B3A8DEB9283B154AE3F5606A323D066D246E7440E2D8D4C9A87AA61B95183A26");
+} // namespace
+
+TEST(Passwords, NewHashesAreSaltedArgon2AndKeepCase)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString hash = TString::MakePasswordHash("Secret");
+    const qint64 ms = timer.elapsed();
+    std::cout << "[ info ] one Argon2id hash: " << ms << " ms\n";
+
+    EXPECT_TRUE(hash.startsWith("$argon2id$"));
+    EXPECT_TRUE(TString::IsPasswordHash(hash));
+    EXPECT_NE(TString::MakePasswordHash("Secret"), hash) << "every hash has its own salt";
+    // Re-saving a stored hash keeps it.
+    EXPECT_EQ(TString::MakePasswordHash(hash), hash);
+
+    const TString::TPasswordCheck ok = TString::CheckPassword(hash, "Secret");
+    EXPECT_TRUE(ok.Match);
+    EXPECT_FALSE(ok.NeedsUpgrade);
+    EXPECT_FALSE(TString::IsSamePassword(hash, "secret"));
+    EXPECT_FALSE(TString::IsSamePassword(hash, "Secret "));
+    EXPECT_FALSE(TString::IsSamePassword(hash, ""));
+    // Whoever reads the stored value cannot log in with it.
+    EXPECT_FALSE(TString::IsSamePassword(hash, hash));
+}
+
+TEST(Passwords, LegacyHashesMatchOnlyTheTypedPasswordAndAskForAnUpgrade)
+{
+    EXPECT_EQ(TString::LegacyPasswordHash("Secret"), LegacySecret);
+    EXPECT_TRUE(TString::IsLegacyPasswordHash(LegacySecret));
+
+    const TString::TPasswordCheck check = TString::CheckPassword(LegacySecret, "SECRET");
+    EXPECT_TRUE(check.Match);
+    EXPECT_TRUE(check.NeedsUpgrade);
+    EXPECT_TRUE(TString::IsSamePassword(LegacySecret.toLower(), "secret"));
+    EXPECT_FALSE(TString::IsSamePassword(LegacySecret, "other"));
+    EXPECT_FALSE(TString::IsSamePassword(LegacySecret, LegacySecret));
+    EXPECT_FALSE(TString::CheckPassword(LegacySecret, LegacySecret).NeedsUpgrade);
+    EXPECT_EQ(TString::MakePasswordHash(LegacySecret), LegacySecret);
+}
+
+TEST(Passwords, PlainTextRowsStillLogInAndAskForAnUpgrade)
+{
+    const TString::TPasswordCheck check = TString::CheckPassword("Secret", "sECRET");
+    EXPECT_TRUE(check.Match);
+    EXPECT_TRUE(check.NeedsUpgrade);
+    EXPECT_FALSE(TString::IsSamePassword("Secret", "Secret2"));
+    EXPECT_FALSE(TString::CheckPassword("Secret", "other").NeedsUpgrade);
+    // A plain row never accepts the hash of itself typed in.
+    EXPECT_FALSE(TString::IsSamePassword("secret", LegacySecret));
+}
+
+TEST(Passwords, OnlyWholeHexTextsOfSixtyFourDigitsLookLikeLegacyHashes)
+{
+    const QString hex64 = QString("a") + QString(63, '0');
+    EXPECT_TRUE(TString::IsPasswordHash(hex64));
+    EXPECT_FALSE(TString::IsPasswordHash(QString("g") + QString(63, '0')));
+    EXPECT_FALSE(TString::IsPasswordHash(QString("a") + QString(62, '0') + "x"));
+    EXPECT_FALSE(TString::IsPasswordHash(QString(63, 'a')));
+    EXPECT_FALSE(TString::IsPasswordHash("$argon2i$v=19$m=1,t=1,p=1$xx$yy"));
+}

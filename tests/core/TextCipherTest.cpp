@@ -1,0 +1,113 @@
+#include "core/TextCipher.h"
+
+#include "core/OrvantaException.h"
+
+#include "support/QtPrinters.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The stored text back as the enciphered bytes (one character per byte).
+QString Untokenised(QString text)
+{
+    return text.replace("<0-T>", QString(QChar(0))).replace("<Q-T>", "'").replace("<DQ-T>", "\"");
+}
+
+} // namespace
+
+TEST(TextCipher, Aes128AndMd5KnownAnswers)
+{
+    // FIPS-197 appendix C.1.
+    const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+    QByteArray block = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const TAes128 aes(key);
+    aes.EncryptBlock(reinterpret_cast<unsigned char*>(block.data()));
+    EXPECT_EQ(block.toHex(), QByteArray("69c4e0d86a7b0430d8cdb78070b4c55a"));
+    aes.DecryptBlock(reinterpret_cast<unsigned char*>(block.data()));
+    EXPECT_EQ(block.toHex(), QByteArray("00112233445566778899aabbccddeeff"));
+    EXPECT_THROW(TAes128(QByteArray(15, 'k')), EOrvantaException);
+
+    // RFC 1321.
+    EXPECT_EQ(QCryptographicHash::hash("abc", QCryptographicHash::Md5).toHex(),
+              QByteArray("900150983cd24fb0d6963f7d28e17f72"));
+    // The key digest covers the first half of the key's UTF-16LE bytes.
+    EXPECT_EQ(CipherKeyDigest("abcd"), QCryptographicHash::hash(QByteArray("a\0b\0", 4), QCryptographicHash::Md5));
+}
+
+TEST(TextCipher, EncipheringIsDeterministicAndReversible)
+{
+    const QString key = TCipherKeys::Defaults().Current;
+    for (const char* plain : {"", "7", "123456789012345", "4571123456789010", "45711234567890101", "Ærø & Co 'x' \"y\" €"}) {
+        const QString text = QString::fromUtf8(plain);
+        const QString stored = EncryptText(text, key);
+        EXPECT_EQ(EncryptText(text, key), stored) << plain;
+        EXPECT_FALSE(stored.contains(QChar(0)) || stored.contains('\'') || stored.contains('"')) << plain;
+        const qsizetype blocks = (text.size() + 15) / 16;
+        EXPECT_EQ(Untokenised(stored).size(), 16 * (1 + blocks)) << plain;
+        EXPECT_TRUE(IsEncryptedText(stored)) << plain;
+        EXPECT_EQ(DecryptText(stored, key), text) << plain;
+    }
+}
+
+TEST(TextCipher, TheOtherKeyGivesNothingSoCallersTryTheirSecondKey)
+{
+    const TCipherKeys keys = TCipherKeys::Defaults();
+    const QString stored = EncryptText("4571123456789010", keys.Current);
+    EXPECT_EQ(DecryptText(stored, keys.Legacy), QString());
+    EXPECT_EQ(DecryptText(stored, keys.Current), QString("4571123456789010"));
+}
+
+TEST(TextCipher, PlainAndDamagedTextsNeverRaise)
+{
+    const QString key = TCipherKeys::Defaults().Current;
+    EXPECT_EQ(DecryptText("4571 1234 5678 9010", key), QString("4571 1234 5678 9010"));
+    EXPECT_EQ(DecryptText("ABC", key), QString("ABC"));
+    EXPECT_TRUE(IsEncryptedText("123456789012345x"));
+    EXPECT_FALSE(IsEncryptedText("4571-1234-5678-9010"));
+
+    const QString stored = EncryptText("4571123456789010", key);
+    // Cut short: the header promises more than is there.
+    EXPECT_EQ(DecryptText(stored.left(20), key), QString());
+    EXPECT_EQ(DecryptText("abcdefghijklmnopqrstuvwxyz", key), QString());
+}
+
+TEST(TextCipher, TextsThatCouldNotBeReadBackAreRefused)
+{
+    const QString key = TCipherKeys::Defaults().Current;
+    EXPECT_THROW(EncryptText(QString(32767, 'x'), key), EOrvantaException);
+    EXPECT_THROW(EncryptText(QString::fromUtf8("Ωmega"), key), EOrvantaException);
+    const QString longest(32766, '9');
+    EXPECT_EQ(DecryptText(EncryptText(longest, key), key), longest);
+}
+
+TEST(TextCipher, KeysComeFromTheKeyFileOrKeepTheirDefaults)
+{
+    const TCipherKeys defaults = TCipherKeys::Defaults();
+    EXPECT_EQ(defaults.Current.size(), 108);
+    EXPECT_EQ(defaults.Legacy.size(), 36);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(TCipherKeys::Load(dir.filePath("missing.ini")).Current, defaults.Current);
+
+    const QString path = dir.filePath("cipher.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Cipher]\n# the installation's key\nCurrentKey=new key, with = and \"quotes\"\n");
+    file.close();
+    const TCipherKeys keys = TCipherKeys::Load(path);
+    EXPECT_EQ(keys.Current, QString("new key, with = and \"quotes\""));
+    EXPECT_EQ(keys.Legacy, defaults.Legacy);
+    EXPECT_NE(EncryptText("4571123456789010", keys.Current), EncryptText("4571123456789010", defaults.Current));
+
+    qputenv("ORVANTA_CIPHER_KEYFILE", path.toLocal8Bit());
+    EXPECT_EQ(TCipherKeys::KeyFilePath(), path);
+    qunsetenv("ORVANTA_CIPHER_KEYFILE");
+    qputenv("ORVANTA_HOME", "/srv/orvanta");
+    EXPECT_EQ(TCipherKeys::KeyFilePath(), QString("/srv/orvanta/keys/cipher.ini"));
+    qunsetenv("ORVANTA_HOME");
+}

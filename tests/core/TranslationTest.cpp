@@ -1,0 +1,164 @@
+#include "core/Translation.h"
+
+#include "core/NumberDate.h"
+
+#include "support/QtPrinters.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Monday()
+{
+    return QCoreApplication::translate("DateTimeKL", "Monday");
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& data, const QDateTime& modified = QDateTime())
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.flush();
+    if (modified.isValid())
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+// Each test switches in its own Languages folder and leaves English behind.
+class Localization : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        Use(QString());
+    }
+    void TearDown() override
+    {
+        TLocalization::LanguageChange(TLocalization::LanguageEnglish);
+        TLocalization::SetSetup({});
+    }
+    void Use(const QString& resourceFolder)
+    {
+        TLocalization::SetSetup({resourceFolder, Languages(), QStringLiteral("vendrix")});
+    }
+    QString Languages() const { return FDir.filePath("Languages"); }
+    QString Standard() const { return FDir.filePath("Languages/vendrix.DA"); }
+    static QByteArray Resource() { return ReadAll(":/i18n/vendrix_da.qm"); }
+
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+TEST(LocalizationCodes, Crc32AndLanguageCodes)
+{
+    EXPECT_EQ(TLocalization::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(TLocalization::Crc32(""), 0u);
+    EXPECT_EQ(TLocalization::Crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+
+    const std::pair<int, const char*> codes[] = {{6, "DA"}, {7, "DE"}, {9, "EN"}, {20, "NO"},
+                                                 {29, "SV"}, {31, "TR"}, {45, "EU"}, {12, ""}};
+    for (const auto& [id, code] : codes)
+        EXPECT_EQ(TLocalization::LanguageIDToCode(id), QString(code)) << id;
+}
+
+TEST_F(Localization, EnglishUsesTheBuiltInTextsAndTouchesNoFolder)
+{
+    EXPECT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+    EXPECT_FALSE(QFileInfo::exists(Languages()));
+    EXPECT_EQ(Monday(), QString("Monday"));
+}
+
+TEST_F(Localization, EveryLanguageThatTheProgramCarriesSwitches)
+{
+    const std::pair<int, const char*> carried[] = {{6, "mandag"}, {20, "mandag"}, {29, "måndag"}, {31, "Pazartesi"}};
+    for (const auto& [id, monday] : carried) {
+        ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone) << id;
+        EXPECT_EQ(TLocalization::CurrentLanguage(), id);
+        EXPECT_EQ(Monday(), QString::fromUtf8(monday)) << id;
+    }
+    ASSERT_TRUE(QFileInfo::exists(Standard()));
+    EXPECT_EQ(TLocalization::Crc32(ReadAll(Standard())), TLocalization::Crc32(Resource()));
+}
+
+TEST_F(Localization, LanguagesWithoutTranslationFailWithoutChangingTheLanguage)
+{
+    ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
+    for (int id : {7, 12, 45})
+        EXPECT_EQ(TLocalization::LanguageChange(id), TLocalization::lcNotExtracted) << id;
+    EXPECT_EQ(TLocalization::CurrentLanguage(), 6);
+    EXPECT_EQ(Monday(), QString("mandag"));
+}
+
+TEST_F(Localization, AnUnchangedLanguageFileIsNotRewritten)
+{
+    const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
+    WriteAll(Standard(), Resource(), old);
+    ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
+    EXPECT_EQ(QFileInfo(Standard()).lastModified(), old);
+    EXPECT_EQ(Monday(), QString("mandag"));
+}
+
+TEST_F(Localization, TheNewestFileIsRenewedAndEveryOtherRemoved)
+{
+    const QString newer = FDir.filePath("Languages/sub/vendrix_copy.DA");
+    WriteAll(Standard(), "stale", QDateTime(QDate(2001, 1, 1), QTime(12, 0)));
+    WriteAll(newer, "stale too", QDateTime(QDate(2002, 1, 1), QTime(12, 0)));
+    EXPECT_EQ(TLocalization::LanguageFileName(6), newer);
+
+    ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
+    EXPECT_FALSE(QFileInfo::exists(Standard()));
+    EXPECT_EQ(ReadAll(newer), Resource());
+    EXPECT_EQ(Monday(), QString("mandag"));
+}
+
+TEST_F(Localization, AFileThatCannotBeWrittenGetsAReplacementName)
+{
+    // A folder where the file should be: writing there fails as it does when
+    // another instance holds the file.
+    ASSERT_TRUE(QDir().mkpath(Standard()));
+    ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
+    const QStringList written = QDir(Languages()).entryList({"vendrix_{*}.DA"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(ReadAll(QDir(Languages()).filePath(written.first())), Resource());
+    EXPECT_EQ(Monday(), QString("mandag"));
+}
+
+TEST_F(Localization, ADamagedOrEmptyTranslationKeepsThePreviousLanguage)
+{
+    QTemporaryDir resources;
+    WriteAll(resources.filePath("vendrix_da.qm"), "not a translation");
+    WriteAll(resources.filePath("vendrix_sv.qm"), "");
+    Use(resources.path());
+    EXPECT_EQ(TLocalization::LanguageChange(6), TLocalization::lcNotLoaded);
+    EXPECT_EQ(TLocalization::LanguageChange(29), TLocalization::lcNotExtracted);
+    EXPECT_EQ(TLocalization::CurrentLanguage(), TLocalization::LanguageEnglish);
+    EXPECT_EQ(Monday(), QString("Monday"));
+}
+
+TEST_F(Localization, CachedNamesAreReloadedByTheHandlerList)
+{
+    ASSERT_EQ(DayNamesLong().first(), QString("Monday"));
+    ASSERT_EQ(TLocalization::LanguageChange(31), TLocalization::lcDone);
+    EXPECT_EQ(DayNamesLong().first(), QString("Monday")) << "cached until the handlers run";
+    TRessourceHandlerList::Shared().ChangeLanguage();
+    EXPECT_EQ(DayNamesLong().first(), QString("Pazartesi"));
+    EXPECT_EQ(MonthNamesLong().at(4), QString::fromUtf8("Mayıs"));
+    EXPECT_EQ(MonthNamesShort().at(4), QString("May"));
+    EXPECT_EQ(TDateEntryTexts::Week(), QString("Hafta"));
+
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+    TRessourceHandlerList::Shared().ChangeLanguage();
+    EXPECT_EQ(DayNamesLong().first(), QString("Monday"));
+}
