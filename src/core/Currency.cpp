@@ -1,14 +1,22 @@
 #include "core/Currency.h"
 
+#include <charconv>
 #include <cmath>
 
 TCurrency TCurrency::FromDouble(double value)
 {
-    // Going through the shortest decimal text drops the binary noise of the double
-    // (1.00005 is stored as 1.0000499999...), so the half is rounded as written.
     if (!std::isfinite(value))
         return TCurrency();
-    return FromString(QString::number(value, 'f', 10)).value_or(TCurrency());
+    // Whole amounts (the common case) need no text.
+    if (value == std::trunc(value) && std::fabs(value) < 9.0e14)
+        return FromUnits(static_cast<std::int64_t>(value) * Scale);
+    // Going through the decimal text at 10 places drops the binary noise of the
+    // double (1.00005 is stored as 1.0000499999...), so the half is rounded as written.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 10);
+    if (result.ec != std::errc())
+        return TCurrency();
+    return FromString(QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer))).value_or(TCurrency());
 }
 
 std::optional<TCurrency> TCurrency::FromString(const QString& text)

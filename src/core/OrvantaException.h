@@ -47,6 +47,13 @@ protected:
     EOrvantaException(Literal, const QString& message);
 };
 
+// A silent abort: ends an action the user started without showing an error
+// (a refused deletion).
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+};
+
 // The night audit changed the system date while this module was running; the
 // module must be restarted.
 class EDateChangedException : public EOrvantaException {

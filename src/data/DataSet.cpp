@@ -77,6 +77,20 @@ bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive)
     const bool bNull = !b.isValid() || b.isNull();
     if (aNull || bNull)
         return aNull == bNull;
+    const int type = a.typeId();
+    if (type == b.typeId()) {
+        // The common case: values of one column compare by their own type.
+        switch (type) {
+        case QMetaType::Int: return a.toInt() == b.toInt();
+        case QMetaType::LongLong: return a.toLongLong() == b.toLongLong();
+        case QMetaType::Double: return a.toDouble() == b.toDouble();
+        case QMetaType::Bool: return a.toBool() == b.toBool();
+        case QMetaType::QString:
+            return a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+        default:
+            break;
+        }
+    }
     if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
         return a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
     if (a.canConvert<double>() && b.canConvert<double>() && a.typeId() != QMetaType::QDateTime
@@ -117,6 +131,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& fields)
     FFields = fields;
     FRows.clear();
     FDeleted.clear();
+    FView.clear();
     FRecNo = 0;
     FActive = true;
     FState = dsBrowse;
@@ -126,7 +141,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& fields)
 void TRowSet::AddField(const TFieldDef& field)
 {
     FFields << field;
-    for (Row& r : FRows) {
+    for (TRowSetRow& r : FRows) {
         r.Current << QVariant();
         r.Original << QVariant();
     }
@@ -138,43 +153,100 @@ void TRowSet::Close()
     FState = dsInactive;
     FRows.clear();
     FDeleted.clear();
+    FView.clear();
+}
+
+void TRowSet::RebuildView(int keepRow)
+{
+    FView.clear();
+    for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
+        if (!FFiltered || !FFilter || FFilter(FRows[static_cast<size_t>(i)].Current))
+            FView.push_back(i);
+    FRecNo = 0;
+    for (int v = 0; v < static_cast<int>(FView.size()); ++v)
+        if (FView[static_cast<size_t>(v)] == keepRow)
+            FRecNo = v;
+    ResetCursorFlags(FView.empty(), FView.empty());
+}
+
+void TRowSet::SetFilter(TRowFilter filter)
+{
+    FFilter = std::move(filter);
+    Refilter();
+}
+
+void TRowSet::SetFiltered(bool value)
+{
+    FFiltered = value;
+    Refilter();
+}
+
+void TRowSet::Refilter()
+{
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    RebuildView(CurrentRowIndex());
 }
 
 void TRowSet::SetRecNo(int index)
 {
     if (FState == dsEdit || FState == dsInsert)
         Post();
-    if (index >= 0 && index < RecordCount())
+    if (index >= 0 && index < RecordCount() && index != FRecNo) {
+        DoEvent(reBeforeScroll);
         FRecNo = index;
+        DoEvent(reAfterScroll);
+    }
+}
+
+TRowSet::TSnapshot TRowSet::Snapshot() const
+{
+    return TSnapshot{FRows, FDeleted, FRecNo};
+}
+
+void TRowSet::Restore(const TSnapshot& snapshot)
+{
+    FState = FActive ? dsBrowse : dsInactive;
+    FRows = snapshot.Rows;
+    FDeleted = snapshot.Deleted;
+    RebuildView(-1);
+    if (snapshot.RecNo < RecordCount())
+        FRecNo = snapshot.RecNo;
 }
 
 QVariant TRowSet::FieldValue(int field) const
 {
     if ((FState == dsEdit || FState == dsInsert) && field < FBuffer.Current.size())
         return FBuffer.Current.at(field);
-    if (FRows.empty())
+    const int row = CurrentRowIndex();
+    if (row < 0)
         return QVariant();
-    return FRows[static_cast<size_t>(FRecNo)].Current.at(field);
+    return FRows[static_cast<size_t>(row)].Current.at(field);
 }
 
 QVariant TRowSet::OriginalValue(int field) const
 {
-    if (FRows.empty())
+    const int row = CurrentRowIndex();
+    if (row < 0)
         return QVariant();
-    return FRows[static_cast<size_t>(FRecNo)].Original.at(field);
+    return FRows[static_cast<size_t>(row)].Original.at(field);
 }
 
 void TRowSet::LoadRow(const QVariantList& values)
 {
-    Row r;
+    TRowSetRow r;
     r.Current = values;
     while (r.Current.size() < FieldCount())
         r.Current << QVariant();
     r.Original = r.Current;
     FRows.push_back(std::move(r));
-    if (FRows.size() == 1) {
-        FRecNo = 0;
-        ResetCursorFlags(false, true);
+    const int index = static_cast<int>(FRows.size()) - 1;
+    if (!FFiltered || !FFilter || FFilter(FRows.back().Current)) {
+        FView.push_back(index);
+        if (FView.size() == 1) {
+            FRecNo = 0;
+            ResetCursorFlags(false, true);
+        }
     }
 }
 
@@ -182,6 +254,7 @@ void TRowSet::EmptyDataSet()
 {
     FRows.clear();
     FDeleted.clear();
+    FView.clear();
     FRecNo = 0;
     FState = FActive ? dsBrowse : dsInactive;
     ResetCursorFlags(true, true);
@@ -190,7 +263,8 @@ void TRowSet::EmptyDataSet()
 void TRowSet::RequireActive(const char* method) const
 {
     if (!FActive)
-        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(method), QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(method),
+                                QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 void TRowSet::RequireWritable(const char* method) const
@@ -206,22 +280,27 @@ void TRowSet::StartNewRow(const char* method, int position)
     RequireWritable(method);
     if (FState != dsBrowse)
         Post();
-    FBuffer = Row();
+    FBuffer = TRowSetRow();
     for (int i = 0; i < FieldCount(); ++i)
         FBuffer.Current << QVariant();
+    FBuffer.Original = FBuffer.Current; // a new row was nothing before
     FBuffer.Status = TRowStatus::Inserted;
     FEditRow = position;
+    DoEvent(reBeforeInsert);
     FState = dsInsert;
+    DoEvent(reNewRecord);
+    DoEvent(reAfterInsert);
 }
 
 void TRowSet::Append()
 {
-    StartNewRow("Append", RecordCount());
+    StartNewRow("Append", static_cast<int>(FRows.size()));
 }
 
 void TRowSet::Insert()
 {
-    StartNewRow("Insert", FRows.empty() ? 0 : FRecNo);
+    const int row = CurrentRowIndex();
+    StartNewRow("Insert", row < 0 ? static_cast<int>(FRows.size()) : row);
 }
 
 void TRowSet::Edit()
@@ -229,13 +308,16 @@ void TRowSet::Edit()
     RequireWritable("Edit");
     if (FState != dsBrowse)
         return;
-    if (FRows.empty()) {
+    const int row = CurrentRowIndex();
+    if (row < 0) {
         Append();
         return;
     }
-    FBuffer = FRows[static_cast<size_t>(FRecNo)];
-    FEditRow = FRecNo;
+    DoEvent(reBeforeEdit);
+    FBuffer = FRows[static_cast<size_t>(row)];
+    FEditRow = row;
     FState = dsEdit;
+    DoEvent(reAfterEdit);
 }
 
 void TRowSet::SetFieldValue(int field, const QVariant& value)
@@ -256,29 +338,41 @@ void TRowSet::SetFieldByName(const QString& name, const QVariant& value)
 
 void TRowSet::Post()
 {
+    if (FState != dsInsert && FState != dsEdit)
+        return;
+    DoEvent(reBeforePost);
     if (FState == dsInsert) {
         FState = dsBrowse;
         FRows.insert(FRows.begin() + FEditRow, FBuffer);
-        FRecNo = FEditRow;
-        ResetCursorFlags(false, false);
-    } else if (FState == dsEdit) {
+        RebuildView(FEditRow);
+    } else {
         FState = dsBrowse;
-        Row& row = FRows[static_cast<size_t>(FEditRow)];
+        TRowSetRow& row = FRows[static_cast<size_t>(FEditRow)];
         bool changed = false;
-        for (int i = 0; i < FieldCount(); ++i)
-            changed = changed || !SameValue(row.Current.at(i), FBuffer.Current.at(i))
-                      || row.Current.at(i).isNull() != FBuffer.Current.at(i).isNull();
+        for (int i = 0; i < FieldCount() && !changed; ++i) {
+            const QVariant& a = row.Current.at(i);
+            const QVariant& b = FBuffer.Current.at(i);
+            changed = !SameValue(a, b) || (!a.isValid() || a.isNull()) != (!b.isValid() || b.isNull());
+        }
         if (changed) {
             row.Current = FBuffer.Current;
             if (row.Status == TRowStatus::Unchanged)
                 row.Status = TRowStatus::Modified;
+            if (FFiltered)
+                RebuildView(FEditRow);
         }
     }
+    DoEvent(reAfterPost);
 }
 
 void TRowSet::Cancel()
 {
+    const bool editing = FState == dsEdit || FState == dsInsert;
+    if (editing)
+        DoEvent(reBeforeCancel);
     FState = FActive ? dsBrowse : dsInactive;
+    if (editing)
+        DoEvent(reAfterCancel);
 }
 
 void TRowSet::Delete()
@@ -289,28 +383,29 @@ void TRowSet::Delete()
         return;
     }
     Cancel();
-    if (FRows.empty())
+    const int row = CurrentRowIndex();
+    if (row < 0)
         return;
-    Row& row = FRows[static_cast<size_t>(FRecNo)];
-    if (row.Status != TRowStatus::Inserted)
-        FDeleted.push_back(row.Original);
-    FRows.erase(FRows.begin() + FRecNo);
-    if (FRecNo >= RecordCount() && FRecNo > 0)
-        --FRecNo;
-    ResetCursorFlags(FRows.empty(), FRows.empty());
+    DoEvent(reBeforeDelete);
+    if (FRows[static_cast<size_t>(row)].Status != TRowStatus::Inserted)
+        FDeleted.push_back(FRows[static_cast<size_t>(row)].Original);
+    FRows.erase(FRows.begin() + row);
+    const int keep = FRecNo;
+    RebuildView(-1);
+    FRecNo = std::min(keep, std::max(0, RecordCount() - 1));
+    DoEvent(reAfterDelete);
 }
 
 TRowStatus TRowSet::RowStatus() const
 {
-    if (FRows.empty())
-        return TRowStatus::Unchanged;
-    return FRows[static_cast<size_t>(FRecNo)].Status;
+    const int row = CurrentRowIndex();
+    return row < 0 ? TRowStatus::Unchanged : FRows[static_cast<size_t>(row)].Status;
 }
 
 int TRowSet::ChangeCount() const
 {
     int count = static_cast<int>(FDeleted.size());
-    for (const Row& r : FRows)
+    for (const TRowSetRow& r : FRows)
         if (r.Status != TRowStatus::Unchanged)
             ++count;
     return count;
@@ -321,9 +416,22 @@ bool TRowSet::Modified() const
     return ChangeCount() > 0 || FState == dsEdit || FState == dsInsert;
 }
 
+void TRowSet::ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue)
+{
+    for (TRowSetRow& r : FRows) {
+        if (SameValue(r.Current.at(field), oldValue))
+            r.Current[field] = newValue;
+        if (SameValue(r.Original.at(field), oldValue))
+            r.Original[field] = newValue;
+    }
+    if (FState == dsEdit || FState == dsInsert)
+        if (SameValue(FBuffer.Current.at(field), oldValue))
+            FBuffer.Current[field] = newValue;
+}
+
 void TRowSet::MergeChangeLog()
 {
-    for (Row& r : FRows) {
+    for (TRowSetRow& r : FRows) {
         r.Original = r.Current;
         r.Status = TRowStatus::Unchanged;
     }
@@ -333,8 +441,8 @@ void TRowSet::MergeChangeLog()
 void TRowSet::CancelUpdates()
 {
     Cancel();
-    std::vector<Row> kept;
-    for (Row& r : FRows) {
+    std::vector<TRowSetRow> kept;
+    for (TRowSetRow& r : FRows) {
         if (r.Status == TRowStatus::Inserted)
             continue;
         r.Current = r.Original;
@@ -342,13 +450,13 @@ void TRowSet::CancelUpdates()
         kept.push_back(r);
     }
     for (const QVariantList& d : FDeleted) {
-        Row r;
+        TRowSetRow r;
         r.Current = d;
         r.Original = d;
         kept.push_back(r);
     }
     FRows = std::move(kept);
     FDeleted.clear();
-    FRecNo = 0;
-    ResetCursorFlags(FRows.empty(), true);
+    RebuildView(-1);
+    ResetCursorFlags(FView.empty(), true);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 struct TFieldDef {
@@ -76,6 +77,26 @@ bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive = fals
 
 enum class TRowStatus { Unchanged, Inserted, Modified };
 
+// Dataset events a row set reports to its subclasses (numbered as the client
+// dataset's event messages).
+enum TRowSetEvent : int {
+    reAfterCancel = 1, reAfterClose, reAfterDelete, reAfterEdit, reAfterInsert, reAfterOpen, reAfterPost,
+    reAfterRefresh, reAfterScroll, reBeforeCancel, reBeforeClose, reBeforeDelete, reBeforeEdit,
+    reBeforeInsert, reBeforeOpen, reBeforePost, reBeforeRefresh, reBeforeScroll, reCalcFields,
+    reNewRecord, reFieldsCreated,
+};
+
+// One row of a row set: its current values, the values it was loaded with, and
+// what happened to it since.
+struct TRowSetRow {
+    QVariantList Current;
+    QVariantList Original;
+    TRowStatus Status = TRowStatus::Unchanged;
+};
+
+// Which rows a filtered row set shows; the row's current values are given.
+using TRowFilter = std::function<bool(const QVariantList& values)>;
+
 class TRowSet : public TDataSet {
 public:
     TRowSet() = default;
@@ -90,8 +111,9 @@ public:
     TFieldDef& FieldDefs(int index) { return FFields[index]; }
     void AddField(const TFieldDef& field);
 
-    int RecordCount() const override { return static_cast<int>(FRows.size()); }
-    int RecNo() const override { return FRows.empty() ? -1 : FRecNo; }
+    // Rows shown (all rows, or those the filter accepts).
+    int RecordCount() const override { return static_cast<int>(FView.size()); }
+    int RecNo() const override { return FView.empty() ? -1 : FRecNo; }
     void SetRecNo(int index) override;
     QVariant FieldValue(int field) const override;
     QVariant OriginalValue(int field) const;
@@ -100,6 +122,13 @@ public:
     void LoadRow(const QVariantList& values);
     // Empties the rows and forgets every change.
     void EmptyDataSet();
+
+    // Filtering: with Filtered set, only rows the filter accepts are shown.
+    void SetFilter(TRowFilter filter);
+    bool Filtered() const { return FFiltered; }
+    void SetFiltered(bool value);
+    // Shows the rows again as the filter decides now (after the filter's inputs changed).
+    void Refilter();
 
     TDataSetState State() const { return FState; }
     bool ReadOnly = false;
@@ -110,16 +139,21 @@ public:
     void Edit();
     void SetFieldValue(int field, const QVariant& value);
     void SetFieldByName(const QString& name, const QVariant& value);
-    void Post();
+    virtual void Post();
     void Cancel();
-    void Delete();
+    virtual void Delete();
 
     // Changes not yet written back.
     TRowStatus RowStatus() const;
     bool Modified() const;
     int ChangeCount() const;
-    // Rows deleted since the last MergeChangeLog, with their original values.
+    // All rows, shown or not, and the rows deleted since the last MergeChangeLog
+    // (their original values): what a resolver writes back.
+    const std::vector<TRowSetRow>& AllRows() const { return FRows; }
     const std::vector<QVariantList>& DeletedRows() const { return FDeleted; }
+    // Replaces a value in every row (current and original), e.g. a temporary key
+    // by the identity the database gave the row.
+    void ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue);
     // The changes have been written: every row becomes unchanged.
     void MergeChangeLog();
     // Drops every change: rows go back to their original values.
@@ -127,22 +161,38 @@ public:
 
     QString DataSetClassName() const override { return QStringLiteral("TRowSet"); }
 
-private:
-    struct Row {
-        QVariantList Current;
-        QVariantList Original;
-        TRowStatus Status = TRowStatus::Unchanged;
+protected:
+    // Subclasses hear every event; before-events may raise to stop the action.
+    virtual void DoEvent(TRowSetEvent event) { Q_UNUSED(event) }
+    // Whether the row being inserted goes to the end (Append) or before the current row.
+    bool InsertingAtEnd() const { return FEditRow >= static_cast<int>(FRows.size()); }
+
+public:
+    // A copy of the rows and their changes, to go back to when writing them failed.
+    struct TSnapshot {
+        std::vector<TRowSetRow> Rows;
+        std::vector<QVariantList> Deleted;
+        int RecNo = 0;
     };
+    TSnapshot Snapshot() const;
+    void Restore(const TSnapshot& snapshot);
+
+private:
     void RequireActive(const char* method) const;
-    void StartNewRow(const char* method, int position);
     void RequireWritable(const char* method) const;
+    void StartNewRow(const char* method, int position);
+    void RebuildView(int keepRow);
+    int CurrentRowIndex() const { return FView.empty() ? -1 : FView[static_cast<size_t>(FRecNo)]; }
 
     QList<TFieldDef> FFields;
-    std::vector<Row> FRows;
+    std::vector<TRowSetRow> FRows;
+    std::vector<int> FView; // shown rows, as indexes into FRows
     std::vector<QVariantList> FDeleted;
+    TRowFilter FFilter;
+    bool FFiltered = false;
     int FRecNo = 0;
     bool FActive = false;
     TDataSetState FState = dsInactive;
-    Row FBuffer;        // the row being edited or inserted
-    int FEditRow = -1;  // the edited row, or where the new row goes
+    TRowSetRow FBuffer;  // the row being edited or inserted
+    int FEditRow = -1;   // the edited row (index into FRows), or where the new row goes
 };

@@ -1,5 +1,7 @@
 #include "data/ExtQuery.h"
 
+#include "data/BasicClient.h"
+#include "data/Catalogue.h"
 #include "data/DataLog.h"
 #include "data/XState.h"
 
@@ -45,8 +47,44 @@ TExtQuery::TExtQuery(TDbState* AState, const QString& AClassName, const TTableDe
         SetTableDef(ATableDef);
 }
 
+TExtQuery::~TExtQuery() = default;
+
+TBasicClient& TExtQuery::Client()
+{
+    if (!FClient) {
+        FClient = std::make_unique<TBasicClient>(this);
+        FAutoSync = true;
+        if (TableDef())
+            for (int i = 0; i < TableDef()->Count(); ++i)
+                if (TableDef()->Items(i).DataType == ftAutoInc) {
+                    FClient->AutoIncFieldName = TableDef()->Items(i).FieldName;
+                    break;
+                }
+    }
+    return *FClient;
+}
+
+bool TExtQuery::ClientOpen() const
+{
+    return FClient && FClient->Active();
+}
+
+const TDataSet& TExtQuery::ActiveDataset() const
+{
+    if (ClientOpen())
+        return *FClient;
+    return *this;
+}
+
+bool TExtQuery::ApplyClientUpdates()
+{
+    return !FClient || !FClient->Active() || FClient->ExtApplyUpdates();
+}
+
 QVariant TExtQuery::CurrentOrCriterion(const QString& AFieldName) const
 {
+    if (ClientOpen())
+        return FClient->FieldByName(AFieldName);
     if (Active())
         return FieldByName(AFieldName);
     if (!TableDef())
@@ -145,6 +183,10 @@ QVariant TExtQuery::GetValues(const QString& AFieldName) const
 
 void TExtQuery::SetValues(const QString& AFieldName, const QVariant& Value)
 {
+    if (ClientOpen()) {
+        FClient->SetFieldByName(AFieldName, Value);
+        return;
+    }
     if (Active()) {
         FResult.SetFieldByName(AFieldName, Value);
         return;
@@ -312,7 +354,9 @@ int TExtQuery::GetCount()
 
 void TExtQuery::Insert()
 {
-    if (!Active())
+    if (ClientOpen())
+        FClient->Append();
+    else if (!Active())
         BeginInsertMode();
     else
         FResult.Append();
@@ -320,7 +364,9 @@ void TExtQuery::Insert()
 
 void TExtQuery::Edit()
 {
-    if (!Active())
+    if (ClientOpen())
+        FClient->Edit();
+    else if (!Active())
         BeginUpdateMode();
     else
         FResult.Edit();
@@ -328,10 +374,18 @@ void TExtQuery::Edit()
 
 void TExtQuery::Delete()
 {
-    if (!Active())
+    if (ClientOpen())
+        FClient->Delete();
+    else if (!Active())
         BeginDeleteMode();
     else
         FResult.Delete();
+}
+
+void TExtQuery::Post()
+{
+    if (ClientOpen())
+        FClient->Post();
 }
 
 int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
@@ -443,4 +497,144 @@ QString TExtQuery::GetLastSQL(int ASpid)
     } catch (const std::exception&) {
         return QString();
     }
+}
+
+// ----------------------------------------------------------------------- relations
+
+TExtQuery* TExtQuery::Relation(const QString& AFieldName)
+{
+    if (!TableDef())
+        throw Exception(QStringLiteral("Relation: TableDef not assigned!"));
+    TAttribute& column = TableDef()->GetItem(AFieldName);
+    auto* related = dynamic_cast<TExtQuery*>(column.BasicTab);
+    if (!related) {
+        const TTableDef* def = Catalogue() ? Catalogue()->GetTableByName(column.FTableName) : nullptr;
+        FRelated.push_back(std::make_unique<TExtQuery>(FState, QStringLiteral("TExtQuery"), def));
+        related = FRelated.back().get();
+        column.BasicTab = related;
+        Syncronize(column);
+    } else if (!column.Syncronized) {
+        Syncronize(column);
+    }
+    return related;
+}
+
+TExtQuery* TExtQuery::Relation(const QString& AFieldName, TExtQuery* ABasicTab)
+{
+    if (!TableDef())
+        return nullptr;
+    TAttribute& column = TableDef()->GetItem(AFieldName);
+    if (!column.BasicTab) {
+        ABasicTab->SetState(FState);
+        column.BasicTab = ABasicTab;
+    }
+    Syncronize(column);
+    return dynamic_cast<TExtQuery*>(column.BasicTab);
+}
+
+void TExtQuery::SetAutoSync(bool Value)
+{
+    FAutoSync = Value;
+    SyncronizeAll();
+}
+
+void TExtQuery::SyncronizeAll()
+{
+    if (!TableDef())
+        return;
+    for (int i = 0; i < TableDef()->Count(); ++i) {
+        TAttribute& column = TableDef()->Items(i);
+        if (!column.BasicTab)
+            continue;
+        if (FAutoSync)
+            Syncronize(column);
+        else
+            column.Syncronized = false;
+    }
+}
+
+void TExtQuery::SetRecNo(int index)
+{
+    const int before = RecNo();
+    TBaseQuery::SetRecNo(index);
+    if (RecNo() != before && FAutoSync)
+        SyncronizeAll();
+}
+
+void TExtQuery::Syncronize(TAttribute& column)
+{
+    auto* related = dynamic_cast<TExtQuery*>(column.BasicTab);
+    if (column.Visible || !related)
+        return;
+    const bool masterOpen = ClientOpen() || Active();
+    const TDataSet& master = ActiveDataset();
+    const bool detailIsClient = related->HasClient() && related->Client().Active();
+    if (detailIsClient)
+        related->ApplyClientUpdates();
+    const bool detailOpen = detailIsClient || related->Active();
+    auto closeDetail = [&] {
+        if (detailIsClient)
+            related->Client().Close();
+        related->Close();
+    };
+    if (masterOpen && master.IsEmpty()) {
+        closeDetail();
+        ClosedBySync = true;
+        column.Syncronized = !FAutoSync;
+        return;
+    }
+    bool reopen = false;
+    if (detailOpen) {
+        closeDetail();
+        reopen = true;
+    } else if (ClosedBySync) {
+        ClosedBySync = false;
+        reopen = true;
+    }
+    const QStringList keys = column.KeyNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList fkeys = column.FKeyNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int i = 0; i < keys.size() && i < fkeys.size(); ++i) {
+        if (!related->TableDef())
+            break;
+        if (!masterOpen) {
+            related->TableDef()->Add(fkeys[i], TableDef()->GetValues(keys[i]));
+        } else if (SelectMode().Contains(smAllRelated)) {
+            try {
+                TValueList list;
+                auto& rows = const_cast<TDataSet&>(master);
+                const int keep = rows.RecNo();
+                const bool autoSync = FAutoSync;
+                FAutoSync = false;
+                for (int r = 0; r < rows.RecordCount(); ++r) {
+                    rows.SetRecNo(r);
+                    list.push_back({fkeys[i], rows.FieldByName(keys[i]).toLongLong()});
+                }
+                if (keep >= 0)
+                    rows.SetRecNo(keep);
+                FAutoSync = autoSync;
+                related->TableDef()->Add(fkeys[i], list);
+            } catch (const Exception& e) {
+                throw Exception(QStringLiteral("%1.Syncronize: Field definition not defined correctly!\r\r%2")
+                                    .arg(ClassName(), e.Message()));
+            }
+        } else {
+            const QVariant value = master.FieldByName(keys[i]);
+            TSelectModeSet mode = related->SelectMode();
+            if (!value.isValid() || value.isNull()) {
+                mode.Include(smNone);
+            } else {
+                mode.Exclude(smNone);
+                related->TableDef()->Add(fkeys[i], value);
+            }
+            related->SetSelectMode(mode);
+        }
+    }
+    related->SetSqlChanged(true);
+    if (reopen) {
+        if (related->HasClient())
+            related->Client().Open();
+        else
+            related->Open();
+    }
+    column.Syncronized = !FAutoSync;
 }

@@ -11,12 +11,16 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <memory>
+
+class TBasicClient;
 
 class TExtQuery : public TBaseQuery, public TSqlComposer {
 public:
     // Without a state the object reads on the read-only default state.
     explicit TExtQuery(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TExtQuery"),
                        const TTableDef* ATableDef = nullptr);
+    ~TExtQuery() override;
 
     QString ClassName() const override { return TSqlComposer::ClassName(); }
 
@@ -74,7 +78,7 @@ public:
     void Append() { Insert(); }
     void Edit();
     void Delete();
-    void Post() {}
+    void Post();
     // Runs the write statement of the current write mode (or the statement);
     // resets the object afterwards when ADoReset. An INSERT into a table that
     // numbers its rows reads the new number from the insert itself.
@@ -90,6 +94,24 @@ public:
     int GetMaxInt(const QString& AFieldName);
     bool FieldExist(const QString& AFieldName) const { return FieldExists(AFieldName); }
 
+    // The client dataset, created on first use.
+    TBasicClient& Client();
+    bool HasClient() const { return FClient != nullptr; }
+    // The dataset accessors work on: the open client, else the query's rows.
+    const TDataSet& ActiveDataset() const;
+    // Applies the client's changes when there are any.
+    bool ApplyClientUpdates();
+
+    // Relations: the related business object of a detail-relation column, its
+    // criteria following this object's current row (opened and closed with it).
+    TExtQuery* Relation(const QString& AFieldName);
+    TExtQuery* Relation(const QString& AFieldName, TExtQuery* ABasicTab);
+    bool AutoSync() const { return FAutoSync; }
+    void SetAutoSync(bool Value);
+    void SyncronizeAll();
+    bool ClosedBySync = false;
+    void SetRecNo(int index) override;
+
     bool ReconnectEnabled = true;
     bool Modified() const { return FModified; }
     void SetModified(bool Value) { FModified = Value; }
@@ -101,10 +123,14 @@ protected:
     void PrepareStatement() override;
     // Decides what happens to an error of opening: true when it was dealt with.
     virtual bool HandleException(const EDbError& E, bool Value);
-    void SetSqlChanged(bool value) override { TSqlComposer::SetSqlChanged(value); }
 
 private:
     QVariant CurrentOrCriterion(const QString& AFieldName) const;
+    bool ClientOpen() const;
+    void Syncronize(TAttribute& column);
+    std::unique_ptr<TBasicClient> FClient;
+    std::vector<std::unique_ptr<TExtQuery>> FRelated;
+    bool FAutoSync = false;
     bool FModified = false;
     bool FGiveUpOnLock = false; // Open(AHintSet) reports a lock instead of raising
 };

@@ -184,7 +184,7 @@ int TTableDef::Add(const QString& AFieldName, const TValueList& AValues)
 }
 
 TAttribute& TTableDef::AddLookup(const QString& AFieldName, const TTableDef& lookupDef,
-                                 QObject* LookupDataSet, const QString& AKeyFieldNames,
+                                 TDataSet* LookupDataSet, const QString& AKeyFieldNames,
                                  const QString& ALookupKeyFieldNames,
                                  const QString& ALookupResultFieldName)
 {

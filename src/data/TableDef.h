@@ -7,13 +7,14 @@
 
 #include "data/FieldTypes.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class TDataSet;
 
 // One entry of a list criterion: a display text and the value that goes into the
 // IN list.
@@ -51,7 +52,7 @@ public:
     QString FKeyNames;         // ";"-separated key columns of the related table
     QString FTableName;        // related table; "virtuel" for run-time lookups
     QString ResultField;       // lookup: column of the related table shown here
-    QObject* BasicTab = nullptr; // related dataset, owned by the query that bound it
+    TDataSet* BasicTab = nullptr; // related dataset, owned by the query that bound it
 
     // Display settings
     bool IsSpecial = false;
@@ -108,7 +109,7 @@ public:
     // Adds a lookup column that shows ALookupResultFieldName of the lookup dataset,
     // whose definition gives the column's type and size.
     TAttribute& AddLookup(const QString& AFieldName, const TTableDef& lookupDef,
-                          QObject* LookupDataSet, const QString& AKeyFieldNames,
+                          TDataSet* LookupDataSet, const QString& AKeyFieldNames,
                           const QString& ALookupKeyFieldNames,
                           const QString& ALookupResultFieldName);
 
