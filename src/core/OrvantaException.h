@@ -31,6 +31,18 @@ private:
     QString FStackTrace;
 };
 
+// A text that does not convert to the number or date asked for.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The silent abort: ends an operation without an error message for the user.
+class EAbort : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class EOrvantaException : public Exception {
 public:
     // "%s.%s: %s" when both class and method are given; otherwise Msg alone,
