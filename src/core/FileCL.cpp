@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <fcntl.h>
@@ -420,8 +421,12 @@ bool DeleteFolder(const QString& AFolderName, bool AAllowUndo)
     const QFileInfo info(AFolderName);
     if (!info.exists() && !info.isSymLink())
         return false;
-    if (AAllowUndo)
+    if (AAllowUndo) {
+        // Without the data home the platform would make its trash in the current
+        // folder, so make sure it exists.
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
         return QFile::moveToTrash(AFolderName);
+    }
     return info.isDir() && !info.isSymLink() ? QDir(AFolderName).removeRecursively() : QFile::remove(AFolderName);
 }
 

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -20,7 +21,7 @@ const char* const KindLabels[] = {
     "interface = ", "WideString = ", "Int64 = ", "UniStr = ",
 };
 
-const QString MaskText = QStringLiteral("****");
+constexpr QLatin1String MaskText("****");
 
 bool IsTextKind(TVarType kind)
 {
@@ -115,7 +116,8 @@ QString VariantText(const QVariant& v)
 
 QString AddressText(const void* p)
 {
-    return QStringLiteral("^(%1)").arg(reinterpret_cast<quintptr>(p), int(sizeof(void*) * 2), 16, QLatin1Char('0')).toUpper();
+    const int digits = int(sizeof(void*) * 2);
+    return QStringLiteral("^(%1)").arg(reinterpret_cast<quintptr>(p), digits, 16, QLatin1Char('0')).toUpper();
 }
 
 std::atomic<TAbstractLogBase*> GlobalLog{nullptr};
@@ -668,6 +670,10 @@ TAbstractLogBase* GetGlobalLog()
 
 void SetGlobalLog(TAbstractLogBase* ALog)
 {
+    // At the program's end whatever is still queued is written. Registered once a
+    // log exists, so it runs before the helpers the writer uses are torn down.
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit([] { FreeGlobalLog(); }); });
     GlobalLog.store(ALog);
 }
 

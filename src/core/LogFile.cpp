@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString ClassName = QStringLiteral("TLogThread");
-const QString ZeroGuid = QStringLiteral("00000000000000000000000000000000");
+constexpr QLatin1String ClassName("TLogThread");
+constexpr QLatin1String ZeroGuid("00000000000000000000000000000000");
 
 enum Placeholder { phHms, phNow, phType, phMn, phMnColon, phUser, phUserColon, phSessionColon };
 
@@ -277,8 +277,9 @@ QString TLogThread::FileNameGenerate(const QString& AGuid, int AUserNumber, TFil
     name += (own.isEmpty() ? ExecutableName() : own) + QLatin1Char('.');
     if (AFileFormat.Contains(fnsPerUser)) {
         if (AUserNumber == 0)
-            throw Exception(ClassName + QStringLiteral(".FileNameGenerate: No UserNumber supplied which is required "
-                                                       "when fnsPerUser is included in FileFormat!"));
+            throw Exception(QString(ClassName)
+                            + QStringLiteral(".FileNameGenerate: No UserNumber supplied which is required when "
+                                             "fnsPerUser is included in FileFormat!"));
         name += QString::number(AUserNumber) + QLatin1Char('.');
         if (!AFileFormat.Contains(fnsDateTime))
             name += AGuid + QLatin1Char('.');
@@ -513,16 +514,18 @@ void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
 {
     const QString folder = QFileInfo(fileName).path() + QLatin1Char('/');
     if (!QDir().mkpath(folder))
-        throw Exception(ClassName + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ") + folder);
+        throw Exception(QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ")
+                        + folder);
     if (!FWriteAccess) {
         if (!TWin32CL::HasWriteAccess(folder))
-            throw Exception(ClassName + QStringLiteral(".Create: Unable to write to ") + folder);
+            throw Exception(QString(ClassName) + QStringLiteral(".Create: Unable to write to ") + folder);
         FWriteAccess = true;
     }
     bool replaced = false;
     if (std::exchange(FFirstOpen, false) && !FAppend && QFileInfo::exists(fileName)) {
         if (!QFile::remove(fileName))
-            throw Exception(ClassName + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ") + fileName);
+            throw Exception(QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ")
+                            + fileName);
         replaced = true;
     }
     // Another program appending to the same file holds its lock while it writes; wait

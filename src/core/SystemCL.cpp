@@ -27,7 +27,8 @@ ShellCommand ResolveShell(const QString& op, const QString& fn, const QStringLis
         return cmd;
     }
     cmd.Folder = dir;
-    const bool address = fn.contains(QLatin1String("://")) || fn.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    const bool address =
+        fn.contains(QLatin1String("://")) || fn.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
     const QFileInfo file(QDir(dir.isEmpty() ? QDir::currentPath() : dir), fn);
     if (!address && !file.exists()) {
         cmd.Error = srFileNotFound;

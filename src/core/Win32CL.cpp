@@ -110,7 +110,8 @@ bool HasWriteAccess(const QString& APath)
 
 bool IsDebuggerAttached()
 {
-    static const QRegularExpression tracer(QStringLiteral("^TracerPid:\\s*(\\d+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression tracer(QStringLiteral("^TracerPid:\\s*(\\d+)"),
+                                           QRegularExpression::MultilineOption);
     const auto match = tracer.match(ReadProcFile(QStringLiteral("/proc/self/status")));
     return match.hasMatch() && match.captured(1) != QLatin1String("0");
 }

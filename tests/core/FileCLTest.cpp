@@ -243,12 +243,17 @@ TEST_F(FileCLTest, SearchesListFilesBeforeTheirSubFolders)
 
 TEST_F(FileCLTest, DeletingRenamingAndSaving)
 {
-    QDir().mkpath(Path("share"));
+    // A data home that does not exist yet still gets the trash, not the current folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(Path("share")));
+    QDir().mkpath(Path("cwd"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(Path("cwd"));
     Write("trash/me.txt");
     Write("gone/inner/x.txt");
     EXPECT_TRUE(TFileCL::DeleteFileToRecycleBin(Path("trash/me.txt")));
+    QDir::setCurrent(previous);
     EXPECT_TRUE(QFileInfo::exists(Path("share/Trash/files/me.txt")));
+    EXPECT_TRUE(QDir(Path("cwd")).isEmpty());
     EXPECT_FALSE(TFileCL::DeleteFileToRecycleBin(Path("trash/me.txt")));
     EXPECT_TRUE(TFileCL::DeleteFolder(Path("gone"), false));
     EXPECT_FALSE(QFileInfo::exists(Path("gone")));
