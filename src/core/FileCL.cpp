@@ -403,7 +403,7 @@ bool MoveFiles(const QString& ASource, const QString& ADestination)
 bool MoveFolder(const QString& ASource, const QString& ADestination)
 {
     if (!IsFolder(ASource) || !CopyTree(ASource, ADestination))
-        throw EAbort(QStringLiteral("Operation aborted"));
+        throw EAbort();
     return true;
 }
 

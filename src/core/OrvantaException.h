@@ -31,18 +31,6 @@ private:
     QString FStackTrace;
 };
 
-// A text that does not convert to the number or date asked for.
-class EConvertError : public Exception {
-public:
-    using Exception::Exception;
-};
-
-// The silent abort: ends an operation without an error message for the user.
-class EAbort : public Exception {
-public:
-    using Exception::Exception;
-};
-
 class EOrvantaException : public Exception {
 public:
     // "%s.%s: %s" when both class and method are given; otherwise Msg alone,
@@ -57,6 +45,13 @@ public:
 protected:
     struct Literal {};
     EOrvantaException(Literal, const QString& message);
+};
+
+// A silent abort: ends an action the user started without showing an error
+// (a refused deletion).
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
 };
 
 // The night audit changed the system date while this module was running; the

@@ -173,7 +173,7 @@ QList<int> StrToIntegerArray(const QString& AStr)
         bool ok = false;
         const int value = text.toInt(&ok, 10);
         if (!ok)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
         values << value;
     }
     return values;

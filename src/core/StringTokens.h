@@ -55,7 +55,7 @@ QString VarArrayToCSV(const QVariant& AVariant);
 QString IntegerArrayToStr(const QList<int>& AArray);
 
 // The inverse of IntegerArrayToStr: pieces cut at ",", trimmed and converted
-// strictly; a comma at the very end adds nothing. Raises EConvertError for a piece
+// strictly; a comma at the very end adds nothing. Raises Exception for a piece
 // that is not an integer (an empty one between two commas included).
 QList<int> StrToIntegerArray(const QString& AStr);
 

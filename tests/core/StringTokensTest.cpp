@@ -110,7 +110,7 @@ TEST(StringTokens, StrToIntegerArrayIsStrictExceptForATrailingComma)
     EXPECT_EQ(TString::StrToIntegerArray(QStringLiteral("1, 2,3,")), (QList<int>{1, 2, 3}));
     EXPECT_TRUE(TString::StrToIntegerArray(QString()).isEmpty());
     for (const char* bad : {"1,,2", "1,x", ",", "1, ,2"})
-        EXPECT_THROW(TString::StrToIntegerArray(QString::fromUtf8(bad)), EConvertError) << bad;
+        EXPECT_THROW(TString::StrToIntegerArray(QString::fromUtf8(bad)), Exception) << bad;
 }
 
 TEST(StringTokens, SetsAsOrdinalsOrNames)
