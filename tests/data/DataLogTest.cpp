@@ -2,30 +2,9 @@
 #include "data/DataLog.h"
 
 #include "support/QtPrinters.h"
+#include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class TRecordingLog : public TLogBase {
-public:
-    int GetUserNumber() const override { return 0; }
-    void SetUserNumber(int) override {}
-    QString GetFilePath() const override { return {}; }
-    void SetFilePath(const QString&) override {}
-    void DeleteOldLogFiles(int) override {}
-
-    std::vector<std::unique_ptr<TLogMessage>> Posted;
-
-protected:
-    void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind, std::unique_ptr<TLogMessage> AEntry) override
-    {
-        AEntry->EntryType = AEntryType;
-        Posted.push_back(std::move(AEntry));
-    }
-};
-
-} // namespace
 
 TEST(DataLog, EntriesGoToTheProgramsLogOnceItExistsWithSecretsMasked)
 {
@@ -38,12 +17,12 @@ TEST(DataLog, EntriesGoToTheProgramsLogOnceItExistsWithSecretsMasked)
     SetGlobalLog(nullptr);
 
     ASSERT_EQ(log.Posted.size(), 2u);
-    const auto& error = dynamic_cast<const TParameterList&>(*log.Posted[0]);
+    const TParameterList& error = log.Values(0);
     EXPECT_EQ(error.EntryType, letError);
     EXPECT_EQ(error.MethodName, QStringLiteral("TDbState.Open"));
     EXPECT_EQ(error.Text, QStringLiteral("Login failed"));
     EXPECT_EQ(error.ParseConstArray(), QStringList{" (User=sa; Password=****);"});
-    const auto& warning = dynamic_cast<const TStringListLog&>(*log.Posted[1]);
+    const TStringListLog& warning = log.Lines(1);
     EXPECT_EQ(warning.EntryType, letWarning);
     EXPECT_EQ(warning.StringList, QStringList{"slow"});
 }
