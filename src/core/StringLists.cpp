@@ -1,7 +1,7 @@
 #include "core/StringLists.h"
 
-#include "core/NextToken_p.h"
 #include "core/StringCompare.h"
+#include "core/StringTokens.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -190,15 +190,15 @@ std::optional<QStringList> GetNumbersStringList(const QString& AStr, QChar ADeli
         return numbers;
 
     QString rest = AStr;
-    for (QString token = CoreDetail::NextToken(rest, ADelimiter); !token.isEmpty();
-         token = CoreDetail::NextToken(rest, ADelimiter)) {
+    for (QString token = TString::ResolveNextToken(rest, ADelimiter); !token.isEmpty();
+         token = TString::ResolveNextToken(rest, ADelimiter)) {
         if (!token.contains(AContDelimiter)) {
             numbers << token;
             continue;
         }
         QString range = token;
-        const auto first = StrictInt(CoreDetail::NextToken(range, AContDelimiter));
-        const auto last = StrictInt(CoreDetail::NextToken(range, AContDelimiter));
+        const auto first = StrictInt(TString::ResolveNextToken(range, AContDelimiter));
+        const auto last = StrictInt(TString::ResolveNextToken(range, AContDelimiter));
         if (first && last && *last >= *first) {
             if (static_cast<qint64>(*last) - *first >= MaxNumbersInList - numbers.size())
                 return std::nullopt;

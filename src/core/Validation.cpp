@@ -1,7 +1,7 @@
 #include "core/Validation.h"
 
-#include "core/NextToken_p.h"
 #include "core/StringCompare.h"
+#include "core/StringTokens.h"
 
 #include <QCoreApplication>
 
@@ -326,10 +326,10 @@ bool ValidEmailAddress(const QString& aMailAddress)
         list.replace(QLatin1String(";;"), QLatin1String(";"));
         changed = list != before;
     }
-    QString address = CoreDetail::NextToken(list, QLatin1Char(';'));
+    QString address = TString::ResolveNextToken(list, QLatin1Char(';'));
     if (address.isEmpty())
         return false;
-    for (; !address.isEmpty(); address = CoreDetail::NextToken(list, QLatin1Char(';')))
+    for (; !address.isEmpty(); address = TString::ResolveNextToken(list, QLatin1Char(';')))
         if (!ValidSingleAddress(address))
             return false;
     return true;

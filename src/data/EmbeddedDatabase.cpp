@@ -1,23 +1,12 @@
 #include "data/EmbeddedDatabase.h"
 
+#include "core/Folders.h"
 #include "core/OrvantaException.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
-
-QString VendrixDataFolder()
-{
-    const QString home = qEnvironmentVariable("ORVANTA_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(home);
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/vendrix");
-}
 
 QString DefaultEmbeddedDatabasePath()
 {

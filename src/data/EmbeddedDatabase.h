@@ -6,8 +6,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The program's data folder: $ORVANTA_HOME when set, else the XDG data folder.
-QString VendrixDataFolder();
 // The embedded database file in the data folder.
 QString DefaultEmbeddedDatabasePath();
 

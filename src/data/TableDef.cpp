@@ -1,33 +1,13 @@
 #include "data/TableDef.h"
 
 #include "core/OrvantaException.h"
+#include "core/StringTokens.h"
 
 namespace {
 
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// One entry of a comma-separated text: quoted when it holds a blank, a comma or a
-// double quote, with inner double quotes doubled.
-QString CommaEntry(const QString& entry)
-{
-    if (!entry.contains(QLatin1Char(' ')) && !entry.contains(QLatin1Char(','))
-        && !entry.contains(QLatin1Char('"')))
-        return entry;
-    QString quoted = entry;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString CommaText(const QStringList& entries)
-{
-    QStringList out;
-    out.reserve(entries.size());
-    for (const QString& e : entries)
-        out << CommaEntry(e);
-    return out.join(QLatin1Char(','));
 }
 
 QString ValueText(const QVariant& value)
@@ -290,10 +270,10 @@ QString TTableDef::GetAssignedFieldValues() const
             QStringList texts;
             for (const TValueItem& item : *a->FieldValues)
                 texts << item.Text;
-            entries << a->FieldName + QLatin1Char('=') + CommaText(texts) + QLatin1Char(';');
+            entries << a->FieldName + QLatin1Char('=') + TString::CommaText(texts) + QLatin1Char(';');
         }
     }
-    return TableName + QStringLiteral(" params: ") + CommaText(entries);
+    return TableName + QStringLiteral(" params: ") + TString::CommaText(entries);
 }
 
 void TTableDef::Assign(const TTableDef& Source)

@@ -1,0 +1,693 @@
+#include "core/LogFile.h"
+
+#include "core/FileCL.h"
+#include "core/Folders.h"
+#include "core/OrvantaException.h"
+#include "core/Win32CL.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QLatin1String ClassName("TLogThread");
+constexpr QLatin1String ZeroGuid("00000000000000000000000000000000");
+
+enum Placeholder { phHms, phNow, phType, phMn, phMnColon, phUser, phUserColon, phSessionColon };
+
+struct PlaceholderDef {
+    QLatin1String Token;
+    Placeholder Id;
+    bool Pre; // filled by ParsePre (the time), else by ParsePost
+};
+
+// Longer tokens first where one is the start of another ("{mn:}" before "{mn}").
+const PlaceholderDef Placeholders[] = {
+    {QLatin1String("{hms+}"), phHms, true},
+    {QLatin1String("{now+}"), phNow, true},
+    {QLatin1String("{type:}"), phType, false},
+    {QLatin1String("{mn:}"), phMnColon, false},
+    {QLatin1String("{mn}"), phMn, false},
+    {QLatin1String("{user:}"), phUserColon, false},
+    {QLatin1String("{user}"), phUser, false},
+    {QLatin1String("{session:}"), phSessionColon, false},
+};
+
+struct LocalTime {
+    int Year, Month, Day, Hour, Minute, Second, MSec;
+    int DayKey() const { return Year * 10000 + Month * 100 + Day; }
+};
+
+// Local time of a stamp; the writer converts many stamps of the same second, so the
+// last conversion is kept.
+LocalTime ToLocal(qint64 msecs)
+{
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local std::tm cached{};
+    qint64 second = msecs / 1000;
+    int msec = int(msecs % 1000);
+    if (msec < 0) {
+        msec += 1000;
+        --second;
+    }
+    if (second != cachedSecond) {
+        const std::time_t t = static_cast<std::time_t>(second);
+        localtime_r(&t, &cached);
+        cachedSecond = second;
+    }
+    return {cached.tm_year + 1900, cached.tm_mon + 1, cached.tm_mday, cached.tm_hour, cached.tm_min, cached.tm_sec,
+            msec};
+}
+
+void AppendDigits(QString& out, qint64 value, int width)
+{
+    char digits[24];
+    int n = sizeof(digits);
+    const bool negative = value < 0;
+    quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
+    do {
+        digits[--n] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0 && n > 1);
+    while (int(sizeof(digits)) - n < width && n > 1)
+        digits[--n] = '0';
+    if (negative)
+        digits[--n] = '-';
+    out.append(QLatin1String(digits + n, qsizetype(sizeof(digits)) - n));
+}
+
+void AppendTime(QString& out, const LocalTime& t)
+{
+    AppendDigits(out, t.Hour, 2);
+    out += QLatin1Char(':');
+    AppendDigits(out, t.Minute, 2);
+    out += QLatin1Char(':');
+    AppendDigits(out, t.Second, 2);
+    out += QLatin1Char('.');
+    AppendDigits(out, t.MSec, 3);
+}
+
+void AppendDate(QString& out, const LocalTime& t)
+{
+    AppendDigits(out, t.Year, 4);
+    AppendDigits(out, t.Month, 2);
+    AppendDigits(out, t.Day, 2);
+}
+
+struct Context {
+    qint64 MSecs;
+    TLogEntryType Type;
+    const QString& Method;
+    int User;
+    const QString& Session;
+};
+
+void AppendValue(QString& out, int id, const Context& c)
+{
+    switch (id) {
+    case phHms:
+        AppendTime(out, ToLocal(c.MSecs));
+        break;
+    case phNow: {
+        const LocalTime t = ToLocal(c.MSecs);
+        AppendDate(out, t);
+        out += QLatin1Char(' ');
+        AppendTime(out, t);
+        break;
+    }
+    case phType:
+        out += LogEntryLabel(c.Type);
+        break;
+    case phMn:
+        out += c.Method;
+        break;
+    case phMnColon:
+        if (!c.Method.isEmpty()) {
+            out += c.Method;
+            out += QLatin1String(": ");
+        }
+        break;
+    case phUser:
+        AppendDigits(out, c.User, 1);
+        break;
+    case phUserColon:
+        AppendDigits(out, c.User, 1);
+        out += QLatin1String(": ");
+        break;
+    case phSessionColon:
+        out += c.Session;
+        out += QLatin1String(": ");
+        break;
+    }
+}
+
+QString Fill(const QString& text, bool pre, const Context& c)
+{
+    QString out = text;
+    for (const PlaceholderDef& p : Placeholders) {
+        if (p.Pre != pre || !out.contains(p.Token))
+            continue;
+        QString value;
+        AppendValue(value, p.Id, c);
+        out.replace(p.Token, value);
+    }
+    return out;
+}
+
+std::vector<std::pair<QString, int>> CompileTemplate(const QString& text)
+{
+    std::vector<std::pair<QString, int>> parts;
+    QString literal;
+    for (qsizetype i = 0; i < text.size();) {
+        const PlaceholderDef* found = nullptr;
+        for (const PlaceholderDef& p : Placeholders)
+            if (QStringView(text).mid(i).startsWith(p.Token)) {
+                found = &p;
+                break;
+            }
+        if (!found) {
+            literal += text[i++];
+            continue;
+        }
+        if (!literal.isEmpty())
+            parts.emplace_back(std::exchange(literal, QString()), -1);
+        parts.emplace_back(QString(), found->Id);
+        i += found->Token.size();
+    }
+    if (!literal.isEmpty())
+        parts.emplace_back(literal, -1);
+    return parts;
+}
+
+QString WithDelimiter(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString NamePart(const QString& fileName)
+{
+    return QFileInfo(fileName).completeBaseName();
+}
+
+QString ExecutableName()
+{
+    return NamePart(TFileCL::ModuleFileName());
+}
+
+// Writes all of bytes, going on after a partial write.
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+// TParser -------------------------------------------------------------------------------------
+
+QString TParser::ParsePre(const QString& AText, qint64 AMSecs)
+{
+    const QString none;
+    return Fill(AText, true, Context{AMSecs, letNone, none, 0, none});
+}
+
+QString TParser::ParsePost(const QString& AText, TLogEntryType AEntryType, const QString& AMethodName,
+                           int AUserNumber, const QString& ASession)
+{
+    return Fill(AText, false, Context{0, AEntryType, AMethodName, AUserNumber, ASession});
+}
+
+// TLogThread ---------------------------------------------------------------------------------
+
+TLogThread::TLogThread(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat, const QString& AFileName,
+                       bool Append, bool SeperateFolder, const QString& AFilePath, const QString& APrefixTemplate)
+    : FPrefixTemplate(APrefixTemplate), FPrefixParts(CompileTemplate(APrefixTemplate)),
+      FGuId(AGuid == ZeroGuid ? QString() : AGuid), FFileFormat(AFileFormat), FFileName(AFileName),
+      FAppend(Append), FUserNumber(AUserNumber)
+{
+    FGeneratedFileName = FileNameGenerate(FGuId, AUserNumber, AFileFormat, AFileName, LogClockNow());
+    FFilePath = GenerateFilePath(AFileName, SeperateFolder, AFilePath);
+    FThread = std::thread([this] { Execute(); });
+}
+
+TLogThread::~TLogThread()
+{
+    FStopping = true;
+    Post(lmkFinish, nullptr);
+    if (FThread.joinable())
+        FThread.join();
+}
+
+QString TLogThread::FileNameGenerate(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
+                                     const QString& AFileName, qint64 AMSecs)
+{
+    QString name;
+    const LocalTime t = ToLocal(AMSecs);
+    if (AFileFormat.Contains(fnsDateTime)) {
+        AppendDate(name, t);
+        name += QLatin1Char(' ');
+        AppendDigits(name, t.Hour, 2);
+        AppendDigits(name, t.Minute, 2);
+        AppendDigits(name, t.Second, 2);
+        name += QLatin1Char('.');
+    } else if (AFileFormat.Contains(fnsDate)) {
+        AppendDate(name, t);
+        name += QLatin1Char('.');
+    }
+    const QString own = NamePart(AFileName);
+    name += (own.isEmpty() ? ExecutableName() : own) + QLatin1Char('.');
+    if (AFileFormat.Contains(fnsPerUser)) {
+        if (AUserNumber == 0)
+            throw Exception(QString(ClassName)
+                            + QStringLiteral(".FileNameGenerate: No UserNumber supplied which is required when "
+                                             "fnsPerUser is included in FileFormat!"));
+        name += QString::number(AUserNumber) + QLatin1Char('.');
+        if (!AFileFormat.Contains(fnsDateTime))
+            name += AGuid + QLatin1Char('.');
+    }
+    const QString extension = QFileInfo(AFileName).suffix();
+    return name + (extension.isEmpty() ? QStringLiteral("log") : extension);
+}
+
+QString TLogThread::GenerateFilePath(const QString& AFileName, bool SeperateFolder, const QString& AFilePath)
+{
+    QString folder;
+    if (!AFilePath.isEmpty() && QDir().mkpath(AFilePath))
+        folder = WithDelimiter(AFilePath);
+    else
+        folder = VendrixDataFolder() + QStringLiteral("/logs/");
+    if (SeperateFolder) {
+        const QString own = NamePart(AFileName);
+        folder += (own.isEmpty() ? ExecutableName() : own) + QLatin1Char('/');
+    }
+    return folder;
+}
+
+bool TLogThread::Post(TLogMessageKind AKind, std::unique_ptr<TLogMessage> AEntry)
+{
+    bool wake = false;
+    {
+        std::unique_lock lock(FQueueLock);
+        FRoom.wait(lock, [this] { return FQueue.size() < QueueCapacity || FEnded; });
+        if (FEnded)
+            return false;
+        FQueue.push_back(Item{AKind, std::move(AEntry)});
+        // Waking the writer is a system call; it is only needed when it sleeps.
+        wake = FWriterAsleep || AKind == lmkFinish || FQueue.size() == QueueCapacity / 2;
+    }
+    if (wake)
+        FQueued.notify_one();
+    return true;
+}
+
+QString TLogThread::FileName() const
+{
+    std::lock_guard lock(FCriticalSection);
+    return FGeneratedFileName;
+}
+
+QString TLogThread::FilePath() const
+{
+    std::lock_guard lock(FCriticalSection);
+    return FFilePath;
+}
+
+void TLogThread::SetFilePath(const QString& value)
+{
+    std::lock_guard lock(FCriticalSection);
+    FFilePath = WithDelimiter(value);
+}
+
+TGUIBinder TLogThread::GUIBinder() const
+{
+    std::lock_guard lock(FCriticalSection);
+    return FGUIBinder;
+}
+
+void TLogThread::SetGUIBinder(const TGUIBinder& value)
+{
+    std::lock_guard lock(FCriticalSection);
+    FGUIBinder = value;
+}
+
+TLogEntries TLogThread::GUIEntries() const
+{
+    std::lock_guard lock(FCriticalSection);
+    return FGUIEntries;
+}
+
+void TLogThread::SetGUIEntries(TLogEntries value)
+{
+    std::lock_guard lock(FCriticalSection);
+    FGUIEntries = value;
+}
+
+QString TLogThread::EndReason() const
+{
+    std::lock_guard lock(FCriticalSection);
+    return FEndReason;
+}
+
+void TLogThread::Execute()
+{
+    std::vector<Item> batch;
+    while (!FTerminateSignaled) {
+        {
+            std::unique_lock lock(FQueueLock);
+            if (FQueue.empty()) {
+                FWriterAsleep = true;
+                FQueued.wait(lock, [this] { return !FQueue.empty(); });
+                FWriterAsleep = false;
+            }
+            batch.swap(FQueue);
+        }
+        FRoom.notify_all();
+        try {
+            WriteBatch(batch);
+        } catch (const Exception& e) {
+            std::lock_guard lock(FCriticalSection);
+            FEndReason = e.Message();
+            break;
+        }
+        batch.clear();
+        // A short pause lets entries gather, so that a busy program wakes the writer
+        // and opens the file a few hundred times a second rather than once per entry.
+        if (!FTerminateSignaled && !FStopping) {
+            std::unique_lock lock(FQueueLock);
+            FQueued.wait_for(lock, std::chrono::milliseconds(5), [this] {
+                return FStopping.load() || FQueue.size() >= QueueCapacity / 2;
+            });
+        }
+    }
+    {
+        std::lock_guard lock(FQueueLock);
+        FEnded = true;
+        FQueue.clear();
+    }
+    FRoom.notify_all();
+}
+
+void TLogThread::WriteBatch(std::vector<Item>& batch)
+{
+    QString buffer;
+    QString bufferFile;
+    auto flush = [&] {
+        if (!buffer.isEmpty())
+            AppendToFile(bufferFile, buffer.toUtf8());
+        buffer.clear();
+    };
+    TGUIBinder binder;
+    TLogEntries mirrored;
+    {
+        std::lock_guard lock(FCriticalSection);
+        binder = FGUIBinder;
+        mirrored = FGUIEntries;
+    }
+    for (Item& item : batch) {
+        switch (item.Kind) {
+        case lmkStringListLog:
+        case lmkParameterList: {
+            const TLogMessage& entry = *item.Entry;
+            const int day = ToLocal(entry.PostedAt).DayKey();
+            // Each day gets its own file; the first entry always names it afresh.
+            if (day != FLastPostDay || bufferFile.isEmpty()) {
+                QString fileName;
+                {
+                    std::lock_guard lock(FCriticalSection);
+                    if (FFileFormat.Contains(fnsDate) && day != FLastPostDay)
+                        FGeneratedFileName.clear();
+                    if (FGeneratedFileName.isEmpty())
+                        FGeneratedFileName =
+                            FileNameGenerate(FGuId, FUserNumber.load(), FFileFormat, FFileName, entry.PostedAt);
+                    fileName = FFilePath + FGeneratedFileName;
+                }
+                FLastPostDay = day;
+                if (fileName != bufferFile) {
+                    flush();
+                    bufferFile = fileName;
+                }
+            }
+            const qsizetype start = buffer.size();
+            RenderEntry(entry, buffer);
+            if (binder && (mirrored.IsEmpty() || mirrored.Contains(entry.EntryType)))
+                Mirror(binder, entry.EntryType, buffer.mid(start, buffer.size() - start - 1));
+            break;
+        }
+        case lmkDeleteLog:
+            flush();
+            RemoveOldFiles(static_cast<const TDeleteLog&>(*item.Entry).DaysOld, binder);
+            break;
+        case lmkFinish:
+            FTerminateSignaled = true;
+            break;
+        }
+    }
+    flush();
+}
+
+void TLogThread::RenderPrefix(const TLogMessage& entry, QString& out) const
+{
+    const Context c{entry.PostedAt, entry.EntryType, entry.MethodName, entry.UserNumber, entry.GUID};
+    for (const auto& [literal, id] : FPrefixParts) {
+        if (id < 0)
+            out += literal;
+        else
+            AppendValue(out, id, c);
+    }
+}
+
+// Only the prefix is filled in: a placeholder inside the caller's own text stays as
+// written.
+void TLogThread::RenderEntry(const TLogMessage& entry, QString& out) const
+{
+    const qsizetype start = out.size();
+    if (const auto* lines = dynamic_cast<const TStringListLog*>(&entry)) {
+        RenderPrefix(entry, out);
+        if (lines->StringList.size() < 2) {
+            out += lines->StringList.value(0);
+            out += QLatin1Char('\n');
+            return;
+        }
+        out += QLatin1Char('\n');
+        out += lines->StringList.join(QLatin1Char('\n'));
+    } else {
+        const auto& values = static_cast<const TParameterList&>(entry);
+        RenderPrefix(entry, out);
+        out += values.Text;
+        if (values.Style != ppsBasic)
+            out += QLatin1Char('\n');
+        values.AppendConstArray(out);
+        if (QStringView(out).mid(start).contains(QLatin1Char('\r'))) {
+            QString text = out.mid(start);
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            out.truncate(start);
+            out += text;
+        }
+        if (out.endsWith(QLatin1Char('\n')))
+            out.chop(1);
+    }
+    // An entry of several lines ends with an empty line.
+    out += QStringView(out).mid(start).contains(QLatin1Char('\n')) ? QLatin1String("\n\n") : QLatin1String("\n");
+}
+
+void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(fileName).path() + QLatin1Char('/');
+    if (!QDir().mkpath(folder))
+        throw Exception(QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ")
+                        + folder);
+    if (!FWriteAccess) {
+        if (!TWin32CL::HasWriteAccess(folder))
+            throw Exception(QString(ClassName) + QStringLiteral(".Create: Unable to write to ") + folder);
+        FWriteAccess = true;
+    }
+    bool replaced = false;
+    if (std::exchange(FFirstOpen, false) && !FAppend && QFileInfo::exists(fileName)) {
+        if (!QFile::remove(fileName))
+            throw Exception(QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ")
+                            + fileName);
+        replaced = true;
+    }
+    // Another program appending to the same file holds its lock while it writes; wait
+    // for it in 2-second steps. Once the log is finishing, one more step is the
+    // longest it waits, then it writes regardless (the lock is advisory).
+    const QByteArray path = QFile::encodeName(fileName);
+    int fd = -1;
+    for (int attempt = 0;; ++attempt) {
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            break;
+        if (fd >= 0 && FStopping && attempt > 0)
+            break;
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        if (FStopping && attempt > 0)
+            return; // the file never opened: these entries are lost
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    }
+    if (replaced)
+        WriteAll(fd, QByteArrayLiteral("(Existing file was overwritten...)\n"));
+    // A failed write loses these entries; the writer goes on with the next ones.
+    WriteAll(fd, bytes);
+    ::close(fd);
+}
+
+void TLogThread::RemoveOldFiles(int daysOld, const TGUIBinder& binder)
+{
+    if (daysOld <= 0)
+        return;
+    QString folder;
+    QString current;
+    {
+        std::lock_guard lock(FCriticalSection);
+        folder = FFilePath;
+        current = FGeneratedFileName;
+    }
+    const QString suffix = QFileInfo(current).suffix();
+    const QStringList filter{current.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + suffix};
+    const QDateTime limit = QDateTime::fromMSecsSinceEpoch(LogClockNow()).addDays(-daysOld);
+    QDirIterator it(folder, filter, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (file.lastModified() >= limit)
+            continue;
+        const bool gone = TFileCL::DeleteFileToRecycleBin(file.filePath());
+        TStringListLog header;
+        header.PostedAt = LogClockNow();
+        header.UserNumber = FUserNumber.load();
+        header.GUID = FGuId;
+        QString notice;
+        RenderPrefix(header, notice);
+        notice += QStringLiteral("Old file \"") + file.filePath() + QStringLiteral("\" ")
+                  + (gone ? QStringLiteral("deleted to recycle bin.")
+                          : QStringLiteral("could not be deleted to recycle bin!?"));
+        if (binder)
+            Mirror(binder, letNone, notice);
+    }
+}
+
+void TLogThread::Mirror(const TGUIBinder& binder, TLogEntryType type, const QString& text)
+{
+    QMetaObject::invokeMethod(
+        binder.Context, [notify = binder.Notify, type, text] { notify(type, text); }, Qt::QueuedConnection);
+}
+
+// TLog ------------------------------------------------------------------------------------------
+
+QString TLog::PrefixTemplate(TFileNameFormat AFileFormat)
+{
+    // With the date in the file name the time alone is enough.
+    QString prefix = AFileFormat.Contains(fnsDate) ? QStringLiteral("{hms+} :") : QStringLiteral("{now+} :");
+    prefix += QStringLiteral("{session:}");
+    if (!AFileFormat.Contains(fnsPerUser))
+        prefix += QStringLiteral("{user:}");
+    return prefix + QStringLiteral("{type:}{mn:}");
+}
+
+TLog::TLog(QObject* AOwner, const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
+           const QString& AFileName, bool Append, bool SeperateFolder, const QString& AFilePath)
+    : TLogBase(AOwner), FFileFormat(AFileFormat),
+      FThread(std::make_unique<TLogThread>(AGuid, AUserNumber, AFileFormat, AFileName, Append, SeperateFolder,
+                                           AFilePath, PrefixTemplate(AFileFormat)))
+{
+}
+
+TLog::~TLog()
+{
+    ForgetGlobal();
+    DeleteOldLogFiles(FDaysToKeepLogFiles);
+    FThread->SetGUIBinder({});
+    FThread.reset();
+}
+
+QString TLog::Guid() const
+{
+    return FThread->Guid();
+}
+
+TGUIBinder TLog::GUIBinder() const
+{
+    return FThread->GUIBinder();
+}
+
+void TLog::SetGUIBinder(const TGUIBinder& value)
+{
+    FThread->SetGUIBinder(value);
+}
+
+TLogEntries TLog::GUIEntries() const
+{
+    return FThread->GUIEntries();
+}
+
+void TLog::SetGUIEntries(TLogEntries value)
+{
+    FThread->SetGUIEntries(value);
+}
+
+QString TLog::WriterEndReason() const
+{
+    return FThread->EndReason();
+}
+
+int TLog::GetUserNumber() const
+{
+    return FThread->UserNumber();
+}
+
+void TLog::SetUserNumber(int value)
+{
+    FThread->SetUserNumber(value);
+}
+
+QString TLog::GetFileName() const
+{
+    return FThread->FileName();
+}
+
+QString TLog::GetFilePath() const
+{
+    return FThread->FilePath();
+}
+
+void TLog::SetFilePath(const QString& value)
+{
+    FThread->SetFilePath(value);
+}
+
+void TLog::DeleteOldLogFiles(int DaysOld)
+{
+    auto entry = std::make_unique<TDeleteLog>();
+    entry->DaysOld = DaysOld;
+    PostLogMessage(letNone, lmkDeleteLog, std::move(entry));
+}
+
+void TLog::PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,
+                          std::unique_ptr<TLogMessage> AEntry)
+{
+    AEntry->EntryType = AEntryType;
+    AEntry->UserNumber = FThread->UserNumber();
+    AEntry->GUID = FThread->Guid();
+    FThread->Post(AMessageType, std::move(AEntry));
+}

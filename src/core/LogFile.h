@@ -1,0 +1,166 @@
+#pragma once
+// The file log. A caller's Add only stamps the entry and queues it; a writer thread
+// of the log's own renders each entry and appends it to one file per program and day
+// (by default <data folder>/logs/<program>/yyyymmdd.<program>.log), starts a new file
+// after midnight and can clear out old files. Entries queued before the log is
+// destroyed are all written before it is gone.
+//
+// A one-line entry reads "10:15:02.347 :<session>: <user>: Warn.:TFoo.Bar: abc"; an
+// entry of several lines has that header alone on its first line, then its lines,
+// then one empty line. Files are UTF-8 with "\n" line ends; an entry is written
+// whole, so lines from many threads (and from other processes appending to the same
+// file) never mix.
+
+#include "core/Log.h"
+
+#include <QObject>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Mirrors written entries into a window: Notify runs in Context's thread (queued,
+// the writer does not wait for it). Clear it before Context is destroyed.
+struct TGUIBinder {
+    QObject* Context = nullptr;
+    std::function<void(TLogEntryType, const QString&)> Notify;
+    explicit operator bool() const { return Context && Notify; }
+};
+
+// Fills the placeholders of an entry text, wherever they occur.
+namespace TParser {
+// "{hms+}" the time "hh:mm:ss.zzz", "{now+}" "yyyyMMdd hh:mm:ss.zzz" (local time of
+// AMSecs since the epoch).
+QString ParsePre(const QString& AText, qint64 AMSecs);
+// "{type:}" the level label, "{mn}" the method, "{mn:}" the method + ": " (nothing
+// for none), "{user}" / "{user:}" the user number (+ ": "), "{session:}" the session
+// + ": ".
+QString ParsePost(const QString& AText, TLogEntryType AEntryType, const QString& AMethodName, int AUserNumber,
+                  const QString& ASession);
+} // namespace TParser
+
+// The writer of one file log: a queue, a thread and the file it appends to.
+class TLogThread {
+public:
+    // Starts the thread once the file name and folder are known; raises the
+    // FileNameGenerate error for fnsPerUser without a user number.
+    TLogThread(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat, const QString& AFileName,
+               bool Append, bool SeperateFolder, const QString& AFilePath, const QString& APrefixTemplate);
+    // Writes what is queued, then ends the thread.
+    ~TLogThread();
+
+    static QString FileNameGenerate(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
+                                    const QString& AFileName, qint64 AMSecs);
+    static QString GenerateFilePath(const QString& AFileName, bool SeperateFolder, const QString& AFilePath);
+
+    // Queues one message; waits while the queue is full. False (and the entry
+    // dropped) once the writer has ended.
+    bool Post(TLogMessageKind AKind, std::unique_ptr<TLogMessage> AEntry);
+
+    int UserNumber() const { return FUserNumber.load(); }
+    void SetUserNumber(int value) { FUserNumber.store(value); }
+    QString Guid() const { return FGuId; }
+    TFileNameFormat FileFormat() const { return FFileFormat; }
+    QString FileName() const;
+    QString FilePath() const;
+    void SetFilePath(const QString& value);
+    TGUIBinder GUIBinder() const;
+    void SetGUIBinder(const TGUIBinder& value);
+    TLogEntries GUIEntries() const;
+    void SetGUIEntries(TLogEntries value);
+
+    // Why the writer ended early (its folder could not be made or written to); empty
+    // while it runs.
+    QString EndReason() const;
+
+    static constexpr size_t QueueCapacity = 100000;
+
+private:
+    struct Item {
+        TLogMessageKind Kind;
+        std::unique_ptr<TLogMessage> Entry;
+    };
+    void Execute();
+    void WriteBatch(std::vector<Item>& batch);
+    void RenderEntry(const TLogMessage& entry, QString& out) const;
+    void RenderPrefix(const TLogMessage& entry, QString& out) const;
+    void AppendToFile(const QString& fileName, const QByteArray& bytes);
+    void RemoveOldFiles(int daysOld, const TGUIBinder& binder);
+    static void Mirror(const TGUIBinder& binder, TLogEntryType type, const QString& text);
+
+    const QString FPrefixTemplate;
+    // The template cut into literal texts (placeholder -1) and placeholders, so the
+    // writer fills it without searching.
+    std::vector<std::pair<QString, int>> FPrefixParts;
+    const QString FGuId;
+    const TFileNameFormat FFileFormat;
+    const QString FFileName;
+    const bool FAppend;
+    std::atomic<int> FUserNumber;
+
+    // FCriticalSection guards what callers may read or change while the writer runs.
+    mutable std::mutex FCriticalSection;
+    QString FFilePath;
+    QString FGeneratedFileName;
+    TGUIBinder FGUIBinder;
+    TLogEntries FGUIEntries;
+    QString FEndReason;
+
+    // Writer-only state.
+    int FLastPostDay = 0;
+    bool FFirstOpen = true;
+    bool FWriteAccess = false;
+    bool FTerminateSignaled = false;
+    std::atomic<bool> FStopping{false};
+
+    std::mutex FQueueLock;
+    std::condition_variable FQueued;
+    std::condition_variable FRoom;
+    std::vector<Item> FQueue;
+    bool FWriterAsleep = false;
+    bool FEnded = false;
+
+    std::thread FThread;
+};
+
+class TLog : public TLogBase {
+    Q_OBJECT
+public:
+    TLog(QObject* AOwner, const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
+         const QString& AFileName, bool Append, bool SeperateFolder, const QString& AFilePath);
+    // Removes files older than DaysToKeepLogFiles days, writes every queued entry and
+    // waits for the writer to end.
+    ~TLog() override;
+
+    // "{hms+} :{session:}{user:}{type:}{mn:}" and its variants for the file format.
+    static QString PrefixTemplate(TFileNameFormat AFileFormat);
+
+    TFileNameFormat FileFormat() const { return FFileFormat; }
+    QString Guid() const;
+    int DaysToKeepLogFiles() const { return FDaysToKeepLogFiles; }
+    void SetDaysToKeepLogFiles(int value) { FDaysToKeepLogFiles = value; }
+    TGUIBinder GUIBinder() const;
+    void SetGUIBinder(const TGUIBinder& value);
+    TLogEntries GUIEntries() const;
+    void SetGUIEntries(TLogEntries value);
+    QString WriterEndReason() const;
+
+    int GetUserNumber() const override;
+    void SetUserNumber(int value) override;
+    QString GetFileName() const override;
+    QString GetFilePath() const override;
+    void SetFilePath(const QString& value) override;
+    void DeleteOldLogFiles(int DaysOld) override;
+
+protected:
+    void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,
+                        std::unique_ptr<TLogMessage> AEntry) override;
+
+private:
+    const TFileNameFormat FFileFormat;
+    int FDaysToKeepLogFiles = 0;
+    std::unique_ptr<TLogThread> FThread;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Questions about the machine, the user, the session and the running program: the
+// terminal name this workstation is known by, the program file, its version and start
+// time, the system's up-time, write access to a folder, and turning the last system
+// error into the system's own exception.
+
+#include <QDateTime>
+#include <QString>
+
+// The version of a program file: major, minor, release and build, with the comment
+// and revision texts it carries.
+struct TVersionNumber {
+    quint16 V1 = 0;
+    quint16 V2 = 0;
+    quint16 V3 = 0;
+    quint16 V4 = 0;
+    QString Comments;
+    QString SubVersionRevision;
+};
+
+namespace TWin32CL {
+
+// Full file name of the running program.
+QString GetModuleName();
+// When the process with that id (0: this one) started, in local time; invalid when
+// the system does not tell.
+QDateTime GetApplicationStartTime(qint64 AProcessId = 0);
+// "1 Days 2 Hours 3 Minutes 4 Seconds" since the system started, or for the given
+// number of milliseconds.
+QString GetSystemUptime();
+QString GetSystemUptime(qint64 AUptimeMSecs);
+QString GetUser();
+QString GetCompName();
+// A probe file can be written into (and removed from) the folder part of APath.
+bool HasWriteAccess(const QString& APath);
+bool IsDebuggerAttached();
+// The name this workstation is known by to the suite: LoginTerminal when given, as
+// given. Otherwise, with ALocalTerminalName, the "Terminal" command-line option
+// (/Terminal:NAME) or the environment variable ORVANTA_TERMINAL, which name the seat
+// of a shared or remote machine; then the host name. Trimmed and upper-cased,
+// "LOCALHOST" skipped; "DEFAULT" when nothing is found.
+QString GetTerminal(const QString& LoginTerminal, bool ALocalTerminalName);
+// Str with $NAME, ${NAME} and %NAME% replaced by the environment's values; unknown
+// names stay as written.
+QString ExpandEnvironmentVars(const QString& Str);
+// The version built into this program for its own file; zeros and empty texts for
+// any other file.
+TVersionNumber GetFileVersion(const QString& AFileName);
+// The first 16 hexadecimal digits (upper case) of a new GUID.
+QString GetGlobalUniqueIdentifier();
+// Raises EOrvantaException "AClass.AProcedure: ADescription: <system error text>",
+// with "\rmethod AMethod in ALib library." when a method or library is named.
+[[noreturn]] void RaiseLastOSError(const QString& AClass, const QString& AProcedure, const QString& ADescription,
+                                   const QString& AMethod = QString(), const QString& ALib = QString());
+
+} // namespace TWin32CL

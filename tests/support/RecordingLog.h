@@ -1,0 +1,36 @@
+#pragma once
+// A log for tests: keeps the entries it is handed instead of writing them.
+
+#include "core/Log.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class TRecordingLog : public TLogBase {
+public:
+    int GetUserNumber() const override { return 0; }
+    void SetUserNumber(int) override {}
+    QString GetFilePath() const override { return {}; }
+    void SetFilePath(const QString&) override {}
+    void DeleteOldLogFiles(int) override {}
+
+    std::vector<std::unique_ptr<TLogMessage>> Posted;
+    std::vector<TLogMessageKind> Kinds;
+
+    const TStringListLog& Lines(size_t i) const { return dynamic_cast<const TStringListLog&>(*Posted.at(i)); }
+    const TParameterList& Values(size_t i) const { return dynamic_cast<const TParameterList&>(*Posted.at(i)); }
+
+protected:
+    void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,
+                        std::unique_ptr<TLogMessage> AEntry) override
+    {
+        std::lock_guard lock(FLock);
+        AEntry->EntryType = AEntryType;
+        Kinds.push_back(AMessageType);
+        Posted.push_back(std::move(AEntry));
+    }
+
+private:
+    std::mutex FLock;
+};
