@@ -45,3 +45,11 @@ void DataLogWarning(const QString& source, const QString& text)
     else
         qCWarning(lcData).noquote() << Render(source, text, QString(), {});
 }
+
+void DataLogInfo(const QString& source, const QString& text, const QString& names, const QVariantList& values)
+{
+    if (GetGlobalLog())
+        ToProgramLog(letInfo, source, text, names, values);
+    else
+        qCInfo(lcData).noquote() << Render(source, text, names, values);
+}

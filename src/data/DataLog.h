@@ -9,3 +9,5 @@
 void DataLogError(const QString& source, const QString& text, const QString& names = QString(),
                   const QVariantList& values = {});
 void DataLogWarning(const QString& source, const QString& text);
+void DataLogInfo(const QString& source, const QString& text, const QString& names = QString(),
+                 const QVariantList& values = {});

@@ -1,17 +1,16 @@
 #include "data/DbUser.h"
 
 #include "core/OrvantaException.h"
+#include "data/DataLog.h"
 #include "data/EmbeddedDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcDbUser, "vendrix.dbuser")
 
 const QString kFileName = QStringLiteral("UserID.sys");
 
@@ -28,9 +27,10 @@ void WarnWhenReadableByOthers(const QString& path)
 {
     const QFile::Permissions p = QFile::permissions(path);
     if (p & (QFile::ReadGroup | QFile::ReadOther))
-        qCWarning(lcDbUser).noquote() << QStringLiteral(
-            "TDbUserSys.Create: %1 holds a database password and can be read by other users; "
-            "restrict it to its owner (chmod 600).").arg(path);
+        DataLogWarning(QStringLiteral("TDbUserSys.Create"),
+                       QStringLiteral("%1 holds a database password and can be read by other users; "
+                                      "restrict it to its owner (chmod 600).")
+                           .arg(path));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "data/DataLog.h"
 #include "data/XState.h"
 
+#include "core/Log.h"
+
 #include <QHash>
 #include <mutex>
 
@@ -150,6 +152,22 @@ int TExtStoredProc::ErrorLevel()
     return p ? p->Value.toInt() : 0;
 }
 
+void TExtStoredProc::TraceParams(TProcParams& params, bool input) const
+{
+    for (int i = 0; i < params.Count(); ++i) {
+        const TProcParam& p = params.Items(i);
+        const bool wanted = input ? (p.ParamType == ptInput || p.ParamType == ptInputOutput)
+                                  : (p.ParamType == ptOutput || p.ParamType == ptInputOutput);
+        if (!wanted)
+            continue;
+        // A secret parameter (a password, a card number) is never written in clear.
+        const QVariant value = IsSecretValueName(p.Name) ? QVariant(QStringLiteral("****")) : p.Value;
+        DataLogInfo(ClassName() + QStringLiteral(".ExecProc"),
+                    input ? QStringLiteral("Input param") : QStringLiteral("Output param"),
+                    QStringLiteral("Parameter;Value"), {p.Name, value});
+    }
+}
+
 int TExtStoredProc::ExecProc()
 {
     const TStoredProcRegistry::Entry& proc = Procedure();
@@ -158,11 +176,7 @@ int TExtStoredProc::ExecProc()
         throw EOrvantaException(ClassName(), QStringLiteral("ExecProc"),
                                 QStringLiteral("The procedure %1 has no connection state").arg(FProcName));
     if (TraceEnabled)
-        for (int i = 0; i < params.Count(); ++i)
-            if (params.Items(i).ParamType == ptInput || params.Items(i).ParamType == ptInputOutput)
-                DataLogWarning(ClassName() + QStringLiteral(".ExecProc"),
-                               QStringLiteral("Input param Parameter=%1 Value=%2")
-                                   .arg(params.Items(i).Name, params.Items(i).Value.toString()));
+        TraceParams(params, true);
     FExecuteStart = QDateTime::currentDateTime();
     int result = 0;
     // A procedure on the read-only state only reads; it needs no transaction.
@@ -208,10 +222,6 @@ int TExtStoredProc::ExecProc()
     }
     FExecuteEnd = QDateTime::currentDateTime();
     if (TraceEnabled)
-        for (int i = 0; i < params.Count(); ++i)
-            if (params.Items(i).ParamType == ptOutput || params.Items(i).ParamType == ptInputOutput)
-                DataLogWarning(ClassName() + QStringLiteral(".ExecProc"),
-                               QStringLiteral("Output param Parameter=%1 Value=%2")
-                                   .arg(params.Items(i).Name, params.Items(i).Value.toString()));
+        TraceParams(params, false);
     return result;
 }

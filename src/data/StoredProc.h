@@ -108,6 +108,7 @@ public:
 
 private:
     const TStoredProcRegistry::Entry& Procedure() const;
+    void TraceParams(TProcParams& params, bool input) const;
     QString FProcName;
     TDbState* FState = nullptr;
     bool FPrepared = false;
