@@ -57,7 +57,7 @@ public:
     {
         return QStringLiteral(
             "SELECT m.name AS TableName, c.name AS ColumnName, c.type AS TypeName, "
-            "c.\"notnull\" AS NotNull, c.pk AS KeyPosition "
+            "c.\"notnull\" AS Required, c.pk AS KeyPosition "
             "FROM sqlite_schema m JOIN pragma_table_info(m.name) c "
             "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' "
             "ORDER BY lower(m.name), c.cid");
@@ -137,7 +137,7 @@ public:
     {
         return QStringLiteral(
             "SELECT c.table_name AS TableName, c.column_name AS ColumnName, c.data_type AS TypeName, "
-            "CASE WHEN c.is_nullable = 'NO' THEN 1 ELSE 0 END AS NotNull, "
+            "CASE WHEN c.is_nullable = 'NO' THEN 1 ELSE 0 END AS Required, "
             "COALESCE(k.ordinal_position, 0) AS KeyPosition "
             "FROM information_schema.columns c "
             "LEFT JOIN information_schema.table_constraints t ON t.table_schema = c.table_schema "
@@ -173,7 +173,7 @@ QString TSqlDialect::TableHintSQL(TSQLTableHintSet) const
     return QStringLiteral(" ");
 }
 
-QString TSqlDialect::CreateTableSQL(const TTableDef& def) const
+QString TSqlDialect::CreateTableSQL(const TTableDef& def, bool ifNotExists) const
 {
     int keyCount = 0;
     for (int i = 0; i < def.Count(); ++i)
@@ -205,8 +205,8 @@ QString TSqlDialect::CreateTableSQL(const TTableDef& def) const
         else if (keys != QStringList{primaryKey})
             columns << QStringLiteral("UNIQUE ") + keyList;
     }
-    return QStringLiteral("CREATE TABLE ") + TableName(def.TableName) + QStringLiteral(" (")
-           + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return (ifNotExists ? QStringLiteral("CREATE TABLE IF NOT EXISTS ") : QStringLiteral("CREATE TABLE "))
+           + TableName(def.TableName) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString TSqlDialect::AddColumnSQL(const TTableDef& def, const TAttribute& column) const

@@ -51,7 +51,7 @@ public:
     // that numbers itself always counts up on insert; where the engine can number
     // only its primary key, that column becomes the primary key and the declared
     // key a unique constraint (an identity is unique, so nothing is lost).
-    QString CreateTableSQL(const TTableDef& def) const;
+    QString CreateTableSQL(const TTableDef& def, bool ifNotExists = false) const;
     // ALTER TABLE that adds one column of the definition. The column may be
     // NULL: the rows already there have no value for it.
     QString AddColumnSQL(const TTableDef& def, const TAttribute& column) const;
@@ -65,7 +65,7 @@ public:
 
     // Schema inspection. Each statement gives its rows in the order of table name
     // (compared without regard to case, as the engine may fold it) and position:
-    // TableColumnsSQL: TableName, ColumnName, TypeName, NotNull (0/1) and
+    // TableColumnsSQL: TableName, ColumnName, TypeName, Required (0/1: NOT NULL) and
     //   KeyPosition (its position in the primary key from 1; 0 when not a key);
     // TableListSQL: TableName; IndexListSQL: IndexName, TableName.
     virtual QString TableColumnsSQL() const = 0;
