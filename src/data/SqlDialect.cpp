@@ -22,6 +22,10 @@ public:
     {
         return QStringLiteral("printf('%") + QString::number(n) + QStringLiteral("s', '')");
     }
+    QString PositionSQL(const QString& substring, const QString& text) const override
+    {
+        return QStringLiteral("instr(%1, %2)").arg(text, substring);
+    }
     QString FieldExistSQL() const override
     {
         return QStringLiteral("SELECT name FROM pragma_table_info(:pTableName) "
@@ -89,6 +93,10 @@ public:
         return QString();
     }
     QString SpaceSQL(int n) const override { return QStringLiteral("repeat(' ', %1)").arg(n); }
+    QString PositionSQL(const QString& substring, const QString& text) const override
+    {
+        return QStringLiteral("strpos(%1, %2)").arg(text, substring);
+    }
     QString FieldExistSQL() const override
     {
         return QStringLiteral("SELECT column_name FROM information_schema.columns "

@@ -41,6 +41,9 @@ public:
     QString TableName(const QString& table) const { return table; }
     // An expression giving a text of n blanks.
     virtual QString SpaceSQL(int n) const = 0;
+    // An expression giving the position (from 1) of substring in text, 0 when
+    // it does not occur.
+    virtual QString PositionSQL(const QString& substring, const QString& text) const = 0;
     // One row when column :pFieldName exists in table :pTableName (both compared
     // case-insensitively).
     virtual QString FieldExistSQL() const = 0;

@@ -30,6 +30,20 @@ QString FirstValue(TMSSQLRDBFX& query)
     return query.IsEmpty() ? QString() : query.FieldValue(0).toString();
 }
 
+// Whether the record of scripts exists; it is created when missing and the
+// state may write. Created inside the caller's unit of work: a separate
+// connection could not create it while this one holds SQLite's write lock, and
+// a table created outside would outlive a roll-back of the scripts it records.
+bool EnsureScriptsOnce(TDbState* AState)
+{
+    if (TMSSQLRDBFX::TableExists(AState, kScriptsOnce))
+        return true;
+    if (!AState->Writeable())
+        return false;
+    TMSSQLRDBFX::CreateTable(AState, TMSSQLRDBFX::ScriptsOnceDef(), true);
+    return true;
+}
+
 void InsertScript(TDbState* AState, const QString& method, const QString& name)
 {
     if (name.isEmpty() || name.size() > kScriptNameSize)
@@ -166,14 +180,8 @@ bool TMSSQLRDBFX::TableExists(TDbState* AState, const QString& ATableName)
 void TMSSQLRDBFX::MakeScriptList(TDbState* AState, QStringList& AStringList)
 {
     AStringList.clear();
-    if (!TableExists(AState, kScriptsOnce)) {
-        if (!AState->Writeable())
-            return;
-        // Created inside the caller's unit of work: a separate connection could
-        // not create it while this one holds SQLite's write lock, and a table
-        // created outside would outlive a roll-back of the scripts it records.
-        CreateTable(AState, ScriptsOnceDef(), true);
-    }
+    if (!EnsureScriptsOnce(AState))
+        return;
     TBaseQuery query(AState);
     query.SetCommand(QStringLiteral("/*TMSSQLRDBFX.MakeScriptList*/SELECT FileName FROM ScriptsOnce"));
     query.Open();
@@ -183,11 +191,13 @@ void TMSSQLRDBFX::MakeScriptList(TDbState* AState, QStringList& AStringList)
 
 void TMSSQLRDBFX::SaveScriptDoneOnce(TDbState* AState, const QString& AFileName)
 {
+    EnsureScriptsOnce(AState);
     InsertScript(AState, QStringLiteral("SaveScriptDoneOnce"), AFileName.toUpper());
 }
 
 void TMSSQLRDBFX::SaveScriptList(TDbState* AState, const QStringList& AStringList)
 {
+    EnsureScriptsOnce(AState);
     for (const QString& line : AStringList)
         if (line.startsWith(QLatin1Char(':')))
             InsertScript(AState, QStringLiteral("SaveScriptList"), line.mid(1));

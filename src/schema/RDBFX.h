@@ -58,9 +58,10 @@ public:
     // The same for every table.
     static void UpdateStatistics(TDbState* AState);
 
-    // Scripts run once, recorded in table ScriptsOnce. MakeScriptList fills the
-    // list with the upper-cased names recorded so far, creating the table first
-    // when it is missing and the state may write (a read-only state sees none).
+    // Scripts run once, recorded in table ScriptsOnce, which each of these
+    // creates when it is missing and the state may write. MakeScriptList fills
+    // the list with the upper-cased names recorded so far (none when a read-only
+    // state finds no table).
     static void MakeScriptList(TDbState* AState, QStringList& AStringList);
     // Records one script, its name upper-cased, with today's date.
     static void SaveScriptDoneOnce(TDbState* AState, const QString& AFileName);
