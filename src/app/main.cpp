@@ -64,9 +64,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!parser.isSet(createOption)) {
-        parser.showHelp(1);
-    }
+    if (!parser.isSet(createOption))
+        parser.showHelp(0);
     int result = 1;
     try {
         result = CreateDatabase(out);

@@ -112,6 +112,17 @@ int ScalarInt(TDbState& state, const QString& sql)
     return query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
 }
 
+// The wanted number of a new row, or the next above the highest when a row of
+// the database's own holds it already.
+int FreeNumber(TDbState& state, const QString& table, const QString& column, int wanted)
+{
+    const QString origin = QStringLiteral("/*TDatabaseSchema.FreeNumber*/");
+    if (ScalarInt(state, origin + QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(table, column).arg(wanted))
+        == 0)
+        return wanted;
+    return ScalarInt(state, origin + QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, column)) + 1;
+}
+
 // The hotel, its business date, a department to log in to and the supervisor,
 // each only when the database has none yet (it may hold data of its own).
 void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
@@ -120,14 +131,8 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
                                                 "FROM Customer WHERE CustomerTypeNumber = %1")
                                      .arg(kCustomerTypeSalesChannel));
     if (hotel == 0) {
-        hotel = TDatabaseSchema::FirstHotelCustomerNumber;
-        if (ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT COUNT(*) FROM Customer "
-                                            "WHERE CustomerNumber = %1")
-                                 .arg(hotel))
-            > 0)
-            hotel = ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT MAX(CustomerNumber) "
-                                                    "FROM Customer"))
-                    + 1;
+        hotel = FreeNumber(state, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
+                           TDatabaseSchema::FirstHotelCustomerNumber);
         Report(progress, QStringLiteral("Creating the hotel %1 (customer number %2)")
                              .arg(TDatabaseSchema::FirstHotelNumber)
                              .arg(hotel));
@@ -155,14 +160,8 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
                              .arg(kUserGroupSupervisor))
         > 0)
         return;
-    int user = TDatabaseSchema::SupervisorUserIDNumber;
-    if (ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT COUNT(*) FROM Personel "
-                                        "WHERE UserIDNumber = %1")
-                             .arg(user))
-        > 0)
-        user = ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT MAX(UserIDNumber) "
-                                               "FROM Personel"))
-               + 1;
+    const int user = FreeNumber(state, QStringLiteral("Personel"), QStringLiteral("UserIDNumber"),
+                                TDatabaseSchema::SupervisorUserIDNumber);
     Report(progress, QStringLiteral("Creating the supervisor %1 (password to be set at the first login)")
                          .arg(TDatabaseSchema::SupervisorLoginCode()));
 

@@ -1,5 +1,7 @@
 #include "schema/RDBFX.h"
 
+#include "data/XState.h"
+
 
 #include <QDate>
 #include <QRegularExpression>
@@ -147,7 +149,16 @@ void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QStr
 void TMSSQLRDBFX::RecompileObject(TDbState* AState, const QString& AValue)
 {
     CheckName(QStringLiteral("RecompileObject"), AValue);
-    RunDDL(AState, QStringLiteral("RecompileObject"), AState->Dialect().AnalyzeSQL(AValue));
+    const QString sql = AState->Dialect().AnalyzeSQL(AValue);
+    if (AState->Writeable()) {
+        RunDDL(AState, QStringLiteral("RecompileObject"), sql);
+        return;
+    }
+    // Statistics are written into the database, which a reading state may not
+    // do on SQLite: a short unit of work of its own writes them.
+    TXStateGuard work(QStringLiteral("TMSSQLRDBFX.RecompileObject"));
+    RunDDL(work.State(), QStringLiteral("RecompileObject"), sql);
+    work.Commit();
 }
 
 void TMSSQLRDBFX::UpdateStatistics(TDbState* AState)

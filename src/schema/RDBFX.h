@@ -53,7 +53,8 @@ public:
     static void CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName,
                             const QString& AColumns);
     // Has the server renew its statistics of one table, so that its plans are
-    // made again from fresh numbers.
+    // made again from fresh numbers; from a read-only state in a unit of work of
+    // its own.
     static void RecompileObject(TDbState* AState, const QString& AValue);
     // The same for every table.
     static void UpdateStatistics(TDbState* AState);

@@ -378,3 +378,20 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer"), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ScriptsOnce"), 4);
 }
+
+TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)
+{
+    CreateTables({"TypeNoName"});
+    db.Exec("INSERT INTO TypeNoName (Name, Number, Type_FK) VALUES ('Cash', 1, 1)");
+    // A query that took long asks for fresh plans of its table on its own state.
+    TMSSQLRDBFX::RecompileObject(TXState::GetDefaultState(), "TypeNoName");
+    if (!TTestDatabase::UsePostgres()) {
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 'TypeNoName'"), 1);
+    } else {
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname = 'typenoname' "
+                         "AND last_analyze IS NOT NULL"),
+                  1);
+    }
+    EXPECT_THROW(TMSSQLRDBFX::RecompileObject(TXState::GetDefaultState(), "TypeNoName; DROP TABLE x"),
+                 EOrvantaException);
+}
