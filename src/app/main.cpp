@@ -28,6 +28,9 @@ int CreateDatabase(QTextStream& out)
     if (!user->ServerName().isEmpty())
         out << " on " << user->ServerName();
     out << "\n";
+    out.flush();
+    if (TMSSQLRDBFX::CreateDatabaseIfMissing(user->Params))
+        out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
     out.flush();
     const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {

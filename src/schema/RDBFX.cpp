@@ -117,6 +117,34 @@ TVersionNumber TMSSQLRDBFX::GetMSSQLVersionNew(TDbState* AState)
     return version;
 }
 
+bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
+{
+    if (ParamValue(AParams, QStringLiteral("Provider")).compare(QLatin1String("postgres"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString name = ParamValue(AParams, QStringLiteral("Database")).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (name.isEmpty())
+        throw EOrvantaException(kClass, QStringLiteral("CreateDatabaseIfMissing"), QStringLiteral("No database named"));
+    QStringList params = AParams;
+    SetParamValue(params, QStringLiteral("Database"), QStringLiteral("postgres"));
+    std::unique_ptr<TDbState> server = CreateDbState(QStringLiteral("postgres"));
+    server->SetupConnection(QStringLiteral("CreateDatabase"), params, false);
+    server->SetConnected(true);
+    TBaseQuery exists(server.get());
+    exists.SetCommand(QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT COUNT(*) FROM pg_database "
+                                     "WHERE datname = :pName"));
+    exists.CommandParams().Set(QStringLiteral("pName"), name);
+    exists.Open();
+    if (exists.FieldValue(0).toInt() > 0)
+        return false;
+    // Quoted, so the database keeps the name the settings file gives exactly,
+    // as the connection asks for it.
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    RunDDL(server.get(), QStringLiteral("CreateDatabaseIfMissing"),
+           QStringLiteral("CREATE DATABASE \"") + quoted + QLatin1Char('"'));
+    return true;
+}
+
 void TMSSQLRDBFX::CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfNotExists)
 {
     CheckName(QStringLiteral("CreateTable"), ADef.TableName);

@@ -45,6 +45,11 @@ public:
     static QString GetMSSQLVersion(TDbState* AState);
     static TVersionNumber GetMSSQLVersionNew(TDbState* AState);
 
+    // Creates the database that a parameter set names when the server lacks it
+    // (PostgreSQL; an SQLite file comes into being when it is opened). Connects
+    // to the server's maintenance database for that. Gives whether it created.
+    static bool CreateDatabaseIfMissing(const QStringList& AParams);
+
     static void CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfNotExists = false);
     static void DeleteTable(TDbState* AState, const QString& AName);
     // Adds a column of the definition to its existing table.

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSqlError>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -349,10 +350,14 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
         const int eq = part.indexOf('=');
         connection.insert(part.left(eq), part.mid(eq + 1));
     }
+    const bool postgres = TTestDatabase::UsePostgres();
+    // On PostgreSQL a database that does not exist yet, with a capital in its
+    // name that must survive.
+    const QString database = postgres ? connection["Database"] + "_Cli" : connection["Database"];
     QFile settings(home.filePath("UserID.sys"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    QString ini = "[Database]\nProvider=" + connection["Provider"] + "\nDatabaseName=" + connection["Database"] + "\n";
-    if (TTestDatabase::UsePostgres())
+    QString ini = "[Database]\nProvider=" + connection["Provider"] + "\nDatabaseName=" + database + "\n";
+    if (postgres)
         ini += "ServerName=" + connection["HostName"] + "\nPort=" + connection["Port"] + "\nUserName="
                + connection["User_Name"] + "\n";
     settings.write(ini.toUtf8());
@@ -369,14 +374,42 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
         return QString::fromUtf8(vendrix.readAllStandardOutput());
     };
     const QString first = run();
+    EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
     EXPECT_TRUE(first.contains("Created 456 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains("4 migrations run")) << first.toStdString();
     const QString second = run();
     EXPECT_TRUE(second.endsWith("The database is up to date.\n")) << second.toStdString();
-    EXPECT_FALSE(second.contains("Migration")) << second.toStdString();
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer"), 1);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ScriptsOnce"), 4);
+    EXPECT_FALSE(second.contains("Created") || second.contains("Migration")) << second.toStdString();
+
+    int customers = -1, scripts = -1;
+    {
+        QSqlDatabase created = postgres ? QSqlDatabase::addDatabase("QPSQL", "cli_check")
+                                        : QSqlDatabase::addDatabase("QSQLITE", "cli_check");
+        created.setDatabaseName(database);
+        created.setHostName(connection["HostName"]);
+        created.setPort(connection["Port"].toInt());
+        created.setUserName(connection["User_Name"]);
+        ASSERT_TRUE(created.open());
+        QSqlQuery q(created);
+        if (q.exec("SELECT (SELECT COUNT(*) FROM Customer), (SELECT COUNT(*) FROM ScriptsOnce)") && q.next()) {
+            customers = q.value(0).toInt();
+            scripts = q.value(1).toInt();
+        }
+        if (postgres) {
+            // The database this test created goes with the test.
+            q.finish();
+            created.close();
+            created.setDatabaseName("postgres");
+            ASSERT_TRUE(created.open());
+            QSqlQuery drop(created);
+            EXPECT_TRUE(drop.exec("DROP DATABASE \"" + database + "\" WITH (FORCE)")) << drop.lastError().text().toStdString();
+        }
+        created.close();
+    }
+    QSqlDatabase::removeDatabase("cli_check");
+    EXPECT_EQ(customers, 1);
+    EXPECT_EQ(scripts, 4);
 }
 
 TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)
