@@ -88,6 +88,6 @@ public:
 
 protected:
     // The definition of a column that numbers itself; carriesKey tells whether it
-    // also is the table's primary key (soleKey: it is the table's only key column).
-    virtual QString IdentityColumnSQL(const TAttribute& column, bool soleKey, bool& carriesKey) const = 0;
+    // also is the table's primary key.
+    virtual QString IdentityColumnSQL(const TAttribute& column, bool& carriesKey) const = 0;
 };

@@ -185,7 +185,6 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
     personel.Properties().SetFirstName(QStringLiteral(""));
     personel.Properties().SetLastName(QStringLiteral("Supervisor"));
     // No password yet: the supervisor sets one at the first login.
-    // TODO: --supervisor-password <text> sets it here, hashed like every password.
     personel.Properties().SetPasswordHash(QStringLiteral(""));
     personel.Properties().SetUserGroup(kUserGroupSupervisor);
     personel.Properties().SetUserTypeNumber(kUserTypeOrdinary);

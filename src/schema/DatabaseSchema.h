@@ -14,9 +14,7 @@
 #include <functional>
 #include <vector>
 
-class TTableDef;
-
-// Progress lines for a person watching ("Creating 456 tables").
+// Progress lines for a person watching ("Created 456 tables").
 using TSchemaProgress = std::function<void(const QString& line)>;
 
 struct TSchemaMigration {
