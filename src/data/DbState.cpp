@@ -3,6 +3,7 @@
 #include "data/DataLog.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Observer.h"
+#include "data/SqlFunctions.h"
 #include "data/StatePool.h"
 
 #include <QCoreApplication>
@@ -370,6 +371,8 @@ protected:
         ExecSession(QStringLiteral("PRAGMA synchronous=FULL"));
         if (!Writeable())
             ExecSession(QStringLiteral("PRAGMA query_only=1"));
+        // SQLite keeps application functions per connection.
+        TSqlFunctionRegistry::InstallOnSQLite(Database());
     }
     QString LockTimeOutSQL(int ms) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(ms); }
     // A writer takes the database's write lock at once, so two units of work never
