@@ -9,6 +9,8 @@
 //       running, 3 no answer.
 //   module_peer handover <terminal> <module ordinal>
 //       asks that module for a hand-over; exit code 0 with "<token>" printed, 1 refused.
+//   module_peer session <program>
+//       registers its session file as that program, prints "registered" and waits.
 //   <Module name> /Name:Value ...
 //       (started under a module's name by another module) asks the starter named by
 //       /HandOverFrom for its hand-over, twice, then serves as that module; the
@@ -17,6 +19,7 @@
 #include "core/CmdParamList.h"
 #include "core/ModuleChannel.h"
 #include "core/ModuleRecords.h"
+#include "core/SessionFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -81,6 +84,15 @@ int main(int argc, char* argv[])
             return 1;
         std::printf("%s\n", qPrintable(handOver->Token));
         return 0;
+    }
+    if (args.size() >= 3 && args[1] == QLatin1String("session")) {
+        TSessionInfo info;
+        info.Program = args[2];
+        if (!TSessionFiles::Register(info))
+            return 1;
+        std::printf("registered\n");
+        std::fflush(stdout);
+        return QCoreApplication::exec();
     }
     // Started by another module under a module's name.
     const auto part = PartNamed(QFileInfo(args[0]).fileName());

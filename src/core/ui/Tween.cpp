@@ -22,23 +22,26 @@ void RunAnimation(TEasingFunction Easing, int DurationMs, int IntervalMs, bool W
 {
     if (DurationMs < 0)
         return;
-    if (DurationMs == 0) {
-        // No time to spread over: the movement ends where it would have ended.
-        Callback(static_cast<double>(Easing(1.0)));
-        return;
-    }
     QElapsedTimer stopwatch;
     stopwatch.start();
     qint64 elapsed = 0;
-    while (elapsed <= DurationMs) {
-        if ((elapsed > 0 || WaitFirst) && IntervalMs != 0 && elapsed < DurationMs) {
+    bool first = true;
+    // Millisecond clocks show 0 for a while after the first call and exactly the
+    // duration for a while after the last one: the turn of a step, not the clock's
+    // reading, decides whether to sleep, and the call with 1 is the last. A duration
+    // of 0 has no time to spread over: one call with 1, where the movement ends.
+    for (;;) {
+        if ((!first || WaitFirst) && IntervalMs != 0 && elapsed < DurationMs) {
             const qint64 remaining = DurationMs - stopwatch.elapsed();
             if (remaining > 0)
                 QThread::msleep(static_cast<unsigned long>(std::min<qint64>(remaining, IntervalMs)));
             elapsed = stopwatch.elapsed();
         }
-        if (elapsed > DurationMs)
-            elapsed = DurationMs;
+        first = false;
+        if (elapsed >= DurationMs) {
+            Callback(static_cast<double>(Easing(1.0)));
+            return;
+        }
         Callback(static_cast<double>(Easing(static_cast<double>(elapsed) / DurationMs)));
         elapsed = stopwatch.elapsed();
     }
