@@ -165,16 +165,21 @@ qint64 SQLiteWriterPid(const QString& ADatabaseFile)
     if (::stat(QFile::encodeName(ADatabaseFile + QStringLiteral("-shm")).constData(), &st) != 0)
         return 0;
     QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The kernel's table reports a size of 0: read until the end, not to the size.
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return 0;
+    QByteArray table;
+    char buffer[8192];
+    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
+        table.append(buffer, n);
     const QString device = QStringLiteral("%1:%2:%3")
                                .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
                                .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
                                .arg(st.st_ino);
     constexpr qint64 writeLockByte = 120;
-    while (!locks.atEnd()) {
+    for (const QByteArray& line : table.split('\n')) {
         // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 120 120"
-        const QStringList f = QString::fromLatin1(locks.readLine()).split(u' ', Qt::SkipEmptyParts);
+        const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
         if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[3] != QLatin1String("WRITE") || f[5] != device)
             continue;
         const qint64 start = f[6].toLongLong();
@@ -188,10 +193,12 @@ qint64 SQLiteWriterPid(const QString& ADatabaseFile)
 
 QString ProgramOfProcess(qint64 APid)
 {
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(APid));
-    if (!comm.open(QIODevice::ReadOnly))
+    // The program's name as started (the kernel's short name is cut at 15 characters).
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(APid));
+    if (!cmdline.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(comm.readAll()).trimmed();
+    const QByteArray program = cmdline.readAll().split('\0').value(0);
+    return QFileInfo(QFile::decodeName(program)).fileName();
 }
 
 } // namespace TSessionFiles
