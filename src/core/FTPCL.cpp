@@ -136,7 +136,6 @@ bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QStri
             curl.SetOption(CURLOPT_URL, ServerUrl("ftp", AHost, APort) + EncodedPath(ARemoteDir, finalName));
             // The whole session, login included, runs under TLS or not at all.
             curl.SetOption(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-            curl.SetOption(CURLOPT_FTP_USE_EPSV, static_cast<long>(1));
             CommonOptions(curl, file, AUserName, APassword);
             if (curl.Perform() != CURLE_OK)
                 AErrMsg = Fill(connectFormat, AHost, curl.ErrorText());

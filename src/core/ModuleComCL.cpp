@@ -32,12 +32,18 @@ public:
     void Close() override {}
 };
 
-std::unique_ptr<IModuleProgress> MakeProgress()
+// The progress window of a request to a module, shown at its first step.
+std::unique_ptr<IModuleProgress> StartProgress(QObject* centerOver, TProgramPart module, int max)
 {
+    std::unique_ptr<IModuleProgress> progress;
     if (ProgressFactory)
-        if (auto progress = ProgressFactory())
-            return progress;
-    return std::make_unique<TNoProgress>();
+        progress = ProgressFactory();
+    if (!progress)
+        progress = std::make_unique<TNoProgress>();
+    progress->Start(centerOver, QStringLiteral("Communicating with ") + ModuleName(module) + QStringLiteral("..."), max);
+    progress->SetCurrentItem(QStringLiteral("Prepare communication"));
+    progress->Step();
+    return progress;
 }
 
 QString CurrentTerminal()
@@ -131,6 +137,52 @@ bool StartModuleIfNeeded(bool AStart, TProgramPart AModule, const QString& AExeP
     return false;
 }
 
+namespace {
+
+// Starts the module when needed (on the first try only) and brings it to the front,
+// up to ATries times; true when it runs and is shown. ABeforeTry sees the tries left.
+bool ReachModule(IModuleProgress& progress, TProgramPart module, const QString& exe, int tries, int activations,
+                 const std::function<void(int)>& beforeTry = {})
+{
+    const QString name = ModuleName(module);
+    for (int left = tries; left >= 1; --left) {
+        progress.SetCurrentItem(QStringLiteral("Start up ") + name + QStringLiteral(" if not started..."));
+        progress.Step();
+        if (beforeTry)
+            beforeTry(left);
+        const bool found = StartModuleIfNeeded(left == tries, module, exe);
+        progress.SetCurrentItem(QStringLiteral("Activate ") + name + QStringLiteral(" restore if minimized..."));
+        progress.Step();
+        if (!found)
+            return false;
+        if (ActivateTimes(CurrentTerminal(), module, activations))
+            return true;
+    }
+    return false;
+}
+
+// Hands the record to the module; a module that could not be reached, or that was
+// reached but did not take the request, has not done it: the user hears so.
+void SendOrReport(IModuleProgress& progress, bool reached, TProgramPart module, const QByteArray& record,
+                  const QString& logMethod, const QString& valueNames, const TConstArray& values)
+{
+    const QString name = ModuleName(module);
+    TModuleChannel::TSendResult sent = TModuleChannel::srNotRunning;
+    if (reached) {
+        progress.SetCurrentItem(QStringLiteral("Send Message to ") + name + QStringLiteral("..."));
+        progress.Step();
+        progress.Close();
+        sent = TModuleChannel::SendRecord(CurrentTerminal(), module, 2, record);
+    }
+    if (sent != TModuleChannel::srAccepted) {
+        const QString text = QStringLiteral("Communication with ") + name + QStringLiteral(" failed.");
+        Log().Add(letError, logMethod, text, valueNames, values, ppsBasic2);
+        TDialog::MessageDLGCenter(nullptr, text, mtInformation, {mbOK});
+    }
+}
+
+} // namespace
+
 bool OpenOtherModule(TCommunicationAction AAction, int AReferenceNumber, int AGuestNumber, int ACustomerNumber,
                      const QString& AReferenceNumberStr, const QString& AGuestNumberCSV, const QDateTime& AStartDate,
                      TProgramPart AOpenModule, const QString& AExePathFileName, QObject* ACenterOverform,
@@ -139,50 +191,21 @@ bool OpenOtherModule(TCommunicationAction AAction, int AReferenceNumber, int AGu
     Q_UNUSED(AMainForm) // the receiver learns the sender from the socket, not from a window
     const QString name = ModuleName(AOpenModule);
     const QString terminal = CurrentTerminal();
-    auto progress = MakeProgress();
-    progress->Start(ACenterOverform, QStringLiteral("Communicating with ") + name + QStringLiteral("..."), 5);
-    progress->SetCurrentItem(QStringLiteral("Prepare communication"));
-    progress->Step();
+    auto progress = StartProgress(ACenterOverform, AOpenModule, 5);
 
-    bool found = false;
-    bool activated = false;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        progress->SetCurrentItem(QStringLiteral("Start up ") + name + QStringLiteral(" if not started..."));
-        progress->Step();
-        found = StartModuleIfNeeded(attempt == 1, AOpenModule, AExePathFileName);
-        progress->SetCurrentItem(QStringLiteral("Activate ") + name + QStringLiteral(" restore if minimized..."));
-        progress->Step();
-        if (!found)
-            break;
-        if ((activated = ActivateTimes(terminal, AOpenModule, 1)))
-            break;
-    }
-
-    TModuleChannel::TSendResult sent = TModuleChannel::srNotRunning;
-    if (found && activated) {
-        progress->SetCurrentItem(QStringLiteral("Send Message to ") + name + QStringLiteral("..."));
-        progress->Step();
-        progress->Close();
-        TCommunicationRecord record;
-        record.Action = AAction;
-        record.ReferenceNumber = AReferenceNumber;
-        record.GuestNumber = AGuestNumber;
-        record.CustomerNumber = ACustomerNumber;
-        record.StartDate = DateTimeToRecordDate(AStartDate);
-        record.EndDate = DateTimeToRecordDate(AEndDate);
-        record.ReferenceNumberStr = AReferenceNumberStr;
-        record.GuestNumberCSV = AGuestNumberCSV;
-        sent = TModuleChannel::SendRecord(terminal, AOpenModule, 2, record.Encode());
-    }
-    // A module that was reached but did not take the request has not done it: the
-    // user hears so, as when it could not be reached at all.
-    if (sent != TModuleChannel::srAccepted) {
-        const QString text = QStringLiteral("Communication with ") + name + QStringLiteral(" failed.");
-        Log().Add(letError, QStringLiteral("TSystemCL.OpenOtherModule"), text,
-                  QStringLiteral("RpHandle;AReferenceNumber;AGuestNumber"),
-                  {ModuleSocketPath(terminal, AOpenModule), AReferenceNumber, AGuestNumber}, ppsBasic2);
-        TDialog::MessageDLGCenter(nullptr, text, mtInformation, {mbOK});
-    }
+    const bool reached = ReachModule(*progress, AOpenModule, AExePathFileName, 3, 1);
+    TCommunicationRecord record;
+    record.Action = AAction;
+    record.ReferenceNumber = AReferenceNumber;
+    record.GuestNumber = AGuestNumber;
+    record.CustomerNumber = ACustomerNumber;
+    record.StartDate = DateTimeToRecordDate(AStartDate);
+    record.EndDate = DateTimeToRecordDate(AEndDate);
+    record.ReferenceNumberStr = AReferenceNumberStr;
+    record.GuestNumberCSV = AGuestNumberCSV;
+    SendOrReport(*progress, reached, AOpenModule, record.Encode(), QStringLiteral("TSystemCL.OpenOtherModule"),
+                 QStringLiteral("RpHandle;AReferenceNumber;AGuestNumber"),
+                 {ModuleSocketPath(terminal, AOpenModule), AReferenceNumber, AGuestNumber});
     progress->SetCurrentItem(name + QStringLiteral(" Communication Done!"));
     progress->Step();
     return true;
@@ -208,10 +231,7 @@ bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams&
     const TProgramPart module = ppOrvantaMail;
     const QString name = ModuleName(module);
     const QString terminal = CurrentTerminal();
-    auto progress = MakeProgress();
-    progress->Start(AMainform, QStringLiteral("Communicating with ") + name + QStringLiteral("..."), 7);
-    progress->SetCurrentItem(QStringLiteral("Prepare communication"));
-    progress->Step();
+    auto progress = StartProgress(AMainform, module, 7);
 
     const TOrvantaMailCommunicationParams& p = AOrvantaMailParams;
     TOrvantaMailParams mail;
@@ -241,38 +261,15 @@ bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams&
     progress->Step();
     Log().Add(letInfo, storeMethod, QStringLiteral("Maildata saved to database, MailXchangeID: ") + QString::number(id));
 
-    bool found = false;
-    bool activated = false;
-    for (int count = 15; count >= 1; --count) {
-        progress->SetCurrentItem(QStringLiteral("Start up ") + name + QStringLiteral(" if not started..."));
-        progress->Step();
+    const bool reached = ReachModule(*progress, module, p.ExeFilename, 15, 2, [&](int count) {
         Log().Add(letInfo, storeMethod,
                   QStringLiteral("Starting module: ") + name + QStringLiteral(" iteration: ") + QString::number(count));
-        found = StartModuleIfNeeded(count == 15, module, p.ExeFilename);
-        progress->SetCurrentItem(QStringLiteral("Activate ") + name + QStringLiteral(" restore if minimized..."));
-        progress->Step();
-        if (!found)
-            break;
-        if ((activated = ActivateTimes(terminal, module, 2)))
-            break;
-    }
-
-    TModuleChannel::TSendResult sent = TModuleChannel::srNotRunning;
-    if (found && activated) {
-        progress->SetCurrentItem(QStringLiteral("Send Message to ") + name + QStringLiteral("..."));
-        progress->Step();
-        progress->Close();
-        TMailCommunicationRecord record;
-        record.MailXchangeID = id;
-        record.LoginHotelCustomerNumber = p.LoginHotelCustomerNumber;
-        sent = TModuleChannel::SendRecord(terminal, module, 2, record.Encode());
-    }
-    if (sent != TModuleChannel::srAccepted) {
-        const QString text = QStringLiteral("Communication with ") + name + QStringLiteral(" failed.");
-        Log().Add(letError, storeMethod, text, QStringLiteral("RpHandle"), {ModuleSocketPath(terminal, module)},
-                  ppsBasic2);
-        TDialog::MessageDLGCenter(nullptr, text, mtInformation, {mbOK});
-    }
+    });
+    TMailCommunicationRecord record;
+    record.MailXchangeID = id;
+    record.LoginHotelCustomerNumber = p.LoginHotelCustomerNumber;
+    SendOrReport(*progress, reached, module, record.Encode(), storeMethod, QStringLiteral("RpHandle"),
+                 {ModuleSocketPath(terminal, module)});
     return true;
 }
 
