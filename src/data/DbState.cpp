@@ -1,6 +1,7 @@
 #include "data/DbState.h"
 
 #include "data/DataLog.h"
+#include "data/DbProcess.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Observer.h"
 #include "data/SqlFunctions.h"
@@ -395,6 +396,9 @@ public:
 protected:
     void ApplySessionSettings() override
     {
+        // Names program, process and machine, so that a session waiting for a lock
+        // can tell the user who holds it.
+        ExecSession(QStringLiteral("SET application_name = '%1'").arg(PostgresApplicationName()));
         if (!Writeable())
             ExecSession(QStringLiteral("SET default_transaction_read_only = on"));
     }
