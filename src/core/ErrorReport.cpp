@@ -202,6 +202,42 @@ QStringList UnhandledDetails(const TExceptionInfo& info, const QStringList& call
     return details;
 }
 
+// "[" + extra + "] " + message, as a silent report marks where it came from.
+QString WithExtra(const QString& extra, const QString& message)
+{
+    return extra.isEmpty() ? message : QLatin1Char('[') + extra + QStringLiteral("] ") + message;
+}
+
+// The exception a silent report is about; the caller's own exception takes the mark
+// too, none stands for a programming error.
+TExceptionInfo SilentInfo(Exception* exception, const QString& extra)
+{
+    Exception general(ProgrammingError);
+    Exception* reported = exception ? exception : &general;
+    reported->SetMessage(WithExtra(extra, reported->Message()));
+    return TExceptionInfo::Of(*reported);
+}
+
+TExceptionInfo SilentInfo(const std::exception& exception, const QString& extra)
+{
+    TExceptionInfo info = TExceptionInfo::Of(exception);
+    info.Message = WithExtra(extra, info.Message);
+    return info;
+}
+
+// A report without a dialog (and with noScreenshot without a picture); never raises.
+void ReportSilently(bool noScreenshot, const std::function<TExceptionInfo()>& exception)
+{
+    try {
+        HandlerState& s = State();
+        std::unique_lock lock(s.Lock);
+        FlagScope silent(s.Silently, true);
+        FlagScope noShot(s.NoScreenshot, s.NoScreenshot || noScreenshot);
+        TMadExceptDebugHandler::HandleException(nullptr, exception());
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 IErrorReportStore::~IErrorReportStore() = default;
@@ -293,53 +329,22 @@ QString TMadExceptDebugHandler::HandleException(QObject* Sender, const TExceptio
 
 void TMadExceptDebugHandler::InvokeSilently(Exception* AException, const QString& AExtraLogging)
 {
-    try {
-        HandlerState& s = State();
-        std::unique_lock lock(s.Lock);
-        FlagScope silent(s.Silently, true);
-        Exception general(ProgrammingError);
-        Exception* reported = AException ? AException : &general;
-        if (!AExtraLogging.isEmpty())
-            reported->SetMessage(QLatin1Char('[') + AExtraLogging + QStringLiteral("] ") + reported->Message());
-        HandleException(nullptr, TExceptionInfo::Of(*reported));
-    } catch (...) {
-    }
+    ReportSilently(false, [&] { return SilentInfo(AException, AExtraLogging); });
 }
 
 void TMadExceptDebugHandler::InvokeSilently(const std::exception& AException, const QString& AExtraLogging)
 {
-    try {
-        HandlerState& s = State();
-        std::unique_lock lock(s.Lock);
-        FlagScope silent(s.Silently, true);
-        TExceptionInfo info = TExceptionInfo::Of(AException);
-        if (!AExtraLogging.isEmpty())
-            info.Message = QLatin1Char('[') + AExtraLogging + QStringLiteral("] ") + info.Message;
-        HandleException(nullptr, info);
-    } catch (...) {
-    }
+    ReportSilently(false, [&] { return SilentInfo(AException, AExtraLogging); });
 }
 
 void TMadExceptDebugHandler::InvokeSilentlyNS(Exception* AException, const QString& AExtraLogging)
 {
-    try {
-        HandlerState& s = State();
-        std::unique_lock lock(s.Lock);
-        FlagScope noShot(s.NoScreenshot, true);
-        InvokeSilently(AException, AExtraLogging);
-    } catch (...) {
-    }
+    ReportSilently(true, [&] { return SilentInfo(AException, AExtraLogging); });
 }
 
 void TMadExceptDebugHandler::InvokeSilentlyNS(const std::exception& AException, const QString& AExtraLogging)
 {
-    try {
-        HandlerState& s = State();
-        std::unique_lock lock(s.Lock);
-        FlagScope noShot(s.NoScreenshot, true);
-        InvokeSilently(AException, AExtraLogging);
-    } catch (...) {
-    }
+    ReportSilently(true, [&] { return SilentInfo(AException, AExtraLogging); });
 }
 
 QByteArray TMadExceptDebugHandler::GetScreenShot(TScreenShotType shotType)

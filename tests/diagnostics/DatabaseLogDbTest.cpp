@@ -226,3 +226,32 @@ TEST_F(DatabaseLog, RowsOlderThanTheSettingKeepsAreRemovedOnceADay)
         texts << r.Text;
     EXPECT_EQ(texts, QStringList({"10 days ago", "today"}));
 }
+
+TEST_F(DatabaseLog, AReadyMadeEntryTakesItsMethodFromTheStackWhenItNamesNone)
+{
+    TDatabaseLog log(nullptr, 9, QStringLiteral("LOG-SESSION"));
+    auto lines = std::make_unique<TStringListLog>();
+    lines->StringList = QStringList({"first", "second"});
+    log.LogBinder(letWarning, lmkStringListLog, std::move(lines), QStringLiteral("\"TShift.Close\";\"TShift.Count\""));
+    auto values = std::make_unique<TParameterList>();
+    values->MethodName = QStringLiteral("TDrawer.Open");
+    values->UserNumber = 3;
+    values->GUID = QStringLiteral("OTHER");
+    values->Text = QStringLiteral("Opened");
+    values->Style = ppsBasic;
+    values->ParamNameArray = QStringList({"Drawer"});
+    values->ConstArray = {2};
+    log.LogBinder(letInfo, lmkParameterList, std::move(values), QStringLiteral("\"TShift.Close\""));
+    log.Flush();
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ClassName, QStringLiteral("TShift"));
+    EXPECT_EQ(rows[0].ProcedureName, QStringLiteral("Close"));
+    EXPECT_EQ(rows[0].Text, QStringLiteral("first\nsecond"));
+    EXPECT_EQ(rows[0].User, 9);
+    EXPECT_EQ(rows[0].Session, QStringLiteral("LOG-SESSION"));
+    EXPECT_EQ(rows[1].ClassName, QStringLiteral("TDrawer"));
+    EXPECT_EQ(rows[1].Text, QStringLiteral("Opened(2);"));
+    EXPECT_EQ(rows[1].User, 3) << "the entry's own user and session win";
+    EXPECT_EQ(rows[1].Session, QStringLiteral("OTHER"));
+}
