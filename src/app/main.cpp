@@ -4,9 +4,11 @@
 // --create-database makes (or brings up to date) the database that the
 // connection settings name, on SQLite or PostgreSQL.
 
+#include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "data/Catalogue.h"
+#include "diagnostics/ErrorLogStore.h"
 #include "data/ObjectPool.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -71,7 +73,10 @@ void SetSupervisorPassword(const QString& password, QTextStream& out)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    TGuardedApplication<QCoreApplication> app(argc, argv);
+    // Errors nobody handled become reports in the error log, also a crash's.
+    TCrashHandler::Install();
+    TErrorLogStore::Install();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 
@@ -101,6 +106,7 @@ int main(int argc, char* argv[])
     int result = 1;
     try {
         result = CreateDatabase(out);
+        TCrashHandler::StorePendingCrashReports();
         if (result == 0 && parser.isSet(passwordOption)) {
             QString password = parser.value(passwordOption);
             if (password == QLatin1String("-"))

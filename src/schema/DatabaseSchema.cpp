@@ -223,6 +223,12 @@ std::vector<TSchemaMigration> MakeMigrations()
          }},
         {4, QStringLiteral("FIRST_HOTEL"), QStringLiteral("the first hotel and its supervisor"),
          [](TDbState& state, const TSchemaProgress& progress) { CreateFirstHotel(state, progress); }},
+        // The execution log is read and cleaned up by day.
+        {5, QStringLiteral("EXECUTION_LOG_DATE_INDEX"), QStringLiteral("the date index of the execution log"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_OrvantaExecuterLog_DateStamp"),
+                                      QStringLiteral("OrvantaExecuterLog"), QStringLiteral("DateStamp"));
+         }},
     };
 }
 

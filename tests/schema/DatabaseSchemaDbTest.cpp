@@ -209,7 +209,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     QStringList progress;
     const QStringList run = TDatabaseSchema::Update([&](const QString& line) { progress << line; });
     EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
-                                "MIGRATION0004_FIRST_HOTEL"}));
+                                "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -236,7 +236,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     progress.clear();
     EXPECT_TRUE(TDatabaseSchema::Update([&](const QString& line) { progress << line; }).isEmpty());
     EXPECT_TRUE(progress.isEmpty()) << progress.join("\n").toStdString();
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ScriptsOnce"), 4);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ScriptsOnce"), static_cast<int>(TDatabaseSchema::Migrations().size()));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer"), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Personel"), 1);
 }
@@ -380,7 +380,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
     EXPECT_TRUE(first.contains("Created 456 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
-    EXPECT_TRUE(first.contains("4 migrations run")) << first.toStdString();
+    EXPECT_TRUE(first.contains("5 migrations run")) << first.toStdString();
     const QString second = run();
     EXPECT_TRUE(second.endsWith("The database is up to date.\n")) << second.toStdString();
     EXPECT_FALSE(second.contains("Created") || second.contains("Migration")) << second.toStdString();
@@ -420,7 +420,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(customers, 1);
     EXPECT_TRUE(storedPassword.startsWith("$argon2id$")) << storedPassword.toStdString();
     EXPECT_TRUE(TString::CheckPassword(storedPassword, "Secret 42").Match);
-    EXPECT_EQ(scripts, 4);
+    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()));
 }
 
 TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)

@@ -1,0 +1,575 @@
+#include "core/ErrorReport.h"
+
+#include "core/ErrorReportText.h"
+#include "core/Log.h"
+#include "core/SystemCL.h"
+#include "core/Win32CL.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSysInfo>
+#include <QThread>
+#include <QTime>
+#include <chrono>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <mutex>
+#include <pwd.h>
+#include <sys/statvfs.h>
+#include <typeinfo>
+#include <unistd.h>
+
+namespace {
+
+// The process-wide state of the handler. Never destroyed, so that a crash during the
+// program's end still finds it.
+struct HandlerState {
+    std::recursive_timed_mutex Lock; // making and storing one report
+    QStringList ReportLines;
+    QStringList DetailLines;
+    bool Silently = false;
+    bool NoScreenshot = false;
+    QByteArray ScreenShot;
+    QString LastKey;
+
+    std::mutex ConfigLock; // what the program installed
+    std::shared_ptr<IErrorReportStore> Store;
+    std::shared_ptr<IErrorReportContext> Context;
+    TScreenShotTaker Taker;
+    TExceptionHook Hook;
+};
+
+HandlerState& State()
+{
+    static HandlerState* state = new HandlerState;
+    return *state;
+}
+
+template <class T>
+T Installed(T HandlerState::*member)
+{
+    HandlerState& s = State();
+    std::lock_guard lock(s.ConfigLock);
+    return s.*member;
+}
+
+// Sets a flag for the duration of a scope and always puts it back.
+class FlagScope {
+public:
+    FlagScope(bool& flag, bool value) : FFlag(flag), FOld(flag) { FFlag = value; }
+    ~FlagScope() { FFlag = FOld; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+const QString Dashes = QString(76, QLatin1Char('-'));
+const QString ProgrammingError =
+    QStringLiteral("Programming error. Always remember to pass Exception object to InvokeSilently");
+
+// Lines whose values change from one report to the next even when the error is the
+// same; a repeat is recognised without them.
+const char* const ClockLabels[] = {"0.4 System date", "1.6 Up Time", "2.1 Date", "5.3 Free Memory",
+                                   "5.5 Free Disk", "5.6 System Up Time"};
+
+QString RepeatKey(const QStringList& lines)
+{
+    QString key = QStringLiteral("1-");
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        bool clock = false;
+        for (const char* label : ClockLabels)
+            clock = clock || trimmed.startsWith(QLatin1String(label));
+        if (!clock)
+            key += line + QLatin1Char('\n');
+    }
+    return key;
+}
+
+QString ProcFileValue(const QString& path, const QString& key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0 && line.left(colon).trimmed() == key)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
+// Bytes of a /proc/meminfo entry ("16315596 kB").
+QString MemoryBytes(const QString& key)
+{
+    const QString value = ProcFileValue(QStringLiteral("/proc/meminfo"), key);
+    return QString::number(value.section(QLatin1Char(' '), 0, 0).toLongLong() * 1024);
+}
+
+QString OwnerName()
+{
+    const passwd* pw = getpwuid(geteuid());
+    return pw && pw->pw_gecos ? QString::fromLocal8Bit(pw->pw_gecos).section(QLatin1Char(','), 0, 0) : QString();
+}
+
+QString VersionText(const TVersionNumber& v)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(v.V1).arg(v.V2).arg(v.V3).arg(v.V4);
+}
+
+QString Demangled(const char* symbol)
+{
+    // "module(mangled+0x1d) [0x55…]"
+    QString line = QString::fromLocal8Bit(symbol);
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype plus = line.indexOf(QLatin1Char('+'), open);
+    if (open < 0 || plus <= open + 1)
+        return line;
+    const QByteArray mangled = line.mid(open + 1, plus - open - 1).toLocal8Bit();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled.constData(), nullptr, nullptr, &status);
+    if (status == 0 && name)
+        line = line.left(open + 1) + QString::fromLocal8Bit(name) + line.mid(plus);
+    std::free(name);
+    return line;
+}
+
+// The long time format without its time zone: an up-time is a duration.
+QString UpTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return format.trimmed();
+}
+
+bool OnMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void TakeScreenShot(HandlerState& s)
+{
+    s.ScreenShot = s.NoScreenshot ? QByteArray() : TMadExceptDebugHandler::GetScreenShot(sstPrimaryMonitor);
+}
+
+void AddLines(QStringList& lines, const QString& text)
+{
+    if (!text.isEmpty())
+        lines << TErrorReportText::Lines(text);
+}
+
+// Stores the last report; true when it is in the log (now or as the last one
+// stored). Never raises.
+bool StoreLocked(HandlerState& s, const QString& message)
+{
+    struct Release {
+        HandlerState& s;
+        ~Release() { s.ScreenShot.clear(); }
+    } release{s};
+    try {
+        const QString key = RepeatKey(s.ReportLines);
+        if (key == s.LastKey)
+            return true;
+        const std::shared_ptr<IErrorReportStore> store = Installed(&HandlerState::Store);
+        if (!store)
+            return false;
+        const QString note = TMadExceptDebugHandler::GetErrorReportText();
+        if (!store->SaveReport(note, s.ScreenShot, TErrorReportText::MaskSecrets(message).toLocal8Bit()))
+            return false;
+        s.LastKey = key;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The details of an unhandled exception: its own stack-trace text (general kind),
+// then the stack of the thread that failed.
+QStringList UnhandledDetails(const TExceptionInfo& info, const QStringList& callStack)
+{
+    QStringList details;
+    if (info.GeneralKind && info.StackTrace != callStack.join(QLatin1Char('\n')))
+        AddLines(details, info.StackTrace);
+    details << QString() << callStack << QString();
+    return details;
+}
+
+// "[" + extra + "] " + message, as a silent report marks where it came from.
+QString WithExtra(const QString& extra, const QString& message)
+{
+    return extra.isEmpty() ? message : QLatin1Char('[') + extra + QStringLiteral("] ") + message;
+}
+
+// The exception a silent report is about; the caller's own exception takes the mark
+// too, none stands for a programming error.
+TExceptionInfo SilentInfo(Exception* exception, const QString& extra)
+{
+    Exception general(ProgrammingError);
+    Exception* reported = exception ? exception : &general;
+    reported->SetMessage(WithExtra(extra, reported->Message()));
+    return TExceptionInfo::Of(*reported);
+}
+
+TExceptionInfo SilentInfo(const std::exception& exception, const QString& extra)
+{
+    TExceptionInfo info = TExceptionInfo::Of(exception);
+    info.Message = WithExtra(extra, info.Message);
+    return info;
+}
+
+// A report without a dialog (and with noScreenshot without a picture); never raises.
+void ReportSilently(bool noScreenshot, const std::function<TExceptionInfo()>& exception)
+{
+    try {
+        HandlerState& s = State();
+        std::unique_lock lock(s.Lock);
+        FlagScope silent(s.Silently, true);
+        FlagScope noShot(s.NoScreenshot, s.NoScreenshot || noScreenshot);
+        TMadExceptDebugHandler::HandleException(nullptr, exception());
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+IErrorReportStore::~IErrorReportStore() = default;
+IErrorReportContext::~IErrorReportContext() = default;
+
+// TExceptionInfo --------------------------------------------------------------------------
+
+TExceptionInfo TExceptionInfo::Of(std::exception_ptr AException)
+{
+    TExceptionInfo info;
+    info.ClassName = QStringLiteral("Exception");
+    info.Message = QStringLiteral("Unknown exception");
+    if (!AException)
+        return info;
+    try {
+        std::rethrow_exception(AException);
+    } catch (const std::exception& e) {
+        return Of(e);
+    } catch (...) {
+    }
+    return info;
+}
+
+TExceptionInfo TExceptionInfo::Of(const std::exception& AException)
+{
+    TExceptionInfo info;
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(AException).name(), nullptr, nullptr, &status);
+    info.ClassName = QString::fromLatin1(status == 0 && name ? name : typeid(AException).name());
+    std::free(name);
+    if (const auto* general = dynamic_cast<const Exception*>(&AException)) {
+        info.GeneralKind = true;
+        info.Message = general->Message();
+        info.StackTrace = general->StackTrace();
+        info.DateChanged = dynamic_cast<const EDateChangedException*>(&AException) != nullptr;
+    } else {
+        info.Message = QString::fromUtf8(AException.what());
+    }
+    return info;
+}
+
+// TMadExceptDebugHandler ------------------------------------------------------------------------
+
+void TMadExceptDebugHandler::SetStore(std::shared_ptr<IErrorReportStore> AStore)
+{
+    std::lock_guard lock(State().ConfigLock);
+    State().Store = std::move(AStore);
+}
+
+void TMadExceptDebugHandler::SetContext(std::shared_ptr<IErrorReportContext> AContext)
+{
+    std::lock_guard lock(State().ConfigLock);
+    State().Context = std::move(AContext);
+}
+
+void TMadExceptDebugHandler::SetScreenShotTaker(TScreenShotTaker ATaker)
+{
+    std::lock_guard lock(State().ConfigLock);
+    State().Taker = std::move(ATaker);
+}
+
+void TMadExceptDebugHandler::SetExceptionHook(TExceptionHook AHook)
+{
+    std::lock_guard lock(State().ConfigLock);
+    State().Hook = std::move(AHook);
+}
+
+bool TMadExceptDebugHandler::HasExceptionHook()
+{
+    return bool(Installed(&HandlerState::Hook));
+}
+
+QString TMadExceptDebugHandler::HandleException(QObject* Sender, const TExceptionInfo& AException)
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    if (GetGlobalLog())
+        Log().Add(letInfo, QStringLiteral("TMadExcept.HandleException: alignment with filelog entries."));
+    s.ReportLines.clear();
+    s.DetailLines.clear();
+    TakeScreenShot(s);
+    AddLines(s.DetailLines, AException.StackTrace);
+    s.DetailLines << QString();
+    BuildMessage(Sender, AException.Message);
+    const QString text = GetErrorReportText();
+    StoreLocked(s, AException.Message);
+    return text;
+}
+
+void TMadExceptDebugHandler::InvokeSilently(Exception* AException, const QString& AExtraLogging)
+{
+    ReportSilently(false, [&] { return SilentInfo(AException, AExtraLogging); });
+}
+
+void TMadExceptDebugHandler::InvokeSilently(const std::exception& AException, const QString& AExtraLogging)
+{
+    ReportSilently(false, [&] { return SilentInfo(AException, AExtraLogging); });
+}
+
+void TMadExceptDebugHandler::InvokeSilentlyNS(Exception* AException, const QString& AExtraLogging)
+{
+    ReportSilently(true, [&] { return SilentInfo(AException, AExtraLogging); });
+}
+
+void TMadExceptDebugHandler::InvokeSilentlyNS(const std::exception& AException, const QString& AExtraLogging)
+{
+    ReportSilently(true, [&] { return SilentInfo(AException, AExtraLogging); });
+}
+
+QByteArray TMadExceptDebugHandler::GetScreenShot(TScreenShotType shotType)
+{
+    // Windows may only be painted by the thread that owns them.
+    if (!OnMainThread())
+        return {};
+    const TScreenShotTaker taker = Installed(&HandlerState::Taker);
+    if (!taker)
+        return {};
+    try {
+        return taker(shotType);
+    } catch (...) {
+        return {};
+    }
+}
+
+QString TMadExceptDebugHandler::GetErrorReportText()
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    QString text;
+    for (const QString& line : s.ReportLines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QStringList TMadExceptDebugHandler::ReportLines()
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    return s.ReportLines;
+}
+
+void TMadExceptDebugHandler::BuildMessage(QObject* ASender, const QString& AExceptionMessage)
+{
+    Q_UNUSED(ASender)
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    static const IErrorReportContext nobody;
+    const std::shared_ptr<IErrorReportContext> installed = Installed(&HandlerState::Context);
+    const IErrorReportContext& context = installed ? *installed : nobody;
+    const QLocale locale;
+    const QString module = TWin32CL::GetModuleName();
+    const QString exeName = QFileInfo(module).fileName();
+    const TVersionNumber version = TWin32CL::GetFileVersion(module);
+    const QString v = VersionText(version);
+    const QString tool = TSystemCL::GetBuildToolVersionString();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime started = TWin32CL::GetApplicationStartTime();
+    const QString computer = TWin32CL::GetCompName();
+
+    QStringList l;
+    l << QStringLiteral("Orvanta information:") << Dashes;
+    if (context.SignedIn())
+        l << QStringLiteral("  0.0 Hotelname          : ") + context.HotelName()
+          << QStringLiteral("  0.1 UserIDCode         : ") + context.UserIDCode()
+          << QStringLiteral("  0.2 Name               : ") + context.FullName()
+          << QStringLiteral("  0.3 Terminal name      : ") + context.TerminalName();
+    l << QStringLiteral("  0.4 System date        : ") + locale.toString(context.SystemDateTime(), QLocale::LongFormat)
+      << (s.Silently ? QStringLiteral("  0.5 Silently           : TRUE")
+                     : QStringLiteral("  0.5 Silently           : False"))
+      << QStringLiteral("  0.6 Build by           : ") + version.Comments
+      << QStringLiteral("  0.7 Version            : ") + v + QStringLiteral(" - ") + tool
+      << QStringLiteral("  0.8 Subversion revision: ") + version.SubVersionRevision
+      << QStringLiteral("  0.9 MSSQL Server/Db ver: %1 / %2")
+             .arg(context.DatabaseServerVersion(), context.DatabaseVersionNumber())
+      << QString() << QStringLiteral("MadExcept information:") << QString();
+
+    const qint64 upMSecs = started.isValid() ? started.msecsTo(now) : 0;
+    l << QStringLiteral("Application:") << Dashes
+      << QStringLiteral("  1.1 Start Date      : ") + locale.toString(started.date(), QLocale::ShortFormat)
+             + QLatin1Char(' ') + locale.toString(started.time(), QLocale::LongFormat)
+      << QStringLiteral("  1.2 Name/Description: ") + exeName
+      << QStringLiteral("  1.3 Version Number  : ") + v
+      << QStringLiteral("  1.4 Parameters      : ") + TErrorReportText::ParametersText(
+                                                               QCoreApplication::instance()
+                                                                   ? QCoreApplication::arguments().mid(1)
+                                                                   : QStringList())
+      << QStringLiteral("  1.5 Compilation Date: ")
+      << QStringLiteral("  1.6 Up Time         : ")
+             + QTime(0, 0)
+                   .addMSecs(int(std::max<qint64>(upMSecs, 0) % 86400000))
+                   .toString(UpTimeFormat(locale));
+
+    const QStringList message = TErrorReportText::Lines(AExceptionMessage);
+    l << QString() << QStringLiteral("Exception:") << Dashes
+      << QStringLiteral("  2.1 Date          : ") + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+             + now.time().toString(QStringLiteral("hh:mm:ss zzz"))
+      << QStringLiteral("  2.2 Address       : ")
+      << QStringLiteral("  2.3 Module Name   : ") + exeName
+      << QStringLiteral("  2.4 Module Version: ") + v + QStringLiteral(" - ") + tool
+      << QStringLiteral("  2.5 Type          : Exception")
+      << QStringLiteral("  2.6 Message       : ") + message.value(0) << message.mid(1);
+
+    l << QString() << QStringLiteral("User:") << Dashes
+      << QStringLiteral("  3.1 ID        : ") + TWin32CL::GetUser()
+      << QStringLiteral("  3.2 Name      : ") + computer
+      << QStringLiteral("  3.3 Company   : ")
+      << QStringLiteral("  3.4 Owner     : ") + OwnerName();
+
+    l << QString() << QStringLiteral("Computer:") << Dashes
+      << QStringLiteral("  5.1 Name            : ") + computer
+      << QStringLiteral("  5.2 Total Memory    : ") + MemoryBytes(QStringLiteral("MemTotal"))
+      << QStringLiteral("  5.3 Free Memory     : ") + MemoryBytes(QStringLiteral("MemAvailable"));
+    struct statvfs disk {};
+    if (statvfs("/", &disk) == 0) {
+        const quint64 total = quint64(disk.f_blocks) * disk.f_frsize;
+        const quint64 free = quint64(disk.f_bavail) * disk.f_frsize;
+        l << QStringLiteral("  5.4 Total Disk      : %1 (%2GB Total)").arg(total).arg(total >> 30)
+          << QStringLiteral("  5.5 Free Disk       : %1 (%2GB Total)").arg(free).arg(free >> 30);
+    }
+    l << QStringLiteral("  5.6 System Up Time  : ") + TWin32CL::GetSystemUptime()
+      << QStringLiteral("  5.7 Processor       : ")
+             + ProcFileValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name")).left(48);
+
+    l << QString() << QStringLiteral("Operating System:") << QString(47, QLatin1Char('-'))
+      << QStringLiteral("  6.1 Type            : ") + QSysInfo::productType() + QLatin1Char(' ')
+             + QSysInfo::productVersion();
+
+    l << QString() << QStringLiteral("Call Stack:") << Dashes << s.DetailLines.join(QStringLiteral("\r\n"))
+      << QString();
+
+    for (QString& line : l)
+        line = TErrorReportText::MaskSecrets(line);
+    s.ReportLines = l;
+}
+
+void TMadExceptDebugHandler::SaveToDb(const QString& AExceptionMessage)
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    StoreLocked(s, AExceptionMessage);
+}
+
+bool TMadExceptDebugHandler::Silently()
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    return s.Silently;
+}
+
+bool TMadExceptDebugHandler::NoScreenshot()
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    return s.NoScreenshot;
+}
+
+void TMadExceptDebugHandler::UnhandledException(const TExceptionInfo& AException, bool AMayShowDialog)
+{
+    HandlerState& s = State();
+    const QStringList callStack = CurrentCallStack(1);
+    TExceptionInfo reported = AException;
+    if (reported.StackTrace.isEmpty())
+        reported.StackTrace = callStack.join(QLatin1Char('\n'));
+    const TExceptionHook hook = AMayShowDialog ? Installed(&HandlerState::Hook) : TExceptionHook();
+    if (hook) {
+        QByteArray shot;
+        QStringList details;
+        QStringList lines;
+        {
+            std::unique_lock lock(s.Lock);
+            s.ReportLines.clear();
+            s.DetailLines = UnhandledDetails(AException, callStack);
+            TakeScreenShot(s);
+            shot = s.ScreenShot;
+            details = s.DetailLines;
+            lines = s.ReportLines;
+        }
+        // The hook shows a dialog; other threads' reports must not wait for the user.
+        hook(nullptr, reported, shot, details, lines);
+        return;
+    }
+    try {
+        std::unique_lock lock(s.Lock);
+        // A thread other than the main one reports without a dialog.
+        FlagScope silent(s.Silently, s.Silently || !AMayShowDialog);
+        s.ReportLines.clear();
+        s.DetailLines = UnhandledDetails(AException, callStack);
+        TakeScreenShot(s);
+        BuildMessage(nullptr, AException.Message);
+        StoreLocked(s, AException.Message);
+    } catch (...) {
+    }
+}
+
+bool TMadExceptDebugHandler::ReportFatal(const QString& AMessage, const QStringList& ACallStack)
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock, std::defer_lock);
+    if (!lock.try_lock_for(std::chrono::seconds(3)))
+        return false;
+    try {
+        FlagScope silent(s.Silently, true);
+        FlagScope noShot(s.NoScreenshot, true);
+        s.ReportLines.clear();
+        s.DetailLines = ACallStack;
+        s.DetailLines << QString();
+        s.ScreenShot.clear();
+        BuildMessage(nullptr, AMessage);
+        return StoreLocked(s, AMessage);
+    } catch (...) {
+        return false;
+    }
+}
+
+QStringList TMadExceptDebugHandler::CurrentCallStack(int ASkipFrames)
+{
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    char** symbols = backtrace_symbols(frames, count);
+    QStringList lines;
+    for (int i = ASkipFrames + 1; i < count; ++i)
+        lines << (symbols ? Demangled(symbols[i]) : QStringLiteral("[%1]").arg(quintptr(frames[i]), 0, 16));
+    std::free(symbols);
+    return lines;
+}
+
+void TMadExceptDebugHandler::Clear()
+{
+    HandlerState& s = State();
+    std::unique_lock lock(s.Lock);
+    s.ReportLines.clear();
+    s.DetailLines.clear();
+    s.ScreenShot.clear();
+    s.LastKey.clear();
+}

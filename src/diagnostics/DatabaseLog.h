@@ -1,0 +1,113 @@
+#pragma once
+// The database log: the global log object when the hotel setting hsLogToDatabase is
+// on. Every entry becomes one row of the program execution log (level, class and
+// method, user, text, session, module, the time it was made) instead of a line in a
+// file. The caller's Add only stamps the entry and queues it; a writer thread with a
+// connection state of its own ("TDatabaseLog.Create") writes what is queued in
+// batches, one short transaction each, so an entry never costs the caller a round
+// trip. Entries queued before the log is destroyed are all written before it is gone.
+//
+// The database log keeps no method stack: a method reaches a row only through the
+// method name given to Add.
+//
+// A batch that cannot be written is rolled back whole. While the database is locked
+// by another writer it is tried again; any other failure loses the batch, counted in
+// LostCount and told on the program's warning output (not in the log itself, which
+// is what failed). Once a day the writer removes rows older than the settings keep.
+
+#include "core/Log.h"
+#include "diagnostics/OrvantaExecuterLogFX.h"
+
+#include <QDate>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TDatabaseLog : public TLogBase {
+    Q_OBJECT
+public:
+    TDatabaseLog(QObject* AOwner, int AUserNumber, const QString& AGuid);
+    // Writes what is queued, ends the writer and drops its state.
+    ~TDatabaseLog() override;
+
+    // Makes GetFilelog create a database log when asked to log to the database.
+    static void Register();
+
+    int GetUserNumber() const override { return FUserNumber.load(); }
+    void SetUserNumber(int value) override { FUserNumber.store(value); }
+    QString GetFilePath() const override { return {}; }
+    void SetFilePath(const QString&) override {}
+    QString GetFileName() const override { return {}; }
+    void MethodEnter(const QString&) override {}
+    void MethodExit() override {}
+    void AddMethodStack(TLogEntryType) override {}
+    void AddMethodStack(TLogEntryType, const QString&) override {}
+    void DeleteOldLogFiles(int) override {}
+
+    // Writes a ready-made entry object (a line list or a value list) as one row;
+    // without a method name of its own the entry takes the first method of
+    // AMethodStack ("\"TFoo.Bar\";\"TFoo.Baz\"").
+    void LogBinder(TLogEntryType AEntryType, TLogMessageKind AMessageType, std::unique_ptr<TLogMessage> AEntry,
+                   const QString& AMethodStack);
+
+    // Waits until every entry queued before the call is written or lost.
+    void Flush();
+
+    QString ModuleName() const { return FModuleName; }
+    QString SessionId() const { return FGuid; }
+    qint64 StoredCount() const { return FStored.load(); }
+    qint64 LostCount() const { return FLost.load(); }
+    // The last failure of the writer; empty while all went well.
+    QString LastError() const;
+
+    // The row an entry object becomes (in the writer thread).
+    TOrvantaExecuterLogFieldsRec Record(const TLogMessage& AEntry, TLogMessageKind AKind,
+                                        const QString& AMethodStack = QString()) const;
+
+    static constexpr size_t QueueCapacity = 100000;
+    // Tries of a batch that meets a database locked by another writer.
+    static constexpr int LockedRetries = 10;
+
+protected:
+    void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,
+                        std::unique_ptr<TLogMessage> AEntry) override;
+
+private:
+    struct Item {
+        TLogMessageKind Kind;
+        std::unique_ptr<TLogMessage> Entry;
+        QString MethodStack;
+    };
+    bool Enqueue(Item item);
+    void Execute();
+    void WriteBatch(std::vector<Item>& batch);
+    void DailyCleanup();
+    void Fail(const QString& message, size_t lost);
+
+    const QString FGuid;
+    const QString FModuleName;
+    std::atomic<int> FUserNumber;
+    std::atomic<qint64> FStored{0};
+    std::atomic<qint64> FLost{0};
+
+    // Writer-only state.
+    class TDbState* FState = nullptr;
+    QDate FLastCleanup;
+
+    mutable std::mutex FQueueLock;
+    std::condition_variable FQueued;
+    std::condition_variable FRoom;
+    std::condition_variable FDone;
+    std::vector<Item> FQueue;
+    qint64 FPosted = 0;   // entries queued so far
+    qint64 FFinished = 0; // entries written or lost so far
+    bool FWriterAsleep = false;
+    bool FStopping = false;
+    bool FEnded = false;
+    QString FLastError;
+
+    std::thread::id FWriterId;
+    std::thread FThread;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The workflow behind the error-log viewer: every stored error report as one row of
+// an in-memory table (newest first) with the values read from its report text,
+// plain block or HTML; today's and yesterday's counts by the hotel's business date;
+// searching all rows; the screenshot of a report; mailing a report to the maker's
+// support; deleting reports.
+//
+// Deleting is behind the access right to delete error reports and asks first. Mail
+// to support goes only over TLS with the authentication of the settings, and takes
+// the screenshot along only when the user agrees (it may show guests' data).
+
+#include "data/DataSet.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class TErrorLogViewCX {
+public:
+    // Fields of the in-memory table, in this order.
+    enum TField { fDate, fTime, fDescription, fHTMLText, fUser, fFollowUpNumber, fProgramPart, fSystemDate,
+                  fSilently, fMailed };
+
+    TErrorLogViewCX();
+
+    TRowSet& Rows() { return FRows; }
+    const TRowSet& Rows() const { return FRows; }
+
+    // The period the main window gives (the list is not filtered by it).
+    QDateTime FromDate;
+    QDateTime ToDate;
+
+    // Reloads every report; a report that cannot be read is told to the user and
+    // the others are loaded. The first (newest) row becomes current.
+    void UpdateView();
+    // Reports in all, of the business date, and of the day before.
+    int ErrorLogCount() const;
+    int ErrorLogCountToday() const;
+    int ErrorLogCountYesterday() const;
+    // The bar over the list: yesterday's and today's counts, and the current row's
+    // date and time.
+    QString BarText() const;
+
+    // Moves to the first row from the current one on with a field that starts with
+    // AText (ignoring case); when none does the current row stays, the user is told,
+    // and the result is false.
+    bool Search(const QString& AText);
+    // The number of the line of a report text to bring into view: 30 lines below the
+    // last "Call Stack:" line, or line 29 without one; never past the last line.
+    static int DetailLine(const QString& AText);
+
+    // Writes the report's screenshot as ScreenDump.png in the temporary folder and
+    // gives the file's name; "" when the report has none.
+    QString SaveScreenDump(int AFollowUpNumber) const;
+    // Mails the report of the current row to support; false (the user told why) when
+    // the settings do not allow it. Failures of sending raise.
+    bool MailToSupport();
+    // Deletes the reports with these numbers (in their order of selection) after the
+    // user's confirmation, and reloads; false when refused or not confirmed. A failure
+    // rolls the deletion back and raises; the list is then not reloaded.
+    bool DeleteSelection(const QList<int>& AFollowUpNumbers);
+
+    // The text a row's field shows (and searches).
+    QString DisplayText(int ARow, TField AField) const;
+
+private:
+    void AppendReport(int number, const QDateTime& date, const QString& note, int state);
+
+    TRowSet FRows;
+};

@@ -1,0 +1,31 @@
+// The retention of the program execution log: removes the rows older than KeepDays
+// days (counted from today's start), so the table does not grow without end. The
+// database log runs it once a day.
+
+#include "diagnostics/procedures/OrvantaExecuterLogCleanup.h"
+
+#include "diagnostics/OrvantaExecuterLogFX.h"
+
+namespace {
+
+int OrvantaExecuterLogCleanup(TDbState& state, TProcParams& params)
+{
+    const int keepDays = std::max(params.ParamByName(QStringLiteral("KeepDays")).AsInteger(), 1);
+    TOrvantaExecuterLogFX rows(&state);
+    rows.SetOperator(QStringLiteral("DateStamp"), {oiwLessThan});
+    rows.SetAsDateTime(QStringLiteral("DateStamp"), QDate::currentDate().addDays(-keepDays).startOfDay());
+    rows.Delete();
+    const int removed = rows.ExecSQL();
+    params.ParamByName(QStringLiteral("ErrorLevel")).Value = 0;
+    return removed;
+}
+
+} // namespace
+
+void RegisterOrvantaExecuterLogCleanup()
+{
+    static const TStoredProcRegistration registration(QStringLiteral("OrvantaExecuterLogCleanup"),
+                                                      {{QStringLiteral("KeepDays"), ftInteger, ptInput, 90},
+                                                       {QStringLiteral("ErrorLevel"), ftInteger, ptOutput, {}}},
+                                                      &OrvantaExecuterLogCleanup);
+}

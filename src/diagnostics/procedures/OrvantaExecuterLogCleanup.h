@@ -1,0 +1,8 @@
+#pragma once
+// The database procedure OrvantaExecuterLogCleanup (KeepDays; ErrorLevel): removes
+// the program execution log's rows older than KeepDays days.
+
+#include "data/StoredProc.h"
+
+// Registers the procedure (once; later calls do nothing).
+void RegisterOrvantaExecuterLogCleanup();

@@ -1,0 +1,271 @@
+#include "SmtpTestServer.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <mutex>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <stdexcept>
+
+namespace {
+
+QByteArray BioText(BIO* bio)
+{
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    return QByteArray(data, int(size));
+}
+
+// A self-signed certificate for 127.0.0.1, valid for a day.
+void MakeCertificate(QByteArray& certificatePem, QByteArray& keyPem)
+{
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert)
+        throw std::runtime_error("cannot make a test certificate");
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+        X509_add_ext(cert, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    BIO* certBio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(certBio, cert);
+    certificatePem = BioText(certBio);
+    BIO* keyBio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(keyBio, key, nullptr, nullptr, 0, nullptr, nullptr);
+    keyPem = BioText(keyBio);
+    BIO_free(certBio);
+    BIO_free(keyBio);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+} // namespace
+
+struct TSmtpTestServer::TPrivate {
+    bool OfferTls = true;
+    QTemporaryDir Dir;
+    QString CAFile;
+    QSslConfiguration Tls;
+    QThread Thread;
+    QTcpServer* Server = nullptr;
+    quint16 Port = 0;
+    mutable std::mutex Lock;
+    std::vector<TMail> Mails;
+    QStringList PlainCommands;
+
+};
+
+namespace {
+
+// One client's conversation.
+class TSession : public QObject {
+public:
+    TSession(TSmtpTestServer::TPrivate* server, QSslSocket* socket) : FServer(server), FSocket(socket)
+    {
+        socket->setParent(this);
+        connect(socket, &QSslSocket::readyRead, this, &TSession::Read);
+        connect(socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+        connect(socket, &QSslSocket::encrypted, this, [this] { FBuffer.clear(); });
+        Reply("220 localhost ESMTP test");
+    }
+
+private:
+    void Reply(const QByteArray& line) { FSocket->write(line + "\r\n"); }
+
+    void Read()
+    {
+        FBuffer += FSocket->readAll();
+        for (qsizetype end = FBuffer.indexOf("\r\n"); end >= 0; end = FBuffer.indexOf("\r\n")) {
+            const QByteArray line = FBuffer.left(end);
+            FBuffer.remove(0, end + 2);
+            Line(line);
+            if (FSocket->state() != QAbstractSocket::ConnectedState)
+                return;
+        }
+    }
+
+    void Line(const QByteArray& line)
+    {
+        if (FInData) {
+            if (line == ".") {
+                FInData = false;
+                std::lock_guard lock(FServer->Lock);
+                FServer->Mails.push_back(FMail);
+                FMail = {};
+                Reply("250 2.0.0 queued");
+            } else {
+                FMail.Data += (line.startsWith("..") ? line.mid(1) : line) + "\r\n";
+            }
+            return;
+        }
+        if (!FSocket->isEncrypted()) {
+            std::lock_guard lock(FServer->Lock);
+            FServer->PlainCommands << QString::fromUtf8(line);
+        }
+        if (FAwaitingAuth) {
+            FAwaitingAuth = false;
+            Authenticate(line);
+            return;
+        }
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray command = (blank < 0 ? line : line.left(blank)).toUpper();
+        if (command == "EHLO" || command == "HELO") {
+            QByteArray reply = "250-localhost\r\n";
+            if (FServer->OfferTls && !FSocket->isEncrypted())
+                reply += "250-STARTTLS\r\n";
+            else
+                reply += "250-AUTH PLAIN\r\n";
+            reply += "250 8BITMIME";
+            Reply(reply);
+        } else if (command == "STARTTLS" && FServer->OfferTls) {
+            Reply("220 2.0.0 Ready to start TLS");
+            FSocket->flush();
+            FSocket->setSslConfiguration(FServer->Tls);
+            FSocket->startServerEncryption();
+        } else if (command == "AUTH") {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() >= 3)
+                Authenticate(parts[2]);
+            else {
+                FAwaitingAuth = true;
+                Reply("334 ");
+            }
+        } else if (command == "MAIL") {
+            FMail = {};
+            FMail.From = QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+            FMail.Encrypted = FSocket->isEncrypted();
+            FMail.AuthUser = FAuthUser;
+            Reply("250 2.1.0 OK");
+        } else if (command == "RCPT") {
+            FMail.To << QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+            Reply("250 2.1.5 OK");
+        } else if (command == "DATA") {
+            FInData = true;
+            Reply("354 End data with <CR><LF>.<CR><LF>");
+        } else if (command == "QUIT") {
+            Reply("221 2.0.0 Bye");
+            FSocket->flush();
+            FSocket->disconnectFromHost();
+        } else if (command == "RSET" || command == "NOOP") {
+            Reply("250 OK");
+        } else {
+            Reply("502 5.5.2 Command not recognised");
+        }
+    }
+
+    void Authenticate(const QByteArray& base64)
+    {
+        const QList<QByteArray> fields = QByteArray::fromBase64(base64).split('\0');
+        if (fields.size() == 3 && QString::fromUtf8(fields[1]) == TSmtpTestServer::User()
+            && QString::fromUtf8(fields[2]) == TSmtpTestServer::Password()) {
+            FAuthUser = QString::fromUtf8(fields[1]);
+            Reply("235 2.7.0 Authentication successful");
+        } else {
+            Reply("535 5.7.8 Authentication failed");
+        }
+    }
+
+    TSmtpTestServer::TPrivate* FServer;
+    QSslSocket* FSocket;
+    QByteArray FBuffer;
+    bool FInData = false;
+    bool FAwaitingAuth = false;
+    QString FAuthUser;
+    TSmtpTestServer::TMail FMail;
+};
+
+class TListener : public QTcpServer {
+public:
+    explicit TListener(TSmtpTestServer::TPrivate* server) : FServer(server) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket;
+        socket->setSocketDescriptor(descriptor);
+        new TSession(FServer, socket);
+    }
+
+private:
+    TSmtpTestServer::TPrivate* FServer;
+};
+
+} // namespace
+
+TSmtpTestServer::TSmtpTestServer(bool AOfferTls) : d(std::make_unique<TPrivate>())
+{
+    d->OfferTls = AOfferTls;
+    QByteArray certificate;
+    QByteArray key;
+    MakeCertificate(certificate, key);
+    d->CAFile = d->Dir.filePath(QStringLiteral("smtp-ca.pem"));
+    QFile ca(d->CAFile);
+    if (!ca.open(QIODevice::WriteOnly) || ca.write(certificate) != certificate.size())
+        throw std::runtime_error("cannot write the test certificate");
+    ca.close();
+    d->Tls = QSslConfiguration::defaultConfiguration();
+    d->Tls.setLocalCertificate(QSslCertificate(certificate, QSsl::Pem));
+    d->Tls.setPrivateKey(QSslKey(key, QSsl::Ec, QSsl::Pem));
+    d->Tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+
+    d->Thread.start();
+    auto* listener = new TListener(d.get());
+    listener->moveToThread(&d->Thread);
+    d->Server = listener;
+    QMetaObject::invokeMethod(
+        listener, [this, listener] { listener->listen(QHostAddress::LocalHost, 0); d->Port = listener->serverPort(); },
+        Qt::BlockingQueuedConnection);
+    if (d->Port == 0)
+        throw std::runtime_error("the test SMTP server cannot listen");
+}
+
+TSmtpTestServer::~TSmtpTestServer()
+{
+    QMetaObject::invokeMethod(d->Server, [this] { delete d->Server; }, Qt::BlockingQueuedConnection);
+    d->Thread.quit();
+    d->Thread.wait();
+}
+
+quint16 TSmtpTestServer::Port() const
+{
+    return d->Port;
+}
+
+QString TSmtpTestServer::CAFile() const
+{
+    return d->CAFile;
+}
+
+std::vector<TSmtpTestServer::TMail> TSmtpTestServer::Mails() const
+{
+    std::lock_guard lock(d->Lock);
+    return d->Mails;
+}
+
+QStringList TSmtpTestServer::PlainCommands() const
+{
+    std::lock_guard lock(d->Lock);
+    return d->PlainCommands;
+}

@@ -1,0 +1,16 @@
+// Entry point of the diagnostics widget tests: a QApplication on the offscreen
+// platform whose event dispatch reports exceptions, as the program's does.
+
+#include "core/CrashHandler.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TGuardedApplication<QApplication> app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
