@@ -18,6 +18,7 @@ public:
     QString Name() const override { return QStringLiteral("sqlite"); }
     QString DriverName() const override { return QStringLiteral("QSQLITE"); }
     QString RowLockSQL(TSQLTableHintSet) const override { return QString(); }
+    QString KeyLockSQL() const override { return QString(); }
     QString SpaceSQL(int n) const override
     {
         return QStringLiteral("printf('%") + QString::number(n) + QStringLiteral("s', '')");
@@ -66,6 +67,10 @@ public:
         if (hints.Contains(sthRowLock) || hints.Contains(sthLock))
             return QStringLiteral("FOR UPDATE");
         return QString();
+    }
+    QString KeyLockSQL() const override
+    {
+        return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:pLockKey))");
     }
     QString SpaceSQL(int n) const override { return QStringLiteral("repeat(' ', %1)").arg(n); }
     QString FieldExistSQL() const override
