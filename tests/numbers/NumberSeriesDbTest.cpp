@@ -37,6 +37,50 @@ TEST_F(NumberSeries, BlocksComeFromOneCounterAndAMissingSeriesStartsChainWideAtO
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityFields"), 1) << "bills live in IdentityInvoice only";
 }
 
+TEST_F(NumberSeries, EverySeriesDrawsFromItsOwnRowInItsOwnTable)
+{
+    for (int i = 0; i < IdentityTypeCount; ++i) {
+        const auto type = TIdentityType(i);
+        const QString name = TIdentityTypes::SeriesName(type);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(Draw(type, 2), 1);
+        EXPECT_EQ(Counter(TIdentityTypes::SeriesTable(type), name), 3);
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice"), 3);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityFields"), IdentityTypeCount - 3);
+}
+
+TEST_F(NumberSeries, TheProcedureReceivesTheSeriesHotelDepartmentAndDayOfTheDraw)
+{
+    const TStoredProcRegistry::Entry real = *TStoredProcRegistry::Find("GetNextNumber");
+    QStringList calls;
+    TStoredProcRegistry::Register(real.Name, real.Params, [&](TDbState&, TProcParams& p) {
+        calls << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(p.ParamByName("TableName").AsString())
+                     .arg(p.ParamByName("Increase").AsInteger())
+                     .arg(p.ParamByName("HotelCustomerNumber").AsInteger())
+                     .arg(p.ParamByName("PkDepartment").AsInteger())
+                     .arg(p.ParamByName("AChangeDate").AsString());
+        p.ParamByName("Identity").Value = 42;
+        return 0;
+    }, true);
+    struct Restore {
+        const TStoredProcRegistry::Entry& Real;
+        ~Restore() { TStoredProcRegistry::Register(Real.Name, Real.Params, Real.Body, Real.Atomic); }
+    } restore{real};
+
+    TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), nullptr);
+    TIdentityFX::GetNext(idtBill, 3, 1001, 7, QDateTime(QDate(2024, 3, 5), QTime(23, 59)), nullptr);
+    TIdentityFX::GetNext(idtCashBoxReportPrint, 1, 1002, -1, QDateTime(QDate(1899, 12, 30), QTime()), nullptr);
+    TDbState* audit = TXState::Get("NightAudit.Run");
+    TIdentityFX::NightAuditGetNextNumber(audit, idtRoomline, 4, 1003);
+    TXState::Drop(audit, false);
+    EXPECT_EQ(calls, (QStringList{"GLOBALTRANSACTIONIDENTITY 1 -1 -1 19000101", "BILLIDENTITY 3 1001 7 20240305",
+                                  "CASHBOXREPORTPRINTIDENTITY 1 1002 -1 19000101",
+                                  "RESERVATIONROOMLINEIDENTITY 4 1003 -1 " +
+                                      QDate::currentDate().toString("yyyyMMdd")}));
+}
+
 TEST_F(NumberSeries, TheMostSpecificRowOfHotelAndDepartmentServesADraw)
 {
     AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 10);

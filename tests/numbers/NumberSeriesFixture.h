@@ -2,10 +2,24 @@
 // A fresh database with the series tables of the catalogue, and the state pool
 // pointed at it.
 
-#include "../data/PoolFixture.h"
+#include "data/PoolFixture.h"
+#include "data/SettingsReader.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
+
+#include <QHash>
+#include <memory>
+
+// Settings given by the test, for the code that reads them.
+class TTestSettings : public ISettingsReader {
+public:
+    QHash<TSetting, QString> Values;
+    QString Setting(TSetting ASetting, int) override
+    {
+        return Values.value(ASetting, TSettingsReader::DefaultText(ASetting));
+    }
+};
 
 class TNumberSeriesTest : public TPoolTest {
 protected:
@@ -14,6 +28,20 @@ protected:
         TPoolTest::SetUp();
         db.CreateTable(OrvantaDef().IdentityFields());
         db.CreateTable(OrvantaDef().IdentityInvoice());
+    }
+    void TearDown() override
+    {
+        TSettingsReader::Install(nullptr);
+        TPoolTest::TearDown();
+    }
+    // Installs settings of the test's own.
+    TTestSettings& Settings()
+    {
+        if (!FSettings) {
+            FSettings = std::make_shared<TTestSettings>();
+            TSettingsReader::Install(FSettings);
+        }
+        return *FSettings;
     }
 
     // The counter of a series row, -1 when the row is missing.
@@ -43,4 +71,7 @@ protected:
                         .arg(hotel)
                         .arg(counter));
     }
+
+private:
+    std::shared_ptr<TTestSettings> FSettings;
 };

@@ -1,11 +1,14 @@
 // A program that draws numbers from one series and writes each to a file, one per
 // line, for the tests of concurrent drawing by several processes.
 //
-//   number_series_child <connection string> <count> <caller|reserved> <file>
+//   number_series_child <connection string> <count> <single|unit> <file>
 //
-// "caller": each number on the program's own state, outside a transaction, with a
-// lock time-out long enough to wait for the other processes; "reserved": without
-// a state, on the number series' reserved state.
+// "single": every number committed at once; on PostgreSQL through the reserved
+// state, on SQLite on the program's own state (whose lock time-out, unlike the
+// reserved state's five seconds, is long enough to wait for seven other writers).
+// "unit": the numbers drawn in units of work of 50 on the program's own state.
+// SQLite runs without waiting for the disk at each commit (synchronous=NORMAL):
+// durability is not what this program tests, and it keeps the run short.
 
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -21,21 +24,36 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (argc < 5)
         return 2;
-    GetStateCollection()->Init(ptNormal, QString::fromUtf8(argv[1]));
+    const QString connection = QString::fromUtf8(argv[1]);
     const int count = QByteArray(argv[2]).toInt();
-    const bool onCaller = QByteArray(argv[3]) == "caller";
+    const bool units = QByteArray(argv[3]) == "unit";
     QFile file(QString::fromUtf8(argv[4]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 3;
     QTextStream out(&file);
     try {
+        GetStateCollection()->Init(ptNormal, connection);
+        const bool sqlite = !connection.contains(QLatin1String("Provider=postgres"));
         TDbState* state = nullptr;
-        if (onCaller) {
+        if (units || sqlite) {
             state = TXState::Get(QStringLiteral("NumberSeriesChild.Draw"), nullptr, false);
             state->SetLockTimeOut(60000);
+            if (sqlite)
+                state->Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
         }
-        for (int i = 0; i < count; ++i)
-            out << TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), state) << '\n';
+        QList<int> unit;
+        for (int i = 0; i < count; ++i) {
+            if (units && !state->InTransaction())
+                state->BeginTrans();
+            unit << TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), state);
+            if (units && (unit.size() == 50 || i == count - 1))
+                state->Commit();
+            if (!state || !state->InTransaction()) {
+                for (int number : unit)
+                    out << number << '\n';
+                unit.clear();
+            }
+        }
         if (state)
             TXState::Drop(state, true);
     } catch (const std::exception& e) {
