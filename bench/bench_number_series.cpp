@@ -8,6 +8,7 @@
 //
 //   *Autocommit: each number committed at once (the reserved state's way)
 //   *InTransaction: numbers drawn inside units of work of a hundred numbers each
+//   (the commits not timed)
 //   GetNext*: a chain-wide series, whose one row the draw names outright
 //   GetNextFallback*: a bill of hotel 1001 and department 5, served by the
 //   hotel's own row after looking for a department row
@@ -81,12 +82,16 @@ void Settle()
     TXState::Drop(state, true);
 }
 
-// Inside a unit of work, every hundredth number commits it and begins the next.
-void NextUnitOfWork(TDbState* state, int& drawn)
+// Inside a unit of work, every hundredth number commits it and begins the next,
+// off the clock: the commit costs the same for both rows, and its wait for the
+// disk would drown what is measured.
+void NextUnitOfWork(benchmark::State& bench, TDbState* state, int& drawn)
 {
     if (state->InTransaction() && ++drawn % 100 == 0) {
+        bench.PauseTiming();
         state->Commit();
         state->BeginTrans();
+        bench.ResumeTiming();
     }
 }
 
@@ -100,7 +105,7 @@ void RawUpdateReturning(benchmark::State& bench, TDbState* state)
                              "AND FkDepartment = :pDepartment RETURNING IdentityField"));
     int drawn = 0;
     for (auto _ : bench) {
-        NextUnitOfWork(state, drawn);
+        NextUnitOfWork(bench, state, drawn);
         q.bindValue(QStringLiteral(":pIncrease"), 1);
         q.bindValue(QStringLiteral(":pTableName"), series);
         q.bindValue(QStringLiteral(":pHotel"), -1);
@@ -132,49 +137,39 @@ void RawUpdateReturningInTransaction(benchmark::State& bench)
     TXState::Drop(state, true);
 }
 
-void GetNextAutocommit(benchmark::State& bench)
+// Draws of a series for a hotel and department, each committed at once.
+void DrawAutocommit(benchmark::State& bench, TIdentityType type, int hotel, int department)
 {
     InitDatabase();
     Settle();
     for (auto _ : bench)
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), nullptr));
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), nullptr));
 }
 
-void GetNextInTransaction(benchmark::State& bench)
+void DrawInTransaction(benchmark::State& bench, TIdentityType type, int hotel, int department)
 {
     InitDatabase();
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Draw"));
     int drawn = 0;
     for (auto _ : bench) {
-        NextUnitOfWork(state, drawn);
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), state));
-    }
-    TXState::Drop(state, true);
-}
-
-void GetNextFallbackAutocommit(benchmark::State& bench)
-{
-    InitDatabase();
-    Settle();
-    for (auto _ : bench)
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(idtBill, 1, 1001, 5, QDateTime(), nullptr));
-}
-
-void GetNextFallbackInTransaction(benchmark::State& bench)
-{
-    InitDatabase();
-    Settle();
-    TDbState* state = TXState::Get(QStringLiteral("Bench.Draw"));
-    int drawn = 0;
-    for (auto _ : bench) {
-        NextUnitOfWork(state, drawn);
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(idtBill, 1, 1001, 5, QDateTime(), state));
+        NextUnitOfWork(bench, state, drawn);
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), state));
     }
     TXState::Drop(state, true);
 }
 
 } // namespace
+
+// Each row runs five times and reports its mean, median and spread: a commit
+// that waits for the disk varies too much for one run to tell.
+template <typename... Args>
+void Register(const std::string& name, Args&&... args)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
 
 int main(int argc, char** argv)
 {
@@ -185,12 +180,12 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     const std::string engine = Engine().toStdString();
-    benchmark::RegisterBenchmark(("RawUpdateReturningAutocommit/" + engine).c_str(), RawUpdateReturningAutocommit);
-    benchmark::RegisterBenchmark(("GetNextAutocommit/" + engine).c_str(), GetNextAutocommit);
-    benchmark::RegisterBenchmark(("RawUpdateReturningInTransaction/" + engine).c_str(), RawUpdateReturningInTransaction);
-    benchmark::RegisterBenchmark(("GetNextInTransaction/" + engine).c_str(), GetNextInTransaction);
-    benchmark::RegisterBenchmark(("GetNextFallbackAutocommit/" + engine).c_str(), GetNextFallbackAutocommit);
-    benchmark::RegisterBenchmark(("GetNextFallbackInTransaction/" + engine).c_str(), GetNextFallbackInTransaction);
+    Register("RawUpdateReturningAutocommit/" + engine, RawUpdateReturningAutocommit);
+    Register("GetNextAutocommit/" + engine, DrawAutocommit, idtGlobalTransaction, -1, -1);
+    Register("RawUpdateReturningInTransaction/" + engine, RawUpdateReturningInTransaction);
+    Register("GetNextInTransaction/" + engine, DrawInTransaction, idtGlobalTransaction, -1, -1);
+    Register("GetNextFallbackAutocommit/" + engine, DrawAutocommit, idtBill, 1001, 5);
+    Register("GetNextFallbackInTransaction/" + engine, DrawInTransaction, idtBill, 1001, 5);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

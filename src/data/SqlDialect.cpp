@@ -19,6 +19,7 @@ public:
     QString DriverName() const override { return QStringLiteral("QSQLITE"); }
     QString RowLockSQL(TSQLTableHintSet) const override { return QString(); }
     QString KeyLockSQL() const override { return QString(); }
+    bool InProcess() const override { return true; }
     QString SpaceSQL(int n) const override
     {
         return QStringLiteral("printf('%") + QString::number(n) + QStringLiteral("s', '')");
@@ -72,6 +73,7 @@ public:
     {
         return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:pLockKey))");
     }
+    bool InProcess() const override { return false; }
     QString SpaceSQL(int n) const override { return QStringLiteral("repeat(' ', %1)").arg(n); }
     QString FieldExistSQL() const override
     {

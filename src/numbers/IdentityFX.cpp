@@ -109,24 +109,6 @@ QString DateText(const QDateTime& date)
     return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
-// Runs work in the state's transaction, or in one of its own when none is open.
-template <typename Work>
-void InTransaction(TDbState* state, Work work)
-{
-    const bool own = !state->InTransaction();
-    if (own)
-        state->BeginTrans();
-    try {
-        work();
-        if (own)
-            state->Commit();
-    } catch (...) {
-        if (own)
-            state->RollBack();
-        throw;
-    }
-}
-
 class TSeriesList : public TComponent {
 public:
     explicit TSeriesList(QString list) : TComponent(QStringLiteral("TIdentityFX_SeriesCSV")), List(std::move(list)) {}
@@ -237,7 +219,7 @@ void TIdentityFX::CreateIdentity(TIdentityType AIdentityType, int AHotelCustomer
     TReservedState chosen(className + QStringLiteral(".CreateIdentity Stateless"), AState);
     TSeriesRows rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
     // Two callers that both found the series missing create it once.
-    InTransaction(chosen.State(), [&] {
+    InTransaction(*chosen.State(), [&] {
         rows.LockSeries();
         if (rows.CountHotel(AHotelCustomerNumber) == 0)
             rows.Insert(AHotelCustomerNumber, -1, AStartFrom);
@@ -249,7 +231,7 @@ void TIdentityFX::CreateOrUpdateIdentity(TIdentityType AIdentityType, int AStart
 {
     TReservedState chosen(QStringLiteral("TIdentityFX.CreateOrUpdateIdentity"), AState);
     TSeriesRows rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
-    InTransaction(chosen.State(), [&] {
+    InTransaction(*chosen.State(), [&] {
         rows.LockSeries();
         if (rows.RaiseHotel(AHotelCustomerNumber, AStartFrom) == 0)
             rows.Insert(AHotelCustomerNumber, -1, AStartFrom);

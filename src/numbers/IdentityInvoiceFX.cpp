@@ -1,5 +1,6 @@
 #include "numbers/IdentityInvoiceFX.h"
 
+#include "numbers/SeriesRows.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 
@@ -57,48 +58,29 @@ void TIdentityInvoiceFX::ApplyUpdates()
 {
     if (!Active() || !Result().Modified())
         return;
-    TDbState* state = State();
-    const bool own = !state->InTransaction();
-    if (own)
-        state->BeginTrans();
-    try {
-        TRowSet& rows = Result();
+    TRowSet& rows = Result();
+    InTransaction(*State(), [&] {
         for (int i = 0; i < rows.RecordCount(); ++i) {
             rows.SetRecNo(i);
             if (rows.RowStatus() == TRowStatus::Unchanged)
                 continue;
-            TIdentityInvoiceFX write(state);
-            const QVariant name = rows.FieldByName(TIdentityInvoiceDef::DbTableName());
-            const QVariant department = rows.FieldByName(TIdentityInvoiceDef::FkDepartment());
-            const QVariant hotel = rows.FieldByName(TIdentityInvoiceDef::HotelCustomerNumber());
+            TIdentityInvoiceFX write(State());
             const QVariant counter = rows.FieldByName(TIdentityInvoiceDef::IdentityField());
-            if (rows.RowStatus() == TRowStatus::Inserted) {
+            const bool inserted = rows.RowStatus() == TRowStatus::Inserted;
+            if (inserted)
                 write.Insert();
-                write.SetValues(TIdentityInvoiceDef::DbTableName(), name);
-                write.SetValues(TIdentityInvoiceDef::FkDepartment(), department);
-                write.SetValues(TIdentityInvoiceDef::HotelCustomerNumber(), hotel);
+            // A new row's key, or the key the changed row was read with.
+            for (const QString& key : {TIdentityInvoiceDef::DbTableName(), TIdentityInvoiceDef::FkDepartment(),
+                                       TIdentityInvoiceDef::HotelCustomerNumber()})
+                write.SetValues(key, inserted ? rows.FieldByName(key) : rows.OriginalValue(rows.FieldIndex(key)));
+            if (!inserted) {
                 write.SetValues(TIdentityInvoiceDef::IdentityField(), counter);
-                write.ExecSQL();
-                continue;
+                write.SetOperator(TIdentityInvoiceDef::IdentityField(), {oiwLessThan});
+                write.Edit();
             }
-            const int key = rows.FieldIndex(TIdentityInvoiceDef::DbTableName());
-            write.SetValues(TIdentityInvoiceDef::DbTableName(), rows.OriginalValue(key));
-            write.SetValues(TIdentityInvoiceDef::FkDepartment(),
-                            rows.OriginalValue(rows.FieldIndex(TIdentityInvoiceDef::FkDepartment())));
-            write.SetValues(TIdentityInvoiceDef::HotelCustomerNumber(),
-                            rows.OriginalValue(rows.FieldIndex(TIdentityInvoiceDef::HotelCustomerNumber())));
-            write.SetValues(TIdentityInvoiceDef::IdentityField(), counter);
-            write.SetOperator(TIdentityInvoiceDef::IdentityField(), {oiwLessThan});
-            write.Edit();
             write.SetValues(TIdentityInvoiceDef::IdentityField(), counter);
             write.ExecSQL();
         }
-        if (own)
-            state->Commit();
-    } catch (...) {
-        if (own)
-            state->RollBack();
-        throw;
-    }
-    Result().MergeChangeLog();
+    });
+    rows.MergeChangeLog();
 }

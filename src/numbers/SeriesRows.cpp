@@ -11,10 +11,8 @@
 namespace {
 
 const QString className = QStringLiteral("TSeriesRows");
-
-const QString servingRows = QStringLiteral("DBTableName = :pTableName "
-                                           "AND (HotelCustomerNumber = :pHotel OR HotelCustomerNumber = -1) "
-                                           "AND (FkDepartment = :pDepartment OR FkDepartment = :pSharedDepartment)");
+// The rank from which a row of the series cannot serve a draw.
+constexpr int noCandidate = 100;
 
 } // namespace
 
@@ -32,78 +30,134 @@ bool TSeriesRows::SingleCandidate(int AHotel, int ADepartment) const
     return AHotel == -1 && (ADepartment == -1 || FDepartmentIsKey);
 }
 
+bool TSeriesRows::ByKey(int AHotel, int ADepartment) const
+{
+    return SingleCandidate(AHotel, ADepartment) || FState.Dialect().InProcess();
+}
+
 QString TSeriesRows::DrawSQL(int AHotel, int ADepartment) const
 {
     static const QString statements[2][2] = {
         {DrawSQLOf(QStringLiteral("IdentityFields"), false), DrawSQLOf(QStringLiteral("IdentityFields"), true)},
         {DrawSQLOf(QStringLiteral("IdentityInvoice"), false), DrawSQLOf(QStringLiteral("IdentityInvoice"), true)}};
-    return statements[FHasChangeDate ? 0 : 1][SingleCandidate(AHotel, ADepartment) ? 1 : 0];
+    return statements[FHasChangeDate ? 0 : 1][ByKey(AHotel, ADepartment) ? 1 : 0];
 }
 
-QString TSeriesRows::DrawSQLOf(const QString& ATable, bool ASingleCandidate)
+QString TSeriesRows::DrawSQLOf(const QString& ATable, bool AByKey)
 {
-    // One statement picks the serving row and advances it, so two connections can
-    // never read the same counter. The last condition keeps a 32-bit counter from
+    // One statement reads the counter and advances it, so two connections can
+    // never read the same one. The last condition keeps a 32-bit counter from
     // running over (the row is then not drawn from).
-    if (ASingleCandidate)
+    if (AByKey)
         return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
                               "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel\n"
                               "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart\n"
                               "RETURNING IdentityField")
             .arg(ATable);
-    // Of the candidates the most specific serves: the lowest rank, 0 hotel and
-    // department, 1 hotel, 2 chain and department, 3 chain.
-    static const QString rank = QStringLiteral("CASE WHEN %1HotelCustomerNumber = -1 THEN 2 ELSE 0 END + "
-                                               "CASE WHEN %1FkDepartment = -1 THEN 1 ELSE 0 END");
     return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                          "WHERE DBTableName = :pTableName\n"
-                          "AND (HotelCustomerNumber = :pHotel OR HotelCustomerNumber = -1)\n"
-                          "AND (FkDepartment = :pDepartment OR FkDepartment = :pSharedDepartment)\n"
-                          "AND %2 = (SELECT MIN(%3) FROM %1 S WHERE S.DBTableName = :pSeriesName\n"
-                          "  AND (S.HotelCustomerNumber = :pHotel2 OR S.HotelCustomerNumber = -1)\n"
-                          "  AND (S.FkDepartment = :pDepartment2 OR S.FkDepartment = :pSharedDepartment2))\n"
+                          "WHERE DBTableName = :pTableName AND %2 < %4 AND %2 = (%3)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
-        .arg(ATable, rank.arg(QString()), rank.arg(QStringLiteral("S.")));
+        .arg(ATable, RankSQL(QString(), QString()), ServingRankSQL(ATable))
+        .arg(noCandidate);
+}
+
+QString TSeriesRows::RankSQL(const QString& APrefix, const QString& ASuffix)
+{
+    // Of the candidates the most specific serves: the lowest rank, 0 hotel and
+    // department, 1 hotel, 2 chain and department, 3 chain; any other row of the
+    // series ranks from 100 up and never serves.
+    return QStringLiteral("CASE WHEN %1HotelCustomerNumber = :pHotel%2 THEN 0 "
+                          "WHEN %1HotelCustomerNumber = -1 THEN 2 ELSE %3 END + "
+                          "CASE WHEN %1FkDepartment = :pDepartment%2 THEN 0 "
+                          "WHEN %1FkDepartment = :pSharedDepartment%2 THEN 1 ELSE %3 END")
+        .arg(APrefix, ASuffix)
+        .arg(noCandidate);
+}
+
+QString TSeriesRows::ServingRankSQL(const QString& ATable)
+{
+    return QStringLiteral("SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName")
+        .arg(ATable, RankSQL(QStringLiteral("S."), QStringLiteral("2")));
+}
+
+void TSeriesRows::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const
+{
+    AQuery.bindValue(QStringLiteral(":pHotel") + ASuffix, AHotel);
+    AQuery.bindValue(QStringLiteral(":pDepartment") + ASuffix, ADepartment);
+    AQuery.bindValue(QStringLiteral(":pSharedDepartment") + ASuffix, FDepartmentIsKey ? ADepartment : -1);
+}
+
+void TSeriesRows::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const
+{
+    AQuery.bindValue(QStringLiteral(":pSeriesName"), FName);
+    BindRank(AQuery, QStringLiteral("2"), AHotel, ADepartment);
+}
+
+std::optional<int> TSeriesRows::ServingRank(int AHotel, int ADepartment)
+{
+    const QString sql = QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(FTable);
+    QSqlQuery& q = FState.PreparedQuery(sql);
+    BindServing(q, AHotel, ADepartment);
+    std::optional<int> rank;
+    const bool ok = q.exec();
+    if (ok && q.next() && !q.value(0).isNull() && q.value(0).toInt() < noCandidate)
+        rank = q.value(0).toInt();
+    Finish(q, ok, sql);
+    return rank;
+}
+
+void TSeriesRows::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql)
+{
+    // Outside a transaction SQLite commits when the statement has run to its end.
+    while (AExecuted && AQuery.next()) {
+    }
+    const QSqlError error = AQuery.lastError();
+    AQuery.finish();
+    if (AExecuted && !error.isValid())
+        return;
+    EDbError raw(error.text(), error.nativeErrorCode());
+    int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
+    if (code == secNone && error.type() == QSqlError::ConnectionError)
+        code = secNetwork;
+    const QString text = code == secLockTimeOut
+                             ? QStringLiteral("%1.Draw: Lock request time out: %2\r%3").arg(className, error.text(), ASql)
+                             : QStringLiteral("%1.Draw: %2\r%3").arg(className, error.text(), ASql);
+    throw EDbError(text, error.nativeErrorCode(), code);
 }
 
 std::optional<int> TSeriesRows::Draw(int AIncrease, int AHotel, int ADepartment)
 {
-    const QString sql = DrawSQL(AHotel, ADepartment);
+    int hotel = AHotel;
+    int department = ADepartment;
+    if (!SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess()) {
+        // In process, finding the serving row first and advancing it by its key
+        // costs less than one statement that reads the table it changes. Should a
+        // set-up remove the row in between, nothing is advanced and the caller
+        // tries again.
+        const std::optional<int> rank = ServingRank(AHotel, ADepartment);
+        if (!rank)
+            return std::nullopt;
+        hotel = *rank < 2 ? AHotel : -1;
+        department = *rank % 2 == 0 ? ADepartment : -1;
+    }
+    const QString sql = DrawSQL(hotel, department);
     QSqlQuery& q = FState.PreparedQuery(sql);
     q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
     q.bindValue(QStringLiteral(":pTableName"), FName);
-    q.bindValue(QStringLiteral(":pHotel"), AHotel);
-    q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
     q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
-    if (!SingleCandidate(AHotel, ADepartment)) {
-        const int shared = FDepartmentIsKey ? ADepartment : -1;
-        q.bindValue(QStringLiteral(":pSharedDepartment"), shared);
-        q.bindValue(QStringLiteral(":pSeriesName"), FName);
-        q.bindValue(QStringLiteral(":pHotel2"), AHotel);
-        q.bindValue(QStringLiteral(":pDepartment2"), ADepartment);
-        q.bindValue(QStringLiteral(":pSharedDepartment2"), shared);
+    if (ByKey(hotel, department)) {
+        q.bindValue(QStringLiteral(":pHotel"), hotel);
+        q.bindValue(QStringLiteral(":pDepartment"), department);
+    } else {
+        BindRank(q, QString(), hotel, department);
+        BindServing(q, hotel, department);
     }
     std::optional<int> first;
-    bool ok = q.exec();
+    const bool ok = q.exec();
     if (ok && q.next())
         first = q.value(0).toInt() - AIncrease;
-    // Outside a transaction SQLite commits when the statement has run to its end.
-    while (ok && q.next()) {
-    }
-    if (!ok || q.lastError().isValid()) {
-        const QSqlError error = q.lastError();
-        q.finish();
-        EDbError raw(error.text(), error.nativeErrorCode());
-        int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
-        if (code == secNone && error.type() == QSqlError::ConnectionError)
-            code = secNetwork;
-        const QString text = code == secLockTimeOut
-                                 ? QStringLiteral("%1.Draw: Lock request time out: %2\r%3").arg(className, error.text(), sql)
-                                 : QStringLiteral("%1.Draw: %2\r%3").arg(className, error.text(), sql);
-        throw EDbError(text, error.nativeErrorCode(), code);
-    }
-    q.finish();
+    Finish(q, ok, sql);
     return first;
 }
 
@@ -123,38 +177,22 @@ void TSeriesRows::LockSeries()
 
 bool TSeriesRows::Serves(int AHotel, int ADepartment)
 {
-    TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.Serves*/SELECT COUNT(*) FROM %1 WHERE ").arg(FTable) + servingRows);
-    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
-    q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
-    q.CommandParams().Set(QStringLiteral("pDepartment"), ADepartment);
-    q.CommandParams().Set(QStringLiteral("pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1);
-    q.Open();
-    return q.FieldValue(0).toInt() > 0;
+    return ServingRank(AHotel, ADepartment).has_value();
 }
 
 void TSeriesRows::CreateServingRow(int AHotel, int ADepartment)
 {
-    const bool own = !FState.InTransaction();
-    if (own)
-        FState.BeginTrans();
-    try {
+    InTransaction(FState, [&] {
         LockSeries();
-        if (!Serves(AHotel, ADepartment)) {
-            // A series that nobody set up is shared by the whole chain, so that two
-            // hotels can never hand out the same number from rows of their own.
-            if (FDepartmentIsKey)
-                Insert(AHotel, ADepartment, 1);
-            else
-                Insert(-1, -1, 1);
-        }
-        if (own)
-            FState.Commit();
-    } catch (...) {
-        if (own)
-            FState.RollBack();
-        throw;
-    }
+        if (Serves(AHotel, ADepartment))
+            return;
+        // A series that nobody set up is shared by the whole chain, so that two
+        // hotels can never hand out the same number from rows of their own.
+        if (FDepartmentIsKey)
+            Insert(AHotel, ADepartment, 1);
+        else
+            Insert(-1, -1, 1);
+    });
 }
 
 int TSeriesRows::CountHotel(int AHotel)

@@ -14,8 +14,28 @@
 #include "data/DbState.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QString>
 #include <optional>
+
+// Runs work inside the state's open transaction, or in one of its own that is
+// committed after the work and rolled back when it fails.
+template <typename Work>
+void InTransaction(TDbState& AState, Work AWork)
+{
+    const bool own = !AState.InTransaction();
+    if (own)
+        AState.BeginTrans();
+    try {
+        AWork();
+        if (own)
+            AState.Commit();
+    } catch (...) {
+        if (own)
+            AState.RollBack();
+        throw;
+    }
+}
 
 class TSeriesRows {
 public:
@@ -65,7 +85,18 @@ private:
     // Whether only one row can serve: the chain's own row (or for cash ids the
     // chain's row of that index); the draw then names its key outright.
     bool SingleCandidate(int AHotel, int ADepartment) const;
-    static QString DrawSQLOf(const QString& ATable, bool ASingleCandidate);
+    // Whether the draw advances a row named by its key (else the statement picks
+    // the serving row itself).
+    bool ByKey(int AHotel, int ADepartment) const;
+    static QString DrawSQLOf(const QString& ATable, bool AByKey);
+    static QString RankSQL(const QString& APrefix, const QString& ASuffix);
+    static QString ServingRankSQL(const QString& ATable);
+    void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;
+    void BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const;
+    // The rank of the row that serves hotel and department; none when none does.
+    std::optional<int> ServingRank(int AHotel, int ADepartment);
+    // Reads a prepared statement to its end and raises its error, classified.
+    void Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql);
     QString FName;
     QString FTable;
     TDbState& FState;
