@@ -1,7 +1,7 @@
 #pragma once
 // A set of enumeration members stored as bits, the form of the system's option
-// sets (operators of a criterion, select modes, table hints). Members are the bit
-// numbers of the enumeration.
+// sets (operators of a criterion, select modes, table hints, number series). Members
+// are the bit numbers of the enumeration, at most 64 of them.
 
 #include <cstdint>
 #include <initializer_list>
@@ -20,10 +20,10 @@ public:
     constexpr bool IsEmpty() const { return FBits == 0; }
     constexpr TEnumSet& Include(Enum m) { FBits |= Bit(m); return *this; }
     constexpr TEnumSet& Exclude(Enum m) { FBits &= ~Bit(m); return *this; }
-    constexpr std::uint32_t Bits() const { return FBits; }
+    constexpr std::uint64_t Bits() const { return FBits; }
     constexpr bool operator==(const TEnumSet&) const = default;
 
 private:
-    static constexpr std::uint32_t Bit(Enum m) { return std::uint32_t{1} << static_cast<unsigned>(m); }
-    std::uint32_t FBits = 0;
+    static constexpr std::uint64_t Bit(Enum m) { return std::uint64_t{1} << static_cast<unsigned>(m); }
+    std::uint64_t FBits = 0;
 };

@@ -56,6 +56,7 @@ TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect) {}
 
 TDbState::~TDbState()
 {
+    FPrepared.clear();
     if (FDb.isValid()) {
         FDb.close();
         FDb = QSqlDatabase();
@@ -141,6 +142,8 @@ void TDbState::Open()
 
 void TDbState::Close()
 {
+    // Prepared statements belong to the session that is closing.
+    FPrepared.clear();
     if (FDb.isValid())
         FDb.close();
     FOpened = false;
@@ -163,6 +166,19 @@ QSqlDatabase& TDbState::Database()
         Open();
     }
     return FDb;
+}
+
+QSqlQuery& TDbState::PreparedQuery(const QString& sql)
+{
+    QSqlDatabase& db = Database();
+    auto found = FPrepared.find(sql);
+    if (found != FPrepared.end())
+        return *found->second;
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        RaiseDbError(QStringLiteral("PreparedQuery"), q->lastError(), sql);
+    return *FPrepared.emplace(sql, std::move(q)).first->second;
 }
 
 void TDbState::ExecSession(const QString& sql)
@@ -251,6 +267,15 @@ void TDbState::Commit()
                                 QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
     if (!FInTransaction)
         return;
+    // PostgreSQL answers the COMMIT of an aborted transaction with a roll-back
+    // and no error; the caller must learn that nothing was committed.
+    if (TransactionAborted()) {
+        RollBack();
+        throw EDbError(QStringLiteral("%1.Commit: the transaction was aborted by an earlier error and has been "
+                                      "rolled back")
+                           .arg(ClassName()),
+                       QStringLiteral("25P02"));
+    }
     try {
         ExecSession(QStringLiteral("/*%1.Commit*/COMMIT").arg(ClassName()));
     } catch (const Exception& e) {
@@ -408,10 +433,10 @@ protected:
     // the socket, which marks the connection bad.
     bool ConnectionIsBroken() override
     {
-        const QVariant handle = Database().driver()->handle();
-        if (qstrcmp(handle.typeName(), "PGconn*") != 0)
+        bool known = false;
+        PGconn* conn = Handle(known);
+        if (!known)
             return false;
-        PGconn* conn = *static_cast<PGconn* const*>(handle.constData());
         if (!conn)
             return true;
         if (PQstatus(conn) != CONNECTION_OK)
@@ -420,6 +445,27 @@ protected:
         return PQstatus(conn) != CONNECTION_OK;
     }
     bool FailedCommitEndsTransaction() const override { return true; }
+    bool TransactionAborted() override
+    {
+        bool known = false;
+        PGconn* conn = Handle(known);
+        if (!conn)
+            return false;
+        // The driver may not have read the end of a failed statement yet; the
+        // next statement would discard it anyway.
+        if (PQtransactionStatus(conn) == PQTRANS_ACTIVE)
+            while (PGresult* rest = PQgetResult(conn))
+                PQclear(rest);
+        return PQtransactionStatus(conn) == PQTRANS_INERROR;
+    }
+    // The driver's libpq connection; the driver names its type after libpq's
+    // struct ("pg_conn*").
+    PGconn* Handle(bool& known)
+    {
+        const QVariant handle = Database().driver()->handle();
+        known = qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0;
+        return known ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+    }
     QString ServerDateTimeSQL() const override { return QStringLiteral("SELECT LOCALTIMESTAMP"); }
     int QuerySPID() override
     {

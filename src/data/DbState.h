@@ -12,11 +12,13 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 
 class TStateItem;
 
@@ -144,6 +146,10 @@ public:
 
     // The connection of this state (for queries run on it). Refused from another thread.
     QSqlDatabase& Database();
+    // A statement prepared once on this connection and kept for reuse, found by
+    // its text, for statements that run very often (drawing numbers). The kept
+    // statements go when the connection closes. A failed prepare is raised.
+    QSqlQuery& PreparedQuery(const QString& sql);
     // The thread that opened the connection.
     std::thread::id OwnerThread() const { return FOwnerThread; }
 
@@ -164,6 +170,9 @@ protected:
     virtual QString BeginSQL() const = 0;
     virtual bool ConnectionIsBroken() = 0;          // without a round trip
     virtual bool FailedCommitEndsTransaction() const = 0;
+    // Whether an error has aborted the open transaction, so that it can only be
+    // rolled back (PostgreSQL).
+    virtual bool TransactionAborted() { return false; }
     virtual QString ServerDateTimeSQL() const = 0;
     virtual int QuerySPID() = 0;
 
@@ -186,6 +195,7 @@ private:
     std::unique_ptr<TNestedTransaction> FNested;
     std::thread::id FOwnerThread;
     QSqlDatabase FDb;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> FPrepared;
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").

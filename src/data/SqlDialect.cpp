@@ -18,6 +18,8 @@ public:
     QString Name() const override { return QStringLiteral("sqlite"); }
     QString DriverName() const override { return QStringLiteral("QSQLITE"); }
     QString RowLockSQL(TSQLTableHintSet) const override { return QString(); }
+    QString KeyLockSQL() const override { return QString(); }
+    bool InProcess() const override { return true; }
     QString SpaceSQL(int n) const override
     {
         return QStringLiteral("printf('%") + QString::number(n) + QStringLiteral("s', '')");
@@ -92,6 +94,11 @@ public:
             return QStringLiteral("FOR UPDATE");
         return QString();
     }
+    QString KeyLockSQL() const override
+    {
+        return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:pLockKey))");
+    }
+    bool InProcess() const override { return false; }
     QString SpaceSQL(int n) const override { return QStringLiteral("repeat(' ', %1)").arg(n); }
     QString PositionSQL(const QString& substring, const QString& text) const override
     {

@@ -37,6 +37,15 @@ public:
     // The clause that ends a SELECT which asked for row locks ("" when the engine
     // locks otherwise: SQLite takes the database's write lock at BEGIN IMMEDIATE).
     virtual QString RowLockSQL(TSQLTableHintSet hints) const = 0;
+    // Whether statements run inside this process (SQLite) rather than on a server
+    // a round trip away: then two simple statements can cost less than one that
+    // must read the table it changes.
+    virtual bool InProcess() const = 0;
+    // A statement that holds a lock on the text :pLockKey until the transaction
+    // ends, so that writers of one key take turns where no row exists yet to lock
+    // (creating a missing row). Empty where every writer holds the database's
+    // only write lock anyway (SQLite, BEGIN IMMEDIATE).
+    virtual QString KeyLockSQL() const = 0;
     // The name under which a table of the catalogue is addressed in statements.
     QString TableName(const QString& table) const { return table; }
     // An expression giving a text of n blanks.

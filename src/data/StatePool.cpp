@@ -145,8 +145,10 @@ void TStateCollection::PrepareState(TDbState* state)
     if (connecting)
         state->SetConnected(true);
     // A connect (or a lock time-out changed by the last user) brings the session
-    // back to its defaults; a state handed out as it was sends nothing.
-    if (connecting || state->LockTimeOut() != DefaultLockTimeOut)
+    // back to its defaults; a state handed out as it was sends nothing. A reserved
+    // state only ever serves its own name, so it keeps what its user set.
+    const bool reserved = state->PoolStateItem && state->PoolStateItem->PoolMeta().IsSingleton();
+    if (connecting || (!reserved && state->LockTimeOut() != DefaultLockTimeOut))
         state->SetExplicitDefaults(true);
 }
 
@@ -303,6 +305,20 @@ std::unique_ptr<TPoolMeta> TStateCollection::Write(const QString& AUsedByName, c
     auto key = TPoolMetaFactory::Range(AUsedByName, 0, false, 0, 0);
     key->Params = ConnectionParams(AServerName, ADatabaseName, AUser_Name, APassword);
     return key;
+}
+
+TDbState* TStateCollection::ThreadWriterInTransaction()
+{
+    std::lock_guard lock(FLock);
+    const QString thread = QStringLiteral("Thread=") + QString::number(CurrentThreadNo());
+    for (int i = 0; i < Count(); ++i) {
+        if (!Items(i).PoolMeta().InUse() || !Items(i).PoolMeta().Params.contains(thread))
+            continue;
+        TDbState* state = static_cast<TStateItem&>(Items(i)).DbState();
+        if (state->Writeable() && state->InTransaction())
+            return state;
+    }
+    return nullptr;
 }
 
 void TStateCollection::ReleaseThread(int threadNo)

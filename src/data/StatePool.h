@@ -56,6 +56,11 @@ public:
                                      const QString& ADatabaseName, const QString& AUser_Name,
                                      const QString& APassword);
 
+    // The writable state of the calling thread that is inside a transaction, or
+    // none. On SQLite it holds the database's only write lock, so no other
+    // connection can write until it ends.
+    TDbState* ThreadWriterInTransaction();
+
     // Closes and removes the states of a thread that ends.
     void ReleaseThread(int threadNo);
     QString ClassName() const override { return QStringLiteral("TStateCollection"); }

@@ -11,9 +11,10 @@
 
 namespace {
 
-QString NormalName(const QString& name)
+// A parameter's name without its leading "@".
+QStringView BareName(const QString& name)
 {
-    return (name.startsWith(QLatin1Char('@')) ? name.mid(1) : name).toLower();
+    return name.startsWith(QLatin1Char('@')) ? QStringView(name).mid(1) : QStringView(name);
 }
 
 std::mutex registryLock;
@@ -46,9 +47,9 @@ TCurrency TProcParam::AsCurrency() const
 
 TProcParam* TProcParams::FindParam(const QString& name)
 {
-    const QString wanted = NormalName(name);
+    const QStringView wanted = BareName(name);
     for (TProcParam& p : FItems)
-        if (NormalName(p.Name) == wanted)
+        if (BareName(p.Name).compare(wanted, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
 }
@@ -65,10 +66,11 @@ const TProcParam& TProcParams::ParamByName(const QString& name) const
     return const_cast<TProcParams*>(this)->ParamByName(name);
 }
 
-void TStoredProcRegistry::Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body)
+void TStoredProcRegistry::Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
+                                   bool atomic)
 {
     std::lock_guard lock(registryLock);
-    Registry().insert(name.toLower(), Entry{name, std::move(params), std::move(body)});
+    Registry().insert(name.toLower(), Entry{name, std::move(params), std::move(body), atomic});
 }
 
 const TStoredProcRegistry::Entry* TStoredProcRegistry::Find(const QString& name)
@@ -177,13 +179,14 @@ int TExtStoredProc::ExecProc()
                                 QStringLiteral("The procedure %1 has no connection state").arg(FProcName));
     if (TraceEnabled)
         TraceParams(params, true);
-    FExecuteStart = QDateTime::currentDateTime();
+    FExecuteStart = QDateTime::currentDateTimeUtc();
     int result = 0;
-    // A procedure on the read-only state only reads; it needs no transaction.
-    const bool readOnly = !FState->Writeable();
-    const bool ownTransaction = !readOnly && !FState->InTransaction();
+    // A procedure on the read-only state only reads, and an atomic one keeps its
+    // work whole by itself: neither needs a transaction of ours.
+    const bool guarded = FState->Writeable() && !proc.Atomic;
+    const bool ownTransaction = guarded && !FState->InTransaction();
     try {
-        if (readOnly) {
+        if (!guarded) {
         } else if (ownTransaction) {
             FState->BeginTrans();
         } else {
@@ -194,16 +197,16 @@ int TExtStoredProc::ExecProc()
         } catch (...) {
             if (ownTransaction)
                 FState->RollBack();
-            else if (!readOnly)
+            else if (guarded)
                 FState->NestedTran().Rollback();
             throw;
         }
         if (ownTransaction)
             FState->Commit();
-        else if (!readOnly)
+        else if (guarded)
             FState->NestedTran().Commit();
     } catch (const Exception& e) {
-        FExecuteEnd = QDateTime::currentDateTime();
+        FExecuteEnd = QDateTime::currentDateTimeUtc();
         const int code = dynamic_cast<const EDbError*>(&e)
                              ? TBaseQuery::GetSQLErrorCode(FState, static_cast<const EDbError&>(e))
                              : TBaseQuery::GetSQLErrorCode(FState, e.Message());
@@ -220,7 +223,7 @@ int TExtStoredProc::ExecProc()
         throw EDbError(text, dynamic_cast<const EDbError*>(&e) ? static_cast<const EDbError&>(e).NativeCode() : QString(),
                        code);
     }
-    FExecuteEnd = QDateTime::currentDateTime();
+    FExecuteEnd = QDateTime::currentDateTimeUtc();
     if (TraceEnabled)
         TraceParams(params, false);
     return result;

@@ -55,9 +55,13 @@ public:
         QString Name;
         std::vector<TProcParam> Params; // declared parameters with their defaults
         TStoredProcFunction Body;
+        // The body changes the database in one statement (or keeps several whole
+        // by itself), so it runs without a transaction or savepoint of its own.
+        bool Atomic = false;
     };
     // Registers (or replaces) a procedure.
-    static void Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body);
+    static void Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
+                         bool atomic = false);
     // The procedure of that name (case-insensitive), or none.
     static const Entry* Find(const QString& name);
     static QStringList Names();
@@ -66,9 +70,10 @@ public:
 // Registers a procedure when the program starts:
 //   static const TStoredProcRegistration reg("GetNextNumber", {...}, &GetNextNumber);
 struct TStoredProcRegistration {
-    TStoredProcRegistration(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body)
+    TStoredProcRegistration(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
+                            bool atomic = false)
     {
-        TStoredProcRegistry::Register(name, std::move(params), std::move(body));
+        TStoredProcRegistry::Register(name, std::move(params), std::move(body), atomic);
     }
 };
 
@@ -99,12 +104,17 @@ public:
 
     // Runs the procedure on the state. Outside a transaction it runs in one of its
     // own; inside the caller's transaction it runs under a savepoint, so a failure
-    // undoes only its own work. Failures are raised with the procedure's name and
-    // the statement that failed; a call is never repeated.
+    // undoes only its own work. An atomic procedure runs as it is: outside a
+    // transaction its statement is committed at once; inside one a failure undoes
+    // its statement, and on PostgreSQL leaves the transaction to be rolled back.
+    // Failures are raised with the procedure's name and the statement that failed;
+    // a call is never repeated.
     int ExecProc();
 
-    const QDateTime& ExecuteStart() const { return FExecuteStart; }
-    const QDateTime& ExecuteEnd() const { return FExecuteEnd; }
+    // Start and end of the last execution, in local time (kept in UTC, which is
+    // cheaper to take on every call).
+    QDateTime ExecuteStart() const { return FExecuteStart.toLocalTime(); }
+    QDateTime ExecuteEnd() const { return FExecuteEnd.toLocalTime(); }
 
 private:
     const TStoredProcRegistry::Entry& Procedure() const;

@@ -6,6 +6,7 @@
 #include "PoolFixture.h"
 
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -211,6 +212,61 @@ TEST_F(StatePool, ASessionGetsTheDefaultLockTimeOutAndIsBroughtBackToIt)
     fresh->SetConnected(true);
     EXPECT_TRUE(fresh->SentStatements.last().startsWith("/*" + fresh->ClassName() + ".SetLockTimeOut*/"));
     EXPECT_TRUE(fresh->SentStatements.last().endsWith(" 2000"));
+}
+
+TEST_F(StatePool, AReservedStateKeepsTheSessionItsUserSet)
+{
+    TDbState* state = TXState::Get("Numbers", nullptr, false, true);
+    state->SetLockTimeOut(5000);
+    TXState::Drop(state, false);
+    state->RecordStatements = true;
+    state->SentStatements.clear();
+    ASSERT_EQ(TXState::Get("Numbers", nullptr, false, true), state);
+    EXPECT_EQ(state->LockTimeOut(), 5000);
+    EXPECT_TRUE(state->SentStatements.isEmpty()) << "only its own user takes it";
+    TXState::Drop(state, false);
+}
+
+TEST_F(StatePool, ACommitAfterAFailedStatementNeverReportsSuccessForLostWork)
+{
+    TDbState* state = TXState::Get("StatePool.Failed");
+    Insert(state, 1);
+    EXPECT_THROW(state->Execute("INSERT INTO Missing VALUES (1)"), EDbError);
+    if (TTestDatabase::UsePostgres()) {
+        // The error aborted the whole transaction: its commit would roll back.
+        try {
+            TXState::Drop(state, true);
+            FAIL() << "no error";
+        } catch (const EDbError& e) {
+            EXPECT_TRUE(e.Message().endsWith(".Commit: the transaction was aborted by an earlier error and has been "
+                                              "rolled back"))
+                << e.what();
+        }
+        EXPECT_EQ(Rows(), 0);
+    } else {
+        TXState::Drop(state, true);
+        EXPECT_EQ(Rows(), 1) << "SQLite undid the failed statement only";
+    }
+    TXStateGuard next("StatePool.Next");
+    Insert(next.State(), 2);
+    next.Commit();
+    EXPECT_EQ(Rows("WHERE Id = 2"), 1) << "the state serves the next unit of work";
+}
+
+TEST_F(StatePool, APreparedStatementIsKeptUntilTheConnectionCloses)
+{
+    TDbState* state = TXState::Get("StatePool.Prepared", nullptr, false);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM T WHERE Id > :pId");
+    QSqlQuery* first = &state->PreparedQuery(sql);
+    EXPECT_EQ(&state->PreparedQuery(sql), first);
+    EXPECT_THROW(state->PreparedQuery("SELECT FROM WHERE"), EDbError);
+    state->Reconnect();
+    QSqlQuery& again = state->PreparedQuery(sql);
+    again.bindValue(":pId", 0);
+    ASSERT_TRUE(again.exec() && again.next()) << again.lastError().text().toStdString();
+    EXPECT_EQ(again.value(0).toInt(), 0);
+    again.finish();
+    TXState::Drop(state, true);
 }
 
 TEST_F(StatePool, ReconnectIsRefusedOnceTheBusinessDateChanged)

@@ -139,3 +139,32 @@ TEST_F(StoredProc, ALockTimeOutIsNamedAsSuch)
     TXState::Drop(waiter, false);
     TXState::Drop(holder, false);
 }
+
+TEST_F(StoredProc, AnAtomicProcedureRunsWithoutATransactionOrSavepointOfItsOwn)
+{
+    static bool inTransaction = true;
+    static int savepoints = -1;
+    static const TStoredProcRegistration single(
+        "AddOneNote", {},
+        [](TDbState& state, TProcParams&) {
+            inTransaction = state.InTransaction();
+            savepoints = state.NestedTran().Count();
+            state.Execute("INSERT INTO Notes (Text) VALUES ('one')");
+            return 0;
+        },
+        true);
+    TDbState* state = TXState::Get("StoredProc.Single", nullptr, false);
+    TExtStoredProc alone("AddOneNote", state);
+    alone.ExecProc();
+    EXPECT_FALSE(inTransaction) << "its one statement commits by itself";
+    TXState::Drop(state, true);
+    EXPECT_EQ(Notes(), 1);
+
+    state = TXState::Get("StoredProc.Caller");
+    TExtStoredProc inside("AddOneNote", state);
+    inside.ExecProc();
+    EXPECT_TRUE(inTransaction);
+    EXPECT_EQ(savepoints, 0);
+    TXState::Drop(state, false);
+    EXPECT_EQ(Notes(), 1) << "inside the caller's transaction it goes with its roll-back";
+}

@@ -1,0 +1,193 @@
+// Cost of drawing a number from a series against the plain statement that
+// advances one counter row: an UPDATE ... RETURNING prepared once and run on the
+// same connection. A draw should cost at most twice as much.
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form ("Provider=postgres;HostName=…;Port=…;Database=…;
+// User_Name=…;Password=…"); the series tables are created afresh there.
+//
+//   *Autocommit: each number committed at once (the reserved state's way)
+//   *InTransaction: numbers drawn inside units of work of a hundred numbers each
+//   (the commits not timed)
+//   GetNext*: a chain-wide series, whose one row the draw names outright
+//   GetNextFallback*: a bill of hotel 1001 and department 5, served by the
+//   hotel's own row after looking for a department row
+
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "numbers/IdentityFX.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/IdentityFieldsDef.h"
+#include "schema/defs/IdentityInvoiceDef.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdexcept>
+
+namespace {
+
+const QString series = QStringLiteral("GLOBALTRANSACTIONIDENTITY");
+
+QString Engine()
+{
+    return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
+}
+
+void Exec(TDbState* state, const QString& sql)
+{
+    QSqlQuery q(state->Database());
+    if (!q.exec(sql))
+        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+}
+
+void InitDatabase()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static QTemporaryDir folder;
+    const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
+    GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
+                                                            + folder.filePath("bench.db")
+                                                      : pg);
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Schema"), nullptr, false);
+    Exec(state, QStringLiteral("DROP TABLE IF EXISTS IdentityFields"));
+    Exec(state, QStringLiteral("DROP TABLE IF EXISTS IdentityInvoice"));
+    Exec(state, state->Dialect().CreateTableSQL(OrvantaDef().IdentityFields()));
+    Exec(state, state->Dialect().CreateTableSQL(OrvantaDef().IdentityInvoice()));
+    Exec(state, QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, "
+                               "IdentityField) VALUES ('BILLIDENTITY', -1, 1001, 1000001)"));
+    Exec(state, QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, "
+                               "HotelCustomerNumber, IdentityField) VALUES ('2024-01-01 00:00:00.000', '%1', -1, -1, 1)")
+                    .arg(series));
+    TXState::Drop(state, true);
+}
+
+// Every benchmark starts from a settled database: the write-ahead log emptied
+// (SQLite) or the counter row's old versions removed (PostgreSQL).
+void Settle()
+{
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Settle"), nullptr, false);
+    if (state->Dialect().Provider() == TDbProvider::SQLite) {
+        Exec(state, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } else {
+        Exec(state, QStringLiteral("VACUUM IdentityFields"));
+        Exec(state, QStringLiteral("VACUUM IdentityInvoice"));
+    }
+    TXState::Drop(state, true);
+}
+
+// Inside a unit of work, every hundredth number commits it and begins the next,
+// off the clock: the commit costs the same for both rows, and its wait for the
+// disk would drown what is measured.
+void NextUnitOfWork(benchmark::State& bench, TDbState* state, int& drawn)
+{
+    if (state->InTransaction() && ++drawn % 100 == 0) {
+        bench.PauseTiming();
+        state->Commit();
+        state->BeginTrans();
+        bench.ResumeTiming();
+    }
+}
+
+// The plain statement, prepared once on the state's connection.
+void RawUpdateReturning(benchmark::State& bench, TDbState* state)
+{
+    QSqlQuery q(state->Database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("UPDATE IdentityFields SET IdentityField = IdentityField + :pIncrease "
+                             "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
+                             "AND FkDepartment = :pDepartment RETURNING IdentityField"));
+    int drawn = 0;
+    for (auto _ : bench) {
+        NextUnitOfWork(bench, state, drawn);
+        q.bindValue(QStringLiteral(":pIncrease"), 1);
+        q.bindValue(QStringLiteral(":pTableName"), series);
+        q.bindValue(QStringLiteral(":pHotel"), -1);
+        q.bindValue(QStringLiteral(":pDepartment"), -1);
+        if (!q.exec() || !q.next())
+            bench.SkipWithError(q.lastError().text().toUtf8().constData());
+        benchmark::DoNotOptimize(q.value(0).toInt());
+        while (q.next()) {
+        }
+        q.finish();
+    }
+}
+
+void RawUpdateReturningAutocommit(benchmark::State& bench)
+{
+    InitDatabase();
+    Settle();
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
+    RawUpdateReturning(bench, state);
+    TXState::Drop(state, true);
+}
+
+void RawUpdateReturningInTransaction(benchmark::State& bench)
+{
+    InitDatabase();
+    Settle();
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"));
+    RawUpdateReturning(bench, state);
+    TXState::Drop(state, true);
+}
+
+// Draws of a series for a hotel and department, each committed at once.
+void DrawAutocommit(benchmark::State& bench, TIdentityType type, int hotel, int department)
+{
+    InitDatabase();
+    Settle();
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), nullptr));
+}
+
+void DrawInTransaction(benchmark::State& bench, TIdentityType type, int hotel, int department)
+{
+    InitDatabase();
+    Settle();
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Draw"));
+    int drawn = 0;
+    for (auto _ : bench) {
+        NextUnitOfWork(bench, state, drawn);
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), state));
+    }
+    TXState::Drop(state, true);
+}
+
+} // namespace
+
+// Each row runs five times and reports its mean, median and spread: a commit
+// that waits for the disk varies too much for one run to tell.
+template <typename... Args>
+void Register(const std::string& name, Args&&... args)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+int main(int argc, char** argv)
+{
+    // SQLite opens a temporary table for every UPDATE ... RETURNING and frees it
+    // again; glibc hands the freed heap top back to the system each time or not,
+    // depending on what else lies on the heap, which swamps the difference this
+    // measures. Keeping freed memory makes the two rows comparable.
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    QCoreApplication app(argc, argv);
+    const std::string engine = Engine().toStdString();
+    Register("RawUpdateReturningAutocommit/" + engine, RawUpdateReturningAutocommit);
+    Register("GetNextAutocommit/" + engine, DrawAutocommit, idtGlobalTransaction, -1, -1);
+    Register("RawUpdateReturningInTransaction/" + engine, RawUpdateReturningInTransaction);
+    Register("GetNextInTransaction/" + engine, DrawInTransaction, idtGlobalTransaction, -1, -1);
+    Register("GetNextFallbackAutocommit/" + engine, DrawAutocommit, idtBill, 1001, 5);
+    Register("GetNextFallbackInTransaction/" + engine, DrawInTransaction, idtBill, 1001, 5);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

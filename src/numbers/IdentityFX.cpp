@@ -1,0 +1,276 @@
+#include "numbers/IdentityFX.h"
+
+#include "data/ObjectPool.h"
+#include "data/SettingsReader.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "numbers/CentralOfficeSMX.h"
+#include "numbers/IdentityInvoiceFX.h"
+#include "numbers/SeriesRows.h"
+#include "numbers/procedures/GetNextNumber.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/IdentityFieldsDef.h"
+#include "schema/defs/IdentityInvoiceDef.h"
+
+#include <QStringList>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+const QString className = QStringLiteral("TIdentityFX");
+const QString callerObject = QStringLiteral("TIdentityFX_GetNext");
+const QString reservedObject = QStringLiteral("TIdentityFX_GetNext_Reserved");
+constexpr int reservedLockTimeOut = 5000;
+
+// The number objects of one name. Connections belong to their threads, so each
+// thread draws through an object of its own.
+class TNumberObjects : public TComponent {
+public:
+    using TComponent::TComponent;
+
+    TIdentityFX& ForThread(TDbState* AState)
+    {
+        std::lock_guard lock(FLock);
+        std::unique_ptr<TIdentityFX>& object = FByThread[CurrentThreadNo()];
+        if (!object) {
+            object = std::make_unique<TIdentityFX>(AState);
+            // A broken connection makes the draw fail; it is never drawn again
+            // behind the caller's back.
+            object->ReconnectEnabled = false;
+        } else if (object->State() != AState) {
+            object->SetState(AState);
+        }
+        return *object;
+    }
+
+private:
+    std::mutex FLock;
+    std::unordered_map<int, std::unique_ptr<TIdentityFX>> FByThread;
+};
+
+TIdentityFX& NumberObject(const QString& name, TDbState* state)
+{
+    return GetNexus()
+        .FindOrCreate<TNumberObjects>(name, [&] { return std::make_unique<TNumberObjects>(name); })
+        .ForThread(state);
+}
+
+// The calling thread's state that holds SQLite's write lock, if any.
+TDbState* SQLiteWriterOfThisThread()
+{
+    TStateCollection* pool = GetStateCollection();
+    TDbState* writer = pool ? pool->ThreadWriterInTransaction() : nullptr;
+    if (writer && writer->Dialect().Provider() == TDbProvider::SQLite)
+        return writer;
+    return nullptr;
+}
+
+// A state of its own for work that must be committed at once, and its return.
+class TReservedState {
+public:
+    TReservedState(const QString& name, TDbState* given)
+    {
+        if (given) {
+            FState = given;
+        } else if (TDbState* writer = SQLiteWriterOfThisThread()) {
+            FState = writer;
+        } else {
+            FState = TXState::Get(name, nullptr, false, true);
+            FOwn = true;
+        }
+    }
+    ~TReservedState()
+    {
+        if (!FOwn)
+            return;
+        try {
+            TXState::Drop(FState, false);
+        } catch (const std::exception&) {
+            // Nothing of the work is open on it; the pool reopens a broken state.
+        }
+    }
+    TReservedState(const TReservedState&) = delete;
+    TReservedState& operator=(const TReservedState&) = delete;
+    TDbState* State() const { return FState; }
+    bool Own() const { return FOwn; }
+
+private:
+    TDbState* FState = nullptr;
+    bool FOwn = false;
+};
+
+QString DateText(const QDateTime& date)
+{
+    // Day 1 of the original calendar is 31 December 1899; earlier dates and no
+    // date at all are sent as the first day of 1900.
+    if (!date.isValid() || date.date() < QDate(1899, 12, 31))
+        return QStringLiteral("19000101");
+    return date.toString(QStringLiteral("yyyyMMdd"));
+}
+
+class TSeriesList : public TComponent {
+public:
+    explicit TSeriesList(QString list) : TComponent(QStringLiteral("TIdentityFX_SeriesCSV")), List(std::move(list)) {}
+    const QString List;
+};
+
+} // namespace
+
+TIdentityFX::TIdentityFX(TDbState* AState)
+    : TExtQuery(AState, className, &OrvantaDef().IdentityFields()),
+      FNextSP(std::make_unique<TExtStoredProc>(QStringLiteral("GetNextNumber"), State(), false))
+{
+    // Asking also links the procedure into every program that draws numbers.
+    if (!GetNextNumberRegistered())
+        throw EOrvantaException(className, QStringLiteral("Create"),
+                                QStringLiteral("The database procedure GetNextNumber is missing"));
+}
+
+void TIdentityFX::SetState(TDbState* Value)
+{
+    TExtQuery::SetState(Value);
+    if (FNextSP)
+        FNextSP->SetState(Value);
+}
+
+int TIdentityFX::DrawByProcedure(const QString& ASeries, int AIncrease, int AHotelCustomerNumber, int ADepartment,
+                                 const QString& ADate)
+{
+    TExtStoredProc& sp = NextSP();
+    sp.ParamByName(QStringLiteral("TableName")).Value = ASeries;
+    sp.ParamByName(QStringLiteral("Increase")).Value = AIncrease;
+    sp.ParamByName(QStringLiteral("HotelCustomerNumber")).Value = AHotelCustomerNumber;
+    sp.ParamByName(QStringLiteral("PkDepartment")).Value = ADepartment;
+    sp.ParamByName(QStringLiteral("AChangeDate")).Value = ADate;
+    sp.ExecProc();
+    return sp.ParamByName(QStringLiteral("Identity")).AsInteger();
+}
+
+int TIdentityFX::DrawByQuery(const QString& ASeries, int AIncrease, int AHotelCustomerNumber, int ADepartment,
+                             const QString& ADate)
+{
+    int value = 0;
+    const QString statement = TSeriesRows(*State(), ASeries).DrawSQL(AHotelCustomerNumber, ADepartment);
+    try {
+        value = DrawByProcedure(ASeries, AIncrease, AHotelCustomerNumber, ADepartment, ADate);
+    } catch (const Exception& e) {
+        const QString text = QStringLiteral("%1.GetNextNumber: Open failed!\r\rTableName = %2\r\rIncrease = %3"
+                                            "\r\rHotelCustomerNumber = %4\r\rResult = %5\r\r%6\r\r%7")
+                                 .arg(ClassName(), ASeries)
+                                 .arg(AIncrease)
+                                 .arg(AHotelCustomerNumber)
+                                 .arg(value)
+                                 .arg(e.Message(), statement);
+        if (const auto* db = dynamic_cast<const EDbError*>(&e))
+            throw EDbError(text, db->NativeCode(), db->SQLErrorCode());
+        throw Exception(text);
+    }
+    if (value < 1)
+        throw Exception(QStringLiteral("%1.GetNextNumber: Result is less than 1 (%2)!\r\r%3")
+                            .arg(ClassName())
+                            .arg(value)
+                            .arg(statement));
+    return value;
+}
+
+int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber,
+                         int ALoginPkDepartment, const QDateTime& AChangeDate, TDbState* AState)
+{
+    const QString series = TIdentityTypes::SeriesName(AIdentityType);
+    TReservedState chosen(reservedObject, AState);
+    TDbState* state = chosen.State();
+    if (chosen.Own() && state->LockTimeOut() != reservedLockTimeOut)
+        state->SetLockTimeOut(reservedLockTimeOut);
+    TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
+    const QString date = DateText(AChangeDate);
+    try {
+        if (TIdentityTypes::DrawnByProcedure(AIdentityType))
+            return number.DrawByProcedure(series, AIncrease, AHotelCustomerNumber, ALoginPkDepartment, date);
+        return number.DrawByQuery(series, AIncrease, AHotelCustomerNumber, ALoginPkDepartment, date);
+    } catch (const Exception& e) {
+        const QString text = QStringLiteral("%1.GetNext (Table=%2;Hcn=%3;PkDep=%4)\r%5")
+                                 .arg(className, series)
+                                 .arg(AHotelCustomerNumber)
+                                 .arg(ALoginPkDepartment)
+                                 .arg(e.Message());
+        if (const auto* db = dynamic_cast<const EDbError*>(&e))
+            throw EDbError(text, db->NativeCode(), db->SQLErrorCode());
+        throw Exception(text);
+    }
+}
+
+int TIdentityFX::GetNextAutoCreate(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState)
+{
+    if (!IdentityExists(AIdentityType, AHotelCustomerNumber))
+        CreateIdentity(AIdentityType, AHotelCustomerNumber, 1, nullptr);
+    return GetNext(AIdentityType, 1, AHotelCustomerNumber, -1, QDateTime::currentDateTime(), AState);
+}
+
+bool TIdentityFX::IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber)
+{
+    TSeriesRows rows(*TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
+    return rows.CountHotel(AHotelCustomerNumber) > 0;
+}
+
+void TIdentityFX::CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom,
+                                 TDbState* AState)
+{
+    TReservedState chosen(className + QStringLiteral(".CreateIdentity Stateless"), AState);
+    TSeriesRows rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
+    // Two callers that both found the series missing create it once.
+    InTransaction(*chosen.State(), [&] {
+        rows.LockSeries();
+        if (rows.CountHotel(AHotelCustomerNumber) == 0)
+            rows.Insert(AHotelCustomerNumber, -1, AStartFrom);
+    });
+}
+
+void TIdentityFX::CreateOrUpdateIdentity(TIdentityType AIdentityType, int AStartFrom, int AHotelCustomerNumber,
+                                         TDbState* AState)
+{
+    TReservedState chosen(QStringLiteral("TIdentityFX.CreateOrUpdateIdentity"), AState);
+    TSeriesRows rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
+    InTransaction(*chosen.State(), [&] {
+        rows.LockSeries();
+        if (rows.RaiseHotel(AHotelCustomerNumber, AStartFrom) == 0)
+            rows.Insert(AHotelCustomerNumber, -1, AStartFrom);
+    });
+}
+
+int TIdentityFX::GetIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState)
+{
+    TSeriesRows rows(AState ? *AState : *TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
+    return rows.HotelCounter(AHotelCustomerNumber).value_or(0);
+}
+
+int TIdentityFX::NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTable, int Increase,
+                                         int AHotelCustomerNumber)
+{
+    TExtStoredProc sp(QStringLiteral("GetNextNumber"), AState, false);
+    sp.ParamByName(QStringLiteral("TableName")).Value = TIdentityTypes::SeriesName(TheTable).trimmed();
+    sp.ParamByName(QStringLiteral("Increase")).Value = Increase;
+    sp.ParamByName(QStringLiteral("HotelCustomerNumber")).Value = AHotelCustomerNumber;
+    sp.ParamByName(QStringLiteral("AChangeDate")).Value = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    sp.ExecProc();
+    return sp.ParamByName(QStringLiteral("Identity")).AsInteger();
+}
+
+QString TIdentityFX::SeriesCSV(TIdentityType)
+{
+    if (TCentralOfficeSMX::CentralBookingType() == cotMPMS
+        || !TSettingsReader::SettingBool(hsSeparateEconomyByStaffDep, 0))
+        return QString();
+    // The bill series live in IdentityInvoice, where the draws find them.
+    const TSeriesList& list = GetNexus().FindOrCreate<TSeriesList>(QStringLiteral("TIdentityFX_SeriesCSV"), [] {
+        TIdentityInvoiceFX rows(TXState::GetDefaultState());
+        rows.Open();
+        QStringList departments;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (rows.GetAsString(TIdentityInvoiceDef::DbTableName()) == QLatin1String("BILLIDENTITY")
+                && rows.GetAsInteger(TIdentityInvoiceDef::FkDepartment()) > 0)
+                departments << rows.GetAsString(TIdentityInvoiceDef::FkDepartment());
+        return std::make_unique<TSeriesList>(departments.join(QLatin1Char(',')));
+    });
+    return list.List;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The number series: every record that needs a number of its own which the
+// database does not generate takes it from a series, drawn with GetNext.
+//
+// With a caller's state the draw runs on that state and inside its transaction:
+// the caller's commit or roll-back decides it. Without one the draw is committed
+// at once on a reserved state of its own (lock time-out 5,000 ms) and survives
+// whatever the caller later rolls back. SQLite lets only one connection write:
+// when the calling thread is inside a write transaction already, the reserved
+// state could never write, so the number is drawn on the caller's writing state
+// instead and becomes part of its transaction.
+
+#include "data/ExtQuery.h"
+#include "data/StoredProc.h"
+#include "numbers/IdentityType.h"
+
+#include <QDateTime>
+#include <memory>
+
+class TIdentityFX : public TExtQuery {
+public:
+    // The query of table IdentityFields on the state (the read-only default state
+    // when none), with its procedure object for GetNextNumber on the same state.
+    explicit TIdentityFX(TDbState* AState = nullptr);
+
+    // Moves the query and its procedure object to the state.
+    void SetState(TDbState* Value) override;
+    TExtStoredProc& NextSP() { return *FNextSP; }
+
+    // The first number of a block of AIncrease consecutive numbers of the series
+    // for the hotel (-1 chain-wide) and department (-1 none). AChangeDate is sent
+    // as "yyyymmdd" (an invalid date as "19000101"). Bills, invoices, pre-bills
+    // and cash ids return what the procedure gave, unchecked; every other series
+    // raises when the number is below 1.
+    static int GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
+                       const QDateTime& AChangeDate, TDbState* AState);
+    // The next number; the series row of that hotel is created at 1 when missing.
+    static int GetNextAutoCreate(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
+    static bool IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber);
+    // Creates the hotel's series row at AStartFrom; a row that exists by then is
+    // left as it is. Without a state it runs on a reserved one, committed at once.
+    static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom,
+                               TDbState* AState);
+    // Creates the hotel's series row at AStartFrom, or raises its counters to it;
+    // a counter is never lowered.
+    static void CreateOrUpdateIdentity(TIdentityType AIdentityType, int AStartFrom, int AHotelCustomerNumber,
+                                       TDbState* AState);
+    // The stored counter of the hotel's series row; 0 when it has none.
+    static int GetIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
+    // The night audit's draw: on AState, unchecked, without the reserved state.
+    static int NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTable, int Increase, int AHotelCustomerNumber);
+    // The departments that keep a bill series of their own, e.g. "3,12"; empty
+    // under cotMPMS or when hsSeparateEconomyByStaffDep is off. Read once per
+    // process: departments added later are seen after a restart.
+    static QString SeriesCSV(TIdentityType AIdentityType);
+
+private:
+    int DrawByProcedure(const QString& ASeries, int AIncrease, int AHotelCustomerNumber, int ADepartment,
+                        const QString& ADate);
+    int DrawByQuery(const QString& ASeries, int AIncrease, int AHotelCustomerNumber, int ADepartment,
+                    const QString& ADate);
+    std::unique_ptr<TExtStoredProc> FNextSP;
+};

@@ -1,0 +1,308 @@
+#include "numbers/SeriesRows.h"
+
+#include "core/OrvantaException.h"
+#include "data/BaseQuery.h"
+#include "numbers/IdentityType.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <limits>
+
+namespace {
+
+const QString className = QStringLiteral("TSeriesRows");
+// The rank from which a row of the series cannot serve a draw.
+constexpr int noCandidate = 100;
+
+} // namespace
+
+TSeriesRows::TSeriesRows(TDbState& AState, const QString& ASeriesName)
+    : FName(ASeriesName.trimmed()),
+      FTable(TIdentityTypes::SeriesTable(FName)),
+      FState(AState),
+      FHasChangeDate(FTable == QLatin1String("IdentityFields")),
+      FDepartmentIsKey(TIdentityTypes::DepartmentIsKey(FName))
+{
+}
+
+bool TSeriesRows::SingleCandidate(int AHotel, int ADepartment) const
+{
+    return AHotel == -1 && (ADepartment == -1 || FDepartmentIsKey);
+}
+
+bool TSeriesRows::ByKey(int AHotel, int ADepartment) const
+{
+    return SingleCandidate(AHotel, ADepartment) || FState.Dialect().InProcess();
+}
+
+QString TSeriesRows::DrawSQL(int AHotel, int ADepartment) const
+{
+    static const QString statements[2][2] = {
+        {DrawSQLOf(QStringLiteral("IdentityFields"), false), DrawSQLOf(QStringLiteral("IdentityFields"), true)},
+        {DrawSQLOf(QStringLiteral("IdentityInvoice"), false), DrawSQLOf(QStringLiteral("IdentityInvoice"), true)}};
+    return statements[FHasChangeDate ? 0 : 1][ByKey(AHotel, ADepartment) ? 1 : 0];
+}
+
+QString TSeriesRows::DrawSQLOf(const QString& ATable, bool AByKey)
+{
+    // One statement reads the counter and advances it, so two connections can
+    // never read the same one. The last condition keeps a 32-bit counter from
+    // running over (the row is then not drawn from).
+    if (AByKey)
+        return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+                              "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel\n"
+                              "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart\n"
+                              "RETURNING IdentityField")
+            .arg(ATable);
+    return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+                          "WHERE DBTableName = :pTableName AND %2 < %4 AND %2 = (%3)\n"
+                          "AND IdentityField <= :pHighestStart\n"
+                          "RETURNING IdentityField")
+        .arg(ATable, RankSQL(QString(), QString()), ServingRankSQL(ATable))
+        .arg(noCandidate);
+}
+
+QString TSeriesRows::RankSQL(const QString& APrefix, const QString& ASuffix)
+{
+    // Of the candidates the most specific serves: the lowest rank, 0 hotel and
+    // department, 1 hotel, 2 chain and department, 3 chain; any other row of the
+    // series ranks from 100 up and never serves.
+    return QStringLiteral("CASE WHEN %1HotelCustomerNumber = :pHotel%2 THEN 0 "
+                          "WHEN %1HotelCustomerNumber = -1 THEN 2 ELSE %3 END + "
+                          "CASE WHEN %1FkDepartment = :pDepartment%2 THEN 0 "
+                          "WHEN %1FkDepartment = :pSharedDepartment%2 THEN 1 ELSE %3 END")
+        .arg(APrefix, ASuffix)
+        .arg(noCandidate);
+}
+
+QString TSeriesRows::ServingRankSQL(const QString& ATable)
+{
+    return QStringLiteral("SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName")
+        .arg(ATable, RankSQL(QStringLiteral("S."), QStringLiteral("2")));
+}
+
+void TSeriesRows::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const
+{
+    AQuery.bindValue(QStringLiteral(":pHotel") + ASuffix, AHotel);
+    AQuery.bindValue(QStringLiteral(":pDepartment") + ASuffix, ADepartment);
+    AQuery.bindValue(QStringLiteral(":pSharedDepartment") + ASuffix, FDepartmentIsKey ? ADepartment : -1);
+}
+
+void TSeriesRows::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const
+{
+    AQuery.bindValue(QStringLiteral(":pSeriesName"), FName);
+    BindRank(AQuery, QStringLiteral("2"), AHotel, ADepartment);
+}
+
+std::optional<int> TSeriesRows::ServingRank(int AHotel, int ADepartment)
+{
+    const QString sql = QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(FTable);
+    QSqlQuery& q = FState.PreparedQuery(sql);
+    BindServing(q, AHotel, ADepartment);
+    std::optional<int> rank;
+    const bool ok = q.exec();
+    if (ok && q.next() && !q.value(0).isNull() && q.value(0).toInt() < noCandidate)
+        rank = q.value(0).toInt();
+    Finish(q, ok, sql);
+    return rank;
+}
+
+void TSeriesRows::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql)
+{
+    // Outside a transaction SQLite commits when the statement has run to its end.
+    while (AExecuted && AQuery.next()) {
+    }
+    const QSqlError error = AQuery.lastError();
+    AQuery.finish();
+    if (AExecuted && !error.isValid())
+        return;
+    EDbError raw(error.text(), error.nativeErrorCode());
+    int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
+    if (code == secNone && error.type() == QSqlError::ConnectionError)
+        code = secNetwork;
+    const QString text = code == secLockTimeOut
+                             ? QStringLiteral("%1.Draw: Lock request time out: %2\r%3").arg(className, error.text(), ASql)
+                             : QStringLiteral("%1.Draw: %2\r%3").arg(className, error.text(), ASql);
+    throw EDbError(text, error.nativeErrorCode(), code);
+}
+
+std::optional<int> TSeriesRows::Draw(int AIncrease, int AHotel, int ADepartment)
+{
+    int hotel = AHotel;
+    int department = ADepartment;
+    if (!SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess()) {
+        // In process, finding the serving row first and advancing it by its key
+        // costs less than one statement that reads the table it changes. Should a
+        // set-up remove the row in between, nothing is advanced and the caller
+        // tries again.
+        const std::optional<int> rank = ServingRank(AHotel, ADepartment);
+        if (!rank)
+            return std::nullopt;
+        hotel = *rank < 2 ? AHotel : -1;
+        department = *rank % 2 == 0 ? ADepartment : -1;
+    }
+    const QString sql = DrawSQL(hotel, department);
+    QSqlQuery& q = FState.PreparedQuery(sql);
+    q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
+    q.bindValue(QStringLiteral(":pTableName"), FName);
+    q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
+    if (ByKey(hotel, department)) {
+        q.bindValue(QStringLiteral(":pHotel"), hotel);
+        q.bindValue(QStringLiteral(":pDepartment"), department);
+    } else {
+        BindRank(q, QString(), hotel, department);
+        BindServing(q, hotel, department);
+    }
+    std::optional<int> first;
+    const bool ok = q.exec();
+    if (ok && q.next())
+        first = q.value(0).toInt() - AIncrease;
+    Finish(q, ok, sql);
+    return first;
+}
+
+void TSeriesRows::LockSeries()
+{
+    if (!FState.InTransaction())
+        throw EOrvantaException(className, QStringLiteral("LockSeries"),
+                                QStringLiteral("The series %1 can only be locked inside a transaction").arg(FName));
+    const QString lock = FState.Dialect().KeyLockSQL();
+    if (lock.isEmpty())
+        return;
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.LockSeries*/") + lock);
+    q.CommandParams().Set(QStringLiteral("pLockKey"), FTable + QLatin1Char(';') + FName);
+    q.Open();
+}
+
+bool TSeriesRows::Serves(int AHotel, int ADepartment)
+{
+    return ServingRank(AHotel, ADepartment).has_value();
+}
+
+void TSeriesRows::CreateServingRow(int AHotel, int ADepartment)
+{
+    InTransaction(FState, [&] {
+        LockSeries();
+        if (Serves(AHotel, ADepartment))
+            return;
+        // A series that nobody set up is shared by the whole chain, so that two
+        // hotels can never hand out the same number from rows of their own.
+        if (FDepartmentIsKey)
+            Insert(AHotel, ADepartment, 1);
+        else
+            Insert(-1, -1, 1);
+    });
+}
+
+int TSeriesRows::CountHotel(int AHotel)
+{
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.CountHotel*/SELECT COUNT(*) FROM %1 "
+                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
+                     .arg(FTable));
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
+    q.Open();
+    return q.FieldValue(0).toInt();
+}
+
+std::optional<int> TSeriesRows::HotelCounter(int AHotel)
+{
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.HotelCounter*/SELECT IdentityField FROM %1 "
+                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
+                                "ORDER BY FkDepartment")
+                     .arg(FTable));
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldValue(0).toInt();
+}
+
+void TSeriesRows::Insert(int AHotel, int ADepartment, int AStartFrom)
+{
+    TBaseQuery q(&FState);
+    if (FHasChangeDate) {
+        q.SetCommand(QStringLiteral("/*TSeriesRows.Insert*/INSERT INTO %1 "
+                                    "(ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
+                                    "VALUES (:pChangeDate, :pTableName, :pDepartment, :pHotel, :pStartFrom)")
+                         .arg(FTable));
+        q.CommandParams().Set(QStringLiteral("pChangeDate"),
+                              FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
+    } else {
+        q.SetCommand(QStringLiteral("/*TSeriesRows.Insert*/INSERT INTO %1 "
+                                    "(DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
+                                    "VALUES (:pTableName, :pDepartment, :pHotel, :pStartFrom)")
+                         .arg(FTable));
+    }
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    q.CommandParams().Set(QStringLiteral("pDepartment"), ADepartment);
+    q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
+    q.CommandParams().Set(QStringLiteral("pStartFrom"), AStartFrom);
+    q.ExecSQL();
+}
+
+int TSeriesRows::RaiseHotel(int AHotel, int AStartFrom)
+{
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.RaiseHotel*/UPDATE %1 SET IdentityField = "
+                                "CASE WHEN IdentityField < :pStartFrom THEN :pStartFrom2 ELSE IdentityField END%2 "
+                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
+                     .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString()));
+    q.CommandParams().Set(QStringLiteral("pStartFrom"), AStartFrom);
+    q.CommandParams().Set(QStringLiteral("pStartFrom2"), AStartFrom);
+    if (FHasChangeDate)
+        q.CommandParams().Set(QStringLiteral("pChangeDate"), FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
+    return q.ExecSQL();
+}
+
+std::optional<int> TSeriesRows::LockAndReadHighestCounter()
+{
+    // The no-op update waits for every draw under way on these rows and keeps
+    // new ones waiting until the transaction ends; the read that follows then
+    // sees every number handed out so far.
+    TBaseQuery lock(&FState);
+    lock.SetCommand(QStringLiteral("/*TSeriesRows.LockRows*/UPDATE %1 SET IdentityField = IdentityField "
+                                   "WHERE DBTableName = :pTableName")
+                        .arg(FTable));
+    lock.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    lock.ExecSQL();
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.HighestCounter*/SELECT MAX(IdentityField) FROM %1 "
+                                "WHERE DBTableName = :pTableName")
+                     .arg(FTable));
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    q.Open();
+    if (q.IsEmpty() || q.FieldValue(0).isNull())
+        return std::nullopt;
+    return q.FieldValue(0).toInt();
+}
+
+int TSeriesRows::DeleteHotelRows()
+{
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.DeleteHotelRows*/DELETE FROM %1 "
+                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber > -1")
+                     .arg(FTable));
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    return q.ExecSQL();
+}
+
+void TSeriesRows::SetChainCounter(int AValue)
+{
+    TBaseQuery q(&FState);
+    q.SetCommand(QStringLiteral("/*TSeriesRows.SetChainCounter*/UPDATE %1 SET IdentityField = :pValue%2 "
+                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = -1 AND FkDepartment = -1")
+                     .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString()));
+    q.CommandParams().Set(QStringLiteral("pValue"), AValue);
+    if (FHasChangeDate)
+        q.CommandParams().Set(QStringLiteral("pChangeDate"), FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
+    q.CommandParams().Set(QStringLiteral("pTableName"), FName);
+    if (q.ExecSQL() == 0)
+        Insert(-1, -1, AValue);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The statements on the rows of one number series, in whichever series table it
+// lives (IdentityInvoice for bills, invoices and cash ids, IdentityFields for the
+// rest). A row is keyed by series name, hotel (-1: chain-wide) and department
+// (-1: none); its counter is the next number to hand out.
+//
+// A draw is served by the most specific row of the series for the hotel and
+// department asked for: the hotel's row for that department, the hotel's own row,
+// the chain's row for that department, the chain's own row. The cash-id series
+// keeps one row per cash identity index, so its department never falls back.
+//
+// Everything runs on the given state, inside its transaction when one is open.
+
+#include "data/DbState.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QString>
+#include <optional>
+
+// Runs work inside the state's open transaction, or in one of its own that is
+// committed after the work and rolled back when it fails.
+template <typename Work>
+void InTransaction(TDbState& AState, Work AWork)
+{
+    const bool own = !AState.InTransaction();
+    if (own)
+        AState.BeginTrans();
+    try {
+        AWork();
+        if (own)
+            AState.Commit();
+    } catch (...) {
+        if (own)
+            AState.RollBack();
+        throw;
+    }
+}
+
+class TSeriesRows {
+public:
+    TSeriesRows(TDbState& AState, const QString& ASeriesName);
+
+    const QString& SeriesName() const { return FName; }
+    const QString& Table() const { return FTable; }
+
+    // Advances the counter of the row that serves hotel and department by
+    // AIncrease in one statement and gives the first number of the block. None
+    // when no row serves them or the counter cannot take the increase.
+    std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment);
+    // The statement of Draw for hotel and department, for messages.
+    QString DrawSQL(int AHotel, int ADepartment) const;
+
+    // Makes writers that create or fold rows of this series take turns until the
+    // transaction ends; raises outside a transaction.
+    void LockSeries();
+    // Whether a row serves hotel and department (as Draw chooses).
+    bool Serves(int AHotel, int ADepartment);
+    // Creates the row a draw for hotel and department falls back to when none
+    // serves them: the chain's own row, or for cash ids the hotel's row of that
+    // cash identity index, starting at 1. Takes the series lock; inside the
+    // state's transaction, or in one of its own when none is open. Nothing is
+    // created when a serving row exists by then.
+    void CreateServingRow(int AHotel, int ADepartment);
+
+    // The rows of a hotel (any department).
+    int CountHotel(int AHotel);
+    // The counter of the hotel's first row; none when it has no row.
+    std::optional<int> HotelCounter(int AHotel);
+    // Inserts a row; ChangeDate (IdentityFields only) is now.
+    void Insert(int AHotel, int ADepartment, int AStartFrom);
+    // Raises the counters of the hotel's rows to AStartFrom where they are lower;
+    // every row of the hotel gets ChangeDate now. Gives the rows touched.
+    int RaiseHotel(int AHotel, int AStartFrom);
+
+    // Folding into the chain's own row, see TSeriesLayout::FoldToChainWide.
+    // Takes the row locks of every row of the series (waiting for draws under
+    // way) and gives the highest counter; none without rows.
+    std::optional<int> LockAndReadHighestCounter();
+    int DeleteHotelRows();
+    // Sets the counter of the chain's own row, creating it when missing.
+    void SetChainCounter(int AValue);
+
+private:
+    // Whether only one row can serve: the chain's own row (or for cash ids the
+    // chain's row of that index); the draw then names its key outright.
+    bool SingleCandidate(int AHotel, int ADepartment) const;
+    // Whether the draw advances a row named by its key (else the statement picks
+    // the serving row itself).
+    bool ByKey(int AHotel, int ADepartment) const;
+    static QString DrawSQLOf(const QString& ATable, bool AByKey);
+    static QString RankSQL(const QString& APrefix, const QString& ASuffix);
+    static QString ServingRankSQL(const QString& ATable);
+    void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;
+    void BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const;
+    // The rank of the row that serves hotel and department; none when none does.
+    std::optional<int> ServingRank(int AHotel, int ADepartment);
+    // Reads a prepared statement to its end and raises its error, classified.
+    void Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql);
+    QString FName;
+    QString FTable;
+    TDbState& FState;
+    bool FHasChangeDate;
+    bool FDepartmentIsKey;
+};

@@ -1,0 +1,57 @@
+#include "numbers/UsedNumbers.h"
+
+#include "core/OrvantaException.h"
+#include "data/BaseQuery.h"
+#include "data/XState.h"
+
+#include <algorithm>
+
+namespace {
+
+int Max(TDbState* state, const QString& sql, const QString& hotelColumn, int hotel)
+{
+    TBaseQuery q(state ? state : TXState::GetDefaultState());
+    QString text = sql;
+    if (hotel >= 0) {
+        text += QStringLiteral(" WHERE %1 = :pHotel").arg(hotelColumn);
+        q.CommandParams().Set(QStringLiteral("pHotel"), hotel);
+    }
+    q.SetCommand(text);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+} // namespace
+
+int TUsedNumbers::HighestBillNumberUsed(const QString& AFieldName, int AHotelCustomerNumber, TDbState* AState)
+{
+    if (AFieldName.compare(QLatin1String("BillNumber"), Qt::CaseInsensitive) != 0
+        && AFieldName.compare(QLatin1String("InvoiceNumber"), Qt::CaseInsensitive) != 0)
+        throw EOrvantaException(QStringLiteral("TReceiptFX"), QStringLiteral("GetHighestBillNumberUsed"),
+                                QStringLiteral("%1 is not a number column of Invoice").arg(AFieldName));
+    return Max(AState, QStringLiteral("/*TReceiptFX.GetHighestBillNumberUsed*/SELECT MAX(%1) FROM Invoice").arg(AFieldName),
+               QStringLiteral("FkCustomerHotel"), AHotelCustomerNumber);
+}
+
+int TUsedNumbers::ReservationRangeStartExt(int AHotelNumber, TDbState* AState)
+{
+    const int highest = Max(AState,
+                            QStringLiteral("/*TReservationFX.ReservationRangeStartExt*/SELECT MAX(ReferenceNumber) "
+                                           "FROM ReservationMain"),
+                            QStringLiteral("HotelNumber"), AHotelNumber);
+    const qint64 rangeStart = qint64(AHotelNumber) * 1'000'000 + 1;
+    return static_cast<int>(std::max<qint64>(highest, rangeStart - 1));
+}
+
+int TUsedNumbers::CancelationNumberUsed(int AHotelNumber, TDbState* AState)
+{
+    return Max(AState,
+               QStringLiteral("/*TReservationFX.CancelationNumberUsed*/SELECT MAX(CancellationNumber) "
+                              "FROM ReservationMain"),
+               QStringLiteral("HotelNumber"), AHotelNumber);
+}
+
+int TUsedNumbers::GiftCertificateHighestUsed(int)
+{
+    return 0;
+}

@@ -1,0 +1,288 @@
+// Drawing numbers from the series on the engine under test: which row serves a
+// draw, on which connection and in which transaction it runs, and how failures
+// reach the caller.
+
+#include "NumberSeriesFixture.h"
+#include "numbers/IdentityFX.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <climits>
+#include <thread>
+
+namespace {
+
+int Draw(TIdentityType type, int increase = 1, int hotel = -1, int department = -1, TDbState* state = nullptr)
+{
+    return TIdentityFX::GetNext(type, increase, hotel, department, QDateTime(), state);
+}
+
+class NumberSeries : public TNumberSeriesTest {};
+
+} // namespace
+
+TEST_F(NumberSeries, BlocksComeFromOneCounterAndAMissingSeriesStartsChainWideAtOne)
+{
+    EXPECT_EQ(Draw(idtGlobalTransaction), 1);
+    EXPECT_EQ(Draw(idtGlobalTransaction, 5), 2);
+    EXPECT_EQ(Draw(idtGlobalTransaction), 7);
+    EXPECT_EQ(Counter("IdentityFields", "GLOBALTRANSACTIONIDENTITY"), 8);
+
+    // A bill of a hotel and department that nobody set up shares the chain's row,
+    // so two hotels can never number their bills from rows of their own by chance.
+    EXPECT_EQ(Draw(idtBill, 1, 1001, 5), 1);
+    EXPECT_EQ(Draw(idtBill, 1, 1002, -1), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice"), 1);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 3);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityFields"), 1) << "bills live in IdentityInvoice only";
+}
+
+TEST_F(NumberSeries, EverySeriesDrawsFromItsOwnRowInItsOwnTable)
+{
+    for (int i = 0; i < IdentityTypeCount; ++i) {
+        const auto type = TIdentityType(i);
+        const QString name = TIdentityTypes::SeriesName(type);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(Draw(type, 2), 1);
+        EXPECT_EQ(Counter(TIdentityTypes::SeriesTable(type), name), 3);
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice"), 3);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityFields"), IdentityTypeCount - 3);
+}
+
+TEST_F(NumberSeries, TheProcedureReceivesTheSeriesHotelDepartmentAndDayOfTheDraw)
+{
+    const TStoredProcRegistry::Entry real = *TStoredProcRegistry::Find("GetNextNumber");
+    QStringList calls;
+    TStoredProcRegistry::Register(real.Name, real.Params, [&](TDbState&, TProcParams& p) {
+        calls << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(p.ParamByName("TableName").AsString())
+                     .arg(p.ParamByName("Increase").AsInteger())
+                     .arg(p.ParamByName("HotelCustomerNumber").AsInteger())
+                     .arg(p.ParamByName("PkDepartment").AsInteger())
+                     .arg(p.ParamByName("AChangeDate").AsString());
+        p.ParamByName("Identity").Value = 42;
+        return 0;
+    }, true);
+    struct Restore {
+        const TStoredProcRegistry::Entry& Real;
+        ~Restore() { TStoredProcRegistry::Register(Real.Name, Real.Params, Real.Body, Real.Atomic); }
+    } restore{real};
+
+    TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), nullptr);
+    TIdentityFX::GetNext(idtBill, 3, 1001, 7, QDateTime(QDate(2024, 3, 5), QTime(23, 59)), nullptr);
+    TIdentityFX::GetNext(idtCashBoxReportPrint, 1, 1002, -1, QDateTime(QDate(1899, 12, 30), QTime()), nullptr);
+    TDbState* audit = TXState::Get("NightAudit.Run");
+    TIdentityFX::NightAuditGetNextNumber(audit, idtRoomline, 4, 1003);
+    TXState::Drop(audit, false);
+    EXPECT_EQ(calls, (QStringList{"GLOBALTRANSACTIONIDENTITY 1 -1 -1 19000101", "BILLIDENTITY 3 1001 7 20240305",
+                                  "CASHBOXREPORTPRINTIDENTITY 1 1002 -1 19000101",
+                                  "RESERVATIONROOMLINEIDENTITY 4 1003 -1 " +
+                                      QDate::currentDate().toString("yyyyMMdd")}));
+}
+
+TEST_F(NumberSeries, TheMostSpecificRowOfHotelAndDepartmentServesADraw)
+{
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 10);
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, 7, 70);
+    AddRow("IdentityInvoice", "BILLIDENTITY", 1001, -1, 1'000'001);
+    AddRow("IdentityInvoice", "BILLIDENTITY", 1001, 5, 500);
+    AddRow("IdentityInvoice", "CASHIDENTITY", 1001, 3, 40);
+    AddRow("IdentityInvoice", "CASHIDENTITY", 1001, -1, 9000);
+    struct Case {
+        TIdentityType Type;
+        int Hotel;
+        int Department;
+        int Expected;
+    };
+    const Case cases[] = {
+        {idtBill, 1001, 5, 500},        // the hotel's row of that department
+        {idtBill, 1001, 6, 1'000'001},  // the hotel's own row
+        {idtBill, 1002, 7, 70},         // the chain's row of that department
+        {idtBill, 1002, 8, 10},         // the chain's own row
+        {idtBill, -1, -1, 11},
+        {idtCash, 1001, 3, 40},         // a cash identity index has its own row
+        {idtCash, 1001, 4, 1},          // never the hotel's: a missing index is created
+        {idtCash, 1001, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Hotel).arg(c.Department).toStdString());
+        EXPECT_EQ(Draw(c.Type, 1, c.Hotel, c.Department), c.Expected);
+    }
+    EXPECT_EQ(Counter("IdentityInvoice", "CASHIDENTITY", 1001, 4), 3);
+    EXPECT_EQ(Counter("IdentityInvoice", "CASHIDENTITY", 1001, -1), 9000);
+}
+
+TEST_F(NumberSeries, ACallersDrawRollsBackWithItAndAReservedDrawSurvivesIt)
+{
+    AddRow("IdentityFields", "RESERVATIONIDENTITY", -1, -1, 100);
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 500);
+
+    EXPECT_EQ(Draw(idtReservation), 100) << "on the reserved state, committed at once";
+    TDbState* work = TXState::Get("Receipt.Save");
+    EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 500);
+    EXPECT_EQ(Draw(idtReservation, 1, -1, -1, work), 101);
+    TXState::Drop(work, false);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 500) << "the caller's draws went with its roll-back";
+    EXPECT_EQ(Counter("IdentityFields", "RESERVATIONIDENTITY"), 101) << "the reserved draw stayed";
+
+    // Without a state while the caller writes: PostgreSQL draws on the reserved
+    // state, which survives the roll-back; SQLite lets no other connection write
+    // meanwhile, so the number comes from the caller's own transaction.
+    work = TXState::Get("Receipt.Save");
+    work->Execute("UPDATE IdentityInvoice SET IdentityField = IdentityField");
+    EXPECT_EQ(Draw(idtReservation), 101);
+    TXState::Drop(work, false);
+    EXPECT_EQ(Counter("IdentityFields", "RESERVATIONIDENTITY"), TTestDatabase::UsePostgres() ? 102 : 101);
+    EXPECT_EQ(Draw(idtReservation), TTestDatabase::UsePostgres() ? 102 : 101);
+}
+
+TEST_F(NumberSeries, ABelowOneNumberFailsOnTheQueryPathAndIsReturnedOnTheProcedurePath)
+{
+    AddRow("IdentityFields", "CUSTOMERIDENTITY", -1, -1, 0);
+    AddRow("IdentityInvoice", "BILLIDENTITY", 1001, -1, 0);
+    try {
+        Draw(idtCustomer);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("TIdentityFX.GetNext (Table=CUSTOMERIDENTITY;Hcn=-1;PkDep=-1)\r"
+                                           "TIdentityFX.GetNextNumber: Result is less than 1 (0)!\r\r"
+                                           "/*GetNextNumber.Draw*/UPDATE IdentityFields"))
+            << e.what();
+    }
+    EXPECT_EQ(Draw(idtBill, 1, 1001, 4), 0) << "the receipt refuses it, not the series";
+}
+
+TEST_F(NumberSeries, ADrawThatCannotBeMadeIsRefusedWithTheSeriesNamed)
+{
+    AddRow("IdentityFields", "ROOMSIDENTITY", -1, -1, INT_MAX - 3);
+    struct Case {
+        TIdentityType Type;
+        int Increase;
+        QString Text;
+    };
+    const Case cases[] = {
+        {idtRoom, 0, "the increase of series ROOMSIDENTITY must be 1 or more, not 0"},
+        {idtRoom, 5, "the series ROOMSIDENTITY (hotel -1, department -1) cannot take 5 more numbers"},
+        {idtPrebill, -2, "the increase of series PREBILLIDENTITY must be 1 or more, not -2"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Draw(c.Type, c.Increase);
+            ADD_FAILURE() << "no error for " << c.Text.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith("TIdentityFX.GetNext (Table=" + TIdentityTypes::SeriesName(c.Type)))
+                << e.what();
+            EXPECT_TRUE(e.Message().contains(c.Text)) << e.what();
+        }
+    }
+    // The counter is the next number, so it can reach INT_MAX but no number can.
+    EXPECT_EQ(Draw(idtRoom, 3), INT_MAX - 3) << "the last numbers are still there";
+    EXPECT_EQ(Counter("IdentityFields", "ROOMSIDENTITY"), INT_MAX);
+    EXPECT_EQ(Counter("IdentityFields", "PREBILLIDENTITY"), -1) << "a refused draw creates nothing";
+}
+
+TEST_F(NumberSeries, AReservedDrawGivesUpAfterFiveSecondsOfLocksWithALockError)
+{
+    AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
+    // Another connection holds the row (PostgreSQL) or the database (SQLite).
+    db.Exec(TTestDatabase::UsePostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
+    db.Exec("UPDATE IdentityFields SET IdentityField = 50");
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        Draw(idtTextMessage);
+        FAIL() << "no error";
+    } catch (const EDbError& e) {
+        EXPECT_EQ(e.SQLErrorCode(), 1222);
+        EXPECT_TRUE(e.Message().startsWith("TIdentityFX.GetNext (Table=TEXTMESSAGEIDENTITY;Hcn=-1;PkDep=-1)\r"
+                                           "TIdentityFX.GetNextNumber: Open failed!"))
+            << e.what();
+        EXPECT_TRUE(e.Message().contains("Lock request time out")) << e.what();
+    }
+    EXPECT_GE(waited.elapsed(), 4500);
+    EXPECT_LT(waited.elapsed(), 15000);
+    db.Exec("ROLLBACK");
+    EXPECT_EQ(Draw(idtTextMessage), 1) << "the reserved state went back without a transaction";
+}
+
+TEST_F(NumberSeries, AFailedDrawInsideAUnitOfWorkNeverLetsItsCommitPassUnnoticed)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "an SQLite writer holds the database: its draws never wait for a lock";
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 1);
+    db.Exec("BEGIN");
+    db.Exec("UPDATE IdentityInvoice SET IdentityField = 50");
+    TDbState* work = TXState::Get("Receipt.Save");
+    work->SetLockTimeOut(200);
+    work->Execute("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
+                  "IdentityField) VALUES ('2024-01-01 00:00:00', 'X', -1, -1, 1)");
+    EXPECT_THROW(Draw(idtBill, 1, 1001, -1, work), EDbError);
+    EXPECT_THROW(TXState::Drop(work, true), EDbError);
+    db.Exec("ROLLBACK");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityFields"), 0);
+}
+
+TEST_F(NumberSeries, SeriesAreCreatedOnceAndOnlyEverRaised)
+{
+    EXPECT_FALSE(TIdentityFX::IdentityExists(idtProjectCode, -1));
+    EXPECT_EQ(TIdentityFX::GetNextAutoCreate(idtProjectCode, -1, nullptr), 1);
+    EXPECT_EQ(TIdentityFX::GetNextAutoCreate(idtProjectCode, -1, nullptr), 2);
+    EXPECT_TRUE(TIdentityFX::IdentityExists(idtProjectCode, -1));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityFields WHERE DBTableName = 'PROJECTCODEIDENTITY' "
+                     "AND FkDepartment = -1 AND ChangeDate > '2020-01-01'"),
+              1);
+
+    TIdentityFX::CreateIdentity(idtProjectCode, -1, 500, nullptr);
+    EXPECT_EQ(TIdentityFX::GetIdentity(idtProjectCode, -1, nullptr), 3) << "an existing series is left alone";
+    TIdentityFX::CreateOrUpdateIdentity(idtProjectCode, 2, -1, nullptr);
+    EXPECT_EQ(TIdentityFX::GetIdentity(idtProjectCode, -1, nullptr), 3) << "never lowered";
+    TIdentityFX::CreateOrUpdateIdentity(idtProjectCode, 40, -1, nullptr);
+    EXPECT_EQ(TIdentityFX::GetIdentity(idtProjectCode, -1, nullptr), 40);
+    TIdentityFX::CreateOrUpdateIdentity(idtInvoice, 7, 1001, nullptr);
+    EXPECT_EQ(Counter("IdentityInvoice", "INVOICEIDENTITY", 1001), 7);
+    EXPECT_EQ(TIdentityFX::GetIdentity(idtInvoice, 1002, nullptr), 0);
+
+    // The night audit draws on its own state, inside its transaction.
+    TDbState* audit = TXState::Get("NightAudit.Run");
+    EXPECT_EQ(TIdentityFX::NightAuditGetNextNumber(audit, idtProjectCode, 10, -1), 40);
+    TXState::Drop(audit, false);
+    EXPECT_EQ(TIdentityFX::GetIdentity(idtProjectCode, -1, nullptr), 40);
+}
+
+TEST_F(NumberSeries, ThreadsDrawingTogetherNeverShareANumber)
+{
+    constexpr int threads = 4;
+    constexpr int each = 200;
+    std::vector<std::vector<int>> drawn(threads);
+    std::vector<std::string> errors(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            try {
+                for (int i = 0; i < each; ++i) {
+                    if (i % 2 == 0) {
+                        drawn[t].push_back(Draw(idtAddress, 2));
+                    } else {
+                        TXStateGuard work(QStringLiteral("Copy.Reservation"));
+                        drawn[t].push_back(Draw(idtAddress, 2, -1, -1, work.State()));
+                        work.Commit();
+                    }
+                }
+            } catch (const std::exception& e) {
+                errors[t] = e.what();
+            }
+        });
+    for (auto& w : workers)
+        w.join();
+    QSet<int> numbers;
+    for (int t = 0; t < threads; ++t) {
+        EXPECT_EQ(errors[t], "");
+        for (int first : drawn[t]) {
+            EXPECT_FALSE(numbers.contains(first) || numbers.contains(first + 1)) << first;
+            numbers << first << first + 1;
+        }
+    }
+    EXPECT_EQ(numbers.size(), threads * each * 2);
+    EXPECT_EQ(Counter("IdentityFields", "RESERVATIONADDRESSIDENTITY"), threads * each * 2 + 1);
+}
