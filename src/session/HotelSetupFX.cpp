@@ -2,12 +2,6 @@
 
 #include "core/OrvantaException.h"
 #include "data/XState.h"
-#include "schema/OrvantaDef.h"
-#include "schema/defs/HotelSetupDef.h"
-#include "schema/defs/HotelSetupLogDef.h"
-#include "schema/defs/HotelSetupValueDef.h"
-#include "schema/defs/HotelSetupValueXTabDef.h"
-#include "schema/defs/HotelSetup_DefaultValuesDef.h"
 #include "session/HotelSetupMX.h"
 
 namespace {
@@ -32,8 +26,7 @@ THotelSetupRow RowOf(const TBaseQuery& q)
 
 // ------------------------------------------------------------------ THotelSetupFX
 
-THotelSetupFX::THotelSetupFX(TDbState* AState)
-    : TExtQuery(AState, QStringLiteral("THotelSetupFX"), &OrvantaDef().HotelSetup())
+THotelSetupFX::THotelSetupFX(TDbState* AState) : TBaseHotelSetupFX(AState, QStringLiteral("THotelSetupFX"))
 {
     ReloadSystemDate();
 }
@@ -82,10 +75,10 @@ int THotelSetupFX::InsertRow(TDbState* AState, const QString& ASearchKey, const 
 {
     THotelSetupFX insert(AState);
     insert.Insert();
-    insert.SetAsString(THotelSetupDef::SearchKey(), ASearchKey);
-    insert.SetAsString(THotelSetupDef::KeyValue(), Text(AKeyValue));
-    insert.SetAsString(THotelSetupDef::LabelName(), Text(ALabelName));
-    insert.SetAsString(THotelSetupDef::TextValue(), Text(ATextValue));
+    insert.Properties().SetSearchKey(ASearchKey);
+    insert.Properties().SetKeyValue(Text(AKeyValue));
+    insert.Properties().SetLabelName(Text(ALabelName));
+    insert.Properties().SetTextValue(Text(ATextValue));
     insert.ExecSQL();
     qint64 identity = 0;
     if (!insert.GetIdentity(identity))
@@ -98,11 +91,11 @@ void THotelSetupFX::UpdateRow(TDbState* AState, int AHotelSetUpNumber, const QSt
                               const QString& ALabelName, const QString& ATextValue)
 {
     THotelSetupFX update(AState);
-    update.SetAsInteger(THotelSetupDef::HotelSetUpNumber(), AHotelSetUpNumber);
+    update.Properties().SetHotelSetUpNumber(AHotelSetUpNumber);
     update.Edit();
-    update.SetAsString(THotelSetupDef::KeyValue(), Text(AKeyValue));
-    update.SetAsString(THotelSetupDef::LabelName(), Text(ALabelName));
-    update.SetAsString(THotelSetupDef::TextValue(), Text(ATextValue));
+    update.Properties().SetKeyValue(Text(AKeyValue));
+    update.Properties().SetLabelName(Text(ALabelName));
+    update.Properties().SetTextValue(Text(ATextValue));
     if (update.ExecSQL() != 1)
         throw EOrvantaException(QStringLiteral("THotelSetupFX"), QStringLiteral("UpdateRow"),
                                 QStringLiteral("The setting row %1 was not found").arg(AHotelSetUpNumber));
@@ -113,7 +106,7 @@ bool THotelSetupFX::Lock(TDbState* AState, bool AActive, TSetting ASetting)
     if (!AActive)
         return true;
     THotelSetupFX lock(AState);
-    lock.SetAsString(THotelSetupDef::SearchKey(), TSettingsTable::Record(ASetting).SearchKey);
+    lock.Properties().SetSearchKey(TSettingsTable::Record(ASetting).SearchKey);
     return lock.Open({sthRowLock, sthLock});
 }
 
@@ -136,8 +129,7 @@ QDate THotelSetupFX::ReadSystemDate(TDbState* AState)
 
 // ------------------------------------------------------------- THotelSetupValueFX
 
-THotelSetupValueFX::THotelSetupValueFX(TDbState* AState)
-    : TExtQuery(AState, QStringLiteral("THotelSetupValueFX"), &OrvantaDef().HotelSetupValue())
+THotelSetupValueFX::THotelSetupValueFX(TDbState* AState) : TBaseHotelSetupValueFX(AState, QStringLiteral("THotelSetupValueFX"))
 {
 }
 
@@ -203,7 +195,7 @@ int THotelSetupValueFX::AppendValue(TDbState* AState, const QString& AKeyValue)
 {
     THotelSetupValueFX insert(AState);
     insert.Insert();
-    insert.SetAsString(THotelSetupValueDef::KeyValue(), Text(AKeyValue));
+    insert.Properties().SetKeyValue(Text(AKeyValue));
     insert.ExecSQL();
     qint64 identity = 0;
     if (!insert.GetIdentity(identity))
@@ -215,16 +207,15 @@ int THotelSetupValueFX::AppendValue(TDbState* AState, const QString& AKeyValue)
 bool THotelSetupValueFX::EditValue(TDbState* AState, int AValueNumber, const QString& AKeyValue)
 {
     THotelSetupValueFX update(AState);
-    update.SetAsInteger(THotelSetupValueDef::PK_ValueNumber(), AValueNumber);
+    update.Properties().SetPK_ValueNumber(AValueNumber);
     update.Edit();
-    update.SetAsString(THotelSetupValueDef::KeyValue(), Text(AKeyValue));
+    update.Properties().SetKeyValue(Text(AKeyValue));
     return update.ExecSQL() > 0;
 }
 
 // --------------------------------------------------------- THotelSetupValueXTabFX
 
-THotelSetupValueXTabFX::THotelSetupValueXTabFX(TDbState* AState)
-    : TExtQuery(AState, QStringLiteral("THotelSetupValueXTabFX"), &OrvantaDef().HotelSetupValueXTab())
+THotelSetupValueXTabFX::THotelSetupValueXTabFX(TDbState* AState) : TBaseHotelSetupValueXTabFX(AState, QStringLiteral("THotelSetupValueXTabFX"))
 {
 }
 
@@ -232,9 +223,9 @@ void THotelSetupValueXTabFX::AppendValue(TDbState* AState, int AHotelSetupNumber
 {
     THotelSetupValueXTabFX insert(AState);
     insert.Insert();
-    insert.SetAsInteger(THotelSetupValueXTabDef::HotelSetupNumber(), AHotelSetupNumber);
-    insert.SetAsInteger(THotelSetupValueXTabDef::CustomerNumber(), ACustomerNumber);
-    insert.SetAsInteger(THotelSetupValueXTabDef::FK_ValueNumber(), AValueNumber);
+    insert.Properties().SetHotelSetupNumber(AHotelSetupNumber);
+    insert.Properties().SetCustomerNumber(ACustomerNumber);
+    insert.Properties().SetFK_ValueNumber(AValueNumber);
     insert.ExecSQL();
 }
 
@@ -257,8 +248,7 @@ QList<int> THotelSetupValueXTabFX::SelectCustomerNumbersWithSettingEnabled(const
 
 // --------------------------------------------------------------- THotelSetupLogFX
 
-THotelSetupLogFX::THotelSetupLogFX(TDbState* AState)
-    : TExtQuery(AState, QStringLiteral("THotelSetupLogFX"), &OrvantaDef().HotelSetupLog())
+THotelSetupLogFX::THotelSetupLogFX(TDbState* AState) : TBaseHotelSetupLogFX(AState, QStringLiteral("THotelSetupLogFX"))
 {
 }
 
@@ -269,17 +259,16 @@ void THotelSetupLogFX::Log(TDbState* AState, int AHotelSetupNumber, int ACustome
         return;
     THotelSetupLogFX insert(AState);
     insert.Insert();
-    insert.SetAsInteger(THotelSetupLogDef::HotelSetupNumber(), AHotelSetupNumber);
-    insert.SetAsInteger(THotelSetupLogDef::CustomerNumber(), ACustomerNumber);
-    insert.SetAsInteger(THotelSetupLogDef::LogNumber(), ALogNumber);
-    insert.SetAsString(THotelSetupLogDef::OldKeyValue(), Text(AKeyValue));
+    insert.Properties().SetHotelSetupNumber(AHotelSetupNumber);
+    insert.Properties().SetCustomerNumber(ACustomerNumber);
+    insert.Properties().SetLogNumber(ALogNumber);
+    insert.Properties().SetOldKeyValue(Text(AKeyValue));
     insert.ExecSQL();
 }
 
 // ---------------------------------------------------- THotelSetup_DefaultValuesFX
 
-THotelSetup_DefaultValuesFX::THotelSetup_DefaultValuesFX(TDbState* AState)
-    : TExtQuery(AState, QStringLiteral("THotelSetup_DefaultValuesFX"), &OrvantaDef().HotelSetup_DefaultValues())
+THotelSetup_DefaultValuesFX::THotelSetup_DefaultValuesFX(TDbState* AState) : TBaseHotelSetup_DefaultValuesFX(AState, QStringLiteral("THotelSetup_DefaultValuesFX"))
 {
 }
 
@@ -312,9 +301,9 @@ bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
         const auto setting = static_cast<TSetting>(i);
         THotelSetup_DefaultValuesFX insert(work.State());
         insert.Insert();
-        insert.SetAsInteger(THotelSetup_DefaultValuesDef::Number(), i);
-        insert.SetAsString(THotelSetup_DefaultValuesDef::SearchKey(), TSettingsTable::Name(setting).mid(2));
-        insert.SetAsString(THotelSetup_DefaultValuesDef::DefaultValue(), Text(TSettingsTable::Record(setting).Default));
+        insert.Properties().SetNumber(i);
+        insert.Properties().SetSearchKey(TSettingsTable::Name(setting).mid(2));
+        insert.Properties().SetDefaultValue(Text(TSettingsTable::Record(setting).Default));
         insert.ExecSQL();
     }
     work.Commit();

@@ -5,7 +5,11 @@
 // HotelSetup_DefaultValues (the built-in defaults, for the suite's set-up program).
 // Writes run on the caller's state and inside its transaction.
 
-#include "data/ExtQuery.h"
+#include "schema/fx/BaseHotelSetupFX.h"
+#include "schema/fx/BaseHotelSetupLogFX.h"
+#include "schema/fx/BaseHotelSetupValueFX.h"
+#include "schema/fx/BaseHotelSetupValueXTabFX.h"
+#include "schema/fx/BaseHotelSetup_DefaultValuesFX.h"
 #include "session/SettingsTable.h"
 
 #include <QDateTime>
@@ -20,7 +24,7 @@ struct THotelSetupRow {
     bool KeyValueNull = true;
 };
 
-class THotelSetupFX : public TExtQuery {
+class THotelSetupFX : public TBaseHotelSetupFX {
 public:
     // Constructing one forgets the cached business date, so that the next read
     // of it goes to the database again.
@@ -52,7 +56,7 @@ public:
     static QDate ReadSystemDate(TDbState* AState = nullptr);
 };
 
-class THotelSetupValueFX : public TExtQuery {
+class THotelSetupValueFX : public TBaseHotelSetupValueFX {
 public:
     explicit THotelSetupValueFX(TDbState* AState = nullptr);
 
@@ -70,7 +74,7 @@ public:
     static bool EditValue(TDbState* AState, int AValueNumber, const QString& AKeyValue);
 };
 
-class THotelSetupValueXTabFX : public TExtQuery {
+class THotelSetupValueXTabFX : public TBaseHotelSetupValueXTabFX {
 public:
     explicit THotelSetupValueXTabFX(TDbState* AState = nullptr);
 
@@ -79,7 +83,7 @@ public:
     static QList<int> SelectCustomerNumbersWithSettingEnabled(const QString& ASettingName, TDbState* AState = nullptr);
 };
 
-class THotelSetupLogFX : public TExtQuery {
+class THotelSetupLogFX : public TBaseHotelSetupLogFX {
 public:
     explicit THotelSetupLogFX(TDbState* AState = nullptr);
 
@@ -88,7 +92,7 @@ public:
                     const QString& AKeyValue);
 };
 
-class THotelSetup_DefaultValuesFX : public TExtQuery {
+class THotelSetup_DefaultValuesFX : public TBaseHotelSetup_DefaultValuesFX {
 public:
     explicit THotelSetup_DefaultValuesFX(TDbState* AState = nullptr);
 

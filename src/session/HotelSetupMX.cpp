@@ -5,8 +5,7 @@
 #include "data/ObjectPool.h"
 #include "data/Observer.h"
 #include "data/XState.h"
-#include "schema/OrvantaDef.h"
-#include "schema/defs/LogOrvantaDef.h"
+#include "schema/fx/BaseLogOrvantaFX.h"
 #include "session/HotelSetupFX.h"
 #include "session/SettingValue.h"
 #include "session/procedures/GetHotelSetupKeyValue.h"
@@ -206,11 +205,11 @@ QString GlobalValue(TSetting setting)
 
 int WriteLogOrvanta(TDbState* state, const QDateTime& dateTime, int userIdNumber, const QString& text)
 {
-    TExtQuery insert(state, QStringLiteral("TLogOrvantaFX"), &OrvantaDef().LogOrvanta());
+    TBaseLogOrvantaFX insert(state, QStringLiteral("TLogOrvantaFX"));
     insert.Insert();
-    insert.SetAsDateTime(TLogOrvantaDef::DateStamp(), dateTime);
-    insert.SetAsInteger(TLogOrvantaDef::UserIdNumber(), userIdNumber);
-    insert.SetAsString(TLogOrvantaDef::Text(), text);
+    insert.Properties().SetDateStamp(dateTime);
+    insert.Properties().SetUserIdNumber(userIdNumber);
+    insert.Properties().SetText(text);
     insert.ExecSQL();
     qint64 logNumber = 0;
     if (!insert.GetIdentity(logNumber))

@@ -115,8 +115,9 @@ TEST(SettingsTable, EntriesOfSettingsOtherRulesLeanOn)
         EXPECT_EQ(r.Kind, c.kind) << name;
         EXPECT_EQ(r.SearchKey, c.searchKey) << name;
         EXPECT_EQ(r.Default, c.defaultText) << name;
-        if (c.perHotel)
+        if (c.perHotel) {
             EXPECT_EQ(r.PH, *c.perHotel) << name;
+        }
     }
     EXPECT_EQ(TSettingsTable::Record(hsInterface_ISP_DB_LocalFolder).Default,
               TSettingsTable::ProgramFilesFolder() + "/FirstSpot/DataSource");
