@@ -10,6 +10,8 @@
 // A file is only rewritten when its text changes. Any error in the list stops
 // the build with "file:line: message"; nothing is written then.
 
+#include "GeneratedFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -230,29 +232,6 @@ std::string Source(const std::vector<Setting>& settings)
     }
     o << "};\n";
     return o.str();
-}
-
-void WriteIfChanged(const fs::path& path, const std::string& text)
-{
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::ostringstream old;
-            old << in.rdbuf();
-            if (old.str() == text)
-                return;
-        }
-    }
-    fs::create_directories(path.parent_path());
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out)
-            throw std::runtime_error(tmp.string() + ": cannot write");
-    }
-    fs::rename(tmp, path);
 }
 
 } // namespace
