@@ -17,6 +17,8 @@
 // recompiles only what depends on it. Any error in the catalogue stops the
 // build with "file:line: message"; nothing is written then.
 
+#include "GeneratedFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -558,30 +560,6 @@ std::string CatalogueSource(const std::vector<Table>& tables, size_t chunks)
       << "const TOrvantaDef& OrvantaDef()\n{\n"
       << "    static const TOrvantaDef catalogue;\n    return catalogue;\n}\n";
     return o.str();
-}
-
-// Writes only when the text differs, so unchanged files keep their time stamps.
-void WriteIfChanged(const fs::path& path, const std::string& text)
-{
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::ostringstream old;
-            old << in.rdbuf();
-            if (old.str() == text)
-                return;
-        }
-    }
-    fs::create_directories(path.parent_path());
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out)
-            throw std::runtime_error(tmp.string() + ": cannot write");
-    }
-    fs::rename(tmp, path);
 }
 
 // A table dropped from the catalogue, or a smaller number of source files,
