@@ -9,6 +9,9 @@
 #include "core/Passwords.h"
 #include "data/Catalogue.h"
 #include "diagnostics/ErrorLogStore.h"
+#include "session/HotelSetupFX.h"
+#include "session/SettingsReaders.h"
+#include "session/procedures/GetHotelSetupKeyValue.h"
 #include "data/ObjectPool.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -40,10 +43,14 @@ int CreateDatabase(QTextStream& out)
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
     out.flush();
+    // The settings store's database function is created with the others.
+    (void)GetHotelSetupKeyValueFunction();
     const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
         out << "  " << line << "\n";
         out.flush();
     });
+    // The defaults of every hotel setting, for reports and other modules to read.
+    THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (run.isEmpty())
         out << "The database is up to date.\n";
     else
@@ -98,6 +105,8 @@ int main(int argc, char* argv[])
     parser.process(app);
     // Relations and lookups find the definitions of related tables in the catalogue.
     SetCatalogue(&OrvantaDef());
+    // The number series and the other lower layers read the hotel settings store.
+    TSessionSettings::InstallDataSettingsReader();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,4 +1,5 @@
 #include "data/SettingsReader.h"
+using namespace TDataSettings;
 
 #include "data/DataSetHelpers.h"
 #include "data/XState.h"
@@ -29,7 +30,7 @@ static_assert(std::size(settings) == hsUseInvoiceSeries + 1);
 // Stands in for the settings store until the session area installs it.
 class THotelSetupTableReader final : public ISettingsReader {
 public:
-    QString Setting(TSetting ASetting, int) override
+    QString Setting(TDataSetting ASetting, int) override
     {
         TDbState* state = TXState::GetDefaultState();
         if (!TTDataSet::SQLObjectExists(QStringLiteral("HotelSetup"), sotUserTable, state))
@@ -76,12 +77,12 @@ std::optional<bool> ToBool(const QString& text)
 
 } // namespace
 
-QString TSettingsReader::SettingName(TSetting ASetting)
+QString TSettingsReader::SettingName(TDataSetting ASetting)
 {
     return QString::fromLatin1(settings[ASetting].Name);
 }
 
-QString TSettingsReader::DefaultText(TSetting ASetting)
+QString TSettingsReader::DefaultText(TDataSetting ASetting)
 {
     return QString::fromLatin1(settings[ASetting].Default);
 }
@@ -92,19 +93,19 @@ void TSettingsReader::Install(std::shared_ptr<ISettingsReader> AReader)
     InstalledReader() = std::move(AReader);
 }
 
-QString TSettingsReader::Setting(TSetting ASetting, int ACustomerNumber)
+QString TSettingsReader::Setting(TDataSetting ASetting, int ACustomerNumber)
 {
     return Reader()->Setting(ASetting, ACustomerNumber);
 }
 
-bool TSettingsReader::SettingBool(TSetting ASetting, int ACustomerNumber)
+bool TSettingsReader::SettingBool(TDataSetting ASetting, int ACustomerNumber)
 {
     if (const auto value = ToBool(Setting(ASetting, ACustomerNumber)))
         return *value;
     return ToBool(DefaultText(ASetting)).value_or(false);
 }
 
-int TSettingsReader::SettingInt(TSetting ASetting, int ACustomerNumber)
+int TSettingsReader::SettingInt(TDataSetting ASetting, int ACustomerNumber)
 {
     bool ok = false;
     const int value = Setting(ASetting, ACustomerNumber).trimmed().toInt(&ok);

@@ -9,7 +9,9 @@
 #include <QString>
 #include <memory>
 
-// The hotel settings that the data layer and the number series read.
+// The hotel settings that the data layer and the number series read (a namespace of
+// their own: the session area's full TSetting enumeration holds the same names).
+namespace TDataSettings {
 enum TSetting {
     hsBookkeepingPerHotel,
     hsCancellationNumberSeriesPerHotel,
@@ -21,6 +23,8 @@ enum TSetting {
     hsSeparateEconomyByStaffDep,
     hsUseInvoiceSeries,
 };
+} // namespace TDataSettings
+using TDataSetting = TDataSettings::TSetting;
 
 class ISettingsReader {
 public:
@@ -28,21 +32,21 @@ public:
     // The stored text of the setting for the hotel with that customer number (0 or
     // -1: the general value), else the setting's default text. Never raises for a
     // missing value.
-    virtual QString Setting(TSetting ASetting, int ACustomerNumber) = 0;
+    virtual QString Setting(TDataSetting ASetting, int ACustomerNumber) = 0;
 };
 
 namespace TSettingsReader {
 // The setting's name as the settings table keys it.
-QString SettingName(TSetting ASetting);
-QString DefaultText(TSetting ASetting);
+QString SettingName(TDataSetting ASetting);
+QString DefaultText(TDataSetting ASetting);
 
 // Installs the reader that answers from now on (none: the stand-in again).
 void Install(std::shared_ptr<ISettingsReader> AReader);
 
-QString Setting(TSetting ASetting, int ACustomerNumber);
+QString Setting(TDataSetting ASetting, int ACustomerNumber);
 // The text read as a Boolean ("true"/"false" in any case, or a number: 0 is
 // false); when it is neither, the default text read so; else false.
-bool SettingBool(TSetting ASetting, int ACustomerNumber);
+bool SettingBool(TDataSetting ASetting, int ACustomerNumber);
 // The text read as an integer; when it is not one, the default text; else 0.
-int SettingInt(TSetting ASetting, int ACustomerNumber);
+int SettingInt(TDataSetting ASetting, int ACustomerNumber);
 } // namespace TSettingsReader

@@ -1,6 +1,7 @@
 #include "numbers/CentralOfficeSMX.h"
 
 #include "data/SettingsReader.h"
+using namespace TDataSettings;
 #include "numbers/SharedHotels.h"
 
 bool TCentralOfficeSMX::BookkeepingPerHotel(int ACustomerNumber)

@@ -2,6 +2,7 @@
 
 #include "data/ObjectPool.h"
 #include "data/SettingsReader.h"
+using namespace TDataSettings;
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"

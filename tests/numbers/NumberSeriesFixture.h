@@ -4,6 +4,7 @@
 
 #include "data/PoolFixture.h"
 #include "data/SettingsReader.h"
+using namespace TDataSettings;
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"

@@ -165,3 +165,15 @@ TEST_F(HotelSetupMisc, ValuesDerivedFromSettings)
     EXPECT_EQ(TSystemConstants::GetVersionNumber(), "6.2 SE");
     TSystemConstants::SetVersionText(QString());
 }
+
+#include "data/SettingsReader.h"
+#include "session/SettingsReaders.h"
+
+TEST_F(TSettingsTest, TheDataLayerReadsTheStoreOnceItIsInstalled)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsUseInvoiceSeries, true, 20));
+    TSessionSettings::InstallDataSettingsReader();
+    EXPECT_TRUE(TSettingsReader::SettingBool(TDataSettings::hsUseInvoiceSeries, 20)) << "the hotel's own value";
+    EXPECT_FALSE(TSettingsReader::SettingBool(TDataSettings::hsUseInvoiceSeries, 10)) << "another hotel's default";
+    TSettingsReader::Install(nullptr);
+}
