@@ -48,6 +48,20 @@ QHash<QString, bool>& FieldCache()
     return cache;
 }
 
+QString SpellingInStatement(const QString& sql, const QString& name)
+{
+    int from = 0;
+    while ((from = sql.indexOf(name, from, Qt::CaseInsensitive)) >= 0) {
+        const int end = from + static_cast<int>(name.size());
+        const bool startsWord = from == 0 || !(sql[from - 1].isLetterOrNumber() || sql[from - 1] == QLatin1Char('_'));
+        const bool endsWord = end >= sql.size() || !(sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_'));
+        if (startsWord && endsWord)
+            return sql.mid(from, name.size());
+        from = end;
+    }
+    return name;
+}
+
 QString CacheKey(const QString& field, const QString& table)
 {
     return QStringLiteral("%1;%2").arg(field, table).toUpper();
@@ -154,9 +168,14 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     if (load) {
         const QSqlRecord record = q.record();
         QList<TFieldDef> fields;
+        const bool folded = FState->Dialect().Provider() == TDbProvider::PostgreSQL;
         for (int i = 0; i < record.count(); ++i) {
             TFieldDef def;
             def.Name = record.fieldName(i);
+            // PostgreSQL answers unquoted names in lower case: the statement's own
+            // spelling is the one grids and messages show.
+            if (folded)
+                def.Name = SpellingInStatement(sql, def.Name);
             def.DataType = FieldTypeOf(record.field(i).metaType());
             fields << def;
         }

@@ -1,0 +1,257 @@
+#include "numbers/IdentitySetup.h"
+
+#include "numbers/SeriesLayout.h"
+#include "numbers/SharedHotels.h"
+
+#include <QDateTime>
+
+namespace {
+
+const TIdentityType kSeries[] = {idtBill, idtInvoice, idtReservation, idtCancellation, idtGiftCertificate};
+
+// Reservations and cancellations are kept per hotel number, the others per
+// hotel customer number.
+bool KeyedByHotelNumber(TIdentityType type)
+{
+    return type == idtReservation || type == idtCancellation;
+}
+
+QString SelectionSQL()
+{
+    auto part = [](const QString& table, const QString& join, const QString& where) {
+        return QStringLiteral("SELECT %1.DBTableName, %1.IdentityField, "
+                              "CASE WHEN %1.HotelCustomerNumber = -1 THEN NULL ELSE Customer.LastName END AS LastName, "
+                              "Customer.HotelNumber, %1.HotelCustomerNumber FROM %1 "
+                              "LEFT JOIN Customer ON Customer.%2 = %1.HotelCustomerNumber "
+                              "AND Customer.CustomerTypeNumber = 7 AND Customer.MarkAsDeleted = 0 "
+                              "WHERE %3 AND %1.FkDepartment = -1")
+            .arg(table, join, where);
+    };
+    return part(QStringLiteral("IdentityInvoice"), QStringLiteral("CustomerNumber"),
+                QStringLiteral("IdentityInvoice.DBTableName IN ('BILLIDENTITY', 'INVOICEIDENTITY')"))
+           + QStringLiteral(" UNION ")
+           + part(QStringLiteral("IdentityFields"), QStringLiteral("HotelNumber"),
+                  QStringLiteral("IdentityFields.DBTableName IN ('CANCELLATIONIDENTITY', 'RESERVATIONIDENTITY')"))
+           + QStringLiteral(" UNION ")
+           + part(QStringLiteral("IdentityFields"), QStringLiteral("CustomerNumber"),
+                  QStringLiteral("IdentityFields.DBTableName = 'GIFTCERTIFICATEIDENTITY'"))
+           + QStringLiteral(" ORDER BY 1, 5");
+}
+
+} // namespace
+
+TIdentityMX::TIdentityMX(TDbState* AState) : TBaseMX(AState) {}
+TIdentityMX::~TIdentityMX() = default;
+
+TBasicClient* TIdentityMX::GetDetailDataset()
+{
+    return FSelection ? &FSelection->Client() : nullptr;
+}
+
+std::vector<TBasicClient*> TIdentityMX::Clients()
+{
+    return FSelection ? std::vector<TBasicClient*>{&FSelection->Client()} : std::vector<TBasicClient*>{};
+}
+
+bool TIdentityMX::GetModified()
+{
+    return !FFold.IsEmpty() || TBaseMX::GetModified();
+}
+
+int TIdentityMX::GetLowestPossible(TIdentityType AIdentityType, int AHotelCustomerNumber)
+{
+    return TSeriesLayout::GetLowestPossible(AIdentityType, AHotelCustomerNumber, FState);
+}
+
+bool TIdentityMX::RefreshData(TDbState* AState, TIdentityTypeSet ASet)
+{
+    SetState(AState);
+    TSharedHotels::Reset(); // a hotel saved a moment ago belongs to the list
+    if (!FSelection) {
+        FSelection = std::make_unique<TExtQuery>(AState, QStringLiteral("TIdentityFX"));
+    } else {
+        FSelection->Client().Close();
+        FSelection->SetState(AState);
+    }
+    FSelection->SelectSQL().Add(QStringLiteral("TIdentityFX"), QStringLiteral("SelectIdentity"),
+                                QLatin1Char(' ') + SelectionSQL());
+    TBasicClient& rows = FSelection->Client();
+    rows.Open();
+    FSet = ASet;
+    FFold = {};
+    for (TIdentityType type : kSeries) {
+        const QString series = TIdentityTypes::SeriesName(type);
+        if (!ASet.Contains(type)) {
+            // A series with hotel rows is folded chain-wide by the save.
+            for (const TRowSetRow& row : rows.AllRows())
+                if (row.Current.at(0).toString().compare(series, Qt::CaseInsensitive) == 0 && row.Current.at(4).toInt() > -1)
+                    FFold.Include(type);
+            continue;
+        }
+        for (const THotel& hotel : TSharedHotels::Hotels()) {
+            const int key = KeyedByHotelNumber(type) ? hotel.HotelNumber : hotel.CustomerNumber;
+            if (rows.Locate(QStringLiteral("DBTableName;HotelCustomerNumber"), {series, key}, true))
+                continue;
+            rows.Append();
+            rows.SetFieldByName(QStringLiteral("DBTableName"), series);
+            rows.SetFieldByName(QStringLiteral("IdentityField"),
+                                TSeriesLayout::LowestCounter(type, key, hotel.HotelNumber, AState));
+            rows.SetFieldByName(QStringLiteral("HotelNumber"), hotel.HotelNumber);
+            rows.SetFieldByName(QStringLiteral("HotelCustomerNumber"), key);
+            rows.Post();
+        }
+    }
+    rows.First();
+    return true;
+}
+
+int TIdentityMX::HotelNumberOfRow() const
+{
+    const TBasicClient& rows = FSelection->Client();
+    return rows.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt() == -1
+               ? 0
+               : rows.FieldByName(QStringLiteral("HotelNumber")).toInt();
+}
+
+QString TIdentityMX::CheckRowCounter(int ARecNo, const QVariant& AValue)
+{
+    if (!AValue.isValid() || AValue.isNull())
+        return QString();
+    TBasicClient& rows = FSelection->Client();
+    rows.SetRecNo(ARecNo);
+    const auto type = TIdentityTypes::FromSeriesName(rows.FieldByName(QStringLiteral("DBTableName")).toString());
+    const int lowest = type ? TSeriesLayout::LowestCounter(*type, rows.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt(),
+                                                           HotelNumberOfRow(), FState)
+                            : 0;
+    bool ok = false;
+    int value = AValue.toInt(&ok);
+    if (!ok)
+        value = 0;
+    return type ? TSeriesLayout::CheckCounter(*type, HotelNumberOfRow(), lowest, value)
+                : (value < lowest ? TSeriesLayout::CheckCounter(idtBill, 0, lowest, value) : QString());
+}
+
+bool TIdentityMX::ValidateData()
+{
+    TValidateDataSet& errors = ValidateDataSet();
+    while (errors.Count() > 0)
+        errors.ErrorDeleteAll(errors.Items(0).DataSetName, errors.Items(0).RecordNo);
+    if (!FSelection)
+        return true;
+    TBasicClient& rows = FSelection->Client();
+    for (int i = 0; i < rows.RecordCount(); ++i) {
+        rows.SetRecNo(i);
+        const QString message = CheckRowCounter(i, rows.FieldByName(QStringLiteral("IdentityField")));
+        if (!message.isEmpty())
+            errors.ErrorAdd(QStringLiteral("Identity"), i, 1, message);
+    }
+    return errors.Count() == 0;
+}
+
+bool TIdentityMX::ApplyData()
+{
+    if (!FSelection)
+        return false;
+    TDbState& state = *FState;
+    for (TIdentityType type : kSeries)
+        if (FFold.Contains(type))
+            TSeriesLayout::FoldToChainWide(&state, type);
+    TBasicClient& rows = FSelection->Client();
+    if (rows.State() != dsBrowse)
+        rows.Post();
+    for (TIdentityType type : kSeries) {
+        if (!FSet.Contains(type))
+            continue;
+        // Numbering per hotel: the chain's own row goes once a hotel row exists.
+        const QString table = TIdentityTypes::SeriesTable(type);
+        TBaseQuery drop(&state);
+        drop.SetCommand(QStringLiteral("/*TIdentityMX.ApplyData*/ DELETE FROM %1 WHERE DBTableName = :pSeries "
+                                       "AND HotelCustomerNumber = -1 AND FkDepartment = -1").arg(table));
+        drop.CommandParams().Set(QStringLiteral("pSeries"), TIdentityTypes::SeriesName(type));
+        drop.ExecSQL();
+    }
+    for (const TRowSetRow& row : rows.AllRows()) {
+        if (row.Status == TRowStatus::Unchanged)
+            continue;
+        const QString series = row.Current.at(0).toString();
+        const QString table = TIdentityTypes::SeriesTable(series);
+        TBaseQuery write(&state);
+        if (row.Status == TRowStatus::Inserted) {
+            const bool fields = table.compare(QLatin1String("IdentityFields"), Qt::CaseInsensitive) == 0;
+            write.SetCommand(fields ? QStringLiteral("/*TIdentityMX.ApplyData*/ INSERT INTO IdentityFields "
+                                                     "(ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
+                                                     "IdentityField) VALUES (:pDate, :pSeries, -1, :pKey, :pValue)")
+                                    : QStringLiteral("/*TIdentityMX.ApplyData*/ INSERT INTO IdentityInvoice "
+                                                     "(DbTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
+                                                     "VALUES (:pSeries, -1, :pKey, :pValue)"));
+            if (fields)
+                write.CommandParams().Set(QStringLiteral("pDate"),
+                                          state.Dialect().DateTimeParam(QDateTime::currentDateTime()));
+        } else {
+            write.SetCommand(QStringLiteral("/*TIdentityMX.ApplyData*/ UPDATE %1 SET IdentityField = :pValue "
+                                            "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
+                                            "AND FkDepartment = -1").arg(table));
+        }
+        write.CommandParams().Set(QStringLiteral("pSeries"), series);
+        write.CommandParams().Set(QStringLiteral("pKey"), row.Current.at(4).toInt());
+        write.CommandParams().Set(QStringLiteral("pValue"), row.Current.at(1).toInt());
+        write.ExecSQL();
+    }
+    rows.MergeChangeLog();
+    FFold = {};
+    return true;
+}
+
+TIdentityXX::TIdentityXX() : FIdentityMX(std::make_unique<TIdentityMX>(State())) {}
+
+bool TIdentityXX::LoadData(bool AInvoiceSerie, bool AReservationSerie, bool ACancelReservationSerie, bool AGiftCertSerie)
+{
+    FInvoiceSerie = AInvoiceSerie;
+    FReservationSerie = AReservationSerie;
+    FCancelReservationSerie = ACancelReservationSerie;
+    FGiftCertSerie = AGiftCertSerie;
+    return RefreshData();
+}
+
+bool TIdentityXX::RefreshData()
+{
+    TIdentityTypeSet set;
+    if (FInvoiceSerie)
+        set.Include(idtBill).Include(idtInvoice);
+    if (FReservationSerie)
+        set.Include(idtReservation);
+    if (FCancelReservationSerie)
+        set.Include(idtCancellation);
+    if (FGiftCertSerie)
+        set.Include(idtGiftCertificate);
+    const bool result = FIdentityMX->RefreshData(State(), set);
+    if (!result)
+        FEditable = false;
+    return result;
+}
+
+bool TIdentityXX::ApplyData()
+{
+    return Editable() && FIdentityMX->ApplyUpdates(QString());
+}
+
+bool TIdentityXX::GetModified()
+{
+    return Editable() && FIdentityMX->Modified();
+}
+
+bool TIdentityXX::ValidateData()
+{
+    return Editable() && FIdentityMX->ValidateData();
+}
+
+void TIdentityXX::SetHandleInvalidData(THandleInvalidData Value)
+{
+    FIdentityMX->HandleInvalidData = Value;
+    TBaseXX::SetHandleInvalidData(std::move(Value));
+}
+
+std::vector<TBasicClient*> TIdentityXX::Clients()
+{
+    return FIdentityMX->Clients();
+}

@@ -1,0 +1,97 @@
+#include "numbers/ui/IdentitySetupForm.h"
+
+#include "core/Dialog.h"
+#include "data/RowSetModel.h"
+
+#include <QHeaderView>
+#include <QMetaProperty>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Refuses a counter below the lowest possible or beyond its block, with the
+// message shown before the grid keeps the old value.
+class TCounterDelegate : public QStyledItemDelegate {
+public:
+    TCounterDelegate(TIdentitySetupForm* form) : QStyledItemDelegate(form), FForm(form) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        QByteArray property = editor->metaObject()->userProperty().name();
+        const QVariant value = editor->property(property.isEmpty() ? "text" : property.constData());
+        const QString message = FForm->IdentityXX()->MX()->CheckRowCounter(index.row(), value);
+        if (!message.isEmpty()) {
+            TDialog::MessageDLGCenter(FForm, message, mtInformation, {mbOK});
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    TIdentitySetupForm* FForm;
+};
+
+} // namespace
+
+TIdentitySetupForm::TIdentitySetupForm(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(tr("Identity Setup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(windowTitle(), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    layout->addWidget(title);
+    FGrid = new QTableView(this);
+    FGrid->setObjectName(QStringLiteral("cxGrid1"));
+    layout->addWidget(FGrid);
+    auto* save = new QPushButton(tr("Save"), this);
+    save->setObjectName(QStringLiteral("btnSave"));
+    layout->addWidget(save);
+    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+}
+
+TIdentitySetupForm::~TIdentitySetupForm()
+{
+    FGrid->setModel(nullptr);
+}
+
+void TIdentitySetupForm::SetXX(std::unique_ptr<TIdentityXX> AXX)
+{
+    FXX = std::move(AXX);
+    // The grid refuses wrong counters itself; what reaches validation is accepted.
+    FXX->SetHandleInvalidData([](TDataSet*, TValidateDataSet*) { return true; });
+    ScreenBinder();
+}
+
+void TIdentitySetupForm::ScreenBinder()
+{
+    TBasicClient* rows = FXX->MX()->GetDetailDataset();
+    FGrid->setModel(nullptr);
+    FModel.reset();
+    if (!rows)
+        return;
+    // Only the counter is edited; the other columns describe the row.
+    for (int f = 0; f < rows->FieldCount(); ++f)
+        rows->FieldDefs(f).ReadOnly = rows->FieldDefs(f).Name.compare(QLatin1String("IdentityField"),
+                                                                       Qt::CaseInsensitive) != 0;
+    FModel = std::make_unique<TRowSetModel>(rows);
+    FGrid->setModel(FModel.get());
+    FGrid->setItemDelegate(new TCounterDelegate(this));
+    FGrid->setEditTriggers(FXX->Editable() ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, FXX->Editable() ? palette().color(QPalette::Window)
+                                                       : palette().color(QPalette::ToolTipBase));
+    setPalette(colours);
+}
+
+bool TIdentitySetupForm::Save()
+{
+    const bool saved = FXX->SaveData();
+    if (FModel)
+        FModel->Reload();
+    return saved;
+}

@@ -1,0 +1,93 @@
+// The number series set-up on a database of the engine under test: loading writes
+// nothing, the grid refuses wrong counters, saving creates the hotel rows and
+// folding back continues above every number handed out.
+
+#include "data/ObjectPool.h"
+#include "data/StatePool.h"
+#include "numbers/ui/IdentitySetupForm.h"
+#include "schema/DatabaseSchema.h"
+#include "support/TestDatabase.h"
+
+#include "data/RowSetModel.h"
+
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IdentitySetup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RestartNexusForTests();
+        GetStateCollection()->Init(ptNormal, db.ConnectionString());
+        TDatabaseSchema::Update([](const QString&) {});
+        // A second hotel beside the first one the database was created with.
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
+                "MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    }
+    void TearDown() override { RestartNexusForTests(); }
+
+    int Scalar(const QString& sql)
+    {
+        QSqlQuery q = db.Exec(sql);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    TTestDatabase db;
+};
+
+int RowOf(TBasicClient& rows, const QString& series, int key)
+{
+    EXPECT_TRUE(rows.Locate("DBTableName;HotelCustomerNumber", {series, key})) << series.toStdString() << key;
+    return rows.RecNo();
+}
+
+} // namespace
+
+TEST_F(IdentitySetup, HotelSeriesAreMadeBySavingAndFoldedBackAboveEveryNumberUsed)
+{
+    TIdentitySetupForm form;
+    {
+        auto xx = std::make_unique<TIdentityXX>();
+        ASSERT_TRUE(xx->LoadData(true, false, false, false));
+        form.SetXX(std::move(xx));
+    }
+    TIdentityMX& mx = *form.IdentityXX()->MX();
+    TBasicClient& rows = *mx.GetDetailDataset();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice"), 0) << "loading writes nothing";
+    EXPECT_EQ(form.Model()->rowCount(), 4) << "bills and invoices of two hotels, waiting for the save";
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Identity Setup"));
+
+    const int bill2 = RowOf(rows, "BILLIDENTITY", 1002);
+    EXPECT_EQ(rows.FieldByName("IdentityField").toInt(), 2'000'001);
+    const int bill1 = RowOf(rows, "BILLIDENTITY", 1);
+    EXPECT_EQ(rows.FieldByName("IdentityField").toInt(), 1'000'001);
+    EXPECT_EQ(mx.CheckRowCounter(bill1, 5), QStringLiteral("The value 5 is not valid. Lowest possible is 1000001."));
+    EXPECT_TRUE(mx.CheckRowCounter(bill1, 2'000'000).contains("is limited to 6 digits")) << "beyond the hotel's block";
+    EXPECT_EQ(mx.CheckRowCounter(bill1, 1'000'050), QString());
+
+    const QModelIndex counter = form.Model()->index(bill2, 1);
+    ASSERT_EQ(form.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("IdentityField"));
+    ASSERT_TRUE(form.Model()->setData(counter, 2'000'100));
+    ASSERT_TRUE(form.Save());
+    EXPECT_EQ(Scalar("SELECT IdentityField FROM IdentityInvoice WHERE DbTableName = 'BILLIDENTITY' "
+                     "AND HotelCustomerNumber = 1002"),
+              2'000'100);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice WHERE HotelCustomerNumber > -1"), 4);
+    EXPECT_FALSE(form.IdentityXX()->State()->InTransaction()) << "the save committed at once";
+
+    // Back to one series for the chain: it continues above every number of the hotels.
+    auto chain = std::make_unique<TIdentityXX>();
+    ASSERT_TRUE(chain->LoadData(false, false, false, false));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice WHERE HotelCustomerNumber > -1"), 4)
+        << "loading folds nothing";
+    const bool saved = chain->SaveData();
+    for (int i = 0; i < chain->MX()->ValidateDataSet().Count(); ++i)
+        ADD_FAILURE() << chain->MX()->ValidateDataSet().Items(i).Fields.toStdString();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice WHERE HotelCustomerNumber > -1"), 0);
+    EXPECT_GE(Scalar("SELECT IdentityField FROM IdentityInvoice WHERE DbTableName = 'BILLIDENTITY' "
+                     "AND HotelCustomerNumber = -1"),
+              2'000'100);
+}
