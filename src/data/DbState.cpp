@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <libpq-fe.h>
+#include <mutex>
+#include <vector>
 
 // ----------------------------------------------------------- nested transactions
 
@@ -48,7 +50,43 @@ void TNestedTransaction::Rollback()
 
 namespace {
 std::atomic<int> connectionCounter{0};
+
+struct TOpenHooks {
+    std::mutex Lock;
+    std::vector<std::pair<QString, TSQLiteOpenHook>> Items;
+};
+
+TOpenHooks& OpenHooks()
+{
+    static TOpenHooks hooks;
+    return hooks;
+}
 } // namespace
+
+void AddSQLiteOpenHook(const QString& AName, TSQLiteOpenHook AHook)
+{
+    TOpenHooks& hooks = OpenHooks();
+    std::lock_guard lock(hooks.Lock);
+    for (auto& item : hooks.Items)
+        if (item.first == AName) {
+            item.second = std::move(AHook);
+            return;
+        }
+    hooks.Items.emplace_back(AName, std::move(AHook));
+}
+
+void RunSQLiteOpenHooks(QSqlDatabase& ADatabase)
+{
+    std::vector<TSQLiteOpenHook> run;
+    {
+        TOpenHooks& hooks = OpenHooks();
+        std::lock_guard lock(hooks.Lock);
+        for (const auto& item : hooks.Items)
+            run.push_back(item.second);
+    }
+    for (const auto& hook : run)
+        hook(ADatabase);
+}
 
 TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect) {}
 
@@ -370,6 +408,7 @@ protected:
         ExecSession(QStringLiteral("PRAGMA synchronous=FULL"));
         if (!Writeable())
             ExecSession(QStringLiteral("PRAGMA query_only=1"));
+        RunSQLiteOpenHooks(Database());
     }
     QString LockTimeOutSQL(int ms) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(ms); }
     // A writer takes the database's write lock at once, so two units of work never

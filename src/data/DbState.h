@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -190,3 +191,12 @@ private:
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").
 std::unique_ptr<TDbState> CreateDbState(const QString& provider);
+
+// Work that every SQLite connection needs right after it opened, such as the
+// scalar functions that statements call (PostgreSQL keeps those in the database).
+// Hooks run in the order they were first added, on the opening thread; one that
+// raises fails the open. Adding a hook under a name already taken replaces it.
+using TSQLiteOpenHook = std::function<void(QSqlDatabase&)>;
+void AddSQLiteOpenHook(const QString& AName, TSQLiteOpenHook AHook);
+// Runs the hooks on an open SQLite connection (also one not opened by a state).
+void RunSQLiteOpenHooks(QSqlDatabase& ADatabase);

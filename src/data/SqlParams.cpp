@@ -1,12 +1,21 @@
 #include "data/SqlParams.h"
 
-#include <QRegularExpression>
-
 bool SqlUsesParam(const QString& sql, const QString& name)
 {
-    const QRegularExpression re(QLatin1Char(':') + QRegularExpression::escape(name)
-                                + QStringLiteral("(?![A-Za-z0-9_])"));
-    return sql.contains(re);
+    // A plain scan: compiling a pattern for every parameter of every statement
+    // cost more than running many of the statements.
+    const QString marker = QLatin1Char(':') + name;
+    for (qsizetype at = sql.indexOf(marker); at >= 0; at = sql.indexOf(marker, at + 1)) {
+        const qsizetype next = at + marker.size();
+        if (next >= sql.size())
+            return true;
+        const QChar c = sql.at(next);
+        const bool identifier = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                                || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+        if (!identifier)
+            return true;
+    }
+    return false;
 }
 
 int TSqlParams::IndexOf(const QString& name) const

@@ -1,0 +1,134 @@
+// Cost of reading a setting: a cached SettingBool for one hotel, for two hotels in
+// turn and from several threads, a read that misses the cache (the database
+// function per hotel), against a raw hash lookup and a raw SQL read of the value.
+// VENDRIX_BENCH_PG ("Provider=postgres;HostName=…;Database=…") runs it on PostgreSQL.
+
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/HotelSetupDef.h"
+#include "schema/defs/HotelSetupValueDef.h"
+#include "schema/defs/HotelSetupValueXTabDef.h"
+#include "session/HotelSetupTX.h"
+#include "session/procedures/GetHotelSetupKeyValue.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+void Exec(TDbState* state, const QString& sql)
+{
+    state->Execute(sql);
+}
+
+void InitDatabase()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    folder = new QTemporaryDir();
+    const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
+    GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
+                                                            + folder->filePath("bench.db")
+                                                      : pg);
+    TXStateGuard work(QStringLiteral("Bench.Setup"));
+    TDbState* s = work.State();
+    const TOrvantaDef& c = OrvantaDef();
+    for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.HotelSetup(), &c.HotelSetupValue(),
+                                                                          &c.HotelSetupValueXTab()})
+        Exec(s, s->Dialect().CreateTableSQL(*def));
+    InstallGetHotelSetupKeyValue(*s);
+    // A realistic list: a row for every setting, hotel values for one setting.
+    for (int i = 1; i < SettingCount; ++i) {
+        const TSettingRecord& r = TSettingsTable::Record(static_cast<TSetting>(i));
+        Exec(s, QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
+                    .arg(QString(r.SearchKey).replace('\'', "''"), QString(r.Default).replace('\'', "''")));
+    }
+    Exec(s, "INSERT INTO HotelSetupValue (KeyValue) VALUES ('0')");
+    Exec(s, "INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber)"
+            " SELECT HotelSetUpNumber, 20, 1 FROM HotelSetup WHERE SearchKey = 'ArrDisabling'");
+    work.Commit();
+}
+
+void CachedSettingBool(benchmark::State& state)
+{
+    InitDatabase();
+    THotelSetupTX::SettingBool(hsArrDisabling, 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, 10));
+}
+BENCHMARK(CachedSettingBool)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CachedSettingBoolTwoHotelsAlternating(benchmark::State& state)
+{
+    InitDatabase();
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, ++i % 2 ? 10 : 20));
+}
+BENCHMARK(CachedSettingBoolTwoHotelsAlternating)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CachedSettingBoolFourThreads(benchmark::State& state)
+{
+    InitDatabase();
+    int i = state.thread_index();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, ++i % 2 ? 10 : 20));
+}
+BENCHMARK(CachedSettingBoolFourThreads)->Threads(4)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every read misses: the hotel's value comes from GetHotelSetupKeyValue.
+void UncachedSettingBoolHotel(benchmark::State& state)
+{
+    InitDatabase();
+    THotelSetupTX::SettingBool(hsArrDisabling, 0); // the list of global values stays loaded
+    for (auto _ : state) {
+        THotelSetupTX::CacheClear(false);
+        benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, 20));
+    }
+}
+BENCHMARK(UncachedSettingBoolHotel)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void RawHashLookup(benchmark::State& state)
+{
+    QHash<quint64, QString> values;
+    for (int i = 0; i < SettingCount; ++i)
+        values.insert(quint64(i) << 32 | 10, QStringLiteral("1"));
+    const quint64 key = quint64(hsArrDisabling) << 32 | 10;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(values.value(key) == QLatin1String("1"));
+}
+BENCHMARK(RawHashLookup)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void RawSqlRead(benchmark::State& state)
+{
+    InitDatabase();
+    QSqlQuery q(TXState::GetDefaultState()->Database());
+    q.prepare(QStringLiteral("SELECT KeyValue FROM HotelSetup WHERE SearchKey = :k"));
+    for (auto _ : state) {
+        q.bindValue(QStringLiteral(":k"), QStringLiteral("ArrDisabling"));
+        q.exec();
+        q.next();
+        benchmark::DoNotOptimize(q.value(0).toString() == QLatin1String("1"));
+        q.finish();
+    }
+}
+BENCHMARK(RawSqlRead)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
