@@ -6,7 +6,6 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -92,12 +91,3 @@ void RawUpdatesInOneTransaction(benchmark::State& st)
 BENCHMARK(RawUpdatesInOneTransaction)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

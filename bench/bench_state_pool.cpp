@@ -4,7 +4,6 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -60,12 +59,3 @@ void RawQSqlDatabaseByName(benchmark::State& state)
 BENCHMARK(RawQSqlDatabaseByName);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

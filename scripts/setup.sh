@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsodium-dev libxml2-utils libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  openssh-server openssh-client
   postgresql-15 postgresql-client-15 libpq-dev
 )
 

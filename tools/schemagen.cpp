@@ -6,9 +6,12 @@
 // writes into <output-folder>:
 //   include/schema/OrvantaDef.h         the catalogue class TOrvantaDef
 //   include/schema/defs/<Table>Def.h    one definition class per table
+//   include/schema/fx/Base<Table>FX.h   the table's accessor class T<Table>Access
+//                                       and its business object TBase<Table>FX
 //   src/OrvantaDef.cpp                  the catalogue's constructor and instance
-//   src/OrvantaDefsNN.cpp               the definitions, spread over <source-files>
-//                                       files so that they compile in parallel
+//   src/OrvantaDefsNN.cpp               the definitions, accessors and business
+//                                       objects, spread over <source-files> files
+//                                       so that they compile in parallel
 //
 // A file is only rewritten when its text changes, so that a change of one table
 // recompiles only what depends on it. Any error in the catalogue stops the
@@ -242,6 +245,51 @@ Attribute ParseAttribute(const std::vector<std::string>& w)
     return a;
 }
 
+// How a column is read and written through its business object: the C++ type
+// of the accessor and the typed getter and setter of TExtQuery it calls.
+struct AccessType {
+    const char* Type;       // value type of the getter
+    const char* Param;      // parameter type of the setter
+    const char* Getter;
+    const char* Setter;
+};
+
+AccessType AccessTypeOf(const FieldType& type)
+{
+    static const std::map<std::string, AccessType> types = {
+        {"ftString", {"QString", "const QString&", "GetAsString", "SetAsString"}},
+        {"ftMemo", {"QString", "const QString&", "GetAsString", "SetAsString"}},
+        {"ftWideMemo", {"QString", "const QString&", "GetAsString", "SetAsString"}},
+        {"ftInteger", {"int", "int", "GetAsInteger", "SetAsInteger"}},
+        {"ftSmallint", {"int", "int", "GetAsInteger", "SetAsInteger"}},
+        {"ftByte", {"int", "int", "GetAsInteger", "SetAsInteger"}},
+        {"ftAutoInc", {"int", "int", "GetAsInteger", "SetAsInteger"}},
+        {"ftLargeint", {"qint64", "qint64", "GetAsLargeInt", "SetAsInteger"}},
+        {"ftBoolean", {"bool", "bool", "GetAsBoolean", "SetAsBoolean"}},
+        {"ftFMTBcd", {"TCurrency", "const TCurrency&", "GetAsCurrency", "SetAsCurrency"}},
+        {"ftBCD", {"TCurrency", "const TCurrency&", "GetAsCurrency", "SetAsCurrency"}},
+        {"ftFloat", {"double", "double", "GetAsFloat", "SetAsFloat"}},
+        {"ftTimeStamp", {"QDateTime", "const QDateTime&", "GetAsDateTime", "SetAsDateTime"}},
+        {"ftDate", {"QDateTime", "const QDateTime&", "GetAsDateTime", "SetAsDateTime"}},
+        {"ftTime", {"QDateTime", "const QDateTime&", "GetAsDateTime", "SetAsDateTime"}},
+        {"ftBlob", {"QByteArray", "const QByteArray&", "GetAsBlob", "SetAsBlob"}}};
+    const auto it = types.find(type.Member);
+    if (it == types.end())
+        throw ParseError("no accessor type for " + type.Member);
+    return it->second;
+}
+
+// Columns that the accessor class offers a getter and setter for.
+bool HasAccess(const Attribute& a)
+{
+    return a.kind == Kind::Column && a.accessor;
+}
+
+std::string SetterName(const Attribute& a)
+{
+    return "Set" + AccessorName(a);
+}
+
 void CheckTable(const Table& t)
 {
     if (t.attributes.empty())
@@ -251,6 +299,28 @@ void CheckTable(const Table& t)
     std::map<std::string, int> names;
     std::set<std::string> accessors;
     const std::string className = "T" + t.name + "Def";
+    // The accessor class has a getter and a setter per column: the setter of one
+    // column must not be the getter of another (a column SetX beside a column X).
+    std::map<std::string, int> accessMembers = {{"T" + t.name + "Access", 0}, {"FExtQuery", 0}};
+    for (const char* inherited : {"GetAsString", "GetAsInteger", "GetAsLargeInt", "GetAsBoolean",
+                                  "GetAsCurrency", "GetAsFloat", "GetAsDateTime", "GetAsBlob",
+                                  "SetAsString", "SetAsInteger", "SetAsBoolean", "SetAsCurrency",
+                                  "SetAsFloat", "SetAsDateTime", "SetAsBlob"})
+        accessMembers.emplace(inherited, 0);
+    for (const Attribute& a : t.attributes) {
+        if (!HasAccess(a))
+            continue;
+        try {
+            AccessTypeOf(a.type);
+        } catch (const ParseError& e) {
+            throw ParseError(e.what(), a.line);
+        }
+        for (const std::string& member : {AccessorName(a), SetterName(a)})
+            if (auto [it, fresh] = accessMembers.emplace(member, a.line); !fresh)
+                throw ParseError("accessor '" + member + "' of T" + t.name
+                                     + "Access clashes with another member of that class",
+                                 a.line);
+    }
     for (const Attribute& a : t.attributes) {
         if (auto [it, fresh] = names.emplace(Lower(a.name), a.line); !fresh)
             throw ParseError("attribute '" + a.name + "' repeats the name of line "
@@ -344,6 +414,66 @@ std::string DefinitionHeader(const Table& t)
             o << "    static QString " << AccessorName(a) << "() { return QStringLiteral(\"" << a.name
               << "\"); }\n";
     o << "};\n";
+    return o.str();
+}
+
+std::string AccessHeader(const Table& t)
+{
+    std::ostringstream o;
+    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/ExtQuery.h\"\n\n"
+      << "// Typed access to the columns of " << t.name << " through the business object that\n"
+      << "// owns it: the current row while it is open, the column's criterion while it is\n"
+      << "// closed.\n"
+      << "class T" << t.name << "Access : public TTableAccess {\npublic:\n"
+      << "    using TTableAccess::TTableAccess;\n\n";
+    for (const Attribute& a : t.attributes) {
+        if (!HasAccess(a))
+            continue;
+        const AccessType at = AccessTypeOf(a.type);
+        o << "    " << at.Type << " " << AccessorName(a) << "() const;\n"
+          << "    void " << SetterName(a) << "(" << at.Param << " Value);\n";
+    }
+    o << "};\n\n"
+      << "// The business object of table " << t.name << ": a query bound to its catalogue\n"
+      << "// definition. A subclass passes its own class name, which its statements'\n"
+      << "// origin comments and its errors show.\n"
+      << "class TBase" << t.name << "FX : public TExtQuery {\npublic:\n"
+      << "    explicit TBase" << t.name << "FX(TDbState* AState = nullptr,\n"
+      << "        const QString& AClassName = QStringLiteral(\"TBase" << t.name << "FX\"));\n"
+      << "    ~TBase" << t.name << "FX() override;\n\n"
+      << "    T" << t.name << "Access& Properties() { return FProperties; }\n"
+      << "    const T" << t.name << "Access& Properties() const { return FProperties; }\n\n"
+      << "private:\n"
+      << "    T" << t.name << "Access FProperties{this};\n"
+      << "};\n";
+    return o.str();
+}
+
+// Accessors and business objects of tables [first, last), appended to the
+// chunk of their definitions.
+std::string AccessSource(const std::vector<Table>& tables, size_t first, size_t last)
+{
+    std::ostringstream o;
+    for (size_t i = first; i < last; ++i)
+        o << "\n#include \"schema/fx/Base" << tables[i].name << "FX.h\"";
+    o << "\n";
+    for (size_t i = first; i < last; ++i) {
+        const Table& t = tables[i];
+        const std::string access = "T" + t.name + "Access";
+        o << "\nTBase" << t.name << "FX::TBase" << t.name << "FX(TDbState* AState, const QString& AClassName)\n"
+          << "    : TExtQuery(AState, AClassName, &OrvantaDef()." << t.name << "())\n{\n}\n"
+          << "\nTBase" << t.name << "FX::~TBase" << t.name << "FX() = default;\n";
+        for (const Attribute& a : t.attributes) {
+            if (!HasAccess(a))
+                continue;
+            const AccessType at = AccessTypeOf(a.type);
+            const std::string name = AccessorName(a);
+            o << "\n" << at.Type << " " << access << "::" << name << "() const\n{\n"
+              << "    return " << at.Getter << "(\"" << a.name << "\");\n}\n"
+              << "\nvoid " << access << "::" << SetterName(a) << "(" << at.Param << " Value)\n{\n"
+              << "    " << at.Setter << "(\"" << a.name << "\", Value);\n}\n";
+        }
+    }
     return o.str();
 }
 
@@ -491,6 +621,14 @@ int main(int argc, char** argv)
             headers.insert(header);
         }
         RemoveAllBut(defsDir, headers);
+        const fs::path fxDir = includeDir / "fx";
+        std::set<fs::path> fxHeaders;
+        for (const Table& t : tables) {
+            const fs::path header = fxDir / ("Base" + t.name + "FX.h");
+            WriteIfChanged(header, AccessHeader(t));
+            fxHeaders.insert(header);
+        }
+        RemoveAllBut(fxDir, fxHeaders);
         WriteIfChanged(includeDir / "OrvantaDef.h", CatalogueHeader(tables));
 
         const fs::path srcDir = outDir / "src";
@@ -501,8 +639,11 @@ int main(int argc, char** argv)
             const size_t last = tables.size() * (c + 1) / chunks;
             const fs::path source = srcDir / ("OrvantaDefs" + std::string(c < 10 ? "0" : "")
                                               + std::to_string(c) + ".cpp");
-            WriteIfChanged(source, ChunkSource(tables, first, last, c));
+            // One file per chunk for all three kinds of class: the headers they
+            // need are parsed once instead of twice.
+            WriteIfChanged(source, ChunkSource(tables, first, last, c) + AccessSource(tables, first, last));
             sources.insert(source);
+
         }
         RemoveAllBut(srcDir, sources);
     } catch (const std::exception& e) {

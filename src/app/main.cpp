@@ -1,14 +1,73 @@
 // vendrix: the till, point-of-sale and billing module.
 //
-// Until the main window exists, the program opens (or creates) the embedded
-// database and reports where it is.
+// Until the main window exists, the program only looks after its database:
+// --create-database makes (or brings up to date) the database that the
+// connection settings name, on SQLite or PostgreSQL.
 
 #include "core/OrvantaException.h"
-#include "data/EmbeddedDatabase.h"
+#include "core/Passwords.h"
+#include "data/Catalogue.h"
+#include "data/ObjectPool.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/OrvantaDef.h"
+#include "schema/RDBFX.h"
+#include "schema/defs/PersonelDef.h"
+#include "schema/fx/BasePersonelFX.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+
+int CreateDatabase(QTextStream& out)
+{
+    TStateCollection* pool = GetStateCollection();
+    // The connection settings file names the database; without one the
+    // embedded database of the data folder is used.
+    pool->Init();
+    const TDbUser* user = pool->DBUserList().CurrentDbUser();
+    out << "Database: " << user->Provider() << " " << user->DatabaseName();
+    if (!user->ServerName().isEmpty())
+        out << " on " << user->ServerName();
+    out << "\n";
+    out.flush();
+    if (TMSSQLRDBFX::CreateDatabaseIfMissing(user->Params))
+        out << "Created the database " << user->DatabaseName() << "\n";
+    out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
+    out.flush();
+    const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
+        out << "  " << line << "\n";
+        out.flush();
+    });
+    if (run.isEmpty())
+        out << "The database is up to date.\n";
+    else
+        out << "The database is up to date now (" << run.size() << " migrations run).\n";
+    return 0;
+}
+
+// Stores the supervisor's first password, hashed like every password.
+void SetSupervisorPassword(const QString& password, QTextStream& out)
+{
+    if (password.isEmpty())
+        throw EOrvantaException(QStringLiteral("vendrix"), QStringLiteral("SetSupervisorPassword"),
+                                QStringLiteral("An empty password never logs in; give one or leave the option out"));
+    TXStateGuard work(QStringLiteral("vendrix.SetSupervisorPassword"));
+    TBasePersonelFX personel(work.State());
+    personel.SetAsString(TPersonelDef::UserIDCode(), TDatabaseSchema::SupervisorLoginCode());
+    personel.Edit();
+    personel.Properties().SetPasswordHash(TString::MakePasswordHash(password));
+    if (personel.ExecSQL() != 1)
+        throw EOrvantaException(QStringLiteral("vendrix"), QStringLiteral("SetSupervisorPassword"),
+                                QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+    work.Commit();
+    out << "The supervisor's password is set.\n";
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,27 +79,40 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Vendrix: till, point of sale and billing for hotels."));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption databaseOption(QStringLiteral("database"),
-                                      QStringLiteral("The embedded database file (default: %1).")
-                                          .arg(DefaultEmbeddedDatabasePath()),
-                                      QStringLiteral("file"));
-    parser.addOption(databaseOption);
+    QCommandLineOption createOption(
+        QStringLiteral("create-database"),
+        QStringLiteral("Create the database that UserID.sys names (the embedded database when there is none), "
+                       "or bring it up to date: tables, keys, indexes, the first hotel and its supervisor."));
+    parser.addOption(createOption);
+    QCommandLineOption passwordOption(
+        QStringLiteral("supervisor-password"),
+        QStringLiteral("With --create-database: the supervisor's password, stored hashed. \"-\" reads it from "
+                       "standard input, which keeps it out of the process list."),
+        QStringLiteral("password"));
+    parser.addOption(passwordOption);
     parser.process(app);
+    // Relations and lookups find the definitions of related tables in the catalogue.
+    SetCatalogue(&OrvantaDef());
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption) : DefaultEmbeddedDatabasePath();
+    if (!parser.isSet(createOption))
+        parser.showHelp(0);
+    int result = 1;
     try {
-        bool created = false;
-        {
-            QSqlDatabase db = OpenEmbeddedDatabase(path, QStringLiteral("vendrix"), &created);
-            out << (created ? "Created the embedded database " : "Opened the embedded database ") << path << "\n";
-            db.close();
+        result = CreateDatabase(out);
+        if (result == 0 && parser.isSet(passwordOption)) {
+            QString password = parser.value(passwordOption);
+            if (password == QLatin1String("-"))
+                password = QTextStream(stdin).readLine();
+            SetSupervisorPassword(password, out);
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("vendrix"));
-    } catch (const Exception& e) {
-        err << e.Message() << "\n";
-        return 1;
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";
+        result = 1;
     }
-    return 0;
+    // Connections close before the application object goes.
+    DoneNexus();
+    return result;
 }

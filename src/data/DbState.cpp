@@ -1,8 +1,10 @@
 #include "data/DbState.h"
 
 #include "data/DataLog.h"
+#include "data/DbProcess.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Observer.h"
+#include "data/SqlFunctions.h"
 #include "data/StatePool.h"
 
 #include <QCoreApplication>
@@ -409,6 +411,8 @@ protected:
         if (!Writeable())
             ExecSession(QStringLiteral("PRAGMA query_only=1"));
         RunSQLiteOpenHooks(Database());
+        // SQLite keeps application functions per connection.
+        TSqlFunctionRegistry::InstallOnSQLite(Database());
     }
     QString LockTimeOutSQL(int ms) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(ms); }
     // A writer takes the database's write lock at once, so two units of work never
@@ -431,6 +435,9 @@ public:
 protected:
     void ApplySessionSettings() override
     {
+        // Names program, process and machine, so that a session waiting for a lock
+        // can tell the user who holds it.
+        ExecSession(QStringLiteral("SET application_name = '%1'").arg(PostgresApplicationName()));
         if (!Writeable())
             ExecSession(QStringLiteral("SET default_transaction_read_only = on"));
     }

@@ -638,3 +638,80 @@ void TExtQuery::Syncronize(TAttribute& column)
     }
     column.Syncronized = !FAutoSync;
 }
+
+// ------------------------------------------------------------------ TTableAccess
+
+QString TTableAccess::GetAsString(const char* AFieldName) const
+{
+    return FExtQuery->GetAsString(QLatin1String(AFieldName));
+}
+
+int TTableAccess::GetAsInteger(const char* AFieldName) const
+{
+    return FExtQuery->GetAsInteger(QLatin1String(AFieldName));
+}
+
+qint64 TTableAccess::GetAsLargeInt(const char* AFieldName) const
+{
+    return FExtQuery->GetAsLargeInt(QLatin1String(AFieldName));
+}
+
+bool TTableAccess::GetAsBoolean(const char* AFieldName) const
+{
+    return FExtQuery->GetAsBoolean(QLatin1String(AFieldName));
+}
+
+TCurrency TTableAccess::GetAsCurrency(const char* AFieldName) const
+{
+    return FExtQuery->GetAsCurrency(QLatin1String(AFieldName));
+}
+
+double TTableAccess::GetAsFloat(const char* AFieldName) const
+{
+    return FExtQuery->GetAsFloat(QLatin1String(AFieldName));
+}
+
+QDateTime TTableAccess::GetAsDateTime(const char* AFieldName) const
+{
+    return FExtQuery->GetAsDateTime(QLatin1String(AFieldName));
+}
+
+QByteArray TTableAccess::GetAsBlob(const char* AFieldName) const
+{
+    return FExtQuery->GetAsBlob(QLatin1String(AFieldName));
+}
+
+void TTableAccess::SetAsString(const char* AFieldName, const QString& Value)
+{
+    FExtQuery->SetAsString(QLatin1String(AFieldName), Value);
+}
+
+void TTableAccess::SetAsInteger(const char* AFieldName, qint64 Value)
+{
+    FExtQuery->SetAsInteger(QLatin1String(AFieldName), Value);
+}
+
+void TTableAccess::SetAsBoolean(const char* AFieldName, bool Value)
+{
+    FExtQuery->SetAsBoolean(QLatin1String(AFieldName), Value);
+}
+
+void TTableAccess::SetAsCurrency(const char* AFieldName, const TCurrency& Value)
+{
+    FExtQuery->SetAsCurrency(QLatin1String(AFieldName), Value);
+}
+
+void TTableAccess::SetAsFloat(const char* AFieldName, double Value)
+{
+    FExtQuery->SetAsFloat(QLatin1String(AFieldName), Value);
+}
+
+void TTableAccess::SetAsDateTime(const char* AFieldName, const QDateTime& Value)
+{
+    FExtQuery->SetAsDateTime(QLatin1String(AFieldName), Value);
+}
+
+void TTableAccess::SetAsBlob(const char* AFieldName, const QByteArray& Value)
+{
+    FExtQuery->SetAsBlob(QLatin1String(AFieldName), Value);
+}

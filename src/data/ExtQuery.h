@@ -142,5 +142,24 @@ public:
     explicit TTableAccess(TExtQuery* Owner) : FExtQuery(Owner) {}
 
 protected:
+    // The owner's typed accessors for a column named by a Latin-1 literal. The
+    // generated accessors, thousands of one-line bodies, call these so that each
+    // stays a plain call and the catalogue compiles quickly.
+    QString GetAsString(const char* AFieldName) const;
+    int GetAsInteger(const char* AFieldName) const;
+    qint64 GetAsLargeInt(const char* AFieldName) const;
+    bool GetAsBoolean(const char* AFieldName) const;
+    TCurrency GetAsCurrency(const char* AFieldName) const;
+    double GetAsFloat(const char* AFieldName) const;
+    QDateTime GetAsDateTime(const char* AFieldName) const;
+    QByteArray GetAsBlob(const char* AFieldName) const;
+    void SetAsString(const char* AFieldName, const QString& Value);
+    void SetAsInteger(const char* AFieldName, qint64 Value);
+    void SetAsBoolean(const char* AFieldName, bool Value);
+    void SetAsCurrency(const char* AFieldName, const TCurrency& Value);
+    void SetAsFloat(const char* AFieldName, double Value);
+    void SetAsDateTime(const char* AFieldName, const QDateTime& Value);
+    void SetAsBlob(const char* AFieldName, const QByteArray& Value);
+
     TExtQuery* FExtQuery;
 };

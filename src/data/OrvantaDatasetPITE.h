@@ -23,8 +23,8 @@ public:
     virtual TDbState* XState() const = 0;
     virtual void SetXState(TDbState* Value) = 0;
     virtual bool Modified() const = 0;
-    virtual bool BOF() const = 0;
-    virtual bool EOF() const = 0;
+    virtual bool IsBOF() const = 0; // BOF and EOF are macro names in C++
+    virtual bool IsEOF() const = 0;
     virtual bool Active() const = 0;
     virtual void SetActive(bool Value) = 0;
     virtual int Count() const = 0;

@@ -41,14 +41,43 @@ public:
     QString TableName(const QString& table) const { return table; }
     // An expression giving a text of n blanks.
     virtual QString SpaceSQL(int n) const = 0;
+    // An expression giving the position (from 1) of substring in text, 0 when
+    // it does not occur.
+    virtual QString PositionSQL(const QString& substring, const QString& text) const = 0;
     // One row when column :pFieldName exists in table :pTableName (both compared
     // case-insensitively).
     virtual QString FieldExistSQL() const = 0;
 
     // Column type in CREATE TABLE.
     virtual QString ColumnTypeSQL(const TAttribute& column) const = 0;
-    // CREATE TABLE for the table's own columns, with its primary key.
-    QString CreateTableSQL(const TTableDef& def) const;
+    // CREATE TABLE for the table's own columns, with its primary key. A column
+    // that numbers itself always counts up on insert; where the engine can number
+    // only its primary key, that column becomes the primary key and the declared
+    // key a unique constraint (an identity is unique, so nothing is lost).
+    QString CreateTableSQL(const TTableDef& def, bool ifNotExists = false) const;
+    // ALTER TABLE that adds one column of the definition. The column may be
+    // NULL: the rows already there have no value for it.
+    QString AddColumnSQL(const TTableDef& def, const TAttribute& column) const;
+    // CREATE INDEX of the columns (";"-separated), unless it exists.
+    QString CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns) const;
+    // Refreshes the planner's statistics of one table, or of all when table is "".
+    QString AnalyzeSQL(const QString& table = QString()) const;
+    // Holds other writers of the table off until the transaction ends ("" where
+    // the transaction's begin already holds the database's write lock).
+    virtual QString LockTableSQL(const QString& table) const = 0;
+
+    // Schema inspection. Each statement gives its rows in the order of table name
+    // (compared without regard to case, as the engine may fold it) and position:
+    // TableColumnsSQL: TableName, ColumnName, TypeName, Required (0/1: NOT NULL) and
+    //   KeyPosition (its position in the primary key from 1; 0 when not a key);
+    // TableListSQL: TableName; IndexListSQL: IndexName, TableName.
+    virtual QString TableColumnsSQL() const = 0;
+    virtual QString TableListSQL() const = 0;
+    virtual QString IndexListSQL() const = 0;
+    // One row, one column: the server's version text ("PostgreSQL 15.5 on …");
+    // ProductVersionSQL: its number alone ("15.5", "3.40.1").
+    virtual QString ServerVersionSQL() const = 0;
+    virtual QString ProductVersionSQL() const = 0;
 
     // Bound values of types the engines store differently.
     virtual QVariant CurrencyParam(const TCurrency& value) const = 0;
@@ -59,6 +88,6 @@ public:
 
 protected:
     // The definition of a column that numbers itself; carriesKey tells whether it
-    // also declares the primary key (soleKey: it is the table's only key column).
-    virtual QString IdentityColumnSQL(const TAttribute& column, bool soleKey, bool& carriesKey) const = 0;
+    // also is the table's primary key.
+    virtual QString IdentityColumnSQL(const TAttribute& column, bool& carriesKey) const = 0;
 };

@@ -169,3 +169,50 @@ TEST(RowSet, NavigationStopsAtTheEnds)
     EXPECT_TRUE(empty.Eof());
     EXPECT_FALSE(empty.FieldByName("Id").isValid());
 }
+
+#include "data/OrvantaDatasetPITE.h"
+
+namespace {
+// An entity that counts what the protocol asks of it.
+class TCountingEntity : public TOrvantaDatasetPITE {
+public:
+    int Applied = 0;
+    int Inserted = 0;
+    bool IsOpen = false;
+    TDbState* XState() const override { return nullptr; }
+    void SetXState(TDbState*) override {}
+    bool Modified() const override { return false; }
+    bool IsBOF() const override { return true; }
+    bool IsEOF() const override { return true; }
+    bool Active() const override { return IsOpen; }
+    void SetActive(bool Value) override { IsOpen = Value; }
+    int Count() const override { return 0; }
+    void First() override {}
+    void Prior() override {}
+    void Next() override {}
+    void Last() override {}
+    void Insert() override { ++Inserted; }
+    void Edit() override {}
+    void Browse() override {}
+    void Post() override {}
+    void Cancel() override {}
+    void Delete() override {}
+    void ApplyUpdates() override { ++Applied; }
+    void CommitUpdates() override {}
+    void CancelUpdates() override {}
+};
+} // namespace
+
+TEST(DatasetEntity, SwitchingTheApplyModeAppliesFirstAndAppendInserts)
+{
+    TCountingEntity entity;
+    entity.SetApplyMode(amInsert);
+    EXPECT_EQ(entity.Applied, 0) << "the same mode applies nothing";
+    entity.SetApplyMode(amDelete);
+    EXPECT_EQ(entity.Applied, 1);
+    EXPECT_EQ(entity.ApplyMode(), amDelete);
+    entity.Append();
+    EXPECT_EQ(entity.Inserted, 1);
+    entity.TOrvantaDatasetPITE::Open();
+    EXPECT_TRUE(entity.Active());
+}

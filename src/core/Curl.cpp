@@ -1,0 +1,96 @@
+#include "core/Curl.h"
+
+#include "core/OrvantaException.h"
+
+#include <mutex>
+
+namespace {
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+[[noreturn]] void OptionRefused(CURLoption option, CURLcode code)
+{
+    throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("SetOption"),
+                            QStringLiteral("Option %1 refused: %2")
+                                .arg(static_cast<int>(option))
+                                .arg(QString::fromUtf8(curl_easy_strerror(code))));
+}
+
+} // namespace
+
+TCurl::TCurl(const char* AProtocols)
+{
+    GlobalInit();
+    FHandle = curl_easy_init();
+    if (!FHandle)
+        throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("Create"),
+                                QStringLiteral("libcurl could not make a transfer"));
+    curl_easy_setopt(FHandle, CURLOPT_ERRORBUFFER, FErrorBuffer);
+    // Signals cannot interrupt a transfer on a worker thread safely.
+    curl_easy_setopt(FHandle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(FHandle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutS);
+    curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, StallTimeoutS);
+    curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(FHandle, CURLOPT_PROTOCOLS_STR, AProtocols);
+    curl_easy_setopt(FHandle, CURLOPT_REDIR_PROTOCOLS_STR, AProtocols);
+}
+
+TCurl::~TCurl()
+{
+    curl_easy_cleanup(FHandle);
+    for (curl_slist* list : FLists)
+        curl_slist_free_all(list);
+}
+
+void TCurl::SetOption(CURLoption AOption, long AValue)
+{
+    if (const CURLcode code = curl_easy_setopt(FHandle, AOption, AValue); code != CURLE_OK)
+        OptionRefused(AOption, code);
+}
+
+void TCurl::SetLargeOption(CURLoption AOption, curl_off_t AValue)
+{
+    if (const CURLcode code = curl_easy_setopt(FHandle, AOption, AValue); code != CURLE_OK)
+        OptionRefused(AOption, code);
+}
+
+void TCurl::SetOption(CURLoption AOption, const QByteArray& AValue)
+{
+    // libcurl copies string options.
+    if (const CURLcode code = curl_easy_setopt(FHandle, AOption, AValue.constData()); code != CURLE_OK)
+        OptionRefused(AOption, code);
+}
+
+void TCurl::SetOption(CURLoption AOption, void* AValue)
+{
+    if (const CURLcode code = curl_easy_setopt(FHandle, AOption, AValue); code != CURLE_OK)
+        OptionRefused(AOption, code);
+}
+
+void TCurl::SetList(CURLoption AOption, const QList<QByteArray>& AItems)
+{
+    curl_slist* list = nullptr;
+    for (const QByteArray& item : AItems)
+        list = curl_slist_append(list, item.constData());
+    FLists << list;
+    if (const CURLcode code = curl_easy_setopt(FHandle, AOption, list); code != CURLE_OK)
+        OptionRefused(AOption, code);
+}
+
+CURLcode TCurl::Perform()
+{
+    FErrorBuffer[0] = '\0';
+    const CURLcode code = curl_easy_perform(FHandle);
+    if (code == CURLE_OK) {
+        FErrorText.clear();
+    } else {
+        FErrorText = QString::fromUtf8(FErrorBuffer[0] ? FErrorBuffer : curl_easy_strerror(code)).trimmed();
+    }
+    return code;
+}

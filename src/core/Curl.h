@@ -1,0 +1,42 @@
+#pragma once
+// One outbound transfer through libcurl with the system's safe defaults: bounded
+// connect and stall times, TLS certificates and host names verified, SSH host keys
+// checked against a known-hosts file, only the protocols the caller names. Every
+// FTP, SFTP, HTTP and mail client of the program goes through this class.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <curl/curl.h>
+
+class TCurl {
+public:
+    static constexpr long ConnectTimeoutS = 30;
+    // A transfer that moves less than 1 byte a second for this long is given up.
+    static constexpr long StallTimeoutS = 60;
+
+    // AProtocols: the protocols the transfer may use ("ftp,ftps").
+    explicit TCurl(const char* AProtocols);
+    ~TCurl();
+    TCurl(const TCurl&) = delete;
+    TCurl& operator=(const TCurl&) = delete;
+
+    CURL* Handle() const { return FHandle; }
+    // Sets an option; a refused option raises EOrvantaException (a programming fault).
+    void SetOption(CURLoption AOption, long AValue);
+    void SetLargeOption(CURLoption AOption, curl_off_t AValue);
+    void SetOption(CURLoption AOption, const QByteArray& AValue);
+    void SetOption(CURLoption AOption, void* AValue);
+    // The list stays valid until the object goes.
+    void SetList(CURLoption AOption, const QList<QByteArray>& AItems);
+
+    // Runs the transfer: CURLE_OK, or the code with ErrorText() describing it.
+    CURLcode Perform();
+    QString ErrorText() const { return FErrorText; }
+
+private:
+    CURL* FHandle = nullptr;
+    char FErrorBuffer[CURL_ERROR_SIZE] = {};
+    QString FErrorText;
+    QList<curl_slist*> FLists;
+};

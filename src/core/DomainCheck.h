@@ -1,0 +1,43 @@
+#pragma once
+// Whether the mail domains of an address list can receive mail (a DNS look-up of
+// their mail exchangers, switched on per hotel), and the copy address that outgoing
+// documents of a kind also go to.
+
+#include <QString>
+#include <functional>
+
+// The kinds of output documents that have a copy address.
+enum TDocumentType : int {
+    dtKitchen = 4, dtLetter = 7, dtConfirmation = 8, dtOwnerSettlement = 12, dtInvoice = 15, dtRoom = 16,
+    dtConfirmationOnline = 20
+};
+
+namespace TDomainCheck {
+
+// The hotel settings the check reads, by setting name ("hsValidateDomain") and
+// hotel; and the hotel the user is logged into.
+struct TSettings {
+    std::function<bool(const QString& AName, int AHotelCustomerNumber)> Bool;
+    std::function<QString(const QString& AName, int AHotelCustomerNumber)> Text;
+    std::function<int()> LoginHotelCustomerNumber;
+};
+void SetSettings(TSettings ASettings);
+
+// Asks ADnsServer (the system's resolver when empty) for the mail exchangers of
+// ADomain; true when it named at least one within ATimeoutMs. Replaceable, so the
+// address rules can be checked without a DNS server.
+using TMxLookup = std::function<bool(const QString& ADomain, const QString& ADnsServer, int ATimeoutMs)>;
+void SetMxLookup(TMxLookup ALookup);
+bool QueryMailExchangers(const QString& ADomain, const QString& ADnsServer, int ATimeoutMs);
+
+// True when every address of the ";"-separated list up to the first empty one has
+// a domain with a mail exchanger; always true while hsValidateDomain is off.
+bool DomainIsValid(const QString& aMailAddress);
+// True when the DNS server of hsDefaultDNSServer names a mail exchanger for the
+// domain within 5 seconds; a failed query counts as none.
+bool MailDomainIsValid(const QString& AMailAddress);
+// The copy address for documents of that kind of the hotel: its address when the
+// copy is switched on and the address passes DomainIsValid, otherwise "".
+QString SecurityMail(TDocumentType aDocumentType, int AHotelCustomerNumber);
+
+} // namespace TDomainCheck

@@ -1,0 +1,187 @@
+#include "core/FTPCL.h"
+
+#include "core/Curl.h"
+#include "core/FileCL.h"
+#include "core/Folders.h"
+#include "core/Format.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QUrl>
+
+namespace {
+
+QMutex knownHostsLock;
+QString knownHostsOverride;
+
+size_t ReadFromFile(char* buffer, size_t size, size_t count, void* file)
+{
+    const qint64 read = static_cast<QFile*>(file)->read(buffer, static_cast<qint64>(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+// A name that goes into an FTP command must not carry a line break, which would
+// end the command and start another of the sender's choosing.
+bool SafeForCommand(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+QByteArray EncodedPath(const QString& folder, const QString& fileName)
+{
+    QByteArray path;
+    QString rest = folder;
+    // An absolute folder keeps its leading "/" (libcurl reads the path relative to
+    // the login folder otherwise).
+    if (rest.startsWith(u'/')) {
+        path += "%2F";
+        rest.remove(0, 1);
+    }
+    for (const QString& part : rest.split(u'/', Qt::SkipEmptyParts))
+        path += QUrl::toPercentEncoding(part) + '/';
+    return path + QUrl::toPercentEncoding(fileName);
+}
+
+QByteArray ServerUrl(const char* scheme, const QString& host, int port)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(scheme));
+    url.setHost(host);
+    url.setPort(port);
+    return url.toEncoded() + '/';
+}
+
+void CommonOptions(TCurl& curl, QFile& file, const QString& user, const QString& password)
+{
+    curl.SetOption(CURLOPT_USERNAME, user.toUtf8());
+    curl.SetOption(CURLOPT_PASSWORD, password.toUtf8());
+    curl.SetOption(CURLOPT_UPLOAD, 1L);
+    curl.SetOption(CURLOPT_READFUNCTION, reinterpret_cast<void*>(&ReadFromFile));
+    curl.SetOption(CURLOPT_READDATA, static_cast<void*>(&file));
+    curl.SetLargeOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+}
+
+// Whether the failure happened before the server accepted us (connecting or
+// logging in) rather than during the transfer.
+bool IsConnectFailure(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Fill(const char* format, const QString& host, const QString& message)
+{
+    return FormatText(QString::fromLatin1(format), {host, message});
+}
+
+} // namespace
+
+namespace TFTPCL {
+
+QString KnownHostsFile()
+{
+    QMutexLocker lock(&knownHostsLock);
+    return knownHostsOverride.isEmpty() ? VendrixDataFolder() + QStringLiteral("/known_hosts") : knownHostsOverride;
+}
+
+void SetKnownHostsFile(const QString& AFileName)
+{
+    QMutexLocker lock(&knownHostsLock);
+    knownHostsOverride = AFileName;
+}
+
+bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QString& AHost, const QString& AUserName,
+                const QString& APassword, const QString& ARealFileName, int APort, bool APassive, bool ASSLMode,
+                bool ATLSMode, QString& AErrMsg)
+{
+    AErrMsg.clear();
+    if (!TFileCL::FileExists(AFileName)) {
+        AErrMsg = QStringLiteral("File does not exists. File name: ") + AFileName;
+        return false;
+    }
+    QFile file(AFileName);
+    const QString localName = QFileInfo(AFileName).fileName();
+    const QString finalName = ARealFileName.isEmpty() ? localName : ARealFileName;
+    const char* connectFormat = ATLSMode ? "Error connecting to '%0:s' using TLS! The following error occured: %1:s"
+                                : ASSLMode ? "Error connecting to '%0:s' using SSL! The following error occured: %1:s"
+                                           : "Error connecting to '%0:s'! The following error occured: %1:s";
+    if (!SafeForCommand(finalName) || !SafeForCommand(ARemoteDir) || !SafeForCommand(localName)) {
+        AErrMsg = Fill(connectFormat, AHost, QStringLiteral("a file or folder name holds a control character"));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        AErrMsg = QStringLiteral("File does not exists. File name: ") + AFileName;
+        return false;
+    }
+
+    try {
+        if (ATLSMode) {
+            TCurl curl("ftp");
+            curl.SetOption(CURLOPT_URL, ServerUrl("ftp", AHost, APort) + EncodedPath(ARemoteDir, finalName));
+            // The whole session, login included, runs under TLS or not at all.
+            curl.SetOption(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+            CommonOptions(curl, file, AUserName, APassword);
+            if (curl.Perform() != CURLE_OK)
+                AErrMsg = Fill(connectFormat, AHost, curl.ErrorText());
+        } else if (ASSLMode) {
+            const QString knownHosts = KnownHostsFile();
+            if (!QFileInfo(knownHosts).isFile()) {
+                AErrMsg = Fill(connectFormat, AHost,
+                               QStringLiteral("The known-hosts file %1 does not exist; the server's key cannot be "
+                                              "checked")
+                                   .arg(knownHosts));
+                return false;
+            }
+            TCurl curl("sftp");
+            curl.SetOption(CURLOPT_URL, ServerUrl("sftp", AHost, APort) + "~/" + QUrl::toPercentEncoding(finalName));
+            curl.SetOption(CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(knownHosts));
+            curl.SetOption(CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+            CommonOptions(curl, file, AUserName, APassword);
+            if (curl.Perform() != CURLE_OK)
+                AErrMsg = Fill(connectFormat, AHost, curl.ErrorText());
+        } else {
+            // The upload name must differ from the final one, or deleting the old
+            // final file would delete the new upload.
+            const QString finalPart = QFileInfo(finalName).fileName();
+            QString uploadName = localName;
+            if (!ARealFileName.isEmpty() && uploadName == finalPart)
+                uploadName += QStringLiteral(".upload");
+            TCurl curl("ftp");
+            curl.SetOption(CURLOPT_URL, ServerUrl("ftp", AHost, APort) + EncodedPath(ARemoteDir, uploadName));
+            curl.SetOption(CURLOPT_TRANSFERTEXT, 0L);
+            if (!APassive)
+                curl.SetOption(CURLOPT_FTPPORT, QByteArray("-"));
+            if (!ARealFileName.isEmpty())
+                // "*" lets the deletion fail (no old file) without failing the upload.
+                curl.SetList(CURLOPT_POSTQUOTE, {"*DELE " + finalPart.toUtf8(), "RNFR " + uploadName.toUtf8(),
+                                                 "RNTO " + ARealFileName.toUtf8()});
+            CommonOptions(curl, file, AUserName, APassword);
+            if (const CURLcode code = curl.Perform(); code != CURLE_OK)
+                AErrMsg = IsConnectFailure(code)
+                              ? Fill(connectFormat, AHost, curl.ErrorText())
+                              : Fill("Error upload file to '%0:s'! The following error occured: %1:s", AHost,
+                                     curl.ErrorText());
+        }
+    } catch (const Exception& e) {
+        AErrMsg = Fill(connectFormat, AHost, e.Message());
+    }
+    return AErrMsg.isEmpty();
+}
+
+} // namespace TFTPCL

@@ -1,0 +1,434 @@
+#include "core/ModuleChannel.h"
+
+#include "core/Log.h"
+#include "core/ModuleRecords.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <QtEndian>
+#include <atomic>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Frame: "VXMC", version (16 bits), kind (16 bits), data identifier (32 bits),
+// payload size (32 bits), all little-endian, then the payload. A reply has the same
+// header with the kind of the request and a status byte first in its payload.
+constexpr char Magic[4] = {'V', 'X', 'M', 'C'};
+constexpr quint16 FrameVersion = 1;
+constexpr int HeaderSize = 16;
+// Nothing the modules exchange comes near this; a larger size is a broken or
+// hostile peer, not something to buffer.
+constexpr quint32 MaxPayload = 64 * 1024;
+constexpr int ConnectionTimeoutMs = 10'000;
+
+enum TFrameKind : quint16 { fkPing = 1, fkActivate = 2, fkRecord = 3, fkHandOver = 4 };
+enum TReplyStatus : char { rsAccepted = 0, rsRefusedStatus = 1 };
+
+struct Frame {
+    quint16 Version = 0;
+    quint16 Kind = 0;
+    quint32 DataId = 0;
+    QByteArray Payload;
+};
+
+QByteArray BuildFrame(quint16 version, quint16 kind, quint32 dataId, const QByteArray& payload)
+{
+    QByteArray out(HeaderSize, '\0');
+    std::memcpy(out.data(), Magic, 4);
+    qToLittleEndian(version, out.data() + 4);
+    qToLittleEndian(kind, out.data() + 6);
+    qToLittleEndian(dataId, out.data() + 8);
+    qToLittleEndian(static_cast<quint32>(payload.size()), out.data() + 12);
+    return out + payload;
+}
+
+enum class ParseResult { Incomplete, Complete, Broken };
+
+// Takes one frame from the front of buffer when it is complete.
+ParseResult ParseFrame(QByteArray& buffer, Frame& frame)
+{
+    if (buffer.size() < HeaderSize)
+        return std::memcmp(buffer.constData(), Magic, static_cast<size_t>(std::min<qsizetype>(buffer.size(), 4))) == 0
+                   ? ParseResult::Incomplete
+                   : ParseResult::Broken;
+    if (std::memcmp(buffer.constData(), Magic, 4) != 0)
+        return ParseResult::Broken;
+    const quint32 size = qFromLittleEndian<quint32>(buffer.constData() + 12);
+    if (size > MaxPayload)
+        return ParseResult::Broken;
+    if (buffer.size() < HeaderSize + static_cast<qsizetype>(size))
+        return ParseResult::Incomplete;
+    frame.Version = qFromLittleEndian<quint16>(buffer.constData() + 4);
+    frame.Kind = qFromLittleEndian<quint16>(buffer.constData() + 6);
+    frame.DataId = qFromLittleEndian<quint32>(buffer.constData() + 8);
+    frame.Payload = buffer.mid(HeaderSize, size);
+    buffer.remove(0, HeaderSize + size);
+    return ParseResult::Complete;
+}
+
+QString SafeName(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' || c == u'.' ? c : u'_';
+    if (out.isEmpty() || out.startsWith(u'.'))
+        out.prepend(u'_');
+    return out;
+}
+
+// A folder only this user may enter: the session's runtime folder, else one of our
+// own in the temporary folder. A folder there that someone else owns or others may
+// enter is not used.
+QString RuntimeFolder()
+{
+    const uid_t uid = getuid();
+    auto privateFolder = [uid](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid
+               && (st.st_mode & 077) == 0;
+    };
+    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!xdg.isEmpty() && privateFolder(xdg))
+        return xdg + QStringLiteral("/vendrix");
+    const QString own = QDir::tempPath() + QStringLiteral("/vendrix-%1").arg(uid);
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (privateFolder(own))
+        return own;
+    Log().Add(letError, QStringLiteral("TModuleChannel.RuntimeFolder"),
+              QStringLiteral("The folder %1 belongs to another user or is open to others; modules cannot meet")
+                  .arg(own));
+    return {};
+}
+
+qint64 NowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// One request and its reply on a fresh connection; nothing when the module does not
+// run, is not of this user or did not answer in time.
+std::optional<Frame> Exchange(const QString& path, quint16 version, quint16 kind, quint32 dataId,
+                              const QByteArray& payload, int timeoutMs, bool* running = nullptr)
+{
+    if (running)
+        *running = false;
+    if (path.isEmpty())
+        return std::nullopt;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return std::nullopt;
+    const TPeerCredentials server = ReadPeerCredentials(socket.socketDescriptor());
+    if (!PeerIsSameUser(server)) {
+        Log().Add(letError, QStringLiteral("TModuleChannel.Exchange"),
+                  QStringLiteral("The module at %1 runs as another user (uid %2); nothing was sent")
+                      .arg(path)
+                      .arg(server.Uid));
+        return std::nullopt;
+    }
+    if (running)
+        *running = true;
+    socket.write(BuildFrame(version, kind, dataId, payload));
+    const qint64 deadline = NowMs() + timeoutMs;
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline - NowMs()))))
+            return std::nullopt;
+    QByteArray buffer;
+    Frame reply;
+    for (;;) {
+        buffer += socket.readAll();
+        switch (ParseFrame(buffer, reply)) {
+        case ParseResult::Complete:
+            return reply;
+        case ParseResult::Broken:
+            return std::nullopt;
+        case ParseResult::Incomplete:
+            break;
+        }
+        const qint64 left = deadline - NowMs();
+        if (left <= 0 || socket.state() != QLocalSocket::ConnectedState)
+            return std::nullopt;
+        socket.waitForReadyRead(static_cast<int>(left));
+    }
+}
+
+std::atomic<TModuleServer*> OwnServer{nullptr};
+
+QString PeerText(const TPeerCredentials& peer)
+{
+    return peer.Valid ? QStringLiteral("pid %1, uid %2").arg(peer.Pid).arg(peer.Uid) : QStringLiteral("unknown peer");
+}
+
+} // namespace
+
+// ------------------------------------------------------------ peer credentials
+
+TPeerCredentials ReadPeerCredentials(qintptr ASocketDescriptor)
+{
+    TPeerCredentials result;
+    struct ucred cred {};
+    socklen_t length = sizeof cred;
+    if (ASocketDescriptor >= 0
+        && ::getsockopt(static_cast<int>(ASocketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0
+        && length == sizeof cred) {
+        result.Valid = true;
+        result.Pid = cred.pid;
+        result.Uid = cred.uid;
+    }
+    return result;
+}
+
+bool PeerIsSameUser(const TPeerCredentials& APeer, quint32 AOwnUid)
+{
+    return APeer.Valid && APeer.Uid == AOwnUid;
+}
+
+bool PeerIsSameUser(const TPeerCredentials& APeer)
+{
+    return PeerIsSameUser(APeer, getuid());
+}
+
+QString ModuleSocketPath(const QString& ATerminal, TProgramPart APart)
+{
+    const QString base = RuntimeFolder();
+    if (base.isEmpty())
+        return {};
+    QString terminal = SafeName(ATerminal);
+    const QString module = ModuleName(APart);
+    // A socket's path has room for about 107 bytes; a long terminal name is
+    // replaced by its digest, which every module computes the same way.
+    if (QFile::encodeName(base + u'/' + terminal + u'/' + module).size() > 100)
+        terminal = QString::fromLatin1(
+            QCryptographicHash::hash(ATerminal.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    return base + u'/' + terminal + u'/' + module;
+}
+
+// -------------------------------------------------------------- TModuleServer
+
+TModuleServer::TModuleServer(const QString& ATerminal, TProgramPart APart, QSet<int> AAcceptedSizes, QObject* AParent)
+    : QObject(AParent), FTerminal(ATerminal), FPart(APart), FAcceptedSizes(std::move(AAcceptedSizes)),
+      FPath(ModuleSocketPath(ATerminal, APart))
+{
+}
+
+TModuleServer::~TModuleServer()
+{
+    TModuleServer* self = this;
+    OwnServer.compare_exchange_strong(self, nullptr);
+    if (FServer)
+        FServer->close();
+}
+
+TModuleServer* TModuleServer::Own()
+{
+    return OwnServer.load();
+}
+
+void TModuleServer::SetOwn(TModuleServer* AServer)
+{
+    OwnServer.store(AServer);
+}
+
+bool TModuleServer::IsListening() const
+{
+    return FServer && FServer->isListening();
+}
+
+bool TModuleServer::Listen()
+{
+    if (IsListening())
+        return true;
+    if (FPath.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(FPath).absolutePath());
+    ::chmod(QFile::encodeName(QFileInfo(FPath).absolutePath()).constData(), 0700);
+    if (QFileInfo::exists(FPath)) {
+        // A module that still answers keeps its name; a file left by one that is
+        // gone is removed.
+        QLocalSocket probe;
+        probe.connectToServer(FPath);
+        if (probe.waitForConnected(500)) {
+            Log().Add(letWarning, QStringLiteral("TModuleServer.Listen"),
+                      QStringLiteral("%1 runs already on terminal %2").arg(ModuleName(FPart), FTerminal));
+            return false;
+        }
+        QLocalServer::removeServer(FPath);
+    }
+    FServer = new QLocalServer(this);
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!FServer->listen(FPath)) {
+        Log().Add(letError, QStringLiteral("TModuleServer.Listen"),
+                  QStringLiteral("Cannot listen on %1: %2").arg(FPath, FServer->errorString()));
+        return false;
+    }
+    connect(FServer, &QLocalServer::newConnection, this, &TModuleServer::NewConnection);
+    return true;
+}
+
+void TModuleServer::AddHandOver(qint64 APid, const TModuleHandOver& AHandOver, int AValidMs)
+{
+    FHandOvers.insert(APid, PendingHandOver{AHandOver, NowMs() + AValidMs});
+}
+
+void TModuleServer::Refuse(const QString& AReason, const TPeerCredentials& APeer)
+{
+    Log().Add(letWarning, QStringLiteral("TModuleServer.Refuse"),
+              QStringLiteral("%1 refused a request (%2): %3").arg(ModuleName(FPart), PeerText(APeer), AReason));
+}
+
+void TModuleServer::NewConnection()
+{
+    while (QLocalSocket* socket = FServer->nextPendingConnection()) {
+        const TPeerCredentials peer = ReadPeerCredentials(socket->socketDescriptor());
+        if (!PeerAllowed(peer)) {
+            Refuse(QStringLiteral("the peer is not of this user"), peer);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        FPeers.insert(socket, peer);
+        FBuffers.insert(socket, {});
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Serve(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            FBuffers.remove(socket);
+            FPeers.remove(socket);
+            socket->deleteLater();
+        });
+        // A peer that never completes its frame does not keep the connection.
+        QTimer::singleShot(ConnectionTimeoutMs, socket, [socket] { socket->abort(); });
+        if (socket->bytesAvailable() > 0)
+            Serve(socket);
+    }
+}
+
+void TModuleServer::Serve(QLocalSocket* ASocket)
+{
+    auto buffer = FBuffers.find(ASocket);
+    if (buffer == FBuffers.end())
+        return;
+    *buffer += ASocket->readAll();
+    Frame frame;
+    const ParseResult parsed = ParseFrame(*buffer, frame);
+    if (parsed == ParseResult::Incomplete)
+        return;
+    const TPeerCredentials peer = FPeers.value(ASocket);
+    FBuffers.remove(ASocket);
+    if (parsed == ParseResult::Broken) {
+        Refuse(QStringLiteral("not a module frame"), peer);
+        ASocket->abort();
+        return;
+    }
+    QByteArray reply;
+    if (frame.Version != FrameVersion) {
+        Refuse(QStringLiteral("frame version %1, expected %2").arg(frame.Version).arg(FrameVersion), peer);
+        reply = QByteArray(1, rsRefusedStatus);
+    } else {
+        reply = Handle(frame.Kind, frame.DataId, frame.Payload, peer);
+    }
+    // The handler may have run a nested event loop in which the peer went away.
+    if (FPeers.contains(ASocket)) {
+        ASocket->write(BuildFrame(FrameVersion, frame.Kind, frame.DataId, reply));
+        ASocket->flush();
+        ASocket->disconnectFromServer();
+    }
+}
+
+QByteArray TModuleServer::Handle(quint16 AKind, quint32 ADataId, const QByteArray& APayload,
+                                 const TPeerCredentials& APeer)
+{
+    const QByteArray refused(1, rsRefusedStatus);
+    const QByteArray accepted(1, rsAccepted);
+    switch (AKind) {
+    case fkPing:
+        return accepted;
+    case fkActivate:
+        return accepted + char(!OnActivate || OnActivate() ? 1 : 0);
+    case fkRecord:
+        if (!FAcceptedSizes.contains(static_cast<int>(APayload.size()))) {
+            Refuse(QStringLiteral("a record of %1 bytes").arg(APayload.size()), APeer);
+            return refused;
+        }
+        if (OnRecord && !OnRecord(ADataId, APayload, APeer)) {
+            Refuse(QStringLiteral("the module did not take the record"), APeer);
+            return refused;
+        }
+        return accepted;
+    case fkHandOver: {
+        auto it = FHandOvers.find(APeer.Pid);
+        if (it == FHandOvers.end() || it->ExpiresAt < NowMs()) {
+            if (it != FHandOvers.end())
+                FHandOvers.erase(it);
+            Refuse(QStringLiteral("no hand-over is kept for this process"), APeer);
+            return refused;
+        }
+        const TModuleHandOver handOver = it->HandOver;
+        FHandOvers.erase(it); // single use
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << handOver.Token << handOver.Values;
+        return accepted + data;
+    }
+    default:
+        Refuse(QStringLiteral("unknown request kind %1").arg(AKind), APeer);
+        return refused;
+    }
+}
+
+// -------------------------------------------------------------- TModuleChannel
+
+namespace TModuleChannel {
+
+bool Ping(const QString& ATerminal, TProgramPart APart, int ATimeoutMs)
+{
+    const auto reply = Exchange(ModuleSocketPath(ATerminal, APart), FrameVersion, fkPing, 0, {}, ATimeoutMs);
+    return reply && reply->Payload.startsWith(char(rsAccepted));
+}
+
+bool Activate(const QString& ATerminal, TProgramPart APart, int ATimeoutMs)
+{
+    const auto reply = Exchange(ModuleSocketPath(ATerminal, APart), FrameVersion, fkActivate, 0, {}, ATimeoutMs);
+    return reply && reply->Payload.size() == 2 && reply->Payload[0] == rsAccepted && reply->Payload[1] == 1;
+}
+
+TSendResult SendFrame(const QString& ASocketPath, quint16 AVersion, quint16 AKind, quint32 ADataId,
+                      const QByteArray& APayload, int ATimeoutMs)
+{
+    bool running = false;
+    const auto reply = Exchange(ASocketPath, AVersion, AKind, ADataId, APayload, ATimeoutMs, &running);
+    if (!reply)
+        return running ? srNoAnswer : srNotRunning;
+    return reply->Payload.startsWith(char(rsAccepted)) ? srAccepted : srRefused;
+}
+
+TSendResult SendRecord(const QString& ATerminal, TProgramPart APart, quint32 ADataId, const QByteArray& ARecord,
+                       int ATimeoutMs)
+{
+    return SendFrame(ModuleSocketPath(ATerminal, APart), FrameVersion, fkRecord, ADataId, ARecord, ATimeoutMs);
+}
+
+std::optional<TModuleHandOver> RequestHandOver(const QString& ATerminal, TProgramPart AFrom, int ATimeoutMs)
+{
+    const auto reply = Exchange(ModuleSocketPath(ATerminal, AFrom), FrameVersion, fkHandOver, 0, {}, ATimeoutMs);
+    if (!reply || !reply->Payload.startsWith(char(rsAccepted)))
+        return std::nullopt;
+    QDataStream in(reply->Payload.mid(1));
+    in.setVersion(QDataStream::Qt_6_4);
+    TModuleHandOver handOver;
+    in >> handOver.Token >> handOver.Values;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return handOver;
+}
+
+} // namespace TModuleChannel

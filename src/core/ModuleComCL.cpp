@@ -1,0 +1,276 @@
+#include "core/ModuleComCL.h"
+
+#include "core/Dialog.h"
+#include "core/FileCL.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+IModuleLogin::~IModuleLogin() = default;
+IModuleProgress::~IModuleProgress() = default;
+
+namespace {
+
+std::atomic<IModuleLogin*> CurrentLogin{nullptr};
+std::function<std::unique_ptr<IModuleProgress>()> ProgressFactory;
+std::function<int(const TOrvantaMailParams&)> MailStore;
+std::atomic<int> PollStepMs{200};
+
+class TNoProgress final : public IModuleProgress {
+public:
+    void Start(QObject*, const QString&, int) override {}
+    void SetCurrentItem(const QString&) override {}
+    void Step() override {}
+    void Close() override {}
+};
+
+// The progress window of a request to a module, shown at its first step.
+std::unique_ptr<IModuleProgress> StartProgress(QObject* centerOver, TProgramPart module, int max)
+{
+    std::unique_ptr<IModuleProgress> progress;
+    if (ProgressFactory)
+        progress = ProgressFactory();
+    if (!progress)
+        progress = std::make_unique<TNoProgress>();
+    progress->Start(centerOver, QStringLiteral("Communicating with ") + ModuleName(module) + QStringLiteral("..."), max);
+    progress->SetCurrentItem(QStringLiteral("Prepare communication"));
+    progress->Step();
+    return progress;
+}
+
+QString CurrentTerminal()
+{
+    IModuleLogin* login = CurrentLogin.load();
+    const QString terminal = login ? login->Terminal() : QString();
+    return terminal.isEmpty() ? QSysInfo::machineHostName() : terminal;
+}
+
+// Pauses without running the user's input: the program stays blocked for the user,
+// but its own module server still answers the hand-over of a module it started.
+void Pause(int ms)
+{
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QThread::msleep(static_cast<unsigned long>(ms));
+    }
+}
+
+bool ActivateTimes(const QString& terminal, TProgramPart module, int times)
+{
+    for (int i = 0; i < times; ++i)
+        if (TModuleChannel::Activate(terminal, module))
+            return true;
+    return false;
+}
+
+void StartProgram(TProgramPart module, const QString& program, const QString& folder)
+{
+    IModuleLogin* login = CurrentLogin.load();
+    QStringList arguments = login->BuildParamList();
+    TModuleServer* own = TModuleServer::Own();
+    if (own && own->IsListening())
+        arguments << QStringLiteral("/HandOverFrom:") + ModuleName(own->Part());
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, folder, &pid)) {
+        Log().Add(letError, QStringLiteral("TModuleComCL.StartModule"),
+                  QStringLiteral("Cannot start %1 (%2)").arg(ModuleName(module), program));
+        return;
+    }
+    if (own && own->IsListening())
+        own->AddHandOver(pid, login->IssueHandOver());
+}
+
+} // namespace
+
+namespace TModuleComCL {
+
+void SetLogin(IModuleLogin* ALogin)
+{
+    CurrentLogin.store(ALogin);
+}
+
+void SetProgressFactory(std::function<std::unique_ptr<IModuleProgress>()> AFactory)
+{
+    ProgressFactory = std::move(AFactory);
+}
+
+void SetMailStore(std::function<int(const TOrvantaMailParams&)> AStore)
+{
+    MailStore = std::move(AStore);
+}
+
+void SetPollStepMs(int AMs)
+{
+    PollStepMs = AMs;
+}
+
+bool StartModuleIfNeeded(bool AStart, TProgramPart AModule, const QString& AExePathFileName)
+{
+    const QString terminal = CurrentTerminal();
+    if (TModuleChannel::Ping(terminal, AModule))
+        return true;
+    const QString folder = QFileInfo(AExePathFileName).absolutePath();
+    const QString program = folder + u'/' + ModuleName(AModule);
+    IModuleLogin* login = CurrentLogin.load();
+    if (AStart && login && login->SignedIn())
+        StartProgram(AModule, program, folder);
+    constexpr int reads = 12;
+    for (int read = 1; read <= reads; ++read) {
+        if (TModuleChannel::Ping(terminal, AModule))
+            return true;
+        if (read < reads)
+            Pause(PollStepMs * read);
+    }
+    Log().Add(letError, QStringLiteral("TSystemCL.OpenOtherModule.ModuleStartup"),
+              QStringLiteral("Not able to start module ") + program + QStringLiteral("."));
+    return false;
+}
+
+namespace {
+
+// Starts the module when needed (on the first try only) and brings it to the front,
+// up to ATries times; true when it runs and is shown. ABeforeTry sees the tries left.
+bool ReachModule(IModuleProgress& progress, TProgramPart module, const QString& exe, int tries, int activations,
+                 const std::function<void(int)>& beforeTry = {})
+{
+    const QString name = ModuleName(module);
+    for (int left = tries; left >= 1; --left) {
+        progress.SetCurrentItem(QStringLiteral("Start up ") + name + QStringLiteral(" if not started..."));
+        progress.Step();
+        if (beforeTry)
+            beforeTry(left);
+        const bool found = StartModuleIfNeeded(left == tries, module, exe);
+        progress.SetCurrentItem(QStringLiteral("Activate ") + name + QStringLiteral(" restore if minimized..."));
+        progress.Step();
+        if (!found)
+            return false;
+        if (ActivateTimes(CurrentTerminal(), module, activations))
+            return true;
+    }
+    return false;
+}
+
+// Hands the record to the module; a module that could not be reached, or that was
+// reached but did not take the request, has not done it: the user hears so.
+void SendOrReport(IModuleProgress& progress, bool reached, TProgramPart module, const QByteArray& record,
+                  const QString& logMethod, const QString& valueNames, const TConstArray& values)
+{
+    const QString name = ModuleName(module);
+    TModuleChannel::TSendResult sent = TModuleChannel::srNotRunning;
+    if (reached) {
+        progress.SetCurrentItem(QStringLiteral("Send Message to ") + name + QStringLiteral("..."));
+        progress.Step();
+        progress.Close();
+        sent = TModuleChannel::SendRecord(CurrentTerminal(), module, 2, record);
+    }
+    if (sent != TModuleChannel::srAccepted) {
+        const QString text = QStringLiteral("Communication with ") + name + QStringLiteral(" failed.");
+        Log().Add(letError, logMethod, text, valueNames, values, ppsBasic2);
+        TDialog::MessageDLGCenter(nullptr, text, mtInformation, {mbOK});
+    }
+}
+
+} // namespace
+
+bool OpenOtherModule(TCommunicationAction AAction, int AReferenceNumber, int AGuestNumber, int ACustomerNumber,
+                     const QString& AReferenceNumberStr, const QString& AGuestNumberCSV, const QDateTime& AStartDate,
+                     TProgramPart AOpenModule, const QString& AExePathFileName, QObject* ACenterOverform,
+                     QObject* AMainForm, const QDateTime& AEndDate)
+{
+    Q_UNUSED(AMainForm) // the receiver learns the sender from the socket, not from a window
+    const QString name = ModuleName(AOpenModule);
+    const QString terminal = CurrentTerminal();
+    auto progress = StartProgress(ACenterOverform, AOpenModule, 5);
+
+    const bool reached = ReachModule(*progress, AOpenModule, AExePathFileName, 3, 1);
+    TCommunicationRecord record;
+    record.Action = AAction;
+    record.ReferenceNumber = AReferenceNumber;
+    record.GuestNumber = AGuestNumber;
+    record.CustomerNumber = ACustomerNumber;
+    record.StartDate = DateTimeToRecordDate(AStartDate);
+    record.EndDate = DateTimeToRecordDate(AEndDate);
+    record.ReferenceNumberStr = AReferenceNumberStr;
+    record.GuestNumberCSV = AGuestNumberCSV;
+    SendOrReport(*progress, reached, AOpenModule, record.Encode(), QStringLiteral("TSystemCL.OpenOtherModule"),
+                 QStringLiteral("RpHandle;AReferenceNumber;AGuestNumber"),
+                 {ModuleSocketPath(terminal, AOpenModule), AReferenceNumber, AGuestNumber});
+    progress->SetCurrentItem(name + QStringLiteral(" Communication Done!"));
+    progress->Step();
+    return true;
+}
+
+void Talk2Vendrix(QObject* ACenterOverform, TCommunicationAction AAction, int AReferenceNumber, int AGuestNumber,
+                  int ACustomerNumber)
+{
+    OpenOtherModule(AAction, AReferenceNumber, AGuestNumber, ACustomerNumber, QString(), QString(), QDateTime(),
+                    ppVendrix, TFileCL::ModuleFileName(), ACenterOverform, nullptr, QDateTime());
+}
+
+bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams& AOrvantaMailParams)
+{
+    const QString method = QStringLiteral("TModuleComCL.OpenOrvantaEmail");
+    const QString storeMethod = QStringLiteral("TSystemCL.OpenOrvantaEmail");
+    Log().Add(letInfo, method, QStringLiteral("Opening Orvantamail"));
+    struct Finished {
+        QString method;
+        ~Finished() { Log().Add(letInfo, method, QStringLiteral("Finished opening Orvantamail")); }
+    } finished{method};
+
+    const TProgramPart module = ppOrvantaMail;
+    const QString name = ModuleName(module);
+    const QString terminal = CurrentTerminal();
+    auto progress = StartProgress(AMainform, module, 7);
+
+    const TOrvantaMailCommunicationParams& p = AOrvantaMailParams;
+    TOrvantaMailParams mail;
+    mail.FromAddress = p.FromAddress;
+    mail.FromName = p.FromName;
+    mail.ToAddress = p.ToAddress;
+    mail.CCAddress = p.CCAddress;
+    mail.BCCAddress = p.BCCAddress;
+    mail.Subject = p.Subject;
+    mail.Body = p.Body;
+    mail.AttachmentFilenames = p.AttachmentFilenames;
+    mail.MailType = p.MailType;
+    mail.ErrorMessage = p.ErrorMessage;
+    mail.ExeFilename = p.ExeFilename;
+    mail.LoginHotelCustomerNumber = p.LoginHotelCustomerNumber;
+    if (IModuleLogin* login = CurrentLogin.load())
+        mail.LoginUserIDNumber = login->UserIDNumber();
+
+    progress->SetCurrentItem(QStringLiteral("Saving mail data to database..."));
+    progress->Step();
+    Log().Add(letInfo, storeMethod, QStringLiteral("Saving maildata to database..."));
+    if (!MailStore)
+        throw EOrvantaException(QStringLiteral("TModuleComCL"), QStringLiteral("OpenOrvantaEmail"),
+                                QStringLiteral("No mail store is installed"));
+    const int id = MailStore(mail);
+    progress->SetCurrentItem(QStringLiteral("Mail data saved to database."));
+    progress->Step();
+    Log().Add(letInfo, storeMethod, QStringLiteral("Maildata saved to database, MailXchangeID: ") + QString::number(id));
+
+    const bool reached = ReachModule(*progress, module, p.ExeFilename, 15, 2, [&](int count) {
+        Log().Add(letInfo, storeMethod,
+                  QStringLiteral("Starting module: ") + name + QStringLiteral(" iteration: ") + QString::number(count));
+    });
+    TMailCommunicationRecord record;
+    record.MailXchangeID = id;
+    record.LoginHotelCustomerNumber = p.LoginHotelCustomerNumber;
+    SendOrReport(*progress, reached, module, record.Encode(), storeMethod, QStringLiteral("RpHandle"),
+                 {ModuleSocketPath(terminal, module)});
+    return true;
+}
+
+} // namespace TModuleComCL

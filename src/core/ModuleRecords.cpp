@@ -1,0 +1,189 @@
+#include "core/ModuleRecords.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five codes it leaves
+// undefined are read as the C1 controls of the same value, as Windows does.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D,
+    0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
+    0x0153, 0x009D, 0x017E, 0x0178};
+
+char ToCp1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (Cp1252High[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+QChar FromCp1252(unsigned char b)
+{
+    if (b >= 0x80 && b < 0xA0)
+        return QChar(Cp1252High[b - 0x80]);
+    return QChar(b);
+}
+
+const QDateTime& RecordDateEpoch()
+{
+    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return epoch;
+}
+
+void PutInt32(QByteArray& out, int offset, qint32 value)
+{
+    qToLittleEndian(value, out.data() + offset);
+}
+
+qint32 GetInt32(const QByteArray& in, int offset)
+{
+    return qFromLittleEndian<qint32>(in.constData() + offset);
+}
+
+void PutDouble(QByteArray& out, int offset, double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, out.data() + offset);
+}
+
+double GetDouble(const QByteArray& in, int offset)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(in.constData() + offset);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void PutShortString(QByteArray& out, int offset, const QString& text)
+{
+    const QByteArray s = ToShortString(text);
+    std::memcpy(out.data() + offset, s.constData(), static_cast<size_t>(s.size()));
+}
+
+} // namespace
+
+QString ModuleName(TProgramPart APart)
+{
+    switch (APart) {
+    case ppMarketing: return QStringLiteral("Marketing");
+    case ppReception: return QStringLiteral("Reception");
+    case ppVendrix: return QStringLiteral("Vendrix");
+    case ppImport: return QStringLiteral("Import");
+    case ppHotelSetup: return QStringLiteral("Options");
+    case ppManagement: return QStringLiteral("Management");
+    case ppAll: return QStringLiteral("All");
+    case ppComponent: return QStringLiteral("Component");
+    case ppReports: return QStringLiteral("Reports");
+    case ppInterface: return QStringLiteral("Interface");
+    case ppSelector: return QStringLiteral("Selector");
+    case ppWebUpdate: return QStringLiteral("WebUpdate");
+    case ppNightAudit: return QStringLiteral("NightAudit");
+    case ppSQLMonitor: return QStringLiteral("SQLMonitor");
+    case ppUnknown: return QStringLiteral("Unknown");
+    case ppPDA: return QStringLiteral("PDA");
+    case ppNightAuditStub: return QStringLiteral("OrvantaNALoader");
+    case ppOrvantaOTA: return QStringLiteral("OrvantaOTA");
+    case ppOnlineService: return QStringLiteral("OnlineService");
+    case ppOrvantaMail: return QStringLiteral("OrvantaMail");
+    }
+    return QStringLiteral("Unknown");
+}
+
+double DateTimeToRecordDate(const QDateTime& AValue)
+{
+    if (!AValue.isValid())
+        return 0;
+    const QDateTime local(AValue.date(), AValue.time());
+    return static_cast<double>(RecordDateEpoch().msecsTo(local)) / 86'400'000.0;
+}
+
+QDateTime RecordDateToDateTime(double AValue)
+{
+    if (AValue == 0)
+        return {};
+    return RecordDateEpoch().addMSecs(static_cast<qint64>(std::llround(AValue * 86'400'000.0)));
+}
+
+QByteArray ToShortString(const QString& AText)
+{
+    QByteArray out(256, '\0');
+    const qsizetype length = std::min<qsizetype>(AText.size(), 255);
+    out[0] = static_cast<char>(length);
+    for (qsizetype i = 0; i < length; ++i)
+        out[1 + i] = ToCp1252(AText.at(i).unicode());
+    return out;
+}
+
+QString FromShortString(const QByteArray& ABytes)
+{
+    if (ABytes.isEmpty())
+        return {};
+    const int length = std::min<int>(static_cast<unsigned char>(ABytes[0]), static_cast<int>(ABytes.size()) - 1);
+    QString text;
+    text.reserve(length);
+    for (int i = 0; i < length; ++i)
+        text += FromCp1252(static_cast<unsigned char>(ABytes[1 + i]));
+    return text;
+}
+
+QByteArray TCommunicationRecord::Encode() const
+{
+    QByteArray out(Size, '\0');
+    out[0] = static_cast<char>(Action);
+    PutInt32(out, 1, ReferenceNumber);
+    PutInt32(out, 5, GuestNumber);
+    PutInt32(out, 9, CustomerNumber);
+    PutDouble(out, 13, StartDate);
+    PutDouble(out, 21, EndDate);
+    PutShortString(out, 29, ReferenceNumberStr);
+    PutShortString(out, 285, GuestNumberCSV);
+    return out;
+}
+
+std::optional<TCommunicationRecord> TCommunicationRecord::Decode(const QByteArray& ABytes)
+{
+    if (ABytes.size() != Size)
+        return std::nullopt;
+    const int action = static_cast<unsigned char>(ABytes[0]);
+    if (action >= CommunicationActionCount)
+        return std::nullopt;
+    TCommunicationRecord r;
+    r.Action = static_cast<TCommunicationAction>(action);
+    r.ReferenceNumber = GetInt32(ABytes, 1);
+    r.GuestNumber = GetInt32(ABytes, 5);
+    r.CustomerNumber = GetInt32(ABytes, 9);
+    r.StartDate = GetDouble(ABytes, 13);
+    r.EndDate = GetDouble(ABytes, 21);
+    r.ReferenceNumberStr = FromShortString(ABytes.mid(29, 256));
+    r.GuestNumberCSV = FromShortString(ABytes.mid(285, 256));
+    return r;
+}
+
+QByteArray TMailCommunicationRecord::Encode() const
+{
+    QByteArray out(Size, '\0');
+    PutInt32(out, 0, MailXchangeID);
+    PutShortString(out, 4, QString::number(MailXchangeID));
+    PutInt32(out, 260, LoginHotelCustomerNumber);
+    PutInt32(out, 264, Value);
+    return out;
+}
+
+std::optional<TMailCommunicationRecord> TMailCommunicationRecord::Decode(const QByteArray& ABytes)
+{
+    if (ABytes.size() != Size)
+        return std::nullopt;
+    TMailCommunicationRecord r;
+    r.MailXchangeID = GetInt32(ABytes, 0);
+    r.LoginHotelCustomerNumber = GetInt32(ABytes, 260);
+    r.Value = GetInt32(ABytes, 264);
+    return r;
+}

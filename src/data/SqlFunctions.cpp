@@ -1,0 +1,59 @@
+#include "data/SqlFunctions.h"
+
+#include "core/OrvantaException.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace {
+
+std::mutex registryLock;
+
+std::vector<TSqlFunction>& Functions()
+{
+    static std::vector<TSqlFunction> functions;
+    return functions;
+}
+
+} // namespace
+
+void TSqlFunctionRegistry::Register(const TSqlFunction& function)
+{
+    std::lock_guard lock(registryLock);
+    for (TSqlFunction& known : Functions()) {
+        if (known.Name.compare(function.Name, Qt::CaseInsensitive) == 0) {
+            known = function;
+            return;
+        }
+    }
+    Functions().push_back(function);
+}
+
+std::vector<TSqlFunction> TSqlFunctionRegistry::All()
+{
+    std::lock_guard lock(registryLock);
+    return Functions();
+}
+
+void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& db)
+{
+    const QString cls = QStringLiteral("TSqlFunctionRegistry");
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
+                                QStringLiteral("The connection %1 is no SQLite connection").arg(db.connectionName()));
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    for (const TSqlFunction& function : All()) {
+        if (!function.SQLiteBody)
+            continue;
+        const QByteArray name = function.Name.toUtf8();
+        const int rc = sqlite3_create_function_v2(connection, name.constData(), function.ArgumentCount, SQLITE_UTF8,
+                                                  nullptr, function.SQLiteBody, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
+                                    QStringLiteral("SQLite refused the function %1: %2")
+                                        .arg(function.Name, QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Scalar SQL functions that statements call by name. Each is written twice, side
+// by side in the file of the area that owns it: a C function that every SQLite
+// connection registers when it opens, and the CREATE FUNCTION text that the
+// schema maintenance runs on PostgreSQL. Register one at program start:
+//
+//     static const TSqlFunctionRegistration reg({"GetX", 2, &GetXSQLite, kGetXPostgreSQL});
+
+#include <QSqlDatabase>
+#include <QString>
+#include <vector>
+
+struct sqlite3_context;
+struct sqlite3_value;
+
+using TSQLiteFunctionBody = void (*)(sqlite3_context* context, int argc, sqlite3_value** argv);
+
+struct TSqlFunction {
+    QString Name;
+    int ArgumentCount = 0;
+    TSQLiteFunctionBody SQLiteBody = nullptr;
+    QString PostgreSQLCreate; // CREATE OR REPLACE FUNCTION ..., safe to run again
+};
+
+class TSqlFunctionRegistry {
+public:
+    // Registers (or replaces, by name without regard to case) a function.
+    static void Register(const TSqlFunction& function);
+    static std::vector<TSqlFunction> All();
+    // Registers every function on an open SQLite connection; raises when the
+    // driver gives no SQLite handle or SQLite refuses a function.
+    static void InstallOnSQLite(QSqlDatabase& db);
+};
+
+struct TSqlFunctionRegistration {
+    explicit TSqlFunctionRegistration(const TSqlFunction& function) { TSqlFunctionRegistry::Register(function); }
+};

@@ -1,0 +1,387 @@
+#include "schema/DatabaseSchema.h"
+
+#include "data/SqlFunctions.h"
+#include "data/XState.h"
+#include "schema/OrvantaDef.h"
+#include "schema/RDBFX.h"
+#include "schema/fx/BaseCustomerFX.h"
+#include "schema/fx/BaseDepartmentsFX.h"
+#include "schema/fx/BasePersonelDepartmentsXtabFX.h"
+#include "schema/fx/BasePersonelFX.h"
+#include "schema/fx/BasePersonelHotelXTabFX.h"
+#include "schema/fx/BaseSystemFX.h"
+#include "schema/procedures/ReservationExternalReference.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QString kClass = QStringLiteral("TDatabaseSchema");
+// Identifiers longer than this are cut by PostgreSQL.
+constexpr int kMaxIdentifier = 63;
+// A second creator of the schema waits this long for the first to finish.
+constexpr int kUpdateLockTimeOut = 60000;
+
+// Customer types and user groups as the rest of the system stores them.
+constexpr int kCustomerTypeSalesChannel = 7; // sales channels, among them the chain's hotels
+constexpr int kUserGroupSupervisor = 2;
+constexpr int kUserTypeOrdinary = 1;
+
+bool IsTableColumn(const TAttribute& a)
+{
+    return a.Original && a.DataType != ftUnknown && a.FTableName.isEmpty();
+}
+
+QString IndexName(const QString& table, const QStringList& columns)
+{
+    const QString name = QStringLiteral("IX_") + table + QLatin1Char('_') + columns.join(QLatin1Char('_'));
+    if (name.size() <= kMaxIdentifier)
+        return name;
+    // Cut names stay apart by a digest of the whole name.
+    const QByteArray digest = QCryptographicHash::hash(name.toLatin1(), QCryptographicHash::Md5).toHex().left(8);
+    return name.left(kMaxIdentifier - 9) + QLatin1Char('_') + QString::fromLatin1(digest);
+}
+
+bool StartsWith(const QStringList& list, const QStringList& prefix)
+{
+    if (prefix.size() > list.size())
+        return false;
+    for (int i = 0; i < prefix.size(); ++i)
+        if (list[i].compare(prefix[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+// Lower-cased table name -> lower-cased column names, as the engine has them.
+QHash<QString, QSet<QString>> DatabaseColumns(TDbState* AState)
+{
+    TMSSQLRDBFX query(AState);
+    query.SelectTableColumnList();
+    query.Open();
+    QHash<QString, QSet<QString>> tables;
+    const int table = query.FieldIndex(QStringLiteral("TableName"));
+    const int column = query.FieldIndex(QStringLiteral("ColumnName"));
+    for (query.First(); !query.Eof(); query.Next())
+        tables[query.FieldValue(table).toString().toLower()].insert(query.FieldValue(column).toString().toLower());
+    return tables;
+}
+
+void Report(const TSchemaProgress& progress, const QString& line)
+{
+    if (progress)
+        progress(line);
+}
+
+const TTableDef& CatalogueTable(const QString& name)
+{
+    const TTableDef* def = OrvantaDef().GetTableByName(name);
+    if (!def)
+        throw EOrvantaException(kClass, QStringLiteral("CreateTables"),
+                                QStringLiteral("The catalogue has no table '%1'").arg(name));
+    return *def;
+}
+
+void CreateIndexes(TDbState& state, const QSet<QString>& tables, const TSchemaProgress& progress)
+{
+    std::vector<const TSchemaIndex*> wanted;
+    for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes())
+        if (tables.contains(index.TableName.toLower()))
+            wanted.push_back(&index);
+    Report(progress, QStringLiteral("Creating %1 indexes").arg(wanted.size()));
+    for (const TSchemaIndex* index : wanted)
+        TMSSQLRDBFX::CreateIndex(&state, index->Name, index->TableName, index->Columns);
+}
+
+QSet<QString> AllTables()
+{
+    QSet<QString> tables;
+    for (int i = 0; i < OrvantaDef().Count(); ++i)
+        tables.insert(OrvantaDef().Items(i).TableName.toLower());
+    return tables;
+}
+
+int ScalarInt(TDbState& state, const QString& sql)
+{
+    TBaseQuery query(&state);
+    query.SetCommand(sql);
+    query.Open();
+    return query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
+}
+
+// The wanted number of a new row, or the next above the highest when a row of
+// the database's own holds it already.
+int FreeNumber(TDbState& state, const QString& table, const QString& column, int wanted)
+{
+    const QString origin = QStringLiteral("/*TDatabaseSchema.FreeNumber*/");
+    if (ScalarInt(state, origin + QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(table, column).arg(wanted))
+        == 0)
+        return wanted;
+    return ScalarInt(state, origin + QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, column)) + 1;
+}
+
+// The hotel, its business date, a department to log in to and the supervisor,
+// each only when the database has none yet (it may hold data of its own).
+void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
+{
+    int hotel = ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT MIN(CustomerNumber) "
+                                                "FROM Customer WHERE CustomerTypeNumber = %1")
+                                     .arg(kCustomerTypeSalesChannel));
+    if (hotel == 0) {
+        hotel = FreeNumber(state, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
+                           TDatabaseSchema::FirstHotelCustomerNumber);
+        Report(progress, QStringLiteral("Creating the hotel %1 (customer number %2)")
+                             .arg(TDatabaseSchema::FirstHotelNumber)
+                             .arg(hotel));
+        TBaseCustomerFX customer(&state, kClass);
+        customer.Insert();
+        customer.Properties().SetCustomerNumber(hotel);
+        customer.Properties().SetCustomerTypeNumber(kCustomerTypeSalesChannel);
+        customer.Properties().SetHotelNumber(TDatabaseSchema::FirstHotelNumber);
+        customer.Properties().SetLocalHotel(true);
+        customer.Properties().SetLASTNAME(QStringLiteral("Hotel"));
+        customer.Properties().SetMARKASDELETED(0);
+        customer.ExecSQL();
+    }
+
+    if (ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT COUNT(*) FROM System")) == 0) {
+        TBaseSystemFX system(&state, kClass);
+        system.Insert();
+        system.Properties().SetNumber(1);
+        system.Properties().SetSystemDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        system.ExecSQL();
+    }
+
+    if (ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT COUNT(*) FROM Personel "
+                                        "WHERE UserGroup = %1")
+                             .arg(kUserGroupSupervisor))
+        > 0)
+        return;
+    const int user = FreeNumber(state, QStringLiteral("Personel"), QStringLiteral("UserIDNumber"),
+                                TDatabaseSchema::SupervisorUserIDNumber);
+    Report(progress, QStringLiteral("Creating the supervisor %1 (password to be set at the first login)")
+                         .arg(TDatabaseSchema::SupervisorLoginCode()));
+
+    // A user logs in to a department of a hotel.
+    TBaseDepartmentsFX department(&state, kClass);
+    department.Insert();
+    department.Properties().SetName(QStringLiteral("Reception"));
+    department.Properties().SetHotelNumber(TDatabaseSchema::FirstHotelNumber);
+    department.Properties().SetMarkAsDeleted(false);
+    department.ExecSQL();
+    qint64 departmentId = 0;
+    if (!department.GetIdentity(departmentId))
+        throw EOrvantaException(kClass, QStringLiteral("CreateFirstHotel"),
+                                QStringLiteral("The department got no number"));
+
+    TBasePersonelFX personel(&state, kClass);
+    personel.Insert();
+    personel.Properties().SetUserIDNumber(user);
+    personel.Properties().SetUserIDCode(TDatabaseSchema::SupervisorLoginCode());
+    // Required texts: empty, not NULL.
+    personel.Properties().SetFirstName(QStringLiteral(""));
+    personel.Properties().SetLastName(QStringLiteral("Supervisor"));
+    // No password yet: the supervisor sets one at the first login.
+    personel.Properties().SetPasswordHash(QStringLiteral(""));
+    personel.Properties().SetUserGroup(kUserGroupSupervisor);
+    personel.Properties().SetUserTypeNumber(kUserTypeOrdinary);
+    personel.Properties().SetActivePerson(1);
+    personel.Properties().SetMarkAsDeleted(0);
+    personel.ExecSQL();
+
+    TBasePersonelDepartmentsXtabFX inDepartment(&state, kClass);
+    inDepartment.Insert();
+    inDepartment.Properties().SetUserIDNumber(user);
+    inDepartment.Properties().SetFK_Department(static_cast<int>(departmentId));
+    inDepartment.ExecSQL();
+
+    TBasePersonelHotelXTabFX inHotel(&state, kClass);
+    inHotel.Insert();
+    inHotel.Properties().SetFK_UserIdNumber(user);
+    inHotel.Properties().SetFK_HotelCustomerNumber(hotel);
+    inHotel.ExecSQL();
+}
+
+std::vector<TSchemaMigration> MakeMigrations()
+{
+    return {
+        {1, QStringLiteral("CATALOGUE"), QStringLiteral("the tables of the catalogue"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Creating the tables of the catalogue"));
+             const int created = TDatabaseSchema::CreateCatalogueTables(&state);
+             Report(progress, QStringLiteral("Created %1 tables").arg(created));
+         }},
+        {2, QStringLiteral("INDEXES"), QStringLiteral("the indexes of lookups and relations"),
+         [](TDbState& state, const TSchemaProgress& progress) { CreateIndexes(state, AllTables(), progress); }},
+        {3, QStringLiteral("SQL_FUNCTIONS"), QStringLiteral("the SQL functions"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Creating the SQL functions"));
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         }},
+        {4, QStringLiteral("FIRST_HOTEL"), QStringLiteral("the first hotel and its supervisor"),
+         [](TDbState& state, const TSchemaProgress& progress) { CreateFirstHotel(state, progress); }},
+    };
+}
+
+} // namespace
+
+QString TSchemaMigration::ScriptName() const
+{
+    return QStringLiteral("MIGRATION%1_%2").arg(Number, 4, 10, QLatin1Char('0')).arg(Name).toUpper();
+}
+
+const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
+{
+    static const std::vector<TSchemaMigration> migrations = MakeMigrations();
+    return migrations;
+}
+
+QStringList TDatabaseSchema::Pending(TDbState* AState)
+{
+    QStringList done;
+    TMSSQLRDBFX::MakeScriptList(AState, done);
+    QStringList pending;
+    for (const TSchemaMigration& migration : Migrations())
+        if (!done.contains(migration.ScriptName()))
+            pending << migration.ScriptName();
+    return pending;
+}
+
+QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& progress)
+{
+    if (!AState->Writeable() || !AState->InTransaction())
+        throw EOrvantaException(kClass, QStringLiteral("Update"),
+                                QStringLiteral("The schema is changed only in a unit of work"));
+    QStringList done;
+    TMSSQLRDBFX::MakeScriptList(AState, done);
+    // Another workstation updating at the same time waits here for it to end,
+    // then sees its record and skips what it did.
+    const QString lock = AState->Dialect().LockTableSQL(TMSSQLRDBFX::ScriptsOnceDef().TableName);
+    if (!lock.isEmpty()) {
+        AState->Execute(QStringLiteral("/*TDatabaseSchema.Update*/") + lock);
+        TMSSQLRDBFX::MakeScriptList(AState, done);
+    }
+    QStringList run;
+    for (const TSchemaMigration& migration : Migrations()) {
+        if (done.contains(migration.ScriptName()))
+            continue;
+        Report(progress, QStringLiteral("Migration %1: %2").arg(migration.Number).arg(migration.Description));
+        migration.Run(*AState, progress);
+        TMSSQLRDBFX::SaveScriptDoneOnce(AState, migration.ScriptName());
+        run << migration.ScriptName();
+    }
+    if (!run.isEmpty()) {
+        Report(progress, QStringLiteral("Refreshing the statistics"));
+        TMSSQLRDBFX::UpdateStatistics(AState);
+    }
+    return run;
+}
+
+QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
+{
+    const QString name = QStringLiteral("TDatabaseSchema.Update");
+    TDbState* state = TXState::Get(name, nullptr, false);
+    QStringList run;
+    try {
+        state->SetLockTimeOut(kUpdateLockTimeOut);
+        TXState::Get(name, state, true);
+        run = Update(state, progress);
+    } catch (...) {
+        TXState::Drop(state, false);
+        throw;
+    }
+    TXState::Drop(state, true);
+    return run;
+}
+
+int TDatabaseSchema::CreateCatalogueTables(TDbState* AState)
+{
+    const QHash<QString, QSet<QString>> existing = DatabaseColumns(AState);
+    int created = 0;
+    for (int i = 0; i < OrvantaDef().Count(); ++i) {
+        const TTableDef& def = OrvantaDef().Items(i);
+        const auto table = existing.constFind(def.TableName.toLower());
+        if (table == existing.constEnd()) {
+            TMSSQLRDBFX::CreateTable(AState, def);
+            ++created;
+            continue;
+        }
+        for (int c = 0; c < def.Count(); ++c)
+            if (IsTableColumn(def.Items(c)) && !table->contains(def.Items(c).FieldName.toLower()))
+                TMSSQLRDBFX::AddColumn(AState, def, def.Items(c).FieldName);
+    }
+    return created;
+}
+
+void TDatabaseSchema::CreateTables(TDbState* AState, const QStringList& ATableNames)
+{
+    QSet<QString> tables;
+    for (const QString& name : ATableNames) {
+        const TTableDef& def = CatalogueTable(name);
+        TMSSQLRDBFX::CreateTable(AState, def, true);
+        tables.insert(def.TableName.toLower());
+    }
+    CreateIndexes(*AState, tables, {});
+}
+
+void TDatabaseSchema::CreateSqlFunctions(TDbState* AState)
+{
+    // Named here so that its registration is linked into every program that
+    // creates a schema.
+    const TSqlFunction& own = GetReservationExternalReferenceFunction();
+    std::vector<TSqlFunction> functions = TSqlFunctionRegistry::All();
+    if (std::none_of(functions.begin(), functions.end(),
+                     [&](const TSqlFunction& f) { return f.Name.compare(own.Name, Qt::CaseInsensitive) == 0; }))
+        functions.push_back(own);
+    if (AState->Dialect().Provider() != TDbProvider::PostgreSQL)
+        return; // SQLite connections register them when they open
+    for (const TSqlFunction& function : functions)
+        if (!function.PostgreSQLCreate.isEmpty())
+            AState->Execute(QStringLiteral("/*TDatabaseSchema.CreateSqlFunctions*/") + function.PostgreSQLCreate);
+}
+
+const std::vector<TSchemaIndex>& TDatabaseSchema::CatalogueIndexes()
+{
+    static const std::vector<TSchemaIndex> indexes = [] {
+        std::vector<TSchemaIndex> result;
+        QSet<QString> seen;
+        const TOrvantaDef& catalogue = OrvantaDef();
+        auto consider = [&](const QString& tableName, const QString& columnNames) {
+            const TTableDef* def = catalogue.GetTableByName(tableName);
+            if (!def)
+                return; // a related table outside the catalogue
+            QStringList columns;
+            for (const QString& name : columnNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const int at = def->Exist(name);
+                if (at < 0 || !IsTableColumn(def->Items(at)))
+                    return;
+                columns << def->Items(at).FieldName;
+            }
+            if (columns.isEmpty())
+                return;
+            const QStringList keys = def->GetKeyFieldNames().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            if (StartsWith(keys, columns))
+                return; // the primary key's index serves
+            const QString key = (def->TableName + QLatin1Char('|') + columns.join(QLatin1Char(';'))).toLower();
+            if (seen.contains(key))
+                return;
+            seen.insert(key);
+            result.push_back({IndexName(def->TableName, columns), def->TableName, columns.join(QLatin1Char(';'))});
+        };
+        for (int t = 0; t < catalogue.Count(); ++t) {
+            const TTableDef& def = catalogue.Items(t);
+            for (int i = 0; i < def.Count(); ++i) {
+                const TAttribute& a = def.Items(i);
+                if (a.FTableName.isEmpty())
+                    continue;
+                consider(def.TableName, a.KeyNames);
+                consider(a.FTableName, a.FKeyNames);
+            }
+        }
+        return result;
+    }();
+    return indexes;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The database's schema, kept to the table catalogue by numbered migrations.
+// Each migration runs once: it is recorded, as a script run once, in the same
+// unit of work as its changes, so a migration that fails leaves neither its
+// changes nor its record behind and runs again next time. All migrations
+// pending at one update run in one unit of work (both engines roll DDL back).
+//
+// A later change of the catalogue adds a migration that runs the catalogue step
+// again: it creates the tables and adds the columns that are missing.
+
+#include "data/DbState.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// Progress lines for a person watching ("Created 456 tables").
+using TSchemaProgress = std::function<void(const QString& line)>;
+
+struct TSchemaMigration {
+    int Number = 0;
+    QString Name;        // "CATALOGUE"
+    QString Description; // what it does, for the progress lines
+    std::function<void(TDbState& state, const TSchemaProgress& progress)> Run;
+    // The name under which it is recorded: "MIGRATION0001_CATALOGUE".
+    QString ScriptName() const;
+};
+
+// An index that the queries of the catalogue's lookups and relations need.
+struct TSchemaIndex {
+    QString Name;
+    QString TableName;
+    QString Columns; // ";"-separated, in key order
+};
+
+class TDatabaseSchema {
+public:
+    // Every migration, in the order they run.
+    static const std::vector<TSchemaMigration>& Migrations();
+
+    // Runs the migrations that the database has not recorded, in order, on
+    // AState (a writable state in a transaction; committing is the caller's),
+    // then refreshes the statistics. Returns the script names of the migrations
+    // run: none when the database was up to date.
+    static QStringList Update(TDbState* AState, const TSchemaProgress& progress = {});
+    // The same in a unit of work of its own, committed when every migration
+    // succeeded and rolled back otherwise.
+    static QStringList Update(const TSchemaProgress& progress = {});
+    // The script names of the migrations not yet recorded.
+    static QStringList Pending(TDbState* AState);
+
+    // The catalogue step: creates the catalogue's tables that are missing, with
+    // their keys, and adds the columns missing from existing tables. Returns the
+    // number of tables created.
+    static int CreateCatalogueTables(TDbState* AState);
+    // Creates the named tables of the catalogue that are missing, with their
+    // indexes; for databases that need only a few tables (test fixtures).
+    static void CreateTables(TDbState* AState, const QStringList& ATableNames);
+    // Creates the SQL functions on engines that keep them in the database.
+    static void CreateSqlFunctions(TDbState* AState);
+
+    // The indexes on the columns that lookups and relations join on, except
+    // where the table's primary key already leads with them; each once.
+    static const std::vector<TSchemaIndex>& CatalogueIndexes();
+
+    // The first hotel and its supervisor.
+    static constexpr int FirstHotelNumber = 1;
+    static constexpr int FirstHotelCustomerNumber = 1;
+    static constexpr int SupervisorUserIDNumber = 1;
+    static QString SupervisorLoginCode() { return QStringLiteral("SUPERVISOR"); }
+};

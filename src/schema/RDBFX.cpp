@@ -1,0 +1,243 @@
+#include "schema/RDBFX.h"
+
+#include "data/XState.h"
+
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kClass = QStringLiteral("TMSSQLRDBFX");
+const QString kScriptsOnce = QStringLiteral("ScriptsOnce");
+// The longest script name the bookkeeping table holds.
+constexpr int kScriptNameSize = 50;
+
+// Names are written into DDL text, so only plain identifiers pass.
+void CheckName(const QString& method, const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch())
+        throw EOrvantaException(kClass, method, QStringLiteral("'%1' is no valid object name").arg(name));
+}
+
+void RunDDL(TDbState* AState, const QString& method, const QString& sql)
+{
+    AState->Execute(QStringLiteral("/*TMSSQLRDBFX.%1*/").arg(method) + sql);
+}
+
+QString FirstValue(TMSSQLRDBFX& query)
+{
+    query.Open();
+    return query.IsEmpty() ? QString() : query.FieldValue(0).toString();
+}
+
+// Whether the record of scripts exists; it is created when missing and the
+// state may write. Created inside the caller's unit of work: a separate
+// connection could not create it while this one holds SQLite's write lock, and
+// a table created outside would outlive a roll-back of the scripts it records.
+bool EnsureScriptsOnce(TDbState* AState)
+{
+    if (TMSSQLRDBFX::TableExists(AState, kScriptsOnce))
+        return true;
+    if (!AState->Writeable())
+        return false;
+    TMSSQLRDBFX::CreateTable(AState, TMSSQLRDBFX::ScriptsOnceDef(), true);
+    return true;
+}
+
+void InsertScript(TDbState* AState, const QString& method, const QString& name)
+{
+    if (name.isEmpty() || name.size() > kScriptNameSize)
+        throw EOrvantaException(kClass, method,
+                                QStringLiteral("A script name must have 1 to %1 characters: '%2'")
+                                    .arg(kScriptNameSize)
+                                    .arg(name));
+    TBaseQuery insert(AState);
+    insert.SetCommand(QStringLiteral("/*TMSSQLRDBFX.%1*/INSERT INTO ScriptsOnce (FileName, Done) "
+                                     "VALUES (:pFileName, :pDone)")
+                          .arg(method));
+    insert.CommandParams().Set(QStringLiteral("pFileName"), name);
+    insert.CommandParams().Set(QStringLiteral("pDone"), AState->Dialect().DateParam(QDate::currentDate()));
+    insert.ExecSQL();
+}
+
+} // namespace
+
+TMSSQLRDBFX::TMSSQLRDBFX(TDbState* AState) : TExtQuery(AState, kClass) {}
+
+void TMSSQLRDBFX::SelectVersion()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectVersion"), Dialect().ServerVersionSQL());
+}
+
+void TMSSQLRDBFX::SelectVersionNew()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectVersionNew"), Dialect().ProductVersionSQL());
+}
+
+void TMSSQLRDBFX::SelectTableList()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTableList"), Dialect().TableListSQL());
+}
+
+void TMSSQLRDBFX::SelectTableColumnList()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTableColumnList"), Dialect().TableColumnsSQL());
+}
+
+void TMSSQLRDBFX::SelectIndexList()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectIndexList"), Dialect().IndexListSQL());
+}
+
+QString TMSSQLRDBFX::GetMSSQLVersion(TDbState* AState)
+{
+    TMSSQLRDBFX query(AState);
+    query.SelectVersion();
+    const QString text = FirstValue(query);
+    const QString marker = QStringLiteral("SQL Server ");
+    const int at = text.indexOf(marker);
+    return at < 0 ? text : text.mid(at + marker.size(), 7);
+}
+
+TVersionNumber TMSSQLRDBFX::GetMSSQLVersionNew(TDbState* AState)
+{
+    TMSSQLRDBFX query(AState);
+    query.SelectVersionNew();
+    TVersionNumber version;
+    query.Open();
+    if (query.IsEmpty())
+        return version;
+    version.Comments = query.FieldValue(0).toString();
+    const QStringList parts = version.Comments.split(QLatin1Char('.'));
+    quint16* numbers[] = {&version.V1, &version.V2, &version.V3, &version.V4};
+    for (int i = 0; i < 4 && i < parts.size(); ++i)
+        *numbers[i] = static_cast<quint16>(parts[i].toUShort());
+    return version;
+}
+
+bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
+{
+    if (ParamValue(AParams, QStringLiteral("Provider")).compare(QLatin1String("postgres"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString name = ParamValue(AParams, QStringLiteral("Database")).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (name.isEmpty())
+        throw EOrvantaException(kClass, QStringLiteral("CreateDatabaseIfMissing"), QStringLiteral("No database named"));
+    QStringList params = AParams;
+    SetParamValue(params, QStringLiteral("Database"), QStringLiteral("postgres"));
+    std::unique_ptr<TDbState> server = CreateDbState(QStringLiteral("postgres"));
+    server->SetupConnection(QStringLiteral("CreateDatabase"), params, false);
+    server->SetConnected(true);
+    TBaseQuery exists(server.get());
+    exists.SetCommand(QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT COUNT(*) FROM pg_database "
+                                     "WHERE datname = :pName"));
+    exists.CommandParams().Set(QStringLiteral("pName"), name);
+    exists.Open();
+    if (exists.FieldValue(0).toInt() > 0)
+        return false;
+    // Quoted, so the database keeps the name the settings file gives exactly,
+    // as the connection asks for it.
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    RunDDL(server.get(), QStringLiteral("CreateDatabaseIfMissing"),
+           QStringLiteral("CREATE DATABASE \"") + quoted + QLatin1Char('"'));
+    return true;
+}
+
+void TMSSQLRDBFX::CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfNotExists)
+{
+    CheckName(QStringLiteral("CreateTable"), ADef.TableName);
+    RunDDL(AState, QStringLiteral("CreateTable"), AState->Dialect().CreateTableSQL(ADef, AIfNotExists));
+}
+
+void TMSSQLRDBFX::DeleteTable(TDbState* AState, const QString& AName)
+{
+    CheckName(QStringLiteral("DeleteTable"), AName);
+    RunDDL(AState, QStringLiteral("DeleteTable"), QStringLiteral("DROP TABLE ") + AState->Dialect().TableName(AName));
+}
+
+void TMSSQLRDBFX::AddColumn(TDbState* AState, const TTableDef& ADef, const QString& AColumnName)
+{
+    CheckName(QStringLiteral("AddColumn"), ADef.TableName);
+    CheckName(QStringLiteral("AddColumn"), AColumnName);
+    RunDDL(AState, QStringLiteral("AddColumn"), AState->Dialect().AddColumnSQL(ADef, ADef.GetItem(AColumnName)));
+}
+
+void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName,
+                              const QString& AColumns)
+{
+    CheckName(QStringLiteral("CreateIndex"), AName);
+    CheckName(QStringLiteral("CreateIndex"), ATableName);
+    for (const QString& column : AColumns.split(QLatin1Char(';')))
+        CheckName(QStringLiteral("CreateIndex"), column);
+    RunDDL(AState, QStringLiteral("CreateIndex"), AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns));
+}
+
+void TMSSQLRDBFX::RecompileObject(TDbState* AState, const QString& AValue)
+{
+    CheckName(QStringLiteral("RecompileObject"), AValue);
+    const QString sql = AState->Dialect().AnalyzeSQL(AValue);
+    if (AState->Writeable()) {
+        RunDDL(AState, QStringLiteral("RecompileObject"), sql);
+        return;
+    }
+    // Statistics are written into the database, which a reading state may not
+    // do on SQLite: a short unit of work of its own writes them.
+    TXStateGuard work(QStringLiteral("TMSSQLRDBFX.RecompileObject"));
+    RunDDL(work.State(), QStringLiteral("RecompileObject"), sql);
+    work.Commit();
+}
+
+void TMSSQLRDBFX::UpdateStatistics(TDbState* AState)
+{
+    RunDDL(AState, QStringLiteral("UpdateStatistics"), AState->Dialect().AnalyzeSQL());
+}
+
+const TTableDef& TMSSQLRDBFX::ScriptsOnceDef()
+{
+    static const TTableDef def = [] {
+        TTableDef d(kScriptsOnce);
+        d.Add(QStringLiteral("FileName"), ftString, kScriptNameSize, true, true, false, 0, 0);
+        d.Add(QStringLiteral("Done"), ftTimeStamp, 8, true, true, false, 0, 0);
+        return d;
+    }();
+    return def;
+}
+
+bool TMSSQLRDBFX::TableExists(TDbState* AState, const QString& ATableName)
+{
+    TMSSQLRDBFX query(AState);
+    query.SelectTableList();
+    query.Open();
+    for (query.First(); !query.Eof(); query.Next())
+        if (query.FieldValue(0).toString().compare(ATableName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TMSSQLRDBFX::MakeScriptList(TDbState* AState, QStringList& AStringList)
+{
+    AStringList.clear();
+    if (!EnsureScriptsOnce(AState))
+        return;
+    TBaseQuery query(AState);
+    query.SetCommand(QStringLiteral("/*TMSSQLRDBFX.MakeScriptList*/SELECT FileName FROM ScriptsOnce"));
+    query.Open();
+    for (query.First(); !query.Eof(); query.Next())
+        AStringList << query.FieldValue(0).toString().toUpper();
+}
+
+void TMSSQLRDBFX::SaveScriptDoneOnce(TDbState* AState, const QString& AFileName)
+{
+    EnsureScriptsOnce(AState);
+    InsertScript(AState, QStringLiteral("SaveScriptDoneOnce"), AFileName.toUpper());
+}
+
+void TMSSQLRDBFX::SaveScriptList(TDbState* AState, const QStringList& AStringList)
+{
+    EnsureScriptsOnce(AState);
+    for (const QString& line : AStringList)
+        if (line.startsWith(QLatin1Char(':')))
+            InsertScript(AState, QStringLiteral("SaveScriptList"), line.mid(1));
+}

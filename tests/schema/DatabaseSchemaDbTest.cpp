@@ -1,0 +1,441 @@
+// Creating and keeping the database schema on the engine under test: every
+// table of the catalogue with its columns and keys, as the engine's own
+// catalogue reports them; migrations that run once; a failed update that leaves
+// nothing behind; the command line.
+
+#include "core/Passwords.h"
+#include "SchemaFixture.h"
+
+#include "schema/OrvantaDef.h"
+#include "schema/RDBFX.h"
+#include "schema/fx/BaseCategoryGroupTypeFX.h"
+#include "schema/fx/BaseGTB_TableFX.h"
+#include "schema/fx/BaseWareBillSortTypesXTabFX.h"
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QSqlError>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TEngineColumn {
+    QString Type;
+    int Size = 0;     // PostgreSQL: the text column's length
+    bool NotNull = false;
+    int KeyPosition = 0;
+};
+
+// Lower-cased table -> lower-cased column -> column, as the engine reports it.
+using TEngineCatalogue = QHash<QString, QHash<QString, TEngineColumn>>;
+
+TEngineCatalogue EngineCatalogue(TTestDatabase& db)
+{
+    TEngineCatalogue tables;
+    if (!TTestDatabase::UsePostgres()) {
+        QSqlQuery q = db.Exec("SELECT m.name, c.name, c.type, c.\"notnull\", c.pk FROM sqlite_schema m "
+                              "JOIN pragma_table_info(m.name) c "
+                              "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+        while (q.next())
+            tables[q.value(0).toString().toLower()][q.value(1).toString().toLower()] = {
+                q.value(2).toString(), 0, q.value(3).toInt() == 1, q.value(4).toInt()};
+        return tables;
+    }
+    QSqlQuery q = db.Exec("SELECT table_name, column_name, data_type, COALESCE(character_maximum_length, 0), "
+                          "is_nullable FROM information_schema.columns WHERE table_schema = current_schema()");
+    while (q.next())
+        tables[q.value(0).toString()][q.value(1).toString()] = {q.value(2).toString(), q.value(3).toInt(),
+                                                                 q.value(4).toString() == "NO", 0};
+    QSqlQuery keys = db.Exec("SELECT k.table_name, k.column_name, k.ordinal_position "
+                             "FROM information_schema.table_constraints t "
+                             "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
+                             "AND k.table_schema = t.table_schema "
+                             "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = current_schema()");
+    while (keys.next())
+        tables[keys.value(0).toString()][keys.value(1).toString()].KeyPosition = keys.value(2).toInt();
+    return tables;
+}
+
+// The column type each engine stores a catalogue type as.
+QString ExpectedType(const TAttribute& a, bool postgres)
+{
+    switch (a.DataType) {
+    case ftString:
+        return postgres ? "character varying" : "TEXT";
+    case ftMemo: case ftWideMemo:
+        return postgres ? "text" : "TEXT";
+    case ftSmallint: case ftByte: case ftBoolean:
+        return postgres ? "smallint" : "INTEGER";
+    case ftInteger: case ftAutoInc:
+        return postgres ? "integer" : "INTEGER";
+    case ftFloat:
+        return postgres ? "double precision" : "REAL";
+    case ftBCD: case ftFMTBcd:
+        return postgres ? "numeric" : "NUMERIC(19,4)";
+    case ftTime:
+        return postgres ? "time without time zone" : "TIMESTAMP";
+    case ftDate: case ftTimeStamp:
+        return postgres ? "timestamp without time zone" : "TIMESTAMP";
+    case ftBlob:
+        return postgres ? "bytea" : "BLOB";
+    default:
+        return "<no column type for " + FieldTypeName(a.DataType) + ">";
+    }
+}
+
+bool IsTableColumn(const TAttribute& a)
+{
+    return a.DataType != ftUnknown && a.FTableName.isEmpty();
+}
+
+// On SQLite only the primary key numbers itself: a table whose self-numbering
+// column is not its sole key keeps its declared key as a unique index.
+bool HasUniqueIndexOn(TTestDatabase& db, const QString& table, const QStringList& columns)
+{
+    QSqlQuery indexes = db.Exec(QStringLiteral("SELECT name FROM pragma_index_list('%1') WHERE \"unique\" = 1").arg(table));
+    while (indexes.next()) {
+        QStringList indexed;
+        QSqlQuery info = db.Exec(
+            QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno").arg(indexes.value(0).toString()));
+        while (info.next())
+            indexed << info.value(0).toString();
+        if (indexed == columns)
+            return true;
+    }
+    return false;
+}
+
+// Compares the engine's catalogue with the table catalogue: the same tables with
+// the same columns, types, NOT NULL rules and keys.
+void ExpectCatalogueInDatabase(TTestDatabase& db)
+{
+    const bool postgres = TTestDatabase::UsePostgres();
+    const TEngineCatalogue engine = EngineCatalogue(db);
+    int tablesFound = 0;
+    for (int t = 0; t < OrvantaDef().Count(); ++t) {
+        const TTableDef& def = OrvantaDef().Items(t);
+        SCOPED_TRACE(def.TableName.toStdString());
+        const auto table = engine.constFind(def.TableName.toLower());
+        if (table == engine.constEnd()) {
+            ADD_FAILURE() << "missing table";
+            continue;
+        }
+        ++tablesFound;
+        QStringList keys;
+        QString identity;
+        int columns = 0;
+        for (int i = 0; i < def.Count(); ++i) {
+            const TAttribute& a = def.Items(i);
+            if (!IsTableColumn(a))
+                continue;
+            ++columns;
+            if (a.KeyField)
+                keys << a.FieldName;
+            if (a.DataType == ftAutoInc)
+                identity = a.FieldName;
+            const auto column = table->constFind(a.FieldName.toLower());
+            if (column == table->constEnd()) {
+                ADD_FAILURE() << "missing column " << a.FieldName.toStdString();
+                continue;
+            }
+            EXPECT_EQ(column->Type, ExpectedType(a, postgres)) << a.FieldName.toStdString();
+            if (postgres && a.DataType == ftString) {
+                EXPECT_EQ(column->Size, a.FieldSize) << a.FieldName.toStdString();
+            }
+            // A column that numbers itself always has a value: PostgreSQL says
+            // so, SQLite's INTEGER PRIMARY KEY does not.
+            if (a.DataType != ftAutoInc) {
+                EXPECT_EQ(column->NotNull, a.Required || a.KeyField) << a.FieldName.toStdString();
+            } else if (postgres) {
+                EXPECT_TRUE(column->NotNull) << a.FieldName.toStdString();
+            }
+        }
+        EXPECT_EQ(table->size(), columns) << "columns the catalogue does not know";
+
+        QStringList primaryKey;
+        for (int position = 1;; ++position) {
+            QString found;
+            for (auto c = table->constBegin(); c != table->constEnd(); ++c)
+                if (c->KeyPosition == position)
+                    found = c.key();
+            if (found.isEmpty())
+                break;
+            primaryKey << found;
+        }
+        QStringList expectedKey;
+        for (const QString& k : keys)
+            expectedKey << k.toLower();
+        if (!postgres && !identity.isEmpty()) {
+            EXPECT_EQ(primaryKey, QStringList{identity.toLower()});
+            if (!keys.isEmpty() && keys != QStringList{identity}) {
+                EXPECT_TRUE(HasUniqueIndexOn(db, def.TableName, keys));
+            }
+        } else {
+            EXPECT_EQ(primaryKey, expectedKey);
+        }
+    }
+    EXPECT_EQ(tablesFound, 456);
+    // The catalogue's tables and the record of scripts run once, nothing else.
+    EXPECT_EQ(engine.size(), 457);
+}
+
+QSet<QString> IndexNames(TTestDatabase& db)
+{
+    QSet<QString> names;
+    QSqlQuery q = db.Exec(TTestDatabase::UsePostgres()
+                              ? "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
+                              : "SELECT name FROM sqlite_schema WHERE type = 'index'");
+    while (q.next())
+        names.insert(q.value(0).toString().toLower());
+    return names;
+}
+
+class DatabaseSchema : public TSchemaTest {};
+
+} // namespace
+
+TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLeftToDo)
+{
+    // A table of an older catalogue, with a row: it gains the columns it lacks.
+    TTableDef oldZipCodes(QStringLiteral("ZipCodes"));
+    oldZipCodes.Add("ZipCodeNumber", ftAutoInc, 4, false, false, true, 0, 0);
+    oldZipCodes.Add("CityName", ftString, 50, false, true, false, 0, 0);
+    db.CreateTable(oldZipCodes);
+    db.Exec("INSERT INTO ZipCodes (CityName) VALUES ('Aarhus')");
+
+    QStringList progress;
+    const QStringList run = TDatabaseSchema::Update([&](const QString& line) { progress << line; });
+    EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
+                                "MIGRATION0004_FIRST_HOTEL"}));
+    EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
+
+    ExpectCatalogueInDatabase(db);
+    EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
+    const QSet<QString> indexes = IndexNames(db);
+    for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes())
+        EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
+
+    // The first hotel, its business date, and its supervisor, who logs in to a
+    // department of that hotel and sets a password first.
+    EXPECT_EQ(Text("SELECT CustomerTypeNumber || '/' || HotelNumber || '/' || LocalHotel || '/' || LASTNAME "
+                   "FROM Customer WHERE CustomerNumber = 1"),
+              "7/1/1/Hotel");
+    EXPECT_EQ(Text("SELECT SystemDate FROM System"), QDate::currentDate().toString("yyyyMMdd"));
+    EXPECT_EQ(Text("SELECT UserIDCode || '/' || UserGroup || '/[' || PasswordHash || ']' FROM Personel"),
+              "SUPERVISOR/2/[]");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonelDepartmentsXtab x JOIN Departments d "
+                     "ON d.PK_Department = x.FK_Department WHERE x.UserIDNumber = 1 AND d.HotelNumber = 1"),
+              1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonelHotelXTab WHERE FK_UserIdNumber = 1 "
+                     "AND FK_HotelCustomerNumber = 1"),
+              1);
+
+    progress.clear();
+    EXPECT_TRUE(TDatabaseSchema::Update([&](const QString& line) { progress << line; }).isEmpty());
+    EXPECT_TRUE(progress.isEmpty()) << progress.join("\n").toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ScriptsOnce"), 4);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Personel"), 1);
+}
+
+TEST_F(DatabaseSchema, AFailedUpdateLeavesNoTableAndNoRecordBehind)
+{
+    // An index that holds the name of the catalogue's last table stops the
+    // update after every other table was created.
+    db.Exec("CREATE TABLE Blocker (Id INTEGER)");
+    db.Exec("CREATE INDEX ZipCodes ON Blocker (Id)");
+
+    EXPECT_THROW(TDatabaseSchema::Update(), Exception);
+
+    QStringList tables;
+    QSqlQuery q = db.Exec(TTestDatabase::UsePostgres()
+                              ? "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"
+                              : "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (q.next())
+        tables << q.value(0).toString().toLower();
+    EXPECT_EQ(tables, QStringList{"blocker"});
+}
+
+TEST_F(DatabaseSchema, ColumnsThatNumberThemselvesCountUpWhereverTheKeyIs)
+{
+    CreateTables({"GTB_Table", "WareBillSortTypesXTab", "CategoryGroupType"});
+    TXStateGuard work("DatabaseSchema.Insert");
+    auto insertAndNumber = [](TExtQuery& row) {
+        row.ExecSQL();
+        qint64 id = 0;
+        EXPECT_TRUE(row.GetIdentity(id));
+        return id;
+    };
+    // Part of a composite key.
+    for (qint64 expected : {1, 2}) {
+        TBaseGTB_TableFX table(work.State());
+        table.Insert();
+        table.Properties().SetPK_FK_GTB_Plan(7);
+        table.Properties().SetFK_GTB_Image(1);
+        EXPECT_EQ(insertAndNumber(table), expected);
+    }
+    // Beside a key of other columns, which stays unique.
+    TBaseWareBillSortTypesXTabFX sort(work.State());
+    sort.Insert();
+    sort.Properties().SetBillTypeNumber(1);
+    sort.Properties().SetSortTypeNumber(2);
+    sort.Properties().SetWareNumber(3);
+    EXPECT_EQ(insertAndNumber(sort), 1);
+    // In a table without key.
+    TBaseCategoryGroupTypeFX type(work.State());
+    type.Insert();
+    type.Properties().SetIsPermanent(true);
+    type.Properties().SetName("Diet");
+    type.Properties().SetTypeNumber(1);
+    EXPECT_EQ(insertAndNumber(type), 1);
+    work.Commit();
+
+    EXPECT_EQ(Scalar("SELECT MAX(PK_GTB_Table) FROM GTB_Table WHERE PK_FK_GTB_Plan = 7"), 2);
+    QSqlQuery duplicate(db.Db());
+    EXPECT_FALSE(duplicate.exec("INSERT INTO WareBillSortTypesXTab (BillTypeNumber, SortTypeNumber, WareNumber) "
+                                "VALUES (1, 2, 3)"))
+        << "the declared key stays unique";
+    // The tables' lookup indexes came with them.
+    const QSet<QString> indexes = IndexNames(db);
+    for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes()) {
+        if (index.TableName == "GTB_Table") {
+            EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
+        }
+    }
+}
+
+TEST_F(DatabaseSchema, ScriptsRunOnceAreRecordedUnderTheirOwnNames)
+{
+    QStringList done{"stale entry"};
+    TMSSQLRDBFX::MakeScriptList(TXState::GetDefaultState(), done);
+    EXPECT_TRUE(done.isEmpty()) << "a read-only state sees no record and creates none";
+
+    TXStateGuard work("DatabaseSchema.Scripts");
+    TMSSQLRDBFX::SaveScriptDoneOnce(work.State(), "o'brien.sql");
+    TMSSQLRDBFX::SaveScriptList(work.State(), {":Fix Prices.sql", "skipped.sql"});
+    EXPECT_THROW(TMSSQLRDBFX::SaveScriptDoneOnce(work.State(), QString(51, 'x')), EOrvantaException);
+    TMSSQLRDBFX::MakeScriptList(work.State(), done);
+    done.sort();
+    EXPECT_EQ(done, (QStringList{"FIX PRICES.SQL", "O'BRIEN.SQL"}));
+    work.Commit();
+    EXPECT_EQ(Text("SELECT FileName FROM ScriptsOnce WHERE FileName LIKE 'Fix%'"), "Fix Prices.sql")
+        << "the list keeps the name as given";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ScriptsOnce WHERE Done IS NULL"), 0);
+}
+
+TEST_F(DatabaseSchema, ServerVersionIsTheEnginesOwn)
+{
+    TDbState* state = TXState::GetDefaultState();
+    const QString version = TMSSQLRDBFX::GetMSSQLVersion(state);
+    const TVersionNumber number = TMSSQLRDBFX::GetMSSQLVersionNew(state);
+    if (TTestDatabase::UsePostgres()) {
+        EXPECT_TRUE(version.startsWith("PostgreSQL ")) << version.toStdString();
+        EXPECT_GE(number.V1, 15);
+    } else {
+        EXPECT_TRUE(version.startsWith("SQLite 3.")) << version.toStdString();
+        EXPECT_EQ(number.V1, 3);
+        EXPECT_GE(number.V2, 35) << "RETURNING needs 3.35";
+    }
+    EXPECT_TRUE(version.contains(number.Comments)) << number.Comments.toStdString();
+}
+
+TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QHash<QString, QString> connection;
+    for (const QString& part : db.ConnectionString().split(';')) {
+        const int eq = part.indexOf('=');
+        connection.insert(part.left(eq), part.mid(eq + 1));
+    }
+    const bool postgres = TTestDatabase::UsePostgres();
+    // On PostgreSQL a database that does not exist yet, with a capital in its
+    // name that must survive.
+    const QString database = postgres ? connection["Database"] + "_Cli" : connection["Database"];
+    QFile settings(home.filePath("UserID.sys"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    QString ini = "[Database]\nProvider=" + connection["Provider"] + "\nDatabaseName=" + database + "\n";
+    if (postgres)
+        ini += "ServerName=" + connection["HostName"] + "\nPort=" + connection["Port"] + "\nUserName="
+               + connection["User_Name"] + "\n";
+    settings.write(ini.toUtf8());
+    settings.close();
+
+    auto run = [&](const QStringList& extra = {}, const QByteArray& input = {}) {
+        QProcess vendrix;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ORVANTA_HOME", home.path());
+        vendrix.setProcessEnvironment(env);
+        vendrix.start(VENDRIX_EXE, QStringList{"--create-database"} + extra);
+        vendrix.write(input);
+        vendrix.closeWriteChannel();
+        EXPECT_TRUE(vendrix.waitForFinished(60000));
+        EXPECT_EQ(vendrix.exitCode(), 0) << vendrix.readAllStandardError().toStdString();
+        return QString::fromUtf8(vendrix.readAllStandardOutput());
+    };
+    const QString first = run();
+    EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 456 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
+    EXPECT_TRUE(first.contains("4 migrations run")) << first.toStdString();
+    const QString second = run();
+    EXPECT_TRUE(second.endsWith("The database is up to date.\n")) << second.toStdString();
+    EXPECT_FALSE(second.contains("Created") || second.contains("Migration")) << second.toStdString();
+    // The supervisor's password, read from standard input, is stored only as a hash.
+    const QString third = run({"--supervisor-password", "-"}, "Secret 42\n");
+    EXPECT_TRUE(third.endsWith("The supervisor's password is set.\n")) << third.toStdString();
+    QString storedPassword;
+
+    int customers = -1, scripts = -1;
+    {
+        QSqlDatabase created = postgres ? QSqlDatabase::addDatabase("QPSQL", "cli_check")
+                                        : QSqlDatabase::addDatabase("QSQLITE", "cli_check");
+        created.setDatabaseName(database);
+        created.setHostName(connection["HostName"]);
+        created.setPort(connection["Port"].toInt());
+        created.setUserName(connection["User_Name"]);
+        ASSERT_TRUE(created.open());
+        QSqlQuery q(created);
+        if (q.exec("SELECT (SELECT COUNT(*) FROM Customer), (SELECT COUNT(*) FROM ScriptsOnce)") && q.next()) {
+            customers = q.value(0).toInt();
+            scripts = q.value(1).toInt();
+        }
+        if (q.exec("SELECT PasswordHash FROM Personel WHERE UserIDCode = 'SUPERVISOR'") && q.next())
+            storedPassword = q.value(0).toString();
+        if (postgres) {
+            // The database this test created goes with the test.
+            q.finish();
+            created.close();
+            created.setDatabaseName("postgres");
+            ASSERT_TRUE(created.open());
+            QSqlQuery drop(created);
+            EXPECT_TRUE(drop.exec("DROP DATABASE \"" + database + "\" WITH (FORCE)")) << drop.lastError().text().toStdString();
+        }
+        created.close();
+    }
+    QSqlDatabase::removeDatabase("cli_check");
+    EXPECT_EQ(customers, 1);
+    EXPECT_TRUE(storedPassword.startsWith("$argon2id$")) << storedPassword.toStdString();
+    EXPECT_TRUE(TString::CheckPassword(storedPassword, "Secret 42").Match);
+    EXPECT_EQ(scripts, 4);
+}
+
+TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)
+{
+    CreateTables({"TypeNoName"});
+    db.Exec("INSERT INTO TypeNoName (Name, Number, Type_FK) VALUES ('Cash', 1, 1)");
+    // A query that took long asks for fresh plans of its table on its own state.
+    TMSSQLRDBFX::RecompileObject(TXState::GetDefaultState(), "TypeNoName");
+    if (!TTestDatabase::UsePostgres()) {
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 'TypeNoName'"), 1);
+    } else {
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname = 'typenoname' "
+                         "AND last_analyze IS NOT NULL"),
+                  1);
+    }
+    EXPECT_THROW(TMSSQLRDBFX::RecompileObject(TXState::GetDefaultState(), "TypeNoName; DROP TABLE x"),
+                 EOrvantaException);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A fresh database on the engine under test with the state pool pointed at it,
+// and the catalogue tables a test needs created through the schema code.
+
+#include "data/ObjectPool.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "schema/DatabaseSchema.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+class TSchemaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RestartNexusForTests();
+        GetStateCollection()->Init(ptNormal, db.ConnectionString());
+    }
+    void TearDown() override { RestartNexusForTests(); }
+
+    // Creates catalogue tables in one unit of work; with withFunctions also the
+    // SQL functions (which read some of them).
+    void CreateTables(const QStringList& tables, bool withFunctions = false)
+    {
+        TXStateGuard work(QStringLiteral("TSchemaTest.CreateTables"));
+        TDatabaseSchema::CreateTables(work.State(), tables);
+        if (withFunctions)
+            TDatabaseSchema::CreateSqlFunctions(work.State());
+        work.Commit();
+    }
+
+    // A number read with the test's own connection.
+    int Scalar(const QString& sql)
+    {
+        QSqlQuery q = db.Exec(sql);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QString Text(const QString& sql)
+    {
+        QSqlQuery q = db.Exec(sql);
+        return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+    }
+
+    TTestDatabase db;
+};
