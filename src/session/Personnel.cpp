@@ -1,0 +1,171 @@
+#include "session/Personnel.h"
+
+#include "core/OrvantaException.h"
+#include "core/Passwords.h"
+#include "data/BaseQuery.h"
+
+#include <mutex>
+
+namespace {
+qint64 RightKey(int area, int function) { return (qint64(area) << 32) | quint32(function); }
+
+struct TMasterConfig {
+    std::mutex Lock;
+    QString Name;
+    QString PasswordHash;
+};
+TMasterConfig& Master()
+{
+    static TMasterConfig config;
+    return config;
+}
+} // namespace
+
+TPersonelAccessFX& TPersonelAccessFX::Shared()
+{
+    static TPersonelAccessFX shared;
+    return shared;
+}
+
+void TPersonelAccessFX::LoadAccessForUser(int AUserIDNumber)
+{
+    if (FLoaded && FUserIdNumber == AUserIDNumber)
+        return;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonelAccessFX.LoadAccessForUser*/SELECT AreaNumber, AreaFunctionNumber, Access"
+                                " FROM PersonelAccess WHERE UserIdNumber = :UserIdNumber"));
+    q.CommandParams().Set(QStringLiteral("UserIdNumber"), AUserIDNumber);
+    q.Open();
+    FRights.clear();
+    for (; !q.Eof(); q.Next())
+        FRights.insert(RightKey(q.FieldByName(QStringLiteral("AreaNumber")).toInt(),
+                                q.FieldByName(QStringLiteral("AreaFunctionNumber")).toInt()),
+                       q.FieldByName(QStringLiteral("Access")).toInt());
+    FUserIdNumber = AUserIDNumber;
+    FLoaded = true;
+}
+
+TAccessLevel TPersonelAccessFX::HasAccess(int AAreaFunctionNumber, TProgramPart AAreaNumber) const
+{
+    if (!FLoaded)
+        throw Exception(QStringLiteral("TPersonelAccessFX.HasAccess: No Access data is loaded for UserIDNumber; %1!\r\n"
+                                       "Dataset is closed!")
+                            .arg(FUserIdNumber));
+    const auto it = FRights.constFind(RightKey(AAreaNumber, AAreaFunctionNumber));
+    if (it == FRights.constEnd())
+        return alReadWrite;
+    const int v = it.value();
+    return v >= alReadOnly && v <= alNoAccess ? static_cast<TAccessLevel>(v) : alNoAccess;
+}
+
+TAccessLevel TPersonelAccessFX::HasAccess(int AAreaFunctionNumber, TSelectorAreaFunctions AAreaNumber) const
+{
+    return HasAccess(AAreaFunctionNumber, SelectorAreaToProgramPart(AAreaNumber));
+}
+
+TProgramPart TPersonelAccessFX::SelectorAreaToProgramPart(TSelectorAreaFunctions AArea)
+{
+    switch (AArea) {
+    case afExecBooking: return ppReception;
+    case afExecVendrix: return ppVendrix;
+    case afExecMarketing: return ppMarketing;
+    case afExecManagement: return ppManagement;
+    case afExecHotelSetUp: return ppHotelSetup;
+    case afExecReports: return ppReports;
+    case afExecNightAudit: return ppNightAudit;
+    case afExecNewVersion: return ppWebUpdate;
+    case afExecDummy: break;
+    }
+    return ppAll;
+}
+
+TSelectorAreaFunctions TPersonelAccessFX::ProgramPartToSelectorArea(TProgramPart APart)
+{
+    switch (APart) {
+    case ppMarketing: return afExecMarketing;
+    case ppReception: return afExecBooking;
+    case ppVendrix: return afExecVendrix;
+    case ppHotelSetup: return afExecHotelSetUp;
+    case ppManagement: return afExecManagement;
+    case ppReports: return afExecReports;
+    case ppWebUpdate: return afExecNewVersion;
+    case ppNightAudit: case ppNightAuditStub: return afExecNightAudit;
+    default: return afExecDummy;
+    }
+}
+
+bool TPersonelAccessFX::CopyDefault(TDbState* AState, int AId, int AHotelId)
+{
+    if (AId < 1 || AHotelId < 1)
+        return false;
+    TBaseQuery source(AState);
+    source.SetCommand(QStringLiteral(
+        "/*TPersonelAccessFX.InsertFromDefaultSQL*/SELECT MIN(P.UserIDNumber) FROM Personel P"
+        " JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
+        " JOIN Departments D ON D.PK_Department = X.FK_Department"
+        " JOIN Customer C ON C.HotelNumber = D.HotelNumber AND C.CustomerTypeNumber = 7"
+        " WHERE P.UserTypeNumber = :UserType AND COALESCE(P.ActivePerson, 1) = 1"
+        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0 AND C.CustomerNumber = :Hotel"));
+    source.CommandParams().Set(QStringLiteral("UserType"), int(utHotel));
+    source.CommandParams().Set(QStringLiteral("Hotel"), AHotelId);
+    source.Open();
+    const QVariant hotelUser = source.Eof() ? QVariant() : source.FieldValue(0);
+    if (hotelUser.isNull())
+        return false;
+    TBaseQuery remove(AState);
+    remove.SetCommand(QStringLiteral("/*TPersonelAccessFX.InsertFromDefaultSQL*/DELETE FROM PersonelAccess"
+                                     " WHERE UserIdNumber = :Id"));
+    remove.CommandParams().Set(QStringLiteral("Id"), AId);
+    remove.ExecSQL();
+    TBaseQuery copy(AState);
+    copy.SetCommand(QStringLiteral(
+        "/*TPersonelAccessFX.InsertFromDefaultSQL*/INSERT INTO PersonelAccess (UserIdNumber, AreaNumber,"
+        " AreaFunctionNumber, Access) SELECT :Id, AreaNumber, AreaFunctionNumber, Access FROM PersonelAccess"
+        " WHERE UserIdNumber = :Source"));
+    copy.CommandParams().Set(QStringLiteral("Id"), AId);
+    copy.CommandParams().Set(QStringLiteral("Source"), hotelUser.toInt());
+    copy.ExecSQL();
+    if (Shared().FUserIdNumber == AId)
+        Shared().Invalidate();
+    return true;
+}
+
+namespace TMasterLogin {
+
+void Configure(const QString& AName, const QString& APasswordHash)
+{
+    std::lock_guard lock(Master().Lock);
+    Master().Name = AName.trimmed().toUpper();
+    Master().PasswordHash = APasswordHash;
+}
+
+QString Name()
+{
+    std::lock_guard lock(Master().Lock);
+    return Master().Name;
+}
+
+bool IsMasterName(const QString& AUserName)
+{
+    const QString name = Name();
+    return !name.isEmpty() && AUserName.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool PasswordMatches(const QString& APassword)
+{
+    QString hash;
+    {
+        std::lock_guard lock(Master().Lock);
+        hash = Master().PasswordHash;
+    }
+    return !hash.isEmpty() && !APassword.isEmpty() && TString::CheckPassword(hash, APassword).Match;
+}
+
+TMasterLoginState Check(const QString& AUserName, const QString& APassword)
+{
+    if (!IsMasterName(AUserName))
+        return mlsNoMatch;
+    return PasswordMatches(APassword) ? mlsFullMatch : mlsUserNameMatch;
+}
+
+} // namespace TMasterLogin
