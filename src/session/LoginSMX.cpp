@@ -5,12 +5,15 @@
 #include "core/Passwords.h"
 #include "core/Win32CL.h"
 #include "data/BaseQuery.h"
+#include "data/Observer.h"
 #include "data/XState.h"
 #include "session/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <thread>
 
@@ -143,12 +146,40 @@ int FirstDepartmentOfHotel(int AHotelNumber)
 
 TLoginSMX* GetLoginSMX()
 {
-    static TLoginSMX* instance = new TLoginSMX(); // lives until the process ends
+    static TLoginSMX* instance = [] {
+        auto* login = new TLoginSMX(); // lives until the process ends
+        THotelSetupMX::SetUserSource([login] {
+            return TSettingsUser{login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0};
+        });
+        return login;
+    }();
     return instance;
 }
 
+namespace {
+// Set while this thread writes the connection log, whose own connections are not
+// logged.
+thread_local bool writingConnectionLog = false;
+
+struct TConnectionLogWrite {
+    TConnectionLogWrite() : FWas(writingConnectionLog) { writingConnectionLog = true; }
+    ~TConnectionLogWrite() { writingConnectionLog = FWas; }
+    bool FWas;
+};
+
+const QString kLogState = QStringLiteral("PersonnelLogInfo_SaveToDb");
+} // namespace
+
 TLoginSMX::TLoginSMX() : FOwnerThread(std::this_thread::get_id())
 {
+    if (TOrvantaBroadcaster* broadcaster = GetBroadcaster()) {
+        FStateObserver = broadcaster->CreateAttached([this](TqxObserver*, int Msg, void* Data) {
+            if (Msg == bmStateTaken && !writingConnectionLog)
+                AddPersonnelLogInfo(static_cast<TDbState*>(Data));
+            else if (Msg == bmStatePoolDestroyed && !writingConnectionLog)
+                DeletePersonnelLogInfo();
+        });
+    }
     FLoginInfo.SetTerminal(TWin32CL::GetTerminal(QString(), true));
     FLoginInfo.SetTerminalServer(TWin32CL::GetTerminal(QString(), false));
     ResetRecord();
@@ -368,6 +399,11 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     }
     const int customer = THotelSMX::CustomerNumberFromHotelNumber(hotel);
     const QString hotelName = THotelSMX::HotelName(hotel, false);
+    int previousUser;
+    {
+        std::lock_guard lock(FLock);
+        previousUser = FLoginState == lsLoggedIn ? FLoginInfo.UserId() : FLoginInfo.Old()->UserId();
+    }
     {
         std::lock_guard lock(FLock);
         TLoginInfoClass& rec = FLoginInfo;
@@ -407,6 +443,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     }
     TPersonelAccessFX::Shared().LoadAccessForUser(row.UserId);
     RebuildHotelList();
+    if (previousUser > 0 && previousUser != row.UserId)
+        ChangePersonnelLogInfo(previousUser, row.UserId);
     const bool change = FLoginInfo.Old()->DepartmentId() > 0;
     SetState(lsLoggedIn);
     GetNotificationSMX()->DoNotify(this, change ? ntUserChange : ntLogin);
@@ -742,7 +780,8 @@ void TLoginSMX::StoreLastLoginInfo()
                    .arg(FLoginInfo.UserLogin());
         terminal = FLoginInfo.Terminal().trimmed().toUpper();
     }
-    TXStateGuard work(QStringLiteral("PersonnelLogInfo_SaveToDb"), true);
+    TConnectionLogWrite own;
+    TXStateGuard work(kLogState, true);
     TBaseQuery q(work.State());
     q.SetCommand(QStringLiteral("/*TLoginSMX.StoreLastLoginInfo*/UPDATE Terminals SET LastLoginInfo = :Text"
                                 " WHERE UPPER(TRIM(Name)) = :Name"));
@@ -750,4 +789,219 @@ void TLoginSMX::StoreLastLoginInfo()
     q.CommandParams().Set(QStringLiteral("Name"), terminal);
     q.ExecSQL();
     work.Commit();
+}
+
+bool TLoginSMX::NewLoginParameterFormat(const QStringList& AArguments)
+{
+    const QString first = AArguments.value(0).trimmed();
+    return first.isEmpty() || first.startsWith(QLatin1Char('/')) || first.startsWith(QLatin1Char('-'));
+}
+
+bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments)
+{
+    static const char* const kOptions[] = {"Help", "User", "Password", "Department", "Hotel",
+                                           "Nopic", "Terminal", "WebUpdate", "RunScheduled", "Project"};
+    bool result = false;
+    QString prefix;
+    for (const QString& argument : AArguments) {
+        if (prefix.isEmpty() || !argument.startsWith(prefix)) {
+            if (argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-')))
+                prefix = argument.left(1);
+            else {
+                result = false;
+                continue;
+            }
+        }
+        result = true;
+        int option = -1;
+        for (int i = 0; i < 10 && option < 0; ++i)
+            if (argument.startsWith(prefix + QString::fromLatin1(kOptions[i]), Qt::CaseInsensitive))
+                option = i;
+        if (option < 0)
+            continue;
+        const bool flag = option == 0 || option == 5 || option == 7;
+        const QString value = argument.mid(prefix.size() + int(qstrlen(kOptions[option])) + 1);
+        if (!flag && value.isEmpty())
+            continue;
+        bool ok = false;
+        switch (option) {
+        case 1: LoginInfo.UserLogin = value.toUpper(); break;
+        case 2: LoginInfo.UserPassword = value; break;
+        case 3: {
+            const int d = value.toInt(&ok);
+            if (ok && d >= 1)
+                LoginInfo.DepartmentId = d;
+            break;
+        }
+        case 4: {
+            const int h = value.toInt(&ok);
+            if (ok && h >= 0)
+                LoginInfo.HotelNumber = h;
+            break;
+        }
+        case 5: LoginInfo.NoPicture = true; break;
+        case 6: LoginInfo.Terminal = value.toUpper(); break;
+        case 7: LoginInfo.Webupdate = true; break;
+        case 8:
+            LoginInfo.RunScheduled = value.trimmed().isEmpty()
+                                         ? QDateTime()
+                                         : QLocale().toDateTime(value.trimmed(), QLocale::ShortFormat);
+            break;
+        case 9: {
+            const int p = value.toInt(&ok);
+            if (ok && p >= 1)
+                LoginInfo.ProjectID = p;
+            break;
+        }
+        default: break;
+        }
+    }
+    return result;
+}
+
+TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule, const QStringList& AArguments)
+{
+    if (!NewLoginParameterFormat(AArguments))
+        return erUnspecifiedError;
+    TLoginInfo info;
+    info.HotelNumber = -1;
+    std::exception_ptr failure;
+    try {
+        ExtractCommandLineParams(info, AArguments);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!info.Terminal.isEmpty())
+        SetTerminal(info.Terminal);
+    QString user = info.UserLogin;
+    int department = info.DepartmentId;
+    int hotel = info.HotelNumber;
+    if (department == 0 || hotel == -1) {
+        const TLastLogin last = ReadLastLoginInfo();
+        if (user.isEmpty())
+            user = last.UserName;
+        if (department == 0)
+            department = last.PK_Department;
+        if (hotel < 0)
+            hotel = last.HotelNumber;
+    }
+    {
+        std::lock_guard lock(FLock);
+        FLoginInfo.SetNoPicture(info.NoPicture);
+        FLoginInfo.SetWebupdate(info.Webupdate);
+        FLoginInfo.SetRunScheduled(info.RunScheduled);
+    }
+    const TLoginError result = Login(AModule, user, info.UserPassword, department, hotel, info.ProjectID);
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
+}
+
+void TLoginSMX::GetCurrentLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const
+{
+    std::lock_guard lock(FLock);
+    AUserName = FLoginInfo.UserLogin();
+    APK_Department = FLoginInfo.DepartmentId();
+    AHotelNumber = FLoginInfo.HotelNumber();
+}
+
+void TLoginSMX::GetLastLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const
+{
+    std::lock_guard lock(FLock);
+    const TLoginInfoClass* from = FLoginInfo.Old()->HotelNumber() == -1 ? &FLoginInfo : FLoginInfo.Old();
+    AUserName = from->UserLogin();
+    APK_Department = from->DepartmentId();
+    AHotelNumber = from->HotelNumber();
+}
+
+int TLoginSMX::SignOffTimeOut()
+{
+    if (SignedIn() && IsMasterLogin())
+        return 0;
+    const QString departments =
+        QLatin1Char(',') + THotelSetupTX::Setting(hsAutomaticLogoutDepartmentStr, 0) + QLatin1Char(',');
+    int department;
+    {
+        std::lock_guard lock(FLock);
+        department = FLoginInfo.DepartmentId();
+    }
+    return departments.contains(QStringLiteral(",%1,").arg(department)) ? THotelSetupTX::SettingInt(hsAutomaticLogout, 0)
+                                                                         : 0;
+}
+
+void TLoginSMX::AddPersonnelLogInfo(TDbState* AConnection)
+{
+    int user;
+    int cashBox;
+    {
+        std::lock_guard lock(FLock);
+        if (FLoginState != lsLoggedIn || FLoginInfo.UserType() != utOrdinary)
+            return;
+        user = FLoginInfo.UserId();
+        cashBox = FLoginInfo.CashDeskId();
+    }
+    // The log must never stop the work that opened the connection.
+    try {
+        int spid = AConnection ? AConnection->SPID() : 0;
+        if (spid < 0 || spid > 32767)
+            spid = 0; // the column holds SQL Server's small session ids only
+        TConnectionLogWrite own;
+        TXStateGuard work(kLogState, true);
+        TBaseQuery q(work.State());
+        q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.AddPersonnelLogInfo*/INSERT INTO PersonnelLogInfo"
+                                    " (FK_UserIdNumber, FK_CashBox, ProgramPart, TerminalName, pid, spid, CreateDate)"
+                                    " VALUES (:User, :CashBox, :Part, :Terminal, :Pid, :Spid, :Date)"));
+        q.CommandParams().Set(QStringLiteral("User"), user);
+        q.CommandParams().Set(QStringLiteral("CashBox"), cashBox);
+        q.CommandParams().Set(QStringLiteral("Part"), int(ppVendrix));
+        q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
+        q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
+        q.CommandParams().Set(QStringLiteral("Spid"), spid);
+        q.CommandParams().Set(QStringLiteral("Date"), work.State()->Dialect().DateTimeParam(QDateTime::currentDateTime()));
+        q.ExecSQL();
+        work.Commit();
+    } catch (const Exception& e) {
+        if (GetGlobalLog())
+            Log().Add(letWarning, kClass + QStringLiteral(".AddPersonnelLogInfo"), e.Message());
+    }
+}
+
+bool TLoginSMX::ChangePersonnelLogInfo(int AOldUserIdNumber, int ANewUserIdNumber)
+{
+    {
+        std::lock_guard lock(FLock);
+        if (FLoginInfo.UserType() != utOrdinary)
+            return true;
+    }
+    TConnectionLogWrite own;
+    TXStateGuard work(kLogState, true);
+    TBaseQuery q(work.State());
+    q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.ChangePersonnelLogInfo*/UPDATE PersonnelLogInfo"
+                                " SET FK_UserIdNumber = :New WHERE pid = :Pid AND TerminalName = :Terminal"
+                                " AND FK_UserIdNumber = :Old"));
+    q.CommandParams().Set(QStringLiteral("New"), ANewUserIdNumber);
+    q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
+    q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
+    q.CommandParams().Set(QStringLiteral("Old"), AOldUserIdNumber);
+    q.ExecSQL();
+    work.Commit();
+    return true;
+}
+
+bool TLoginSMX::DeletePersonnelLogInfo()
+{
+    try {
+        TConnectionLogWrite own;
+        TXStateGuard work(kLogState, true);
+        TBaseQuery q(work.State());
+        q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.DeletePersonnelLogInfo*/DELETE FROM PersonnelLogInfo"
+                                    " WHERE pid = :Pid AND TerminalName = :Terminal"));
+        q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
+        q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
+        q.ExecSQL();
+        work.Commit();
+        return true;
+    } catch (const Exception&) {
+        return false; // the pool is ending; its connections may be gone already
+    }
 }

@@ -11,10 +11,12 @@
 #include <QStringList>
 #include <functional>
 #include <mutex>
+#include <memory>
 #include <optional>
 #include <thread>
 
 class TDbState;
+class TqxObserver;
 
 class TLoginSMX {
 public:
@@ -88,6 +90,12 @@ public:
 
     // The hotel numbers of the logged-in user's departments, read at each login.
     bool CanUserLoginAtHotel(int AHotelCustomerNumber);
+    // The user, department and hotel of this login, or of the one before when a
+    // user worked before; a password is never handed out.
+    void GetCurrentLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const;
+    void GetLastLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const;
+    // Minutes to the automatic sign-off; 0 for none.
+    int SignOffTimeOut();
     void UpdateCashDeskId(int ACashDeskId);
     void SetTerminal(const QString& ATerminal);
 
@@ -99,6 +107,13 @@ public:
     };
     TLastLogin ReadLastLoginInfo();
     void StoreLastLoginInfo();
+
+    // The connection log: one PersonnelLogInfo row per database connection that an
+    // ordinary user's session opens, moved to the next user at a change of user and
+    // removed when the connection pool ends.
+    void AddPersonnelLogInfo(TDbState* AConnection);
+    bool ChangePersonnelLogInfo(int AOldUserIdNumber, int ANewUserIdNumber);
+    bool DeletePersonnelLogInfo();
 
 private:
     struct TUserRow;
@@ -120,6 +135,7 @@ private:
     QList<int> FHotelList;
     TCardResolver FCardResolver;
     std::thread::id FOwnerThread;
+    std::unique_ptr<TqxObserver> FStateObserver;
 };
 
 TLoginSMX* GetLoginSMX();

@@ -289,3 +289,86 @@ TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Login, ConnectionsOfAnOrdinaryUserAreLoggedMovedAtAChangeAndRemoved)
+{
+    TLoginSMX login;
+    {
+        TXStateGuard before(QStringLiteral("Login.BeforeLogin"), true);
+        before.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo"), 0) << "nobody logged in";
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo"), 0) << "the log's own connections are not logged";
+    {
+        TXStateGuard work(QStringLiteral("Login.NewConnection"), true);
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100 AND ProgramPart = 2"), 1);
+
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep2, 2), erNone);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 104"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100"), 0);
+
+    EXPECT_TRUE(login.DeletePersonnelLogInfo());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo"), 0);
+}
+
+TEST_F(Login, CommandLineOptions)
+{
+    struct Case {
+        QStringList args;
+        QString user;
+        int department;
+        int hotel;
+        bool noPicture;
+        int project;
+    };
+    const std::vector<Case> cases = {
+        {{"/User:clerk1", "/Department:3", "/Hotel:1"}, "CLERK1", 3, 1, false, 0},
+        {{"-User:x", "/Hotel:2"}, "X", 0, 2, false, 0},
+        {{"/Username:x"}, "AME:X", 0, -1, false, 0},
+        {{"/Department:abc", "/Hotel:0", "/Nopic", "/Project:4"}, "", 0, 0, true, 4},
+        {{"/Hotel:x", "/Department:0", "/Project:0"}, "", 0, -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        TLoginInfo info;
+        info.HotelNumber = -1;
+        EXPECT_TRUE(TLoginSMX::ExtractCommandLineParams(info, c.args));
+        EXPECT_EQ(info.UserLogin, c.user);
+        EXPECT_EQ(info.DepartmentId, c.department);
+        EXPECT_EQ(info.HotelNumber, c.hotel);
+        EXPECT_EQ(info.NoPicture, c.noPicture);
+        EXPECT_EQ(info.ProjectID, c.project);
+    }
+    EXPECT_FALSE(TLoginSMX::NewLoginParameterFormat({"clerk"}));
+    EXPECT_TRUE(TLoginSMX::NewLoginParameterFormat({}));
+
+    TLoginSMX login;
+    EXPECT_EQ(login.LoginViaParams(afExecVendrix, {"clerk"}), erUnspecifiedError);
+    EXPECT_EQ(login.LoginViaParams(afExecVendrix,
+                                   {"/User:clerk", "/Password:Secret-1", QStringLiteral("/Department:%1").arg(dep1),
+                                    "/Hotel:1", "/Terminal:till-3"}),
+              erNone);
+    EXPECT_EQ(login.UserIDNumber(), 100);
+    EXPECT_EQ(login.Terminal(), "TILL-3");
+
+    // Direct login of a till without a user: only department and hotel.
+    TLoginSMX direct;
+    EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
+    EXPECT_EQ(direct.Record().DepartmentId(), -1);
+    db.Exec(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
+                .arg(TSettingsTable::Record(hsDirectLoginDepartment).SearchKey)
+                .arg(dep2));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
+    EXPECT_FALSE(direct.SignedIn());
+    EXPECT_EQ(direct.Record().DepartmentId(), dep2);
+    EXPECT_EQ(direct.Record().HotelNumber(), 2);
+    EXPECT_EQ(direct.Record().HotelId(), 20);
+}
+
+} // namespace
