@@ -169,3 +169,49 @@ TMasterLoginState Check(const QString& AUserName, const QString& APassword)
 }
 
 } // namespace TMasterLogin
+
+namespace TPersonnelFX {
+
+bool CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate)
+{
+    if (AId < 1)
+        return false;
+    const QString date = ASystemDate.toString(QStringLiteral("yyyyMMdd"));
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral(
+        "/*TPersonnelFX.CreateNew*/INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, FirstName, LastName,"
+        " EmploymentDate, DateOfBirth, UserGroup, UserTypeNumber, MarkAsDeleted, ActivePerson, PasswordExpireAfter,"
+        " ZipCodeNumber) VALUES (:Id, :Code, '', '', '', :Employed, :Born, :Group, :Type, 0, 1, :Expire, :Zip)"));
+    q.CommandParams().Set(QStringLiteral("Id"), AId);
+    q.CommandParams().Set(QStringLiteral("Code"), QStringLiteral("NewUser%1").arg(AId));
+    q.CommandParams().Set(QStringLiteral("Employed"), date);
+    q.CommandParams().Set(QStringLiteral("Born"), date);
+    q.CommandParams().Set(QStringLiteral("Group"), int(ugUser));
+    q.CommandParams().Set(QStringLiteral("Type"), int(utOrdinary));
+    q.CommandParams().Set(QStringLiteral("Expire"), APasswordExpireAfter);
+    q.CommandParams().Set(QStringLiteral("Zip"), AZipCodeId > 0 ? QVariant(AZipCodeId) : QVariant(QMetaType(QMetaType::Int)));
+    q.ExecSQL();
+    return true;
+}
+
+int UserIdByCode(const QString& AValue)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIdByCode*/SELECT MIN(UserIDNumber) FROM Personel"
+                                " WHERE UPPER(UserIDCode) = :Code"));
+    q.CommandParams().Set(QStringLiteral("Code"), AValue.trimmed().toUpper());
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? 0 : q.FieldValue(0).toInt();
+}
+
+int UserIdNumberByType(TUserType AUserType)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIdNumberByType*/SELECT MIN(UserIDNumber) FROM Personel"
+                                " WHERE UserTypeNumber = :Type"));
+    q.CommandParams().Set(QStringLiteral("Type"), int(AUserType));
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
+}
+
+} // namespace TPersonnelFX

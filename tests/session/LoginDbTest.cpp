@@ -5,6 +5,7 @@
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/HotelSetupTX.h"
+#include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
@@ -286,6 +287,29 @@ TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
     TPersonelAccessFX::Shared().Invalidate();
     EXPECT_EQ(login.HasAccess(afExecVendrix, 5), alReadWrite);
     EXPECT_EQ(login.HasAccess(afExecVendrix, 7), alReadOnly);
+
+    // A new user has no password and cannot log in until one is set.
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_FALSE(TPersonnelFX::CreateNew(work.State(), 0, 0, 30, QDate(2024, 1, 5)));
+        EXPECT_TRUE(TPersonnelFX::CreateNew(work.State(), 42, 0, 30, QDate(2024, 1, 5)));
+        work.Commit();
+    }
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (42, %1)").arg(dep1));
+    EXPECT_EQ(TPersonnelFX::UserIdByCode("newuser42"), 42);
+    EXPECT_EQ(TPersonnelFX::UserIdByCode("nobody"), 0);
+    EXPECT_EQ(TPersonnelFX::UserIdNumberByType(utCallbackService), -1);
+    TLoginSMX fresh;
+    EXPECT_EQ(fresh.Login(afExecVendrix, "NewUser42", "", dep1, 1), erPasswordNotSet);
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_FALSE(TLoginSMX::ChangePassword(work.State(), 42, "")) << "an empty password is refused";
+        EXPECT_TRUE(TLoginSMX::ChangePassword(work.State(), 42, "First-Pass"));
+        EXPECT_FALSE(TLoginSMX::ChangePassword(work.State(), 4242, "First-Pass"));
+        work.Commit();
+    }
+    EXPECT_EQ(fresh.Login(afExecVendrix, "NewUser42", "First-Pass", dep1, 1), erNone);
+    EXPECT_EQ(fresh.UserGroup(), ugUser);
 }
 
 } // namespace
@@ -355,6 +379,35 @@ TEST_F(Login, CommandLineOptions)
               erNone);
     EXPECT_EQ(login.UserIDNumber(), 100);
     EXPECT_EQ(login.Terminal(), "TILL-3");
+
+    // Automatic sign-off only in the listed departments, matched as whole keys.
+    auto store = [&](TSetting setting, const QString& value) {
+        db.Exec(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
+                    .arg(TSettingsTable::Record(setting).SearchKey, value));
+    };
+    store(hsAutomaticLogout, "5");
+    store(hsAutomaticLogoutDepartmentStr, QStringLiteral("3,%1").arg(dep1 * 10 + dep1));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(login.SignOffTimeOut(), 0);
+    db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '3,%1' WHERE SearchKey = '%2'")
+                .arg(dep1)
+                .arg(TSettingsTable::Record(hsAutomaticLogoutDepartmentStr).SearchKey));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(login.SignOffTimeOut(), 5);
+
+    QString user;
+    int department = 0;
+    int hotel = 0;
+    login.Logout();
+    login.GetLastLoginInfo(user, department, hotel);
+    EXPECT_EQ(user, "CLERK");
+    EXPECT_EQ(department, dep1);
+    EXPECT_EQ(hotel, 1);
+    EXPECT_EQ(THotelSMX::HotelName(2), "Harbour");
+    EXPECT_EQ(THotelSMX::HotelName(9), "");
+    EXPECT_EQ(THotelSMX::HotelName(9, true), "Hotel / Harbour");
+    EXPECT_EQ(THotelSMX::CustomerNumberFromHotelNumber(2), 20);
+    EXPECT_EQ(THotelSMX::HotelNumberByCustomerNumber(20), 2);
 
     // Direct login of a till without a user: only department and hotel.
     TLoginSMX direct;
