@@ -929,6 +929,26 @@ int TLoginSMX::SignOffTimeOut()
                                                                          : 0;
 }
 
+namespace {
+// Runs one statement of the connection log in a unit of work of its own, with
+// this process's id and computer name as :Pid and :Terminal.
+void ExecConnectionLog(const QString& ASQL, std::initializer_list<std::pair<QString, QVariant>> AParams)
+{
+    TConnectionLogWrite own;
+    TXStateGuard work(kLogState, true);
+    TBaseQuery q(work.State());
+    q.SetCommand(ASQL);
+    q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
+    q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
+    for (const auto& [name, value] : AParams)
+        q.CommandParams().Set(name, value.userType() == QMetaType::QDateTime
+                                        ? work.State()->Dialect().DateTimeParam(value.toDateTime())
+                                        : value);
+    q.ExecSQL();
+    work.Commit();
+}
+} // namespace
+
 void TLoginSMX::AddPersonnelLogInfo(TDbState* AConnection)
 {
     int user;
@@ -945,21 +965,14 @@ void TLoginSMX::AddPersonnelLogInfo(TDbState* AConnection)
         int spid = AConnection ? AConnection->SPID() : 0;
         if (spid < 0 || spid > 32767)
             spid = 0; // the column holds SQL Server's small session ids only
-        TConnectionLogWrite own;
-        TXStateGuard work(kLogState, true);
-        TBaseQuery q(work.State());
-        q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.AddPersonnelLogInfo*/INSERT INTO PersonnelLogInfo"
-                                    " (FK_UserIdNumber, FK_CashBox, ProgramPart, TerminalName, pid, spid, CreateDate)"
-                                    " VALUES (:User, :CashBox, :Part, :Terminal, :Pid, :Spid, :Date)"));
-        q.CommandParams().Set(QStringLiteral("User"), user);
-        q.CommandParams().Set(QStringLiteral("CashBox"), cashBox);
-        q.CommandParams().Set(QStringLiteral("Part"), int(ppVendrix));
-        q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
-        q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
-        q.CommandParams().Set(QStringLiteral("Spid"), spid);
-        q.CommandParams().Set(QStringLiteral("Date"), work.State()->Dialect().DateTimeParam(QDateTime::currentDateTime()));
-        q.ExecSQL();
-        work.Commit();
+        ExecConnectionLog(QStringLiteral("/*TPersonnelLogInfoFX.AddPersonnelLogInfo*/INSERT INTO PersonnelLogInfo"
+                                         " (FK_UserIdNumber, FK_CashBox, ProgramPart, TerminalName, pid, spid,"
+                                         " CreateDate) VALUES (:User, :CashBox, :Part, :Terminal, :Pid, :Spid, :Date)"),
+                          {{QStringLiteral("User"), user},
+                           {QStringLiteral("CashBox"), cashBox},
+                           {QStringLiteral("Part"), int(ppVendrix)},
+                           {QStringLiteral("Spid"), spid},
+                           {QStringLiteral("Date"), QDateTime::currentDateTime()}});
     } catch (const Exception& e) {
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".AddPersonnelLogInfo"), e.Message());
@@ -973,33 +986,19 @@ bool TLoginSMX::ChangePersonnelLogInfo(int AOldUserIdNumber, int ANewUserIdNumbe
         if (FLoginInfo.UserType() != utOrdinary)
             return true;
     }
-    TConnectionLogWrite own;
-    TXStateGuard work(kLogState, true);
-    TBaseQuery q(work.State());
-    q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.ChangePersonnelLogInfo*/UPDATE PersonnelLogInfo"
-                                " SET FK_UserIdNumber = :New WHERE pid = :Pid AND TerminalName = :Terminal"
-                                " AND FK_UserIdNumber = :Old"));
-    q.CommandParams().Set(QStringLiteral("New"), ANewUserIdNumber);
-    q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
-    q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
-    q.CommandParams().Set(QStringLiteral("Old"), AOldUserIdNumber);
-    q.ExecSQL();
-    work.Commit();
+    ExecConnectionLog(QStringLiteral("/*TPersonnelLogInfoFX.ChangePersonnelLogInfo*/UPDATE PersonnelLogInfo"
+                                     " SET FK_UserIdNumber = :New WHERE pid = :Pid AND TerminalName = :Terminal"
+                                     " AND FK_UserIdNumber = :Old"),
+                      {{QStringLiteral("New"), ANewUserIdNumber}, {QStringLiteral("Old"), AOldUserIdNumber}});
     return true;
 }
 
 bool TLoginSMX::DeletePersonnelLogInfo()
 {
     try {
-        TConnectionLogWrite own;
-        TXStateGuard work(kLogState, true);
-        TBaseQuery q(work.State());
-        q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.DeletePersonnelLogInfo*/DELETE FROM PersonnelLogInfo"
-                                    " WHERE pid = :Pid AND TerminalName = :Terminal"));
-        q.CommandParams().Set(QStringLiteral("Pid"), int(QCoreApplication::applicationPid()));
-        q.CommandParams().Set(QStringLiteral("Terminal"), TWin32CL::GetCompName().left(50));
-        q.ExecSQL();
-        work.Commit();
+        ExecConnectionLog(QStringLiteral("/*TPersonnelLogInfoFX.DeletePersonnelLogInfo*/DELETE FROM PersonnelLogInfo"
+                                         " WHERE pid = :Pid AND TerminalName = :Terminal"),
+                          {});
         return true;
     } catch (const Exception&) {
         return false; // the pool is ending; its connections may be gone already

@@ -65,18 +65,13 @@ TAccessLevel TPersonelAccessFX::HasAccess(int AAreaFunctionNumber, TSelectorArea
 
 TProgramPart TPersonelAccessFX::SelectorAreaToProgramPart(TSelectorAreaFunctions AArea)
 {
-    switch (AArea) {
-    case afExecBooking: return ppReception;
-    case afExecVendrix: return ppVendrix;
-    case afExecMarketing: return ppMarketing;
-    case afExecManagement: return ppManagement;
-    case afExecHotelSetUp: return ppHotelSetup;
-    case afExecReports: return ppReports;
-    case afExecNightAudit: return ppNightAudit;
-    case afExecNewVersion: return ppWebUpdate;
-    case afExecDummy: break;
-    }
-    return ppAll;
+    // The rights of the web update and of the program's own logins have areas of
+    // their own; the modules map as everywhere else.
+    if (AArea == afExecNewVersion)
+        return ppWebUpdate;
+    if (AArea == afExecDummy)
+        return ppAll;
+    return TSystemCL::SelectedArea2ProgramPart(AArea);
 }
 
 TSelectorAreaFunctions TPersonelAccessFX::ProgramPartToSelectorArea(TProgramPart APart)
