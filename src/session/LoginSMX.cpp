@@ -604,7 +604,25 @@ bool TLoginSMX::ChangePassword(TDbState* AState, int AUserIdNumber, const QStrin
 
 bool TLoginSMX::ChangePassword(TDbState* AState, const QString& ANewPassword)
 {
-    return ChangePassword(AState, UserIDNumber(), ANewPassword);
+    const int user = UserIDNumber();
+    if (!ChangePassword(AState, user, ANewPassword))
+        return false;
+    // The new password's expiry, by the user's own period or the hotel's.
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TLoginSMX.CheckPasswordExpiry*/SELECT PasswordExpireAfter FROM Personel"
+                                " WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Id"), user);
+    q.Open();
+    int days = THotelSetupTX::SettingInt(hsDefaultPasswordExpireAfter, 0);
+    if (!q.Eof() && q.FieldValue(0).toInt() > 0)
+        days = q.FieldValue(0).toInt();
+    std::lock_guard lock(FLock);
+    if (days > 0 && !FLoginInfo.IsMasterLogin()) {
+        const QDate today = THotelSetupTX::SystemDateGet();
+        FLoginInfo.SetExpires(today.addDays(days).startOfDay());
+        FLoginInfo.SetExpiresIn(days);
+    }
+    return true;
 }
 
 QString TLoginSMX::UserName() const

@@ -1,5 +1,6 @@
 #include "session/Personnel.h"
 
+#include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "data/BaseQuery.h"
@@ -105,8 +106,15 @@ bool TPersonelAccessFX::CopyDefault(TDbState* AState, int AId, int AHotelId)
     source.CommandParams().Set(QStringLiteral("Hotel"), AHotelId);
     source.Open();
     const QVariant hotelUser = source.Eof() ? QVariant() : source.FieldValue(0);
-    if (hotelUser.isNull())
+    if (hotelUser.isNull()) {
+        // Without a hotel user there is nothing to copy; removing the user's rows
+        // would leave every function open to the user.
+        if (GetGlobalLog())
+            Log().Add(letWarning, QStringLiteral("TPersonelAccessFX.CopyDefault"),
+                      QStringLiteral("The hotel has no user of its own: the rights of the user were kept"),
+                      QStringLiteral("UserIDNumber;HotelCustomerNumber"), {TVarRec(AId), TVarRec(AHotelId)}, ppsBasic);
         return false;
+    }
     TBaseQuery remove(AState);
     remove.SetCommand(QStringLiteral("/*TPersonelAccessFX.InsertFromDefaultSQL*/DELETE FROM PersonelAccess"
                                      " WHERE UserIdNumber = :Id"));

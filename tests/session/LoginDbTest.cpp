@@ -310,6 +310,15 @@ TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
     }
     EXPECT_EQ(fresh.Login(afExecVendrix, "NewUser42", "First-Pass", dep1, 1), erNone);
     EXPECT_EQ(fresh.UserGroup(), ugUser);
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_TRUE(fresh.ChangePassword(work.State(), "Second-Pass"));
+        work.Commit();
+    }
+    EXPECT_EQ(fresh.Record().ExpiresIn(), 30);
+    TLoginSMX next;
+    EXPECT_EQ(next.Login(afExecVendrix, "NewUser42", "First-Pass", dep1, 1), erInvalidLogin);
+    EXPECT_EQ(next.Login(afExecVendrix, "NewUser42", "Second-Pass", dep1, 1), erNone);
 }
 
 } // namespace
