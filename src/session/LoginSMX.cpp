@@ -11,6 +11,7 @@
 #include "session/Hotels.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
+#include "session/Terminals.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -1021,4 +1022,43 @@ bool TLoginSMX::DeletePersonnelLogInfo()
     } catch (const Exception&) {
         return false; // the pool is ending; its connections may be gone already
     }
+}
+
+bool TLoginSMX::DepartmentFlag(const QString& AColumn)
+{
+    int department;
+    {
+        std::lock_guard lock(FLock);
+        department = FLoginInfo.DepartmentId();
+    }
+    if (department <= 0)
+        return false;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TDepartmentFX*/SELECT %1 FROM Departments WHERE PK_Department = :Id").arg(AColumn));
+    q.CommandParams().Set(QStringLiteral("Id"), department);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() != 0;
+}
+
+bool TLoginSMX::TerminalIsTablet() { return TTerminalFX::Shared().IsTablet(Terminal()); }
+bool TLoginSMX::LoginByPin() { return DepartmentFlag(QStringLiteral("PinpadLogin")); }
+bool TLoginSMX::QuickLogin()
+{
+    return DepartmentFlag(TerminalIsTablet() ? QStringLiteral("QuickLoginTablet") : QStringLiteral("UseQuickLogin"));
+}
+bool TLoginSMX::QuickUserChange()
+{
+    return DepartmentFlag(TerminalIsTablet() ? QStringLiteral("QuickUserChangeTablet")
+                                             : QStringLiteral("QuickUserChange"));
+}
+bool TLoginSMX::QuickUserChangeSelector()
+{
+    return DepartmentFlag(TerminalIsTablet() ? QStringLiteral("QuickUserChangeSelectorTablet")
+                                             : QStringLiteral("QuickUserChangeSelector"));
+}
+bool TLoginSMX::ForceUponOperator() { return DepartmentFlag(QStringLiteral("ForceOnVendrixID")); }
+bool TLoginSMX::UseOneClickPosting() { return DepartmentFlag(QStringLiteral("OneClickPosting")); }
+bool TLoginSMX::GetOneClickPaymentOverride(bool AMultiple)
+{
+    return !AMultiple && DepartmentFlag(QStringLiteral("OneClickPayment"));
 }

@@ -94,6 +94,16 @@ public:
     // user worked before; a password is never handed out.
     void GetCurrentLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const;
     void GetLastLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const;
+    // Flags of the login department; a tablet terminal uses the tablet variants of
+    // the quick-login flags. False when no department is set.
+    bool TerminalIsTablet();
+    bool LoginByPin();
+    bool QuickLogin();
+    bool QuickUserChange();
+    bool QuickUserChangeSelector();
+    bool ForceUponOperator();
+    bool UseOneClickPosting();
+    bool GetOneClickPaymentOverride(bool AMultiple);
     // Minutes to the automatic sign-off; 0 for none.
     int SignOffTimeOut();
     void UpdateCashDeskId(int ACashDeskId);
@@ -128,6 +138,7 @@ private:
     void Guard(const char* AText);
     void ResetRecord();
     void RebuildHotelList();
+    bool DepartmentFlag(const QString& AColumn);
 
     mutable std::recursive_mutex FLock;
     TLoginInfoClass FLoginInfo{true};

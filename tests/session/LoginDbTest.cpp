@@ -9,6 +9,7 @@
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
+#include "session/Terminals.h"
 #include "support/RecordingLog.h"
 
 #include <QSqlRecord>
@@ -418,6 +419,21 @@ TEST_F(Login, CommandLineOptions)
     EXPECT_EQ(THotelSMX::CustomerNumberFromHotelNumber(2), 20);
     EXPECT_EQ(THotelSMX::HotelNumberByCustomerNumber(20), 2);
 
+    // Department flags; a tablet takes the tablet variant.
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChangeTablet = 1, OneClickPayment = 1"
+                           " WHERE PK_Department = %1").arg(dep1));
+    db.Exec("INSERT INTO Terminals (Name, IsTablet, NightAuditRunning) VALUES ('TILL-3', 0, 0)");
+    TTerminalFX::Shared().Refresh();
+    EXPECT_TRUE(login.QuickLogin());
+    EXPECT_FALSE(login.QuickUserChange());
+    EXPECT_TRUE(login.GetOneClickPaymentOverride(false));
+    EXPECT_FALSE(login.GetOneClickPaymentOverride(true));
+    db.Exec("UPDATE Terminals SET IsTablet = 1");
+    TTerminalFX::Shared().Refresh();
+    EXPECT_FALSE(login.QuickLogin());
+    EXPECT_TRUE(login.QuickUserChange());
+
     // Direct login of a till without a user: only department and hotel.
     TLoginSMX direct;
     EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
@@ -431,6 +447,12 @@ TEST_F(Login, CommandLineOptions)
     EXPECT_EQ(direct.Record().DepartmentId(), dep2);
     EXPECT_EQ(direct.Record().HotelNumber(), 2);
     EXPECT_EQ(direct.Record().HotelId(), 20);
+
+    // A database error is a result, not an exception.
+    TPersonelAccessFX::Shared().Invalidate();
+    db.Exec("DROP TABLE PersonelAccess");
+    EXPECT_EQ(direct.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erUnspecifiedError);
+    EXPECT_FALSE(direct.SignedIn());
 }
 
 } // namespace
