@@ -321,8 +321,8 @@ TLoginError TLoginSMX::Login(TSelectorAreaFunctions AModule, const QString& AUse
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return erInvalidLogin;
     }
-    if (AModule == afExecVendrix && AUserName.isEmpty() && APassword.isEmpty() && APK_Department == 0
-        && AHotelNumber == 0)
+    // This program is the till: nothing given at all is the till's direct login.
+    if (AUserName.isEmpty() && APassword.isEmpty() && APK_Department == 0 && AHotelNumber == 0)
         return DirectLogin();
     return DoLogin(AModule, AUserName, APassword, APK_Department, AHotelNumber, AProjectID, crTyped, false);
 }
