@@ -1,0 +1,152 @@
+#pragma once
+// The login of the till: who is working, in which department, hotel and terminal,
+// and what that user may do. Typed passwords and PINs are checked against the
+// stored hashes; a card, a user id or a system user logs in on a trusted path that
+// never compares (or carries) a hash. A failed attempt leaves the live session as
+// it was.
+
+#include "core/SystemCL.h"
+#include "session/LoginInfo.h"
+
+#include <QStringList>
+#include <functional>
+#include <mutex>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class TDbState;
+class TqxObserver;
+
+class TLoginSMX {
+public:
+    TLoginSMX();
+    ~TLoginSMX();
+    TLoginSMX(const TLoginSMX&) = delete;
+    TLoginSMX& operator=(const TLoginSMX&) = delete;
+
+    TLoginError Login(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
+                      int APK_Department, int AHotelNumber, int AProjectID = 0, bool ConfirmLogin = false);
+    TLoginError CanLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
+                         int APK_Department, int AHotelNumber);
+    // The master login working as user AUserName: the master password is checked,
+    // the session is recorded as the master's and the log names the user.
+    TLoginError LoginAsMaster(TSelectorAreaFunctions AModule, const QString& AUserName,
+                              const QString& AMasterPassword, int APK_Department, int AHotelNumber);
+    // Quick user change: the user of the department whose password or PIN was typed.
+    TLoginError LoginByPassword(TSelectorAreaFunctions AModule, const QString& APassword, int APK_Department,
+                                int AHotelNumber);
+    QString GetUserNameFromPassword(const QString& APassword, int APK_Department);
+
+    TLoginError LoginViaParams(TSelectorAreaFunctions AModule, const QStringList& AArguments);
+    static bool ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments);
+    static bool NewLoginParameterFormat(const QStringList& AArguments);
+
+    // The key-card register answers which user holds a login card.
+    using TCardResolver = std::function<std::optional<int>(const QString& ACardCode)>;
+    void SetCardResolver(TCardResolver AResolver) { FCardResolver = std::move(AResolver); }
+    TLoginError LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode);
+    TLoginError LoginByUserIdNumber(int AUserIdNumber, int AHotelNumber);
+    TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
+    void SystemLoginAutoService();
+
+    void Logout(bool isChangingUser = false, bool ADoNotify = true);
+    TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
+    // Sets the user's password; False when it is too short or the user unknown.
+    static bool ChangePassword(TDbState* AState, int AUserIdNumber, const QString& ANewPassword);
+    bool ChangePassword(TDbState* AState, const QString& ANewPassword);
+
+    // Never guarded.
+    TLoginState LoginState() const { return FLoginState; }
+    bool SignedIn() const { return FLoginState == lsLoggedIn; }
+    QString UserName() const;
+    QString Terminal() const;
+    QString TerminalServer() const;
+    bool IsMasterLogin() const;
+    const TLoginInfoClass& Record() const { return FLoginInfo; }
+    const TLoginInfoClass& Old() const { return *FLoginInfo.Old(); }
+
+    // Guarded: raise "Trying to read critical property %s value while not logged in."
+    int UserIDNumber();
+    QString Password();
+    TUserGroup UserGroup();
+    TUserType UserType();
+    QString Firstname();
+    QString Lastname();
+    QString FullName();
+    int PK_Department();
+    int HotelNumber();
+    int HotelCustomerNumber();
+    QString HotelName();
+    int PreferredLanguageID();
+    TSelectorAreaFunctions Area();
+    int CashBox();
+    QString FDI();
+
+    // Asked by a guarded getter when nobody is signed in; only ever called on the
+    // thread that created the login and never while the record is locked.
+    std::function<void()> OnSignInDialog;
+    bool RegLastLoginInfo = true;
+
+    // The hotel numbers of the logged-in user's departments, read at each login.
+    bool CanUserLoginAtHotel(int AHotelCustomerNumber);
+    // The user, department and hotel of this login, or of the one before when a
+    // user worked before; a password is never handed out.
+    void GetCurrentLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const;
+    void GetLastLoginInfo(QString& AUserName, int& APK_Department, int& AHotelNumber) const;
+    // Flags of the login department; a tablet terminal uses the tablet variants of
+    // the quick-login flags. False when no department is set.
+    bool TerminalIsTablet();
+    bool LoginByPin();
+    bool QuickLogin();
+    bool QuickUserChange();
+    bool QuickUserChangeSelector();
+    bool ForceUponOperator();
+    bool UseOneClickPosting();
+    bool GetOneClickPaymentOverride(bool AMultiple);
+    // Minutes to the automatic sign-off; 0 for none.
+    int SignOffTimeOut();
+    void UpdateCashDeskId(int ACashDeskId);
+    void SetTerminal(const QString& ATerminal);
+
+    // The last login of this terminal (Terminals.LastLoginInfo); never fails.
+    struct TLastLogin {
+        QString UserName;
+        int PK_Department = -1;
+        int HotelNumber = -1;
+    };
+    TLastLogin ReadLastLoginInfo();
+    void StoreLastLoginInfo();
+
+    // The connection log: one PersonnelLogInfo row per database connection that an
+    // ordinary user's session opens, moved to the next user at a change of user and
+    // removed when the connection pool ends.
+    void AddPersonnelLogInfo(TDbState* AConnection);
+    bool ChangePersonnelLogInfo(int AOldUserIdNumber, int ANewUserIdNumber);
+    bool DeletePersonnelLogInfo();
+
+private:
+    struct TUserRow;
+    enum TCredential { crTyped, crTrusted };
+    TLoginError Check(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
+                      int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow);
+    TLoginError DoLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
+                        int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential,
+                        bool AsMaster);
+    TLoginError DirectLogin();
+    void SetState(TLoginState AState);
+    void Guard(const char* AText);
+    void ResetRecord();
+    void RebuildHotelList();
+    bool DepartmentFlag(const QString& AColumn);
+
+    mutable std::recursive_mutex FLock;
+    TLoginInfoClass FLoginInfo{true};
+    TLoginState FLoginState = lsNotLoggedIn;
+    QList<int> FHotelList;
+    TCardResolver FCardResolver;
+    std::thread::id FOwnerThread;
+    std::unique_ptr<TqxObserver> FStateObserver;
+};
+
+TLoginSMX* GetLoginSMX();

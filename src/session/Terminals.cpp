@@ -1,0 +1,158 @@
+#include "session/Terminals.h"
+
+#include "core/OrvantaException.h"
+#include "data/BaseQuery.h"
+#include "data/XState.h"
+
+namespace {
+bool Flag(const QVariant& v, bool ADefault) { return v.isNull() ? ADefault : v.toInt() != 0; }
+} // namespace
+
+TTerminalFX& TTerminalFX::Shared()
+{
+    static TTerminalFX shared;
+    return shared;
+}
+
+void TTerminalFX::Refresh()
+{
+    FLoaded = false;
+    Load();
+}
+
+void TTerminalFX::Load()
+{
+    if (FLoaded)
+        return;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TTerminalFX.SelectTruncName*/SELECT TerminalNumber, LTRIM(RTRIM(Name)) AS Name, PaymentBarVisible,"
+        " CalendarVisible, LastLoginInfo, TerminateOnce, NightAuditRunning, KeyPuncherNumber, IsTablet, Location,"
+        " (SELECT COUNT(*) FROM CashboxTerminalXTab CTX WHERE CTX.FkTerminal = TerminalNumber) AS CashboxCount"
+        " FROM Terminals ORDER BY TerminalNumber"));
+    q.Open();
+    FRows.clear();
+    FCurrent = -1;
+    for (; !q.Eof(); q.Next()) {
+        TRow r;
+        r.TerminalNumber = q.FieldByName(QStringLiteral("TerminalNumber")).toInt();
+        r.Name = q.FieldByName(QStringLiteral("Name")).toString();
+        r.PaymentBarVisible = q.FieldByName(QStringLiteral("PaymentBarVisible"));
+        r.CalendarVisible = q.FieldByName(QStringLiteral("CalendarVisible"));
+        r.LastLoginInfo = q.FieldByName(QStringLiteral("LastLoginInfo")).toString();
+        r.TerminateOnce = q.FieldByName(QStringLiteral("TerminateOnce"));
+        r.NightAuditRunning = q.FieldByName(QStringLiteral("NightAuditRunning"));
+        r.KeyPuncherNumber = q.FieldByName(QStringLiteral("KeyPuncherNumber")).toString();
+        r.IsTablet = q.FieldByName(QStringLiteral("IsTablet"));
+        r.Location = q.FieldByName(QStringLiteral("Location")).toString();
+        r.CashboxCount = q.FieldByName(QStringLiteral("CashboxCount")).toInt();
+        FRows.push_back(std::move(r));
+    }
+    FLoaded = true;
+}
+
+bool TTerminalFX::FindName(const QString& ATerminalName)
+{
+    Load();
+    for (size_t i = 0; i < FRows.size(); ++i)
+        if (FRows[i].Name.compare(ATerminalName.trimmed(), Qt::CaseInsensitive) == 0) {
+            FCurrent = int(i);
+            return true;
+        }
+    return false;
+}
+
+bool TTerminalFX::IsTablet(const QString& ATerminalName)
+{
+    return FindName(ATerminalName) && Flag(Current()->IsTablet, false);
+}
+
+bool TTerminalFX::IsPaymentBarVisible(const QString& ATerminalName)
+{
+    return !FindName(ATerminalName) || Flag(Current()->PaymentBarVisible, true);
+}
+
+bool TTerminalFX::IsCalendarVisible(const QString& ATerminalName)
+{
+    return !FindName(ATerminalName) || Flag(Current()->CalendarVisible, true);
+}
+
+bool TTerminalFX::IsNightAuditRunning(TDbState* AState)
+{
+    try {
+        TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+        q.SetCommand(QStringLiteral("/*TTerminalFX.IsNightAuditRunning*/SELECT COUNT(*) FROM Terminals"
+                                    " WHERE NightAuditRunning > 0"));
+        q.Open();
+        return !q.Eof() && q.FieldValue(0).toInt() > 0;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TTerminalFX::GetTerminateAll(TDbState* AState)
+{
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TTerminalFX.GetTerminateAll*/SELECT COUNT(*) FROM Terminals WHERE TerminateAll > 0"));
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+int TTerminalFX::GetKeyPuncherFromName(const QString& ATerminalName)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TTerminalFX.GetKeyPuncherFromName*/SELECT KeyPuncherNumber FROM Terminals"
+                                " WHERE Name = :Name"));
+    q.CommandParams().Set(QStringLiteral("Name"), ATerminalName);
+    q.Open();
+    if (q.Eof())
+        return -1;
+    bool ok = false;
+    const int n = q.FieldValue(0).toString().trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+bool TTerminalFX::SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool Running)
+{
+    try {
+        TBaseQuery q(AState);
+        if (!Running) {
+            q.SetCommand(QStringLiteral("/*TTerminalFX.SetNightAuditRunning*/UPDATE Terminals SET TerminateOnce = 0,"
+                                        " NightAuditRunning = 0"));
+            return q.ExecSQL() > 0;
+        }
+        q.SetCommand(QStringLiteral("/*TTerminalFX.SetNightAuditRunning*/UPDATE Terminals SET TerminateOnce = 0,"
+                                    " NightAuditRunning = 1 WHERE Name = :Name"));
+        q.CommandParams().Set(QStringLiteral("Name"), ATerminal);
+        if (q.ExecSQL() > 0)
+            return true;
+        TBaseQuery insert(AState);
+        insert.SetCommand(QStringLiteral("/*TTerminalFX.SetNightAuditRunning*/INSERT INTO Terminals (Name,"
+                                         " TerminateOnce, NightAuditRunning) VALUES (:Name, 0, 1)"));
+        insert.CommandParams().Set(QStringLiteral("Name"), ATerminal);
+        insert.ExecSQL();
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
+{
+    TTerminalFX& shared = Shared();
+    const bool known = shared.FindName(ATerminalName);
+    if (known && !Flag(shared.Current()->TerminateOnce, false))
+        return;
+    TXStateGuard work(QStringLiteral("TTerminalFX.Create for Terminal"));
+    TBaseQuery q(work.State());
+    if (known)
+        q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/UPDATE Terminals SET TerminateOnce = 0"));
+    else {
+        q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/INSERT INTO Terminals (Name, NightAuditRunning)"
+                                    " VALUES (:Name, 0)"));
+        q.CommandParams().Set(QStringLiteral("Name"), ATerminalName);
+    }
+    q.ExecSQL();
+    work.Commit();
+    shared.Refresh();
+}

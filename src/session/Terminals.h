@@ -1,0 +1,52 @@
+#pragma once
+// The workstations of the suite (table Terminals), keyed by terminal name, with
+// their per-workstation options and the suite-wide signals that stop new work:
+// night audit running and the termination flags.
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class TDbState;
+
+class TTerminalFX {
+public:
+    struct TRow {
+        int TerminalNumber = 0;
+        QString Name; // trimmed
+        QVariant IsTablet, PaymentBarVisible, CalendarVisible, TerminateOnce, NightAuditRunning;
+        QString KeyPuncherNumber;
+        QString LastLoginInfo;
+        QString Location;
+        int CashboxCount = 0;
+    };
+
+    // The process-wide list, read on first use.
+    static TTerminalFX& Shared();
+    // Reads the list again (after this workstation registered itself).
+    void Refresh();
+
+    bool FindName(const QString& ATerminalName);
+    const TRow* Current() const { return FCurrent >= 0 ? &FRows[size_t(FCurrent)] : nullptr; }
+    // False when the terminal is unknown or the value missing.
+    bool IsTablet(const QString& ATerminalName);
+    // True (shown) when the terminal is unknown or the value missing.
+    bool IsPaymentBarVisible(const QString& ATerminalName);
+    bool IsCalendarVisible(const QString& ATerminalName);
+
+    // A database error counts as "not running", so a broken connection never
+    // blocks the start of the program.
+    static bool IsNightAuditRunning(TDbState* AState = nullptr);
+    static bool GetTerminateAll(TDbState* AState = nullptr);
+    // -1 for an unknown terminal or a value that is no number.
+    static int GetKeyPuncherFromName(const QString& ATerminalName);
+    static bool SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool Running);
+    // Adds this workstation when missing and answers a pending close-once request.
+    static void RegisterTerminal(const QString& ATerminalName);
+
+private:
+    void Load();
+    bool FLoaded = false;
+    std::vector<TRow> FRows;
+    int FCurrent = -1;
+};

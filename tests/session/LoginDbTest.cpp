@@ -1,0 +1,458 @@
+// Logins on a database made by the schema code: the result of every check, what a
+// failed attempt leaves behind, the notifications and the last login per terminal.
+
+#include "core/Passwords.h"
+#include "data/PoolFixture.h"
+#include "schema/DatabaseSchema.h"
+#include "session/HotelSetupTX.h"
+#include "session/Hotels.h"
+#include "session/LoginSMX.h"
+#include "session/Notification.h"
+#include "session/Personnel.h"
+#include "session/Terminals.h"
+#include "support/RecordingLog.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+class TRecorder : public TNotifySubscriberBase {
+public:
+    QString ClassName() const override { return QStringLiteral("TRecorder"); }
+    void NotifyHandler(void*, TNotificationType e, void*, bool&) override { Seen << e; }
+    QList<TNotificationType> Seen;
+};
+
+class Login : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        TDatabaseSchema::Update();
+        THotelSetupTX::CacheClear(true);
+        THotelSetupTX::SystemDateReload();
+        TPersonelAccessFX::Shared().Invalidate();
+        TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+        dep1 = Scalar("SELECT MIN(PK_Department) FROM Departments");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, 'Harbour')");
+        db.Exec("INSERT INTO Departments (Name, HotelNumber, MarkAsDeleted) VALUES ('Bar', 2, 0)");
+        dep2 = Scalar("SELECT MAX(PK_Department) FROM Departments");
+        const QString hash = TString::MakePasswordHash(QStringLiteral("Secret-1"));
+        clerkHash = hash;
+        AddUser(100, "CLERK", hash, utOrdinary, {dep1});
+        AddUser(101, "LEGACY", TString::LegacyPasswordHash(QStringLiteral("Old-Pass")), utOrdinary, {dep1});
+        AddUser(102, "NOACCESS", hash, utOrdinary, {dep1});
+        AddUser(103, "EXPIRED", hash, utOrdinary, {dep1});
+        AddUser(104, "TWOHOTELS", hash, utOrdinary, {dep1, dep2});
+        AddUser(105, "ROBOT", QString(), utAutoNight, {dep1});
+        db.Exec("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access) VALUES (102, 10, 1, 2)");
+        db.Exec("UPDATE Personel SET PasswordExpireAfter = 10, DateOfPassword = '2000-01-01 00:00:00' WHERE UserIDNumber = 103");
+        db.Exec("UPDATE Departments SET Autocharge = 1 WHERE PK_Department = " + QString::number(dep1));
+    }
+    void TearDown() override
+    {
+        TMasterLogin::Configure(QString(), QString());
+        TPersonelAccessFX::Shared().Invalidate();
+        THotelSetupTX::CacheClear(true);
+        TPoolTest::TearDown();
+    }
+
+    void AddUser(int id, const char* code, const QString& hash, TUserType type, QList<int> departments)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'First',"
+                               " '%2', '%3', 4, %4, 1, 0)")
+                    .arg(id)
+                    .arg(QString::fromLatin1(code), hash)
+                    .arg(int(type)));
+        for (int d : departments)
+            db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
+                        .arg(id)
+                        .arg(d));
+    }
+
+    QString StoredHash(int id)
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT PasswordHash FROM Personel WHERE UserIDNumber = %1").arg(id));
+        return q.next() ? q.value(0).toString() : QString();
+    }
+
+    int dep1 = 0;
+    int dep2 = 0;
+    QString clerkHash;
+};
+
+TEST_F(Login, EachCheckGivesItsResultAndOnlyASuccessChangesTheSession)
+{
+    struct Case {
+        const char* what;
+        QString user;
+        QString password;
+        int department; // 1: the first hotel's, 2: the second's
+        int hotel;
+        TLoginError expected;
+    };
+    const std::vector<Case> cases = {
+        {"right password", "clerk", "Secret-1", 1, 1, erNone},
+        {"wrong password", "CLERK", "secret-1", 1, 1, erInvalidLogin},
+        {"empty password", "CLERK", "", 1, 1, erInvalidLogin},
+        {"the stored hash typed as password", "CLERK", clerkHash, 1, 1, erInvalidLogin},
+        {"unknown user", "NOBODY", "Secret-1", 1, 1, erInvalidLogin},
+        {"empty user name", "", "Secret-1", 1, 1, erInvalidLogin},
+        {"department of another hotel", "CLERK", "Secret-1", 2, 2, erInvalidLogin},
+        {"department not in the hotel", "CLERK", "Secret-1", 1, 2, erInvalidLogin},
+        {"no right to the till", "NOACCESS", "Secret-1", 1, 1, erNoAccess},
+        {"expired password", "EXPIRED", "Secret-1", 1, 1, erPasswordExpired},
+        {"master name as password", "CLERK", "masterxx", 1, 1, erMasterPasswordRequired},
+        {"supervisor without a password, nothing typed", "SUPERVISOR", "", 1, 1, erPasswordNotSet},
+        {"supervisor without a password, text typed", "SUPERVISOR", "x", 1, 1, erPasswordNotSet},
+        {"master login", "MasterXX", "m@ster-Key", 1, 1, erNone},
+        {"master name with a wrong password", "MASTERXX", "wrong", 1, 1, erInvalidLogin},
+        {"second department of a user", "TWOHOTELS", "Secret-1", 2, 2, erNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLoginSMX login;
+        const int department = c.department == 1 ? dep1 : dep2;
+        EXPECT_EQ(login.CanLogin(afExecVendrix, c.user, c.password, department, c.hotel), c.expected);
+        EXPECT_EQ(login.Login(afExecVendrix, c.user, c.password, department, c.hotel), c.expected);
+        EXPECT_EQ(login.SignedIn(), c.expected == erNone);
+        if (c.expected == erNone) {
+            EXPECT_EQ(login.PK_Department(), department);
+            EXPECT_EQ(login.HotelNumber(), c.hotel);
+            EXPECT_EQ(login.HotelCustomerNumber(), c.hotel == 1 ? 1 : 20);
+            EXPECT_TRUE(login.Password().isEmpty()) << "the typed secret is not kept";
+        } else {
+            EXPECT_EQ(login.Record().DepartmentId(), -1) << "a failed attempt sets no department";
+        }
+    }
+
+    TLoginSMX master;
+    ASSERT_EQ(master.Login(afExecVendrix, "masterxx", "m@ster-Key", dep1, 1), erNone);
+    EXPECT_TRUE(master.IsMasterLogin());
+    EXPECT_EQ(master.UserGroup(), ugLumivert);
+    EXPECT_EQ(master.UserType(), utSystem);
+}
+
+TEST_F(Login, AFailedAttemptLeavesTheLiveSessionAndALegacyHashIsReplaced)
+{
+    TLoginSMX login;
+    TRecorder recorder;
+    GetNotificationSMX()->Add(&recorder, {ntLogin, ntLogout, ntUserChange, ntLoginFailed});
+
+    ASSERT_EQ(login.Login(afExecVendrix, "LEGACY", "Old-Pass", dep1, 1), erNone);
+    EXPECT_TRUE(StoredHash(101).startsWith("$argon2id$")) << "the legacy hash is stored again as a new one";
+    TLoginSMX again;
+    EXPECT_EQ(again.Login(afExecVendrix, "LEGACY", "Old-Pass", dep1, 1), erNone);
+
+    EXPECT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "wrong", dep2, 2), erInvalidLogin);
+    EXPECT_EQ(login.UserName(), "LEGACY");
+    EXPECT_EQ(login.PK_Department(), dep1);
+    EXPECT_EQ(login.HotelNumber(), 1);
+    EXPECT_TRUE(login.CanUserLoginAtHotel(1));
+    EXPECT_FALSE(login.CanUserLoginAtHotel(20));
+
+    // The next user is judged by his own hotels.
+    login.Logout();
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep2, 2), erNone);
+    EXPECT_TRUE(login.CanUserLoginAtHotel(20));
+    EXPECT_TRUE(login.CanUserLoginAtHotel(1));
+    login.Logout(false, false);
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    EXPECT_FALSE(login.CanUserLoginAtHotel(20));
+
+    GetNotificationSMX()->Remove(&recorder);
+    EXPECT_EQ(recorder.Seen, (QList<TNotificationType>{ntLogin, ntLogin, ntLoginFailed, ntLogout, ntUserChange, ntUserChange}));
+}
+
+TEST_F(Login, TrustedPathsMasterImpersonationAndTheLastLogin)
+{
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    TLoginSMX login;
+    login.SetTerminal("TILL-7");
+    db.Exec("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('  TILL-7 ', 0)");
+
+    // A card stands for its holder; no hash is compared or kept.
+    login.SetCardResolver([](const QString& card) -> std::optional<int> {
+        return card == "CARD-1" ? std::optional<int>(100) : std::nullopt;
+    });
+    EXPECT_EQ(login.LoginViaCard(afExecVendrix, "CARD-9"), erInvalidLogin);
+    EXPECT_FALSE(login.SignedIn());
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    login.Logout();
+    ASSERT_EQ(login.LoginViaCard(afExecVendrix, "CARD-1"), erNone);
+    EXPECT_EQ(login.UserIDNumber(), 100);
+    EXPECT_EQ(login.PK_Department(), dep1);
+    EXPECT_TRUE(login.Record().UserPassword().isEmpty());
+
+    EXPECT_EQ(login.ReadLastLoginInfo().UserName, "CLERK");
+    EXPECT_EQ(login.ReadLastLoginInfo().PK_Department, dep1);
+    EXPECT_EQ(login.ReadLastLoginInfo().HotelNumber, 1);
+
+    // Quick user change by the typed password alone.
+    EXPECT_EQ(login.GetUserNameFromPassword("Secret-1", dep2), "TWOHOTELS");
+    EXPECT_EQ(login.GetUserNameFromPassword("Secret-1", dep1), "") << "several users share it";
+
+    // Ordinary users never log in by id; others do, without a password.
+    EXPECT_EQ(login.LoginByUserIdNumber(100, 1), erInvalidLogin);
+    EXPECT_EQ(login.SystemLogin(utAutoNight, 1), erNone);
+    EXPECT_EQ(login.UserName(), "ROBOT");
+    EXPECT_EQ(login.PK_Department(), dep1);
+    EXPECT_EQ(login.SystemLogin(utAutoDay, 1), erUnspecifiedError);
+
+    // The master working as a user is recorded as the master; the log names the user.
+    EXPECT_EQ(login.LoginAsMaster(afExecVendrix, "CLERK", "wrong", dep1, 1), erInvalidLogin);
+    ASSERT_EQ(login.LoginAsMaster(afExecVendrix, "CLERK", "m@ster-Key", dep1, 1), erNone);
+    EXPECT_TRUE(login.IsMasterLogin());
+    EXPECT_EQ(login.UserName(), "MASTERXX");
+    EXPECT_EQ(login.UserGroup(), ugLumivert);
+    bool named = false;
+    for (size_t i = 0; i < log.Posted.size(); ++i)
+        if (auto* v = dynamic_cast<const TParameterList*>(log.Posted[i].get()); v && v->Text.contains("LoginAsMaster")) {
+            QString text;
+            v->AppendConstArray(text);
+            named = named || text.contains("CLERK");
+        }
+    EXPECT_TRUE(named);
+    EXPECT_EQ(login.ReadLastLoginInfo().UserName, "ROBOT") << "the master's session is not remembered";
+    SetGlobalLog(nullptr);
+}
+
+TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
+{
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    TLoginSMX login;
+    login.SetTerminal("TILL-8");
+    db.Exec("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('TILL-8', 0)");
+    for (int i = 0; i < 100; ++i)
+        ASSERT_NE(login.Login(afExecVendrix, i % 2 ? "CLERK" : "NOBODY", QStringLiteral("typed-%1-zq").arg(i), dep1, 1),
+                  erNone);
+    SetGlobalLog(nullptr);
+    EXPECT_FALSE(log.Posted.empty()) << "failed attempts are noted";
+    for (const auto& entry : log.Posted) {
+        QString text;
+        if (auto* v = dynamic_cast<const TParameterList*>(entry.get()))
+            v->AppendConstArray(text), text += v->Text;
+        if (auto* l = dynamic_cast<const TStringListLog*>(entry.get()))
+            text = l->StringList.join('\n');
+        EXPECT_FALSE(text.contains("-zq")) << text.toStdString();
+    }
+    for (const char* table : {"Personel", "Terminals", "LogOrvanta", "PersonnelLogInfo", "PersonelAccess", "HotelSetupLog"}) {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(table)));
+        while (q.next())
+            for (int c = 0; c < q.record().count(); ++c)
+                EXPECT_FALSE(q.value(c).toString().contains("-zq")) << table;
+    }
+}
+
+TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
+{
+    TLoginSMX login;
+    try {
+        login.HotelNumber();
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Trying to read critical property hotel number value while not logged in.");
+    }
+    EXPECT_THROW(login.UserIDNumber(), Exception);
+    EXPECT_EQ(login.UserName(), "");
+    login.Logout(false, false); // a logout while logged out: the hotel reads as 0
+    EXPECT_EQ(login.HotelNumber(), 0);
+    int asked = 0;
+    login.OnSignInDialog = [&] {
+        ++asked;
+        login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1);
+    };
+    EXPECT_EQ(login.UserIDNumber(), 100);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(login.FullName(), "First CLERK");
+    EXPECT_EQ(login.HasAccess(afExecVendrix, 5), alReadWrite);
+
+    // Copying a hotel's default rights: without a hotel user the rights stay.
+    db.Exec("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access) VALUES (100, 2, 5, 2)");
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_FALSE(TPersonelAccessFX::CopyDefault(work.State(), 100, 1));
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonelAccess WHERE UserIdNumber = 100"), 1);
+    AddUser(200, "HOTEL1", QString(), utHotel, {dep1});
+    db.Exec("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access) VALUES (200, 2, 7, 0)");
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_TRUE(TPersonelAccessFX::CopyDefault(work.State(), 100, 1));
+        work.Commit();
+    }
+    TPersonelAccessFX::Shared().Invalidate();
+    EXPECT_EQ(login.HasAccess(afExecVendrix, 5), alReadWrite);
+    EXPECT_EQ(login.HasAccess(afExecVendrix, 7), alReadOnly);
+
+    // A new user has no password and cannot log in until one is set.
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_FALSE(TPersonnelFX::CreateNew(work.State(), 0, 0, 30, QDate(2024, 1, 5)));
+        EXPECT_TRUE(TPersonnelFX::CreateNew(work.State(), 42, 0, 30, QDate(2024, 1, 5)));
+        work.Commit();
+    }
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (42, %1)").arg(dep1));
+    EXPECT_EQ(TPersonnelFX::UserIdByCode("newuser42"), 42);
+    EXPECT_EQ(TPersonnelFX::UserIdByCode("nobody"), 0);
+    EXPECT_EQ(TPersonnelFX::UserIdNumberByType(utCallbackService), -1);
+    TLoginSMX fresh;
+    EXPECT_EQ(fresh.Login(afExecVendrix, "NewUser42", "", dep1, 1), erPasswordNotSet);
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_FALSE(TLoginSMX::ChangePassword(work.State(), 42, "")) << "an empty password is refused";
+        EXPECT_TRUE(TLoginSMX::ChangePassword(work.State(), 42, "First-Pass"));
+        EXPECT_FALSE(TLoginSMX::ChangePassword(work.State(), 4242, "First-Pass"));
+        work.Commit();
+    }
+    EXPECT_EQ(fresh.Login(afExecVendrix, "NewUser42", "First-Pass", dep1, 1), erNone);
+    EXPECT_EQ(fresh.UserGroup(), ugUser);
+    {
+        TXStateGuard work(QStringLiteral("test"));
+        EXPECT_TRUE(fresh.ChangePassword(work.State(), "Second-Pass"));
+        work.Commit();
+    }
+    EXPECT_EQ(fresh.Record().ExpiresIn(), 30);
+    TLoginSMX next;
+    EXPECT_EQ(next.Login(afExecVendrix, "NewUser42", "First-Pass", dep1, 1), erInvalidLogin);
+    EXPECT_EQ(next.Login(afExecVendrix, "NewUser42", "Second-Pass", dep1, 1), erNone);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Login, ConnectionsOfAnOrdinaryUserAreLoggedMovedAtAChangeAndRemoved)
+{
+    TLoginSMX login;
+    {
+        TXStateGuard before(QStringLiteral("Login.BeforeLogin"), true);
+        before.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo"), 0) << "nobody logged in";
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo"), 0) << "the log's own connections are not logged";
+    {
+        TXStateGuard work(QStringLiteral("Login.NewConnection"), true);
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100 AND ProgramPart = 2"), 1);
+
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep2, 2), erNone);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 104"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100"), 0);
+
+    EXPECT_TRUE(login.DeletePersonnelLogInfo());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo"), 0);
+}
+
+TEST_F(Login, CommandLineOptions)
+{
+    struct Case {
+        QStringList args;
+        QString user;
+        int department;
+        int hotel;
+        bool noPicture;
+        int project;
+    };
+    const std::vector<Case> cases = {
+        {{"/User:clerk1", "/Department:3", "/Hotel:1"}, "CLERK1", 3, 1, false, 0},
+        {{"-User:x", "/Hotel:2"}, "X", 0, 2, false, 0},
+        {{"/Username:x"}, "AME:X", 0, -1, false, 0},
+        {{"/Department:abc", "/Hotel:0", "/Nopic", "/Project:4"}, "", 0, 0, true, 4},
+        {{"/Hotel:x", "/Department:0", "/Project:0"}, "", 0, -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        TLoginInfo info;
+        info.HotelNumber = -1;
+        EXPECT_TRUE(TLoginSMX::ExtractCommandLineParams(info, c.args));
+        EXPECT_EQ(info.UserLogin, c.user);
+        EXPECT_EQ(info.DepartmentId, c.department);
+        EXPECT_EQ(info.HotelNumber, c.hotel);
+        EXPECT_EQ(info.NoPicture, c.noPicture);
+        EXPECT_EQ(info.ProjectID, c.project);
+    }
+    EXPECT_FALSE(TLoginSMX::NewLoginParameterFormat({"clerk"}));
+    EXPECT_TRUE(TLoginSMX::NewLoginParameterFormat({}));
+
+    TLoginSMX login;
+    EXPECT_EQ(login.LoginViaParams(afExecVendrix, {"clerk"}), erUnspecifiedError);
+    EXPECT_EQ(login.LoginViaParams(afExecVendrix,
+                                   {"/User:clerk", "/Password:Secret-1", QStringLiteral("/Department:%1").arg(dep1),
+                                    "/Hotel:1", "/Terminal:till-3"}),
+              erNone);
+    EXPECT_EQ(login.UserIDNumber(), 100);
+    EXPECT_EQ(login.Terminal(), "TILL-3");
+
+    // Automatic sign-off only in the listed departments, matched as whole keys.
+    auto store = [&](TSetting setting, const QString& value) {
+        db.Exec(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
+                    .arg(TSettingsTable::Record(setting).SearchKey, value));
+    };
+    store(hsAutomaticLogout, "5");
+    store(hsAutomaticLogoutDepartmentStr, QStringLiteral("3,%1").arg(dep1 * 10 + dep1));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(login.SignOffTimeOut(), 0);
+    db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '3,%1' WHERE SearchKey = '%2'")
+                .arg(dep1)
+                .arg(TSettingsTable::Record(hsAutomaticLogoutDepartmentStr).SearchKey));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(login.SignOffTimeOut(), 5);
+
+    QString user;
+    int department = 0;
+    int hotel = 0;
+    login.Logout();
+    login.GetLastLoginInfo(user, department, hotel);
+    EXPECT_EQ(user, "CLERK");
+    EXPECT_EQ(department, dep1);
+    EXPECT_EQ(hotel, 1);
+    EXPECT_EQ(THotelSMX::HotelName(2), "Harbour");
+    EXPECT_EQ(THotelSMX::HotelName(9), "");
+    EXPECT_EQ(THotelSMX::HotelName(9, true), "Hotel / Harbour");
+    EXPECT_EQ(THotelSMX::CustomerNumberFromHotelNumber(2), 20);
+    EXPECT_EQ(THotelSMX::HotelNumberByCustomerNumber(20), 2);
+
+    // Department flags; a tablet takes the tablet variant.
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChangeTablet = 1, OneClickPayment = 1"
+                           " WHERE PK_Department = %1").arg(dep1));
+    db.Exec("INSERT INTO Terminals (Name, IsTablet, NightAuditRunning) VALUES ('TILL-3', 0, 0)");
+    TTerminalFX::Shared().Refresh();
+    EXPECT_TRUE(login.QuickLogin());
+    EXPECT_FALSE(login.QuickUserChange());
+    EXPECT_TRUE(login.GetOneClickPaymentOverride(false));
+    EXPECT_FALSE(login.GetOneClickPaymentOverride(true));
+    db.Exec("UPDATE Terminals SET IsTablet = 1");
+    TTerminalFX::Shared().Refresh();
+    EXPECT_FALSE(login.QuickLogin());
+    EXPECT_TRUE(login.QuickUserChange());
+
+    // Direct login of a till without a user: only department and hotel.
+    TLoginSMX direct;
+    EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
+    EXPECT_EQ(direct.Record().DepartmentId(), -1);
+    db.Exec(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
+                .arg(TSettingsTable::Record(hsDirectLoginDepartment).SearchKey)
+                .arg(dep2));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
+    EXPECT_FALSE(direct.SignedIn());
+    EXPECT_EQ(direct.Record().DepartmentId(), dep2);
+    EXPECT_EQ(direct.Record().HotelNumber(), 2);
+    EXPECT_EQ(direct.Record().HotelId(), 20);
+
+    // A database error is a result, not an exception.
+    TPersonelAccessFX::Shared().Invalidate();
+    db.Exec("DROP TABLE PersonelAccess");
+    EXPECT_EQ(direct.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erUnspecifiedError);
+    EXPECT_FALSE(direct.SignedIn());
+}
+
+} // namespace
