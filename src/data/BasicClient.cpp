@@ -352,7 +352,7 @@ void TBasicClient::CollectSnapshots(std::vector<std::pair<TBasicClient*, TSnapsh
 {
     if (State() == dsEdit || State() == dsInsert)
         Post();
-    out.emplace_back(this, Snapshot());
+    out.emplace_back(this, TSnapshot{});
     for (const Detail& d : FDetails)
         d.Client->CollectSnapshots(out);
 }
@@ -415,7 +415,7 @@ void TBasicClient::WriteRows()
             for (int f : cols.Write) {
                 const QVariant& now = row.Current.at(f);
                 const QVariant& before = row.Original.at(f);
-                if (SameValue(now, before) && IsNullVariant(now) == IsNullVariant(before))
+                if (SameValue(now, before)) // NULL and a value never count as the same
                     continue;
                 signature.append(static_cast<char>(f & 0x7F)).append(static_cast<char>(f >> 7));
                 values << FQuery->CreateParamSQL(*cols.Attr[f], IsNullVariant(now) ? TAttribute::NullValue() : now);
@@ -504,10 +504,21 @@ int TBasicClient::ApplyUpdates(int MaxErrors)
     std::vector<std::pair<TBasicClient*, TSnapshot>> snapshots;
     CollectSnapshots(snapshots);
     bool changes = false;
-    for (const auto& s : snapshots)
-        changes = changes || s.first->ChangeCount() > 0;
+    bool inserts = false;
+    for (const auto& s : snapshots) {
+        changes = changes || !s.first->DeletedRows().empty();
+        for (const TRowSetRow& row : s.first->AllRows()) {
+            changes = changes || row.Status != TRowStatus::Unchanged;
+            inserts = inserts || row.Status == TRowStatus::Inserted;
+        }
+    }
     if (!changes)
         return 0;
+    // Writing changes nothing in the rows but the temporary keys of new ones, which
+    // become identities; only then is there something to restore after a failure.
+    if (inserts)
+        for (auto& [client, snapshot] : snapshots)
+            snapshot = client->Snapshot();
     FReconciledError.clear();
     const bool ownTransaction = !state->InTransaction();
     try {
@@ -530,8 +541,9 @@ int TBasicClient::ApplyUpdates(int MaxErrors)
         }
         // Nothing was written: the rows keep every change, and the temporary keys,
         // for the user to correct and save again.
-        for (auto& [client, snapshot] : snapshots)
-            client->Restore(snapshot);
+        if (inserts)
+            for (auto& [client, snapshot] : snapshots)
+                client->Restore(snapshot);
         FReconciledError = e.Message();
         QString message = QStringLiteral("TBasicClient.ApplyUpdates: ") + e.Message() + QLatin1Char('\r')
                           + FQuery->TableDef()->GetAssignedFieldValues();

@@ -73,20 +73,27 @@ void TDataSet::Prior()
 
 bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive)
 {
-    const bool aNull = !a.isValid() || a.isNull();
-    const bool bNull = !b.isValid() || b.isNull();
+    // NULL equals only NULL (an empty text or a 0 is a value).
+    const bool aNull = a.isNull();
+    const bool bNull = b.isNull();
     if (aNull || bNull)
         return aNull == bNull;
     const int type = a.typeId();
     if (type == b.typeId()) {
-        // The common case: values of one column compare by their own type.
+        // The common case: values of one column compare by their own type, read in
+        // place (this runs for every column of every row an apply writes).
         switch (type) {
-        case QMetaType::Int: return a.toInt() == b.toInt();
-        case QMetaType::LongLong: return a.toLongLong() == b.toLongLong();
-        case QMetaType::Double: return a.toDouble() == b.toDouble();
-        case QMetaType::Bool: return a.toBool() == b.toBool();
+        case QMetaType::Int: return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+        case QMetaType::Double:
+            return *static_cast<const double*>(a.constData()) == *static_cast<const double*>(b.constData());
+        case QMetaType::Bool: return *static_cast<const bool*>(a.constData()) == *static_cast<const bool*>(b.constData());
         case QMetaType::QString:
-            return a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+            return static_cast<const QString*>(a.constData())
+                       ->compare(*static_cast<const QString*>(b.constData()),
+                                 caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive)
+                   == 0;
         default:
             break;
         }
@@ -349,11 +356,8 @@ void TRowSet::Post()
         FState = dsBrowse;
         TRowSetRow& row = FRows[static_cast<size_t>(FEditRow)];
         bool changed = false;
-        for (int i = 0; i < FieldCount() && !changed; ++i) {
-            const QVariant& a = row.Current.at(i);
-            const QVariant& b = FBuffer.Current.at(i);
-            changed = !SameValue(a, b) || (!a.isValid() || a.isNull()) != (!b.isValid() || b.isNull());
-        }
+        for (int i = 0; i < FieldCount() && !changed; ++i)
+            changed = !SameValue(row.Current.at(i), FBuffer.Current.at(i));
         if (changed) {
             row.Current = FBuffer.Current;
             if (row.Status == TRowStatus::Unchanged)

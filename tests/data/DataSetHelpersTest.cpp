@@ -216,3 +216,29 @@ TEST(DatasetEntity, SwitchingTheApplyModeAppliesFirstAndAppendInserts)
     entity.TOrvantaDatasetPITE::Open();
     EXPECT_TRUE(entity.Active());
 }
+
+TEST(RowSet, NullAndAnEmptyValueAreDifferentValues)
+{
+    struct Case {
+        QVariant a;
+        QVariant b;
+        bool same;
+    };
+    const Case cases[] = {
+        {QVariant(QMetaType::fromType<QString>()), QString(""), false},
+        {QVariant(QMetaType::fromType<int>()), 0, false},
+        {QVariant(), QVariant(QMetaType::fromType<QString>()), true},
+        {QString("a"), QString("A"), false},
+        {5, 5.0, true},
+        {QString("5"), 5, true},
+        {1.5, 1.5, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SameValue(c.a, c.b), c.same) << c.a.typeName() << " / " << c.b.typeName();
+    TRowSet rows(QList<TFieldDef>{{"Note", ftString, 10}});
+    rows.LoadRow({QVariant(QMetaType::fromType<QString>())});
+    rows.Edit();
+    rows.SetFieldByName("Note", QString(""));
+    rows.Post();
+    EXPECT_EQ(rows.ChangeCount(), 1) << "clearing NULL to an empty text is a change";
+}
