@@ -4,6 +4,7 @@
 // --create-database makes (or brings up to date) the database that the
 // connection settings name, on SQLite or PostgreSQL.
 
+#include "SessionBindings.h"
 #include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
@@ -107,6 +108,8 @@ int main(int argc, char* argv[])
     SetCatalogue(&OrvantaDef());
     // The number series and the other lower layers read the hotel settings store.
     TSessionSettings::InstallDataSettingsReader();
+    // Error reports name the signed-in user; support mail and logs read the settings.
+    TSessionBindings::Install();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
