@@ -1,8 +1,8 @@
 // vendrix: the till, point-of-sale and billing module.
 //
-// Until the main window exists, the program only looks after its database:
-// --create-database makes (or brings up to date) the database that the
-// connection settings name, on SQLite or PostgreSQL.
+// Until the main window exists, the program only looks after its database: a
+// start (or --create-database) opens the database that the connection settings
+// name, on SQLite or PostgreSQL, and creates it or brings it up to date.
 
 #include "SessionBindings.h"
 #include "core/CrashHandler.h"
@@ -113,8 +113,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!parser.isSet(createOption))
-        parser.showHelp(0);
+    // Until the main window exists, a start opens the database, creating it or
+    // bringing it up to date when needed, and says which database it is.
     int result = 1;
     try {
         result = CreateDatabase(out);
