@@ -3,6 +3,7 @@
 
 #include "data/BasicClient.h"
 #include "data/ExtQuery.h"
+#include "BenchDatabase.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kRows = 1000;
-QTemporaryDir* folder = nullptr;
 
 const TTableDef& WaresDef()
 {
@@ -33,11 +33,7 @@ void Init()
     if (done)
         return;
     done = true;
-    folder = new QTemporaryDir();
-    const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
-    GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
-                                                            + folder->filePath("bench.db")
-                                                      : pg);
+    InitBenchPool();
     TXStateGuard work(QStringLiteral("Bench.Seed"));
     work.State()->Execute(QStringLiteral("DROP TABLE IF EXISTS BenchWares"));
     work.State()->Execute(work.State()->Dialect().CreateTableSQL(WaresDef()));

@@ -3,6 +3,7 @@
 // function per hotel), against a raw hash lookup and a raw SQL read of the value.
 // VENDRIX_BENCH_PG ("Provider=postgres;HostName=…;Database=…") runs it on PostgreSQL.
 
+#include "BenchDatabase.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "schema/OrvantaDef.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-QTemporaryDir* folder = nullptr;
 
 void Exec(TDbState* state, const QString& sql)
 {
@@ -32,11 +32,7 @@ void InitDatabase()
     if (done)
         return;
     done = true;
-    folder = new QTemporaryDir();
-    const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
-    GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
-                                                            + folder->filePath("bench.db")
-                                                      : pg);
+    InitBenchPool();
     TXStateGuard work(QStringLiteral("Bench.Setup"));
     TDbState* s = work.State();
     const TOrvantaDef& c = OrvantaDef();
