@@ -1,5 +1,6 @@
 #include "session/LoginSMX.h"
 
+
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUuid>
 #include <thread>
 
 namespace {
@@ -222,6 +224,15 @@ void TLoginSMX::Logout(bool /*isChangingUser*/, bool ADoNotify)
         GetNotificationSMX()->DoNotify(this, ntLogout);
 }
 
+namespace {
+// A hash no typed password matches, checked in place of an unknown user's.
+const QString& UnknownUserHash()
+{
+    static const QString hash = TString::MakePasswordHash(QUuid::createUuid().toString());
+    return hash;
+}
+} // namespace
+
 TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                              int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow)
 {
@@ -241,8 +252,13 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
                     break;
                 }
             }
-            if (!ARow.Found)
+            if (!ARow.Found) {
+                // An unknown name costs as much as a wrong password, so the time of
+                // the answer does not tell which user names exist.
+                if (ACredential == crTyped && !APassword.isEmpty())
+                    (void)TString::CheckPassword(UnknownUserHash(), APassword);
                 return erInvalidLogin;
+            }
             TLoginError result = erNone;
             if (ARow.Type < utSystem && Expired(ARow))
                 result = erPasswordExpired;
