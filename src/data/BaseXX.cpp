@@ -2,10 +2,10 @@
 
 #include "data/XState.h"
 
-TBaseXX::TBaseXX(bool AStartTransaction)
+TBaseXX::TBaseXX(bool AStartTransaction, const QString& AClassName)
 {
     Q_UNUSED(AStartTransaction)
-    FState = TXState::Get(ClassName() + QStringLiteral(".Create"), nullptr, false);
+    FState = TXState::Get(AClassName + QStringLiteral(".Create"), nullptr, false);
 }
 
 TBaseXX::~TBaseXX()

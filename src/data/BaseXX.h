@@ -10,8 +10,10 @@
 class TBaseXX {
 public:
     // AStartTransaction is accepted for callers of the original protocol; the
-    // transaction is begun by the save that needs it.
-    explicit TBaseXX(bool AStartTransaction = false);
+    // transaction is begun by the save that needs it. The state is named after the
+    // concrete controller (AClassName + ".Create"), which a constructor cannot ask
+    // its own virtual ClassName for.
+    explicit TBaseXX(bool AStartTransaction = false, const QString& AClassName = QStringLiteral("TBaseXX"));
     virtual ~TBaseXX();
     TBaseXX(const TBaseXX&) = delete;
     TBaseXX& operator=(const TBaseXX&) = delete;

@@ -186,12 +186,10 @@ int TExtStoredProc::ExecProc()
     const bool guarded = FState->Writeable() && !proc.Atomic;
     const bool ownTransaction = guarded && !FState->InTransaction();
     try {
-        if (!guarded) {
-        } else if (ownTransaction) {
+        if (ownTransaction)
             FState->BeginTrans();
-        } else {
+        else if (guarded)
             FState->NestedTran().BeginTran();
-        }
         try {
             result = proc.Body(*FState, params);
         } catch (...) {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTextStream>
 
-TOrvantaExecuterLogXX::TOrvantaExecuterLogXX() : TBaseXX(false), FMX(std::make_unique<TOrvantaExecuterLogMX>())
+TOrvantaExecuterLogXX::TOrvantaExecuterLogXX() : TBaseXX(false, QStringLiteral("TOrvantaExecuterLogXX")), FMX(std::make_unique<TOrvantaExecuterLogMX>())
 {
     FEditable = false;
 }

@@ -1,9 +1,9 @@
 #include "numbers/IdentitySetup.h"
 
 #include "numbers/SeriesLayout.h"
+#include "numbers/SeriesRows.h"
 #include "numbers/SharedHotels.h"
 
-#include <QDateTime>
 
 namespace {
 
@@ -175,26 +175,19 @@ bool TIdentityMX::ApplyData()
             continue;
         const QString series = row.Current.at(0).toString();
         const QString table = TIdentityTypes::SeriesTable(series);
-        TBaseQuery write(&state);
+        const int key = row.Current.at(4).toInt();
+        const int value = row.Current.at(1).toInt();
         if (row.Status == TRowStatus::Inserted) {
-            const bool fields = table.compare(QLatin1String("IdentityFields"), Qt::CaseInsensitive) == 0;
-            write.SetCommand(fields ? QStringLiteral("/*TIdentityMX.ApplyData*/ INSERT INTO IdentityFields "
-                                                     "(ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
-                                                     "IdentityField) VALUES (:pDate, :pSeries, -1, :pKey, :pValue)")
-                                    : QStringLiteral("/*TIdentityMX.ApplyData*/ INSERT INTO IdentityInvoice "
-                                                     "(DbTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
-                                                     "VALUES (:pSeries, -1, :pKey, :pValue)"));
-            if (fields)
-                write.CommandParams().Set(QStringLiteral("pDate"),
-                                          state.Dialect().DateTimeParam(QDateTime::currentDateTime()));
-        } else {
-            write.SetCommand(QStringLiteral("/*TIdentityMX.ApplyData*/ UPDATE %1 SET IdentityField = :pValue "
-                                            "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
-                                            "AND FkDepartment = -1").arg(table));
+            TSeriesRows(state, series).Insert(key, -1, value);
+            continue;
         }
+        TBaseQuery write(&state);
+        write.SetCommand(QStringLiteral("/*TIdentityMX.ApplyData*/ UPDATE %1 SET IdentityField = :pValue "
+                                        "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
+                                        "AND FkDepartment = -1").arg(table));
         write.CommandParams().Set(QStringLiteral("pSeries"), series);
-        write.CommandParams().Set(QStringLiteral("pKey"), row.Current.at(4).toInt());
-        write.CommandParams().Set(QStringLiteral("pValue"), row.Current.at(1).toInt());
+        write.CommandParams().Set(QStringLiteral("pKey"), key);
+        write.CommandParams().Set(QStringLiteral("pValue"), value);
         write.ExecSQL();
     }
     rows.MergeChangeLog();
@@ -202,7 +195,7 @@ bool TIdentityMX::ApplyData()
     return true;
 }
 
-TIdentityXX::TIdentityXX() : FIdentityMX(std::make_unique<TIdentityMX>(State())) {}
+TIdentityXX::TIdentityXX() : TBaseXX(false, QStringLiteral("TIdentityXX")), FIdentityMX(std::make_unique<TIdentityMX>(State())) {}
 
 bool TIdentityXX::LoadData(bool AInvoiceSerie, bool AReservationSerie, bool ACancelReservationSerie, bool AGiftCertSerie)
 {

@@ -88,7 +88,7 @@ protected:
 
 class TFolioXX : public TImplementedBaseXX {
 public:
-    TFolioXX()
+    TFolioXX() : TImplementedBaseXX(false, QStringLiteral("TFolioXX"))
     {
         auto mx = std::make_unique<TFolioMX>(State());
         mx->Build();
@@ -169,6 +169,7 @@ TEST_F(Client, MasterWithTwoDetailLevelsIsWrittenInOneStepWithRealKeys)
     EXPECT_EQ(lines.FieldByName("LineId").toInt(), 4);
     EXPECT_FALSE(xx.Modified());
     EXPECT_FALSE(xx.State()->InTransaction()) << "no transaction waits on the user";
+    EXPECT_EQ(xx.State()->Title(), QStringLiteral("TFolioXX.Create")) << "the controller's state is named after it";
 }
 
 TEST_F(Client, ARefusedRowLeavesTheDatabaseAndTheEditsAsTheyWere)
