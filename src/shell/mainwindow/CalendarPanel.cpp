@@ -63,6 +63,11 @@ TCalendarPanel::TCalendarPanel(QWidget* parent) : QWidget(parent)
     MonthCalendar2->setObjectName(QStringLiteral("MonthCalendar2"));
     MonthCalendar2->hide();
     for (THolidayCalendar* calendar : {MonthCalendar1, MonthCalendar2}) {
+        // A month with its week numbers fits in 200 pixels.
+        QFont small = calendar->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        calendar->setFont(small);
+        calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         calendar->setAcceptDrops(true);
         calendar->installEventFilter(this);
         calendar->setContextMenuPolicy(Qt::CustomContextMenu);
