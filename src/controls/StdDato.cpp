@@ -148,18 +148,24 @@ void TStdDato::AddGermany(int Y, const QDate& E)
     Add(QStringLiteral("Weihnachtsfeiertag"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
 }
 
-void TStdDato::AddDenmark(int Y, const QDate& E)
+void TStdDato::AddDanishEasterDays(const QDate& E, bool AStoreBededag)
 {
     Add(QStringLiteral("Skærtorsdag"), QStringLiteral("Maundy Thursday"), E.addDays(-3));
     Add(QStringLiteral("Langfredag"), QStringLiteral("Good Friday"), E.addDays(-2));
     Add(QStringLiteral("Påskedag"), QStringLiteral("Easter Sunday"), E);
     Add(QStringLiteral("2. Påskedag"), QStringLiteral("Easter Monday"), E.addDays(1));
-    // Abolished as a public holiday in Denmark from 2024 (it stays in Greenland).
-    if (Y <= 2023)
+    if (AStoreBededag)
         Add(QStringLiteral("Store bededag"), QStringLiteral("Prayer day (Local danish holiday)"), E.addDays(26));
     Add(QStringLiteral("Kristi Himmelfartsdag"), QStringLiteral("Ascension Day"), E.addDays(39));
     Add(QStringLiteral("Pinsedag"), QStringLiteral("Whit Sunday"), E.addDays(49));
     Add(QStringLiteral("2. Pinsedag"), QStringLiteral("Whit Monday"), E.addDays(50));
+}
+
+void TStdDato::AddDenmark(int Y, const QDate& E)
+{
+    // Store bededag was abolished as a public holiday in Denmark from 2024; it
+    // stays in Greenland.
+    AddDanishEasterDays(E, Y <= 2023);
     Add(QStringLiteral("Nytårsdag"), QStringLiteral("New Year's day"), QDate(Y, 1, 1));
     Add(QStringLiteral("Grundlovsdag"), QStringLiteral("Constitution Day"), QDate(Y, 6, 5));
     Add(QStringLiteral("Juledag"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
@@ -245,14 +251,7 @@ void TStdDato::AddGreenland(int Y, const QDate& E)
     Add(QStringLiteral("Inuiattut ullorsiorneq"), QStringLiteral("Constitution Day"), QDate(Y, 6, 21));
     Add(QStringLiteral("Juledag"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
     Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
-    Add(QStringLiteral("Skærtorsdag"), QStringLiteral("Maundy Thursday"), E.addDays(-3));
-    Add(QStringLiteral("Langfredag"), QStringLiteral("Good Friday"), E.addDays(-2));
-    Add(QStringLiteral("Påskedag"), QStringLiteral("Easter Sunday"), E);
-    Add(QStringLiteral("2. Påskedag"), QStringLiteral("Easter Monday"), E.addDays(1));
-    Add(QStringLiteral("Store bededag"), QStringLiteral("Prayer day (Local danish holiday)"), E.addDays(26));
-    Add(QStringLiteral("Kristi Himmelfartsdag"), QStringLiteral("Ascension Day"), E.addDays(39));
-    Add(QStringLiteral("Pinsedag"), QStringLiteral("Whit Sunday"), E.addDays(49));
-    Add(QStringLiteral("2. Pinsedag"), QStringLiteral("Whit Monday"), E.addDays(50));
+    AddDanishEasterDays(E, true);
 }
 
 void TStdDato::AddFrance(int Y, const QDate& E)

@@ -64,6 +64,8 @@ private:
     int YearOrOwn(int AYear) const { return AYear == 0 ? FYear : AYear; }
     void Add(const QString& Native, const QString& English, const QDate& aDate);
     void AddGermany(int Y, const QDate& E);
+    // The church days Denmark and Greenland share, in their order.
+    void AddDanishEasterDays(const QDate& E, bool AStoreBededag);
     void AddDenmark(int Y, const QDate& E);
     void AddNorway(int Y, const QDate& E);
     void AddSweden(int Y, const QDate& E);
