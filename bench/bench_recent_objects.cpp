@@ -154,7 +154,7 @@ void RawLocateAndInsert(benchmark::State& bench)
     QSqlQuery insert(state->Database());
     Prepare(insert, QStringLiteral("INSERT INTO RecentlyUsedObjects (UserIDNumber, Status, ObjectTypeNumber,"
                                    " ObjectString2, ObjectString, ObjectNumber2, ObjectNumber, DateTimeStamp)"
-                                   " VALUES (:u, 0, :k, :t2, :t, 0, :o, :d) RETURNING RecentlyUsedObjectNumber"));
+                                   " VALUES (:u, 0, :k, :t2, :t, 0, :o, :d)"));
     const QVariant day = state->Dialect().DateTimeParam(kStamp.date().startOfDay());
     const QVariant stamp = state->Dialect().DateTimeParam(kStamp);
     int done = 0;
@@ -177,8 +177,6 @@ void RawLocateAndInsert(benchmark::State& bench)
         insert.bindValue(QStringLiteral(":o"), object);
         insert.bindValue(QStringLiteral(":d"), stamp);
         Run(insert);
-        insert.next();
-        benchmark::DoNotOptimize(insert.value(0).toInt());
         insert.finish();
     }
     TXState::Drop(state, true);

@@ -3,10 +3,10 @@
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"
 #include "data/DataLog.h"
-#include "data/ObjectPool.h"
 #include "data/XState.h"
 
-#include <mutex>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -37,20 +37,45 @@ QString Cut(const QString& text, int n)
     return text.left(n);
 }
 
-// The shared locate query and the lock that lets one caller use it at a time.
-std::mutex& LocateLock()
+// Recording a use runs these two or three statements, kept prepared on the
+// caller's connection: the locate (the user's newest row of the object from that
+// day on) and the change of the found row or the insert of a new one. An empty
+// text is bound as NULL, which keeps the stored text.
+const QString kLocateSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.SelectObject*/SELECT RUO.* FROM RecentlyUsedObjects RUO\n"
+    "WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber\n"
+    "  AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp\n"
+    "  AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)\n"
+    "ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1");
+const QString kUseFoundSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.Add*/UPDATE RecentlyUsedObjects SET DateTimeStamp = :DateTimeStamp,"
+    " UserIDNumber = :UserIDNumber, Status = :Status, ObjectString = COALESCE(:ObjectString, ObjectString),"
+    " ObjectString2 = COALESCE(:ObjectString2, ObjectString2)"
+    " WHERE RecentlyUsedObjectNumber = :RecentlyUsedObjectNumber");
+const QString kUseNewSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.Add*/INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber, ObjectNumber2,"
+    " DateTimeStamp, UserIDNumber, Status, ObjectString, ObjectString2) VALUES (:ObjectTypeNumber, :ObjectNumber,"
+    " :ObjectNumber2, :DateTimeStamp, :UserIDNumber, :Status, :ObjectString, :ObjectString2)");
+
+// Runs a kept statement with its bound values; a database error is raised
+// classified, naming the statement.
+void RunKept(TDbState* AState, QSqlQuery& AQuery)
 {
-    static std::mutex lock;
-    return lock;
+    if (AQuery.exec()) {
+        AState->LastRowCount = AQuery.numRowsAffected();
+        return;
+    }
+    const QSqlError error = AQuery.lastError();
+    AQuery.finish();
+    const int code = TBaseQuery::GetSQLErrorCode(AState, EDbError(error.text(), error.nativeErrorCode()));
+    throw EDbError(QStringLiteral("%1: %2\r%3").arg(kClass, error.text(), AQuery.lastQuery()),
+                   error.nativeErrorCode(), code);
 }
 
-TRecentlyUsedObjectFX& SharedLocate(TDbState* AState)
+// A text to bind: NULL when empty, else cut to the column's width.
+QVariant TextParam(const QString& text, int size)
 {
-    using TShared = TObjectComponent<TRecentlyUsedObjectFX>;
-    TShared& shared = GetNexus().FindOrCreate<TShared>(kLocateName, [AState] {
-        return std::make_unique<TShared>(kLocateName, std::make_unique<TRecentlyUsedObjectFX>(AState));
-    });
-    return *shared.Item;
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Cut(text, size));
 }
 
 // Runs one fixed statement of the clean-up on AState.
@@ -260,13 +285,8 @@ void TRecentlyUsedObjectFX::SelectObject(TRecentlyUsedObjectTypes AObjectType, i
     Close();
     ClearValues(true);
     ClearSQL(true);
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectObject"),
-                    QStringLiteral("SELECT RUO.* FROM %1 RUO%2")
-                        .arg(Dialect().TableName(TableDef()->TableName), GetTableHintSQL()));
-    SelectSQL().Add(QStringLiteral("WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber"));
-    SelectSQL().Add(QStringLiteral("  AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp"));
-    SelectSQL().Add(QStringLiteral("  AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)"));
-    SetOrderBySQL(QStringLiteral("ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1"));
+    SelectSQL().SetLines(kLocateSQL.split(QLatin1Char('\n')));
+    // The criteria only fill the statement's own parameters.
     Properties().SetObjectTypeNumber(AObjectType);
     Properties().SetUserIDNumber(AUserIdNumber);
     Properties().SetObjectNumber(AObjectNumber);
@@ -283,45 +303,40 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     if (AObjectNumber == 0)
         throw EOrvantaException(kClass, QStringLiteral("Add"),
                                 QStringLiteral("No ObjectNumber specified which is a requirement!"));
+    if (!AState || !AState->Writeable())
+        throw EOrvantaException(kClass, QStringLiteral("Add"), QStringLiteral("Do not use ReadOnly connection!"));
+    const TSqlDialect& dialect = AState->Dialect();
 
-    std::lock_guard lock(LocateLock());
-    TRecentlyUsedObjectFX& locate = SharedLocate(AState);
-    struct Release {
-        TRecentlyUsedObjectFX& Query;
-        ~Release()
-        {
-            Query.Close();
-            Query.SetState(nullptr);
-        }
-    } release{locate};
     // The locate reads inside the caller's unit of work, so that a use recorded
     // earlier in it is found.
-    locate.SetState(AState);
-    locate.SelectObject(AType, AUserNumber, AObjectNumber, AObjectNumber2, ATimeStamp.date());
-    locate.Open();
+    QSqlQuery& locate = AState->PreparedQuery(kLocateSQL);
+    const QDate day = ATimeStamp.date();
+    locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
+    locate.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
+    locate.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
+    locate.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay));
+    locate.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0);
+    RunKept(AState, locate);
     // A use with a second number (a reservation's guest) always adds a row.
-    const bool found = !locate.IsEmpty() && AObjectNumber2 == 0;
+    const bool found = locate.next() && AObjectNumber2 == 0;
+    const QVariant foundNumber = found ? locate.value(QStringLiteral("RecentlyUsedObjectNumber")) : QVariant();
+    locate.finish();
 
-    TRecentlyUsedObjectFX row(AState);
+    QSqlQuery& write = AState->PreparedQuery(found ? kUseFoundSQL : kUseNewSQL);
     if (found) {
-        row.Properties().SetRecentlyUsedObjectNumber(locate.Properties().RecentlyUsedObjectNumber());
-        row.Edit();
+        write.bindValue(QStringLiteral(":RecentlyUsedObjectNumber"), foundNumber);
     } else {
-        row.Insert();
-        row.Properties().SetObjectTypeNumber(AType);
-        row.Properties().SetObjectNumber(AObjectNumber);
-        row.Properties().SetObjectNumber2(AObjectNumber2);
+        write.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
+        write.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
+        write.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2);
     }
-    row.Properties().SetDateTimeStamp(ATimeStamp);
-    row.Properties().SetUserIDNumber(AUserNumber);
-    if (AObjectNumber2 > 0)
-        row.Properties().SetObjectNumber2(AObjectNumber2);
-    if (!AObjectString.isEmpty())
-        row.Properties().SetObjectString(Cut(AObjectString, ObjectStringSize));
-    if (!AObjectString2.isEmpty())
-        row.Properties().SetObjectString2(Cut(AObjectString2, ObjectString2Size));
-    row.Properties().SetStatus(Status);
-    row.ExecSQL();
+    write.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp));
+    write.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
+    write.bindValue(QStringLiteral(":Status"), Status);
+    write.bindValue(QStringLiteral(":ObjectString"), TextParam(AObjectString, ObjectStringSize));
+    write.bindValue(QStringLiteral(":ObjectString2"), TextParam(AObjectString2, ObjectString2Size));
+    RunKept(AState, write);
+    write.finish();
 }
 
 void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber,
