@@ -12,6 +12,7 @@
 //   inside units of work of a hundred uses each (the commits not timed)
 //   OpenCustomers: the user's 20 newest customers, joined to Customer
 
+#include "BenchDatabase.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
@@ -37,13 +37,6 @@ constexpr int kReader = 7;
 QString Engine()
 {
     return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
-}
-
-void Exec(TDbState* state, const QString& sql)
-{
-    QSqlQuery q(state->Database());
-    if (!q.exec(sql))
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
 }
 
 void Prepare(QSqlQuery& q, const QString& sql)
@@ -67,15 +60,11 @@ void InitDatabase()
     if (done)
         return;
     done = true;
-    static QTemporaryDir folder;
-    const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
-    GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
-                                                            + folder.filePath("bench.db")
-                                                      : pg);
+    InitBenchPool();
     TXStateGuard work(QStringLiteral("Bench.Schema"));
     TDbState* state = work.State();
-    Exec(state, QStringLiteral("DROP TABLE IF EXISTS RecentlyUsedObjects"));
-    Exec(state, QStringLiteral("DROP TABLE IF EXISTS Customer"));
+    state->Execute(QStringLiteral("DROP TABLE IF EXISTS RecentlyUsedObjects"));
+    state->Execute(QStringLiteral("DROP TABLE IF EXISTS Customer"));
     TDatabaseSchema::CreateTables(state, {"RecentlyUsedObjects", "Customer"});
     for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
         if (migration.Name == QLatin1String("RECENT_OBJECTS_INDEXES"))
@@ -103,7 +92,7 @@ void InitDatabase()
     }
     work.Commit();
     TXStateGuard analyze(QStringLiteral("Bench.Analyze"));
-    Exec(analyze.State(), state->Dialect().AnalyzeSQL());
+    analyze.State()->Execute(analyze.State()->Dialect().AnalyzeSQL());
     analyze.Commit();
 }
 
