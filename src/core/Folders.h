@@ -7,3 +7,18 @@
 // The program's data folder: $ORVANTA_HOME when set, else the XDG data folder
 // (~/.local/share/vendrix). No trailing separator; the folder may not exist yet.
 QString VendrixDataFolder();
+
+// A folder only this user may enter, for what lives as long as the user's login:
+// $XDG_RUNTIME_DIR/vendrix, else a folder of our own in the temporary folder. A
+// folder there that someone else owns or others may enter is not used (empty
+// then, and logged). The folder itself may not exist yet.
+QString VendrixRuntimeFolder();
+
+// The login session this process belongs to ($XDG_SESSION_ID, else the kernel's
+// audit session), "0" when neither is known. Two logins of one user, as on a
+// terminal server, are two sessions.
+QString LoginSessionId();
+
+// AText with every character other than ASCII letters, digits, "-", "_" and "."
+// replaced by "_", and never starting with "."; fit for one part of a path.
+QString SafeFileName(const QString& AText);

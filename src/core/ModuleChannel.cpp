@@ -1,5 +1,6 @@
 #include "core/ModuleChannel.h"
 
+#include "core/Folders.h"
 #include "core/Log.h"
 #include "core/ModuleRecords.h"
 
@@ -74,40 +75,6 @@ ParseResult ParseFrame(QByteArray& buffer, Frame& frame)
     frame.Payload = buffer.mid(HeaderSize, size);
     buffer.remove(0, HeaderSize + size);
     return ParseResult::Complete;
-}
-
-QString SafeName(const QString& text)
-{
-    QString out;
-    for (const QChar c : text)
-        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' || c == u'.' ? c : u'_';
-    if (out.isEmpty() || out.startsWith(u'.'))
-        out.prepend(u'_');
-    return out;
-}
-
-// A folder only this user may enter: the session's runtime folder, else one of our
-// own in the temporary folder. A folder there that someone else owns or others may
-// enter is not used.
-QString RuntimeFolder()
-{
-    const uid_t uid = getuid();
-    auto privateFolder = [uid](const QString& path) {
-        struct stat st {};
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid
-               && (st.st_mode & 077) == 0;
-    };
-    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && privateFolder(xdg))
-        return xdg + QStringLiteral("/vendrix");
-    const QString own = QDir::tempPath() + QStringLiteral("/vendrix-%1").arg(uid);
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    if (privateFolder(own))
-        return own;
-    Log().Add(letError, QStringLiteral("TModuleChannel.RuntimeFolder"),
-              QStringLiteral("The folder %1 belongs to another user or is open to others; modules cannot meet")
-                  .arg(own));
-    return {};
 }
 
 qint64 NowMs()
@@ -200,10 +167,10 @@ bool PeerIsSameUser(const TPeerCredentials& APeer)
 
 QString ModuleSocketPath(const QString& ATerminal, TProgramPart APart)
 {
-    const QString base = RuntimeFolder();
+    const QString base = VendrixRuntimeFolder();
     if (base.isEmpty())
         return {};
-    QString terminal = SafeName(ATerminal);
+    QString terminal = SafeFileName(ATerminal);
     const QString module = ModuleName(APart);
     // A socket's path has room for about 107 bytes; a long terminal name is
     // replaced by its digest, which every module computes the same way.
@@ -397,7 +364,12 @@ bool Ping(const QString& ATerminal, TProgramPart APart, int ATimeoutMs)
 
 bool Activate(const QString& ATerminal, TProgramPart APart, int ATimeoutMs)
 {
-    const auto reply = Exchange(ModuleSocketPath(ATerminal, APart), FrameVersion, fkActivate, 0, {}, ATimeoutMs);
+    return ActivateAt(ModuleSocketPath(ATerminal, APart), ATimeoutMs);
+}
+
+bool ActivateAt(const QString& ASocketPath, int ATimeoutMs)
+{
+    const auto reply = Exchange(ASocketPath, FrameVersion, fkActivate, 0, {}, ATimeoutMs);
     return reply && reply->Payload.size() == 2 && reply->Payload[0] == rsAccepted && reply->Payload[1] == 1;
 }
 

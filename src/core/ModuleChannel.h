@@ -115,6 +115,8 @@ bool Ping(const QString& ATerminal, TProgramPart APart, int ATimeoutMs = 2000);
 // Asks the module to come to the front; its answer (visible), or false when it
 // does not answer.
 bool Activate(const QString& ATerminal, TProgramPart APart, int ATimeoutMs = 5000);
+// The same for the module that listens at ASocketPath.
+bool ActivateAt(const QString& ASocketPath, int ATimeoutMs = 5000);
 // Hands the record to the module and waits until it was handled.
 TSendResult SendRecord(const QString& ATerminal, TProgramPart APart, quint32 ADataId, const QByteArray& ARecord,
                        int ATimeoutMs = 30'000);

@@ -2,13 +2,10 @@
 
 #include "core/Folders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSysInfo>
-#include <QTextStream>
+#include <QUuid>
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
@@ -19,75 +16,46 @@
 
 namespace {
 
-QMutex sessionLock;
-int ownFd = -1;
-QString ownPath;
+const QString NotAvailable = QStringLiteral("N/A");
 
-QString FileOf(qint64 pid)
+QByteArray ReadAll(int fd)
 {
-    return TSessionFiles::Folder() + QStringLiteral("/%1.session").arg(pid);
-}
-
-QByteArray Render(const TSessionInfo& info)
-{
-    auto line = [](const char* key, const QString& value) {
-        QString clean = value;
-        clean.replace(u'\n', u' ').replace(u'\r', u' ');
-        return QByteArray(key) + '=' + clean.toUtf8() + '\n';
-    };
-    return line("Pid", QString::number(info.Pid)) + line("Program", info.Program) + line("Terminal", info.Terminal)
-           + line("UserName", info.UserName) + line("Database", info.Database)
-           + line("Started", info.Started.toString(Qt::ISODate));
-}
-
-std::optional<TSessionInfo> Parse(const QByteArray& content)
-{
-    TSessionInfo info;
-    for (const QByteArray& raw : content.split('\n')) {
-        const qsizetype eq = raw.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QByteArray key = raw.left(eq);
-        const QString value = QString::fromUtf8(raw.mid(eq + 1));
-        if (key == "Pid")
-            info.Pid = value.toLongLong();
-        else if (key == "Program")
-            info.Program = value;
-        else if (key == "Terminal")
-            info.Terminal = value;
-        else if (key == "UserName")
-            info.UserName = value;
-        else if (key == "Database")
-            info.Database = value;
-        else if (key == "Started")
-            info.Started = QDateTime::fromString(value, Qt::ISODate);
-    }
-    if (info.Pid <= 0)
-        return std::nullopt;
-    return info;
-}
-
-// Reads a session file whose owner still holds its lock; removes the file of an
-// ended session. A separate open file description is used, so even this process's
-// own lock shows as held.
-std::optional<TSessionInfo> ReadLive(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
-        // Nobody holds it: the session ended.
-        ::unlink(QFile::encodeName(path).constData());
-        ::flock(fd, LOCK_UN);
-        ::close(fd);
-        return std::nullopt;
-    }
     QByteArray content;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
         content.append(buffer, n);
-    ::close(fd);
-    return Parse(content);
+    }
+    return content;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QByteArray Encoded(const QString& path)
+{
+    return QFile::encodeName(path);
 }
 
 } // namespace
@@ -99,60 +67,159 @@ QString Folder()
     return VendrixDataFolder() + QStringLiteral("/Sessions");
 }
 
-bool Register(const TSessionInfo& AInfo)
+QString NewGuid()
 {
-    QMutexLocker lock(&sessionLock);
-    if (ownFd >= 0) {
-        ::unlink(QFile::encodeName(ownPath).constData());
-        ::close(ownFd);
-        ownFd = -1;
-    }
-    QDir().mkpath(Folder());
-    TSessionInfo info = AInfo;
-    info.Pid = QCoreApplication::applicationPid();
-    if (!info.Started.isValid())
-        info.Started = QDateTime::currentDateTime();
-    const QString path = FileOf(info.Pid);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const QByteArray content = Render(info);
-    if (::write(fd, content.constData(), static_cast<size_t>(content.size())) != content.size()) {
-        ::close(fd);
-        return false;
-    }
-    ownFd = fd;
-    ownPath = path;
-    return true;
+    return QUuid::createUuid().toString(QUuid::Id128).left(16).toUpper();
 }
 
-void Unregister()
+QString FileNameOf(const TSessionInfo& AInfo)
 {
-    QMutexLocker lock(&sessionLock);
-    if (ownFd < 0)
-        return;
-    ::unlink(QFile::encodeName(ownPath).constData());
-    ::close(ownFd);
-    ownFd = -1;
+    QString user = AInfo.WindowsUser;
+    for (QChar& c : user)
+        if (c == u'/' || c == u'#' || c.unicode() < 32)
+            c = u'_';
+    return QStringLiteral("%1-%2+%3#%4.session").arg(AInfo.ProgramPart).arg(user).arg(AInfo.PID).arg(AInfo.GUID);
+}
+
+TSessionFileName ParseFileName(const QString& AFileName)
+{
+    TSessionFileName name;
+    static const QString suffix = QStringLiteral(".session");
+    if (!AFileName.endsWith(suffix, Qt::CaseInsensitive))
+        return name;
+    const QString base = AFileName.left(AFileName.size() - suffix.size());
+    const qsizetype hash = base.indexOf(u'#');
+    const qsizetype dash = base.indexOf(u'-');
+    const qsizetype plus = hash < 0 ? -1 : base.lastIndexOf(u'+', hash);
+    if (hash < 0 || dash < 1 || plus <= dash)
+        return name;
+    bool partOk = false, pidOk = false;
+    name.ProgramPart = base.left(dash).toInt(&partOk);
+    name.PID = base.mid(plus + 1, hash - plus - 1).toLongLong(&pidOk);
+    name.WindowsUser = base.mid(dash + 1, plus - dash - 1);
+    name.GUID = base.mid(hash + 1);
+    name.Valid = partOk && pidOk;
+    return name;
+}
+
+QByteArray Render(const TSessionInfo& AInfo)
+{
+    QByteArray out = "[session]\n";
+    auto line = [&out](const char* key, const QString& value) {
+        QString clean = value;
+        clean.replace(u'\n', u' ').replace(u'\r', u' ');
+        out += QByteArray(key) + '=' + clean.toUtf8() + '\n';
+    };
+    line("ProgramPart", QString::number(AInfo.ProgramPart));
+    line("TerminalName", AInfo.TerminalName);
+    line("ApplicationName", AInfo.ApplicationName);
+    line("UserID", AInfo.UserID);
+    line("WindowsUser", AInfo.WindowsUser);
+    line("GUID", AInfo.GUID);
+    line("PID", QString::number(AInfo.PID));
+    line("Started", AInfo.Started.toString(Qt::ISODate));
+    line("TerminalServerName", AInfo.TerminalServerName);
+    line("Database", AInfo.Database);
+    return out;
+}
+
+TSessionInfo ReadFile(const QString& APath)
+{
+    TSessionInfo info;
+    info.TerminalName = info.ApplicationName = info.UserID = info.WindowsUser = info.GUID =
+        info.TerminalServerName = NotAvailable;
+    info.FileName = APath;
+    const int fd = ::open(Encoded(APath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return info;
+    const QByteArray content = ReadAll(fd);
+    ::close(fd);
+    bool inSession = false;
+    for (const QByteArray& raw : content.split('\n')) {
+        const QString text = QString::fromUtf8(raw).trimmed();
+        if (text.startsWith(u'[')) {
+            inSession = text.compare(QLatin1String("[session]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = text.indexOf(u'=');
+        if (!inSession || eq < 1)
+            continue;
+        const QString key = text.left(eq).trimmed().toLower();
+        const QString value = text.mid(eq + 1).trimmed();
+        if (key == QLatin1String("programpart"))
+            info.ProgramPart = value.toInt();
+        else if (key == QLatin1String("terminalname"))
+            info.TerminalName = value;
+        else if (key == QLatin1String("applicationname"))
+            info.ApplicationName = value;
+        else if (key == QLatin1String("userid"))
+            info.UserID = value;
+        else if (key == QLatin1String("windowsuser"))
+            info.WindowsUser = value;
+        else if (key == QLatin1String("guid"))
+            info.GUID = value;
+        else if (key == QLatin1String("pid"))
+            info.PID = value.toLongLong();
+        else if (key == QLatin1String("started"))
+            info.Started = QDateTime::fromString(value, Qt::ISODate);
+        else if (key == QLatin1String("terminalservername"))
+            info.TerminalServerName = value;
+        else if (key == QLatin1String("database"))
+            info.Database = value;
+    }
+    return info;
+}
+
+QStringList Paths()
+{
+    QStringList paths;
+    const QFileInfoList files =
+        QDir(Folder()).entryInfoList({QStringLiteral("*.session")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QFileInfo& file : files)
+        paths << file.absoluteFilePath();
+    return paths;
+}
+
+bool RemoveIfOrphaned(const QString& APath)
+{
+    const QByteArray path = Encoded(APath);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno == ENOENT;
+    // A separate open file description: even this process's own lock shows as held.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    struct stat opened {}, there {};
+    bool ended = true;
+    if (::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &there) == 0) {
+        if (SameFile(opened, there))
+            ::unlink(path.constData());
+        else
+            ended = false; // its program wrote it again in the meantime
+    }
+    ::close(fd);
+    return ended;
 }
 
 QList<TSessionInfo> LiveSessions()
 {
     QList<TSessionInfo> sessions;
-    const QFileInfoList files = QDir(Folder()).entryInfoList({QStringLiteral("*.session")}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files)
-        if (auto info = ReadLive(file.absoluteFilePath()))
-            sessions << *info;
+    for (const QString& path : Paths())
+        if (!RemoveIfOrphaned(path))
+            sessions << ReadFile(path);
     return sessions;
 }
 
 std::optional<TSessionInfo> Find(qint64 APid)
 {
-    return ReadLive(FileOf(APid));
+    for (const QString& path : Paths()) {
+        const TSessionFileName name = ParseFileName(QFileInfo(path).fileName());
+        if (name.Valid && name.PID == APid && !RemoveIfOrphaned(path))
+            return ReadFile(path);
+    }
+    return std::nullopt;
 }
 
 qint64 SQLiteWriterPid(const QString& ADatabaseFile)
@@ -202,3 +269,74 @@ QString ProgramOfProcess(qint64 APid)
 }
 
 } // namespace TSessionFiles
+
+TSessionFile::~TSessionFile()
+{
+    Release();
+}
+
+bool TSessionFile::Create(const TSessionInfo& AInfo, bool ALock)
+{
+    Release();
+    FInfo = AInfo;
+    FInfo.FileName.clear();
+    FPath = TSessionFiles::Folder() + u'/' + TSessionFiles::FileNameOf(FInfo);
+    if (ALock)
+        return WriteLocked();
+    QDir().mkpath(TSessionFiles::Folder());
+    const int fd = ::open(Encoded(FPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, TSessionFiles::Render(FInfo));
+    return ::close(fd) == 0 && written;
+}
+
+bool TSessionFile::Lock()
+{
+    if (FPath.isEmpty())
+        return false;
+    if (FFd >= 0 && HoldsFileAtPath())
+        return true;
+    return WriteLocked();
+}
+
+void TSessionFile::Release()
+{
+    if (FFd >= 0)
+        ::close(FFd);
+    FFd = -1;
+}
+
+void TSessionFile::Remove()
+{
+    // Deleted while still locked, so no scan finds it unlocked in between.
+    if (!FPath.isEmpty() && (FFd < 0 || HoldsFileAtPath()))
+        ::unlink(Encoded(FPath).constData());
+    Release();
+}
+
+bool TSessionFile::WriteLocked()
+{
+    QDir().mkpath(TSessionFiles::Folder());
+    // Written beside, under a name no scan looks at, and renamed once locked: the
+    // session file is never there without its lock.
+    const QByteArray fresh = Encoded(FPath + QStringLiteral(".new"));
+    const int fd = ::open(fresh.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !WriteAll(fd, TSessionFiles::Render(FInfo))
+        || ::rename(fresh.constData(), Encoded(FPath).constData()) != 0) {
+        ::unlink(fresh.constData());
+        ::close(fd);
+        return false;
+    }
+    Release();
+    FFd = fd;
+    return true;
+}
+
+bool TSessionFile::HoldsFileAtPath() const
+{
+    struct stat held {}, there {};
+    return ::fstat(FFd, &held) == 0 && ::lstat(Encoded(FPath).constData(), &there) == 0 && SameFile(held, there);
+}

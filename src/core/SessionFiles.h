@@ -1,34 +1,74 @@
 #pragma once
-// The running sessions of this machine's embedded database, as files in the data
-// folder's "Sessions": each process that works on the database keeps one file,
-// locked for as long as it runs, saying who it is. A file whose lock is gone
-// belongs to a session that ended (also by a crash) and is removed by whoever finds
-// it. The process holding the embedded database's write lock is read from the
-// kernel's lock table, so the user can be told who holds it.
+// The running programs of the suite on this machine, as files in the data folder's
+// "Sessions": each program keeps one file, named
+// "<module ordinal>-<user>+<process id>#<session GUID>.session", saying which
+// module, user, workstation and process it is and since when. The file is locked
+// (flock) for as long as its program runs; a file that nobody holds locked belongs
+// to a program that ended, also by a crash, and is removed by whoever finds it. The
+// lock, not the file, tells that a session lives: Linux lets anybody delete an open
+// file, so a failing delete proves nothing here.
+//
+// The content is an ini file with one section "session". The process holding the
+// embedded database's write lock is read from the kernel's lock table, so the user
+// can be told who holds it.
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct TSessionInfo {
-    qint64 Pid = 0;
-    QString Program;
-    QString Terminal;
-    QString UserName;
-    QString Database; // the database file, absolute
+    int ProgramPart = 6; // a TProgramPart ordinal; ppAll when unknown
+    QString TerminalName;
+    QString ApplicationName; // the program's file name without folder and extension
+    QString UserID;          // the login user
+    QString WindowsUser;     // the operating system's user
+    QString GUID;            // 16 upper-case hexadecimal digits
+    qint64 PID = 0;
     QDateTime Started;
+    QString TerminalServerName;
+    QString Database; // the database the program works on (the file of an embedded one)
+    QString FileName; // the file it was read from; not written
+};
+
+// The parts of a session file's name; Valid is false for a name of another form.
+struct TSessionFileName {
+    bool Valid = false;
+    int ProgramPart = -1;
+    QString WindowsUser;
+    qint64 PID = 0;
+    QString GUID;
 };
 
 namespace TSessionFiles {
 
 QString Folder();
-// Registers this process's session (replacing an earlier registration of it).
-bool Register(const TSessionInfo& AInfo);
-void Unregister();
-// The sessions whose process still runs, by process id; files of ended sessions are
-// removed on the way.
+// A new session GUID: a fresh GUID without braces and dashes, its first 16
+// hexadecimal digits in upper case.
+QString NewGuid();
+// "2-anna+4711#1A2B3C4D5E6F7081.session". The user name is made fit for a file
+// name ("/" and control characters become "_").
+QString FileNameOf(const TSessionInfo& AInfo);
+TSessionFileName ParseFileName(const QString& AFileName);
+
+// The ini text of a session, keys in the order the suite reads them.
+QByteArray Render(const TSessionInfo& AInfo);
+// Reads a session file; what is missing or unreadable takes the defaults ("N/A",
+// 0, ppAll). FileName is APath.
+TSessionInfo ReadFile(const QString& APath);
+
+// The session files of the folder (not folders), in the order the file system
+// lists them.
+QStringList Paths();
+// Removes the file when no running program holds it locked; true when it is gone
+// (removed now, or already gone), false while its program runs.
+bool RemoveIfOrphaned(const QString& APath);
+
+// The sessions whose program still runs; files of ended sessions are removed on
+// the way.
 QList<TSessionInfo> LiveSessions();
+// The live session of the process, if it has one.
 std::optional<TSessionInfo> Find(qint64 APid);
 
 // The process that holds the write lock of the SQLite database ADatabaseFile in WAL
@@ -38,3 +78,38 @@ qint64 SQLiteWriterPid(const QString& ADatabaseFile);
 QString ProgramOfProcess(qint64 APid);
 
 } // namespace TSessionFiles
+
+// This process's own session file. Created locked, the file never shows unlocked
+// in the folder: it is written under another name, locked, and then renamed.
+// Not thread-safe; one owner uses it.
+class TSessionFile {
+public:
+    TSessionFile() = default;
+    // Releases the lock; the file stays (Remove deletes it).
+    ~TSessionFile();
+    TSessionFile(const TSessionFile&) = delete;
+    TSessionFile& operator=(const TSessionFile&) = delete;
+
+    // Writes the session's file (creating the folder) under FileNameOf(AInfo);
+    // with ALock it is locked from the start. False when it could not be written.
+    bool Create(const TSessionInfo& AInfo, bool ALock);
+    // Holds the file locked. Nothing happens while the lock is held on the file that
+    // is there; a file (or folder) that disappeared, or that was replaced, is
+    // written again first under the same name.
+    bool Lock();
+    // Lets go of the lock; the file stays until a scan removes it.
+    void Release();
+    // Releases and deletes the file.
+    void Remove();
+
+    bool Locked() const { return FFd >= 0; }
+    QString Path() const { return FPath; }
+
+private:
+    bool WriteLocked();
+    bool HoldsFileAtPath() const;
+
+    TSessionInfo FInfo;
+    QString FPath;
+    int FFd = -1;
+};

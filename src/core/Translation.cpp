@@ -1,5 +1,7 @@
 #include "core/Translation.h"
 
+#include "core/Checksum.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QTranslator>
 #include <QUuid>
 
-#include <zlib.h>
 
 TRessourceHandlerList& TRessourceHandlerList::Shared()
 {
@@ -84,12 +85,17 @@ QStringList LanguageFiles(const QString& code)
     return files;
 }
 
-quint32 FileCrc32(const QString& fileName)
+// Whether the file holds exactly these bytes, judged by their checksums.
+bool SameChecksum(const QString& fileName, const QByteArray& data)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return Crc32(file.readAll());
+    quint32 fileCrc = 0, dataCrc = 0;
+    qint64 total = 0;
+    int error = 0;
+    CRC32OfFile(fileName, fileCrc, total, error);
+    if (error != 0)
+        return false;
+    CRC32OfStream(data, dataCrc, total, error);
+    return fileCrc == dataCrc;
 }
 
 bool WriteFile(const QString& fileName, const QByteArray& data)
@@ -115,7 +121,7 @@ int ExtractLanguage(int langId, QString& fileName)
         return lcNotExtracted;
 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    if (QFileInfo::exists(fileName) && FileCrc32(fileName) == Crc32(data))
+    if (QFileInfo::exists(fileName) && SameChecksum(fileName, data))
         return lcDone;
     for (const QString& old : LanguageFiles(code))
         QFile::remove(old);
@@ -216,21 +222,6 @@ int LanguageChange(int LangID, bool Retranslate)
 int CurrentLanguage()
 {
     return State().Language;
-}
-
-quint32 Crc32(QByteArrayView data)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes the length as uInt; feed very large data in pieces.
-    const char* p = data.data();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const uInt chunk = static_cast<uInt>(std::min<qsizetype>(left, 1 << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(p), chunk);
-        p += chunk;
-        left -= chunk;
-    }
-    return static_cast<quint32>(crc);
 }
 
 } // namespace TLocalization

@@ -7,7 +7,6 @@
 // handler list, which the caller runs after a successful change.
 // Main thread only.
 
-#include <QByteArrayView>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -68,9 +67,5 @@ int CurrentLanguage();
 // The language file that LanguageChange uses for the id: the newest file of the
 // language in the Languages folder, else its standard name there.
 QString LanguageFileName(int LangID);
-
-// CRC-32 of ISO-HDLC (zlib's): tells whether a written language file still holds
-// the program's translation.
-quint32 Crc32(QByteArrayView data);
 
 } // namespace TLocalization

@@ -193,10 +193,10 @@ void TDbProcess::LoadSessions()
         if (const qint64 pid = TSessionFiles::SQLiteWriterPid(database)) {
             const auto session = TSessionFiles::Find(pid);
             FResult.LoadRow({pid, QString::number(pid),
-                             session && !session->Terminal.isEmpty() ? session->Terminal
-                                                                     : QSysInfo::machineHostName(),
+                             session && !session->TerminalName.isEmpty() ? session->TerminalName
+                                                                         : QSysInfo::machineHostName(),
                              QFileInfo(database).fileName(),
-                             session ? session->Program : TSessionFiles::ProgramOfProcess(pid)});
+                             session ? session->ApplicationName : TSessionFiles::ProgramOfProcess(pid)});
         }
     } else {
         FResult.SetFields({Field(QStringLiteral("spid"), ftInteger), Field(QStringLiteral("program_name"), ftString),
@@ -206,14 +206,14 @@ void TDbProcess::LoadSessions()
         for (const TSessionInfo& session : TSessionFiles::LiveSessions()) {
             if (SameFile(session.Database) != wanted)
                 continue;
-            if (FList == TSessionList::All && session.Pid == own)
+            if (FList == TSessionList::All && session.PID == own)
                 continue;
             if (FList == TSessionList::Orvanta
                 && std::none_of(std::begin(ModulePatterns), std::end(ModulePatterns), [&](const char* p) {
-                       return session.Program.contains(QLatin1String(p));
+                       return session.ApplicationName.contains(QLatin1String(p), Qt::CaseInsensitive);
                    }))
                 continue;
-            FResult.LoadRow({session.Pid, session.Program, QFileInfo(session.Database).fileName()});
+            FResult.LoadRow({session.PID, session.ApplicationName, QFileInfo(session.Database).fileName()});
         }
     }
     FResult.ReadOnly = true;

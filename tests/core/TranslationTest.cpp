@@ -61,12 +61,8 @@ protected:
 
 } // namespace
 
-TEST(LocalizationCodes, Crc32AndLanguageCodes)
+TEST(LocalizationCodes, LanguageCodes)
 {
-    EXPECT_EQ(TLocalization::Crc32("123456789"), 0xCBF43926u);
-    EXPECT_EQ(TLocalization::Crc32(""), 0u);
-    EXPECT_EQ(TLocalization::Crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
-
     const std::pair<int, const char*> codes[] = {{6, "DA"}, {7, "DE"}, {9, "EN"}, {20, "NO"},
                                                  {29, "SV"}, {31, "TR"}, {45, "EU"}, {12, ""}};
     for (const auto& [id, code] : codes)
@@ -89,7 +85,7 @@ TEST_F(Localization, EveryLanguageThatTheProgramCarriesSwitches)
         EXPECT_EQ(Monday(), QString::fromUtf8(monday)) << id;
     }
     ASSERT_TRUE(QFileInfo::exists(Standard()));
-    EXPECT_EQ(TLocalization::Crc32(ReadAll(Standard())), TLocalization::Crc32(Resource()));
+    EXPECT_EQ(ReadAll(Standard()), Resource()) << "the written file holds the program's translation";
 }
 
 TEST_F(Localization, LanguagesWithoutTranslationFailWithoutChangingTheLanguage)

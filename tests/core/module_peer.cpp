@@ -22,6 +22,7 @@
 #include "core/SessionFiles.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -85,10 +86,18 @@ int main(int argc, char* argv[])
         std::printf("%s\n", qPrintable(handOver->Token));
         return 0;
     }
+    // session <program> [<module ordinal> <user>]: keeps a locked session file
+    // until killed.
     if (args.size() >= 3 && args[1] == QLatin1String("session")) {
         TSessionInfo info;
-        info.Program = args[2];
-        if (!TSessionFiles::Register(info))
+        info.ApplicationName = args[2];
+        info.ProgramPart = args.size() >= 5 ? args[3].toInt() : int(ppVendrix);
+        info.WindowsUser = args.size() >= 5 ? args[4] : QStringLiteral("peer");
+        info.PID = QCoreApplication::applicationPid();
+        info.GUID = TSessionFiles::NewGuid();
+        info.Started = QDateTime::currentDateTime();
+        static TSessionFile file;
+        if (!file.Create(info, true))
             return 1;
         std::printf("registered\n");
         std::fflush(stdout);

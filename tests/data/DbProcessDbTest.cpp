@@ -173,7 +173,6 @@ TEST_F(DbProcess, TheSessionsOfADatabaseAndOfTheSuitesModules)
         QString name;
         ~Restore()
         {
-            TSessionFiles::Unregister();
             QCoreApplication::setApplicationName(name);
             if (home.isEmpty())
                 qunsetenv("ORVANTA_HOME");
@@ -183,14 +182,17 @@ TEST_F(DbProcess, TheSessionsOfADatabaseAndOfTheSuitesModules)
     } restore{oldHome, oldName};
 
     QString database;
+    TSessionFile sessionFile;
     if (TTestDatabase::UsePostgres()) {
         database = Setting(QStringLiteral("Database"));
     } else {
         database = Setting(QStringLiteral("Database"));
         TSessionInfo session;
-        session.Program = QStringLiteral("Vendrix");
+        session.ApplicationName = QStringLiteral("Vendrix");
+        session.PID = QCoreApplication::applicationPid();
+        session.GUID = TSessionFiles::NewGuid();
         session.Database = database;
-        ASSERT_TRUE(TSessionFiles::Register(session));
+        ASSERT_TRUE(sessionFile.Create(session, true));
     }
     TXStateGuard work(QStringLiteral("DbProcess.Sessions")); // a second session of this program
     work.State()->SPID();
