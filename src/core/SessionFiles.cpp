@@ -72,13 +72,22 @@ QString NewGuid()
     return QUuid::createUuid().toString(QUuid::Id128).left(16).toUpper();
 }
 
-QString FileNameOf(const TSessionInfo& AInfo)
+QString UserInFileName(const QString& AUser)
 {
-    QString user = AInfo.WindowsUser;
+    QString user = AUser;
     for (QChar& c : user)
         if (c == u'/' || c == u'#' || c.unicode() < 32)
             c = u'_';
-    return QStringLiteral("%1-%2+%3#%4.session").arg(AInfo.ProgramPart).arg(user).arg(AInfo.PID).arg(AInfo.GUID);
+    return user;
+}
+
+QString FileNameOf(const TSessionInfo& AInfo)
+{
+    return QStringLiteral("%1-%2+%3#%4.session")
+        .arg(AInfo.ProgramPart)
+        .arg(UserInFileName(AInfo.WindowsUser))
+        .arg(AInfo.PID)
+        .arg(AInfo.GUID);
 }
 
 TSessionFileName ParseFileName(const QString& AFileName)

@@ -47,9 +47,12 @@ QString Folder();
 // A new session GUID: a fresh GUID without braces and dashes, its first 16
 // hexadecimal digits in upper case.
 QString NewGuid();
-// "2-anna+4711#1A2B3C4D5E6F7081.session". The user name is made fit for a file
-// name ("/" and control characters become "_").
+// "2-anna+4711#1A2B3C4D5E6F7081.session", with the user's name as
+// UserInFileName gives it.
 QString FileNameOf(const TSessionInfo& AInfo);
+// A user's name as it stands in file names: "/", "#" and control characters
+// become "_".
+QString UserInFileName(const QString& AUser);
 TSessionFileName ParseFileName(const QString& AFileName);
 
 // The ini text of a session, keys in the order the suite reads them.

@@ -80,14 +80,19 @@ bool TTerminalFX::IsCalendarVisible(const QString& ATerminalName)
 bool TTerminalFX::IsNightAuditRunning(TDbState* AState)
 {
     try {
-        TBaseQuery q(AState ? AState : TXState::GetDefaultState());
-        q.SetCommand(QStringLiteral("/*TTerminalFX.IsNightAuditRunning*/SELECT COUNT(*) FROM Terminals"
-                                    " WHERE NightAuditRunning > 0"));
-        q.Open();
-        return !q.Eof() && q.FieldValue(0).toInt() > 0;
+        return ReadNightAuditRunning(AState);
     } catch (const Exception&) {
         return false;
     }
+}
+
+bool TTerminalFX::ReadNightAuditRunning(TDbState* AState)
+{
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TTerminalFX.IsNightAuditRunning*/SELECT COUNT(*) FROM Terminals"
+                                " WHERE NightAuditRunning > 0"));
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 bool TTerminalFX::GetTerminateAll(TDbState* AState)

@@ -37,6 +37,8 @@ public:
     // A database error counts as "not running", so a broken connection never
     // blocks the start of the program.
     static bool IsNightAuditRunning(TDbState* AState = nullptr);
+    // The same question; a database error reaches the caller.
+    static bool ReadNightAuditRunning(TDbState* AState = nullptr);
     static bool GetTerminateAll(TDbState* AState = nullptr);
     // -1 for an unknown terminal or a value that is no number.
     static int GetKeyPuncherFromName(const QString& ATerminalName);
