@@ -20,6 +20,10 @@ constexpr int kSleepMs = 300;
 // GUI thread, read by the observer on whichever thread reconnects.
 std::atomic<qint64> firstSeen{0};
 
+// Set on a watcher's own thread: its connection must stay usable to see night
+// audit end.
+thread_local bool onWatcherThread = false;
+
 void NotifyAboutNightAuditStarted()
 {
     Log().Add(letInfo, QStringLiteral("%1.NotifyAboutNightAuditStarted").arg(QLatin1String(kClassName)));
@@ -33,7 +37,7 @@ void NotifyAboutNightAuditStarted()
 void OnReconnecting(int AMsg, void* AData)
 {
     thread_local bool busy = false;
-    if (AMsg != bmStateReconnecting || !AData || busy)
+    if (AMsg != bmStateReconnecting || !AData || busy || onWatcherThread)
         return;
     auto* state = static_cast<TDbState*>(AData);
     if (state->ReconnectWithdrawnSince.isValid())
@@ -91,6 +95,7 @@ bool TNightAuditThread::Ending() const
 
 void TNightAuditThread::run()
 {
+    onWatcherThread = true;
     // A connection belongs to its thread: the reserved state is taken here.
     TDbState* state = nullptr;
     try {

@@ -1,0 +1,181 @@
+// The night-audit watcher against a real Terminals table: its notices on the GUI
+// thread after each interval while night audit runs, the reconnects it withdraws
+// and the failing checks it logs.
+
+#include "session/NightAuditThread.h"
+
+#include "core/OrvantaException.h"
+#include "data/PoolFixture.h"
+#include "schema/DatabaseSchema.h"
+#include "session/Notification.h"
+#include "support/RecordingLog.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
+#include <functional>
+
+namespace {
+
+class TAuditListener : public TNotifySubscriberBase {
+public:
+    QString ClassName() const override { return QStringLiteral("TAuditListener"); }
+    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool&) override
+    {
+        EXPECT_EQ(Sender, nullptr);
+        EXPECT_EQ(CustomData, nullptr);
+        EXPECT_EQ(NotifyEvent, ntNightAuditStarted);
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()) << "on the GUI thread";
+        At << Clock.elapsed();
+    }
+    QElapsedTimer Clock;
+    QList<qint64> At;
+};
+
+class NightAudit : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        GetNotificationSMX()->Add(&FListener, {ntNightAuditStarted});
+    }
+    void TearDown() override
+    {
+        End();
+        GetNotificationSMX()->Remove(&FListener);
+        TPoolTest::TearDown();
+    }
+    void CreateTerminals()
+    {
+        TXStateGuard work(QStringLiteral("NightAudit.SetUp"));
+        TDatabaseSchema::CreateTables(work.State(), {"Terminals"});
+        work.Commit();
+    }
+    void SetRunning(bool ARunning)
+    {
+        db.Exec(QStringLiteral("DELETE FROM Terminals"));
+        db.Exec(QStringLiteral("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('AUDIT-PC', %1)")
+                    .arg(ARunning ? 1 : 0));
+    }
+    void Start(int AInterval)
+    {
+        FListener.Clock.start();
+        FWatcher = new TNightAuditThread(AInterval);
+    }
+    // Runs the GUI thread's events until ADone or the time is up.
+    static bool Until(const std::function<bool()>& ADone, int ATimeoutMs)
+    {
+        QDeadlineTimer deadline(ATimeoutMs);
+        while (!ADone() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        return ADone();
+    }
+    // Ends the watcher and waits until it freed itself.
+    void End()
+    {
+        if (FWatcher)
+            FWatcher->Terminate();
+        EXPECT_TRUE(Until([this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return FWatcher.isNull();
+        }, 5000));
+    }
+
+    TAuditListener FListener;
+    QPointer<TNightAuditThread> FWatcher;
+};
+
+} // namespace
+
+TEST_F(NightAudit, WhileNightAuditRunsTheWatcherNotifiesAfterEachInterval)
+{
+    CreateTerminals();
+    SetRunning(false);
+    Start(1);
+    EXPECT_FALSE(Until([this] { return !FListener.At.isEmpty(); }, 1500)) << "no night audit, no notice";
+    EXPECT_FALSE(TNightAuditThread::FirstSeen().isValid());
+
+    SetRunning(true);
+    ASSERT_TRUE(Until([this] { return FListener.At.size() >= 3; }, 5000));
+    const QDateTime firstSeen = TNightAuditThread::FirstSeen();
+    EXPECT_TRUE(firstSeen.isValid());
+    // One check per interval: the notices come about a second apart.
+    EXPECT_GE(FListener.At[2] - FListener.At[1], 700);
+    EXPECT_GE(FListener.At[1] - FListener.At[0], 700);
+    EXPECT_EQ(TNightAuditThread::FirstSeen(), firstSeen) << "the first time seen stays";
+
+    End();
+    const qsizetype notices = FListener.At.size();
+    Until([] { return false; }, 1300);
+    EXPECT_EQ(FListener.At.size(), notices) << "an ended watcher is silent";
+}
+
+TEST_F(NightAudit, TheFirstNoticeComesOneFullIntervalAfterTheStart)
+{
+    CreateTerminals();
+    SetRunning(true);
+    Start(1);
+    ASSERT_TRUE(Until([this] { return !FListener.At.isEmpty(); }, 5000));
+    EXPECT_GE(FListener.At[0], 900);
+}
+
+TEST_F(NightAudit, AReconnectDuringNightAuditIsWithdrawnSinceTheFirstSeenTime)
+{
+    CreateTerminals();
+    SetRunning(true);
+    Start(1);
+    ASSERT_TRUE(Until([this] { return !FListener.At.isEmpty(); }, 5000));
+    const QDateTime firstSeen = TNightAuditThread::FirstSeen();
+    ASSERT_TRUE(firstSeen.isValid());
+    QThread::msleep(20);
+
+    TDbState* state = TXState::Get(QStringLiteral("NightAudit.Reconnect"), nullptr, false);
+    EXPECT_THROW(state->Reconnect(), EDateChangedException);
+    EXPECT_EQ(state->ReconnectWithdrawnSince, firstSeen);
+    state->ReconnectWithdrawnSince = QDateTime();
+    TXState::Drop(state, false);
+
+    // Once night audit is over, connections come back as before.
+    SetRunning(false);
+    state = TXState::Get(QStringLiteral("NightAudit.Reconnect"), nullptr, false);
+    EXPECT_NO_THROW(state->Reconnect());
+    EXPECT_FALSE(state->ReconnectWithdrawnSince.isValid());
+    TXState::Drop(state, false);
+}
+
+TEST_F(NightAudit, AReconnectBeforeTheFirstCheckIsWithdrawnFromThatMoment)
+{
+    CreateTerminals();
+    SetRunning(true);
+    Start(30);
+    const QDateTime before = QDateTime::currentDateTime();
+    TDbState* state = TXState::Get(QStringLiteral("NightAudit.Reconnect"), nullptr, false);
+    EXPECT_THROW(state->Reconnect(), EDateChangedException);
+    EXPECT_TRUE(state->ReconnectWithdrawnSince.isValid());
+    EXPECT_GE(state->ReconnectWithdrawnSince, before);
+    EXPECT_EQ(TNightAuditThread::FirstSeen(), state->ReconnectWithdrawnSince);
+    state->ReconnectWithdrawnSince = QDateTime();
+    TXState::Drop(state, false);
+}
+
+TEST_F(NightAudit, AFailingCheckIsLoggedOnceAndTheWatcherKeepsPolling)
+{
+    // No Terminals table: every check fails.
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    Start(1);
+    Until([] { return false; }, 2600);
+    EXPECT_TRUE(FWatcher && FWatcher->isRunning()) << "still polling";
+    End();
+    SetGlobalLog(nullptr);
+    EXPECT_TRUE(FListener.At.isEmpty());
+    int failures = 0;
+    for (const auto& entry : log.Posted)
+        if (entry->EntryType == letError && entry->MethodName == QLatin1String("TNightAuditThread.Execute"))
+            ++failures;
+    EXPECT_EQ(failures, 1) << "two failing checks, one entry";
+}
