@@ -1,13 +1,13 @@
 #include "diagnostics/ErrorLogStore.h"
 
 #include "data/XState.h"
-#include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/ErrorLogFX.h"
+#include "settings/HotelSetupTX.h"
 
 bool TErrorLogStore::SaveReport(const QString& ANote, const QByteArray& AScreenDump, const QByteArray& ALogFile)
 {
     TXStateGuard work(QStringLiteral("JclDebugHandler_SaveToDb"));
-    const QDateTime date = DiagnosticsSettings()->SystemDateTime(work.State());
+    const QDateTime date = THotelSetupTX::SystemDateTimeGet();
     TErrorLogFX::Add(work.State(), date, ANote, AScreenDump, ALogFile);
     work.Commit();
     return true;
