@@ -163,16 +163,18 @@ function(vendrix_write_area_rules)
 endfunction()
 
 # vendrix_area(<name> [USES <area folder>...] [UI_USES <ui folder>...] [DEPS <target>...]
-#              [UI_DEPS <target>...] [SOURCES <extra source>...] [COMPOSES_UI])
+#              [UI_DEPS <target>...] [SOURCES <extra source>...] [COMPOSES_UI] [UI])
 # The library vendrix_<name> from the folder's *.cpp and procedures/*.cpp (plus
 # SOURCES), and vendrix_<name>_ui from ui/*.cpp when that folder has sources. USES
 # names the areas the library may include and links them; the ui library may use
 # its own area, what the area uses, and UI_USES. DEPS are outside libraries (Qt,
 # SQLite …); a vendrix_* target among them counts as a USES entry. COMPOSES_UI
 # lets the library include every declared area's ui/ (the main window, the program).
+# UI makes the folder's own library a UI library (shell/mainwindow, whose folder is
+# all forms) that may link QtWidgets.
 # Call it from src/<folder>/CMakeLists.txt.
 function(vendrix_area area)
-  cmake_parse_arguments(ARG "COMPOSES_UI" "" "USES;UI_USES;DEPS;UI_DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "COMPOSES_UI;UI" "" "USES;UI_USES;DEPS;UI_DEPS;SOURCES" ${ARGN})
   _vendrix_area_folder(folder)
   set(dep_areas ${ARG_DEPS})
   list(FILTER dep_areas INCLUDE REGEX "^vendrix_")
@@ -184,7 +186,11 @@ function(vendrix_area area)
   file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
                                     "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.cpp"
                                     "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.h")
-  vendrix_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
+  if(ARG_UI)
+    vendrix_ui_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
+  else()
+    vendrix_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
+  endif()
   set(flags -)
   if(ARG_COMPOSES_UI)
     set(flags composes-ui)
