@@ -25,6 +25,8 @@ protected:
         db.Exec(QStringLiteral("INSERT INTO System (Number, SystemDate) VALUES (1, '%1')")
                     .arg(kToday.toString(QStringLiteral("yyyyMMdd"))));
         THotelSetupTX::CacheClear(true);
+        // The program reads the business date at sign-in, long before a report.
+        THotelSetupTX::SystemDateGet();
         SetSetting(hsEMail, QStringLiteral("frontdesk@hotel.example"));
         SetSetting(hsAuthentication, QStringLiteral("True"));
         config->SupportMailbox = QStringLiteral("support@maker.example");
