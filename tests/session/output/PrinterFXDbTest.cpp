@@ -32,10 +32,12 @@ protected:
         db.Exec("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name, CashNoOfCopies,"
                 " LedgerVoucherNoOfCopies) VALUES (4, 4, 'Kitchen', 2, 3), (14, 14, 'Sale', 0, 2),"
                 " (15, 15, 'Invoice', 1, 2), (30, 4, 'Kitchen bar', 1, 1), (1, 1, 'Bill', 1, 1)");
-        db.Exec("INSERT INTO PrinterSetupXTab (PkOutputRule, TerminalNumber, PrinterTypeNumber, SortNumber, Name,"
-                " PrinterNumber, OutputDevice, FkTemplate) VALUES"
-                " (1, 1, 4, 1, 'Kitchen', 1, 3, NULL), (2, 1, 14, 2, 'Sale', 2, 3, 5),"
-                " (3, 2, 15, 1, 'Invoice', 3, 4, 6), (4, 2, 4, 2, 'Kitchen', 1, 3, NULL)");
+        // Rules 1 to 4, numbered by the table, so that copies get the next numbers.
+        for (const char* rule : {"1, 4, 1, 'Kitchen', 1, 3, NULL", "1, 14, 2, 'Sale', 2, 3, 5",
+                                 "2, 15, 1, 'Invoice', 3, 4, 6", "2, 4, 2, 'Kitchen', 1, 3, NULL"})
+            db.Exec(QStringLiteral("INSERT INTO PrinterSetupXTab (TerminalNumber, PrinterTypeNumber, SortNumber, Name,"
+                                   " PrinterNumber, OutputDevice, FkTemplate) VALUES (%1)")
+                        .arg(QLatin1String(rule)));
     }
 
     static std::set<int> Numbers(TExtQuery& q, const QString& AField)
