@@ -3,8 +3,8 @@
 #include "core/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 #include "data/SystemMX.h"
-#include "session/HotelSetupTX.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
 

@@ -4,9 +4,9 @@
 #include "session/DmMaxInstance.h"
 
 #include "PrivateFolders.h"
-#include "SettingsFixture.h"
 #include "core/ModuleRecords.h"
 #include "data/SystemMX.h"
+#include "settings/SettingsFixture.h"
 
 namespace {
 
