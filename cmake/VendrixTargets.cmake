@@ -318,3 +318,23 @@ function(vendrix_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
+
+# vendrix_area_ui_tests(<area> [DATABASE]): the tests of an area's forms (ui/*Test.cpp)
+# in one program <area>_ui_tests with a QApplication main of its own, the areas it
+# uses registered. DATABASE labels them "db": they run again on PostgreSQL.
+function(vendrix_area_ui_tests area)
+  cmake_parse_arguments(ARG "DATABASE" "" "" ${ARGN})
+  string(REPLACE "/" "_" name "${area}")
+  file(GLOB ui_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*Test.cpp")
+  add_executable(${name}_ui_tests ${PROJECT_SOURCE_DIR}/tests/core_ui/WidgetTestMain.cpp ${ui_sources})
+  target_include_directories(${name}_ui_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name}_ui_tests PRIVATE vendrix_${name}_ui vendrix_test_support GTest::gtest)
+  vendrix_test_registration(${name}_ui_tests ${area}/ui)
+  set(labels unit)
+  if(ARG_DATABASE)
+    set(labels db)
+  endif()
+  gtest_discover_tests(${name}_ui_tests
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

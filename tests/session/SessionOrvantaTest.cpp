@@ -130,8 +130,11 @@ TEST_F(SessionOrvanta, AKilledProgramsFileGoesAtTheNextScanAndTheScannersOwnNeve
     TSessionItem first;
     EXPECT_TRUE(TSessionOrvanta::SessionActive(&own, &first, false));
     EXPECT_EQ(first.RecordCount(), 1) << "without all sessions the scan stops after one";
+    // A scan for no session spares nobody's unlocked file: this one is locked now.
+    ASSERT_TRUE(own.Lock());
     TSessionItem none;
     EXPECT_FALSE(TSessionOrvanta::SessionActive(nullptr, &none, true)) << "without a session nothing is read";
+    own.Release();
     EXPECT_TRUE(TSessionOrvanta::SessionsActive(&own));
 
     Kill(reception);
