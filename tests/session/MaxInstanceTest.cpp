@@ -43,6 +43,7 @@ protected:
         peer->setProcessEnvironment(env);
         peer->start(QStringLiteral(INSTANCE_PEER), {kTerminal, ASemName, QString::number(ASlots)});
         EXPECT_TRUE(peer->waitForStarted(5000));
+        Output().erase(peer.get());
         FPeers.push_back(std::move(peer));
         return FPeers.back().get();
     }
