@@ -21,6 +21,7 @@
 #include "schema/RDBFX.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
+#include "shell/forms/RegisterForms.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -110,6 +111,8 @@ int main(int argc, char* argv[])
     TSessionSettings::InstallDataSettingsReader();
     // Error reports name the signed-in user; support mail and logs read the settings.
     TSessionBindings::Install();
+    // Messages are shown as message boxes where there are windows, else logged.
+    RegisterForms();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
