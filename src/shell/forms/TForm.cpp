@@ -117,6 +117,9 @@ void TTForm::CenterOverParent(QWidget* PForm, QWidget* CForm)
     if (parentIsMain) {
         QWidget* client = ClientArea(MdiArea(PForm));
         r = {0, 0, client->width(), client->height()};
+    } else if (parentHasOwner && main && !IsMDIChild(PForm)) {
+        // A window of its own already stands in screen coordinates.
+        r = {0, 0, 0, 0};
     } else if (parentHasOwner && main) {
         // A point: the screen origin of the main window's document area, else of
         // the main window's client area.
