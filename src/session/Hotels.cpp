@@ -1,8 +1,8 @@
 #include "session/Hotels.h"
 
 #include "data/BaseQuery.h"
-#include "session/HotelSetupTX.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QStringList>
 

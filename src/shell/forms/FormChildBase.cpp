@@ -3,7 +3,7 @@
 #include "core/Dialog.h"
 #include "data/BaseXX.h"
 #include "session/Hotels.h"
-#include "session/SettingList.h"
+#include "settings/SettingList.h"
 #include "shell/forms/TForm.h"
 
 #include <QApplication>

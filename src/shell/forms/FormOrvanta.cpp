@@ -6,9 +6,9 @@
 #include "core/Win32CL.h"
 #include "data/XState.h"
 #include "data/DbState.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 #include "session/LoginSMX.h"
-#include "session/SettingsTable.h"
+#include "settings/SettingsTable.h"
 #include "session/Terminals.h"
 #include "shell/forms/TForm.h"
 

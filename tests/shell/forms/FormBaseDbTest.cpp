@@ -10,7 +10,7 @@
 #include "data/StatePool.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "schema/DatabaseSchema.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 #include "session/LoginSMX.h"
 #include "shell/forms/FormChild.h"
 #include "support/TestDatabase.h"
