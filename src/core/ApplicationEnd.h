@@ -7,7 +7,8 @@ namespace TApplicationEnd {
 
 void Terminate();
 bool Terminating();
-// Tests only: the program goes on after a Terminate that a test asked for.
+// Tests only: the program goes on after a Terminate that a test asked for (runs
+// the application's event loop once, briefly).
 void ResetForTests();
 
 } // namespace TApplicationEnd

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -223,28 +222,6 @@ void TFormChildBase::bbCloseClick()
     DoAfterClose();
 }
 
-int TFormChildBase::ShowModal()
-{
-    QEventLoop loop;
-    FModalResult = mrNone;
-    FLoop = &loop;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    if (FModalResult == mrNone)
-        loop.exec(QEventLoop::DialogExec);
-    FLoop = nullptr;
-    hide();
-    setWindowModality(Qt::NonModal);
-    return FModalResult;
-}
-
-void TFormChildBase::SetModalResult(int Value)
-{
-    FModalResult = Value;
-    if (FLoop && Value != mrNone)
-        FLoop->quit();
-}
-
 void TFormChildBase::keyPressEvent(QKeyEvent* AEvent)
 {
     if (IsModal() && (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter)) {
@@ -271,7 +248,7 @@ QWidget* TFormChildBase::SaveBeforeClosingOver()
 void TFormChildBase::closeEvent(QCloseEvent* AEvent)
 {
     if (IsModal()) {
-        if (FModalResult == mrNone)
+        if (ModalResult() == mrNone)
             SetModalResult(mrCancel);
         AEvent->accept();
         return;

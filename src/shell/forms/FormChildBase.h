@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class QEventLoop;
 class QFrame;
 class QPushButton;
 class TBaseXX;
@@ -46,13 +45,6 @@ public:
     using TFormOrvanta::Maximize;
     // This form fills AForm's document area.
     void Maximize(QWidget* AForm, bool Refresh);
-
-    // Shows the form modally and returns its modal result.
-    int ShowModal();
-    bool IsModal() const { return FLoop != nullptr; }
-    int ModalResult() const { return FModalResult; }
-    // A modal form ends with a result other than mrNone.
-    void SetModalResult(int Value);
 
     void bbSaveClick();
     void bbSaveCloseClick();
@@ -98,8 +90,6 @@ private:
     int FHotelNumber = 0;
     int FHotelCustomerNumber = 0;
     std::function<void()> FSave;
-    int FModalResult = 0;
-    QEventLoop* FLoop = nullptr;
 };
 
 class TFormChildBase_W10 : public TFormChildBase {

@@ -3,6 +3,7 @@
 #include "controls/ui/ColorCL.h"
 #include "controls/ui/SlideToggle.h"
 #include "controls/ui/TitleLabel.h"
+#include "core/Dialog.h"
 #include "core/Win32CL.h"
 #include "data/XState.h"
 #include "data/DbState.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -204,4 +206,26 @@ QString TFormOrvanta::UpdateApplicationTitle()
     }
     QGuiApplication::setApplicationDisplayName(title);
     return title;
+}
+
+int TFormOrvanta::ShowModal()
+{
+    QEventLoop loop;
+    FModalResult = mrNone;
+    FLoop = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (FModalResult == mrNone)
+        loop.exec(QEventLoop::DialogExec);
+    FLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TFormOrvanta::SetModalResult(int Value)
+{
+    FModalResult = Value;
+    if (FLoop && Value != mrNone)
+        FLoop->quit();
 }

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+class QEventLoop;
+
 class TFormOrvanta : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +65,13 @@ public:
     // AText wrapped on blanks at AColumns columns, lines joined by "\n".
     static QString WrapText(const QString& AText, int AColumns);
 
+    // Shows the form modally and returns its modal result.
+    int ShowModal();
+    bool IsModal() const { return FLoop != nullptr; }
+    int ModalResult() const { return FModalResult; }
+    // A modal form ends with a result other than mrNone.
+    void SetModalResult(int Value);
+
 protected:
     bool event(QEvent* AEvent) override;
     // The hotel setting for the signed-in user's hotel; the built-in default when
@@ -75,4 +84,6 @@ private:
     TColor FBackgroundColor = 0;
     TColor FTextColor = 0;
     bool FInUpdate = false;
+    int FModalResult = 0;
+    QEventLoop* FLoop = nullptr;
 };

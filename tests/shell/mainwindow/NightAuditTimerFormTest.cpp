@@ -2,9 +2,10 @@
 // program after the last second with the log written out, and the button that
 // only closes the form.
 
-#include "session/ui/NightAuditTimerForm.h"
+#include "shell/mainwindow/NightAuditTimerForm.h"
 
 #include "core/ApplicationEnd.h"
+#include "core/Dialog.h"
 #include "core/Log.h"
 
 #include "support/QtPrinters.h"
@@ -25,7 +26,6 @@ class NightAuditTimerForm : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        QCoreApplication::processEvents(); // a quit asked for by the form
         TApplicationEnd::ResetForTests();
         TNightAuditTimerForm::SetWarningsLeft(3);
         FreeGlobalLog();
@@ -110,8 +110,17 @@ TEST_F(NightAuditTimerForm, TheButtonClosesTheFormWithoutEndingTheProgram)
     TNightAuditTimerForm form;
     int result = -1;
     QTimer::singleShot(0, &form, [&form] { form.OkButton()->click(); });
-    result = form.exec();
-    EXPECT_EQ(result, QDialog::Accepted);
+    result = form.ShowModal();
+    EXPECT_EQ(result, mrOk);
     EXPECT_FALSE(TApplicationEnd::Terminating());
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(NightAuditTimerForm, TheLastSecondEndsAModalShowToo)
+{
+    TNightAuditTimerForm form;
+    form.SetSeconds(1);
+    EXPECT_EQ(form.ShowModal(), mrNone) << "the program's end ends the form's own loop";
+    EXPECT_TRUE(TApplicationEnd::Terminating());
     EXPECT_FALSE(form.isVisible());
 }

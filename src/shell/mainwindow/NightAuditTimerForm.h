@@ -3,18 +3,17 @@
 // Seconds to save work; the button closes the form early and says how many
 // warnings are left; when the time is up the program ends, its log written out
 // first. The main window shows it at each night-audit notice and counts the
-// warnings down.
+// warnings down. Shown with ShowModal; the button ends it with mrOk.
 
 #include "core/SystemCL.h"
-
-#include <QDialog>
+#include "shell/forms/FormOrvanta.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-class TNightAuditTimerForm : public QDialog {
+class TNightAuditTimerForm : public TFormOrvanta {
     Q_OBJECT
 public:
     // Seconds starts at 30; the form counts once shown.

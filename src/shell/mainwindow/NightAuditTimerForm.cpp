@@ -1,6 +1,7 @@
-#include "session/ui/NightAuditTimerForm.h"
+#include "shell/mainwindow/NightAuditTimerForm.h"
 
 #include "core/ApplicationEnd.h"
+#include "core/Dialog.h"
 #include "core/Log.h"
 
 #include <QApplication>
@@ -26,10 +27,10 @@ QString ColorName(TColor AColor)
 
 } // namespace
 
-TNightAuditTimerForm::TNightAuditTimerForm(QWidget* AParent) : QDialog(AParent)
+TNightAuditTimerForm::TNightAuditTimerForm(QWidget* AParent) : TFormOrvanta(AParent)
 {
     setObjectName(QStringLiteral("NightAuditTimerForm"));
-    setModal(true);
+    setWindowFlag(Qt::Dialog);
 
     FCaptionPanel = new QFrame(this);
     FCaptionPanel->setObjectName(QStringLiteral("pnlCaption"));
@@ -61,7 +62,12 @@ TNightAuditTimerForm::TNightAuditTimerForm(QWidget* AParent) : QDialog(AParent)
     FOk = new QPushButton(this);
     FOk->setObjectName(QStringLiteral("bbOk"));
     FOk->setDefault(true);
-    connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FOk, &QPushButton::clicked, this, [this] {
+        if (IsModal())
+            SetModalResult(mrOk);
+        else
+            close();
+    });
 
     FTimer = new QTimer(this);
     FTimer->setInterval(1000);
@@ -156,7 +162,7 @@ void TNightAuditTimerForm::SetWarningsLeft(int Value)
 
 void TNightAuditTimerForm::showEvent(QShowEvent* AEvent)
 {
-    QDialog::showEvent(AEvent);
+    TFormOrvanta::showEvent(AEvent);
     ApplySeconds();
     FTimer->start();
 }
