@@ -1,12 +1,15 @@
 #include "data/BaseQuery.h"
 
+#include "data/Catalogue.h"
 #include "data/DataLog.h"
+#include "data/TableDef.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -60,6 +63,24 @@ QString SpellingInStatement(const QString& sql, const QString& name)
         from = end;
     }
     return name;
+}
+
+// The spelling of a column in the catalogue's definition of a table that the
+// statement reads (FROM or JOIN), "" when none defines it.
+QString SpellingInCatalogue(const QString& sql, const QString& name)
+{
+    const TDatabaseDef* catalogue = Catalogue();
+    if (!catalogue)
+        return QString();
+    static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (auto it = table.globalMatch(sql); it.hasNext();) {
+        const TTableDef* def = catalogue->GetTableByName(it.next().captured(1));
+        const int at = def ? def->Exist(name) : -1;
+        if (at >= 0)
+            return def->Items(at).FieldName;
+    }
+    return QString();
 }
 
 QString CacheKey(const QString& field, const QString& table)
@@ -144,6 +165,7 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     q.setForwardOnly(true);
     if (FState->Dialect().Provider() == TDbProvider::PostgreSQL)
         q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
+    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     bool ok = false;
     if (params.IsEmpty()) {
         ok = q.exec(sql);
@@ -174,8 +196,19 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
             def.Name = record.fieldName(i);
             // PostgreSQL answers unquoted names in lower case: the statement's own
             // spelling is the one grids and messages show.
-            if (folded)
-                def.Name = SpellingInStatement(sql, def.Name);
+            if (folded) {
+                const QString spelled = SpellingInStatement(sql, def.Name);
+                if (spelled != def.Name) {
+                    def.Name = spelled;
+                } else {
+                    // SELECT *: the table definition's spelling.
+                    QString defined = FieldSpelling(def.Name);
+                    if (defined.isEmpty())
+                        defined = SpellingInCatalogue(sql, def.Name);
+                    if (!defined.isEmpty())
+                        def.Name = defined;
+                }
+            }
             def.DataType = FieldTypeOf(record.field(i).metaType());
             fields << def;
         }
@@ -190,6 +223,7 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         FResult.ReadOnly = true;
         FResult.First();
     }
+    recoverable.Done();
     return FState->LastRowCount;
 }
 

@@ -46,6 +46,33 @@ void TNestedTransaction::Rollback()
     State.Execute(QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT ") + name);
 }
 
+TRecoverableStatement::TRecoverableStatement(TDbState* state)
+{
+    if (state && state->InTransaction() && state->Dialect().FailedStatementAbortsTransaction()) {
+        state->NestedTran().BeginTran();
+        FState = state;
+    }
+}
+
+TRecoverableStatement::~TRecoverableStatement()
+{
+    if (!FState)
+        return;
+    try {
+        FState->NestedTran().Rollback();
+    } catch (const std::exception& e) {
+        // The statement's own error is the one the caller sees.
+        DataLogError(QStringLiteral("TRecoverableStatement.Rollback"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TRecoverableStatement::Done()
+{
+    if (FState)
+        FState->NestedTran().Commit();
+    FState = nullptr;
+}
+
 // ---------------------------------------------------------------------- TDbState
 
 namespace {

@@ -89,6 +89,24 @@ private:
     QStringList FNames;
 };
 
+// Runs one statement whose failure the caller may recover from (a row lock it
+// gives up on, a duplicate key it answers): where a failed statement aborts the
+// whole transaction, the statement runs under a savepoint that is rolled back
+// when it fails, so the unit of work goes on and can still commit. Elsewhere,
+// and outside a transaction, it does nothing.
+class TRecoverableStatement {
+public:
+    explicit TRecoverableStatement(TDbState* state);
+    // Without Done() the statement failed: its work is undone.
+    ~TRecoverableStatement();
+    TRecoverableStatement(const TRecoverableStatement&) = delete;
+    TRecoverableStatement& operator=(const TRecoverableStatement&) = delete;
+    void Done();
+
+private:
+    TDbState* FState = nullptr; // set while a savepoint is open
+};
+
 class TDbState : public IDbConnection {
 public:
     explicit TDbState(const TSqlDialect& dialect);

@@ -6,10 +6,14 @@
 
 bool TErrorLogStore::SaveReport(const QString& ANote, const QByteArray& AScreenDump, const QByteArray& ALogFile)
 {
-    TXStateGuard work(QStringLiteral("JclDebugHandler_SaveToDb"));
-    const QDateTime date = DiagnosticsSettings()->SystemDateTime(work.State());
-    TErrorLogFX::Add(work.State(), date, ANote, AScreenDump, ALogFile);
-    work.Commit();
+    // Made inside a unit of work that holds SQLite's only writer, the report is
+    // kept and stored as soon as that unit of work ends (committed or not).
+    TXState::WhenThreadWriterFree([ANote, AScreenDump, ALogFile] {
+        TXStateGuard work(QStringLiteral("JclDebugHandler_SaveToDb"));
+        const QDateTime date = DiagnosticsSettings()->SystemDateTime(work.State());
+        TErrorLogFX::Add(work.State(), date, ANote, AScreenDump, ALogFile);
+        work.Commit();
+    });
     return true;
 }
 

@@ -4,6 +4,7 @@
 // nothing behind; the command line.
 
 #include "core/Passwords.h"
+#include "data/SqlFunctions.h"
 #include "SchemaFixture.h"
 
 #include "schema/OrvantaDef.h"
@@ -209,7 +210,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     QStringList progress;
     const QStringList run = TDatabaseSchema::Update([&](const QString& line) { progress << line; });
     EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
-                                "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX"}));
+                                "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
+                                "MIGRATION0006_CASELESS_TEXT"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -380,7 +382,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
     EXPECT_TRUE(first.contains("Created 456 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
-    EXPECT_TRUE(first.contains("5 migrations run")) << first.toStdString();
+    EXPECT_TRUE(first.contains("6 migrations run")) << first.toStdString();
     const QString second = run();
     EXPECT_TRUE(second.endsWith("The database is up to date.\n")) << second.toStdString();
     EXPECT_FALSE(second.contains("Created") || second.contains("Migration")) << second.toStdString();
@@ -398,6 +400,8 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
         created.setPort(connection["Port"].toInt());
         created.setUserName(connection["User_Name"]);
         ASSERT_TRUE(created.open());
+        if (!postgres)
+            TSqlFunctionRegistry::InstallOnSQLite(created); // text columns use our collation
         QSqlQuery q(created);
         if (q.exec("SELECT (SELECT COUNT(*) FROM Customer), (SELECT COUNT(*) FROM ScriptsOnce)") && q.next()) {
             customers = q.value(0).toInt();
