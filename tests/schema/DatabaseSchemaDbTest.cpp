@@ -443,3 +443,22 @@ TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)
     EXPECT_THROW(TMSSQLRDBFX::RecompileObject(TXState::GetDefaultState(), "TypeNoName; DROP TABLE x"),
                  EOrvantaException);
 }
+
+TEST_F(DatabaseSchema, AnUpgradedDatabaseComparesItsTextWithoutRegardToCase)
+{
+    // A table made before text compared without regard to case, with its index.
+    TTableDef oldZipCodes(QStringLiteral("ZipCodes"));
+    oldZipCodes.Add("ZipCodeNumber", ftAutoInc, 4, false, false, true, 0, 0);
+    oldZipCodes.Add("CityName", ftString, 50, false, true, false, 0, 0);
+    QString oldTable = db.Dialect().CreateTableSQL(oldZipCodes);
+    oldTable.replace(" COLLATE CASELESS", "").replace("CITEXT", "VARCHAR(50)");
+    db.Exec(oldTable);
+    db.Exec("CREATE INDEX IX_ZipCodes_CityName ON ZipCodes (CityName)");
+    db.Exec("INSERT INTO ZipCodes (CityName) VALUES ('Århus'), ('aalborg')");
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName = 'ÅRHUS'"), 0);
+
+    TDatabaseSchema::Update();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName = 'ÅRHUS'"), 1);
+    EXPECT_EQ(Text("SELECT CityName FROM ZipCodes WHERE CityName > 'AB' ORDER BY CityName"), "Århus");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName LIKE 'AAL%'"), 1);
+}
