@@ -45,7 +45,9 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& db)
                 q.value(2).toString(), 0, q.value(3).toInt() == 1, q.value(4).toInt()};
         return tables;
     }
-    QSqlQuery q = db.Exec("SELECT table_name, column_name, data_type, COALESCE(character_maximum_length, 0), "
+    QSqlQuery q = db.Exec("SELECT table_name, column_name, "
+                          "CASE WHEN data_type = 'USER-DEFINED' THEN udt_name ELSE data_type END, "
+                          "COALESCE(character_maximum_length, 0), "
                           "is_nullable FROM information_schema.columns WHERE table_schema = current_schema()");
     while (q.next())
         tables[q.value(0).toString()][q.value(1).toString()] = {q.value(2).toString(), q.value(3).toInt(),
@@ -64,10 +66,9 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& db)
 QString ExpectedType(const TAttribute& a, bool postgres)
 {
     switch (a.DataType) {
-    case ftString:
-        return postgres ? "character varying" : "TEXT";
-    case ftMemo: case ftWideMemo:
-        return postgres ? "text" : "TEXT";
+    case ftString: case ftMemo: case ftWideMemo:
+        // Text compares without regard to case (SQLite: the column's collation).
+        return postgres ? "citext" : "TEXT";
     case ftSmallint: case ftByte: case ftBoolean:
         return postgres ? "smallint" : "INTEGER";
     case ftInteger: case ftAutoInc:
@@ -144,7 +145,8 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
             }
             EXPECT_EQ(column->Type, ExpectedType(a, postgres)) << a.FieldName.toStdString();
             if (postgres && a.DataType == ftString) {
-                EXPECT_EQ(column->Size, a.FieldSize) << a.FieldName.toStdString();
+                // No length, as on SQLite: the catalogue's sizes are for forms.
+                EXPECT_EQ(column->Size, 0) << a.FieldName.toStdString();
             }
             // A column that numbers itself always has a value: PostgreSQL says
             // so, SQLite's INTEGER PRIMARY KEY does not.
