@@ -5,6 +5,7 @@
 
 #include "data/ExtQuery.h"
 #include "PoolFixture.h"
+#include "RoomFX.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -15,25 +16,6 @@
 
 namespace {
 
-TTableDef GuestRoomsDef()
-{
-    TTableDef def(QStringLiteral("GuestRooms"));
-    def.Add(QStringLiteral("RoomNumber"), ftAutoInc, 4, false, false, true, 0, 0);
-    def.Add(QStringLiteral("Name"), ftString, 40, false, true, false, 0, 0);
-    def.Add(QStringLiteral("Floor"), ftInteger, 4, false, true, false, 0, 0);
-    return def;
-}
-
-class TGuestRoomFX : public TExtQuery {
-public:
-    explicit TGuestRoomFX(TDbState* state = nullptr) : TExtQuery(state, QStringLiteral("TGuestRoomFX"), &Def()) {}
-    static const TTableDef& Def()
-    {
-        static const TTableDef def = GuestRoomsDef();
-        return def;
-    }
-};
-
 // Inserted in this order (RoomNumber 1, 2, …).
 const QStringList kNames = {"Room 1", "room 2", "ÆBLE", "æble", "Øresund", "Über", "IŞIK", "Işık", "b"};
 
@@ -42,8 +24,8 @@ public:
     void SetUp() override
     {
         TPoolTest::SetUp();
-        db.CreateTable(TGuestRoomFX::Def());
-        db.Exec(db.Dialect().CreateIndexSQL("IX_GuestRooms_Name", "GuestRooms", "Name"));
+        db.CreateTable(TRoomFX::Def());
+        db.Exec(db.Dialect().CreateIndexSQL("IX_Rooms_Name", "Rooms", "Name"));
         TXStateGuard work("EngineParity.Seed");
         for (const QString& name : kNames)
             AddRoom(work.State(), name);
@@ -52,7 +34,7 @@ public:
 
     static void AddRoom(TDbState* state, const QString& name, int number = 0)
     {
-        TGuestRoomFX room(state);
+        TRoomFX room(state);
         room.Insert();
         if (number > 0)
             room.SetAsInteger("RoomNumber", number);
@@ -65,7 +47,7 @@ public:
     static QStringList Names(const QString& where)
     {
         TBaseQuery q;
-        q.SetCommand("SELECT Name FROM GuestRooms " + where);
+        q.SetCommand("SELECT Name FROM Rooms " + where);
         q.Open();
         QStringList names;
         for (q.First(); !q.Eof(); q.Next())
@@ -89,13 +71,13 @@ public:
             while (q.next())
                 plan << q.value(3).toString();
         }
-        return plan.join('\n').contains("IX_GuestRooms_Name", Qt::CaseInsensitive) ? "index" : plan.join('\n');
+        return plan.join('\n').contains("IX_Rooms_Name", Qt::CaseInsensitive) ? "index" : plan.join('\n');
     }
 
     // A unit of work that writes, meets an error it answers, and writes again.
     QStringList Survives(const std::function<QString(TDbState*)>& recoverable)
     {
-        db.Exec("DELETE FROM GuestRooms WHERE Name IN ('Before', 'After')");
+        db.Exec("DELETE FROM Rooms WHERE Name IN ('Before', 'After')");
         QStringList outcome;
         {
             TXStateGuard work("EngineParity.Survivor");
@@ -145,13 +127,13 @@ TEST_F(EngineParity, BothEnginesGiveTheSameRowsAndOutcomes)
          {"b", "IŞIK", "Işık", "Room 1", "room 2", "ÆBLE", "æble", "Øresund", "Über"}},
         {"= and ORDER BY on text use the text's index",
          [](EngineParity& t) {
-             return QStringList{t.Plan("SELECT RoomNumber FROM GuestRooms WHERE Name = 'ROOM 1'"),
-                                t.Plan("SELECT Name FROM GuestRooms ORDER BY Name")};
+             return QStringList{t.Plan("SELECT RoomNumber FROM Rooms WHERE Name = 'ROOM 1'"),
+                                t.Plan("SELECT Name FROM Rooms ORDER BY Name")};
          },
          {"index", "index"}},
         {"SELECT * names the fields as the table definition spells them",
          [](EngineParity&) {
-             TGuestRoomFX room;
+             TRoomFX room;
              room.SetAsInteger("RoomNumber", 1);
              room.Open();
              QStringList fields;
@@ -159,11 +141,11 @@ TEST_F(EngineParity, BothEnginesGiveTheSameRowsAndOutcomes)
                  fields << room.FieldDefs(i).Name;
              return fields;
          },
-         {"RoomNumber", "Name", "Floor"}},
+         {"RoomNumber", "Name", "Floor", "Price", "Cleaned"}},
         {"a count with row locks counts inside a unit of work",
          [](EngineParity&) {
              TXStateGuard work("EngineParity.Count");
-             TGuestRoomFX rooms(work.State());
+             TRoomFX rooms(work.State());
              rooms.SetTableHintSet({sthRowLock});
              rooms.SetAsString("Name", "room 1");
              const int count = rooms.GetCount();
@@ -186,12 +168,12 @@ TEST_F(EngineParity, BothEnginesGiveTheSameRowsAndOutcomes)
         {"giving up on a row another unit holds leaves the unit of work able to commit",
          [](EngineParity& t) {
              TDbState* holder = TXState::Get("EngineParity.Holder");
-             TGuestRoomFX held(holder);
+             TRoomFX held(holder);
              held.SetAsInteger("RoomNumber", 1);
              held.Open({sthRowLock});
              const QStringList outcome = t.Survives([](TDbState* state) {
                  state->SetLockTimeOut(100);
-                 TGuestRoomFX room(state);
+                 TRoomFX room(state);
                  room.SetAsInteger("RoomNumber", 1);
                  return room.Open({sthNoLock, sthLock}) ? QStringLiteral("locked") : QStringLiteral("gave up");
              });
@@ -246,7 +228,7 @@ TEST_F(EngineParity, BothEnginesGiveTheSameRowsAndOutcomes)
         {"an asynchronous read ends with its rows while the caller watches its flags",
          [](EngineParity&) {
              TBaseQuery q;
-             q.SetCommand("SELECT Name FROM GuestRooms WHERE Name = 'b'");
+             q.SetCommand("SELECT Name FROM Rooms WHERE Name = 'b'");
              std::atomic<bool> ended{false};
              q.OnTerminate = [&](TBaseQuery*) { ended = true; };
              q.SetAsynchron(amNoWait);
