@@ -161,15 +161,33 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
-    QSqlQuery q(FState->Database());
+    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
+    // A statement with parameters is prepared once per connection and kept: a
+    // read by key then costs one round trip, not a prepare each time.
+    QSqlQuery direct(params.IsEmpty() ? FState->Database() : QSqlDatabase());
+    QSqlQuery* prepared = nullptr;
+    if (!params.IsEmpty()) {
+        try {
+            prepared = &FState->PreparedQuery(sql);
+        } catch (const EDbError& e) {
+            const int code = GetSQLErrorCode(FState, e);
+            throw EDbError(QStringLiteral("%1: %2").arg(ClassName(), e.Message()), e.NativeCode(), code);
+        }
+    }
+    QSqlQuery& q = prepared ? *prepared : direct;
     q.setForwardOnly(true);
     if (FState->Dialect().Provider() == TDbProvider::PostgreSQL)
         q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
-    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
+    // The kept statement is reset when this run ends, also on failure, so that it
+    // holds no cursor (SQLite: no read snapshot) between runs.
+    struct Finish {
+        QSqlQuery& q;
+        ~Finish() { q.finish(); }
+    } finish{q};
     bool ok = false;
-    if (params.IsEmpty()) {
+    if (!prepared) {
         ok = q.exec(sql);
-    } else if ((ok = q.prepare(sql))) {
+    } else {
         for (const auto& [name, value] : params)
             if (SqlUsesParam(sql, name))
                 q.bindValue(QLatin1Char(':') + name, value);
@@ -177,6 +195,8 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     }
     if (!ok) {
         const QSqlError error = q.lastError();
+        if (prepared)
+            FState->ForgetPrepared(sql); // prepared again next time, against the schema as it is then
         EDbError raw(error.text(), error.nativeErrorCode());
         int code = GetSQLErrorCode(FState, raw);
         if (code == secNone && error.type() == QSqlError::ConnectionError)
