@@ -320,6 +320,13 @@ std::vector<TSchemaMigration> MakeMigrations()
          }},
         {7, QStringLiteral("CASELESS_TEXT"), QStringLiteral("text that compares without regard to case"),
          [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); }},
+        // A number is drawn by series, hotel and department; the table's key
+        // starts with the date of the change.
+        {8, QStringLiteral("NUMBER_SERIES_INDEX"), QStringLiteral("the index of the number series"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_IdentityFields_Series"), QStringLiteral("IdentityFields"),
+                                      QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"));
+         }},
     };
 }
 
