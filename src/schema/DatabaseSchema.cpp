@@ -320,12 +320,14 @@ std::vector<TSchemaMigration> MakeMigrations()
          }},
         {7, QStringLiteral("CASELESS_TEXT"), QStringLiteral("text that compares without regard to case"),
          [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); }},
-        // A number is drawn by series, hotel and department; the table's key
-        // starts with the date of the change.
-        {8, QStringLiteral("NUMBER_SERIES_INDEX"), QStringLiteral("the index of the number series"),
+        // A number is drawn by series, hotel and department (the table's key
+        // starts with the date of the change); a setting is looked up by its key.
+        {8, QStringLiteral("LOOKUP_INDEXES"), QStringLiteral("the indexes of number series and settings"),
          [](TDbState& state, const TSchemaProgress&) {
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_IdentityFields_Series"), QStringLiteral("IdentityFields"),
                                       QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
+                                      QStringLiteral("SearchKey"));
          }},
     };
 }
