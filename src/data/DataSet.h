@@ -21,6 +21,8 @@ struct TFieldDef {
     bool Required = false;
     bool Visible = true;
     bool ReadOnly = false;
+    // The column caption grids show; the name when empty.
+    QString DisplayLabel = {};
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };

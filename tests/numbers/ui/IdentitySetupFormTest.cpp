@@ -68,7 +68,7 @@ TEST_F(IdentitySetup, HotelSeriesAreMadeBySavingAndFoldedBackAboveEveryNumberUse
     EXPECT_EQ(mx.CheckRowCounter(bill1, 1'000'050), QString());
 
     const QModelIndex counter = form.Model()->index(bill2, 1);
-    ASSERT_EQ(form.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("IdentityField"));
+    ASSERT_EQ(form.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Counter"));
     ASSERT_TRUE(form.Model()->setData(counter, 2'000'100));
     ASSERT_TRUE(form.Save());
     EXPECT_EQ(Scalar("SELECT IdentityField FROM IdentityInvoice WHERE DbTableName = 'BILLIDENTITY' "
