@@ -140,9 +140,33 @@ endfunction()
 # offscreen. Test programs with a main of their own call it instead of vendrix_test.
 function(vendrix_discover_tests name)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  set_property(TARGET ${name} PROPERTY VENDRIX_TEST_LABELS "${ARG_LABELS}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# vendrix_slow_cases(<program> <regex> ...): the cases of the program whose names
+# match one of the patterns (and take seconds each) get the label "slow" as well,
+# so that `ctest -LE slow` leaves them out while iterating. The labels are set when
+# ctest reads the discovered cases.
+function(vendrix_slow_cases name)
+  get_property(labels TARGET ${name} PROPERTY VENDRIX_TEST_LABELS)
+  list(APPEND labels slow)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_slow.cmake")
+  set(patterns "")
+  foreach(pattern IN LISTS ARGN)
+    string(APPEND patterns " \"${pattern}\"")
+  endforeach()
+  file(WRITE "${script}"
+    "foreach(test IN LISTS ${name}_TESTS)\n"
+    "  foreach(pattern IN ITEMS${patterns})\n"
+    "    if(test MATCHES \"\${pattern}\")\n"
+    "      set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n"
+    "    endif()\n"
+    "  endforeach()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 # vendrix_bench(<name> SOURCES ... DEPS ...)
