@@ -864,6 +864,61 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
 </context>
 <context>
+    <name>TCalendarPanel</name>
+    <message>
+        <source>Toggle double calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
