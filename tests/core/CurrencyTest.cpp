@@ -59,6 +59,16 @@ struct ModeCase {
 
 constexpr TRoundMode Modes[] = {rmHalfAwayFromZero, rmHalfEven, rmTowardZero};
 
+// Checks each case in each mode: operation(amount, factor, mode) gives the expected text.
+template <std::size_t N, typename Operation>
+void CheckModes(const ModeCase (&cases)[N], const char* sign, Operation operation)
+{
+    for (const ModeCase& c : cases)
+        for (int m = 0; m < 3; ++m)
+            EXPECT_EQ(operation(Money(c.amount), Factor(c.factor), Modes[m]).ToString(), QString::fromLatin1(c.expected[m]))
+                << c.amount << sign << c.factor << " mode " << m;
+}
+
 } // namespace
 
 TEST(Currency, ProductsWithQuantitiesAndRatesAreRoundedOnceInTheNamedMode)
@@ -74,10 +84,7 @@ TEST(Currency, ProductsWithQuantitiesAndRatesAreRoundedOnceInTheNamedMode)
         {"0.0003", "0.5", {"0.0002", "0.0002", "0.0001"}},
         {"922337203685.4775", "1", {"922337203685.4775", "922337203685.4775", "922337203685.4775"}},
     };
-    for (const ModeCase& c : cases)
-        for (int m = 0; m < 3; ++m)
-            EXPECT_EQ(Money(c.amount).Mul(Factor(c.factor), Modes[m]).ToString(), QString::fromLatin1(c.expected[m]))
-                << c.amount << " x " << c.factor << " mode " << m;
+    CheckModes(cases, " x ", [](TCurrency a, TDecimal f, TRoundMode m) { return a.Mul(f, m); });
 }
 
 TEST(Currency, QuotientsAreRoundedOnceInTheNamedMode)
@@ -93,10 +100,7 @@ TEST(Currency, QuotientsAreRoundedOnceInTheNamedMode)
         {"-0.0003", "2", {"-0.0002", "-0.0002", "-0.0001"}},
         {"1", "-1.5", {"-0.6667", "-0.6667", "-0.6666"}},
     };
-    for (const ModeCase& c : cases)
-        for (int m = 0; m < 3; ++m)
-            EXPECT_EQ(Money(c.amount).Div(Factor(c.factor), Modes[m]).ToString(), QString::fromLatin1(c.expected[m]))
-                << c.amount << " / " << c.factor << " mode " << m;
+    CheckModes(cases, " / ", [](TCurrency a, TDecimal f, TRoundMode m) { return a.Div(f, m); });
     EXPECT_THROW(Money("1").Div(TDecimal(0)), EOrvantaException);
 }
 
@@ -110,10 +114,7 @@ TEST(Currency, PercentagesAreRoundedOnceInTheNamedMode)
         {"1000", "0.125", {"1.2500", "1.2500", "1.2500"}},
         {"99.95", "15", {"14.9925", "14.9925", "14.9925"}},
     };
-    for (const ModeCase& c : cases)
-        for (int m = 0; m < 3; ++m)
-            EXPECT_EQ(Money(c.amount).Percent(Factor(c.factor), Modes[m]).ToString(), QString::fromLatin1(c.expected[m]))
-                << c.amount << " % " << c.factor << " mode " << m;
+    CheckModes(cases, " % ", [](TCurrency a, TDecimal f, TRoundMode m) { return a.Percent(f, m); });
 }
 
 TEST(Currency, RoundingToTwoDecimalsFollowsTheNamedMode)

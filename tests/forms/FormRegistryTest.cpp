@@ -4,12 +4,9 @@
 
 #include "core/ui/FormRegistry.h"
 #include "core/ui/RegisterCoreForms.h"
-#include "data/ObjectPool.h"
-#include "data/StatePool.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/ui/RegisterNumbersForms.h"
-#include "schema/DatabaseSchema.h"
-#include "support/TestDatabase.h"
+#include "support/ChainDatabase.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -61,16 +58,11 @@ QString EngineName()
     return TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
 }
 
-class FormRegistry : public ::testing::Test {
+class FormRegistry : public TChainDatabaseTest {
 protected:
     void SetUp() override
     {
-        RestartNexusForTests();
-        GetStateCollection()->Init(ptNormal, db.ConnectionString());
-        TDatabaseSchema::Update([](const QString&) {});
-        // Two hotels of a chain, so the forms have rows to show.
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
-                "MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+        TChainDatabaseTest::SetUp();
         RegisterCoreForms();
         RegisterDiagnosticsForms();
         RegisterNumbersForms();
@@ -80,7 +72,7 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        RestartNexusForTests();
+        TChainDatabaseTest::TearDown();
     }
 
     static QStringList& Messages()
@@ -97,7 +89,6 @@ protected:
             Messages() << message;
     }
 
-    TTestDatabase db;
     QtMessageHandler previousHandler = nullptr;
 };
 
