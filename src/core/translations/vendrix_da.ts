@@ -1034,7 +1034,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotel customer number</source>
+        <source>Customer number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

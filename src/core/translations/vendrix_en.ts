@@ -1032,7 +1032,7 @@ Please enter a valid date or remove input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotel customer number</source>
+        <source>Customer number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1034,7 +1034,7 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotel customer number</source>
+        <source>Customer number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

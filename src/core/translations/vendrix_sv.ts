@@ -1034,7 +1034,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotel customer number</source>
+        <source>Customer number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1034,7 +1034,7 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotel customer number</source>
+        <source>Customer number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -76,7 +76,7 @@ void TIdentitySetupForm::ScreenBinder()
     // Only the counter is edited; the other columns describe the row.
     const std::pair<const char*, QString> captions[] = {
         {"DBTableName", tr("Number series")}, {"IdentityField", tr("Counter")}, {"LastName", tr("Hotel")},
-        {"HotelNumber", tr("Hotel number")},  {"HotelCustomerNumber", tr("Hotel customer number")},
+        {"HotelNumber", tr("Hotel number")},  {"HotelCustomerNumber", tr("Customer number")},
     };
     for (int f = 0; f < rows->FieldCount(); ++f) {
         TFieldDef& field = rows->FieldDefs(f);
