@@ -5,6 +5,7 @@
 #include "core/ui/FormRegistry.h"
 #include "core/ui/RegisterCoreForms.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
+#include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
 #include "support/ChainDatabase.h"
 
@@ -63,6 +64,7 @@ protected:
     void SetUp() override
     {
         TChainDatabaseTest::SetUp();
+        RegisterNumbers();
         RegisterCoreForms();
         RegisterDiagnosticsForms();
         RegisterNumbersForms();

@@ -1,9 +1,9 @@
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
 
 #include "core/ui/FormRegistry.h"
-#include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/ui/FormErrorLogView.h"
 #include "diagnostics/ui/OrvantaLog.h"
+#include "settings/HotelSetupTX.h"
 
 void RegisterDiagnosticsForms()
 {
@@ -12,7 +12,7 @@ void RegisterDiagnosticsForms()
     // The execution log opens on the business date's rows.
     TFormRegistry::Register(QStringLiteral("TOrvantaLog"), [](QWidget* parent) {
         auto* form = new TOrvantaLog(parent);
-        const QDate today = DiagnosticsSettings()->SystemDate();
+        const QDate today = THotelSetupTX::SystemDateGet();
         auto xx = std::make_unique<TOrvantaExecuterLogXX>();
         xx->LoadData(today, today);
         form->SetXX(std::move(xx));
