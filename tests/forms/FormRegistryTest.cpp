@@ -23,7 +23,7 @@
 namespace {
 
 // The form classes the sources declare: classes of a `ui` folder that derive from
-// a window class.
+// a window class. `controls/ui` holds plain widgets (toggles, calendars), not windows.
 QStringList DeclaredForms()
 {
     static const QRegularExpression declaration(
@@ -33,7 +33,7 @@ QStringList DeclaredForms()
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!path.contains(QStringLiteral("/ui/")))
+        if (!path.contains(QStringLiteral("/ui/")) || path.contains(QStringLiteral("/controls/ui/")))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
