@@ -69,8 +69,9 @@ TEST_F(NightAuditTimerForm, TheButtonShowsSecondsAndWarningsLeftAndTheMessageThe
     const QPixmap picture = form.grab();
     EXPECT_FALSE(picture.isNull());
     // VENDRIX_FORM_PICTURES names a folder to look at the form in.
-    if (const QString pictures = qEnvironmentVariable("VENDRIX_FORM_PICTURES"); !pictures.isEmpty())
+    if (const QString pictures = qEnvironmentVariable("VENDRIX_FORM_PICTURES"); !pictures.isEmpty()) {
         EXPECT_TRUE(picture.save(pictures + QStringLiteral("/NightAuditTimerForm.png")));
+    }
 }
 
 TEST_F(NightAuditTimerForm, ThirtyTicksEndTheProgramWithItsLogWrittenOut)
