@@ -1126,6 +1126,25 @@ Please enter a valid date or remove input</source>
     </message>
 </context>
 <context>
+    <name>TNightAuditTimerForm</name>
+    <message>
+        <source>Current reservationstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
+<byte value="xd"/>
+Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
+<byte value="xd"/>
+This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Audit or Web Update Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
