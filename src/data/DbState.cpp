@@ -1,5 +1,7 @@
 #include "data/DbState.h"
 
+#include "core/Folders.h"
+
 #include "data/DataLog.h"
 #include "data/DbProcess.h"
 #include "data/EmbeddedDatabase.h"
@@ -123,8 +125,11 @@ void TDbState::Open()
         FDb.setPort(port.toInt());
     FDb.setUserName(ParamValue(FParams, QStringLiteral("User_Name")));
     FDb.setPassword(ParamValue(FParams, QStringLiteral("Password")));
-    if (FDialect.Provider() == TDbProvider::SQLite)
-        QDir().mkpath(QFileInfo(database).absolutePath());
+    // An embedded database holds the hotel's data: its folder and file are its
+    // owner's only.
+    if (FDialect.Provider() == TDbProvider::SQLite && !database.isEmpty() && !database.startsWith(QLatin1Char(':'))
+        && !database.startsWith(QLatin1String("file:")) && !QFileInfo::exists(database))
+        MakePrivateFile(database);
     if (!FDb.open())
         throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
                            .arg(ClassName(), database, FDb.lastError().text()),
@@ -366,7 +371,7 @@ QString TDbState::GetServiceParam(const QString& SectionName, const QString& Key
 {
     if (!DbUser || !DbUser->Sections())
         return QString();
-    return DbUser->Sections()->value(SectionName + QLatin1Char('/') + KeyName, DefaultValue).toString();
+    return DbUser->Sections()->Value(SectionName + QLatin1Char('/') + KeyName, DefaultValue);
 }
 
 void TDbState::StartTransaction(const QString& AStateName)
