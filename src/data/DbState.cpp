@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 // ----------------------------------------------------------- nested transactions
 
@@ -314,6 +315,10 @@ void TDbState::RollBack()
                 self->FNested->Reset();
         }
     } ended{this};
+    // Rolling back what the engine ended already would only raise "no transaction
+    // is active" and hide the error that ended it.
+    if (TransactionEndedByEngine())
+        return;
     try {
         ExecSession(QStringLiteral("/*%1.RollBack*/ROLLBACK").arg(ClassName()));
     } catch (const Exception& e) {
@@ -411,6 +416,14 @@ protected:
     QString BeginSQL() const override { return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"); }
     bool ConnectionIsBroken() override { return false; }
     bool FailedCommitEndsTransaction() const override { return false; }
+    bool TransactionEndedByEngine() override
+    {
+        const QVariant handle = Database().driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return false;
+        sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+        return db && sqlite3_get_autocommit(db) != 0;
+    }
     QString ServerDateTimeSQL() const override
     {
         return QStringLiteral("SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime')");
@@ -462,6 +475,12 @@ protected:
             while (PGresult* rest = PQgetResult(conn))
                 PQclear(rest);
         return PQtransactionStatus(conn) == PQTRANS_INERROR;
+    }
+    bool TransactionEndedByEngine() override
+    {
+        bool known = false;
+        PGconn* conn = Handle(known);
+        return conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
     }
     // The driver's libpq connection; the driver names its type after libpq's
     // struct ("pg_conn*").
