@@ -140,6 +140,7 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
+    CheckSingleStatement(QStringLiteral("Run"), sql);
     QSqlQuery q(FState->Database());
     q.setForwardOnly(true);
     if (FState->Dialect().Provider() == TDbProvider::PostgreSQL)
@@ -149,8 +150,10 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         ok = q.exec(sql);
     } else if ((ok = q.prepare(sql))) {
         for (const auto& [name, value] : params)
-            if (SqlUsesParam(sql, name))
+            if (SqlUsesParam(sql, name)) {
+                CheckBindableValue(name, value);
                 q.bindValue(QLatin1Char(':') + name, value);
+            }
         ok = q.exec();
     }
     if (!ok) {

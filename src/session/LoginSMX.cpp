@@ -160,6 +160,13 @@ TLoginSMX* GetLoginSMX()
 }
 
 namespace {
+// The name a failed login is logged under: a name that is no user's may be a
+// password typed into the wrong field, so it is masked.
+QString LoggedUserName(const QString& AUserName, bool AKnown)
+{
+    return AKnown ? AUserName.trimmed() : QStringLiteral("******** (no such user)");
+}
+
 // Set while this thread writes the connection log, whose own connections are not
 // logged.
 thread_local bool writingConnectionLog = false;
@@ -317,7 +324,8 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
         if (GetGlobalLog())
             Log().Add(letError, kClass + QStringLiteral("CanLogin Exception"),
                       QStringLiteral("UserID;PK_Department;HotelNumber;Exception"),
-                      {TVarRec(AUserName), TVarRec(APK_Department), TVarRec(AHotelNumber), TVarRec(e.Message())},
+                      {TVarRec(LoggedUserName(AUserName, ARow.Found)), TVarRec(APK_Department), TVarRec(AHotelNumber),
+                       TVarRec(e.Message())},
                       ppsBasic);
         return erUnspecifiedError;
     }
@@ -394,7 +402,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".Login failed"),
                       QStringLiteral("UserName;PK_Department;HotelNumber;Result"),
-                      {TVarRec(AUserName), TVarRec(APK_Department), TVarRec(AHotelNumber), TVarRec(int(r))},
+                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(APK_Department), TVarRec(AHotelNumber),
+                       TVarRec(int(r))},
                       ppsBasic);
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return r;
