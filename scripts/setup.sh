@@ -12,6 +12,8 @@ packages=(
   openssh-server openssh-client
   postgresql-15 postgresql-client-15 libpq-dev
 )
+# The print spooler (CUPS client library).
+packages+=(libcups2-dev)
 
 # Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)

@@ -4,38 +4,36 @@
 // start (or --create-database) opens the database that the connection settings
 // name, on SQLite or PostgreSQL, and creates it or brings it up to date.
 
-#include "SessionBindings.h"
+#include "core/CmdParamList.h"
 #include "core/CrashHandler.h"
+#include "core/LogFile.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/Catalogue.h"
-#include "diagnostics/ErrorLogStore.h"
-#include "session/HotelSetupFX.h"
-#include "session/SettingsReaders.h"
-#include "session/procedures/GetHotelSetupKeyValue.h"
+#include "core/TextCipher.h"
+#include "data/BaseQuery.h"
 #include "data/ObjectPool.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
+#include "diagnostics/LogOrvantaFX.h"
+#include "diagnostics/RegisterDiagnostics.h"
+#include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
-#include "schema/OrvantaDef.h"
 #include "schema/RDBFX.h"
+#include "schema/RegisterSchema.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
-
-#include "core/CmdParamList.h"
-#include "core/LogFile.h"
-#include "core/TextCipher.h"
-#include "data/BaseQuery.h"
-#include "diagnostics/LogOrvantaFX.h"
+#include "session/RegisterSession.h"
+#include "settings/HotelSetupFX.h"
+#include "settings/RegisterSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSysInfo>
+#include <QTextStream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCoreApplication>
-#include <QTextStream>
 
 namespace {
 
@@ -55,8 +53,6 @@ int CreateDatabase(QTextStream& out)
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
     out.flush();
-    // The settings store's database function is created with the others.
-    (void)GetHotelSetupKeyValueFunction();
     const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
         out << "  " << line << "\n";
         out.flush();
@@ -119,9 +115,14 @@ int main(int argc, char* argv[])
     // its user only.
     ::umask(077);
     TGuardedApplication<QCoreApplication> app(argc, argv);
-    // Errors nobody handled become reports in the error log, also a crash's.
     TCrashHandler::Install();
-    TErrorLogStore::Install();
+    // The composition root: each area registers its procedures, SQL functions and
+    // hooks, lowest rank first.
+    RegisterSchema();
+    RegisterSettings();
+    RegisterNumbers();
+    RegisterDiagnostics();
+    RegisterSession();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 
@@ -152,12 +153,6 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "Unknown argument: " << wrong << "\n\n" << parser.helpText();
         return 2;
     }
-    // Relations and lookups find the definitions of related tables in the catalogue.
-    SetCatalogue(&OrvantaDef());
-    // The number series and the other lower layers read the hotel settings store.
-    TSessionSettings::InstallDataSettingsReader();
-    // Error reports name the signed-in user; support mail and logs read the settings.
-    TSessionBindings::Install();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -401,6 +401,9 @@ public:
 protected:
     void ApplySessionSettings() override
     {
+        // Waits for other connections from the first statement on: switching a new
+        // database to WAL needs it alone, and several programs may open it at once.
+        ExecSession(LockTimeOutSQL(DefaultLockTimeOut.load()));
         // WAL lets readers go on while one writer works; FULL sync keeps a
         // committed sale through a power cut.
         ExecSession(QStringLiteral("PRAGMA journal_mode=WAL"));

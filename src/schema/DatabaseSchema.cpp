@@ -229,6 +229,17 @@ std::vector<TSchemaMigration> MakeMigrations()
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_OrvantaExecuterLog_DateStamp"),
                                       QStringLiteral("OrvantaExecuterLog"), QStringLiteral("DateStamp"));
          }},
+        // A user's recent list of one kind is read newest first; recording a use
+        // looks the object up by kind and number.
+        {6, QStringLiteral("RECENT_OBJECTS_INDEXES"), QStringLiteral("the indexes of the recently used objects"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_RecentlyUsedObjects_User_Kind_Number"),
+                                      QStringLiteral("RecentlyUsedObjects"),
+                                      QStringLiteral("UserIDNumber;ObjectTypeNumber;RecentlyUsedObjectNumber DESC"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_RecentlyUsedObjects_Kind_Object"),
+                                      QStringLiteral("RecentlyUsedObjects"),
+                                      QStringLiteral("ObjectTypeNumber;ObjectNumber"));
+         }},
     };
 }
 
@@ -343,8 +354,7 @@ void TDatabaseSchema::CreateTables(TDbState* AState, const QStringList& ATableNa
 
 void TDatabaseSchema::CreateSqlFunctions(TDbState* AState)
 {
-    // Named here so that its registration is linked into every program that
-    // creates a schema.
+    // The schema's own function even where its area was not registered.
     const TSqlFunction& own = GetReservationExternalReferenceFunction();
     std::vector<TSqlFunction> functions = TSqlFunctionRegistry::All();
     if (std::none_of(functions.begin(), functions.end(),

@@ -8,7 +8,7 @@
 #include "data/BaseQuery.h"
 #include "data/Observer.h"
 #include "data/XState.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"

@@ -4,7 +4,7 @@
 #include "core/Passwords.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
