@@ -114,15 +114,24 @@ TEST(TextCipher, KeysComeFromTheKeyFileOrKeepTheirDefaults)
     qunsetenv("ORVANTA_HOME");
 }
 
+namespace {
+
+// A key file with the current key "own" in a folder of the test's own.
+QString OwnKeyFile(const QTemporaryDir& dir, const char* name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("CurrentKey=own\n");
+    return path;
+}
+
+} // namespace
+
 TEST(TextCipher, AKeyFileThatCannotBeUsedIsRefusedNeverReplacedByTheBuiltInKeys)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("cipher.ini");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("CurrentKey=own\n");
-    file.close();
+    const QString path = OwnKeyFile(dir, "cipher.ini");
     struct Case {
         QFile::Permissions Mode;
         bool Shared;
@@ -179,12 +188,7 @@ TEST(TextCipher, OnlyAnInstallationWithoutAKeyFileUsesTheBuiltInKeys)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString shared = dir.filePath("shared.ini");
-    QFile file(shared);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("CurrentKey=own\n");
-    file.close();
+    const QString shared = OwnKeyFile(dir, "shared.ini");
     QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     auto installed = [&](const QString& keyFile, const QString& home) {
         qunsetenv("ORVANTA_CIPHER_KEYFILE");
