@@ -309,13 +309,17 @@ bool TLogThread::Post(TLogMessageKind AKind, std::unique_ptr<TLogMessage> AEntry
     bool wake = false;
     {
         std::unique_lock lock(FQueueLock);
-        // A full queue waits a moment for a writer that is writing; a writer that
-        // does not empty it in that time is stalled, and until it takes entries
-        // again the oldest are dropped (the writer says how many): the log never
-        // holds up the program.
-        if (FQueue.size() >= QueueCapacity && !FStalled && !FEnded
-            && !FRoom.wait_for(lock, StallWait, [this] { return FQueue.size() < QueueCapacity || FEnded; }))
-            FStalled = true;
+        // A full queue waits for a writer that is writing; a writer that wrote
+        // nothing for StallWait is stalled, and until it takes entries again the
+        // oldest are dropped (the writer says how many): the log never holds up
+        // the program.
+        while (FQueue.size() >= QueueCapacity && !FStalled && !FEnded) {
+            const quint64 before = FProgress.load(std::memory_order_relaxed);
+            if (FRoom.wait_for(lock, StallWait, [this] { return FQueue.size() < QueueCapacity || FEnded; }))
+                break;
+            if (FProgress.load(std::memory_order_relaxed) == before)
+                FStalled = true;
+        }
         if (FEnded)
             return false;
         while (FQueue.size() >= QueueCapacity && FQueue.front().Kind != lmkFinish) {
@@ -450,6 +454,7 @@ void TLogThread::WriteBatch(std::deque<Item>& batch)
         mirrored = FGUIEntries;
     }
     for (Item& item : batch) {
+        FProgress.fetch_add(1, std::memory_order_relaxed);
         switch (item.Kind) {
         case lmkStringListLog:
         case lmkParameterList: {

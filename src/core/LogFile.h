@@ -58,8 +58,8 @@ public:
                                     const QString& AFileName, qint64 AMSecs);
     static QString GenerateFilePath(const QString& AFileName, bool SeperateFolder, const QString& AFilePath);
 
-    // Queues one message. With QueueCapacity entries waiting it waits at most
-    // StallWait for the writer; a writer that took nothing in that time is stalled,
+    // Queues one message. With QueueCapacity entries waiting it waits while the
+    // writer makes progress; a writer that wrote nothing for StallWait is stalled,
     // and until it takes entries again the oldest entries are dropped without
     // waiting (the writer notes how many). False (and the entry dropped) once the
     // writer has ended.
@@ -140,6 +140,7 @@ private:
     std::condition_variable FRoom;
     std::deque<Item> FQueue;
     bool FStalled = false;
+    std::atomic<quint64> FProgress{0}; // entries the writer has taken in hand
     size_t FDropped = 0; // entries dropped from a full queue, not yet noted
     bool FWriterAsleep = false;
     bool FEnded = false;

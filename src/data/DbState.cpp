@@ -10,6 +10,8 @@
 #include "data/StatePool.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -406,7 +408,20 @@ protected:
         ExecSession(LockTimeOutSQL(DefaultLockTimeOut.load()));
         // WAL lets readers go on while one writer works; FULL sync keeps a
         // committed sale through a power cut.
-        ExecSession(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Two connections switching a new database at once may be refused at
+        // once (SQLite does not wait where waiting could deadlock): try again.
+        for (QElapsedTimer waited;;) {
+            if (!waited.isValid())
+                waited.start();
+            try {
+                ExecSession(QStringLiteral("PRAGMA journal_mode=WAL"));
+                break;
+            } catch (const Exception&) {
+                if (waited.elapsed() > DefaultLockTimeOut.load())
+                    throw;
+                QThread::msleep(20);
+            }
+        }
         ExecSession(QStringLiteral("PRAGMA synchronous=FULL"));
         if (!Writeable())
             ExecSession(QStringLiteral("PRAGMA query_only=1"));

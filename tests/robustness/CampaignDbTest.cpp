@@ -9,6 +9,8 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/RegisterNumbers.h"
+#include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
 #include "support/TestDatabase.h"
 
@@ -172,7 +174,7 @@ protected:
             QStringLiteral("SELECT COUNT(*) FROM Personel WHERE UserIDCode = 'SUPERVISOR'"),
             QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT Number) FROM HotelSetup_DefaultValues"),
             QStringLiteral("SELECT CASE WHEN COUNT(*) > 2000 THEN 1 ELSE 0 END FROM HotelSetup_DefaultValues")};
-        const QStringList expected = {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
+        const QStringList expected = {QString::number(TDatabaseSchema::Migrations().size()), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
                                       QStringLiteral("1")};
         QStringList wrong;
         for (int i = 0; i < checks.size(); ++i) {
@@ -253,7 +255,9 @@ TEST_F(Campaign, DrawsKilledAtAnyInstantNeverRepeatACommittedNumber)
     int kills = 0;
     for (int trial = 0; trial < trials; ++trial) {
         auto child = Start(QStringLiteral(DRAW_CHILD), {ConnectionString(database)});
-        QThread::msleep(150 + QRandomGenerator::global()->bounded(400));
+        // Killed while drawing: after its first number, at a random instant.
+        child->waitForReadyRead(60000);
+        QThread::msleep(QRandomGenerator::global()->bounded(300));
         if (child->state() == QProcess::Running) {
             ::kill(pid_t(child->processId()), SIGKILL);
             ++kills;
@@ -271,6 +275,7 @@ TEST_F(Campaign, DrawsKilledAtAnyInstantNeverRepeatACommittedNumber)
     EXPECT_EQ(repeats, 0);
     EXPECT_GT(drawn, 0) << "the child drew nothing";
     // The series goes on above every number handed out.
+    RegisterNumbers();
     GetStateCollection()->Init(ptNormal, ConnectionString(database));
     TXStateGuard work(QStringLiteral("Campaign.NextDraw"));
     const int next = TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), work.State());

@@ -6,6 +6,7 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/RegisterNumbers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
+    RegisterNumbers();
     try {
         GetStateCollection()->Init(ptNormal, QString::fromUtf8(argv[1]));
         for (;;) {
