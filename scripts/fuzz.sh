@@ -13,8 +13,13 @@ seconds=${VENDRIX_FUZZ_SECONDS:-60}
 build=build/fuzz
 targets=(userid cmdline records currency)
 
-CC=clang CXX=clang++ cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${VENDRIX_FUZZ_JOBS:-4}" >/dev/null
+mkdir -p "$build"
+if ! { CC=clang CXX=clang++ cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build" -j "${VENDRIX_FUZZ_JOBS:-4}"; } >"$build/build.log" 2>&1; then
+  echo "fuzz: the targets did not build"
+  tail -n 40 "$build/build.log"
+  exit 1
+fi
 
 pids=()
 for t in "${targets[@]}"; do
