@@ -122,6 +122,10 @@ void TMSSQLRDBFX::LockSchema(TDbState* AState)
     const QString lock = AState->Dialect().KeyLockSQL();
     if (lock.isEmpty())
         return;
+    // The other program may be in the middle of a whole creation.
+    constexpr int kSchemaLockWait = 120000;
+    if (AState->LockTimeOut() < kSchemaLockWait)
+        AState->SetLockTimeOut(kSchemaLockWait);
     TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TMSSQLRDBFX.LockSchema*/") + lock);
     q.CommandParams().Set(QStringLiteral("pLockKey"), QStringLiteral("vendrix.schema"));

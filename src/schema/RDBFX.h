@@ -43,7 +43,8 @@ public:
     static bool CreateDatabaseIfMissing(const QStringList& AParams);
     // Makes concurrent changes of the schema (and of what creation stores) take
     // turns until AState's transaction ends: the second waits, then finds the work
-    // done. Nothing on SQLite, where a writer holds the only write lock anyway.
+    // done (waiting up to two minutes). Nothing on SQLite, where a writer holds the
+    // only write lock anyway.
     static void LockSchema(TDbState* AState);
     // The longest name PostgreSQL keeps (bytes); a longer one would be cut.
     static constexpr int MaxPostgresNameBytes = 63;
