@@ -25,6 +25,7 @@
 #include "session/RegisterSession.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
+#include "shell/forms/RegisterForms.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -123,6 +124,8 @@ int main(int argc, char* argv[])
     RegisterNumbers();
     RegisterDiagnostics();
     RegisterSession();
+    // Messages are shown as message boxes where there are windows, else logged.
+    RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 
