@@ -6,6 +6,7 @@
 
 #include "core/Passwords.h"
 #include "data/ObjectPool.h"
+#include "data/SqlFunctions.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
@@ -148,6 +149,8 @@ protected:
         check.setPort(FConnection[QStringLiteral("Port")].toInt());
         check.setUserName(FConnection[QStringLiteral("User_Name")]);
         EXPECT_TRUE(check.open()) << check.lastError().text().toStdString();
+        if (!Postgres())
+            TSqlFunctionRegistry::InstallOnSQLite(check); // text columns use the program's collation
         return check;
     }
     QString Scalar(const QString& database, const QString& sql)
