@@ -18,6 +18,7 @@
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/OrvantaDef.h"
+#include "wares/RegisterWares.h"
 #include "schema/RDBFX.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
@@ -110,6 +111,8 @@ int main(int argc, char* argv[])
     TSessionSettings::InstallDataSettingsReader();
     // Error reports name the signed-in user; support mail and logs read the settings.
     TSessionBindings::Install();
+    // The login reads departments through the wares area.
+    RegisterWares();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

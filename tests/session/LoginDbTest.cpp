@@ -11,6 +11,7 @@
 #include "session/Personnel.h"
 #include "session/Terminals.h"
 #include "support/RecordingLog.h"
+#include "wares/RegisterWares.h"
 
 #include <QSqlRecord>
 
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         TPoolTest::SetUp();
+        RegisterWares();
         TDatabaseSchema::Update();
         THotelSetupTX::CacheClear(true);
         THotelSetupTX::SystemDateReload();
