@@ -229,6 +229,17 @@ std::vector<TSchemaMigration> MakeMigrations()
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_OrvantaExecuterLog_DateStamp"),
                                       QStringLiteral("OrvantaExecuterLog"), QStringLiteral("DateStamp"));
          }},
+        // A user's recent list of one kind is read newest first; recording a use
+        // looks the object up by kind and number.
+        {6, QStringLiteral("RECENT_OBJECTS_INDEXES"), QStringLiteral("the indexes of the recently used objects"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_RecentlyUsedObjects_User_Kind_Number"),
+                                      QStringLiteral("RecentlyUsedObjects"),
+                                      QStringLiteral("UserIDNumber;ObjectTypeNumber;RecentlyUsedObjectNumber DESC"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_RecentlyUsedObjects_Kind_Object"),
+                                      QStringLiteral("RecentlyUsedObjects"),
+                                      QStringLiteral("ObjectTypeNumber;ObjectNumber"));
+         }},
     };
 }
 

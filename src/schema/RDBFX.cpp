@@ -169,8 +169,11 @@ void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QStr
 {
     CheckName(QStringLiteral("CreateIndex"), AName);
     CheckName(QStringLiteral("CreateIndex"), ATableName);
-    for (const QString& column : AColumns.split(QLatin1Char(';')))
+    for (QString column : AColumns.split(QLatin1Char(';'))) {
+        if (column.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive))
+            column.chop(5);
         CheckName(QStringLiteral("CreateIndex"), column);
+    }
     RunDDL(AState, QStringLiteral("CreateIndex"), AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns));
 }
 

@@ -54,7 +54,8 @@ public:
     static void DeleteTable(TDbState* AState, const QString& AName);
     // Adds a column of the definition to its existing table.
     static void AddColumn(TDbState* AState, const TTableDef& ADef, const QString& AColumnName);
-    // An index over the ";"-separated columns, unless one of that name exists.
+    // An index over the ";"-separated columns, unless one of that name exists; a
+    // column may be followed by " DESC" to be kept newest first.
     static void CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName,
                             const QString& AColumns);
     // Has the server renew its statistics of one table, so that its plans are

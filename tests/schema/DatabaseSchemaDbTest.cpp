@@ -209,7 +209,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     QStringList progress;
     const QStringList run = TDatabaseSchema::Update([&](const QString& line) { progress << line; });
     EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
-                                "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX"}));
+                                "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
+                                "MIGRATION0006_RECENT_OBJECTS_INDEXES"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -217,6 +218,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     const QSet<QString> indexes = IndexNames(db);
     for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes())
         EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
+    EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
+    EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
 
     // The first hotel, its business date, and its supervisor, who logs in to a
     // department of that hotel and sets a password first.
@@ -380,7 +383,8 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
     EXPECT_TRUE(first.contains("Created 456 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
-    EXPECT_TRUE(first.contains("5 migrations run")) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
+        << first.toStdString();
     const QString second = run();
     EXPECT_TRUE(second.endsWith("The database is up to date.\n")) << second.toStdString();
     EXPECT_FALSE(second.contains("Created") || second.contains("Migration")) << second.toStdString();

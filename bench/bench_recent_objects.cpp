@@ -1,0 +1,208 @@
+// Cost of recording a use in the recently used objects on a table of 100,000
+// rows, against the same two statements (the user's newest row of the object
+// from that day, then the insert) run directly through the driver and prepared
+// once; and the cost of opening a user's customer list.
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form ("Provider=postgres;HostName=…;Port=…;Database=…;
+// User_Name=…;Password=…"); the tables are created afresh there through the
+// schema code, with the migration that indexes them.
+//
+//   Add / RawLocateAndInsert: a use of an object not yet in the user's list,
+//   inside units of work of a hundred uses each (the commits not timed)
+//   OpenCustomers: the user's 20 newest customers, joined to Customer
+
+#include "BenchDatabase.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "schema/DatabaseSchema.h"
+#include "shell/recent/RecentlyUsedObjectFX.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kUsers = 50;
+constexpr int kCustomers = 2000;
+const QDateTime kStamp(QDate(2024, 3, 5), QTime(10, 0));
+// The user whose uses are recorded, and another whose customer list is read.
+constexpr int kWriter = 8;
+constexpr int kReader = 7;
+
+QString Engine()
+{
+    return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
+}
+
+void Prepare(QSqlQuery& q, const QString& sql)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+}
+
+void Run(QSqlQuery& q)
+{
+    if (!q.exec())
+        throw std::runtime_error((q.lastQuery() + ": " + q.lastError().text()).toStdString());
+}
+
+// The tables through the schema code, then 100,000 uses spread over 50 users and
+// every kind, and the customers they name.
+void InitDatabase()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    InitBenchPool();
+    TXStateGuard work(QStringLiteral("Bench.Schema"));
+    TDbState* state = work.State();
+    state->Execute(QStringLiteral("DROP TABLE IF EXISTS RecentlyUsedObjects"));
+    state->Execute(QStringLiteral("DROP TABLE IF EXISTS Customer"));
+    TDatabaseSchema::CreateTables(state, {"RecentlyUsedObjects", "Customer"});
+    for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
+        if (migration.Name == QLatin1String("RECENT_OBJECTS_INDEXES"))
+            migration.Run(*state, {});
+
+    QSqlQuery customer(state->Database());
+    Prepare(customer, QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME) VALUES (:n, :t)"));
+    for (int n = 1; n <= kCustomers; ++n) {
+        customer.bindValue(QStringLiteral(":n"), n);
+        customer.bindValue(QStringLiteral(":t"), QStringLiteral("Customer %1").arg(n));
+        Run(customer);
+    }
+    QSqlQuery use(state->Database());
+    Prepare(use, QStringLiteral("INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, UserIDNumber, ObjectNumber,"
+                                " ObjectNumber2, ObjectString, ObjectString2, Status, DateTimeStamp)"
+                                " VALUES (:k, :u, :o, 0, :t, '', 0, :d)"));
+    for (int i = 0; i < kRows; ++i) {
+        const int object = 1 + (i / kUsers) % kCustomers;
+        use.bindValue(QStringLiteral(":k"), i % (recentFolio + 1));
+        use.bindValue(QStringLiteral(":u"), 1 + i % kUsers);
+        use.bindValue(QStringLiteral(":o"), object);
+        use.bindValue(QStringLiteral(":t"), QStringLiteral("Object %1").arg(object));
+        use.bindValue(QStringLiteral(":d"), state->Dialect().DateTimeParam(kStamp.addSecs(-60 * (kRows - i))));
+        Run(use);
+    }
+    work.Commit();
+    TXStateGuard analyze(QStringLiteral("Bench.Analyze"));
+    analyze.State()->Execute(analyze.State()->Dialect().AnalyzeSQL());
+    analyze.Commit();
+}
+
+// Every hundredth use commits its unit of work and begins the next, off the
+// clock: the commit costs the same for both rows.
+void NextUnitOfWork(benchmark::State& bench, TDbState* state, int& done)
+{
+    if (++done % 100 == 0) {
+        bench.PauseTiming();
+        state->Commit();
+        state->BeginTrans();
+        bench.ResumeTiming();
+    }
+}
+
+// New objects of the writing user, numbered beyond every stored one.
+int NextObject()
+{
+    static int object = 1000000;
+    return ++object;
+}
+
+void Add(benchmark::State& bench)
+{
+    InitDatabase();
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Add"));
+    int done = 0;
+    for (auto _ : bench) {
+        NextUnitOfWork(bench, state, done);
+        const int object = NextObject();
+        TRecentlyUsedObjectFX::Add(state, recentCustomers, kStamp, kWriter, 0, object, 0,
+                                   QStringLiteral("Object %1").arg(object), QStringLiteral("1"));
+    }
+    TXState::Drop(state, true);
+}
+
+void RawLocateAndInsert(benchmark::State& bench)
+{
+    InitDatabase();
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"));
+    QSqlQuery locate(state->Database());
+    Prepare(locate, QStringLiteral(
+                        "SELECT RUO.* FROM RecentlyUsedObjects RUO"
+                        " WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber"
+                        " AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp"
+                        " AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)"
+                        " ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1"));
+    QSqlQuery insert(state->Database());
+    Prepare(insert, QStringLiteral("INSERT INTO RecentlyUsedObjects (UserIDNumber, Status, ObjectTypeNumber,"
+                                   " ObjectString2, ObjectString, ObjectNumber2, ObjectNumber, DateTimeStamp)"
+                                   " VALUES (:u, 0, :k, :t2, :t, 0, :o, :d)"));
+    const QVariant day = state->Dialect().DateTimeParam(kStamp.date().startOfDay());
+    const QVariant stamp = state->Dialect().DateTimeParam(kStamp);
+    int done = 0;
+    for (auto _ : bench) {
+        NextUnitOfWork(bench, state, done);
+        const int object = NextObject();
+        locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(recentCustomers));
+        locate.bindValue(QStringLiteral(":ObjectNumber"), object);
+        locate.bindValue(QStringLiteral(":UserIDNumber"), kWriter);
+        locate.bindValue(QStringLiteral(":DateTimeStamp"), day);
+        locate.bindValue(QStringLiteral(":ObjectNumber2"), 0);
+        Run(locate);
+        if (locate.next())
+            bench.SkipWithError("the new object was found");
+        locate.finish();
+        insert.bindValue(QStringLiteral(":u"), kWriter);
+        insert.bindValue(QStringLiteral(":k"), int(recentCustomers));
+        insert.bindValue(QStringLiteral(":t2"), QStringLiteral("1"));
+        insert.bindValue(QStringLiteral(":t"), QStringLiteral("Object %1").arg(object));
+        insert.bindValue(QStringLiteral(":o"), object);
+        insert.bindValue(QStringLiteral(":d"), stamp);
+        Run(insert);
+        insert.finish();
+    }
+    TXState::Drop(state, true);
+}
+
+void OpenCustomers(benchmark::State& bench)
+{
+    InitDatabase();
+    TRecentlyUsedObjectFX list;
+    for (auto _ : bench) {
+        list.OpenCustomers(kReader, false, 9);
+        list.Open();
+        benchmark::DoNotOptimize(list.RecordCount());
+        list.Close();
+    }
+}
+
+template <typename... Args>
+void Register(const std::string& name, Args&&... args)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::string engine = Engine().toStdString();
+    Register("RawLocateAndInsert/" + engine, RawLocateAndInsert);
+    Register("Add/" + engine, Add);
+    Register("OpenCustomers/" + engine, OpenCustomers);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
