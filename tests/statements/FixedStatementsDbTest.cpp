@@ -5,9 +5,8 @@
 //
 // The statements are found in the sources rather than registered by hand: a fixed
 // text is a string literal (adjacent literals joined) that starts with the origin
-// comment of a query class ("/*T<Name>FX."), or in a query class's own source
-// (<Name>FX.cpp) with a statement's first word, and that is used whole, neither
-// joined with other text nor completed by arg(). A new query class is checked without anyone
+// comment of a query class ("/*T<Name>FX.") and is used whole, neither joined with
+// other text nor completed by arg(). A new query class is checked without anyone
 // having to remember to list its statements.
 
 #include "data/PoolFixture.h"
@@ -47,13 +46,12 @@ QString Unescape(const QString& ALiteral)
 bool IsSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
 
 // The fixed statements of query classes in one source text.
-QStringList FindFixedStatements(const QString& ASource, bool AQueryClassFile)
+QStringList FindFixedStatements(const QString& ASource)
 {
     static const QRegularExpression opening(QStringLiteral("QStringLiteral\\(\\s*\""));
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     static const QRegularExpression origin(QStringLiteral("^/\\*T[A-Za-z0-9_]*FX\\.[A-Za-z0-9_]+\\*/"));
     static const QRegularExpression extendable(QStringLiteral("^\\s*QString\\s+\\w+\\s*=\\s*$"));
-    static const QRegularExpression verb(QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"));
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
     // Inspection of one engine's own catalogue is that engine's only.
     static const QRegularExpression engineOwn(QStringLiteral("\\b(pg_|sqlite_)"));
@@ -90,8 +88,7 @@ QStringList FindFixedStatements(const QString& ASource, bool AQueryClassFile)
         const bool joined = extended || (before >= 0 && ASource[before] == QLatin1Char('+'))
                             || (after < ASource.size()
                                 && (ASource[after] == QLatin1Char('+') || ASource[after] == QLatin1Char('.')));
-        const bool ofQueryClass = origin.match(text).hasMatch() || (AQueryClassFile && verb.match(text).hasMatch());
-        if (joined || !ofQueryClass || placeholder.match(text).hasMatch()
+        if (joined || !origin.match(text).hasMatch() || placeholder.match(text).hasMatch()
             || engineOwn.match(text).hasMatch())
             continue;
         found << text;
@@ -109,7 +106,7 @@ QList<TFixedText> AllFixedStatements()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        for (const QString& text : FindFixedStatements(QString::fromUtf8(file.readAll()), path.endsWith(QLatin1String("FX.cpp"))))
+        for (const QString& text : FindFixedStatements(QString::fromUtf8(file.readAll())))
             all << TFixedText{QDir(root).relativeFilePath(path), text};
     }
     return all;
@@ -126,12 +123,7 @@ TEST(FixedStatementScan, FindsWholeTextsOfQueryClassesOnly)
         "q.SetCommand(QStringLiteral(\"/*TSQLCL.Version*/SELECT 1\"));\n"
         "    QString sql = QStringLiteral(\"/*TWareFX.Insert*/INSERT INTO Ware VALUES \");\n"
         "q.SetCommand(QStringLiteral(\"/*TSystemFX.Id*/SELECT oid FROM pg_database\"));\n");
-    EXPECT_EQ(FindFixedStatements(source, false),
-              QStringList{QStringLiteral("/*TWareFX.Select*/SELECT A FROM \"Ware\"")});
-    // In a query class's own file, a statement without its origin comment counts too.
-    const QString queryClass = QStringLiteral("const QString kAll = QStringLiteral(\"DELETE FROM Ware\");\n"
-                                              "const QString kNote = QStringLiteral(\"Ware not found\");\n");
-    EXPECT_EQ(FindFixedStatements(queryClass, true), QStringList{QStringLiteral("DELETE FROM Ware")});
+    EXPECT_EQ(FindFixedStatements(source), QStringList{QStringLiteral("/*TWareFX.Select*/SELECT A FROM \"Ware\"")});
 }
 
 class FixedStatements : public TPoolTest {
