@@ -1,0 +1,13 @@
+#include "controls/HoliDay.h"
+
+#include <QLocale>
+
+THoliDay::THoliDay(const QString& Native, const QString& English, const QDate& aDate)
+    : NativeName(Native), EnglishName(English.isEmpty() ? Native : English), Date(aDate)
+{
+}
+
+QString THoliDay::DateAsStr() const
+{
+    return QLocale().toString(Date, FriendlyDate ? QLocale::LongFormat : QLocale::ShortFormat);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// One named day of the holiday list: a public holiday, a named observance or a
+// plain Sunday, with its name in the country's language and in English.
+
+#include <QDate>
+#include <QString>
+
+class THoliDay {
+public:
+    // An empty English name takes the native one.
+    THoliDay(const QString& Native, const QString& English, const QDate& aDate);
+
+    QString NativeName;
+    QString EnglishName;
+    QDate Date;
+    // True: DateAsStr in the locale's long date format; false: its short format.
+    bool FriendlyDate = true;
+
+    QString DateAsStr() const;
+};
