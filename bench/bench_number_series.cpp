@@ -16,6 +16,7 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/RegisterNumbers.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv)
     // measures. Keeping freed memory makes the two rows comparable.
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     QCoreApplication app(argc, argv);
+    RegisterNumbers();
     const std::string engine = Engine().toStdString();
     Register("RawUpdateReturningAutocommit/" + engine, RawUpdateReturningAutocommit);
     Register("GetNextAutocommit/" + engine, DrawAutocommit, idtGlobalTransaction, -1, -1);

@@ -10,8 +10,9 @@
 #include "schema/defs/HotelSetupDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
-#include "session/HotelSetupTX.h"
-#include "session/procedures/GetHotelSetupKeyValue.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/RegisterSettings.h"
+#include "settings/procedures/GetHotelSetupKeyValue.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -32,6 +33,7 @@ void InitDatabase()
     if (done)
         return;
     done = true;
+    RegisterSettings();
     InitBenchPool();
     TXStateGuard work(QStringLiteral("Bench.Setup"));
     TDbState* s = work.State();

@@ -83,35 +83,225 @@ function(vendrix_check_logic_libraries)
   endforeach()
 endfunction()
 
-# vendrix_area(<area> [DEPS ...]): the library vendrix_<area> from src/<area>/*.cpp and
-# src/<area>/procedures/*.cpp, and vendrix_<area>_ui from src/<area>/ui/*.cpp when
-# that folder has sources. Call it from src/<area>/CMakeLists.txt.
+# ---------------------------------------------------------------- areas and ranks
+#
+# An area is a folder of src/ built as one library; a folder inside an area
+# ("shell/recent", "session/output") may be a library of its own. Each area
+# declares the areas it may use (USES); they are linked, and tools/includecheck
+# refuses, at build time, an #include of any area the library did not declare and
+# of another area's ui/. An area may only use areas declared before it: the order
+# of src/CMakeLists.txt is the rank, lowest first (see docs/architecture.md).
+#
+# The UI libraries every area's ui/ may build on.
+set(VENDRIX_SHARED_UI core/ui controls/ui shell/forms controls/dialogs)
+set_property(GLOBAL PROPERTY VENDRIX_AREA_RULES "")
+set_property(GLOBAL PROPERTY VENDRIX_AREA_FOLDERS "")
+set(VENDRIX_AREA_RULES_FILE "${PROJECT_BINARY_DIR}/area-rules.txt")
+
+# The folder of the calling CMakeLists.txt relative to src/ ("numbers", "shell/recent").
+function(_vendrix_area_folder out)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# Turns USES entries (folders) and vendrix_* link targets into declared folders and
+# the targets to link; stops when a used area is unknown or not yet declared.
+function(_vendrix_resolve_uses self out_folders out_targets)
+  set(folders "")
+  set(targets "")
+  foreach(entry IN LISTS ARGN)
+    if(entry MATCHES "^vendrix_")
+      get_property(folder GLOBAL PROPERTY VENDRIX_TARGET_FOLDER_${entry})
+      if(NOT folder)
+        continue() # a library outside the areas (test support and the like)
+      endif()
+      set(target ${entry})
+    else()
+      set(folder ${entry})
+      string(REPLACE "/" "_" key "${folder}")
+      get_property(target GLOBAL PROPERTY VENDRIX_AREA_TARGET_${key})
+      if(NOT target)
+        message(FATAL_ERROR "Area '${self}' uses '${folder}', which is not declared before it. "
+                            "src/CMakeLists.txt lists the areas lowest rank first; an area uses only lower ones.")
+      endif()
+    endif()
+    list(APPEND folders ${folder})
+    list(APPEND targets ${target})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(${out_folders} "${folders}" PARENT_SCOPE)
+  set(${out_targets} "${targets}" PARENT_SCOPE)
+endfunction()
+
+# Records a library's folder and declarations, and adds the include check that
+# runs whenever one of its files changes.
+function(_vendrix_declare_area target folder flags files)
+  string(REPLACE "/" "_" key "${folder}")
+  set_property(GLOBAL PROPERTY VENDRIX_AREA_TARGET_${key} ${target})
+  set_property(GLOBAL PROPERTY VENDRIX_TARGET_FOLDER_${target} ${folder})
+  set_property(GLOBAL APPEND PROPERTY VENDRIX_AREA_FOLDERS ${folder})
+  string(JOIN " " line ${folder} ${flags} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VENDRIX_AREA_RULES "${line}")
+  set_property(GLOBAL PROPERTY VENDRIX_AREA_USES_${key} ${ARGN})
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.includes")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND includecheck "${PROJECT_SOURCE_DIR}/src" "${VENDRIX_AREA_RULES_FILE}" "${folder}" "${stamp}" ${files}
+    DEPENDS includecheck "${VENDRIX_AREA_RULES_FILE}" ${files}
+    COMMENT "Checking the includes of ${folder}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${stamp}")
+endfunction()
+
+# Writes the rules the include check reads; runs at the end of configuration.
+function(vendrix_write_area_rules)
+  get_property(rules GLOBAL PROPERTY VENDRIX_AREA_RULES)
+  string(JOIN " " shared shared-ui ${VENDRIX_SHARED_UI})
+  list(APPEND rules "${shared}")
+  string(JOIN "\n" text ${rules})
+  file(CONFIGURE OUTPUT "${VENDRIX_AREA_RULES_FILE}" CONTENT "${text}\n" @ONLY)
+endfunction()
+
+# vendrix_area(<name> [USES <area folder>...] [UI_USES <ui folder>...] [DEPS <target>...]
+#              [UI_DEPS <target>...] [SOURCES <extra source>...] [COMPOSES_UI] [UI])
+# The library vendrix_<name> from the folder's *.cpp and procedures/*.cpp (plus
+# SOURCES), and vendrix_<name>_ui from ui/*.cpp when that folder has sources. USES
+# names the areas the library may include and links them; the ui library may use
+# its own area, what the area uses, and UI_USES. DEPS are outside libraries (Qt,
+# SQLite …); a vendrix_* target among them counts as a USES entry. COMPOSES_UI
+# lets the library include every declared area's ui/ (the main window, the program).
+# UI makes the folder's own library a UI library (shell/mainwindow, whose folder is
+# all forms) that may link QtWidgets.
+# Call it from src/<folder>/CMakeLists.txt.
 function(vendrix_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "COMPOSES_UI;UI" "" "USES;UI_USES;DEPS;UI_DEPS;SOURCES" ${ARGN})
+  _vendrix_area_folder(folder)
+  set(dep_areas ${ARG_DEPS})
+  list(FILTER dep_areas INCLUDE REGEX "^vendrix_")
+  _vendrix_resolve_uses(${folder} uses use_targets ${ARG_USES} ${dep_areas})
+  set(outside ${ARG_DEPS})
+  list(FILTER outside EXCLUDE REGEX "^vendrix_")
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
                                       "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.cpp")
-  vendrix_library(vendrix_${area} SOURCES ${sources} DEPS ${ARG_DEPS})
+  file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+                                    "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.cpp"
+                                    "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.h")
+  if(ARG_UI)
+    vendrix_ui_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
+  else()
+    vendrix_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
+  endif()
+  set(flags -)
+  if(ARG_COMPOSES_UI)
+    set(flags composes-ui)
+  endif()
+  _vendrix_declare_area(vendrix_${area} ${folder} ${flags} "${files}" ${uses})
+
   file(GLOB ui_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
   if(ui_sources)
-    vendrix_ui_library(vendrix_${area}_ui SOURCES ${ui_sources} DEPS vendrix_${area} ${ARG_UI_DEPS})
+    set(ui_dep_areas ${ARG_UI_DEPS})
+    list(FILTER ui_dep_areas INCLUDE REGEX "^vendrix_")
+    _vendrix_resolve_uses(${folder}/ui ui_uses ui_targets ${ARG_UI_USES} ${ui_dep_areas})
+    set(ui_outside ${ARG_UI_DEPS})
+    list(FILTER ui_outside EXCLUDE REGEX "^vendrix_")
+    file(GLOB ui_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h")
+    vendrix_ui_library(vendrix_${area}_ui SOURCES ${ui_sources} DEPS vendrix_${area} ${ui_targets} ${ui_outside})
+    _vendrix_declare_area(vendrix_${area}_ui ${folder}/ui ${flags} "${ui_files}" ${folder} ${uses} ${ui_uses})
   endif()
 endfunction()
 
-# vendrix_area_tests(<area> DEPS ...): tests/<area>/*Test.cpp become <area>_tests;
+# vendrix_program(<target> USES <area folder>...): checks the includes of a program
+# folder (src/app) like an area's and links the areas it uses.
+function(vendrix_program target)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  _vendrix_area_folder(folder)
+  _vendrix_resolve_uses(${folder} uses use_targets ${ARG_USES})
+  target_link_libraries(${target} PRIVATE ${use_targets})
+  file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  _vendrix_declare_area(${target} ${folder} composes-ui "${files}" ${uses})
+endfunction()
+
+# The areas library folders may use, themselves and everything below them, lowest
+# rank first.
+function(_vendrix_area_closure folders out)
+  get_property(order GLOBAL PROPERTY VENDRIX_AREA_FOLDERS)
+  set(wanted ${folders})
+  set(changed TRUE)
+  while(changed)
+    set(changed FALSE)
+    foreach(f IN LISTS wanted)
+      string(REPLACE "/" "_" key "${f}")
+      get_property(uses GLOBAL PROPERTY VENDRIX_AREA_USES_${key})
+      foreach(u IN LISTS uses)
+        if(NOT u IN_LIST wanted)
+          list(APPEND wanted ${u})
+          set(changed TRUE)
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(result "")
+  foreach(f IN LISTS order)
+    if(f IN_LIST wanted)
+      list(APPEND result ${f})
+    endif()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# vendrix_test_registration(<test target> <area folder> [<other area folder>...]):
+# the test program's RegisterAreasUnderTest(), which the test mains call:
+# Register<Area>() of the areas and of every area below them that has one
+# (src/<folder>/Register<Name>.h), lowest rank first, as the program's main does.
+function(vendrix_test_registration target folder)
+  _vendrix_area_closure("${folder};${ARGN}" areas)
+  set(includes "")
+  set(calls "")
+  foreach(f IN LISTS areas)
+    get_filename_component(last "${f}" NAME)
+    string(SUBSTRING "${last}" 0 1 first)
+    string(TOUPPER "${first}" first)
+    string(SUBSTRING "${last}" 1 -1 rest)
+    set(name "Register${first}${rest}")
+    if(EXISTS "${PROJECT_SOURCE_DIR}/src/${f}/${name}.h")
+      string(APPEND includes "#include \"${f}/${name}.h\"\n")
+      string(APPEND calls "    ${name}();\n")
+    endif()
+  endforeach()
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_registration.cpp")
+  file(CONFIGURE OUTPUT "${out}"
+       CONTENT "// Generated by vendrix_test_registration: the areas ${target} builds on.\n${includes}\nvoid RegisterAreasUnderTest()\n{\n${calls}}\n"
+       @ONLY)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()
+
+# vendrix_area_tests(<area> DEPS ...): tests/<folder>/*Test.cpp become <area>_tests;
 # files named *DbTest.cpp become <area>_db_tests, which the test script runs on both
-# engines.
+# engines. Their RegisterAreasUnderTest() registers the area of the folder and the
+# areas among DEPS (a higher area that fills a hook the tests need, or the areas of
+# a test folder that is no area), with everything below them.
 function(vendrix_area_tests area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(dep_folders "")
+  foreach(dep IN LISTS ARG_DEPS)
+    get_property(dep_folder GLOBAL PROPERTY VENDRIX_TARGET_FOLDER_${dep})
+    if(dep_folder)
+      list(APPEND dep_folders ${dep_folder})
+    endif()
+  endforeach()
   file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
   set(unit ${all})
   list(FILTER unit EXCLUDE REGEX "DbTest\\.cpp$")
   set(db ${all})
   list(FILTER db INCLUDE REGEX "DbTest\\.cpp$")
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(unit)
     vendrix_test(${area}_tests SOURCES ${unit} DEPS ${ARG_DEPS})
+    vendrix_test_registration(${area}_tests ${folder} ${dep_folders})
   endif()
   if(db)
     vendrix_test(${area}_db_tests DATABASE SOURCES ${db} DEPS ${ARG_DEPS})
+    vendrix_test_registration(${area}_db_tests ${folder} ${dep_folders})
   endif()
 endfunction()
 

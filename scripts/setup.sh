@@ -12,6 +12,8 @@ packages=(
   openssh-server openssh-client
   postgresql-15 postgresql-client-15 libpq-dev
 )
+# The print spooler (CUPS client library).
+packages+=(libcups2-dev)
 
 missing=()
 for p in "${packages[@]}"; do

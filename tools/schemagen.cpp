@@ -194,6 +194,20 @@ void CheckName(const std::string& name, const char* what)
         throw ParseError(std::string(what) + " '" + name + "' is a C++ keyword");
 }
 
+// An area is a folder of src/: identifiers joined by '/' ("session/output").
+void CheckAreaFolder(const std::string& name)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = name.find('/', from);
+        if (!IsIdentifier(name.substr(from, slash == std::string::npos ? std::string::npos : slash - from)))
+            throw ParseError("area '" + name + "' is not a folder of identifiers joined by '/'");
+        if (slash == std::string::npos)
+            return;
+        from = slash + 1;
+    }
+}
+
 // An attribute named Type is reached through Type_ (the attribute keeps its name).
 std::string AccessorName(const Attribute& a)
 {
@@ -370,7 +384,7 @@ Catalogue ParseCatalogue(const fs::path& path)
                 if (!tables.empty())
                     throw ParseError("the areas are named before the first table");
                 for (size_t i = 1; i < w.size(); ++i) {
-                    CheckName(w[i], "area");
+                    CheckAreaFolder(w[i]);
                     if (!areas.insert(w[i]).second)
                         throw ParseError("area '" + w[i] + "' is named twice");
                     result.areas.push_back(w[i]);

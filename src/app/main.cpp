@@ -4,24 +4,23 @@
 // start (or --create-database) opens the database that the connection settings
 // name, on SQLite or PostgreSQL, and creates it or brings it up to date.
 
-#include "SessionBindings.h"
 #include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/Catalogue.h"
-#include "diagnostics/ErrorLogStore.h"
-#include "session/HotelSetupFX.h"
-#include "session/SettingsReaders.h"
-#include "session/procedures/GetHotelSetupKeyValue.h"
 #include "data/ObjectPool.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
+#include "diagnostics/RegisterDiagnostics.h"
+#include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
-#include "schema/OrvantaDef.h"
-#include "wares/RegisterWares.h"
 #include "schema/RDBFX.h"
+#include "schema/RegisterSchema.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
+#include "session/RegisterSession.h"
+#include "settings/HotelSetupFX.h"
+#include "settings/RegisterSettings.h"
+#include "wares/RegisterWares.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,8 +44,6 @@ int CreateDatabase(QTextStream& out)
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
     out.flush();
-    // The settings store's database function is created with the others.
-    (void)GetHotelSetupKeyValueFunction();
     const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
         out << "  " << line << "\n";
         out.flush();
@@ -83,9 +80,15 @@ void SetSupervisorPassword(const QString& password, QTextStream& out)
 int main(int argc, char* argv[])
 {
     TGuardedApplication<QCoreApplication> app(argc, argv);
-    // Errors nobody handled become reports in the error log, also a crash's.
     TCrashHandler::Install();
-    TErrorLogStore::Install();
+    // The composition root: each area registers its procedures, SQL functions and
+    // hooks, lowest rank first.
+    RegisterSchema();
+    RegisterSettings();
+    RegisterNumbers();
+    RegisterDiagnostics();
+    RegisterSession();
+    RegisterWares();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 
@@ -105,14 +108,6 @@ int main(int argc, char* argv[])
         QStringLiteral("password"));
     parser.addOption(passwordOption);
     parser.process(app);
-    // Relations and lookups find the definitions of related tables in the catalogue.
-    SetCatalogue(&OrvantaDef());
-    // The number series and the other lower layers read the hotel settings store.
-    TSessionSettings::InstallDataSettingsReader();
-    // Error reports name the signed-in user; support mail and logs read the settings.
-    TSessionBindings::Install();
-    // The login reads departments through the wares area.
-    RegisterWares();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -3,6 +3,8 @@
 // sets (operators of a criterion, select modes, table hints, number series). Members
 // are the bit numbers of the enumeration, at most 64 of them.
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 
@@ -27,3 +29,15 @@ private:
     static constexpr std::uint64_t Bit(Enum m) { return std::uint64_t{1} << static_cast<unsigned>(m); }
     std::uint64_t FBits = 0;
 };
+
+// The ordinals of the set's members from AFirst to ALast, ascending, joined by ","
+// (the form of IN lists and stored type lists); empty when none is present.
+template <typename Enum>
+QString EnumSetToCSV(TEnumSet<Enum> ASet, Enum AFirst, Enum ALast)
+{
+    QStringList ordinals;
+    for (int i = static_cast<int>(AFirst); i <= static_cast<int>(ALast); ++i)
+        if (ASet.Contains(static_cast<Enum>(i)))
+            ordinals << QString::number(i);
+    return ordinals.join(QLatin1Char(','));
+}

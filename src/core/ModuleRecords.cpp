@@ -1,35 +1,13 @@
 #include "core/ModuleRecords.h"
 
+#include "core/Windows1252.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five codes it leaves
-// undefined are read as the C1 controls of the same value, as Windows does.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D,
-    0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
-    0x0153, 0x009D, 0x017E, 0x0178};
-
-char ToCp1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (Cp1252High[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-QChar FromCp1252(unsigned char b)
-{
-    if (b >= 0x80 && b < 0xA0)
-        return QChar(Cp1252High[b - 0x80]);
-    return QChar(b);
-}
 
 const QDateTime& RecordDateEpoch()
 {
@@ -118,7 +96,7 @@ QByteArray ToShortString(const QString& AText)
     const qsizetype length = std::min<qsizetype>(AText.size(), 255);
     out[0] = static_cast<char>(length);
     for (qsizetype i = 0; i < length; ++i)
-        out[1 + i] = ToCp1252(AText.at(i).unicode());
+        out[1 + i] = ToWindows1252(AText.at(i).unicode());
     return out;
 }
 
@@ -130,7 +108,7 @@ QString FromShortString(const QByteArray& ABytes)
     QString text;
     text.reserve(length);
     for (int i = 0; i < length; ++i)
-        text += FromCp1252(static_cast<unsigned char>(ABytes[1 + i]));
+        text += FromWindows1252(static_cast<unsigned char>(ABytes[1 + i]));
     return text;
 }
 

@@ -4,20 +4,13 @@
 // time, the system's up-time, write access to a folder, and turning the last system
 // error into the system's own exception.
 
+#include "core/VersionNumber.h"
+
 #include <QDateTime>
 #include <QString>
 
 // The version of a program file: major, minor, release and build, with the comment
 // and revision texts it carries.
-struct TVersionNumber {
-    quint16 V1 = 0;
-    quint16 V2 = 0;
-    quint16 V3 = 0;
-    quint16 V4 = 0;
-    QString Comments;
-    QString SubVersionRevision;
-};
-
 namespace TWin32CL {
 
 // Full file name of the running program.

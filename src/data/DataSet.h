@@ -23,7 +23,8 @@ struct TFieldDef {
     bool ReadOnly = false;
 };
 
-enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+// dsBlockRead marks a record whose values are not valid yet (it reads as zeros).
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsBlockRead };
 
 class TDataSet {
 public:

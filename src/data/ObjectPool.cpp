@@ -1,6 +1,7 @@
 #include "data/ObjectPool.h"
 
 #include <atomic>
+#include <shared_mutex>
 
 // ------------------------------------------------------------------------ nexus
 
@@ -8,6 +9,8 @@ namespace {
 std::mutex nexusLock;
 TNexus* nexus = nullptr;
 std::atomic<bool> nexusDestroyed{false};
+// Held shared by clean-ups of other threads, exclusively while the nexus is freed.
+std::shared_mutex nexusLifetime;
 } // namespace
 
 TNexus::~TNexus()
@@ -60,8 +63,19 @@ bool NexusDestroyed()
     return nexusDestroyed;
 }
 
+bool WithLiveNexus(const std::function<void()>& AWork)
+{
+    // Never waits: the freeing may itself wait for this thread's end.
+    std::shared_lock life(nexusLifetime, std::try_to_lock);
+    if (!life.owns_lock() || nexusDestroyed)
+        return false;
+    AWork();
+    return true;
+}
+
 void DoneNexus()
 {
+    std::unique_lock life(nexusLifetime);
     TNexus* instance = nullptr;
     {
         std::lock_guard lock(nexusLock);

@@ -70,6 +70,9 @@ private:
 // The nexus, created on first use; raises after DoneNexus.
 TNexus& GetNexus();
 bool NexusDestroyed();
+// Runs AWork unless the nexus is gone or going: a clean-up at a thread's end that
+// touches pooled objects never runs while DoneNexus frees them. True when it ran.
+bool WithLiveNexus(const std::function<void()>& AWork);
 // Shutdown: frees the nexus and everything it owns, last created first.
 void DoneNexus();
 // Tests only: frees the nexus and allows a new one.

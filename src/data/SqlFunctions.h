@@ -2,9 +2,8 @@
 // Scalar SQL functions that statements call by name. Each is written twice, side
 // by side in the file of the area that owns it: a C function that every SQLite
 // connection registers when it opens, and the CREATE FUNCTION text that the
-// schema maintenance runs on PostgreSQL. Register one at program start:
-//
-//     static const TSqlFunctionRegistration reg({"GetX", 2, &GetXSQLite, kGetXPostgreSQL});
+// schema maintenance runs on PostgreSQL. The owning area registers its functions
+// in its Register<Area>() (see docs/architecture.md), before connections open.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -30,8 +29,4 @@ public:
     // Registers every function on an open SQLite connection; raises when the
     // driver gives no SQLite handle or SQLite refuses a function.
     static void InstallOnSQLite(QSqlDatabase& db);
-};
-
-struct TSqlFunctionRegistration {
-    explicit TSqlFunctionRegistration(const TSqlFunction& function) { TSqlFunctionRegistry::Register(function); }
 };

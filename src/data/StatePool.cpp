@@ -31,11 +31,12 @@ struct TThreadStates {
     int ThreadNo = ++threadCounter;
     ~TThreadStates()
     {
-        if (NexusDestroyed())
-            return;
-        if (poolGeneration.load() != 0)
-            if (TStateCollection* pool = GetStateCollection())
-                pool->ReleaseThread(ThreadNo);
+        const int threadNo = ThreadNo;
+        WithLiveNexus([threadNo] {
+            if (poolGeneration.load() != 0)
+                if (TStateCollection* pool = GetStateCollection())
+                    pool->ReleaseThread(threadNo);
+        });
     }
 };
 

@@ -67,16 +67,6 @@ public:
     static QStringList Names();
 };
 
-// Registers a procedure when the program starts:
-//   static const TStoredProcRegistration reg("GetNextNumber", {...}, &GetNextNumber);
-struct TStoredProcRegistration {
-    TStoredProcRegistration(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
-                            bool atomic = false)
-    {
-        TStoredProcRegistry::Register(name, std::move(params), std::move(body), atomic);
-    }
-};
-
 class TExtStoredProc {
 public:
     // Without a state the procedure runs on the calling thread's default state

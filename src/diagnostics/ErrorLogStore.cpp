@@ -1,13 +1,20 @@
 #include "diagnostics/ErrorLogStore.h"
 
+#include "data/DbState.h"
 #include "data/XState.h"
-#include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/ErrorLogFX.h"
+#include "settings/HotelSetupTX.h"
 
 bool TErrorLogStore::SaveReport(const QString& ANote, const QByteArray& AScreenDump, const QByteArray& ALogFile)
 {
     TXStateGuard work(QStringLiteral("JclDebugHandler_SaveToDb"));
-    const QDateTime date = DiagnosticsSettings()->SystemDateTime(work.State());
+    // The business date with the server's time of day, read on the report's own
+    // connection: a report from a background thread opens no second one.
+    QTime time = QTime::currentTime();
+    const QDateTime server = work.State()->GetServerDateTime();
+    if (server.isValid())
+        time = server.time();
+    const QDateTime date(THotelSetupTX::SystemDateGet(), time);
     TErrorLogFX::Add(work.State(), date, ANote, AScreenDump, ALogFile);
     work.Commit();
     return true;

@@ -7,7 +7,8 @@
 #include "core/LogFile.h"
 #include "core/StringCompare.h"
 #include "data/XState.h"
-#include "diagnostics/DiagnosticsSettings.h"
+#include "diagnostics/DiagnosticsConfig.h"
+#include "settings/HotelSetupTX.h"
 #include "diagnostics/ErrorLogFX.h"
 
 #include <QCoreApplication>
@@ -161,12 +162,12 @@ int TErrorLogViewCX::ErrorLogCount() const
 
 int TErrorLogViewCX::ErrorLogCountToday() const
 {
-    return CountOn(DiagnosticsSettings()->SystemDate());
+    return CountOn(THotelSetupTX::SystemDateGet());
 }
 
 int TErrorLogViewCX::ErrorLogCountYesterday() const
 {
-    return CountOn(DiagnosticsSettings()->SystemDate().addDays(-1));
+    return CountOn(THotelSetupTX::SystemDateGet().addDays(-1));
 }
 
 QString TErrorLogViewCX::BarText() const
@@ -243,9 +244,12 @@ bool TErrorLogViewCX::MailToSupport()
 {
     if (FRows.IsEmpty())
         return false;
-    const auto settings = DiagnosticsSettings();
-    if (settings->Host().isEmpty() || !settings->Authentication() || settings->UserId().isEmpty()
-        || settings->SupportMailbox().isEmpty()) {
+    const auto config = DiagnosticsConfig();
+    const int hotel = THotelSetupMX::CurrentHotel();
+    const QString host = THotelSetupTX::Setting(hsHost, hotel);
+    const QString userId = THotelSetupTX::Setting(hsUserId, hotel);
+    if (host.isEmpty() || !THotelSetupTX::SettingBool(hsAuthentication, hotel) || userId.isEmpty()
+        || config->SupportMailbox.isEmpty()) {
         TDialog::MessageDLGCenter(nullptr,
                                   Tr("Mail to support needs a mail server with authentication and the support "
                                      "address in the settings."),
@@ -258,15 +262,16 @@ bool TErrorLogViewCX::MailToSupport()
     const QDate date = FRows.FieldValue(fDate).toDate();
 
     TOrvantaEmailerCL mail;
-    mail.From = {settings->EMail(), settings->EMail()};
-    mail.AddRecipient(settings->SupportMailbox());
+    const QString sender = THotelSetupTX::Setting(hsEMail, hotel);
+    mail.From = {sender, sender};
+    mail.AddRecipient(config->SupportMailbox);
     mail.Subject = QStringLiteral("Orvanta Error - ") + description;
-    mail.Host = settings->Host();
-    mail.Port = settings->Port();
+    mail.Host = host;
+    mail.Port = THotelSetupTX::SettingInt(hsSMTPPort, hotel);
     mail.UseAuthentication = true;
-    mail.UserName = settings->UserId();
-    mail.Password = settings->Password();
-    mail.CAFile = settings->MailCAFile();
+    mail.UserName = userId;
+    mail.Password = THotelSetupTX::Setting(hsPassword, hotel);
+    mail.CAFile = config->MailCAFile;
 
     TErrorLogFX fx;
     fx.SetErrorLogNumber(number);
@@ -286,7 +291,7 @@ bool TErrorLogViewCX::MailToSupport()
     // The program's log file of the report's day.
     const QString program = programPart.section(QLatin1Char('.'), 0, 0);
     if (!program.isEmpty()) {
-        const QString logFile = TLogThread::GenerateFilePath(program, true, settings->LogFilePath())
+        const QString logFile = TLogThread::GenerateFilePath(program, true, THotelSetupTX::Setting(hsLogFilePath, hotel))
                                 + date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + program
                                 + QStringLiteral(".log");
         if (QFile::exists(logFile))
@@ -299,7 +304,7 @@ bool TErrorLogViewCX::DeleteSelection(const QList<int>& AFollowUpNumbers)
 {
     if (AFollowUpNumbers.isEmpty())
         return false;
-    if (!DiagnosticsSettings()->MayDeleteErrorReports()) {
+    if (!DiagnosticsConfig()->MayDeleteErrorReports) {
         TDialog::MessageDLGCenter(nullptr, Tr("You have no access to delete error reports."), mtWarning, {mbOK});
         return false;
     }

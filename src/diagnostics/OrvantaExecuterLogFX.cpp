@@ -1,7 +1,7 @@
 #include "diagnostics/OrvantaExecuterLogFX.h"
 
 #include "data/StoredProc.h"
-#include "diagnostics/DiagnosticsSettings.h"
+#include "diagnostics/DiagnosticsConfig.h"
 #include "diagnostics/procedures/OrvantaExecuterLogCleanup.h"
 #include "schema/defs/OrvantaExecuterLogDef.h"
 
@@ -129,9 +129,8 @@ bool TOrvantaExecuterLogFX::Cleanup(TDbState* AState)
 {
     if (!AState)
         return true;
-    RegisterOrvantaExecuterLogCleanup();
     TExtStoredProc proc(QStringLiteral("OrvantaExecuterLogCleanup"), AState);
-    proc.ParamByName(QStringLiteral("KeepDays")).Value = DiagnosticsSettings()->ExecuterLogKeepDays();
+    proc.ParamByName(QStringLiteral("KeepDays")).Value = DiagnosticsConfig()->ExecuterLogKeepDays;
     proc.ExecProc();
     return true;
 }

@@ -1,32 +1,31 @@
 #include "numbers/CentralOfficeSMX.h"
 
-#include "data/SettingsReader.h"
-using namespace TDataSettings;
+#include "settings/HotelSetupTX.h"
 #include "numbers/SharedHotels.h"
 
 bool TCentralOfficeSMX::BookkeepingPerHotel(int ACustomerNumber)
 {
-    return TSettingsReader::SettingBool(hsBookkeepingPerHotel, ACustomerNumber);
+    return THotelSetupTX::SettingBool(hsBookkeepingPerHotel, ACustomerNumber);
 }
 
 bool TCentralOfficeSMX::CentralBookingRefreshPlansOnActivate(int ACustomerNumber)
 {
-    return TSettingsReader::SettingBool(hsCentralBookingRefreshPlansOnActivate, ACustomerNumber);
+    return THotelSetupTX::SettingBool(hsCentralBookingRefreshPlansOnActivate, ACustomerNumber);
 }
 
 bool TCentralOfficeSMX::CentralOfficeSeperateResSeries(int ACustomerNumber)
 {
-    return TSettingsReader::SettingBool(hsCentralOfficeSeperateResSeries, ACustomerNumber);
+    return THotelSetupTX::SettingBool(hsCentralOfficeSeperateResSeries, ACustomerNumber);
 }
 
 bool TCentralOfficeSMX::ExportOnRozude(int ACustomerNumber)
 {
-    return TSettingsReader::SettingBool(hsExportOnRozude, ACustomerNumber);
+    return THotelSetupTX::SettingBool(hsExportOnRozude, ACustomerNumber);
 }
 
 TCentralOfficeType TCentralOfficeSMX::CentralBookingType()
 {
-    return static_cast<TCentralOfficeType>(TSettingsReader::SettingInt(hsCentralBookingType, 0) & 0xFF);
+    return static_cast<TCentralOfficeType>(THotelSetupTX::SettingInt(hsCentralBookingType, 0) & 0xFF);
 }
 
 int TCentralOfficeSMX::HotelNumberLocal()

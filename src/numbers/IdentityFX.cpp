@@ -1,8 +1,7 @@
 #include "numbers/IdentityFX.h"
 
 #include "data/ObjectPool.h"
-#include "data/SettingsReader.h"
-using namespace TDataSettings;
+#include "settings/HotelSetupTX.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
@@ -122,7 +121,7 @@ TIdentityFX::TIdentityFX(TDbState* AState)
     : TExtQuery(AState, className, &OrvantaDef().IdentityFields()),
       FNextSP(std::make_unique<TExtStoredProc>(QStringLiteral("GetNextNumber"), State(), false))
 {
-    // Asking also links the procedure into every program that draws numbers.
+    // The numbers area registers it at start (RegisterNumbers).
     if (!GetNextNumberRegistered())
         throw EOrvantaException(className, QStringLiteral("Create"),
                                 QStringLiteral("The database procedure GetNextNumber is missing"));
@@ -260,7 +259,7 @@ int TIdentityFX::NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTabl
 QString TIdentityFX::SeriesCSV(TIdentityType)
 {
     if (TCentralOfficeSMX::CentralBookingType() == cotMPMS
-        || !TSettingsReader::SettingBool(hsSeparateEconomyByStaffDep, 0))
+        || !THotelSetupTX::SettingBool(hsSeparateEconomyByStaffDep, 0))
         return QString();
     // The bill series live in IdentityInvoice, where the draws find them.
     const TSeriesList& list = GetNexus().FindOrCreate<TSeriesList>(QStringLiteral("TIdentityFX_SeriesCSV"), [] {

@@ -346,8 +346,7 @@ void TDatabaseSchema::CreateTables(TDbState* AState, const QStringList& ATableNa
 
 void TDatabaseSchema::CreateSqlFunctions(TDbState* AState)
 {
-    // Named here so that its registration is linked into every program that
-    // creates a schema.
+    // The schema's own function even where its area was not registered.
     const TSqlFunction& own = GetReservationExternalReferenceFunction();
     std::vector<TSqlFunction> functions = TSqlFunctionRegistry::All();
     if (std::none_of(functions.begin(), functions.end(),

@@ -11,20 +11,12 @@
 // (both engines roll DDL back). Object names reach the statements only from the
 // catalogue or from our own code, and must be plain identifiers.
 
+#include "core/VersionNumber.h"
 #include "data/ExtQuery.h"
 
 #include <QStringList>
 
 // A server's product version, split.
-struct TVersionNumber {
-    quint16 V1 = 0; // major
-    quint16 V2 = 0; // minor
-    quint16 V3 = 0; // build
-    quint16 V4 = 0; // revision
-    QString Comments; // the whole version text
-    QString SubVersionRevision;
-};
-
 class TMSSQLRDBFX : public TExtQuery {
 public:
     explicit TMSSQLRDBFX(TDbState* AState = nullptr);

@@ -1,7 +1,7 @@
 #include "session/Hotels.h"
 
 #include "data/BaseQuery.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QStringList>
 

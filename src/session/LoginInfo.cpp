@@ -4,11 +4,7 @@
 
 QString PersonelTypeSetSQL(TPersonelTypeSet ASet)
 {
-    QStringList members;
-    for (int i = utNotDefined; i <= utCallbackService; ++i)
-        if (ASet.Contains(static_cast<TUserType>(i)))
-            members << QString::number(i);
-    return members.join(QLatin1Char(','));
+    return EnumSetToCSV(ASet, utNotDefined, utCallbackService);
 }
 
 TLoginInfoClass::TLoginInfoClass(bool WithOld)

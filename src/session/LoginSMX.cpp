@@ -8,7 +8,7 @@
 #include "core/Win32CL.h"
 #include "data/Observer.h"
 #include "data/XState.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/LoginDepartments.h"
 #include "session/Notification.h"

@@ -3,9 +3,9 @@
 #include "session/LoginSMX.h"
 
 #include "core/OrvantaException.h"
-#include "session/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/Terminals.h"
+#include "settings/HotelSetupTX.h"
 
 #include <thread>
 

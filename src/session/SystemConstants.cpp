@@ -1,6 +1,6 @@
 #include "session/SystemConstants.h"
 
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
 #include <iterator>

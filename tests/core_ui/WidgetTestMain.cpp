@@ -1,6 +1,8 @@
 // Entry point of widget tests: a QApplication on the offscreen platform, also when
 // the test list is read at build time.
 
+#include "support/Registration.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

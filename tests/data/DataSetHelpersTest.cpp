@@ -116,8 +116,8 @@ TEST(DataSetHelpers, LookupTablesTogglesAndRecordCopies)
 
 TEST(DataSetHelpers, ProcedureParametersAreFoundWithOrWithoutTheirAt)
 {
-    static const TStoredProcRegistration reg("HelperProbe", {{"@Hotel", ftInteger, ptInput, {}}},
-                                             [](TDbState&, TProcParams&) { return 0; });
+    TStoredProcRegistry::Register("HelperProbe", {{"@Hotel", ftInteger, ptInput, {}}},
+                                  [](TDbState&, TProcParams&) { return 0; });
     EXPECT_TRUE(TStoredProcCL::StoredProcExists(nullptr, "helperprobe"));
     EXPECT_FALSE(TStoredProcCL::StoredProcExists(nullptr, ""));
     EXPECT_TRUE(TStoredProcCL::CheckIfParameterExists(nullptr, "HelperProbe", "Hotel"));

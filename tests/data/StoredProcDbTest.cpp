@@ -22,7 +22,9 @@ int AddNote(TDbState& state, TProcParams& params)
     return 7;
 }
 
-const TStoredProcRegistration addNote(
+void RegisterAddNote()
+{
+    TStoredProcRegistry::Register(
     "AddNote",
     {{"Text", ftString, ptInput, {}},
      {"Amount", ftCurrency, ptInput, {}},
@@ -30,12 +32,14 @@ const TStoredProcRegistration addNote(
      {"Total", ftString, ptOutput, {}},
      {"ErrorLevel", ftInteger, ptOutput, {}}},
     &AddNote);
+}
 
 class StoredProc : public TPoolTest {
 protected:
     void SetUp() override
     {
         TPoolTest::SetUp();
+        RegisterAddNote();
         db.Exec("CREATE TABLE Notes (Text VARCHAR(40))");
     }
     int Notes() { return Scalar("SELECT COUNT(*) FROM Notes"); }
@@ -118,11 +122,11 @@ TEST_F(StoredProc, ALockTimeOutIsNamedAsSuch)
     if (!TTestDatabase::UsePostgres())
         GTEST_SKIP() << "SQLite writers wait at their begin";
     db.Exec("INSERT INTO Notes (Text) VALUES ('locked')");
-    static const TStoredProcRegistration touch("TouchNotes", {{"ErrorLevel", ftInteger, ptOutput, {}}},
-                                               [](TDbState& state, TProcParams&) {
-                                                   state.Execute("UPDATE Notes SET Text = 'touched'");
-                                                   return 0;
-                                               });
+    TStoredProcRegistry::Register("TouchNotes", {{"ErrorLevel", ftInteger, ptOutput, {}}},
+                                  [](TDbState& state, TProcParams&) {
+                                      state.Execute("UPDATE Notes SET Text = 'touched'");
+                                      return 0;
+                                  });
     TDbState* holder = TXState::Get("StoredProc.Holder");
     holder->Execute("UPDATE Notes SET Text = 'held'");
     TDbState* waiter = TXState::Get("StoredProc.Waiter");
@@ -144,7 +148,7 @@ TEST_F(StoredProc, AnAtomicProcedureRunsWithoutATransactionOrSavepointOfItsOwn)
 {
     static bool inTransaction = true;
     static int savepoints = -1;
-    static const TStoredProcRegistration single(
+    TStoredProcRegistry::Register(
         "AddOneNote", {},
         [](TDbState& state, TProcParams&) {
             inTransaction = state.InTransaction();

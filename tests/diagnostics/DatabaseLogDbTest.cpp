@@ -207,7 +207,7 @@ TEST_F(DatabaseLog, GetFilelogMakesTheDatabaseLogWhenAskedTo)
 
 TEST_F(DatabaseLog, RowsOlderThanTheSettingKeepsAreRemovedOnceADay)
 {
-    settings->KeepDays = 30;
+    config->ExecuterLogKeepDays = 30;
     {
         TXStateGuard work(QStringLiteral("DatabaseLog.Seed"));
         for (int daysAgo : {200, 31, 10}) {

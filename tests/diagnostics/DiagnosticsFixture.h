@@ -1,53 +1,36 @@
 #pragma once
-// A fresh database with the error-log, execution-log and change-log tables, the
-// state pool pointed at it, and settings of the test's choosing (business date
-// 17 May 2024 unless a test says otherwise).
+// A fresh database with the error-log, execution-log and change-log tables and the
+// settings store's tables, the state pool pointed at it, mail settings of the
+// test's choosing and the business date 17 May 2024.
 
 #include "core/ErrorReport.h"
 #include "data/PoolFixture.h"
-#include "diagnostics/DiagnosticsSettings.h"
+#include "diagnostics/DiagnosticsConfig.h"
 #include "diagnostics/ErrorLogFX.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/OrvantaExecuterLogFX.h"
-
-class TTestSettings : public IDiagnosticsSettings {
-public:
-    QDate Today = QDate(2024, 5, 17);
-    QDate SystemDate() const override { return Today; }
-
-    QString MailHost;
-    int MailPort = 0;
-    bool MailAuthentication = true;
-    QString MailUser;
-    QString MailPassword;
-    QString MailCA;
-    QString Support = QStringLiteral("support@maker.example");
-    QString Host() const override { return MailHost; }
-    int Port() const override { return MailPort; }
-    bool Authentication() const override { return MailAuthentication; }
-    QString UserId() const override { return MailUser; }
-    QString Password() const override { return MailPassword; }
-    QString SupportMailbox() const override { return Support; }
-    QString MailCAFile() const override { return MailCA; }
-    QString EMail() const override { return QStringLiteral("frontdesk@hotel.example"); }
-
-    QString LogFolder;
-    QString LogFilePath() const override { return LogFolder; }
-    int KeepDays = 90;
-    int ExecuterLogKeepDays() const override { return KeepDays; }
-    bool MayDelete = false;
-    bool MayDeleteErrorReports() const override { return MayDelete; }
-};
+#include "settings/HotelSetupTX.h"
+#include "settings/SettingsFixture.h"
 
 class TDiagnosticsTest : public TPoolTest {
 protected:
+    static inline const QDate kToday = QDate(2024, 5, 17);
+
     void SetUp() override
     {
         TPoolTest::SetUp();
         db.CreateTable(TErrorLogFX::Def());
         db.CreateTable(TOrvantaExecuterLogFX::Def());
-        db.CreateTable(TLogOrvantaFX::Def());
-        SetDiagnosticsSettings(settings);
+        CreateSettingsTables(db);
+        db.Exec(QStringLiteral("INSERT INTO System (Number, SystemDate) VALUES (1, '%1')")
+                    .arg(kToday.toString(QStringLiteral("yyyyMMdd"))));
+        THotelSetupTX::CacheClear(true);
+        // The program reads the business date at sign-in, long before a report.
+        THotelSetupTX::SystemDateGet();
+        SetSetting(hsEMail, QStringLiteral("frontdesk@hotel.example"));
+        SetSetting(hsAuthentication, QStringLiteral("True"));
+        config->SupportMailbox = QStringLiteral("support@maker.example");
+        SetDiagnosticsConfig(config);
         TMadExceptDebugHandler::Clear();
     }
     void TearDown() override
@@ -57,9 +40,16 @@ protected:
         TMadExceptDebugHandler::SetScreenShotTaker(nullptr);
         TMadExceptDebugHandler::SetExceptionHook(nullptr);
         TMadExceptDebugHandler::Clear();
-        SetDiagnosticsSettings(nullptr);
+        SetDiagnosticsConfig(nullptr);
+        THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
 
-    std::shared_ptr<TTestSettings> settings = std::make_shared<TTestSettings>();
+    // Stores the general value of a hotel setting through the settings store.
+    static void SetSetting(TSetting ASetting, const QString& AValue)
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(ASetting, AValue, 0));
+    }
+
+    std::shared_ptr<TDiagnosticsConfig> config = std::make_shared<TDiagnosticsConfig>();
 };

@@ -50,7 +50,7 @@ TEST_F(ErrorLog, AReportIsStoredAsOnePendingRowOfTheBusinessDate)
 
     QSqlQuery q = db.Exec("SELECT Date, State, Note, ScreenDump, LogFile FROM ErrorLog ORDER BY ErrorLogNumber");
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toDateTime().date(), settings->Today) << "the hotel's business date, not the computer's";
+    EXPECT_EQ(q.value(0).toDateTime().date(), kToday) << "the hotel's business date, not the computer's";
     EXPECT_EQ(q.value(1).toInt(), int(eltPending));
     EXPECT_TRUE(q.value(2).toString().contains(QStringLiteral("  2.6 Message       : Drawer not closed\r\n")));
     EXPECT_EQ(q.value(3).toByteArray(), QByteArray("\xff\xd8 jpeg", 7));

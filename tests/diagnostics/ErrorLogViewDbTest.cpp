@@ -104,7 +104,6 @@ TEST_F(ErrorLogView, HtmlReportsShowTheirValues)
 
 TEST_F(ErrorLogView, TheBarCountsByTheBusinessDate)
 {
-    settings->Today = QDate(2024, 5, 17);
     Report("a", today);
     Report("b", today.addSecs(60));
     Report("c", today.addDays(-1));
@@ -166,7 +165,7 @@ TEST_F(ErrorLogView, DeletingNeedsTheRightAndTheUsersYes)
 
     EXPECT_FALSE(cx.DeleteSelection(selected));
     EXPECT_EQ(prompter.Messages, QStringList({"You have no access to delete error reports."}));
-    settings->MayDelete = true;
+    config->MayDeleteErrorReports = true;
     prompter.Answers = {mrNo};
     EXPECT_FALSE(cx.DeleteSelection(selected));
     EXPECT_EQ(prompter.Messages.last(), QStringLiteral("Delete the 3 selected error reports?"));
@@ -201,12 +200,12 @@ TEST_F(ErrorLogView, MailToSupportIsEncryptedAuthenticatedAndAsksForThePicture)
 {
     TSmtpTestServer server;
     QTemporaryDir logs;
-    settings->MailHost = QStringLiteral("127.0.0.1");
-    settings->MailPort = server.Port();
-    settings->MailUser = TSmtpTestServer::User();
-    settings->MailPassword = TSmtpTestServer::Password();
-    settings->MailCA = server.CAFile();
-    settings->LogFolder = logs.path();
+    SetSetting(hsHost, QStringLiteral("127.0.0.1"));
+    SetSetting(hsSMTPPort, QString::number(server.Port()));
+    SetSetting(hsUserId, TSmtpTestServer::User());
+    SetSetting(hsPassword, TSmtpTestServer::Password());
+    config->MailCAFile = server.CAFile();
+    SetSetting(hsLogFilePath, logs.path());
     Report("Disk full", today, eltPending, false, QByteArray("JPEG", 4));
 
     // The program's log file of the report's day.
@@ -250,10 +249,10 @@ TEST_F(ErrorLogView, MailToSupportIsEncryptedAuthenticatedAndAsksForThePicture)
 TEST_F(ErrorLogView, MailToSupportWithoutAuthenticationIsRefused)
 {
     TSmtpTestServer server;
-    settings->MailHost = QStringLiteral("127.0.0.1");
-    settings->MailPort = server.Port();
-    settings->MailCA = server.CAFile();
-    settings->MailAuthentication = false;
+    SetSetting(hsHost, QStringLiteral("127.0.0.1"));
+    SetSetting(hsSMTPPort, QString::number(server.Port()));
+    config->MailCAFile = server.CAFile();
+    SetSetting(hsAuthentication, QStringLiteral("False"));
     Report("Disk full", today);
     TErrorLogViewCX cx;
     cx.UpdateView();

@@ -134,7 +134,7 @@ TEST_F(ExecuterLog, TheDateIndexIsMadeOnce)
 
 TEST_F(ExecuterLog, CleanupRemovesOnlyRowsOlderThanTheSettingKeeps)
 {
-    settings->KeepDays = 60;
+    config->ExecuterLogKeepDays = 60;
     const QDateTime now = QDateTime::currentDateTime();
     Write(now.addDays(-61), "old");
     Write(now.addDays(-59), "recent");

@@ -4,7 +4,6 @@
 #include "numbers/CentralOfficeSMX.h"
 #include "numbers/SharedHotels.h"
 #include "schema/defs/CustomerDef.h"
-#include "schema/defs/HotelSetupDef.h"
 
 namespace {
 
@@ -22,37 +21,35 @@ protected:
 
 } // namespace
 
-TEST_F(CentralOffice, TheStandInReadsTheSettingsTableWhenThereIsOneElseTheDefaults)
+TEST_F(CentralOffice, SettingsAreReadFromTheStoreWithTheirDefaultsWhenUnset)
 {
-    EXPECT_FALSE(TSettingsReader::SettingBool(hsUseInvoiceSeries, 0));
-    EXPECT_EQ(TSettingsReader::SettingInt(hsCentralBookingType, 0), 0);
+    EXPECT_FALSE(TCentralOfficeSMX::BookkeepingPerHotel(0));
+    EXPECT_EQ(TCentralOfficeSMX::CentralBookingType(), cotNone);
 
-    db.CreateTable(OrvantaDef().HotelSetup());
     struct Case {
         TSetting Setting;
+        bool (*Read)(int);
         const char* Stored;
         bool AsBool;
     };
     const Case cases[] = {
-        {hsUseInvoiceSeries, "True", true},
-        {hsExportOnRozude, "1", true},
-        {hsBookkeepingPerHotel, "maybe", false}, // not a Boolean: the default
-        {hsGiftCertificateNumberPerHotel, "FALSE", false},
+        {hsExportOnRozude, &TCentralOfficeSMX::ExportOnRozude, "1", true},
+        {hsCentralOfficeSeperateResSeries, &TCentralOfficeSMX::CentralOfficeSeperateResSeries, "True", true},
+        {hsBookkeepingPerHotel, &TCentralOfficeSMX::BookkeepingPerHotel, "maybe", false}, // not a Boolean: the default
+        {hsCentralBookingRefreshPlansOnActivate, &TCentralOfficeSMX::CentralBookingRefreshPlansOnActivate, "FALSE",
+         false},
     };
-    for (const Case& c : cases)
-        db.Exec(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
-                    .arg(TSettingsReader::SettingName(c.Setting), c.Stored));
-    db.Exec("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('hsCentralBookingType', '7')");
-    for (const Case& c : cases)
-        EXPECT_EQ(TSettingsReader::SettingBool(c.Setting, 1001), c.AsBool) << c.Stored;
-    EXPECT_EQ(TSettingsReader::Setting(hsBookkeepingPerHotel, 0), QStringLiteral("maybe"));
+    for (const Case& c : cases) {
+        SetSetting(c.Setting, c.Stored);
+        EXPECT_EQ(c.Read(1001), c.AsBool) << c.Stored;
+    }
+    SetSetting(hsCentralBookingType, "7");
     EXPECT_EQ(TCentralOfficeSMX::CentralBookingType(), cotMPMS);
 
-    // The settings store, once installed, answers instead.
-    Settings().Values[hsUseInvoiceSeries] = "False";
-    EXPECT_FALSE(TCentralOfficeSMX::BookkeepingPerHotel(0));
-    EXPECT_FALSE(TSettingsReader::SettingBool(hsUseInvoiceSeries, 0));
-    EXPECT_EQ(TCentralOfficeSMX::CentralBookingType(), cotNone);
+    // A hotel's own value wins over the general one for that hotel only.
+    SetSetting(hsBookkeepingPerHotel, "True", 1002);
+    EXPECT_TRUE(TCentralOfficeSMX::BookkeepingPerHotel(1002));
+    EXPECT_FALSE(TCentralOfficeSMX::BookkeepingPerHotel(1001));
 }
 
 TEST_F(CentralOffice, TheBookingTypeIsTheLowByteOfItsSetting)
@@ -62,7 +59,7 @@ TEST_F(CentralOffice, TheBookingTypeIsTheLowByteOfItsSetting)
         TCentralOfficeType Type;
     } cases[] = {{"7", cotMPMS}, {"0", cotNone}, {"4", cotCentralDirect}, {"263", cotMPMS}, {"x", cotNone}};
     for (const auto& c : cases) {
-        Settings().Values[hsCentralBookingType] = c.Stored;
+        SetSetting(hsCentralBookingType, c.Stored);
         EXPECT_EQ(TCentralOfficeSMX::CentralBookingType(), c.Type) << c.Stored;
     }
 }
@@ -70,13 +67,13 @@ TEST_F(CentralOffice, TheBookingTypeIsTheLowByteOfItsSetting)
 TEST_F(CentralOffice, TheLocalHotelNumberComesFromTheHotelListOnlyForSeveralHotelsInOneDatabase)
 {
     // No Customer table yet: reading the hotel list would fail.
-    Settings().Values[hsCentralBookingType] = "0";
+    SetSetting(hsCentralBookingType, "0");
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 0);
 
     db.CreateTable(OrvantaDef().Customer());
     AddHotel(1001, 1, false);
     AddHotel(1002, 2, false);
-    Settings().Values[hsCentralBookingType] = "7";
+    SetSetting(hsCentralBookingType, "7");
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 0) << "no hotel is the local one";
     db.Exec("UPDATE Customer SET LocalHotel = 1 WHERE CustomerNumber = 1002");
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 0) << "the hotel list is kept until reset";

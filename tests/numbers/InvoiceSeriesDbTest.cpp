@@ -18,10 +18,10 @@ TEST_F(InvoiceSeries, DepartmentsWithABillSeriesOfTheirOwnAreListedOncePerProces
     AddRow("IdentityInvoice", "INVOICEIDENTITY", 1001, 9, 1);
 
     EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), QString()) << "hsSeparateEconomyByStaffDep is off";
-    Settings().Values[hsSeparateEconomyByStaffDep] = "True";
-    Settings().Values[hsCentralBookingType] = "7";
+    SetSetting(hsSeparateEconomyByStaffDep, "True");
+    SetSetting(hsCentralBookingType, "7");
     EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), QString()) << "several hotels in one database";
-    Settings().Values[hsCentralBookingType] = "1";
+    SetSetting(hsCentralBookingType, "1");
     EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), QStringLiteral("3,12"));
     AddRow("IdentityInvoice", "BILLIDENTITY", 1001, 20, 1);
     EXPECT_EQ(TIdentityFX::SeriesCSV(idtInvoice), QStringLiteral("3,12")) << "read once per process";

@@ -1,26 +1,16 @@
 #pragma once
-// A fresh database with the series tables of the catalogue, and the state pool
-// pointed at it.
+// A fresh database with the series tables of the catalogue and the settings
+// store's tables, and the state pool pointed at it.
 
 #include "data/PoolFixture.h"
-#include "data/SettingsReader.h"
-using namespace TDataSettings;
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/SettingsFixture.h"
 
 #include <QHash>
 #include <memory>
-
-// Settings given by the test, for the code that reads them.
-class TTestSettings : public ISettingsReader {
-public:
-    QHash<TSetting, QString> Values;
-    QString Setting(TSetting ASetting, int) override
-    {
-        return Values.value(ASetting, TSettingsReader::DefaultText(ASetting));
-    }
-};
 
 class TNumberSeriesTest : public TPoolTest {
 protected:
@@ -29,20 +19,18 @@ protected:
         TPoolTest::SetUp();
         db.CreateTable(OrvantaDef().IdentityFields());
         db.CreateTable(OrvantaDef().IdentityInvoice());
+        CreateSettingsTables(db);
+        THotelSetupTX::CacheClear(true);
     }
     void TearDown() override
     {
-        TSettingsReader::Install(nullptr);
+        THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
-    // Installs settings of the test's own.
-    TTestSettings& Settings()
+    // Stores the general value of a setting through the settings store.
+    void SetSetting(TSetting ASetting, const QString& AValue, int ACustomerNumber = 0)
     {
-        if (!FSettings) {
-            FSettings = std::make_shared<TTestSettings>();
-            TSettingsReader::Install(FSettings);
-        }
-        return *FSettings;
+        ASSERT_TRUE(THotelSetupTX::SetSetting(ASetting, AValue, ACustomerNumber));
     }
 
     // The counter of a series row, -1 when the row is missing.
@@ -72,7 +60,4 @@ protected:
                         .arg(hotel)
                         .arg(counter));
     }
-
-private:
-    std::shared_ptr<TTestSettings> FSettings;
 };

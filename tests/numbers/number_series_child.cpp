@@ -13,6 +13,7 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/RegisterNumbers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +23,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    RegisterNumbers();
     if (argc < 5)
         return 2;
     const QString connection = QString::fromUtf8(argv[1]);

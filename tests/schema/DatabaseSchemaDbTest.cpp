@@ -4,6 +4,7 @@
 // nothing behind; the command line.
 
 #include "core/Passwords.h"
+#include "core/Win32CL.h" // with RDBFX.h: one version type for both
 #include "SchemaFixture.h"
 
 #include "schema/OrvantaDef.h"

@@ -48,6 +48,17 @@ QList<TWrite> WriteStatements(const QString& ASource, const TDatabaseDef& ACatal
     return writes;
 }
 
+// The area a source file belongs to: the longest area whose folder holds it
+// (src/session/output/PrinterFX.cpp belongs to session/output, not session).
+QString AreaOf(const QString& ARelativePath)
+{
+    QString best;
+    for (const QString& area : TOrvantaDef::Areas())
+        if (ARelativePath.startsWith(area + QLatin1Char('/')) && area.size() > best.size())
+            best = area;
+    return best.isEmpty() ? ARelativePath.section(QLatin1Char('/'), 0, 0) : best;
+}
+
 TEST(TableOwners, EveryTableHasOneOwnerFromTheAreas)
 {
     const TOrvantaDef& catalogue = OrvantaDef();
@@ -66,6 +77,9 @@ TEST(TableOwners, EveryTableHasOneOwnerFromTheAreas)
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("PersonnelLogInfo"))->Owner(), QStringLiteral("session"));
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("Terminals"))->Owner(), QStringLiteral("session"));
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("IdentityFields"))->Owner(), QStringLiteral("numbers"));
+    EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("HotelSetup"))->Owner(), QStringLiteral("settings"));
+    EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("System"))->Owner(), QStringLiteral("settings"));
+    EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("Printers"))->Owner(), QStringLiteral("session/output"));
 }
 
 TEST(TableOwners, AnAssignedDefinitionKeepsItsOwner)
@@ -81,8 +95,16 @@ TEST(TableOwners, EverySourceFolderIsAnArea)
     const QDir src(QStringLiteral(VENDRIX_SOURCE_DIR));
     ASSERT_TRUE(src.exists());
     for (const QString& folder : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (folder != QLatin1String("app"))
+        if (folder != QLatin1String("app")) {
             EXPECT_TRUE(areas.contains(folder)) << "src/" << folder.toStdString() << " is not an area";
+        }
+}
+
+TEST(TableOwners, ASourceBelongsToTheInnermostAreaThatHoldsIt)
+{
+    EXPECT_EQ(AreaOf(QStringLiteral("session/output/PrinterFX.cpp")), QStringLiteral("session/output"));
+    EXPECT_EQ(AreaOf(QStringLiteral("session/LoginSMX.cpp")), QStringLiteral("session"));
+    EXPECT_EQ(AreaOf(QStringLiteral("settings/HotelSetupFX.cpp")), QStringLiteral("settings"));
 }
 
 TEST(TableOwners, TheScanFindsWritesAcrossSplitLiterals)
@@ -113,7 +135,7 @@ TEST(TableOwners, OnlyTheOwnerWritesATableWithItsOwnStatements)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = src.relativeFilePath(path);
-        const QString area = relative.section(QLatin1Char('/'), 0, 0);
+        const QString area = AreaOf(relative);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         for (const TWrite& w : WriteStatements(QString::fromUtf8(file.readAll()), OrvantaDef())) {

@@ -4,14 +4,13 @@
 #include "core/Passwords.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
-#include "session/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
 #include "session/Terminals.h"
+#include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
-#include "wares/RegisterWares.h"
 
 #include <QSqlRecord>
 
@@ -29,7 +28,6 @@ protected:
     void SetUp() override
     {
         TPoolTest::SetUp();
-        RegisterWares();
         TDatabaseSchema::Update();
         THotelSetupTX::CacheClear(true);
         THotelSetupTX::SystemDateReload();

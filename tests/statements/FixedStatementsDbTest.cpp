@@ -12,7 +12,6 @@
 #include "data/PoolFixture.h"
 #include "data/SqlFunctions.h"
 #include "schema/DatabaseSchema.h"
-#include "session/procedures/GetHotelSetupKeyValue.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -131,7 +130,6 @@ protected:
     void SetUp() override
     {
         TPoolTest::SetUp();
-        (void)GetHotelSetupKeyValueFunction();
         TDatabaseSchema::Update();
     }
 };

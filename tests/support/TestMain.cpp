@@ -1,5 +1,8 @@
 // Test entry point: a Qt application object exists for the whole run, as it does
-// in the program (SQL drivers, timers and event loops need one).
+// in the program (SQL drivers, timers and event loops need one), and the areas the
+// test program builds on are registered as the program's start-up registers them.
+
+#include "support/Registration.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,7 +24,7 @@ int OrvantaExecuterLogCleanup(TDbState& state, TProcParams& params)
 
 void RegisterOrvantaExecuterLogCleanup()
 {
-    static const TStoredProcRegistration registration(QStringLiteral("OrvantaExecuterLogCleanup"),
+    TStoredProcRegistry::Register(QStringLiteral("OrvantaExecuterLogCleanup"),
                                                       {{QStringLiteral("KeepDays"), ftInteger, ptInput, 90},
                                                        {QStringLiteral("ErrorLevel"), ftInteger, ptOutput, {}}},
                                                       &OrvantaExecuterLogCleanup);

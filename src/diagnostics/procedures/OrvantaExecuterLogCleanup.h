@@ -4,5 +4,5 @@
 
 #include "data/StoredProc.h"
 
-// Registers the procedure (once; later calls do nothing).
+// Registers the procedure (RegisterDiagnostics does).
 void RegisterOrvantaExecuterLogCleanup();

@@ -2,7 +2,7 @@
 
 #include "core/SystemCL.h"
 #include "data/RowSetModel.h"
-#include "diagnostics/DiagnosticsSettings.h"
+#include "settings/HotelSetupTX.h"
 #include "diagnostics/ui/CaptionModel.h"
 
 #include <QDir>
@@ -137,7 +137,7 @@ bool TOrvantaLog::ExportTo(const QString& AFileName)
 
 void TOrvantaLog::btnExportClick()
 {
-    const QString folder = DiagnosticsSettings()->ExportFileLocation();
+    const QString folder = THotelSetupTX::Setting(hsExportFileLocation, THotelSetupMX::CurrentHotel());
     const QString file = QFileDialog::getSaveFileName(this, QString(), QDir(folder).filePath(QStringLiteral("log.txt")),
                                                       tr("TXT files (*.txt)"));
     if (!file.isEmpty())

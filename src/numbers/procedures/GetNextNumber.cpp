@@ -9,7 +9,11 @@ int IntegerOr(const TProcParam& param, int fallback)
     return param.IsNull() ? fallback : param.AsInteger();
 }
 
-const TStoredProcRegistration registration(QStringLiteral("GetNextNumber"),
+} // namespace
+
+void RegisterGetNextNumber()
+{
+    TStoredProcRegistry::Register(QStringLiteral("GetNextNumber"),
                                            {{QStringLiteral("TableName"), ftString, ptInput, {}},
                                             {QStringLiteral("Increase"), ftInteger, ptInput, 1},
                                             {QStringLiteral("HotelCustomerNumber"), ftInteger, ptInput, -1},
@@ -17,8 +21,7 @@ const TStoredProcRegistration registration(QStringLiteral("GetNextNumber"),
                                             {QStringLiteral("AChangeDate"), ftString, ptInput, {}},
                                             {QStringLiteral("Identity"), ftInteger, ptOutput, {}}},
                                            &GetNextNumber, true);
-
-} // namespace
+}
 
 bool GetNextNumberRegistered()
 {

@@ -15,6 +15,7 @@
 
 int GetNextNumber(TDbState& AState, TProcParams& AParams);
 
-// Whether the procedure is registered; the number series ask, which also keeps
-// the registration in every program that draws numbers.
+// Registers the procedure (RegisterNumbers does).
+void RegisterGetNextNumber();
+// Whether the procedure is registered.
 bool GetNextNumberRegistered();

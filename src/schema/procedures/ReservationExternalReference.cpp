@@ -55,7 +55,6 @@ const char* const kPostgreSQLCreate =
 const TSqlFunction kFunction{QStringLiteral("GetReservationExternalReference"), 3,
                              &GetReservationExternalReferenceSQLite, QString::fromLatin1(kPostgreSQLCreate)};
 
-const TSqlFunctionRegistration registration(kFunction);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "shell/mainwindow/CalendarPanel.h"
 
 #include "controls/ui/HolidayCalendar.h"
-#include "session/HotelSetupTX.h"
+#include "settings/HotelSetupTX.h"
 #include "session/LoginSMX.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 // to-dos and gift certificates, to-do counts) arrives through the named signals
 // and hooks below.
 
-#include "session/HotelSetupMX.h"
+#include "settings/HotelSetupMX.h"
 
 #include <QDate>
 #include <QWidget>

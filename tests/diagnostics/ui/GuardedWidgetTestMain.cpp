@@ -3,6 +3,8 @@
 
 #include "core/CrashHandler.h"
 
+#include "support/Registration.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TGuardedApplication<QApplication> app(argc, argv);
+    RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -57,7 +57,7 @@ TEST_F(ViewerForms, TheErrorLogViewShowsAndDeletesReports)
     EXPECT_TRUE(form.memErrors()->toPlainText().contains(QStringLiteral("2.6 Message       : Disk full")));
 
     TScriptedPrompter prompter;
-    settings->MayDelete = true;
+    config->MayDeleteErrorReports = true;
     prompter.Answers = {mrYes};
     form.DeleteSelection();
     EXPECT_EQ(prompter.Messages, QStringList({"Delete the 1 selected error reports?"}));
@@ -75,12 +75,12 @@ TEST_F(ViewerForms, TheExecutionLogViewIsReadOnlyAndNamesTheLevels)
         rec.ClassName = QStringLiteral("TFolioMX");
         rec.ProcedureName = QStringLiteral("Post");
         rec.LogText = QStringLiteral("abc");
-        rec.DateStamp = QDateTime(settings->Today, QTime(10, 0));
+        rec.DateStamp = QDateTime(kToday, QTime(10, 0));
         TOrvantaExecuterLogFX::WriteToLog(work.State(), rec);
         work.Commit();
     }
     auto xx = std::make_unique<TOrvantaExecuterLogXX>();
-    xx->LoadData(settings->Today, settings->Today);
+    xx->LoadData(kToday, kToday);
     TOrvantaLog form;
     form.SetXX(std::move(xx));
     form.show();
@@ -98,8 +98,8 @@ TEST_F(ViewerForms, TheExecutionLogViewIsReadOnlyAndNamesTheLevels)
     EXPECT_EQ(delegate->displayText(grid->model()->index(0, type).data(), QLocale()), QStringLiteral("Error"));
     EXPECT_TRUE(form.AcceptValidation(nullptr));
 
-    form.FromDate = settings->Today.addDays(1);
-    form.ToDate = settings->Today.addDays(1);
+    form.FromDate = kToday.addDays(1);
+    form.ToDate = kToday.addDays(1);
     form.LoadData();
     EXPECT_EQ(grid->model()->rowCount(), 0);
 }

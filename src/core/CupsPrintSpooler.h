@@ -1,0 +1,27 @@
+#pragma once
+// The print spooler of the workstation's CUPS server. The installed printers are
+// the CUPS destinations; raw jobs go out in the raw format, so the queue passes
+// the bytes to the device untouched; text jobs are laid out as PDF pages and the
+// server's filters print them.
+
+#include "core/PrintSpooler.h"
+
+class TCupsPrintSpooler : public TPrintSpooler {
+public:
+    QStringList Printers() override;
+    bool PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData) override;
+    bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) override;
+    QString LastError() const override { return FLastError; }
+
+    // Whether a CUPS server answers at the configured address (CUPS_SERVER, the
+    // client configuration or the local socket); AReason says why not.
+    static bool ServerReachable(QString* AReason = nullptr);
+
+private:
+    bool Fail(const QString& AMessage);
+    QString FLastError;
+};
+
+// Lays ALines out on A4 pages with QPainter and returns the PDF; empty with
+// AError when no page could be drawn (no application object with fonts).
+QByteArray RenderTextPages(const QString& ADocumentName, const QStringList& ALines, QString* AError = nullptr);

@@ -1,0 +1,31 @@
+#pragma once
+// The workstation's print spooler as the program sees it: the installed printers,
+// a raw job (bytes handed to the printer unchanged, for receipt printers and their
+// control codes) and a text job (lines laid out on pages). Logic prints only
+// through the spooler installed here; the program uses the CUPS spooler, tests
+// install one that records the jobs.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class TPrintSpooler {
+public:
+    virtual ~TPrintSpooler();
+
+    // The names of the installed printers, in the spooler's order.
+    virtual QStringList Printers() = 0;
+    // Sends AData unchanged to APrinter as one job named ADocumentName. True when
+    // the spooler took every byte; false with LastError() otherwise.
+    virtual bool PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData) = 0;
+    // Prints ALines top to bottom in a fixed-pitch font, continuing on new pages.
+    // True when the job was queued; false with LastError() otherwise.
+    virtual bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) = 0;
+    // Why the last job or printer list failed; empty after a success.
+    virtual QString LastError() const = 0;
+};
+
+// The installed spooler: the one set by SetPrintSpooler, else the CUPS spooler.
+TPrintSpooler& GetPrintSpooler();
+// Installs ASpooler (it stays the caller's); nullptr goes back to CUPS.
+void SetPrintSpooler(TPrintSpooler* ASpooler);

@@ -1,0 +1,11 @@
+#include "diagnostics/RegisterDiagnostics.h"
+
+#include "diagnostics/ErrorLogStore.h"
+#include "diagnostics/procedures/OrvantaExecuterLogCleanup.h"
+
+void RegisterDiagnostics()
+{
+    RegisterOrvantaExecuterLogCleanup();
+    // Errors nobody handled become reports in the error log, also a crash's.
+    TErrorLogStore::Install();
+}

@@ -1,0 +1,8 @@
+#include "numbers/RegisterNumbers.h"
+
+#include "numbers/procedures/GetNextNumber.h"
+
+void RegisterNumbers()
+{
+    RegisterGetNextNumber();
+}

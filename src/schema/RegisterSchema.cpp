@@ -1,0 +1,12 @@
+#include "schema/RegisterSchema.h"
+
+#include "data/Catalogue.h"
+#include "data/SqlFunctions.h"
+#include "schema/OrvantaDef.h"
+#include "schema/procedures/ReservationExternalReference.h"
+
+void RegisterSchema()
+{
+    SetCatalogue(&OrvantaDef());
+    TSqlFunctionRegistry::Register(GetReservationExternalReferenceFunction());
+}

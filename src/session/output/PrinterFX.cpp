@@ -1,0 +1,217 @@
+#include "session/output/PrinterFX.h"
+
+#include "core/Dialog.h"
+#include "core/Log.h"
+#include "core/PrintSpooler.h"
+#include "core/Windows1252.h"
+#include "session/output/SharedQuery.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+const QString kClass = QStringLiteral("TPrinterFX");
+constexpr char kEsc = 0x1B;
+
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Shows the message where a user can see it; a background caller only logs it.
+void Tell(const QString& AMessage)
+{
+    if (OnGuiThread())
+        TDialog::MessageDLGCenter(nullptr, AMessage, mtError, {mbOK});
+    else
+        Log().Add(letError, kClass + QStringLiteral(".SendEscape"), AMessage);
+}
+
+void LogPrinterList(const QStringList& APrinters)
+{
+    Log().Add(letError, kClass + QStringLiteral(".SendEscape Windows Printer list"), APrinters);
+}
+
+// The byte of a marker "[n]", "[0n]" or "[00n]" (n from 1 to 255) starting at
+// APos; -1 when none starts there. On success AEnd is the index after "]".
+int MarkerAt(const QString& ACode, qsizetype APos, qsizetype& AEnd)
+{
+    const qsizetype close = ACode.indexOf(QLatin1Char(']'), APos + 1);
+    if (close < 0 || close - APos - 1 < 1 || close - APos - 1 > 5)
+        return -1;
+    QString digits = ACode.mid(APos + 1, close - APos - 1);
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    for (int zeros = 0; zeros <= 2 && digits.size() > 1 && digits.startsWith(QLatin1Char('0')); ++zeros)
+        digits.remove(0, 1);
+    if (digits.startsWith(QLatin1Char('0')) || digits.size() > 3)
+        return -1;
+    const int n = digits.toInt();
+    if (n < 1 || n > 255)
+        return -1;
+    AEnd = close + 1;
+    return n;
+}
+
+// The bytes of the code from its first "[" on, decoded in one pass so that a
+// marker's byte is never read again as part of another marker or as ESC.
+QByteArray DecodeControlCode(const QString& ACode)
+{
+    QByteArray out;
+    qsizetype i = 0;
+    while (i < ACode.size()) {
+        if (ACode[i] == QLatin1Char('[')) {
+            qsizetype end = 0;
+            const int n = MarkerAt(ACode, i, end);
+            if (n > 0) {
+                out.append(char(n));
+                i = end;
+                continue;
+            }
+            out.append(kEsc);
+        } else
+            out.append(ToWindows1252(ACode[i].unicode()));
+        ++i;
+    }
+    return out;
+}
+
+// The installed printer named APrinterName: the one equal to it (case ignored),
+// else the first whose name contains it.
+QString FindInstalled(const QStringList& APrinters, const QString& APrinterName)
+{
+    for (const QString& p : APrinters)
+        if (p.compare(APrinterName, Qt::CaseInsensitive) == 0)
+            return p;
+    const QString wanted = APrinterName.toUpper();
+    for (const QString& p : APrinters)
+        if (p.toUpper().contains(wanted))
+            return p;
+    return QString();
+}
+
+} // namespace
+
+TPrinterFX::TPrinterFX(TDbState* AState) : TBasePrintersFX(AState, kClass) {}
+
+void TPrinterFX::SelectKitchen()
+{
+    const QString hint = GetTableHintSQL();
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectKitchen"),
+                    QStringLiteral("SELECT DISTINCT Printers.PrinterNumber, LTRIM(RTRIM(Printers.Name)) AS Name,"
+                                   " Printers.FullPath, Printers.EscapeCode FROM Printers")
+                        + hint);
+    SelectSQL().Add(QStringLiteral("INNER JOIN PrinterSetupXTab") + hint
+                    + QStringLiteral(" ON Printers.PrinterNumber=PrinterSetupXTab.PrinterNumber INNER JOIN"));
+    SelectSQL().Add(QStringLiteral("PrinterTypes") + hint
+                    + QStringLiteral(" ON PrinterSetupXTab.PrinterTypeNumber=PrinterTypes.PrinterTypeNumber"));
+    WhereSQL().Add(QStringLiteral("AND (PrinterTypes.PrinterTypeNumber=%1)").arg(int(4)));
+}
+
+void TPrinterFX::SelectSetup(const QString& ATerminalName)
+{
+    const QString hint = GetTableHintSQL();
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectSetup"),
+                    QStringLiteral(" SELECT Printers.PrinterNumber, Printers.Name, Printers.FullPath,"
+                                   " Printers.EscapeCode, PrinterSetupXTab.PrinterTypeNumber FROM Printers")
+                        + hint);
+    SelectSQL().Add(QStringLiteral("INNER JOIN PrinterSetupXTab") + hint
+                    + QStringLiteral(" ON Printers.PrinterNumber = PrinterSetupXTab.PrinterNumber"));
+    SelectSQL().Add(QStringLiteral("INNER JOIN Terminals") + hint
+                    + QStringLiteral(" ON PrinterSetupXTab.TerminalNumber = Terminals.TerminalNumber"));
+    if (!ATerminalName.isEmpty()) {
+        Params().Set(QStringLiteral("TerminalName"), ATerminalName);
+        WhereSQL().Add(QStringLiteral("AND Terminals.Name = :TerminalName"));
+    }
+}
+
+TPrinterFX& TPrinterFX::SharedKitchen()
+{
+    return SharedOpenQuery<TPrinterFX>(QStringLiteral("TPrinterFX_SharedKitchen"), [](TPrinterFX& p) { p.SelectKitchen(); });
+}
+
+TPrinterFX& TPrinterFX::SharedPrinterSetup(const QString& ATerminalName)
+{
+    return SharedOpenQuery<TPrinterFX>(QStringLiteral("TPrinterFX_SharedPrinterSetup"),
+                          [&](TPrinterFX& p) { p.SelectSetup(ATerminalName); });
+}
+
+QString TPrinterFX::ExtractPrinterName(const QString& APrinterNamePart)
+{
+    const QString part = APrinterNamePart.toUpper();
+    QStringList candidates;
+    for (const QString& p : GetPrintSpooler().Printers()) {
+        const QString name = p.toUpper();
+        if (name.contains(part) || part.contains(name))
+            candidates << p;
+    }
+    if (candidates.isEmpty())
+        return APrinterNamePart;
+    if (candidates.size() == 1)
+        return candidates.first();
+    if (candidates.contains(APrinterNamePart))
+        return APrinterNamePart;
+    for (const QString& c : candidates)
+        if (!c.toUpper().contains(QLatin1String("SESSION")))
+            return c;
+    return candidates.first();
+}
+
+bool TPrinterFX::SendEscape(const QString& PrinterName, const QString& AEscapeCode, int ACount)
+{
+    if (AEscapeCode.isEmpty())
+        return false;
+    if (GetGlobalLog())
+        Log().Add(letInfo, kClass + QStringLiteral(".SendEscape"), QString(), QStringLiteral("PrinterName;AEscapeCode"),
+                  {PrinterName, AEscapeCode}, ppsBasic);
+
+    TPrintSpooler& spooler = GetPrintSpooler();
+    const QStringList printers = spooler.Printers();
+    const QString found = FindInstalled(printers, PrinterName);
+    if (found.isEmpty()) {
+        Log().Add(letError, kClass + QStringLiteral(".SendEscape Printer not found"), QString(),
+                  QStringLiteral("PrinterNameFind"), {PrinterName}, ppsBasic);
+        LogPrinterList(printers);
+        Tell(QStringLiteral("Requested Printer not found.\rRequested Printer by Orvanta: %1").arg(PrinterName));
+        return false;
+    }
+
+    // The count stands before the first bracket; a code without one is all data.
+    int count = ACount;
+    QByteArray data;
+    const qsizetype bracket = AEscapeCode.indexOf(QLatin1Char('['));
+    if (bracket < 0)
+        data = ToWindows1252(AEscapeCode);
+    else {
+        bool ok = false;
+        const int own = AEscapeCode.left(bracket).toInt(&ok);
+        if (ok)
+            count = own;
+        data = DecodeControlCode(AEscapeCode.mid(bracket));
+    }
+    // A bare ESC p goes to the printer as it is; anything else is printed and
+    // followed by eight line feeds (ESC d 8).
+    if (data != QByteArray("\x1bp", 2))
+        data += QByteArray("\x1b" "d\x08", 3);
+
+    bool sent = false;
+    for (int i = 0; i < count; ++i) {
+        sent = spooler.PrintRaw(found, QStringLiteral("Bell"), data);
+        if (!sent)
+            break;
+    }
+    Log().Add(letInfo, kClass + QStringLiteral(".SendEscape(A)"), QString(),
+              QStringLiteral("Count;PrinterNameFind;PrinterNameSelect"), {count, PrinterName, found}, ppsBasic);
+    if (count > 0 && !sent) {
+        const QString error = spooler.LastError();
+        Log().Add(letError, kClass + QStringLiteral(".SendEscape EPrinter"), QString(),
+                  QStringLiteral("PrinterNameFind;PrinterNameSelect;Msg"), {PrinterName, found, error}, ppsBasic);
+        LogPrinterList(printers);
+        Tell(QStringLiteral("%1\rRequested Printer by Orvanta: %2\rSelected Windows Printer: %3")
+                 .arg(error, PrinterName, found));
+    }
+    return sent;
+}

@@ -1,0 +1,494 @@
+#include "settings/HotelSetupMX.h"
+
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "data/ObjectPool.h"
+#include "data/Observer.h"
+#include "data/XState.h"
+#include "schema/fx/BaseLogOrvantaFX.h"
+#include "settings/HotelSetupFX.h"
+#include "settings/SettingValue.h"
+#include "settings/procedures/GetHotelSetupKeyValue.h"
+
+#include <QHash>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+
+namespace {
+
+const QString kClassName = QStringLiteral("THotelSetupMX");
+
+constexpr quint64 CacheKey(TSetting setting, int customer)
+{
+    return (quint64(quint32(setting)) << 32) | quint32(customer);
+}
+
+// A row of the in-memory list of global values.
+struct TListEntry {
+    QString KeyValue;
+    bool KeyValueNull = true;
+};
+
+// The process's settings state. Readers take the shared lock only for a lookup;
+// database reads run without any lock, and what they found is kept only when no
+// write or clear happened meanwhile (the generation tells), so a value read before
+// a commit never outlives it.
+class TSettingsStore {
+public:
+    static TSettingsStore& Shared()
+    {
+        static TSettingsStore store;
+        return store;
+    }
+
+    quint64 Generation() const { return FGeneration.load(std::memory_order_acquire); }
+
+    bool Find(TSetting setting, int customer, QString& value) const
+    {
+        std::shared_lock lock(FLock);
+        const auto it = FCache.constFind(CacheKey(setting, customer));
+        if (it == FCache.constEnd())
+            return false;
+        value = *it;
+        return true;
+    }
+
+    void Keep(TSetting setting, int customer, const QString& value, quint64 generation)
+    {
+        std::unique_lock lock(FLock);
+        if (FGeneration.load(std::memory_order_relaxed) == generation)
+            FCache.insert(CacheKey(setting, customer), value);
+    }
+
+    void Put(TSetting setting, int customer, const QString& value)
+    {
+        std::unique_lock lock(FLock);
+        FCache.insert(CacheKey(setting, customer), value);
+    }
+
+    void Forget(TSetting setting)
+    {
+        std::unique_lock lock(FLock);
+        FGeneration.fetch_add(1, std::memory_order_acq_rel);
+        for (auto it = FCache.begin(); it != FCache.end();)
+            it = (it.key() >> 32) == quint64(quint32(setting)) ? FCache.erase(it) : std::next(it);
+        FList.clear();
+        FListLoaded = false;
+    }
+
+    void Clear(bool reload)
+    {
+        std::unique_lock lock(FLock);
+        FGeneration.fetch_add(1, std::memory_order_acq_rel);
+        FCache.clear();
+        if (reload) {
+            FList.clear();
+            FListLoaded = false;
+        }
+    }
+
+    // The global row of a search key from the list of all HotelSetup rows, read on
+    // the calling thread's default state when the list is not loaded.
+    std::optional<TListEntry> ListFind(const QString& searchKey)
+    {
+        const QString key = searchKey.toLower();
+        {
+            std::shared_lock lock(FLock);
+            if (FListLoaded) {
+                std::optional<TListEntry> found;
+                if (const auto it = FList.constFind(key); it != FList.constEnd())
+                    found.emplace(*it);
+                return found;
+            }
+        }
+        const quint64 generation = Generation();
+        QHash<QString, TListEntry> rows;
+        for (const THotelSetupRow& row : THotelSetupFX::SelectAll(nullptr)) {
+            // The first row of a key counts, as in GetHotelSetupKeyValue.
+            const QString rowKey = row.SearchKey.toLower();
+            if (!rows.contains(rowKey))
+                rows.insert(rowKey, TListEntry{row.KeyValue, row.KeyValueNull});
+        }
+        std::optional<TListEntry> found;
+        if (const auto it = rows.constFind(key); it != rows.constEnd())
+            found.emplace(*it);
+        std::unique_lock lock(FLock);
+        if (!FListLoaded && FGeneration.load(std::memory_order_relaxed) == generation) {
+            FList = std::move(rows);
+            FListLoaded = true;
+        }
+        return found;
+    }
+
+    std::optional<QDate> SystemDate() const
+    {
+        std::lock_guard lock(FDateLock);
+        return FSystemDate;
+    }
+    void SetSystemDate(std::optional<QDate> date)
+    {
+        std::lock_guard lock(FDateLock);
+        FSystemDate = date;
+    }
+
+    void SetUserSource(std::function<TSettingsUser()> source)
+    {
+        std::lock_guard lock(FHookLock);
+        FUserSource = std::move(source);
+    }
+    std::function<TSettingsUser()> UserSource() const
+    {
+        std::lock_guard lock(FHookLock);
+        return FUserSource;
+    }
+    void SetCurrentHotelSource(std::function<int()> source)
+    {
+        std::lock_guard lock(FHookLock);
+        FCurrentHotelSource = std::move(source);
+    }
+    std::function<int()> CurrentHotelSource() const
+    {
+        std::lock_guard lock(FHookLock);
+        return FCurrentHotelSource;
+    }
+    void SetHotelListSource(std::function<QList<int>()> source)
+    {
+        std::lock_guard lock(FHookLock);
+        FHotelListSource = std::move(source);
+    }
+    std::function<QList<int>()> HotelListSource() const
+    {
+        std::lock_guard lock(FHookLock);
+        return FHotelListSource;
+    }
+
+private:
+    mutable std::shared_mutex FLock;
+    std::atomic<quint64> FGeneration{0};
+    QHash<quint64, QString> FCache;
+    QHash<QString, TListEntry> FList; // lower-case search key
+    bool FListLoaded = false;
+
+    mutable std::mutex FDateLock;
+    std::optional<QDate> FSystemDate;
+
+    mutable std::mutex FHookLock;
+    std::function<TSettingsUser()> FUserSource;
+    std::function<int()> FCurrentHotelSource;
+    std::function<QList<int>()> FHotelListSource;
+};
+
+const TSettingRecord& Rec(TSetting setting)
+{
+    return TSettingsTable::Record(setting);
+}
+
+// The value a hotel sees: what GetHotelSetupKeyValue gives for it, the default
+// when the setting has no row or no value at all.
+QString HotelValue(TSetting setting, int customer)
+{
+    const TSettingRecord& r = Rec(setting);
+    if (!TSettingsStore::Shared().ListFind(r.SearchKey))
+        return r.Default;
+    QString value;
+    bool isNull = true;
+    THotelSetupValueFX::GetValueDom(r.SearchKey, customer, value, &isNull);
+    return isNull ? r.Default : value;
+}
+
+QString GlobalValue(TSetting setting)
+{
+    const TSettingRecord& r = Rec(setting);
+    const auto entry = TSettingsStore::Shared().ListFind(r.SearchKey);
+    if (!entry || entry->KeyValueNull)
+        return r.Default;
+    return entry->KeyValue;
+}
+
+int WriteLogOrvanta(TDbState* state, const QDateTime& dateTime, int userIdNumber, const QString& text)
+{
+    TBaseLogOrvantaFX insert(state, QStringLiteral("TLogOrvantaFX"));
+    insert.Insert();
+    insert.Properties().SetDateStamp(dateTime);
+    insert.Properties().SetUserIdNumber(userIdNumber);
+    insert.Properties().SetText(text);
+    insert.ExecSQL();
+    qint64 logNumber = 0;
+    if (!insert.GetIdentity(logNumber))
+        throw EOrvantaException(QStringLiteral("TLogOrvantaFX"), QStringLiteral("Log"), QStringLiteral("No log number"));
+    return static_cast<int>(logNumber);
+}
+
+// Logs one change in LogOrvanta and HotelSetupLog; -1 when nobody is signed in.
+// A secret's values are never written: both sides show the mask.
+int LogChange(TDbState* state, int hotelSetupNumber, const QString& newValue, TSetting setting, int customer,
+              std::optional<QString> knownOldValue = std::nullopt)
+{
+    const TSettingsUser user = THotelSetupMX::CurrentUser();
+    if (!user.SignedIn)
+        return -1;
+    if (user.UserIdNumber < 1)
+        throw EOrvantaException(kClassName, QStringLiteral("Log"), QStringLiteral("No user is logged in!"));
+    QString oldValue;
+    if (knownOldValue)
+        oldValue = *knownOldValue;
+    else if (THotelSetupValueFX::GetValue(state, hotelSetupNumber, customer, oldValue))
+        oldValue = TSettingsTable::MaskedValue(setting, oldValue);
+    else
+        oldValue = QStringLiteral("N/A");
+    const QString text = QStringLiteral("Hotel-setting \"%1\" changed value from \"%2\" to \"%3\"")
+                             .arg(Rec(setting).SearchKey, oldValue, TSettingsTable::MaskedValue(setting, newValue));
+    const int logNumber =
+        WriteLogOrvanta(state, QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()), user.UserIdNumber, text);
+    THotelSetupLogFX::Log(state, hotelSetupNumber, customer < 1 ? -1 : customer, logNumber, oldValue);
+    return logNumber;
+}
+
+void CheckPort(TSetting setting, const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return;
+    const auto port = TSettingValue::ToInt(value);
+    if (!port || *port < 1 || *port > 65535)
+        throw EOrvantaException(kClassName, QStringLiteral("SetSetting"),
+                                QStringLiteral("The setting '%1' takes a port from 1 to 65535, not \"%2\"")
+                                    .arg(Rec(setting).SearchKey, value));
+}
+
+// After a reconnect, a business date that moved on in the database (the night
+// audit ran) withdraws the state's right to reconnect, so that the module is
+// restarted rather than booking on the old date.
+void EnsureStateObserver()
+{
+    if (NexusDestroyed())
+        return;
+    GetNexus().FindOrCreate<TObjectComponent<TOrvantaObserver>>(
+        QStringLiteral("THotelSetupFX_GetStateObserver"), [] {
+            auto observer = std::make_unique<TOrvantaObserver>();
+            observer->OnUpdate = [](TqxObserver*, int msg, void* data) {
+                if (msg != bmStateReconnecting || !data)
+                    return;
+                auto* state = static_cast<TDbState*>(data);
+                const std::optional<QDate> cached = TSettingsStore::Shared().SystemDate();
+                if (!cached)
+                    return;
+                try {
+                    if (THotelSetupFX::ReadSystemDate(state) != *cached)
+                        state->ReconnectWithdrawnSince = QDateTime::currentDateTime();
+                } catch (const std::exception&) {
+                    // A connection that cannot read yet is judged at its next reconnect.
+                }
+            };
+            return std::make_unique<TObjectComponent<TOrvantaObserver>>(
+                QStringLiteral("THotelSetupFX_GetStateObserver"), std::move(observer));
+        });
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------ reads
+
+QString THotelSetupMX::GetSetting(TSetting ASetting, int ACustomerNumber, TSettingOptionSet ASettingOptionSet)
+{
+    TSettingsStore& store = TSettingsStore::Shared();
+    const int customer = ACustomerNumber < 1 ? 0 : ACustomerNumber;
+    QString value;
+    if (store.Find(ASetting, customer, value))
+        return value;
+    const quint64 generation = store.Generation();
+    if (customer >= 1) {
+        value = HotelValue(ASetting, customer);
+        store.Keep(ASetting, customer, value, generation);
+        return value;
+    }
+    if (ASettingOptionSet.Contains(shoBreakOnFirstDiffDefault)) {
+        const QString& defaultText = Rec(ASetting).Default;
+        value.clear();
+        for (int hotel : Hotels()) {
+            value = HotelValue(ASetting, hotel);
+            if (value != defaultText)
+                break;
+        }
+        return value;
+    }
+    value = GlobalValue(ASetting);
+    store.Keep(ASetting, 0, value, generation);
+    return value;
+}
+
+bool THotelSetupMX::GetSettingBool(TSetting ASetting, int ACustomerNumber, TSettingOptionSet ASettingOptionSet)
+{
+    if (const auto value = TSettingValue::ToBool(GetSetting(ASetting, ACustomerNumber, ASettingOptionSet)))
+        return *value;
+    return TSettingValue::ToBool(Rec(ASetting).Default).value_or(false);
+}
+
+int THotelSetupMX::GetSettingInt(TSetting ASetting, int ACustomerNumber)
+{
+    const TSettingRecord& r = Rec(ASetting);
+    const QString text = GetSetting(ASetting, ACustomerNumber);
+    if (r.Port) {
+        // A port that is out of range is refused, never cut to 16 bits: a wrong
+        // port would talk to another service.
+        const QString port = text.trimmed().isEmpty() ? r.Default : text;
+        if (port.trimmed().isEmpty())
+            return 0;
+        const auto value = TSettingValue::ToInt(port);
+        if (!value || *value < 1 || *value > 65535)
+            throw EOrvantaException(kClassName, QStringLiteral("GetSettingInt"),
+                                    QStringLiteral("The setting '%1' holds \"%2\", which is no port (1 to 65535)")
+                                        .arg(r.SearchKey, port));
+        return *value;
+    }
+    if (const auto value = TSettingValue::ToInt(text))
+        return *value;
+    return TSettingValue::ToInt(r.Default).value_or(0);
+}
+
+double THotelSetupMX::GetSettingFloat(TSetting ASetting, int ACustomerNumber)
+{
+    const TSettingRecord& r = Rec(ASetting);
+    QString text = GetSetting(ASetting, ACustomerNumber);
+    if (text.trimmed().isEmpty())
+        text = r.Default;
+    if (text.trimmed().isEmpty())
+        return 0;
+    const auto value = TSettingValue::ToFloat(text);
+    if (!value)
+        throw EOrvantaException(kClassName, QStringLiteral("GetSettingFloat"),
+                                QStringLiteral("The setting '%1' holds \"%2\", which is not a number")
+                                    .arg(r.SearchKey, TSettingsTable::MaskedValue(ASetting, text)));
+    return *value;
+}
+
+// ----------------------------------------------------------------------- writes
+
+bool THotelSetupMX::SetSetting(TDbState* AState, TSetting ASetting, const QString& AKeyValue, int ACustomerNumber,
+                               const QString& ALabelName, const QString& ATextValue)
+{
+    const TSettingRecord& r = Rec(ASetting);
+    if (r.Port)
+        CheckPort(ASetting, AKeyValue);
+    TSettingsStore::Shared().Forget(ASetting);
+    if (ACustomerNumber < 1) {
+        if (const auto row = THotelSetupFX::FindRow(AState, r.SearchKey)) {
+            LogChange(AState, row->HotelSetUpNumber, AKeyValue, ASetting, ACustomerNumber);
+            THotelSetupFX::UpdateRow(AState, row->HotelSetUpNumber, AKeyValue, ALabelName, ATextValue);
+        } else {
+            const int number = THotelSetupFX::InsertRow(AState, r.SearchKey, AKeyValue, ALabelName, ATextValue);
+            LogChange(AState, number, AKeyValue, ASetting, ACustomerNumber, QStringLiteral("N/A"));
+        }
+    } else {
+        const auto row = THotelSetupFX::FindRow(AState, r.SearchKey);
+        const int number = row ? row->HotelSetUpNumber
+                               : THotelSetupFX::InsertRow(AState, r.SearchKey, r.Default, QString(), QString());
+        LogChange(AState, number, AKeyValue, ASetting, ACustomerNumber);
+        int valueNumber = 0;
+        if (THotelSetupValueFX::GetValueNumber(AState, number, ACustomerNumber, valueNumber)) {
+            THotelSetupValueFX::EditValue(AState, valueNumber, AKeyValue);
+        } else {
+            valueNumber = THotelSetupValueFX::AppendValue(AState, AKeyValue);
+            THotelSetupValueXTabFX::AppendValue(AState, number, ACustomerNumber, valueNumber);
+        }
+    }
+    TSettingsStore::Shared().Forget(ASetting);
+    return true;
+}
+
+// ------------------------------------------------------------------------ cache
+
+void THotelSetupMX::CacheClear(bool Reload)
+{
+    TSettingsStore::Shared().Clear(Reload);
+    SystemDateReload();
+}
+
+void THotelSetupMX::CachePut(TSetting ASetting, int ACustomerNumber, const QString& AValue)
+{
+    TSettingsStore::Shared().Put(ASetting, ACustomerNumber < 1 ? 0 : ACustomerNumber, AValue);
+}
+
+void THotelSetupMX::CacheForget(TSetting ASetting)
+{
+    TSettingsStore::Shared().Forget(ASetting);
+}
+
+// ---------------------------------------------------------------- business date
+
+QDate THotelSetupMX::SystemDate()
+{
+    TSettingsStore& store = TSettingsStore::Shared();
+    if (const auto date = store.SystemDate())
+        return *date;
+    QDate date;
+    try {
+        date = THotelSetupFX::ReadSystemDate(nullptr);
+    } catch (const Exception& e) {
+        // Reported and not kept: booking on the workstation's date would put every
+        // posting on a wrong business day.
+        Log().Add(letError, QStringLiteral("THotelSetupMX.SystemDate"), e.Message());
+        throw;
+    }
+    store.SetSystemDate(date);
+    EnsureStateObserver();
+    return date;
+}
+
+QDateTime THotelSetupMX::SystemDateTime()
+{
+    const QDate date = SystemDate();
+    return QDateTime(date, TXState::GetDefaultState()->GetServerDateTime().time());
+}
+
+void THotelSetupMX::SystemDateReload()
+{
+    TSettingsStore::Shared().SetSystemDate(std::nullopt);
+}
+
+// ------------------------------------------------------------------------ hooks
+
+void THotelSetupMX::SetUserSource(std::function<TSettingsUser()> ASource)
+{
+    TSettingsStore::Shared().SetUserSource(std::move(ASource));
+}
+
+TSettingsUser THotelSetupMX::CurrentUser()
+{
+    const auto source = TSettingsStore::Shared().UserSource();
+    return source ? source() : TSettingsUser{};
+}
+
+void THotelSetupMX::SetCurrentHotelSource(std::function<int()> ASource)
+{
+    TSettingsStore::Shared().SetCurrentHotelSource(std::move(ASource));
+}
+
+int THotelSetupMX::CurrentHotel()
+{
+    const auto source = TSettingsStore::Shared().CurrentHotelSource();
+    return source ? source() : 0;
+}
+
+void THotelSetupMX::SetHotelListSource(std::function<QList<int>()> ASource)
+{
+    TSettingsStore::Shared().SetHotelListSource(std::move(ASource));
+}
+
+QList<int> THotelSetupMX::Hotels()
+{
+    if (const auto source = TSettingsStore::Shared().HotelListSource())
+        return source();
+    const bool byName = GetSettingInt(hsSortHotelList, 0) == 1;
+    TBaseQuery q;
+    q.SetCommand(byName ? QStringLiteral("/*TCustomerFX.SharedHotels*/SELECT CustomerNumber FROM Customer"
+                                         " WHERE CustomerTypeNumber = 7 ORDER BY LASTNAME, CustomerNumber")
+                        : QStringLiteral("/*TCustomerFX.SharedHotels*/SELECT CustomerNumber FROM Customer"
+                                         " WHERE CustomerTypeNumber = 7 ORDER BY HotelNumber, CustomerNumber"));
+    q.Open();
+    QList<int> hotels;
+    for (; !q.Eof(); q.Next())
+        hotels << q.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+    return hotels;
+}

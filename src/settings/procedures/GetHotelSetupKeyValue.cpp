@@ -1,0 +1,69 @@
+#include "settings/procedures/GetHotelSetupKeyValue.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// One statement for both engines: ?1/$1 the search key, ?2/$2 the customer number.
+// The first row by HotelSetUpNumber wins should a key have been stored twice.
+// SQLite compares with its own case-free collation: LOWER() on every row of the
+// scan costs ten times as much.
+QString ValueSelect(const QString& key, const QString& customer, bool sqlite)
+{
+    const QString sameKey = sqlite ? QStringLiteral("h.SearchKey = %1 COLLATE NOCASE").arg(key)
+                                   : QStringLiteral("LOWER(h.SearchKey) = LOWER(%1)").arg(key);
+    return QStringLiteral(
+               "SELECT COALESCE("
+               "(SELECT v.KeyValue FROM HotelSetup h"
+               " INNER JOIN HotelSetupValueXTab x ON x.HotelSetupNumber = h.HotelSetUpNumber"
+               " INNER JOIN HotelSetupValue v ON v.PK_ValueNumber = x.FK_ValueNumber"
+               " WHERE %1 AND x.CustomerNumber = %2 AND %2 > 0"
+               " ORDER BY h.HotelSetUpNumber LIMIT 1),"
+               " (SELECT h.KeyValue FROM HotelSetup h WHERE %1"
+               " ORDER BY h.HotelSetUpNumber LIMIT 1))")
+        .arg(sameKey, customer);
+}
+
+// SQLite: runs the select on the calling statement's own connection.
+void SQLiteGetHotelSetupKeyValue(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    static const QByteArray sql = ValueSelect(QStringLiteral("?1"), QStringLiteral("?2"), true).toUtf8();
+    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(context, rc);
+        return;
+    }
+    sqlite3_bind_value(statement, 1, argv[0]);
+    sqlite3_bind_int64(statement, 2, sqlite3_value_int64(argv[1]));
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        sqlite3_result_value(context, sqlite3_column_value(statement, 0));
+    } else if (rc == SQLITE_DONE) {
+        sqlite3_result_null(context);
+    } else {
+        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(context, rc);
+    }
+    sqlite3_finalize(statement);
+}
+
+const TSqlFunction kFunction{
+    QStringLiteral("GetHotelSetupKeyValue"), 2, &SQLiteGetHotelSetupKeyValue,
+    QStringLiteral("CREATE OR REPLACE FUNCTION GetHotelSetupKeyValue(ASearchKey VARCHAR, ACustomerNumber INTEGER)"
+                   " RETURNS VARCHAR LANGUAGE sql STABLE AS $body$ %1 $body$")
+        .arg(ValueSelect(QStringLiteral("$1"), QStringLiteral("$2"), false))};
+
+
+} // namespace
+
+const TSqlFunction& GetHotelSetupKeyValueFunction()
+{
+    return kFunction;
+}

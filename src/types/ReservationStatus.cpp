@@ -1,0 +1,6 @@
+#include "types/ReservationStatus.h"
+
+QString ReservationStatusToCSV(TReservationStatusSet AStatusSet)
+{
+    return EnumSetToCSV(AStatusSet, rsConfirmed, rsNone);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// A fresh database with the settings tables, the chain's hotel customers and a
+// business date, the state pool pointed at it, the settings store emptied and a
+// signed-in user. Values are stored and checked with the test's own connection,
+// behind the store's back, so that a test sees what the store answers from memory.
+
+#include "data/PoolFixture.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/CustomerDef.h"
+#include "schema/defs/HotelSetupDef.h"
+#include "schema/defs/HotelSetupLogDef.h"
+#include "schema/defs/HotelSetupValueDef.h"
+#include "schema/defs/HotelSetupValueXTabDef.h"
+#include "schema/defs/HotelSetup_DefaultValuesDef.h"
+#include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/SystemDef.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/procedures/GetHotelSetupKeyValue.h"
+
+// The settings store's tables, the business-date table and the store's database
+// function in a test database: what any area's fixture needs before it reads a
+// setting through the store.
+inline void CreateSettingsTables(TTestDatabase& db)
+{
+    const TOrvantaDef& c = OrvantaDef();
+    const std::initializer_list<const TTableDef*> tables = {
+        &c.HotelSetup(), &c.HotelSetupValue(), &c.HotelSetupValueXTab(), &c.HotelSetupLog(),
+        &c.HotelSetup_DefaultValues(), &c.LogOrvanta(), &c.System()};
+    for (const TTableDef* def : tables)
+        db.CreateTable(*def);
+    if (TTestDatabase::UsePostgres())
+        db.Exec(GetHotelSetupKeyValueFunction().PostgreSQLCreate);
+    else
+        TSqlFunctionRegistry::InstallOnSQLite(db.Db());
+}
+
+class TSettingsTest : public TPoolTest {
+protected:
+    static constexpr int kUser = 7;
+
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        CreateSettingsTables(db);
+        db.CreateTable(OrvantaDef().Customer());
+        db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20240105')");
+        for (int hotel : {1, 2, 3})
+            AddHotel(hotel * 10, hotel, QStringLiteral("Hotel %1").arg(hotel));
+        THotelSetupTX::CacheClear(true);
+        THotelSetupMX::SetUserSource([] { return TSettingsUser{true, kUser}; });
+        THotelSetupMX::SetHotelListSource({});
+    }
+
+    void TearDown() override
+    {
+        THotelSetupMX::SetUserSource({});
+        THotelSetupMX::SetHotelListSource({});
+        THotelSetupTX::CacheClear(true);
+        TPoolTest::TearDown();
+    }
+
+    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> values)
+    {
+        TSqlParams params;
+        for (const auto& [name, value] : values)
+            params.Set(name, value);
+        return params;
+    }
+
+    void AddHotel(int customerNumber, int hotelNumber, const QString& name)
+    {
+        db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"
+                " VALUES (:c, :h, :n, 7)",
+                P({{"c", customerNumber}, {"h", hotelNumber}, {"n", name}}));
+    }
+
+    // Stores a global value directly; returns the row's number.
+    int StoreGlobal(const QString& searchKey, const QVariant& value)
+    {
+        db.Exec("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES (:k, :v)", P({{"k", searchKey}, {"v", value}}));
+        return Scalar(QStringLiteral("SELECT MAX(HotelSetUpNumber) FROM HotelSetup"));
+    }
+    int StoreGlobal(TSetting setting, const QVariant& value)
+    {
+        return StoreGlobal(TSettingsTable::Record(setting).SearchKey, value);
+    }
+
+    // Stores a hotel's own value directly (the global row must exist).
+    void StoreHotel(int hotelSetupNumber, int customerNumber, const QString& value)
+    {
+        db.Exec("INSERT INTO HotelSetupValue (KeyValue) VALUES (:v)", P({{"v", value}}));
+        const int valueNumber = Scalar("SELECT MAX(PK_ValueNumber) FROM HotelSetupValue");
+        db.Exec("INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber) VALUES (:s, :c, :v)",
+                P({{"s", hotelSetupNumber}, {"c", customerNumber}, {"v", valueNumber}}));
+    }
+
+    void ChangeGlobal(const QString& searchKey, const QString& value)
+    {
+        db.Exec("UPDATE HotelSetup SET KeyValue = :v WHERE SearchKey = :k", P({{"k", searchKey}, {"v", value}}));
+    }
+
+    QStringList Texts(const QString& sql)
+    {
+        QSqlQuery q = db.Exec(sql);
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A print spooler for tests: a fixed list of installed printers; every job is
+// recorded, none printed. Installed for the object's life.
+
+#include "core/PrintSpooler.h"
+
+#include <vector>
+
+class TRecordingPrintSpooler : public TPrintSpooler {
+public:
+    struct Job {
+        QString Printer;
+        QString DocumentName;
+        QByteArray Data;      // a raw job's bytes
+        QStringList Lines;    // a text job's lines
+        bool Raw = true;
+    };
+
+    explicit TRecordingPrintSpooler(QStringList APrinters = {}) : Installed(std::move(APrinters))
+    {
+        SetPrintSpooler(this);
+    }
+    ~TRecordingPrintSpooler() override { SetPrintSpooler(nullptr); }
+
+    QStringList Printers() override { return Installed; }
+    bool PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData) override
+    {
+        return Take({APrinter, ADocumentName, AData, {}, true});
+    }
+    bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) override
+    {
+        return Take({APrinter, ADocumentName, {}, ALines, false});
+    }
+    QString LastError() const override { return FError; }
+
+    QStringList Installed;
+    std::vector<Job> Jobs;
+    // When set, every job is refused with this text.
+    QString FailWith;
+
+private:
+    bool Take(Job AJob)
+    {
+        FError = !FailWith.isEmpty()                   ? FailWith
+                 : !Installed.contains(AJob.Printer) ? QStringLiteral("The printer does not exist")
+                                                      : QString();
+        if (!FError.isEmpty())
+            return false;
+        Jobs.push_back(std::move(AJob));
+        return true;
+    }
+    QString FError;
+};
