@@ -11,7 +11,7 @@
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
 #include "data/BaseQuery.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
@@ -26,6 +26,7 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
 #include "shell/forms/RegisterForms.h"
+#include "wares/RegisterWares.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ int main(int argc, char* argv[])
     RegisterNumbers();
     RegisterDiagnostics();
     RegisterSession();
+    RegisterWares();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));

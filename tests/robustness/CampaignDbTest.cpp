@@ -5,7 +5,7 @@
 // VENDRIX_ROBUSTNESS_TRIALS=<n> runs n trials of each campaign.
 
 #include "core/Passwords.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/SqlFunctions.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
