@@ -7,6 +7,7 @@
 #include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "customers/RegisterCustomers.h"
 #include "data/ObjectPool.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
     RegisterNumbers();
     RegisterDiagnostics();
     RegisterSession();
+    RegisterCustomers();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 

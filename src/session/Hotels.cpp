@@ -1,40 +1,22 @@
 #include "session/Hotels.h"
 
-#include "data/BaseQuery.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QStringList>
-
-namespace {
-const QString kHotels = QStringLiteral("Customer WHERE CustomerTypeNumber = 7 AND HotelNumber IS NOT NULL");
-
-QVariant HotelValue(const QString& AColumn, const QString& AKeyColumn, int AKey)
-{
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*THotelSMX*/SELECT %1 FROM %2 AND %3 = :Key ORDER BY CustomerNumber")
-                     .arg(AColumn, kHotels, AKeyColumn));
-    q.CommandParams().Set(QStringLiteral("Key"), AKey);
-    q.Open();
-    return q.Eof() ? QVariant() : q.FieldValue(0);
-}
-} // namespace
 
 namespace THotelSMX {
 
 QString HotelName(int AHotelNumber, bool ARelaxed)
 {
-    const QString name = HotelValue(QStringLiteral("LASTNAME"), QStringLiteral("HotelNumber"), AHotelNumber).toString();
+    const QString name = THotelList::ByHotelNumber(AHotelNumber).Name;
     return name.isEmpty() && ARelaxed ? HotelNames(QStringLiteral(" / ")) : name;
 }
 
 QString HotelNames(const QString& ADelimiter)
 {
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*THotelSMX.HotelNames*/SELECT LASTNAME FROM %1 ORDER BY HotelNumber").arg(kHotels));
-    q.Open();
     QStringList names;
-    for (; !q.Eof(); q.Next())
-        names << q.FieldValue(0).toString();
+    for (const THotelRow& hotel : THotelList::Hotels())
+        names << hotel.Name;
     if (names.size() > 1)
         return names.join(ADelimiter);
     return THotelSetupTX::Setting(hsHotelName, 0);
@@ -42,14 +24,22 @@ QString HotelNames(const QString& ADelimiter)
 
 int CustomerNumberFromHotelNumber(int AHotelNumber)
 {
-    const QVariant v = HotelValue(QStringLiteral("CustomerNumber"), QStringLiteral("HotelNumber"), AHotelNumber);
-    return v.isNull() ? -1 : v.toInt();
+    return THotelList::ByHotelNumber(AHotelNumber).CustomerNumber;
 }
 
 int HotelNumberByCustomerNumber(int ACustomerNumber)
 {
-    const QVariant v = HotelValue(QStringLiteral("HotelNumber"), QStringLiteral("CustomerNumber"), ACustomerNumber);
-    return v.isNull() ? -1 : v.toInt();
+    return THotelList::ByCustomerNumber(ACustomerNumber).HotelNumber;
+}
+
+QList<THotelRow> Hotels()
+{
+    return THotelList::Hotels();
+}
+
+QList<THotelRow> UserHotels()
+{
+    return THotelList::LoginHotels();
 }
 
 } // namespace THotelSMX

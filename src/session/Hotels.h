@@ -1,6 +1,9 @@
 #pragma once
-// Lookups of the chain's hotels: each hotel is a customer row (type 7) with a
-// hotel number and a customer number. Unknown hotels give empty text or -1.
+// Lookups of the chain's hotels: each hotel is a customer row with a hotel number
+// and a customer number, read from the one hotel list (settings/HotelList.h) that
+// the customer register keeps. Unknown hotels give empty text or -1.
+
+#include "settings/HotelList.h"
 
 #include <QString>
 
@@ -10,6 +13,10 @@ QString HotelName(int AHotelNumber, bool ARelaxed = false);
 QString HotelNames(const QString& ADelimiter);
 int CustomerNumberFromHotelNumber(int AHotelNumber);
 int HotelNumberByCustomerNumber(int ACustomerNumber);
+// Every hotel of the chain, in the hotel list's order (for hotel pickers).
+QList<THotelRow> Hotels();
+// The hotels the signed-in user may work in.
+QList<THotelRow> UserHotels();
 } // namespace THotelSMX
 
 namespace THotelSelect {
