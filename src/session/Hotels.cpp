@@ -4,6 +4,24 @@
 
 #include <QStringList>
 
+namespace {
+
+std::unique_ptr<TRowSet> AsRows(const QList<THotelRow>& AHotels)
+{
+    auto rows = std::make_unique<TRowSet>(QList<TFieldDef>{
+        TFieldDef{QStringLiteral("CustomerNumber"), ftInteger}, TFieldDef{QStringLiteral("HotelNumber"), ftInteger},
+        TFieldDef{QStringLiteral("LocalHotel"), ftBoolean}, TFieldDef{QStringLiteral("FIRSTNAME"), ftString, 50},
+        TFieldDef{QStringLiteral("LASTNAME"), ftString, 60}, TFieldDef{QStringLiteral("COMPANYNUMBER"), ftString, 30},
+        TFieldDef{QStringLiteral("ColourSetting"), ftInteger}});
+    for (const THotelRow& hotel : AHotels)
+        rows->LoadRow({hotel.CustomerNumber, hotel.HotelNumber, hotel.LocalHotel, hotel.FirstName, hotel.Name,
+                       hotel.CompanyNumber, hotel.ColourSetting});
+    rows->First();
+    return rows;
+}
+
+} // namespace
+
 namespace THotelSMX {
 
 QString HotelName(int AHotelNumber, bool ARelaxed)
@@ -40,6 +58,22 @@ QList<THotelRow> Hotels()
 QList<THotelRow> UserHotels()
 {
     return THotelList::LoginHotels();
+}
+
+std::unique_ptr<TRowSet> SharedHotels()
+{
+    return AsRows(Hotels());
+}
+
+std::unique_ptr<TRowSet> SharedHotelsLogin()
+{
+    return AsRows(UserHotels());
+}
+
+bool ShowAllInHotelList()
+{
+    const qsizetype all = Hotels().size();
+    return all > 1 && UserHotels().size() == all;
 }
 
 } // namespace THotelSMX

@@ -3,9 +3,11 @@
 // and a customer number, read from the one hotel list (settings/HotelList.h) that
 // the customer register keeps. Unknown hotels give empty text or -1.
 
+#include "data/DataSet.h"
 #include "settings/HotelList.h"
 
 #include <QString>
+#include <memory>
 
 namespace THotelSMX {
 QString HotelName(int AHotelNumber, bool ARelaxed = false);
@@ -13,10 +15,18 @@ QString HotelName(int AHotelNumber, bool ARelaxed = false);
 QString HotelNames(const QString& ADelimiter);
 int CustomerNumberFromHotelNumber(int AHotelNumber);
 int HotelNumberByCustomerNumber(int ACustomerNumber);
-// Every hotel of the chain, in the hotel list's order (for hotel pickers).
+// Every hotel of the chain, in the hotel list's order (deleted hotels left out).
 QList<THotelRow> Hotels();
-// The hotels the signed-in user may work in.
+// The hotels the signed-in user may work in, in the same order; none when nobody
+// is signed in.
 QList<THotelRow> UserHotels();
+// The same as rows for pickers and hotel boxes: CustomerNumber, HotelNumber,
+// LocalHotel, FIRSTNAME, LASTNAME, COMPANYNUMBER and ColourSetting.
+std::unique_ptr<TRowSet> SharedHotels();
+std::unique_ptr<TRowSet> SharedHotelsLogin();
+// Whether hotel lists offer "<All>": the user may work in every hotel and there
+// is more than one.
+bool ShowAllInHotelList();
 } // namespace THotelSMX
 
 namespace THotelSelect {
