@@ -116,6 +116,15 @@ bool HotelValue(const QString& AKeyField, int AKey, const QString& AResultField,
     return FindInList(list, AKeyField, AKey, AResultField, AValue);
 }
 
+// The number found for the key in the shared hotel list, -1 when none.
+bool HotelNumberValue(const QString& AKeyField, int AKey, const QString& AResultField, int& AResult)
+{
+    QVariant value;
+    const bool found = HotelValue(AKeyField, AKey, AResultField, value);
+    AResult = found ? value.toInt() : -1;
+    return found;
+}
+
 QString ConvertList(const QString& AList, const QString& AFrom, const QString& ATo)
 {
     QStringList out;
@@ -216,16 +225,28 @@ void TCustomerFX::SelectHotelsByLocationCSV(const QString& ALocationIdCSV)
     SelectHotelsOnly();
 }
 
+namespace {
+
+// HotelNumber, CustomerNumber, Name and Checked (1 for the hotels of the list).
+QString CheckedHotelsSelect(TCustomerFX& AQuery, const QString& AMethod, const QString& AHotelList, bool ADistinct)
+{
+    const QString hotels = NumberList(AMethod, AHotelList);
+    AQuery.SetSelectMode({smCustom});
+    AQuery.Params().Set(QStringLiteral("pHotelList"), hotels);
+    return QStringLiteral("SELECT %1Customer.HotelNumber, Customer.CustomerNumber, Customer.LastName AS Name, %2 "
+                          "AS Checked FROM Customer")
+        .arg(ADistinct ? QStringLiteral("DISTINCT ") : QString(),
+             hotels.isEmpty() ? QStringLiteral("0")
+                              : QStringLiteral("CASE WHEN IsHotelInHotelList(Customer.HotelNumber, :pHotelList)=1 "
+                                               "THEN 1 ELSE 0 END"));
+}
+
+} // namespace
+
 void TCustomerFX::SelectWithHotelsChecked(const QString& AHotelList, int AUserIdNumber, THotelSortOrder ASortOrder)
 {
-    const QString hotels = NumberList(QStringLiteral("SelectWithHotelsChecked"), AHotelList);
-    SetSelectMode({smCustom});
-    Params().Set(QStringLiteral("pHotelList"), hotels);
     SetSelect(QStringLiteral("SelectWithHotelsChecked"),
-              QStringLiteral("SELECT DISTINCT Customer.HotelNumber, Customer.CustomerNumber, Customer.LastName AS Name, ")
-                  + (hotels.isEmpty() ? QStringLiteral("0 AS Checked FROM Customer")
-                                      : QStringLiteral("CASE WHEN IsHotelInHotelList(Customer.HotelNumber, :pHotelList)=1 "
-                                                       "THEN 1 ELSE 0 END AS Checked FROM Customer")));
+              CheckedHotelsSelect(*this, QStringLiteral("SelectWithHotelsChecked"), AHotelList, true));
     SelectWithPersonelHotel(AUserIdNumber);
     SelectHotelsOnly();
     SetOrderBySQL(ASortOrder == hsoName ? QStringLiteral("ORDER BY Customer.LastName")
@@ -234,14 +255,8 @@ void TCustomerFX::SelectWithHotelsChecked(const QString& AHotelList, int AUserId
 
 void TCustomerFX::SelectWithHotelsCheckedSortedByName(const QString& AHotelList)
 {
-    const QString hotels = NumberList(QStringLiteral("SelectWithHotelsCheckedSortedByName"), AHotelList);
-    SetSelectMode({smCustom});
-    Params().Set(QStringLiteral("pHotelList"), hotels);
     SetSelect(QStringLiteral("SelectWithHotelsChecked"),
-              QStringLiteral("SELECT Customer.HotelNumber, Customer.CustomerNumber, Customer.LastName AS Name, ")
-                  + (hotels.isEmpty() ? QStringLiteral("0 AS Checked FROM Customer")
-                                      : QStringLiteral("CASE WHEN IsHotelInHotelList(Customer.HotelNumber, :pHotelList)=1 "
-                                                       "THEN 1 ELSE 0 END AS Checked FROM Customer")));
+              CheckedHotelsSelect(*this, QStringLiteral("SelectWithHotelsCheckedSortedByName"), AHotelList, false));
     SelectHotelsOnly();
     SetOrderBySQL(QStringLiteral("ORDER By Customer.HotelNumber"));
 }
@@ -284,18 +299,29 @@ void TCustomerFX::OrderByFlagD() { SetOrderBySQL(QStringLiteral("ORDER BY FlagD"
 
 // ---------------------------------------------------------------- shared hotel lists
 
+namespace {
+
+// A shared hotel list read anew: every hotel row (of the user's hotels when a
+// user number of 0 or more is given), in the set-up order.
+std::unique_ptr<TCustomerFX> ReadHotelList(int AUserIdNumber)
+{
+    auto list = std::make_unique<TCustomerFX>();
+    list->SelectForSharedHotels();
+    list->SelectWithPersonelHotel(AUserIdNumber);
+    list->SelectHotelsOnly();
+    OrderAsSetUp(*list);
+    list->Client().Open();
+    return list;
+}
+
+} // namespace
+
 TCustomerFX& TCustomerFX::SharedHotels()
 {
     TSharedList& shared = SharedList(QStringLiteral("TCustomerFX_SharedHotels"));
     std::lock_guard lock(shared.Lock);
-    if (!shared.List) {
-        auto list = std::make_unique<TCustomerFX>();
-        list->SelectForSharedHotels();
-        list->SelectHotelsOnly();
-        OrderAsSetUp(*list);
-        list->Client().Open();
-        shared.List = std::move(list);
-    }
+    if (!shared.List)
+        shared.List = ReadHotelList(-1);
     return *shared.List;
 }
 
@@ -306,13 +332,7 @@ TCustomerFX& TCustomerFX::SharedHotelsLogin()
     // Kept for the user it was read for; another user signing in gets his own.
     const int user = SignedInUser();
     if (!shared.List || shared.UserIdNumber != user) {
-        auto list = std::make_unique<TCustomerFX>();
-        list->SelectForSharedHotels();
-        list->SelectWithPersonelHotel(user);
-        list->SelectHotelsOnly();
-        OrderAsSetUp(*list);
-        list->Client().Open();
-        shared.List = std::move(list);
+        shared.List = ReadHotelList(user);
         shared.UserIdNumber = user;
     }
     return *shared.List;
@@ -333,18 +353,12 @@ bool TCustomerFX::ShowAllInHotelList()
 
 bool TCustomerFX::GetCustomerNumberFromHotelNumber(int AHotelNumber, int& ACustomerNumber)
 {
-    QVariant value;
-    const bool found = HotelValue(Def::HotelNumber(), AHotelNumber, Def::CustomerNumber(), value);
-    ACustomerNumber = found ? value.toInt() : -1;
-    return found;
+    return HotelNumberValue(Def::HotelNumber(), AHotelNumber, Def::CustomerNumber(), ACustomerNumber);
 }
 
 bool TCustomerFX::GetHotelNumberFromCustomerNumber(int ACustomerHotelNumber, int& AHotelNumber)
 {
-    QVariant value;
-    const bool found = HotelValue(Def::CustomerNumber(), ACustomerHotelNumber, Def::HotelNumber(), value);
-    AHotelNumber = found ? value.toInt() : -1;
-    return found;
+    return HotelNumberValue(Def::CustomerNumber(), ACustomerHotelNumber, Def::HotelNumber(), AHotelNumber);
 }
 
 QString TCustomerFX::GetCustomerNumbersFromHotelNumbers(const QString& AHotelNumbers)
@@ -372,18 +386,12 @@ QString TCustomerFX::LookupHotelOrgNoByCustomerNumber(int AHcn)
 
 bool TCustomerFX::GetDIBSHotelIDFromHotelNumber(int AHotelNumber, int& ADIBSHotelID)
 {
-    QVariant value;
-    const bool found = HotelValue(Def::HotelNumber(), AHotelNumber, Def::DIBSHotelID(), value);
-    ADIBSHotelID = found ? value.toInt() : -1;
-    return found;
+    return HotelNumberValue(Def::HotelNumber(), AHotelNumber, Def::DIBSHotelID(), ADIBSHotelID);
 }
 
 bool TCustomerFX::GetLocalGiftTokenNumberFromHotelNumber(int AHotelNumber, int& ALocalGiftTokenNumber)
 {
-    QVariant value;
-    const bool found = HotelValue(Def::HotelNumber(), AHotelNumber, Def::GlobalGiftTokenHotelId(), value);
-    ALocalGiftTokenNumber = found ? value.toInt() : -1;
-    return found;
+    return HotelNumberValue(Def::HotelNumber(), AHotelNumber, Def::GlobalGiftTokenHotelId(), ALocalGiftTokenNumber);
 }
 
 void TCustomerFX::HotelsOnlyAsStrings(QStringList& AHotelList, QList<int>& AHotelNumbers)
@@ -772,34 +780,34 @@ QString TCustomerFX::GetCellOrLandlinePhoneNumber(int AReferenceNumber, int AGue
 
 // ---------------------------------------------------------------- found by another key
 
-int TCustomerFX::GetCustomerNumberFromCVRNumber(const QString& ACVRNumber, TChosenType ACustomerType)
+namespace {
+
+// The first customer of the kind whose text column holds the value (bound).
+int CustomerOfKindByText(const QString& AColumn, const QString& AValue, TChosenType AKind)
 {
     return FirstCustomerNumber(
         [&](TCustomerFX& q) {
-            q.Properties().SetCOMPANYNUMBER(ACVRNumber.trimmed());
-            q.Properties().SetCustomerTypeNumber(ACustomerType);
+            q.SetAsString(AColumn, AValue);
+            q.Properties().SetCustomerTypeNumber(AKind);
         },
         -1);
+}
+
+} // namespace
+
+int TCustomerFX::GetCustomerNumberFromCVRNumber(const QString& ACVRNumber, TChosenType ACustomerType)
+{
+    return CustomerOfKindByText(Def::COMPANYNUMBER(), ACVRNumber.trimmed(), ACustomerType);
 }
 
 int TCustomerFX::GetCustomerNumberFromPhoneNumber(const QString& APhoneNumber, TChosenType ACustomerType)
 {
-    return FirstCustomerNumber(
-        [&](TCustomerFX& q) {
-            q.Properties().SetPHONENUMBER(APhoneNumber.trimmed());
-            q.Properties().SetCustomerTypeNumber(ACustomerType);
-        },
-        -1);
+    return CustomerOfKindByText(Def::PHONENUMBER(), APhoneNumber.trimmed(), ACustomerType);
 }
 
 int TCustomerFX::GetCustomerNumberFromMemberCardNumber(const QString& ANumber, TChosenType ACustomerType)
 {
-    return FirstCustomerNumber(
-        [&](TCustomerFX& q) {
-            q.Properties().SetMemberCardNumber(ANumber);
-            q.Properties().SetCustomerTypeNumber(ACustomerType);
-        },
-        -1);
+    return CustomerOfKindByText(Def::MemberCardNumber(), ANumber, ACustomerType);
 }
 
 int TCustomerFX::GetCustomerNumberFromExternalID(const QString& AExternalID)
