@@ -78,8 +78,11 @@ protected:
             QList<THotelRow> Hotels() override
             {
                 QList<THotelRow> rows;
-                for (int hotel : FHotels)
-                    rows << THotelRow{hotel, hotel};
+                for (int hotel : FHotels) {
+                    THotelRow row;
+                    row.CustomerNumber = row.HotelNumber = hotel;
+                    rows << row;
+                }
                 return rows;
             }
             QList<THotelRow> LoginHotels() override { return Hotels(); }
