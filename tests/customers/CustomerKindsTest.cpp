@@ -56,8 +56,9 @@ TEST(CustomerKinds, MailRulesPackAndUnpackTheThreeSwitches)
         EXPECT_EQ(company, c.Company) << c.Value;
         EXPECT_EQ(participant, c.Participant) << c.Value;
         EXPECT_EQ(contact, c.Contact) << c.Value;
-        if (c.Value >= 0)
+        if (c.Value >= 0) {
             EXPECT_EQ(MailRuleFromFlags(c.Company, c.Participant, c.Contact), c.Value);
+        }
     }
 }
 
