@@ -8,7 +8,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "customers/RegisterCustomers.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "diagnostics/RegisterDiagnostics.h"
@@ -22,6 +22,7 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
 #include "shell/forms/RegisterForms.h"
+#include "wares/RegisterWares.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
     RegisterNumbers();
     RegisterDiagnostics();
     RegisterSession();
+    RegisterWares();
     RegisterCustomers();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();

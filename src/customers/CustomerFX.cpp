@@ -2,7 +2,8 @@
 
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"
-#include "data/ObjectPool.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
 #include "data/XState.h"
 #include "schema/defs/CustomerDef.h"
 #include "session/LoginSMX.h"

@@ -1,6 +1,9 @@
 #include "data/StatePool.h"
 
+#include "data/Nexus.h"
 #include "data/Observer.h"
+#include "data/Pool.h"
+#include "data/PoolMetaFactory.h"
 
 #include <atomic>
 
@@ -100,6 +103,11 @@ void TStateCollection::AssignDbUserParams(TPoolMeta& meta, TDbAccessProviderType
     SetParamValue(meta.Params, QStringLiteral("DbAccessProvider"), ProviderName(provider));
     // Connections are bound to their thread: keys of different threads never match.
     SetParamValue(meta.Params, QStringLiteral("Thread"), QString::number(CurrentThreadNo()));
+}
+
+bool TStateCollection::CountsAgainstCapacity(const TPoolMeta& AMeta) const
+{
+    return !AMeta.IsSharedSingleton();
 }
 
 TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> key)

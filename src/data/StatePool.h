@@ -7,7 +7,9 @@
 
 #include "data/DbState.h"
 #include "data/DbUser.h"
-#include "data/ObjectPool.h"
+#include "data/PoolMeta.h"
+#include "data/PoolableCollection.h"
+#include "data/PoolableItem.h"
 
 #include <functional>
 #include <mutex>
@@ -64,6 +66,11 @@ public:
     // Closes and removes the states of a thread that ends.
     void ReleaseThread(int threadNo);
     QString ClassName() const override { return QStringLiteral("TStateCollection"); }
+
+protected:
+    // Every thread that reads has its own read-only state: those do not take the
+    // places that units of work need.
+    bool CountsAgainstCapacity(const TPoolMeta& AMeta) const override;
 
 private:
     TStateItem& CreateItem(std::unique_ptr<TPoolMeta> key);
