@@ -10,6 +10,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
+#include "customers/RegisterCustomers.h"
 #include "data/BaseQuery.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
@@ -126,6 +127,7 @@ int main(int argc, char* argv[])
     RegisterDiagnostics();
     RegisterSession();
     RegisterWares();
+    RegisterCustomers();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
