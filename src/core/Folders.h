@@ -5,7 +5,8 @@
 #include <QString>
 
 // The program's data folder: $ORVANTA_HOME when set, else the XDG data folder
-// (~/.local/share/vendrix). No trailing separator; the folder may not exist yet.
+// (~/.local/share/vendrix; without HOME the home of the user's account entry, and
+// an error when there is none). No trailing separator; the folder may not exist yet.
 QString VendrixDataFolder();
 
 // A folder only this user may enter, for what lives as long as the user's login:
@@ -22,3 +23,10 @@ QString LoginSessionId();
 // AText with every character other than ASCII letters, digits, "-", "_" and "."
 // replaced by "_", and never starting with "."; fit for one part of a path.
 QString SafeFileName(const QString& AText);
+// Creates Path and every missing folder above it readable by their owner only
+// (0700); folders that exist keep their modes. False when it could not.
+bool MakePrivateFolder(const QString& Path);
+// Creates an empty file readable by its owner only (0600) unless one exists, so a
+// program that creates it later (an embedded database) keeps that mode. False when
+// it could not.
+bool MakePrivateFile(const QString& FileName);

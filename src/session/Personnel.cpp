@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "data/BaseQuery.h"
+#include "session/Hotels.h"
 
 #include <mutex>
 
@@ -99,13 +100,17 @@ bool TPersonelAccessFX::CopyDefault(TDbState* AState, int AId, int AHotelId)
         "/*TPersonelAccessFX.InsertFromDefaultSQL*/SELECT MIN(P.UserIDNumber) FROM Personel P"
         " JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
         " JOIN Departments D ON D.PK_Department = X.FK_Department"
-        " JOIN Customer C ON C.HotelNumber = D.HotelNumber AND C.CustomerTypeNumber = 7"
         " WHERE P.UserTypeNumber = :UserType AND COALESCE(P.ActivePerson, 1) = 1"
-        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0 AND C.CustomerNumber = :Hotel"));
+        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0 AND D.HotelNumber = :HotelNumber"));
     source.CommandParams().Set(QStringLiteral("UserType"), int(utHotel));
-    source.CommandParams().Set(QStringLiteral("Hotel"), AHotelId);
-    source.Open();
-    const QVariant hotelUser = source.Eof() ? QVariant() : source.FieldValue(0);
+    // Departments name their hotel by hotel number; the hotel list translates.
+    const int hotelNumber = THotelSMX::HotelNumberByCustomerNumber(AHotelId);
+    source.CommandParams().Set(QStringLiteral("HotelNumber"), hotelNumber);
+    QVariant hotelUser;
+    if (hotelNumber >= 0) {
+        source.Open();
+        hotelUser = source.Eof() ? QVariant() : source.FieldValue(0);
+    }
     if (hotelUser.isNull()) {
         // Without a hotel user there is nothing to copy; removing the user's rows
         // would leave every function open to the user.
@@ -172,49 +177,3 @@ TMasterLoginState Check(const QString& AUserName, const QString& APassword)
 }
 
 } // namespace TMasterLogin
-
-namespace TPersonnelFX {
-
-bool CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate)
-{
-    if (AId < 1)
-        return false;
-    const QString date = ASystemDate.toString(QStringLiteral("yyyyMMdd"));
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral(
-        "/*TPersonnelFX.CreateNew*/INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, FirstName, LastName,"
-        " EmploymentDate, DateOfBirth, UserGroup, UserTypeNumber, MarkAsDeleted, ActivePerson, PasswordExpireAfter,"
-        " ZipCodeNumber) VALUES (:Id, :Code, '', '', '', :Employed, :Born, :Group, :Type, 0, 1, :Expire, :Zip)"));
-    q.CommandParams().Set(QStringLiteral("Id"), AId);
-    q.CommandParams().Set(QStringLiteral("Code"), QStringLiteral("NewUser%1").arg(AId));
-    q.CommandParams().Set(QStringLiteral("Employed"), date);
-    q.CommandParams().Set(QStringLiteral("Born"), date);
-    q.CommandParams().Set(QStringLiteral("Group"), int(ugUser));
-    q.CommandParams().Set(QStringLiteral("Type"), int(utOrdinary));
-    q.CommandParams().Set(QStringLiteral("Expire"), APasswordExpireAfter);
-    q.CommandParams().Set(QStringLiteral("Zip"), AZipCodeId > 0 ? QVariant(AZipCodeId) : QVariant(QMetaType(QMetaType::Int)));
-    q.ExecSQL();
-    return true;
-}
-
-int UserIdByCode(const QString& AValue)
-{
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIdByCode*/SELECT MIN(UserIDNumber) FROM Personel"
-                                " WHERE UPPER(UserIDCode) = :Code"));
-    q.CommandParams().Set(QStringLiteral("Code"), AValue.trimmed().toUpper());
-    q.Open();
-    return q.Eof() || q.FieldValue(0).isNull() ? 0 : q.FieldValue(0).toInt();
-}
-
-int UserIdNumberByType(TUserType AUserType)
-{
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIdNumberByType*/SELECT MIN(UserIDNumber) FROM Personel"
-                                " WHERE UserTypeNumber = :Type"));
-    q.CommandParams().Set(QStringLiteral("Type"), int(AUserType));
-    q.Open();
-    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
-}
-
-} // namespace TPersonnelFX
