@@ -115,7 +115,11 @@ std::optional<TCurrency> TCurrency::FromString(const QString& text)
         return std::nullopt;
     for (int d = std::min(decimals, 4); d < 4; ++d)
         fraction *= 10;
-    std::int64_t units = whole * Scale + fraction + (roundUp ? 1 : 0);
+    // The whole part's check above still lets the decimals carry past the range.
+    std::int64_t units = 0;
+    if (__builtin_mul_overflow(whole, std::int64_t(Scale), &units) || __builtin_add_overflow(units, fraction, &units)
+        || __builtin_add_overflow(units, roundUp ? 1 : 0, &units))
+        return std::nullopt;
     return FromUnits(negative ? -units : units);
 }
 

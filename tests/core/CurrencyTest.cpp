@@ -22,8 +22,9 @@ TEST(Currency, TextsAreReadAndWrittenInvariantly)
     EXPECT_EQ(TCurrency::FromString("-1234.5").value().Units(), -12345000);
     EXPECT_EQ(TCurrency::FromString("0.00005").value().Units(), 1);
     EXPECT_EQ(TCurrency::FromString(" 12 ").value().Units(), 120000);
-    for (const char* bad : {"", "1,5", "abc", "1.2.3", "-", "."})
+    for (const char* bad : {"", "1,5", "abc", "1.2.3", "-", ".", "922337203685477.5827", "-922337203685477.58079"})
         EXPECT_FALSE(TCurrency::FromString(bad).has_value()) << bad;
+    EXPECT_EQ(TCurrency::FromString("922337203685477.5807").value().Units(), INT64_MAX);
     EXPECT_EQ(TCurrency::FromUnits(-123400).ToString(), QStringLiteral("-12.3400"));
     EXPECT_EQ(TCurrency::FromUnits(5).ToString(), QStringLiteral("0.0005"));
 }
