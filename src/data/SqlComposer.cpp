@@ -498,6 +498,8 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& attribute, const QVarian
         return FDialect->BooleanParam(value.toBool());
     case ftFloat:
         return value.toDouble();
+    case ftBlob:
+        return value.toByteArray();
     case ftCurrency: case ftBCD: case ftFMTBcd: {
         const TCurrency amount = value.metaType() == QMetaType::fromType<TCurrency>()
                                      ? value.value<TCurrency>()

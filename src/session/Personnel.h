@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 class TDbState;
@@ -45,6 +46,15 @@ bool CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAft
 int UserIdByCode(const QString& AValue);
 // The first user of the type; -1 when none.
 int UserIdNumberByType(TUserType AUserType);
+
+// Per-user UI settings: the user whose arrangements serve as the defaults of
+// AUserIDNumber at the hotel: the first active, not deleted hotel user (utHotel)
+// linked to a not deleted department of hotel AHotelNumber; -1 when none.
+// AUserIDNumber does not narrow the answer.
+int GetDefaultUISettingUserId(int AUserIDNumber, int AHotelNumber);
+// The numbers of the users of the types, in user-number order; every user for
+// an empty set.
+QList<int> SelectByPersonelTypeSet(TPersonelTypeSet APersonelTypeSet);
 } // namespace TPersonnelFX
 
 // The maker's master login, a secret of the installation: its name and the stored
