@@ -3,6 +3,7 @@
 // gets, the refused save of a plain user, the hotel user's default button, the
 // common GUI module's values and placement, and the style repository.
 
+#include "FormsDbFixture.h"
 #include "FormsTestSupport.h"
 #include "controls/ui/CaptionButton.h"
 #include "controls/ui/sImage.h"
@@ -61,45 +62,14 @@ public:
     int Zoom = 0;
 };
 
-class UIsettingDb : public ::testing::Test {
+class UIsettingDb : public TFormsDbTest {
 protected:
     void SetUp() override
     {
-        RestartNexusForTests();
-        GetStateCollection()->Init(ptNormal, db.ConnectionString());
-        TDatabaseSchema::Update([](const QString&) {});
-        THotelSetupTX::CacheClear(true);
+        TFormsDbTest::SetUp();
         AddUser(kBoss, "BOSS", ugSupervisor, utOrdinary);
         AddUser(kClerk, "CLERK", ugUser, utOrdinary);
         AddUser(kHotelUser, "HOTEL", ugSupervisor, utHotel);
-    }
-    void TearDown() override
-    {
-        GetLoginSMX()->Logout(false, false);
-        THotelSetupTX::CacheClear(true);
-        RestartNexusForTests();
-    }
-
-    void AddUser(int id, const char* code, int group, int type)
-    {
-        const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
-                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'F', '%2',"
-                               " '%3', %4, %5, 1, 0)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code), TString::MakePasswordHash(QStringLiteral("Secret-1")))
-                    .arg(group)
-                    .arg(type));
-        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(id)
-                    .arg(department));
-        db.Exec(QStringLiteral("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) VALUES (%1, 1)")
-                    .arg(id));
-    }
-    int Scalar(const QString& sql)
-    {
-        QSqlQuery q = db.Exec(sql);
-        return q.next() ? q.value(0).toInt() : -1;
     }
     void SignIn(const char* code)
     {
@@ -125,8 +95,6 @@ protected:
                 signs << QString(b->Sign());
         return signs;
     }
-
-    TTestDatabase db;
 };
 
 TEST_F(UIsettingDb, ASupervisorSavesAndReloadsHisArrangement)
