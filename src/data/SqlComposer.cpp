@@ -499,6 +499,8 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& attribute, const QVarian
         return QVariant(QMetaType::fromType<QString>()); // an explicit NULL
     if (value.typeId() == QMetaType::QString)
         return value.toString();
+    if (attribute.DataType == ftBlob && value.typeId() == QMetaType::QByteArray)
+        return value;
     switch (attribute.DataType) {
     case ftString: case ftMemo: case ftWideString: case ftWideMemo:
         return value.toString();
@@ -510,8 +512,6 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& attribute, const QVarian
         return FDialect->BooleanParam(value.toBool());
     case ftFloat:
         return value.toDouble();
-    case ftBlob:
-        return value.toByteArray();
     case ftCurrency: case ftBCD: case ftFMTBcd: {
         const TCurrency amount = value.metaType() == QMetaType::fromType<TCurrency>()
                                      ? value.value<TCurrency>()
