@@ -7,7 +7,7 @@
 #include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "diagnostics/RegisterDiagnostics.h"
@@ -21,6 +21,7 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
 #include "shell/forms/RegisterForms.h"
+#include "wares/RegisterWares.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
     RegisterNumbers();
     RegisterDiagnostics();
     RegisterSession();
+    RegisterWares();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));

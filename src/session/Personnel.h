@@ -4,10 +4,10 @@
 
 #include "core/SystemCL.h"
 #include "session/LoginInfo.h"
+#include "session/PersonnelFX.h"
 
 #include <QDate>
 #include <QHash>
-#include <QList>
 #include <QString>
 
 class TDbState;
@@ -38,24 +38,6 @@ private:
     QHash<qint64, int> FRights; // area << 32 | function -> access
 };
 
-namespace TPersonnelFX {
-// Adds user AId as "NewUser" + id, an ordinary user of group ugUser without a
-// password: the user cannot log in until one is set. False for an id below 1.
-bool CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate);
-// 0 when no user has the code (ignoring case).
-int UserIdByCode(const QString& AValue);
-// The first user of the type; -1 when none.
-int UserIdNumberByType(TUserType AUserType);
-
-// Per-user UI settings: the user whose arrangements serve as the defaults of
-// AUserIDNumber at the hotel: the first active, not deleted hotel user (utHotel)
-// linked to a not deleted department of hotel AHotelNumber; -1 when none.
-// AUserIDNumber does not narrow the answer.
-int GetDefaultUISettingUserId(int AUserIDNumber, int AHotelNumber);
-// The numbers of the users of the types, in user-number order; every user for
-// an empty set.
-QList<int> SelectByPersonelTypeSet(TPersonelTypeSet APersonelTypeSet);
-} // namespace TPersonnelFX
 
 // The maker's master login, a secret of the installation: its name and the stored
 // hash of its password, never part of the program and never logged.

@@ -2,7 +2,7 @@
 
 #include "controls/ui/CaptionButton.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonnelFX.h"
 #include "shell/forms/FormStateSaver.h"
 #include "shell/uisettings/UISettingMX.h"
 #include "shell/uisettings/UISettingStore.h"

@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "data/XState.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonnelFX.h"
 #include "shell/uisettings/UISettingMX.h"
 
 namespace TUISettingStore {

@@ -4,7 +4,7 @@
 // password "Secret-1".
 
 #include "core/Passwords.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"

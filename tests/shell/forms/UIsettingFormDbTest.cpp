@@ -8,7 +8,7 @@
 #include "controls/ui/CaptionButton.h"
 #include "controls/ui/sImage.h"
 #include "core/Passwords.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"

@@ -3,7 +3,7 @@
 // the hotel's default-settings user.
 
 #include "schema/SchemaFixture.h"
-#include "session/Personnel.h"
+#include "session/PersonnelFX.h"
 #include "shell/uisettings/UISettingFX.h"
 #include "shell/uisettings/UISettingMX.h"
 

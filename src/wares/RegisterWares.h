@@ -1,0 +1,6 @@
+#pragma once
+// Registers what the wares area contributes to the running program: the
+// departments the login reads. Called by the program's start-up and by the test
+// fixtures; calling it again changes nothing.
+
+void RegisterWares();
