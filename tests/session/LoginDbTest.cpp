@@ -434,6 +434,15 @@ TEST_F(Login, CommandLineOptions)
     EXPECT_FALSE(login.QuickLogin());
     EXPECT_TRUE(login.QuickUserChange());
 
+    // Once the department list is read, the switches cost no statement.
+    const quint64 statements = TBaseQuery::StatementsRun();
+    EXPECT_FALSE(login.QuickLogin());
+    EXPECT_TRUE(login.QuickUserChange());
+    EXPECT_FALSE(login.LoginByPin());
+    EXPECT_FALSE(login.ForceUponOperator());
+    EXPECT_FALSE(login.UseOneClickPosting());
+    EXPECT_EQ(TBaseQuery::StatementsRun(), statements);
+
     // Direct login of a till without a user: only department and hotel.
     TLoginSMX direct;
     EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
