@@ -2,6 +2,7 @@
 // failed attempt leaves behind, the notifications and the last login per terminal.
 
 #include "core/Passwords.h"
+#include "data/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Hotels.h"
