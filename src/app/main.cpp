@@ -7,6 +7,7 @@
 #include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "customers/RegisterCustomers.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
     RegisterDiagnostics();
     RegisterSession();
     RegisterWares();
+    RegisterCustomers();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));

@@ -12,6 +12,7 @@
 #include "schema/fx/BasePersonelHotelXTabFX.h"
 #include "schema/fx/BaseSystemFX.h"
 #include "schema/procedures/ReservationExternalReference.h"
+#include "types/ChosenType.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -29,7 +30,6 @@ constexpr int kMaxIdentifier = 63;
 constexpr int kUpdateLockTimeOut = 60000;
 
 // Customer types and user groups as the rest of the system stores them.
-constexpr int kCustomerTypeSalesChannel = 7; // sales channels, among them the chain's hotels
 constexpr int kUserGroupSupervisor = 2;
 constexpr int kUserTypeOrdinary = 1;
 
@@ -130,8 +130,8 @@ int FreeNumber(TDbState& state, const QString& table, const QString& column, int
 void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
 {
     int hotel = ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT MIN(CustomerNumber) "
-                                                "FROM Customer WHERE CustomerTypeNumber = %1")
-                                     .arg(kCustomerTypeSalesChannel));
+                                                "FROM Customer WHERE %1")
+                                     .arg(HotelKindCondition()));
     if (hotel == 0) {
         hotel = FreeNumber(state, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
                            TDatabaseSchema::FirstHotelCustomerNumber);
@@ -141,7 +141,7 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
         TBaseCustomerFX customer(&state, kClass);
         customer.Insert();
         customer.Properties().SetCustomerNumber(hotel);
-        customer.Properties().SetCustomerTypeNumber(kCustomerTypeSalesChannel);
+        customer.Properties().SetCustomerTypeNumber(ctHotelKind);
         customer.Properties().SetHotelNumber(TDatabaseSchema::FirstHotelNumber);
         customer.Properties().SetLocalHotel(true);
         customer.Properties().SetLASTNAME(QStringLiteral("Hotel"));
@@ -329,6 +329,9 @@ std::vector<TSchemaMigration> MakeMigrations()
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
                                       QStringLiteral("SearchKey"));
          }},
+        // Databases made before the customer register's functions existed.
+        {9, QStringLiteral("CUSTOMER_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the customer register"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }},
     };
 }
 
