@@ -4,12 +4,9 @@
 #include "controls/ui/FadingCredits.h"
 #include "controls/ui/LightSpeed.h"
 #include "core/Win32CL.h"
-#include "data/Nexus.h"
-#include "data/StatePool.h"
-#include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/forms/AboutBox.h"
-#include "support/TestDatabase.h"
+#include "support/ChainDatabase.h"
 
 #include <QLabel>
 #include <QSysInfo>
@@ -18,21 +15,18 @@
 
 namespace {
 
-class AboutBoxDb : public ::testing::Test {
+class AboutBoxDb : public TChainDatabaseTest {
 protected:
     void SetUp() override
     {
-        RestartNexusForTests();
-        GetStateCollection()->Init(ptNormal, db.ConnectionString());
-        TDatabaseSchema::Update([](const QString&) {});
+        TChainDatabaseTest::SetUp();
         THotelSetupTX::CacheClear(true);
     }
     void TearDown() override
     {
         THotelSetupTX::CacheClear(true);
-        RestartNexusForTests();
+        TChainDatabaseTest::TearDown();
     }
-    TTestDatabase db;
 };
 
 QStringList Texts(const QWidget& AForm)
