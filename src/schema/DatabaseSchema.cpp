@@ -348,6 +348,12 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
     return migrations;
 }
 
+bool TDatabaseSchema::UpToDate()
+{
+    TDbState* reader = TXState::GetDefaultState();
+    return Pending(reader).isEmpty();
+}
+
 QStringList TDatabaseSchema::Pending(TDbState* AState)
 {
     QStringList done;
@@ -364,15 +370,12 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
     if (!AState->Writeable() || !AState->InTransaction())
         throw EOrvantaException(kClass, QStringLiteral("Update"),
                                 QStringLiteral("The schema is changed only in a unit of work"));
+    // Another workstation updating at the same time waits here for it to end,
+    // then sees its record and skips what it did. The lock comes first: even the
+    // record's table is made under it.
+    TMSSQLRDBFX::LockSchema(AState);
     QStringList done;
     TMSSQLRDBFX::MakeScriptList(AState, done);
-    // Another workstation updating at the same time waits here for it to end,
-    // then sees its record and skips what it did.
-    const QString lock = AState->Dialect().LockTableSQL(TMSSQLRDBFX::ScriptsOnceDef().TableName);
-    if (!lock.isEmpty()) {
-        AState->Execute(QStringLiteral("/*TDatabaseSchema.Update*/") + lock);
-        TMSSQLRDBFX::MakeScriptList(AState, done);
-    }
     QStringList run;
     for (const TSchemaMigration& migration : Migrations()) {
         if (done.contains(migration.ScriptName()))
@@ -391,6 +394,10 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
 
 QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
 {
+    // An up-to-date database is only read: no write lock is taken, so a start
+    // never waits for another program's writer.
+    if (UpToDate())
+        return {};
     const QString name = QStringLiteral("TDatabaseSchema.Update");
     TDbState* state = TXState::Get(name, nullptr, false);
     QStringList run;
@@ -399,7 +406,8 @@ QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
         TXState::Get(name, state, true);
         run = Update(state, progress);
     } catch (...) {
-        TXState::Drop(state, false);
+        // The error that stopped the update is the one to report.
+        TXState::DropAfterFailure(state, name);
         throw;
     }
     TXState::Drop(state, true);
