@@ -1368,6 +1368,13 @@ Please enter a valid date or remove input</source>
     </message>
 </context>
 <context>
+    <name>TZipCodeFX</name>
+    <message>
+        <source>No city found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

@@ -1370,6 +1370,13 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     </message>
 </context>
 <context>
+    <name>TZipCodeFX</name>
+    <message>
+        <source>No city found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
