@@ -171,36 +171,32 @@ void TCustomerEANDataset::LoadAll(int aCustomerNumber)
     EmptyDataSet();
     TEANFX q;
     q.SelectAll(aCustomerNumber);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        Append();
-        SetFieldByName(fCustomerNumber, aCustomerNumber);
-        SetFieldByName(fEANType, q.FieldByName(QStringLiteral("EANType")));
-        SetFieldByName(fTypeName, q.FieldByName(QStringLiteral("EANText")));
-        SetFieldByName(fTypeDescription, q.FieldByName(QStringLiteral("EANDescription")));
-        SetFieldByName(fEAN, q.FieldByName(QStringLiteral("EAN")));
-        Post();
-    }
+    AddRows(q, aCustomerNumber, QVariant());
     for (const QString& name : {fCustomerNumber, fEANType, fTypeName})
         FieldDefs(FieldIndex(name)).ReadOnly = true;
     First();
+}
+
+void TCustomerEANDataset::AddRows(TEANFX& AQuery, int aCustomerNumber, const QVariant& ACustomerType)
+{
+    AQuery.Open();
+    for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
+        Append();
+        SetFieldByName(fCustomerNumber, aCustomerNumber);
+        SetFieldByName(fEANType, AQuery.FieldByName(QStringLiteral("EANType")));
+        SetFieldByName(fTypeName, AQuery.FieldByName(QStringLiteral("EANText")));
+        SetFieldByName(fTypeDescription, AQuery.FieldByName(QStringLiteral("EANDescription")));
+        SetFieldByName(fEAN, AQuery.FieldByName(QStringLiteral("EAN")));
+        SetFieldByName(fCustomerType, ACustomerType);
+        Post();
+    }
 }
 
 void TCustomerEANDataset::AddFilled(int aCustomerNumber, const QString& ACustomerType)
 {
     TEANFX q;
     q.SelectFilled(aCustomerNumber);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        Append();
-        SetFieldByName(fCustomerNumber, aCustomerNumber);
-        SetFieldByName(fEANType, q.FieldByName(QStringLiteral("EANType")));
-        SetFieldByName(fTypeName, q.FieldByName(QStringLiteral("EANText")));
-        SetFieldByName(fTypeDescription, q.FieldByName(QStringLiteral("EANDescription")));
-        SetFieldByName(fEAN, q.FieldByName(QStringLiteral("EAN")));
-        SetFieldByName(fCustomerType, ACustomerType);
-        Post();
-    }
+    AddRows(q, aCustomerNumber, ACustomerType);
 }
 
 void TCustomerEANDataset::UpdateDataset(int aCustomerNumber)

@@ -5,6 +5,8 @@
 #include "data/DataSet.h"
 #include "schema/fx/BaseCustomerEANSFX.h"
 
+class TEANFX;
+
 enum TEANType { EANDefault = 0, EAN2, EAN3, EAN4, EAN5, EAN6, EAN7, EAN8, EAN9 };
 
 // One customer's numbers per type: CustomerNumber, EANType, "EAN type",
@@ -27,6 +29,7 @@ public:
     int EANType() const;
 
 private:
+    void AddRows(TEANFX& AQuery, int aCustomerNumber, const QVariant& ACustomerType);
     void AddFilled(int aCustomerNumber, const QString& ACustomerType);
     QString Text(const QString& AField) const;
     void SetText(const QString& AField, const QString& AValue);
