@@ -127,7 +127,8 @@ void TCountryFX::SelectUsed()
     SelectSQL().Add(ClassName(), QStringLiteral("SelectUsedCountries"),
                     QStringLiteral("SELECT DISTINCT Countries.CountryCode, Countries.CountryName,"
                                    " Countries.CountryNumber, Countries.SortNumber FROM Countries"
-                                   " WHERE Countries.CountryNumber IN (SELECT CountryNumber FROM ReservationAddress)"));
+                                   " JOIN (SELECT DISTINCT CountryNumber FROM ReservationAddress) RA"
+                                   " ON RA.CountryNumber = Countries.CountryNumber"));
     SelectOnlyActive();
 }
 

@@ -160,4 +160,45 @@ TEST_F(Countries, SharedListsAreOrderedAndTheActiveOneLeavesHiddenCountriesOut)
     EXPECT_EQ(TCountryFX::GetCSVKeysForWare(work.State(), 1, 3), QString());
 }
 
+TEST_F(Countries, EverySelectionRunsOnTheEngine)
+{
+    const int dk = AddCountry(QStringLiteral("DK"), QString());
+    const std::function<void(TCountryFX&)> selections[] = {
+        [](TCountryFX& q) { q.SelectUsed(); },
+        [](TCountryFX& q) { q.SelectAllCountries(); },
+        [](TCountryFX& q) { q.SelectDefaultCountries(); },
+        [](TCountryFX& q) { q.SelectPayments(); },
+        [](TCountryFX& q) { q.SelectTemplateRel(); },
+        [](TCountryFX& q) {
+            q.SelectActive();
+            q.SelectOnlyWithCurrencyProduct();
+            q.SelectOnlyWithCurrencyCode();
+            q.SelectWithoutMemberOfEUMoney();
+            q.SelectOrderBySortNumber();
+        },
+    };
+    for (const auto& select : selections) {
+        TCountryFX q;
+        select(q);
+        EXPECT_NO_THROW(q.Open());
+    }
+    TCountryFX all;
+    all.Open();
+    EXPECT_TRUE(all.Find(dk));
+    EXPECT_FALSE(all.Find(dk + 1));
+    db.Exec(QStringLiteral("INSERT INTO Translation (CountryNumber, ObjectNumber, Type) VALUES (%1, 5, 7)").arg(dk));
+    TXStateGuard work(QStringLiteral("Countries.Keys"));
+    TDbState* s = work.State();
+    for (auto keys : {TCountryFX::GetCSVKeysForRoomSubTypes, TCountryFX::GetCSVKeysForHalls,
+                      TCountryFX::GetCSVKeysForTableSetups, TCountryFX::GetCSVKeysForHallTypes,
+                      TCountryFX::GetCSVKeysForProductGroup, TCountryFX::GetCSVKeysForRoomTypes,
+                      TCountryFX::GetCSVKeysForColors, TCountryFX::GetCSVKeysForGDPR,
+                      TCountryFX::GetCSVKeysForImageSelector, TCountryFX::GetCSVKeysForWareGroups,
+                      TCountryFX::GetCSVKeysForReceiptLayoutWaregroup, TCountryFX::GetCSVKeysForFacilityGroup,
+                      TCountryFX::GetCSVKeysForFacilityItem})
+        EXPECT_EQ(keys(s), QString());
+    EXPECT_EQ(TCountryFX::GetCSVKeysForWare(s, 7, 0), QString::number(dk));
+    EXPECT_EQ(TCountryFX::GetCSVKeysForWare(s, 7, 3), QString());
+}
+
 } // namespace

@@ -268,6 +268,23 @@ TEST_F(CustomerTerms, ACategoryInTwoDiscountGroupsIsListedTwiceAndSalesChannelsS
     members.SelectCategoryGroupMembers(QStringLiteral("10,12"), -1, true);
     members.Open();
     EXPECT_EQ(members.RecordCount(), 2);
+    const std::function<void(TCategoryFX&)> selections[] = {
+        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(int(cgtDiscount)); },
+        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(10, -1); },
+        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), -1, false); },
+        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QStringLiteral("1"), QStringLiteral("10"), -1); },
+        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QString(), -1); },
+        [](TCategoryFX& q) { q.SelectForHallSetup(18); },
+        [](TCategoryFX& q) {
+            q.SelectCategories();
+            q.SelectOnlyActive();
+        },
+    };
+    for (const auto& select : selections) {
+        TCategoryFX q;
+        select(q);
+        EXPECT_NO_THROW(q.Open());
+    }
 }
 
 // ---------------------------------------------------------------- category discounts of wares
