@@ -120,7 +120,7 @@ void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr
                      .arg(groups);
     if (parts.isEmpty()) // neither list: no rows
         parts << QStringLiteral("SELECT C.CategoryNumber, C.Text, C.Description, 0 AS SortNumberGroup,"
-                                " 0 AS SortNumber FROM Category C WHERE 1 = 0 AND :CustomerNumber IS NOT NULL");
+                                " 0 AS SortNumber FROM Category C WHERE 1 = 0 AND C.CategoryNumber <> :CustomerNumber");
     SelectSQL().Add(ClassName(), method,
                     QStringLiteral("SELECT * FROM (%1) U ORDER BY SortNumberGroup, SortNumber")
                         .arg(parts.join(QStringLiteral(" UNION ALL "))));
