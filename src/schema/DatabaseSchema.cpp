@@ -283,6 +283,12 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
     state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/REINDEX"));
 }
 
+TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
+{
+    static TDatabaseSchema::TStoredSettingsStep step;
+    return step;
+}
+
 std::vector<TSchemaMigration> MakeMigrations()
 {
     return {
@@ -332,6 +338,13 @@ std::vector<TSchemaMigration> MakeMigrations()
         // Databases made before the customer register's functions existed.
         {9, QStringLiteral("CUSTOMER_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the customer register"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }},
+        // Settings stored with a built-in default that did not fit the setting's
+        // kind get the corrected default.
+        {10, QStringLiteral("SETTING_DEFAULTS"), QStringLiteral("the corrected defaults of stored settings"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             if (StoredSettingsCorrection())
+                 StoredSettingsCorrection()(state, progress);
+         }},
     };
 }
 
@@ -346,6 +359,11 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 {
     static const std::vector<TSchemaMigration> migrations = MakeMigrations();
     return migrations;
+}
+
+void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)
+{
+    StoredSettingsCorrection() = std::move(AStep);
 }
 
 bool TDatabaseSchema::UpToDate()
