@@ -20,6 +20,7 @@
 #include "session/RegisterSession.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
+#include "wares/RegisterWares.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
     RegisterNumbers();
     RegisterDiagnostics();
     RegisterSession();
+    RegisterWares();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 

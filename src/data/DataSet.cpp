@@ -136,6 +136,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, bool
 void TRowSet::SetFields(const QList<TFieldDef>& fields)
 {
     FFields = fields;
+    ++FGeneration;
     FRows.clear();
     FDeleted.clear();
     FView.clear();
@@ -148,6 +149,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& fields)
 void TRowSet::AddField(const TFieldDef& field)
 {
     FFields << field;
+    ++FGeneration;
     for (TRowSetRow& r : FRows) {
         r.Current << QVariant();
         r.Original << QVariant();
@@ -158,6 +160,7 @@ void TRowSet::Close()
 {
     FActive = false;
     FState = dsInactive;
+    ++FGeneration;
     FRows.clear();
     FDeleted.clear();
     FView.clear();
@@ -165,6 +168,7 @@ void TRowSet::Close()
 
 void TRowSet::RebuildView(int keepRow)
 {
+    ++FGeneration;
     FView.clear();
     for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
         if (!FFiltered || !FFilter || FFilter(FRows[static_cast<size_t>(i)].Current))
@@ -246,6 +250,7 @@ void TRowSet::LoadRow(const QVariantList& values)
     while (r.Current.size() < FieldCount())
         r.Current << QVariant();
     r.Original = r.Current;
+    ++FGeneration;
     FRows.push_back(std::move(r));
     const int index = static_cast<int>(FRows.size()) - 1;
     if (!FFiltered || !FFilter || FFilter(FRows.back().Current)) {
@@ -259,6 +264,7 @@ void TRowSet::LoadRow(const QVariantList& values)
 
 void TRowSet::EmptyDataSet()
 {
+    ++FGeneration;
     FRows.clear();
     FDeleted.clear();
     FView.clear();
@@ -359,6 +365,7 @@ void TRowSet::Post()
         for (int i = 0; i < FieldCount() && !changed; ++i)
             changed = !SameValue(row.Current.at(i), FBuffer.Current.at(i));
         if (changed) {
+            ++FGeneration;
             row.Current = FBuffer.Current;
             if (row.Status == TRowStatus::Unchanged)
                 row.Status = TRowStatus::Modified;
@@ -422,6 +429,7 @@ bool TRowSet::Modified() const
 
 void TRowSet::ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue)
 {
+    ++FGeneration;
     for (TRowSetRow& r : FRows) {
         if (SameValue(r.Current.at(field), oldValue))
             r.Current[field] = newValue;

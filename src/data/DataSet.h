@@ -130,6 +130,10 @@ public:
     void SetFiltered(bool value);
     // Shows the rows again as the filter decides now (after the filter's inputs changed).
     void Refilter();
+    // Counts every change of the rows (loaded, emptied, posted, deleted, restored,
+    // values replaced): a reader that keeps something derived from them (a cloned
+    // cursor, an index) knows when to build it again.
+    quint64 Generation() const { return FGeneration; }
 
     TDataSetState State() const { return FState; }
     bool ReadOnly = false;
@@ -196,4 +200,5 @@ private:
     TDataSetState FState = dsInactive;
     TRowSetRow FBuffer;  // the row being edited or inserted
     int FEditRow = -1;   // the edited row (index into FRows), or where the new row goes
+    quint64 FGeneration = 0;
 };

@@ -240,6 +240,17 @@ std::vector<TSchemaMigration> MakeMigrations()
                                       QStringLiteral("RecentlyUsedObjects"),
                                       QStringLiteral("ObjectTypeNumber;ObjectNumber"));
          }},
+        // The till finds a ware by its bar code and its price look-up code; the
+        // database functions of the wares (hotel lists, group departments) came
+        // after the first functions were created.
+        {7, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_BarcodeNumber"), QStringLiteral("Ware"),
+                                      QStringLiteral("BarcodeNumber"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_PLUNumber"), QStringLiteral("Ware"),
+                                      QStringLiteral("PLUNumber"));
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         }},
     };
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+// Registers what the wares area contributes to the running program: the database
+// functions that place wares and ware groups in hotels. Called by the program's
+// start-up and by the test fixtures; calling it again changes nothing.
+
+void RegisterWares();
