@@ -14,6 +14,7 @@
 //   or bar code through the driver
 
 #include "BenchDatabase.h"
+#include "data/BasicClient.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "wares/WareFX.h"

@@ -403,4 +403,29 @@ TEST_F(Wares, SelectionsByKindPaymentTypeAndDepartment)
     EXPECT_EQ(TWareFX::SharedProduct().Client().RecordCount(), 1);
 }
 
+TEST_F(Wares, GroupsTakeTheHighestWareGroupColourKeyOfTheirColour)
+{
+    // Colour 0x0000FF is red 255: 255; 0x00FF00 is green 255: 65280.
+    db.Exec(QStringLiteral("INSERT INTO ColorRGB (ColorRGBID, Red, Green, Blue) VALUES (1, 255, 0, 0), (2, 0, 255, 0)"));
+    db.Exec(QStringLiteral("INSERT INTO Color (ColorID, FK_ColorRGBID, WareGroup) VALUES"
+                           " (1, 1, 1), (2, 1, 1), (3, 1, 0), (4, 2, 0)"));
+    Group(1, wgtware, 1, QStringLiteral("Red"));
+    Group(2, wgtware, 2, QStringLiteral("Green"));
+    Group(3, wgtware, 3, QStringLiteral("Blue"));
+    db.Exec(QStringLiteral("UPDATE Waregroups SET Color = CASE WareGroupNumber WHEN 1 THEN 255 WHEN 2 THEN 65280"
+                           " ELSE 16711680 END, FkColor = 9"));
+    {
+        TXStateGuard work(QStringLiteral("TWareGroupFX.UpdateColorFk"));
+        TWareGroupFX groups(work.State());
+        groups.UpdateColorFk();
+        work.Commit();
+    }
+    QSqlQuery q = db.Exec(QStringLiteral("SELECT FkColor FROM Waregroups ORDER BY WareGroupNumber"));
+    QList<int> keys;
+    while (q.next())
+        keys << q.value(0).toInt();
+    // Green has only a colour that is no ware-group colour: the group keeps its key.
+    EXPECT_EQ(keys, (QList<int>{2, 9, 9}));
+}
+
 } // namespace
