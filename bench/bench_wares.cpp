@@ -34,19 +34,6 @@ QString Engine()
     return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
 }
 
-void Prepare(QSqlQuery& q, const QString& sql)
-{
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
-}
-
-void Run(QSqlQuery& q)
-{
-    if (!q.exec())
-        throw std::runtime_error((q.lastQuery() + ": " + q.lastError().text()).toStdString());
-}
-
 QString Barcode(int AWare)
 {
     return QStringLiteral("bc%1x").arg(AWare, 7, 10, QLatin1Char('0'));
@@ -102,13 +89,22 @@ int NextWare(int AWares)
     return 1 + static_cast<int>(step % static_cast<quint32>(AWares));
 }
 
+// The list of every active ware, as the shared list reads it.
+struct TActiveList {
+    TActiveList()
+    {
+        List.SelectSharedActive();
+        List.Client().Open();
+    }
+    TWareFX List;
+};
+
 void FindByNumber(benchmark::State& bench)
 {
     const int wares = static_cast<int>(bench.range(0));
     InitDatabase(wares);
-    TWareFX list;
-    list.SelectSharedActive();
-    list.Client().Open();
+    TActiveList active;
+    TWareFX& list = active.List;
     for (auto _ : bench)
         if (!list.Find(NextWare(wares)))
             bench.SkipWithError("a ware was not found");
@@ -118,9 +114,8 @@ void FindByBarcode(benchmark::State& bench)
 {
     const int wares = static_cast<int>(bench.range(0));
     InitDatabase(wares);
-    TWareFX list;
-    list.SelectSharedActive();
-    list.Client().Open();
+    TActiveList active;
+    TWareFX& list = active.List;
     for (auto _ : bench) {
         bench.PauseTiming();
         const QString code = Barcode(NextWare(wares)).toUpper(); // the scanner's case

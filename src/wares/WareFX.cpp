@@ -3,20 +3,14 @@
 #include "core/Format.h"
 #include "data/BasicClient.h"
 #include "data/ObjectPool.h"
+#include "wares/SharedList.h"
 #include "settings/HotelSetupTX.h"
 
 namespace {
 
-using TShared = TObjectComponent<TWareFX>;
-
 TWareFX& SharedList(const QString& AName, const std::function<void(TWareFX&)>& AMake)
 {
-    TShared& shared = GetNexus().FindOrCreate<TShared>(AName, [&] {
-        auto list = std::make_unique<TWareFX>();
-        AMake(*list);
-        return std::make_unique<TShared>(AName, std::move(list));
-    });
-    return *shared.Item;
+    return SharedWaresList<TWareFX>(AName, AMake);
 }
 
 // The first value of a one-value select on a plain query, or nothing.
@@ -28,6 +22,16 @@ QVariant FirstValue(TDbState* AState, const QString& ASql, const QString& AParam
         q.CommandParams().Set(AParam, AValue);
     q.Open();
     return q.Eof() ? QVariant() : q.FieldValue(0);
+}
+
+// Opens a query of its own on the ware and reads it; ADefault when there is none.
+template <typename T, typename F>
+T ReadWare(TDbState* AState, int AWareNumber, T ADefault, F ARead)
+{
+    TWareFX q(AState);
+    q.Properties().SetWareNumber(AWareNumber);
+    q.Open();
+    return q.Eof() ? ADefault : ARead(q);
 }
 
 const QString kWareHotels = QStringLiteral("AND IsWareInHotelList(Ware.WareNumber, :HotelNumberCSV, :Operator) = 1");
@@ -353,26 +357,24 @@ bool TWareFX::Find(int AWareNumber)
     return true;
 }
 
+bool TWareFX::MoveTo(TRowIndex& AIndex, const QString& AColumn, const QString& AKey)
+{
+    if (!CurrentDataset().Active())
+        return false;
+    const int row = IndexedRow(AIndex, AColumn, AKey);
+    if (row >= 0)
+        CurrentDataset().SetRecNo(row);
+    return row >= 0;
+}
+
 bool TWareFX::FindByBarcode(const QString& ABarcode)
 {
-    if (!CurrentDataset().Active() || ABarcode.isEmpty())
-        return false;
-    const int row = IndexedRow(*FBarcodeIndex, QStringLiteral("BarcodeNumber"), ABarcode);
-    if (row < 0)
-        return false;
-    CurrentDataset().SetRecNo(row);
-    return true;
+    return !ABarcode.isEmpty() && MoveTo(*FBarcodeIndex, QStringLiteral("BarcodeNumber"), ABarcode);
 }
 
 bool TWareFX::FindByHcn(int AHcn)
 {
-    if (!CurrentDataset().Active())
-        return false;
-    const int row = IndexedRow(*FHcnIndex, QStringLiteral("CustomerNumber"), QString::number(AHcn));
-    if (row < 0)
-        return false;
-    CurrentDataset().SetRecNo(row);
-    return true;
+    return MoveTo(*FHcnIndex, QStringLiteral("CustomerNumber"), QString::number(AHcn));
 }
 
 bool TWareFX::LookupWare(int AWareNumber)
@@ -401,18 +403,12 @@ QString TWareFX::GetWareCaption(int Id, const QString& ATemplateStr)
 
 bool TWareFX::ExistsWareNumber(TDbState* AState, int AWareNumber)
 {
-    TWareFX q(AState);
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return !q.Eof();
+    return ReadWare(AState, AWareNumber, false, [](TWareFX&) { return true; });
 }
 
 QString TWareFX::GetWarename(TDbState* AState, int AWareNumber)
 {
-    TWareFX q(AState);
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return q.Eof() ? QString() : q.Properties().WareName();
+    return ReadWare(AState, AWareNumber, QString(), [](TWareFX& q) { return q.Properties().WareName(); });
 }
 
 int TWareFX::GetWareNumber(TDbState* AState, int AWareGroupNumber, int AWareSortNumber)
@@ -426,34 +422,23 @@ int TWareFX::GetWareNumber(TDbState* AState, int AWareGroupNumber, int AWareSort
 
 TWareTypeWare TWareFX::GetWareType(int AWareNumber)
 {
-    TWareFX q;
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return q.Eof() ? wtWare : WareTypeWareOf(q.Properties().Type_());
+    return ReadWare(nullptr, AWareNumber, wtWare, [](TWareFX& q) { return WareTypeWareOf(q.Properties().Type_()); });
 }
 
 QString TWareFX::GetNoteText(int AWareNumber)
 {
-    TWareFX q;
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return q.Eof() ? QString() : q.Properties().Note();
+    return ReadWare(nullptr, AWareNumber, QString(), [](TWareFX& q) { return q.Properties().Note(); });
 }
 
 bool TWareFX::IsPlaceTextNeeded(int AWareNumber)
 {
-    TWareFX q;
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return !q.Eof() && q.Properties().IsPlaceTextNeeded();
+    return ReadWare(nullptr, AWareNumber, false, [](TWareFX& q) { return q.Properties().IsPlaceTextNeeded(); });
 }
 
 QString TWareFX::GetPlaceTextDescription(int AWareNumber)
 {
-    TWareFX q;
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return q.Eof() ? QString() : q.Properties().PlaceTextDescription();
+    return ReadWare(nullptr, AWareNumber, QString(),
+                    [](TWareFX& q) { return q.Properties().PlaceTextDescription(); });
 }
 
 QString TWareFX::GetCarResCategoryCode(int AWareNumber)

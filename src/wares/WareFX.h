@@ -123,6 +123,8 @@ private:
     // The row of the current dataset whose column holds the key; -1 when none.
     int IndexedRow(TRowIndex& AIndex, const QString& AColumn, const QString& AKey);
     TDataSet& CurrentDataset();
+    // Makes the indexed row the current row of the open dataset; false when none.
+    bool MoveTo(TRowIndex& AIndex, const QString& AColumn, const QString& AKey);
     // Adds a parameter column named ANewName of the type of AExisting.
     void AddParamColumn(const QString& AExisting, const QString& ANewName);
 

@@ -2,22 +2,15 @@
 
 #include "data/BasicClient.h"
 #include "data/ObjectPool.h"
+#include "wares/SharedList.h"
 
 #include <QStringList>
 
 namespace {
 
-using TShared = TObjectComponent<TWareGroupFX>;
-
-// A process-wide list under the nexus, made and opened by AMake on first use.
 TWareGroupFX& SharedList(const QString& AName, const std::function<void(TWareGroupFX&)>& AMake)
 {
-    TShared& shared = GetNexus().FindOrCreate<TShared>(AName, [&] {
-        auto list = std::make_unique<TWareGroupFX>();
-        AMake(*list);
-        return std::make_unique<TShared>(AName, std::move(list));
-    });
-    return *shared.Item;
+    return SharedWaresList<TWareGroupFX>(AName, AMake);
 }
 
 // The payment lists, once computed, for the process's life.
