@@ -39,7 +39,8 @@ TEST_F(Wares, AWareIsActiveWhileItsMarkIsEmptyOrNotAfterTheFirstDayOf1900)
     QSet<int> expected;
     int sort = 0;
     for (const auto& c : cases) {
-        const int ware = Ware(1, ++sort, QStringLiteral("W%1").arg(sort), QVariant(), c.Mark);
+        ++sort;
+        const int ware = Ware(1, sort, QStringLiteral("W%1").arg(sort), QVariant(), c.Mark);
         if (c.Active)
             expected << ware;
     }
@@ -157,8 +158,9 @@ TEST_F(Wares, FindOpensTheSharedListButFindByBarcodeNeverDoes)
                  {QString(), 0}, {QStringLiteral("abc"), 0}};
     for (const auto& f : finds) {
         EXPECT_EQ(list.FindByBarcode(f.Barcode), f.Ware != 0) << f.Barcode.toStdString();
-        if (f.Ware)
+        if (f.Ware) {
             EXPECT_EQ(list.Properties().WareNumber(), f.Ware);
+        }
     }
     EXPECT_FALSE(list.Find(deleted));
 
