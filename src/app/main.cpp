@@ -20,6 +20,7 @@
 #include "session/RegisterSession.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
+#include "shell/forms/RegisterForms.h"
 #include "wares/RegisterWares.h"
 
 #include <QCommandLineParser>
@@ -89,6 +90,8 @@ int main(int argc, char* argv[])
     RegisterDiagnostics();
     RegisterSession();
     RegisterWares();
+    // Messages are shown as message boxes where there are windows, else logged.
+    RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 

@@ -6,8 +6,10 @@
 
 #include "core/EnumSet.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn {
@@ -28,6 +30,26 @@ public:
     // window when none), and returns the modal result of the button pressed.
     virtual int MessageDLG(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                            int HelpCtx) = 0;
+    // The box whose default (and focused) button is the one whose modal result is
+    // DefButton; by default the general box.
+    virtual int MessageDLGDefButton(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
+                                    TMsgDlgButtons AButtons, int DefButton, int HelpCtx);
+    // The box whose default button is ADefaultBtn; by default the general box.
+    virtual TModalResult MessageDLGDefaultBtn(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
+                                              TMsgDlgButtons AButtons, int HelpCtx, TMsgDlgBtn ADefaultBtn);
+    // A box with free button captions; the index of the button pressed, -1 when
+    // nobody answers.
+    virtual int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
+                                      int ADefaultIdx, int ACancelIdx);
+    // Puts the last pop-up window of the program behind the others.
+    virtual void SetLastDialogToBack() {}
+};
+
+// What a deletion removed: the objects asked for and every row that went with them.
+struct TDeleteInfo {
+    int Deleted = 0;
+    int TotalRowsAffected = 0;
+    qint64 TimeSpentMSec = 0;
 };
 
 namespace TDialog {
@@ -39,4 +61,19 @@ TDialogPrompter* Prompter();
 void MessageDLGCenter(const QString& Msg);
 int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int HelpCtx = 0);
+// The button whose modal result is DefButton is the default and has the focus;
+// when none has that result, no button is default.
+int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                     int DefButton, int HelpCtx);
+TModalResult MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                              int HelpCtx, TMsgDlgBtn ADefaultBtn);
+// One button per caption from left to right; the result is the index of the button
+// pressed (ACancelIdx for Escape).
+int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
+                          int ADefaultIdx, int ACancelIdx);
+// "3 bookings was deleted with a total of 17 rows affected. Time spent 00:00:01.500."
+QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADeleteInfo);
+// Shows DeleteMessageText as an information box over the main window.
+void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo);
+void SetLastDialogToBack();
 } // namespace TDialog

@@ -1,6 +1,7 @@
 #include "session/Hotels.h"
 
 #include "data/BaseQuery.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QStringList>
@@ -16,6 +17,25 @@ QVariant HotelValue(const QString& AColumn, const QString& AKeyColumn, int AKey)
     q.CommandParams().Set(QStringLiteral("Key"), AKey);
     q.Open();
     return q.Eof() ? QVariant() : q.FieldValue(0);
+}
+// The hotel rows of the shared lists, with an extra condition for the login list.
+std::unique_ptr<TBaseQuery> OpenHotels(const QString& AOrigin, const QString& AExtraCondition, int AUserIdNumber)
+{
+    QString order;
+    switch (THotelSetupTX::SettingInt(hsSortHotelList, 0)) {
+    case 0: order = QStringLiteral(" ORDER BY Customer.HotelNumber"); break;
+    case 1: order = QStringLiteral(" ORDER BY Customer.LASTNAME"); break;
+    default: break;
+    }
+    auto q = std::make_unique<TBaseQuery>();
+    q->SetCommand(QStringLiteral("/*%1*/SELECT Customer.* FROM Customer WHERE Customer.CustomerTypeNumber = 7"
+                                 " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1)"
+                                 " AND COALESCE(Customer.MarkAsDeleted, 0) = 0%2%3")
+                      .arg(AOrigin, AExtraCondition, order));
+    if (!AExtraCondition.isEmpty())
+        q->CommandParams().Set(QStringLiteral("UserIdNumber"), AUserIdNumber);
+    q->Open();
+    return q;
 }
 } // namespace
 
@@ -50,6 +70,27 @@ int HotelNumberByCustomerNumber(int ACustomerNumber)
 {
     const QVariant v = HotelValue(QStringLiteral("HotelNumber"), QStringLiteral("CustomerNumber"), ACustomerNumber);
     return v.isNull() ? -1 : v.toInt();
+}
+
+std::unique_ptr<TBaseQuery> SharedHotels()
+{
+    return OpenHotels(QStringLiteral("TCustomerFX.SelectForSharedHotels"), QString(), 0);
+}
+
+std::unique_ptr<TBaseQuery> SharedHotelsLogin()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const int user = login->SignedIn() ? login->Record().UserId() : -1;
+    return OpenHotels(QStringLiteral("TCustomerFX.SelectForSharedHotelsLogin"),
+                      QStringLiteral(" AND Customer.CustomerNumber IN (SELECT FK_HotelCustomerNumber FROM"
+                                     " PersonelHotelXTab WHERE FK_UserIdNumber = :UserIdNumber)"),
+                      user);
+}
+
+bool ShowAllInHotelList()
+{
+    const int all = SharedHotels()->RecordCount();
+    return all > 1 && SharedHotelsLogin()->RecordCount() == all;
 }
 
 } // namespace THotelSMX

@@ -2,7 +2,10 @@
 // Lookups of the chain's hotels: each hotel is a customer row (type 7) with a
 // hotel number and a customer number. Unknown hotels give empty text or -1.
 
+#include "data/BaseQuery.h"
+
 #include <QString>
+#include <memory>
 
 namespace THotelSMX {
 QString HotelName(int AHotelNumber, bool ARelaxed = false);
@@ -10,6 +13,15 @@ QString HotelName(int AHotelNumber, bool ARelaxed = false);
 QString HotelNames(const QString& ADelimiter);
 int CustomerNumberFromHotelNumber(int AHotelNumber);
 int HotelNumberByCustomerNumber(int ACustomerNumber);
+// Every hotel of the chain (all Customer columns, deleted hotels left out), in the
+// order of the setting hsSortHotelList: by number, by name or as stored.
+std::unique_ptr<TBaseQuery> SharedHotels();
+// The hotels the logged-in user may work in, in the same order; none when nobody
+// is signed in.
+std::unique_ptr<TBaseQuery> SharedHotelsLogin();
+// Whether hotel lists offer "<All>": the user may work in every hotel and there
+// is more than one.
+bool ShowAllInHotelList();
 } // namespace THotelSMX
 
 namespace THotelSelect {

@@ -1,0 +1,112 @@
+#pragma once
+// The on/off switch of the report and search forms: a caption on the left and a
+// rounded track whose knob sits left (off), right (on) or in the middle (grayed).
+// Toggles with the same non-zero GroupIndex on one parent work as radio buttons.
+
+#include "core/SystemCL.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class QFontMetrics;
+
+// How a report reads a toggle: off excludes, on is "only", grayed includes.
+enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
+
+class TSlideToggle : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSlideToggle(QWidget* AParent = nullptr);
+
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+    bool Down() const { return FChecked; }
+    void SetDown(bool Value) { SetChecked(Value); }
+    bool Grayed() const { return FGrayed; }
+    void SetGrayed(bool Value);
+    bool AllowGrayed() const { return FAllowGrayed; }
+    void SetAllowGrayed(bool Value);
+    Qt::CheckState State() const;
+    void SetState(Qt::CheckState Value);
+    TReportOwnerReservation OwnerState() const;
+    void SetOwnerState(TReportOwnerReservation Value);
+    // The toggle's own flag: the widget stays enabled, a disabled toggle ignores
+    // mouse and keys and paints its disabled colours.
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString& Value);
+    QString CaptionChecked, CaptionUnChecked, CaptionGrayed;
+    bool CaptionClickable = true;
+    int CaptionXSpace() const { return FCaptionXSpace; }
+    void SetCaptionXSpace(int Value);
+    QFont CaptionFont;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    bool WordWrap = true;
+    int IndentLevel = 0;
+    QPixmap BlobPicture;
+
+    TColor CheckedColor = RGBColor(82, 180, 78);
+    TColor UnCheckedColor = RGBColor(170, 170, 170);
+    TColor GrayedColor = RGBColor(192, 192, 192);
+    TColor SlideDisabledColor = RGBColor(221, 221, 221);
+    TColor DisabledColor = RGBColor(255, 255, 255);
+    int DisabledFramePenWidth = 3;
+    TColor ButtonColor = RGBColor(255, 255, 255);
+    TColor DisabledButtonColor = RGBColor(221, 221, 221);
+    TColor BackGroundColor = RGBColor(255, 255, 255);
+    int ButtonSize = 30;
+    int ButtonAirGab = 10;
+    int RoundCornerSize = 19;
+    int BorderWidth = 0;
+    int FocusRectWidth() const { return 1; }
+    // Always 1, whatever is assigned.
+    void SetFocusRectWidth(int) {}
+    int GroupIndex = 0;
+    bool AllowAllFalse = true;
+    bool AllowAllUp() const { return AllowAllFalse; }
+    void SetAllowAllUp(bool Value) { AllowAllFalse = Value; }
+    // Read by the forms that stack toggles: a larger gap above this one.
+    bool DoubleSpaceBefore = false;
+    QString ToggleCheckedText, ToggleUnCheckedText;
+
+    // Raised together on each change, OnChange first.
+    std::function<void(TSlideToggle*)> OnChange;
+    std::function<void(TSlideToggle*)> OnClick;
+
+    // Takes the look and state of another toggle (its parent and size too).
+    void Assign(const TSlideToggle& Source);
+    // Unchecks when checked and it has no group or another of its group is checked.
+    void Clear();
+    void SetDefault();
+
+    // The caption as painted in AWidth pixels: ending in "... " when too wide.
+    static QString ShortenCaption(const QString& AText, const QFontMetrics& AMetrics, int AWidth);
+    // The caption wrapped at ACharacters characters, short neighbours joined again.
+    static QStringList WrapCaption(const QString& AText, int ACharacters);
+    // The caption of the current state.
+    QString ShownCaption() const;
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void focusInEvent(QFocusEvent* AEvent) override;
+    void focusOutEvent(QFocusEvent* AEvent) override;
+
+private:
+    QList<TSlideToggle*> Group() const;
+    int CheckedInGroup() const;
+    void Changed();
+    void StepState();
+
+    bool FChecked = false;
+    bool FGrayed = false;
+    bool FAllowGrayed = false;
+    bool FEnabled = true;
+    QString FCaption;
+    int FCaptionXSpace = 100;
+};

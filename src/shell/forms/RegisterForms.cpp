@@ -1,0 +1,9 @@
+#include "shell/forms/RegisterForms.h"
+
+#include "shell/forms/WidgetDialogPrompter.h"
+
+void RegisterForms()
+{
+    static TWidgetDialogPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+}
