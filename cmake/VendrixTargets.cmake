@@ -13,6 +13,7 @@ function(vendrix_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  vendrix_precompile(${name} LOGIC)
   set_property(GLOBAL APPEND PROPERTY VENDRIX_LOGIC_LIBRARIES ${name})
 endfunction()
 
@@ -22,6 +23,7 @@ function(vendrix_ui_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
+  vendrix_precompile(${name} UI)
 endfunction()
 
 function(_vendrix_links_widgets target out visited)
@@ -296,20 +298,56 @@ function(vendrix_area_tests area)
   endif()
 endfunction()
 
-# vendrix_test(<name> SOURCES ... DEPS ... [DATABASE])
+# vendrix_test(<name> SOURCES ... DEPS ... [DATABASE] [SLOW])
 # DATABASE marks the test's cases with the label "db": the test script runs them
-# again against a throw-away PostgreSQL cluster.
+# again against a throw-away PostgreSQL cluster. SLOW adds the label "slow" (cases
+# that take seconds each), which `ctest -LE slow` leaves out while iterating.
 function(vendrix_test name)
-  cmake_parse_arguments(ARG "DATABASE" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;SLOW" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} vendrix_test_support GTest::gtest GTest::gmock)
+  vendrix_precompile(${name} TEST)
   set(labels unit)
   if(ARG_DATABASE)
     set(labels db)
   endif()
+  if(ARG_SLOW)
+    list(APPEND labels slow)
+  endif()
+  vendrix_discover_tests(${name} LABELS ${labels})
+endfunction()
+
+# vendrix_discover_tests(<program> LABELS ...): the cases of a test program, run
+# offscreen. Test programs with a main of their own call it instead of vendrix_test.
+function(vendrix_discover_tests name)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  set_property(TARGET ${name} PROPERTY VENDRIX_TEST_LABELS "${ARG_LABELS}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# vendrix_slow_cases(<program> <regex> ...): the cases of the program whose names
+# match one of the patterns (and take seconds each) get the label "slow" as well,
+# so that `ctest -LE slow` leaves them out while iterating. The labels are set when
+# ctest reads the discovered cases.
+function(vendrix_slow_cases name)
+  get_property(labels TARGET ${name} PROPERTY VENDRIX_TEST_LABELS)
+  list(APPEND labels slow)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_slow.cmake")
+  set(patterns "")
+  foreach(pattern IN LISTS ARGN)
+    string(APPEND patterns " \"${pattern}\"")
+  endforeach()
+  file(WRITE "${script}"
+    "foreach(test IN LISTS ${name}_TESTS)\n"
+    "  foreach(pattern IN ITEMS${patterns})\n"
+    "    if(test MATCHES \"\${pattern}\")\n"
+    "      set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n"
+    "    endif()\n"
+    "  endforeach()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 # vendrix_bench(<name> SOURCES ... DEPS ...)
@@ -317,4 +355,5 @@ function(vendrix_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  vendrix_precompile(${name} LOGIC)
 endfunction()

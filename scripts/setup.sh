@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vendrix need.
-# Idempotent: when every package is present it installs nothing and prints nothing
-# but a one-line confirmation.
+# Installs the Debian packages that building, running and testing Vendrix need,
+# and generates the foreign locales the file-format tests run under.
+# Idempotent: when every package and locale is present it installs nothing and
+# prints nothing but a one-line confirmation.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache lld locales
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsodium-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,14 +23,30 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all packages present"
+# The golden-file tests write their files under these locales.
+locales=(tr_TR nb_NO)
+has_locale() { locale -a 2>/dev/null | grep -qix "$1\.utf-\?8"; }
+missing_locales=()
+for l in "${locales[@]}"; do
+  has_locale "$l" || missing_locales+=("$l")
+done
+
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
+  echo "setup: all packages and locales present"
   exit 0
 fi
 
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+for l in "${missing_locales[@]}"; do
+  echo "setup: generating the locale $l.UTF-8"
+  if ! "${sudo_cmd[@]}" localedef -i "$l" -c -f UTF-8 "$l.UTF-8"; then
+    echo "setup: could not generate $l.UTF-8; the golden-file tests will be skipped under it" >&2
+  fi
+done

@@ -6,6 +6,10 @@
 #   scripts/test.sh              release build with debug information
 #   scripts/test.sh --sanitize   address and undefined-behaviour sanitizers
 #   scripts/test.sh -R Pattern   only the tests whose names match (passed to ctest)
+#   scripts/test.sh -LE slow     all but the tests labelled slow (passed to ctest)
+#
+# Warnings are errors here. VENDRIX_GOLDEN_UPDATE=1 rewrites the expected files of
+# the golden-file tests (tests/golden/) instead of comparing with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +26,8 @@ done
 scripts/setup.sh
 jobs=$(nproc)
 
-cmake --preset "$preset" >/dev/null
+# Warnings stop the build here, so none reaches main.
+cmake --preset "$preset" -DVENDRIX_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 
 if [ "$preset" = sanitize ]; then

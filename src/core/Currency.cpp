@@ -1,7 +1,66 @@
 #include "core/Currency.h"
 
+#include "core/OrvantaException.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
+
+namespace {
+
+using Int128 = __int128;
+
+Int128 PowerOfTen(int exponent)
+{
+    Int128 p = 1;
+    for (int i = 0; i < exponent; ++i)
+        p *= 10;
+    return p;
+}
+
+// numerator / denominator rounded to a whole number in the given mode.
+Int128 DivideRounded(Int128 numerator, Int128 denominator, TRoundMode mode)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Int128 quotient = numerator / denominator;
+    const Int128 remainder = numerator % denominator;
+    const Int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
+    const int away = numerator < 0 ? -1 : 1;
+    switch (mode) {
+    case rmHalfAwayFromZero:
+        if (twice >= denominator)
+            quotient += away;
+        break;
+    case rmHalfEven:
+        if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+            quotient += away;
+        break;
+    case rmTowardZero:
+        break;
+    }
+    return quotient;
+}
+
+// The step of `decimals` decimals in units, for allocations: 100 for cents.
+std::int64_t AllocationStep(int decimals, const char* operation)
+{
+    if (decimals < 4 - 18)
+        throw EOrvantaException(QStringLiteral("TCurrency"), QString::fromLatin1(operation),
+                                QStringLiteral("%1 decimals are not supported").arg(decimals));
+    return static_cast<std::int64_t>(PowerOfTen(std::max(0, 4 - decimals)));
+}
+
+} // namespace
+
+void TCurrency::RaiseOverflow(const char* operation)
+{
+    throw EOrvantaException(QStringLiteral("TCurrency"), QString::fromLatin1(operation),
+                            QStringLiteral("The amount is out of range"));
+}
 
 TCurrency TCurrency::FromDouble(double value)
 {
@@ -69,24 +128,95 @@ QString TCurrency::ToString() const
     return negative ? QLatin1Char('-') + text : text;
 }
 
-TCurrency TCurrency::Round(int decimals) const
+namespace {
+
+std::int64_t ToUnits(Int128 value, const char* operation, void (*raise)(const char*))
+{
+    if (value > INT64_MAX || value < INT64_MIN)
+        raise(operation);
+    return static_cast<std::int64_t>(value);
+}
+
+} // namespace
+
+TCurrency TCurrency::Mul(const TDecimal& factor, TRoundMode mode) const
+{
+    const Int128 exact = static_cast<Int128>(FUnits) * factor.Mantissa();
+    return FromUnits(ToUnits(DivideRounded(exact, PowerOfTen(factor.Decimals()), mode), "Mul", RaiseOverflow));
+}
+
+TCurrency TCurrency::Div(const TDecimal& divisor, TRoundMode mode) const
+{
+    if (divisor.IsZero())
+        throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Div"), QStringLiteral("Division by zero"));
+    const Int128 exact = static_cast<Int128>(FUnits) * PowerOfTen(divisor.Decimals());
+    return FromUnits(ToUnits(DivideRounded(exact, divisor.Mantissa(), mode), "Div", RaiseOverflow));
+}
+
+TCurrency TCurrency::Percent(const TDecimal& rate, TRoundMode mode) const
+{
+    const Int128 exact = static_cast<Int128>(FUnits) * rate.Mantissa();
+    return FromUnits(ToUnits(DivideRounded(exact, PowerOfTen(rate.Decimals()) * 100, mode), "Percent", RaiseOverflow));
+}
+
+TCurrency TCurrency::Round(int decimals, TRoundMode mode) const
 {
     if (decimals >= 4)
         return *this;
-    // 10^19 exceeds every amount twice over, so any coarser step rounds to zero.
-    if (4 - decimals > 18)
+    // 10^38 is the largest step the exact arithmetic holds; any coarser step is more
+    // than twice every amount, which so rounds to zero.
+    if (4 - decimals > 38)
         return TCurrency();
-    std::int64_t step = 1;
-    for (int i = decimals; i < 4; ++i)
-        step *= 10;
-    const std::uint64_t abs = FUnits < 0 ? 0 - static_cast<std::uint64_t>(FUnits) : static_cast<std::uint64_t>(FUnits);
-    const std::uint64_t ustep = static_cast<std::uint64_t>(step);
-    std::uint64_t whole = abs / ustep;
-    if (abs % ustep >= (ustep + 1) / 2)
-        ++whole;
-    // The rounded magnitude can pass INT64_MAX only for steps the type cannot hold.
-    if (whole > static_cast<std::uint64_t>(INT64_MAX) / ustep)
-        return *this;
-    const std::int64_t units = static_cast<std::int64_t>(whole * ustep);
-    return FromUnits(FUnits < 0 ? -units : units);
+    const Int128 step = PowerOfTen(4 - decimals);
+    return FromUnits(ToUnits(DivideRounded(FUnits, step, mode) * step, "Round", RaiseOverflow));
+}
+
+std::vector<TCurrency> TCurrency::Allocate(int parts, int decimals) const
+{
+    if (parts < 1)
+        throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Allocate"),
+                                QStringLiteral("%1 parts cannot be allocated").arg(parts));
+    return Allocate(std::vector<std::int64_t>(static_cast<std::size_t>(parts), 1), decimals);
+}
+
+std::vector<TCurrency> TCurrency::Allocate(const std::vector<std::int64_t>& weights, int decimals) const
+{
+    const std::int64_t step = AllocationStep(decimals, "Allocate");
+    Int128 total = 0;
+    for (std::int64_t w : weights) {
+        if (w < 0)
+            throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Allocate"),
+                                    QStringLiteral("A weight below zero cannot be allocated"));
+        total += w;
+    }
+    if (total == 0)
+        throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Allocate"),
+                                QStringLiteral("The weights add up to zero"));
+    // The magnitude is split; a negative amount gives the same parts negated.
+    const Int128 magnitude = FUnits < 0 ? -static_cast<Int128>(FUnits) : static_cast<Int128>(FUnits);
+    const Int128 steps = magnitude / step;
+    const Int128 residue = magnitude % step;
+    std::vector<Int128> shares(weights.size());
+    std::vector<Int128> remainders(weights.size());
+    Int128 given = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        shares[i] = steps * weights[i] / total;
+        remainders[i] = steps * weights[i] % total;
+        given += shares[i];
+    }
+    std::vector<std::size_t> order(weights.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+    for (Int128 left = steps - given, k = 0; k < left; ++k)
+        ++shares[order[static_cast<std::size_t>(k)]];
+    const auto first = static_cast<std::size_t>(
+        std::find_if(weights.begin(), weights.end(), [](std::int64_t w) { return w > 0; }) - weights.begin());
+    std::vector<TCurrency> result;
+    result.reserve(weights.size());
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const Int128 units = shares[i] * step + (i == first ? residue : 0);
+        result.push_back(FromUnits(static_cast<std::int64_t>(FUnits < 0 ? -units : units)));
+    }
+    return result;
 }

@@ -2,6 +2,11 @@
 // Money: a 64-bit count of ten-thousandths, so amounts add and compare exactly.
 // Conversions from floating point round an exact half away from zero at the
 // fourth decimal; texts are read and written in the invariant form ("1234.5").
+// Products, quotients and percentages are computed exactly and rounded once, to
+// four decimals, in a named rounding mode. A result beyond the 64-bit range raises
+// EOrvantaException instead of wrapping around.
+
+#include "core/Decimal.h"
 
 #include <QMetaType>
 #include <QString>
@@ -9,6 +14,14 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+// How an exact value between two steps becomes one of them.
+enum TRoundMode {
+    rmHalfAwayFromZero, // 2.345 -> 2.35, -2.345 -> -2.35 (the system's usual rounding)
+    rmHalfEven,         // 2.345 -> 2.34, 2.355 -> 2.36 (banker's rounding)
+    rmTowardZero,       // 2.349 -> 2.34, -2.349 -> -2.34 (truncation)
+};
 
 class TCurrency {
 public:
@@ -17,7 +30,7 @@ public:
     constexpr TCurrency() = default;
     static constexpr TCurrency FromUnits(std::int64_t units) { TCurrency c; c.FUnits = units; return c; }
     static TCurrency FromDouble(double value);
-    static constexpr TCurrency FromInt(std::int64_t value) { return FromUnits(value * Scale); }
+    static constexpr TCurrency FromInt(std::int64_t value) { return FromUnits(Checked(Mul64(value, Scale), "FromInt")); }
     // Reads "-1234.5678", "12", "0.5"; more than four decimals round half away from
     // zero. Anything else gives nothing.
     static std::optional<TCurrency> FromString(const QString& text);
@@ -40,20 +53,56 @@ public:
     // Invariant text with exactly four decimals: "-12.3400".
     QString ToString() const;
 
-    constexpr TCurrency operator-() const { return FromUnits(-FUnits); }
-    constexpr TCurrency operator+(TCurrency o) const { return FromUnits(FUnits + o.FUnits); }
-    constexpr TCurrency operator-(TCurrency o) const { return FromUnits(FUnits - o.FUnits); }
-    constexpr TCurrency& operator+=(TCurrency o) { FUnits += o.FUnits; return *this; }
-    constexpr TCurrency& operator-=(TCurrency o) { FUnits -= o.FUnits; return *this; }
-    constexpr TCurrency operator*(std::int64_t factor) const { return FromUnits(FUnits * factor); }
+    constexpr TCurrency operator-() const { return FromUnits(Checked(Sub64(0, FUnits), "Negate")); }
+    constexpr TCurrency operator+(TCurrency o) const { return FromUnits(Checked(Add64(FUnits, o.FUnits), "Add")); }
+    constexpr TCurrency operator-(TCurrency o) const { return FromUnits(Checked(Sub64(FUnits, o.FUnits), "Subtract")); }
+    constexpr TCurrency& operator+=(TCurrency o) { return *this = *this + o; }
+    constexpr TCurrency& operator-=(TCurrency o) { return *this = *this - o; }
+    constexpr TCurrency operator*(std::int64_t factor) const { return FromUnits(Checked(Mul64(FUnits, factor), "Multiply")); }
 
-    // The amount to `decimals` decimals, an exact half away from zero (2.345 gives
-    // 2.35, -2.345 gives -2.35). A negative count rounds to tens, hundreds and so
-    // on (1250 to -2 gives 1300); four or more decimals leave the amount as it is.
-    TCurrency Round(int decimals) const;
+    // The amount times a quantity or rate (1.5 pieces × 12.3456 gives 18.5184),
+    // rounded to four decimals.
+    TCurrency Mul(const TDecimal& factor, TRoundMode mode = rmHalfAwayFromZero) const;
+    // The amount divided by a quantity (100 / 3 gives 33.3333); a divisor of 0 raises.
+    TCurrency Div(const TDecimal& divisor, TRoundMode mode = rmHalfAwayFromZero) const;
+    // `rate` per cent of the amount (25 % of 80 gives 20).
+    TCurrency Percent(const TDecimal& rate, TRoundMode mode = rmHalfAwayFromZero) const;
+
+    // The amount to `decimals` decimals in the given mode. A negative count rounds to
+    // tens, hundreds and so on (1250 to -2 gives 1300); four or more decimals leave
+    // the amount as it is.
+    TCurrency Round(int decimals, TRoundMode mode = rmHalfAwayFromZero) const;
+    // The two decimals the fiscal control unit takes, an exact half away from zero.
+    TCurrency RoundFiscal() const { return Round(2, rmHalfAwayFromZero); }
+
+    // Splits the amount into `parts` amounts of `decimals` decimals that add up to it
+    // exactly: 100 in 3 gives 33.34, 33.33, 33.33. The larger parts come first; what
+    // is finer than `decimals` (an amount with more decimals) goes to the first part.
+    // Fewer than one part raises.
+    std::vector<TCurrency> Allocate(int parts, int decimals = 2) const;
+    // Splits the amount in proportion to `weights` (non-negative, not all 0), at
+    // `decimals` decimals, adding up to it exactly: the steps left over after every
+    // part got its share rounded toward zero go to the parts with the largest
+    // remainders, the first of equal ones first.
+    std::vector<TCurrency> Allocate(const std::vector<std::int64_t>& weights, int decimals = 2) const;
     constexpr auto operator<=>(const TCurrency&) const = default;
 
 private:
+    struct TChecked {
+        std::int64_t Value;
+        bool Overflow;
+    };
+    static constexpr TChecked Add64(std::int64_t a, std::int64_t b) { TChecked r{}; r.Overflow = __builtin_add_overflow(a, b, &r.Value); return r; }
+    static constexpr TChecked Sub64(std::int64_t a, std::int64_t b) { TChecked r{}; r.Overflow = __builtin_sub_overflow(a, b, &r.Value); return r; }
+    static constexpr TChecked Mul64(std::int64_t a, std::int64_t b) { TChecked r{}; r.Overflow = __builtin_mul_overflow(a, b, &r.Value); return r; }
+    static constexpr std::int64_t Checked(TChecked r, const char* operation)
+    {
+        if (r.Overflow)
+            RaiseOverflow(operation);
+        return r.Value;
+    }
+    [[noreturn]] static void RaiseOverflow(const char* operation);
+
     std::int64_t FUnits = 0;
 };
 

@@ -50,7 +50,9 @@ namespace TString {
 
 QString MakePasswordHash(const QString& password)
 {
-    if (IsPasswordHash(password))
+    // Only a hash of our own passes unchanged: 64 hexadecimal digits are as
+    // good a password as any and are never stored as they were typed.
+    if (IsArgon2Hash(password))
         return password;
     EnsureSodium();
     const QByteArray utf8 = password.toUtf8();

@@ -12,8 +12,9 @@
 
 namespace TString {
 
-// A new salted Argon2id hash of the password. A text that already is a stored
-// hash (IsPasswordHash) is returned unchanged, so re-saving a user keeps it.
+// A new salted Argon2id hash of the password. An Argon2id hash is returned
+// unchanged, so re-saving a user keeps it; any other text, a legacy hash's 64
+// hexadecimal digits too, is hashed.
 // Raises EOrvantaException when the hash cannot be made (out of memory).
 QString MakePasswordHash(const QString& password);
 // An Argon2id hash, or a legacy hash of exactly 64 hexadecimal digits.

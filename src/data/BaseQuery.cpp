@@ -1,12 +1,15 @@
 #include "data/BaseQuery.h"
 
+#include "data/Catalogue.h"
 #include "data/DataLog.h"
+#include "data/TableDef.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -60,6 +63,24 @@ QString SpellingInStatement(const QString& sql, const QString& name)
         from = end;
     }
     return name;
+}
+
+// The spelling of a column in the catalogue's definition of a table that the
+// statement reads (FROM or JOIN), "" when none defines it.
+QString SpellingInCatalogue(const QString& sql, const QString& name)
+{
+    const TDatabaseDef* catalogue = Catalogue();
+    if (!catalogue)
+        return QString();
+    static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (auto it = table.globalMatch(sql); it.hasNext();) {
+        const TTableDef* def = catalogue->GetTableByName(it.next().captured(1));
+        const int at = def ? def->Exist(name) : -1;
+        if (at >= 0)
+            return def->Items(at).FieldName;
+    }
+    return QString();
 }
 
 QString CacheKey(const QString& field, const QString& table)
@@ -140,14 +161,33 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
-    QSqlQuery q(FState->Database());
+    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
+    // A statement with parameters is prepared once per connection and kept: a
+    // read by key then costs one round trip, not a prepare each time.
+    QSqlQuery direct(params.IsEmpty() ? FState->Database() : QSqlDatabase());
+    QSqlQuery* prepared = nullptr;
+    if (!params.IsEmpty()) {
+        try {
+            prepared = &FState->PreparedQuery(sql);
+        } catch (const EDbError& e) {
+            const int code = GetSQLErrorCode(FState, e);
+            throw EDbError(QStringLiteral("%1: %2").arg(ClassName(), e.Message()), e.NativeCode(), code);
+        }
+    }
+    QSqlQuery& q = prepared ? *prepared : direct;
     q.setForwardOnly(true);
     if (FState->Dialect().Provider() == TDbProvider::PostgreSQL)
         q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
+    // The kept statement is reset when this run ends, also on failure, so that it
+    // holds no cursor (SQLite: no read snapshot) between runs.
+    struct Finish {
+        QSqlQuery& q;
+        ~Finish() { q.finish(); }
+    } finish{q};
     bool ok = false;
-    if (params.IsEmpty()) {
+    if (!prepared) {
         ok = q.exec(sql);
-    } else if ((ok = q.prepare(sql))) {
+    } else {
         for (const auto& [name, value] : params)
             if (SqlUsesParam(sql, name))
                 q.bindValue(QLatin1Char(':') + name, value);
@@ -155,6 +195,8 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     }
     if (!ok) {
         const QSqlError error = q.lastError();
+        if (prepared)
+            FState->ForgetPrepared(sql); // prepared again next time, against the schema as it is then
         EDbError raw(error.text(), error.nativeErrorCode());
         int code = GetSQLErrorCode(FState, raw);
         if (code == secNone && error.type() == QSqlError::ConnectionError)
@@ -174,8 +216,19 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
             def.Name = record.fieldName(i);
             // PostgreSQL answers unquoted names in lower case: the statement's own
             // spelling is the one grids and messages show.
-            if (folded)
-                def.Name = SpellingInStatement(sql, def.Name);
+            if (folded) {
+                const QString spelled = SpellingInStatement(sql, def.Name);
+                if (spelled != def.Name) {
+                    def.Name = spelled;
+                } else {
+                    // SELECT *: the table definition's spelling.
+                    QString defined = FieldSpelling(def.Name);
+                    if (defined.isEmpty())
+                        defined = SpellingInCatalogue(sql, def.Name);
+                    if (!defined.isEmpty())
+                        def.Name = defined;
+                }
+            }
             def.DataType = FieldTypeOf(record.field(i).metaType());
             fields << def;
         }
@@ -190,6 +243,7 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         FResult.ReadOnly = true;
         FResult.First();
     }
+    recoverable.Done();
     return FState->LastRowCount;
 }
 

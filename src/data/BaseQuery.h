@@ -88,6 +88,11 @@ public:
     // The code an engine's native error code stands for; 0 when none.
     static int ClassifyNativeCode(TDbProvider provider, const QString& nativeCode);
 
+    // The statement's failure is one the caller may recover from: inside a unit
+    // of work it runs under a savepoint where the engine needs one (see
+    // TRecoverableStatement).
+    bool Recoverable = false;
+
     // Asynchronous mode.
     TAsynchronMode Asynchron() const { return FAsync; }
     void SetAsynchron(TAsynchronMode Value);
@@ -102,6 +107,13 @@ protected:
     // statement gives any. Database errors are raised classified.
     int Run(const QString& sql, const TSqlParams& params, bool load);
     virtual void PrepareStatement() {}
+    // The spelling of a result column in the query's own table definition, ""
+    // when it has none (engines that fold unquoted names answer in lower case).
+    virtual QString FieldSpelling(const QString& name) const
+    {
+        Q_UNUSED(name)
+        return QString();
+    }
     void RunAsynchron(bool execute);
 
     TDbState* FState = nullptr;

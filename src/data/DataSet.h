@@ -21,6 +21,8 @@ struct TFieldDef {
     bool Required = false;
     bool Visible = true;
     bool ReadOnly = false;
+    // The column caption grids show; the name when empty.
+    QString DisplayLabel = {};
 };
 
 // dsBlockRead marks a record whose values are not valid yet (it reads as zeros).

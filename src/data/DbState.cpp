@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 #include <libpq-fe.h>
 
 // ----------------------------------------------------------- nested transactions
@@ -46,6 +47,33 @@ void TNestedTransaction::Rollback()
     State.Execute(QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT ") + name);
 }
 
+TRecoverableStatement::TRecoverableStatement(TDbState* state)
+{
+    if (state && state->InTransaction() && state->Dialect().FailedStatementAbortsTransaction()) {
+        state->NestedTran().BeginTran();
+        FState = state;
+    }
+}
+
+TRecoverableStatement::~TRecoverableStatement()
+{
+    if (!FState)
+        return;
+    try {
+        FState->NestedTran().Rollback();
+    } catch (const std::exception& e) {
+        // The statement's own error is the one the caller sees.
+        DataLogError(QStringLiteral("TRecoverableStatement.Rollback"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TRecoverableStatement::Done()
+{
+    if (FState)
+        FState->NestedTran().Commit();
+    FState = nullptr;
+}
+
 // ---------------------------------------------------------------------- TDbState
 
 namespace {
@@ -57,6 +85,7 @@ TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect) {}
 TDbState::~TDbState()
 {
     FPrepared.clear();
+    FRetiredPrepared.clear();
     if (FDb.isValid()) {
         FDb.close();
         FDb = QSqlDatabase();
@@ -144,6 +173,7 @@ void TDbState::Close()
 {
     // Prepared statements belong to the session that is closing.
     FPrepared.clear();
+    FRetiredPrepared.clear();
     if (FDb.isValid())
         FDb.close();
     FOpened = false;
@@ -172,13 +202,46 @@ QSqlQuery& TDbState::PreparedQuery(const QString& sql)
 {
     QSqlDatabase& db = Database();
     auto found = FPrepared.find(sql);
-    if (found != FPrepared.end())
-        return *found->second;
+    if (found != FPrepared.end()) {
+        ++found->second.Uses;
+        return *found->second.Query;
+    }
+    if (FPrepared.size() >= MaxPrepared) {
+        // Statements composed with literal values come and go: keep the busy half.
+        std::vector<quint64> uses;
+        for (const auto& [text, kept] : FPrepared)
+            uses.push_back(kept.Uses);
+        std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+        const quint64 median = uses[uses.size() / 2];
+        // A caller up the stack may still hold one that goes: it stays alive until
+        // the next round.
+        FRetiredPrepared.clear();
+        for (auto it = FPrepared.begin(); it != FPrepared.end();) {
+            if (it->second.Uses <= median) {
+                FRetiredPrepared.push_back(std::move(it->second.Query));
+                it = FPrepared.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& [text, kept] : FPrepared)
+            kept.Uses = 0;
+    }
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (!q->prepare(sql))
         RaiseDbError(QStringLiteral("PreparedQuery"), q->lastError(), sql);
-    return *FPrepared.emplace(sql, std::move(q)).first->second;
+    return *FPrepared.emplace(sql, TPrepared{std::move(q), 1}).first->second.Query;
+}
+
+void TDbState::ForgetPrepared(const QString& sql)
+{
+    // Run may still be using it: retired, not freed.
+    const auto found = FPrepared.find(sql);
+    if (found == FPrepared.end())
+        return;
+    FRetiredPrepared.push_back(std::move(found->second.Query));
+    FPrepared.erase(found);
 }
 
 void TDbState::ExecSession(const QString& sql)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 class TStateItem;
 
@@ -89,6 +90,24 @@ private:
     QStringList FNames;
 };
 
+// Runs one statement whose failure the caller may recover from (a row lock it
+// gives up on, a duplicate key it answers): where a failed statement aborts the
+// whole transaction, the statement runs under a savepoint that is rolled back
+// when it fails, so the unit of work goes on and can still commit. Elsewhere,
+// and outside a transaction, it does nothing.
+class TRecoverableStatement {
+public:
+    explicit TRecoverableStatement(TDbState* state);
+    // Without Done() the statement failed: its work is undone.
+    ~TRecoverableStatement();
+    TRecoverableStatement(const TRecoverableStatement&) = delete;
+    TRecoverableStatement& operator=(const TRecoverableStatement&) = delete;
+    void Done();
+
+private:
+    TDbState* FState = nullptr; // set while a savepoint is open
+};
+
 class TDbState : public IDbConnection {
 public:
     explicit TDbState(const TSqlDialect& dialect);
@@ -150,6 +169,11 @@ public:
     // its text, for statements that run very often (drawing numbers). The kept
     // statements go when the connection closes. A failed prepare is raised.
     QSqlQuery& PreparedQuery(const QString& sql);
+    // Drops a kept statement (after it failed: the schema may have changed).
+    void ForgetPrepared(const QString& sql);
+    // At most this many statements are kept per connection; beyond it the
+    // least used half goes.
+    static constexpr size_t MaxPrepared = 256;
     // The thread that opened the connection.
     std::thread::id OwnerThread() const { return FOwnerThread; }
 
@@ -195,7 +219,12 @@ private:
     std::unique_ptr<TNestedTransaction> FNested;
     std::thread::id FOwnerThread;
     QSqlDatabase FDb;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> FPrepared;
+    struct TPrepared {
+        std::unique_ptr<QSqlQuery> Query;
+        quint64 Uses = 0;
+    };
+    std::unordered_map<QString, TPrepared> FPrepared;
+    std::vector<std::unique_ptr<QSqlQuery>> FRetiredPrepared;
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").

@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 #include "core/OrvantaException.h"
+#include "data/SqlFunctions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ QSqlDatabase OpenEmbeddedDatabase(const QString& path, const QString& connection
     if (!db.open())
         throw EOrvantaException(cls, QStringLiteral("Open"),
                                 QStringLiteral("Cannot open %1: %2").arg(path, db.lastError().text()));
+    TSqlFunctionRegistry::InstallOnSQLite(db);
     QSqlQuery q(db);
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
         if (!q.exec(QString::fromLatin1(pragma)))

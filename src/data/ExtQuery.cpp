@@ -283,17 +283,28 @@ void TExtQuery::PrepareStatement()
     CommandParams() = BoundParams();
 }
 
+QString TExtQuery::FieldSpelling(const QString& name) const
+{
+    const int at = TableDef() ? TableDef()->Exist(name) : -1;
+    return at >= 0 ? TableDef()->Items(at).FieldName : QString();
+}
+
 bool TExtQuery::Open(TSQLTableHintSet AHintSet)
 {
     SetTableHintSet(AHintSet);
+    // Giving up on locked rows must not cost the unit of work its earlier work.
+    struct Restore {
+        TExtQuery* self;
+        bool recoverable;
+        ~Restore()
+        {
+            self->FGiveUpOnLock = false;
+            self->Recoverable = recoverable;
+        }
+    } restore{this, Recoverable};
     FGiveUpOnLock = true;
-    try {
-        SetActive(true);
-    } catch (...) {
-        FGiveUpOnLock = false;
-        throw;
-    }
-    FGiveUpOnLock = false;
+    Recoverable = true;
+    SetActive(true);
     return TableHintSet() == AHintSet;
 }
 
@@ -422,6 +433,7 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
         // connection-wide "last identity" that a trigger could have changed.
         sql += QStringLiteral(" RETURNING ") + identity;
         TBaseQuery reader(FState);
+        reader.Recoverable = true; // a duplicate key is answered by the caller
         reader.SetCommand(sql);
         reader.CommandParams() = BoundParams();
         reader.Open();
@@ -431,6 +443,13 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
         FModified = true;
         return FState->LastRowCount;
     }
+    const bool recoverable = Recoverable;
+    Recoverable = recoverable || inserting;
+    struct Restore {
+        TBaseQuery* self;
+        bool value;
+        ~Restore() { self->Recoverable = value; }
+    } restore{this, recoverable};
     const int rows = Run(sql, BoundParams(), false);
     FModified = true;
     return rows;

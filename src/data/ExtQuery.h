@@ -121,6 +121,7 @@ public:
 
 protected:
     void PrepareStatement() override;
+    QString FieldSpelling(const QString& name) const override;
     // Decides what happens to an error of opening: true when it was dealt with.
     virtual bool HandleException(const EDbError& E, bool Value);
 

@@ -1,5 +1,6 @@
 #include "data/ObjectPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <shared_mutex>
 
@@ -238,7 +239,9 @@ TPoolableItem* TPoolableCollection::Get(std::unique_ptr<TPoolMeta>& key)
             key.reset();
             return item;
         }
-        if (!UnlimitedCapacity && Count() >= FCapacity)
+        const auto counted = [this](const auto& item) { return CountsAgainstCapacity(item->PoolMeta()); };
+        if (!UnlimitedCapacity && CountsAgainstCapacity(*key)
+            && std::count_if(FItems.begin(), FItems.end(), counted) >= FCapacity)
             throw ERangeError(QStringLiteral("%1.Get: Capacity range overflow: Capacity = %2. by PoolMetaClass = '%3' "
                                              "and item '%4'.\rItems in pool collection: %5.")
                                   .arg(ClassName())

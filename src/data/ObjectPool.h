@@ -205,6 +205,14 @@ public:
     QString CollectItemNamesAsCSV() const;
     virtual QString ClassName() const { return QStringLiteral("TPoolableCollection"); }
 
+protected:
+    // Whether an item of this key takes a place of the capacity.
+    virtual bool CountsAgainstCapacity(const TPoolMeta& AMeta) const
+    {
+        Q_UNUSED(AMeta)
+        return true;
+    }
+
 private:
     int FCapacity;
     int FNextID = 1;

@@ -76,9 +76,12 @@ QVariant TRowSetModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (role != Qt::DisplayRole)
         return QVariant();
-    if (orientation == Qt::Horizontal)
-        return section < FColumns.size() ? FRows->FieldDefs(FColumns.at(section)).Name : QVariant();
-    return section + 1;
+    if (orientation != Qt::Horizontal)
+        return section + 1;
+    if (section >= FColumns.size())
+        return QVariant();
+    const TFieldDef& field = FRows->FieldDefs(FColumns.at(section));
+    return field.DisplayLabel.isEmpty() ? field.Name : field.DisplayLabel;
 }
 
 Qt::ItemFlags TRowSetModel::flags(const QModelIndex& index) const

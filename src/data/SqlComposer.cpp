@@ -8,6 +8,16 @@
 
 namespace {
 
+// Whether a SELECT gives computed rows (aggregates, DISTINCT, GROUP BY) rather
+// than rows of its table.
+bool SelectsAggregate(const QString& sql)
+{
+    static const QRegularExpression aggregate(
+        QStringLiteral("\\b(COUNT|SUM|MIN|MAX|AVG)\\s*\\(|\\bDISTINCT\\b|\\bGROUP\\s+BY\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return aggregate.match(sql).hasMatch();
+}
+
 bool IsIntegerType(TFieldType t)
 {
     switch (t) {
@@ -286,8 +296,10 @@ void TSqlComposer::CreateSQL()
             FSQL << FOrderBySQL;
         if (!FHavingSQL.isEmpty())
             FSQL << FHavingSQL;
+        // Rows of an aggregate, DISTINCT or GROUP BY are not table rows: no engine
+        // locks them, and PostgreSQL refuses FOR UPDATE on them.
         const QString lock = FDialect->RowLockSQL(FTableHintSet);
-        if (!lock.isEmpty())
+        if (!lock.isEmpty() && !SelectsAggregate(SQLText()))
             FSQL << lock;
     }
     // OPTION (FAST n) is a planner hint of the original engine; ours take none.

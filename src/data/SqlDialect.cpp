@@ -1,6 +1,7 @@
 #include "data/SqlDialect.h"
 
 #include "core/Currency.h"
+#include "data/CaselessText.h"
 #include "data/TableDef.h"
 
 #include <QStringList>
@@ -19,7 +20,9 @@ public:
     QString DriverName() const override { return QStringLiteral("QSQLITE"); }
     QString RowLockSQL(TSQLTableHintSet) const override { return QString(); }
     QString KeyLockSQL() const override { return QString(); }
+    QString TextTypeSetupSQL() const override { return QString(); }
     bool InProcess() const override { return true; }
+    bool FailedStatementAbortsTransaction() const override { return false; }
     QString SpaceSQL(int n) const override
     {
         return QStringLiteral("printf('%") + QString::number(n) + QStringLiteral("s', '')");
@@ -36,7 +39,9 @@ public:
     QString ColumnTypeSQL(const TAttribute& a) const override
     {
         switch (a.DataType) {
-        case ftString: case ftWideString: case ftMemo: case ftWideMemo: case ftGuid:
+        case ftString: case ftWideString: case ftMemo: case ftWideMemo:
+            return QStringLiteral("TEXT COLLATE ") + TCaselessText::CollationName();
+        case ftGuid:
             return QStringLiteral("TEXT");
         case ftSmallint: case ftInteger: case ftWord: case ftByte: case ftBoolean:
         case ftLargeint: case ftAutoInc:
@@ -94,11 +99,19 @@ public:
             return QStringLiteral("FOR UPDATE");
         return QString();
     }
+    QString TextTypeSetupSQL() const override
+    {
+        // A trusted extension: the database's owner may create it. Asked first,
+        // so that a database that has it hears no notice.
+        return QStringLiteral("DO $$ BEGIN IF to_regtype('citext') IS NULL THEN CREATE EXTENSION citext; "
+                              "END IF; END $$");
+    }
     QString KeyLockSQL() const override
     {
         return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:pLockKey))");
     }
     bool InProcess() const override { return false; }
+    bool FailedStatementAbortsTransaction() const override { return true; }
     QString SpaceSQL(int n) const override { return QStringLiteral("repeat(' ', %1)").arg(n); }
     QString PositionSQL(const QString& substring, const QString& text) const override
     {
@@ -114,13 +127,11 @@ public:
     QString ColumnTypeSQL(const TAttribute& a) const override
     {
         switch (a.DataType) {
-        case ftString: case ftWideString:
-            return a.FieldSize > 0 ? QStringLiteral("VARCHAR(%1)").arg(a.FieldSize)
-                                   : QStringLiteral("TEXT");
+        case ftString: case ftWideString: case ftMemo: case ftWideMemo:
+            // Without a length, as on SQLite: the catalogue's sizes are for forms.
+            return QStringLiteral("CITEXT");
         case ftGuid:
             return QStringLiteral("VARCHAR(38)");
-        case ftMemo: case ftWideMemo:
-            return QStringLiteral("TEXT");
         case ftSmallint: case ftByte: case ftBoolean:
             return QStringLiteral("SMALLINT");
         case ftInteger: case ftWord: case ftAutoInc:

@@ -41,6 +41,10 @@ public:
     // a round trip away: then two simple statements can cost less than one that
     // must read the table it changes.
     virtual bool InProcess() const = 0;
+    // Whether a failed statement aborts the whole open transaction (PostgreSQL),
+    // so that a statement whose failure the caller may recover from must run
+    // under a savepoint.
+    virtual bool FailedStatementAbortsTransaction() const = 0;
     // A statement that holds a lock on the text :pLockKey until the transaction
     // ends, so that writers of one key take turns where no row exists yet to lock
     // (creating a missing row). Empty where every writer holds the database's
@@ -57,6 +61,11 @@ public:
     // case-insensitively).
     virtual QString FieldExistSQL() const = 0;
 
+    // Text columns compare without regard to case (=, <>, LIKE, ORDER BY), with
+    // their indexes serving = and ORDER BY: CITEXT on PostgreSQL, the collation
+    // CASELESS on SQLite (see CaselessText.h). The statement that makes the text
+    // type available in a database before tables use it; "" when none is needed.
+    virtual QString TextTypeSetupSQL() const = 0;
     // Column type in CREATE TABLE.
     virtual QString ColumnTypeSQL(const TAttribute& column) const = 0;
     // CREATE TABLE for the table's own columns, with its primary key. A column

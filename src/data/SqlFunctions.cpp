@@ -1,6 +1,7 @@
 #include "data/SqlFunctions.h"
 
 #include "core/OrvantaException.h"
+#include "data/CaselessText.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -45,6 +46,11 @@ void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& db)
         throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
                                 QStringLiteral("The connection %1 is no SQLite connection").arg(db.connectionName()));
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    // Text columns compare with this collation: without it no table can be read.
+    if (!TCaselessText::InstallOnSQLite(connection))
+        throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
+                                QStringLiteral("SQLite refused the collation %1: %2")
+                                    .arg(TCaselessText::CollationName(), QString::fromUtf8(sqlite3_errmsg(connection))));
     for (const TSqlFunction& function : All()) {
         if (!function.SQLiteBody)
             continue;

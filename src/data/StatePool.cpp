@@ -102,6 +102,11 @@ void TStateCollection::AssignDbUserParams(TPoolMeta& meta, TDbAccessProviderType
     SetParamValue(meta.Params, QStringLiteral("Thread"), QString::number(CurrentThreadNo()));
 }
 
+bool TStateCollection::CountsAgainstCapacity(const TPoolMeta& AMeta) const
+{
+    return !AMeta.IsSharedSingleton();
+}
+
 TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> key)
 {
     TDbUser* current = DBUserList().CurrentDbUser();

@@ -65,6 +65,11 @@ public:
     void ReleaseThread(int threadNo);
     QString ClassName() const override { return QStringLiteral("TStateCollection"); }
 
+protected:
+    // Every thread that reads has its own read-only state: those do not take the
+    // places that units of work need.
+    bool CountsAgainstCapacity(const TPoolMeta& AMeta) const override;
+
 private:
     TStateItem& CreateItem(std::unique_ptr<TPoolMeta> key);
     void PrepareState(TDbState* state);

@@ -20,7 +20,41 @@ bool HostedIn(const QString& list)
     return !server.isEmpty() && list.toUpper().contains(server);
 }
 
+// Work that waits for the thread's unit of work to end.
+thread_local std::vector<std::function<void()>> waitingForWriter;
+
+// Runs the waiting work once the thread holds no writer in a transaction.
+void RunWaitingWork()
+{
+    if (waitingForWriter.empty())
+        return;
+    TStateCollection* pool = GetStateCollection();
+    if (pool && pool->ThreadWriterInTransaction())
+        return;
+    std::vector<std::function<void()>> work;
+    work.swap(waitingForWriter);
+    for (auto& item : work) {
+        try {
+            item();
+        } catch (const std::exception& e) {
+            DataLogError(QStringLiteral("TXState.WhenThreadWriterFree"), QString::fromUtf8(e.what()));
+        }
+    }
+}
+
 } // namespace
+
+bool TXState::WhenThreadWriterFree(std::function<void()> AWork)
+{
+    TStateCollection* pool = GetStateCollection();
+    TDbState* writer = pool ? pool->ThreadWriterInTransaction() : nullptr;
+    if (writer && writer->Dialect().InProcess()) {
+        waitingForWriter.push_back(std::move(AWork));
+        return false;
+    }
+    AWork();
+    return true;
+}
 
 TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool Reserved)
 {
@@ -75,6 +109,7 @@ void TXState::Drop(TDbState* AState, bool ACommit, bool AKeepConnection)
     if (!AKeepConnection)
         if (TStateCollection* pool = GetStateCollection())
             pool->Return(AState);
+    RunWaitingWork();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -11,6 +11,7 @@
 #include "data/DbState.h"
 
 #include <QThread>
+#include <functional>
 
 class TXState {
 public:
@@ -30,6 +31,11 @@ public:
     // ([Hosting] Servers and ServersNO of the connection settings file).
     static bool IsHosted();
     static bool IsHostedNO();
+    // Runs AWork, a unit of work of its own (storing an error report, a log), at
+    // once, or, where the engine has one writer and the calling thread's own unit
+    // of work holds it, as soon as that unit of work is dropped: a second writer
+    // on the same thread would only wait for itself. Returns whether it ran now.
+    static bool WhenThreadWriterFree(std::function<void()> AWork);
 };
 
 // A unit of work that rolls back unless committed.

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TfrmErrorLogView", text);
-}
-
 struct TReportValues {
     QString Description;
     QString User;
@@ -172,11 +167,11 @@ int TErrorLogViewCX::ErrorLogCountYesterday() const
 
 QString TErrorLogViewCX::BarText() const
 {
-    QString text = Tr("Received yesterday: %1   Received today: ").arg(ErrorLogCountYesterday())
+    QString text = tr("Received yesterday: %1   Received today: ").arg(ErrorLogCountYesterday())
                    + QString::number(ErrorLogCountToday());
     if (!FRows.IsEmpty()) {
         const QDateTime last(FRows.FieldValue(fDate).toDate(), FRows.FieldValue(fTime).toTime());
-        text += Tr("    Last message: ") + last.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+        text += tr("    Last message: ") + last.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
     }
     return text;
 }
@@ -209,7 +204,7 @@ bool TErrorLogViewCX::Search(const QString& AText)
                 FRows.SetRecNo(row);
                 return true;
             }
-    TDialog::MessageDLGCenter(Tr("No matching text found. Try to do your search from the top."));
+    TDialog::MessageDLGCenter(tr("No matching text found. Try to do your search from the top."));
     return false;
 }
 
@@ -251,7 +246,7 @@ bool TErrorLogViewCX::MailToSupport()
     if (host.isEmpty() || !THotelSetupTX::SettingBool(hsAuthentication, hotel) || userId.isEmpty()
         || config->SupportMailbox.isEmpty()) {
         TDialog::MessageDLGCenter(nullptr,
-                                  Tr("Mail to support needs a mail server with authentication and the support "
+                                  tr("Mail to support needs a mail server with authentication and the support "
                                      "address in the settings."),
                                   mtWarning, {mbOK});
         return false;
@@ -284,7 +279,7 @@ bool TErrorLogViewCX::MailToSupport()
     const QByteArray screenDump = fx.ScreenDump();
     if (!screenDump.isEmpty()
         && TDialog::MessageDLGCenter(nullptr,
-                                     Tr("Send the picture of the screen with the report? It may show guests' data."),
+                                     tr("Send the picture of the screen with the report? It may show guests' data."),
                                      mtConfirmation, {mbYes, mbNo})
                == mrYes)
         mail.AttachStream(screenDump, QStringLiteral("ScreenDump.png"));
@@ -305,10 +300,10 @@ bool TErrorLogViewCX::DeleteSelection(const QList<int>& AFollowUpNumbers)
     if (AFollowUpNumbers.isEmpty())
         return false;
     if (!DiagnosticsConfig()->MayDeleteErrorReports) {
-        TDialog::MessageDLGCenter(nullptr, Tr("You have no access to delete error reports."), mtWarning, {mbOK});
+        TDialog::MessageDLGCenter(nullptr, tr("You have no access to delete error reports."), mtWarning, {mbOK});
         return false;
     }
-    if (TDialog::MessageDLGCenter(nullptr, Tr("Delete the %1 selected error reports?").arg(AFollowUpNumbers.size()),
+    if (TDialog::MessageDLGCenter(nullptr, tr("Delete the %1 selected error reports?").arg(AFollowUpNumbers.size()),
                                   mtConfirmation, {mbYes, mbNo})
         != mrYes)
         return false;

@@ -11,11 +11,13 @@
 
 #include "data/DataSet.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
 
 class TErrorLogViewCX {
+    Q_DECLARE_TR_FUNCTIONS(TErrorLogViewCX)
 public:
     // Fields of the in-memory table, in this order.
     enum TField { fDate, fTime, fDescription, fHTMLText, fUser, fFollowUpNumber, fProgramPart, fSystemDate,

@@ -96,6 +96,7 @@ bool TIdentityMX::RefreshData(TDbState* AState, TIdentityTypeSet ASet)
             rows.SetFieldByName(QStringLiteral("DBTableName"), series);
             rows.SetFieldByName(QStringLiteral("IdentityField"),
                                 TSeriesLayout::LowestCounter(type, key, hotel.HotelNumber, AState));
+            rows.SetFieldByName(QStringLiteral("LastName"), hotel.Name);
             rows.SetFieldByName(QStringLiteral("HotelNumber"), hotel.HotelNumber);
             rows.SetFieldByName(QStringLiteral("HotelCustomerNumber"), key);
             rows.Post();

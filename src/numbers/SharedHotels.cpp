@@ -25,12 +25,13 @@ THotelList& List()
 QList<THotel> Read()
 {
     TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TCustomerFX.SharedHotels*/SELECT CustomerNumber, HotelNumber, LocalHotel "
-                                "FROM Customer WHERE CustomerTypeNumber = 7 ORDER BY CustomerNumber"));
+    q.SetCommand(QStringLiteral("/*TCustomerFX.SharedHotels*/SELECT CustomerNumber, HotelNumber, LocalHotel, "
+                                "LastName FROM Customer WHERE CustomerTypeNumber = 7 ORDER BY CustomerNumber"));
     q.Open();
     QList<THotel> hotels;
     for (q.First(); !q.Eof(); q.Next())
-        hotels << THotel{q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt() != 0};
+        hotels << THotel{q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt() != 0,
+                         q.FieldValue(3).toString()};
     return hotels;
 }
 

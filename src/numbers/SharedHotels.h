@@ -12,6 +12,8 @@ struct THotel {
     int CustomerNumber = 0;
     int HotelNumber = 0;
     bool LocalHotel = false;
+    // The hotel's name (the customer's last name).
+    QString Name = {};
 };
 
 namespace TSharedHotels {

@@ -1,5 +1,6 @@
 #include "schema/DatabaseSchema.h"
 
+#include "data/CaselessText.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
 #include "schema/OrvantaDef.h"
@@ -15,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -205,6 +207,82 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
     inHotel.ExecSQL();
 }
 
+bool IsTextColumn(const TAttribute& a)
+{
+    return IsTableColumn(a)
+           && (a.DataType == ftString || a.DataType == ftWideString || a.DataType == ftMemo || a.DataType == ftWideMemo);
+}
+
+// Text columns made before text compared without regard to case get the
+// engine's case-insensitive type (see TSqlDialect::TextTypeSetupSQL).
+void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
+{
+    Report(progress, QStringLiteral("Making text compare without regard to case"));
+    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
+        state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/") + state.Dialect().TextTypeSetupSQL());
+        TBaseQuery columns(&state);
+        columns.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/SELECT lower(table_name), "
+                                          "lower(column_name) FROM information_schema.columns WHERE table_schema = "
+                                          "current_schema() AND data_type IN ('character varying', 'text')"));
+        columns.Open();
+        QHash<QString, QSet<QString>> plain;
+        for (columns.First(); !columns.Eof(); columns.Next())
+            plain[columns.FieldValue(0).toString()].insert(columns.FieldValue(1).toString());
+        for (int i = 0; i < OrvantaDef().Count(); ++i) {
+            const TTableDef& def = OrvantaDef().Items(i);
+            const auto table = plain.constFind(def.TableName.toLower());
+            if (table == plain.constEnd())
+                continue;
+            QStringList changes;
+            for (int c = 0; c < def.Count(); ++c)
+                if (IsTextColumn(def.Items(c)) && table->contains(def.Items(c).FieldName.toLower()))
+                    changes << QStringLiteral("ALTER COLUMN %1 TYPE CITEXT").arg(def.Items(c).FieldName);
+            if (!changes.isEmpty())
+                state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/ALTER TABLE %1 %2")
+                                  .arg(def.TableName, changes.join(QStringLiteral(", "))));
+        }
+        return;
+    }
+    // SQLite cannot alter a column: the collation is written into the table's
+    // stored definition, and the indexes are built again in its order.
+    TBaseQuery tables(&state);
+    tables.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/SELECT name, sql FROM sqlite_schema "
+                                     "WHERE type = 'table' AND sql IS NOT NULL"));
+    tables.Open();
+    QHash<QString, QString> changed;
+    for (tables.First(); !tables.Eof(); tables.Next()) {
+        const TTableDef* def = OrvantaDef().GetTableByName(tables.FieldValue(0).toString());
+        if (!def)
+            continue;
+        QString sql = tables.FieldValue(1).toString();
+        for (int c = 0; c < def->Count(); ++c) {
+            if (!IsTextColumn(def->Items(c)))
+                continue;
+            const QRegularExpression column(QStringLiteral("\\b(%1\\s+TEXT)\\b(?!\\s+COLLATE)")
+                                                .arg(QRegularExpression::escape(def->Items(c).FieldName)),
+                                            QRegularExpression::CaseInsensitiveOption);
+            sql.replace(column, QStringLiteral("\\1 COLLATE ") + TCaselessText::CollationName());
+        }
+        if (sql != tables.FieldValue(1).toString())
+            changed.insert(tables.FieldValue(0).toString(), sql);
+    }
+    if (changed.isEmpty())
+        return;
+    const int version = ScalarInt(state, QStringLiteral("PRAGMA schema_version"));
+    state.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
+    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
+        TBaseQuery update(&state);
+        update.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/UPDATE sqlite_schema SET sql = :pSql "
+                                         "WHERE type = 'table' AND name = :pName"));
+        update.CommandParams().Set(QStringLiteral("pSql"), it.value());
+        update.CommandParams().Set(QStringLiteral("pName"), it.key());
+        update.ExecSQL();
+    }
+    state.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    state.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/REINDEX"));
+}
+
 std::vector<TSchemaMigration> MakeMigrations()
 {
     return {
@@ -240,10 +318,21 @@ std::vector<TSchemaMigration> MakeMigrations()
                                       QStringLiteral("RecentlyUsedObjects"),
                                       QStringLiteral("ObjectTypeNumber;ObjectNumber"));
          }},
+        {7, QStringLiteral("CASELESS_TEXT"), QStringLiteral("text that compares without regard to case"),
+         [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); }},
+        // A number is drawn by series, hotel and department (the table's key
+        // starts with the date of the change); a setting is looked up by its key.
+        {8, QStringLiteral("LOOKUP_INDEXES"), QStringLiteral("the indexes of number series and settings"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_IdentityFields_Series"), QStringLiteral("IdentityFields"),
+                                      QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
+                                      QStringLiteral("SearchKey"));
+         }},
         // The till finds a ware by its bar code and its price look-up code; the
         // database functions of the wares (hotel lists, group departments) came
         // after the first functions were created.
-        {7, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
+        {9, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
          [](TDbState& state, const TSchemaProgress&) {
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_BarcodeNumber"), QStringLiteral("Ware"),
                                       QStringLiteral("BarcodeNumber"));

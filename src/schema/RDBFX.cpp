@@ -148,6 +148,9 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
 void TMSSQLRDBFX::CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfNotExists)
 {
     CheckName(QStringLiteral("CreateTable"), ADef.TableName);
+    const QString textType = AState->Dialect().TextTypeSetupSQL();
+    if (!textType.isEmpty())
+        RunDDL(AState, QStringLiteral("CreateTable"), textType);
     RunDDL(AState, QStringLiteral("CreateTable"), AState->Dialect().CreateTableSQL(ADef, AIfNotExists));
 }
 

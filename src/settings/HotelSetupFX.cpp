@@ -40,7 +40,7 @@ std::optional<THotelSetupRow> THotelSetupFX::FindRow(TDbState* AState, const QSt
 {
     TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*THotelSetupFX.FindRow*/SELECT HotelSetUpNumber, SearchKey, KeyValue FROM HotelSetup"
-                                " WHERE LOWER(SearchKey) = LOWER(:SearchKey) ORDER BY HotelSetUpNumber LIMIT 1"));
+                                " WHERE SearchKey = :SearchKey ORDER BY HotelSetUpNumber LIMIT 1"));
     q.CommandParams().Set(QStringLiteral("SearchKey"), ASearchKey);
     q.Open();
     if (q.IsEmpty())
@@ -236,7 +236,7 @@ QList<int> THotelSetupValueXTabFX::SelectCustomerNumbersWithSettingEnabled(const
                                 "SELECT HotelSetupValueXTab.CustomerNumber FROM HotelSetupValueXTab"
                                 " INNER JOIN HotelSetup ON HotelSetup.HotelSetUpNumber = HotelSetupValueXTab.HotelSetupNumber"
                                 " INNER JOIN HotelSetupValue ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
-                                " WHERE LOWER(HotelSetup.SearchKey) = LOWER(:SearchKey) AND HotelSetupValue.KeyValue = '1'"
+                                " WHERE HotelSetup.SearchKey = :SearchKey AND HotelSetupValue.KeyValue = '1'"
                                 " ORDER BY HotelSetupValueXTab.CustomerNumber"));
     q.CommandParams().Set(QStringLiteral("SearchKey"), ASettingName);
     q.Open();

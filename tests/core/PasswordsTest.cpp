@@ -46,7 +46,11 @@ TEST(Passwords, LegacyHashesMatchOnlyTheTypedPasswordAndAskForAnUpgrade)
     EXPECT_FALSE(TString::IsSamePassword(LegacySecret, "other"));
     EXPECT_FALSE(TString::IsSamePassword(LegacySecret, LegacySecret));
     EXPECT_FALSE(TString::CheckPassword(LegacySecret, LegacySecret).NeedsUpgrade);
-    EXPECT_EQ(TString::MakePasswordHash(LegacySecret), LegacySecret);
+    // Typed as a new password, 64 hexadecimal digits are hashed like any other text.
+    const QString hashed = TString::MakePasswordHash(LegacySecret);
+    EXPECT_NE(hashed, LegacySecret);
+    EXPECT_TRUE(TString::CheckPassword(hashed, LegacySecret).Match);
+    EXPECT_FALSE(TString::CheckPassword(hashed, "secret").Match);
 }
 
 TEST(Passwords, PlainTextRowsStillLogInAndAskForAnUpgrade)

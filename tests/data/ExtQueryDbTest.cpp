@@ -3,31 +3,11 @@
 #include "data/DataSetHelpers.h"
 #include "data/ExtQuery.h"
 #include "PoolFixture.h"
+#include "RoomFX.h"
 
 #include <QThread>
 
 namespace {
-
-TTableDef RoomsDef()
-{
-    TTableDef def(QStringLiteral("Rooms"));
-    def.Add(QStringLiteral("RoomNumber"), ftAutoInc, 4, false, false, true, 0, 0);
-    def.Add(QStringLiteral("Name"), ftString, 40, false, true, false, 0, 0);
-    def.Add(QStringLiteral("Floor"), ftInteger, 4, false, true, false, 0, 0);
-    def.Add(QStringLiteral("Price"), ftCurrency, 0, false, true, false, 0, 0);
-    def.Add(QStringLiteral("Cleaned"), ftDateTime, 0, false, true, false, 0, 0);
-    return def;
-}
-
-class TRoomFX : public TExtQuery {
-public:
-    explicit TRoomFX(TDbState* state = nullptr) : TExtQuery(state, QStringLiteral("TRoomFX"), &Def()) {}
-    static const TTableDef& Def()
-    {
-        static const TTableDef def = RoomsDef();
-        return def;
-    }
-};
 
 class ExtQuery : public TPoolTest {
 protected:

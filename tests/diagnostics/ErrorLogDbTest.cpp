@@ -71,8 +71,8 @@ TEST_F(ErrorLog, TheSameErrorTwiceIsStoredOnce)
 
 TEST_F(ErrorLog, AReportOutlivesTheRollBackOfTheCodeThatFailed)
 {
-    if (!TTestDatabase::UsePostgres())
-        GTEST_SKIP() << "SQLite has one writer: the failing unit of work holds the database";
+    // On SQLite the failing unit of work holds the only writer: the report waits
+    // for its roll-back and is stored then.
     {
         TXStateGuard work(QStringLiteral("ErrorLog.Failing"));
         TLogOrvantaFX::Log(work.State(), QDateTime::currentDateTime(), 1, QStringLiteral("half done"));

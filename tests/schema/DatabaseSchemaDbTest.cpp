@@ -5,6 +5,7 @@
 
 #include "core/Passwords.h"
 #include "core/Win32CL.h" // with RDBFX.h: one version type for both
+#include "data/SqlFunctions.h"
 #include "SchemaFixture.h"
 
 #include "schema/OrvantaDef.h"
@@ -45,7 +46,9 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& db)
                 q.value(2).toString(), 0, q.value(3).toInt() == 1, q.value(4).toInt()};
         return tables;
     }
-    QSqlQuery q = db.Exec("SELECT table_name, column_name, data_type, COALESCE(character_maximum_length, 0), "
+    QSqlQuery q = db.Exec("SELECT table_name, column_name, "
+                          "CASE WHEN data_type = 'USER-DEFINED' THEN udt_name ELSE data_type END, "
+                          "COALESCE(character_maximum_length, 0), "
                           "is_nullable FROM information_schema.columns WHERE table_schema = current_schema()");
     while (q.next())
         tables[q.value(0).toString()][q.value(1).toString()] = {q.value(2).toString(), q.value(3).toInt(),
@@ -64,10 +67,9 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& db)
 QString ExpectedType(const TAttribute& a, bool postgres)
 {
     switch (a.DataType) {
-    case ftString:
-        return postgres ? "character varying" : "TEXT";
-    case ftMemo: case ftWideMemo:
-        return postgres ? "text" : "TEXT";
+    case ftString: case ftMemo: case ftWideMemo:
+        // Text compares without regard to case (SQLite: the column's collation).
+        return postgres ? "citext" : "TEXT";
     case ftSmallint: case ftByte: case ftBoolean:
         return postgres ? "smallint" : "INTEGER";
     case ftInteger: case ftAutoInc:
@@ -144,7 +146,8 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
             }
             EXPECT_EQ(column->Type, ExpectedType(a, postgres)) << a.FieldName.toStdString();
             if (postgres && a.DataType == ftString) {
-                EXPECT_EQ(column->Size, a.FieldSize) << a.FieldName.toStdString();
+                // No length, as on SQLite: the catalogue's sizes are for forms.
+                EXPECT_EQ(column->Size, 0) << a.FieldName.toStdString();
             }
             // A column that numbers itself always has a value: PostgreSQL says
             // so, SQLite's INTEGER PRIMARY KEY does not.
@@ -211,7 +214,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     const QStringList run = TDatabaseSchema::Update([&](const QString& line) { progress << line; });
     EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
                                 "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
-                                "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_WARE_CODES_INDEXES"}));
+                                "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_CASELESS_TEXT",
+                                "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_WARE_CODES_INDEXES"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -405,6 +409,8 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
         created.setPort(connection["Port"].toInt());
         created.setUserName(connection["User_Name"]);
         ASSERT_TRUE(created.open());
+        if (!postgres)
+            TSqlFunctionRegistry::InstallOnSQLite(created); // text columns use our collation
         QSqlQuery q(created);
         if (q.exec("SELECT (SELECT COUNT(*) FROM Customer), (SELECT COUNT(*) FROM ScriptsOnce)") && q.next()) {
             customers = q.value(0).toInt();
@@ -445,4 +451,23 @@ TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)
     }
     EXPECT_THROW(TMSSQLRDBFX::RecompileObject(TXState::GetDefaultState(), "TypeNoName; DROP TABLE x"),
                  EOrvantaException);
+}
+
+TEST_F(DatabaseSchema, AnUpgradedDatabaseComparesItsTextWithoutRegardToCase)
+{
+    // A table made before text compared without regard to case, with its index.
+    TTableDef oldZipCodes(QStringLiteral("ZipCodes"));
+    oldZipCodes.Add("ZipCodeNumber", ftAutoInc, 4, false, false, true, 0, 0);
+    oldZipCodes.Add("CityName", ftString, 50, false, true, false, 0, 0);
+    QString oldTable = db.Dialect().CreateTableSQL(oldZipCodes);
+    oldTable.replace(" COLLATE CASELESS", "").replace("CITEXT", "VARCHAR(50)");
+    db.Exec(oldTable);
+    db.Exec("CREATE INDEX IX_ZipCodes_CityName ON ZipCodes (CityName)");
+    db.Exec("INSERT INTO ZipCodes (CityName) VALUES ('Århus'), ('aalborg')");
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName = 'ÅRHUS'"), 0);
+
+    TDatabaseSchema::Update();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName = 'ÅRHUS'"), 1);
+    EXPECT_EQ(Text("SELECT CityName FROM ZipCodes WHERE CityName > 'AB' ORDER BY CityName"), "Århus");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName LIKE 'AAL%'"), 1);
 }

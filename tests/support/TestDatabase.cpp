@@ -124,5 +124,7 @@ QString TTestDatabase::ConnectionString() const
 
 void TTestDatabase::CreateTable(const TTableDef& def)
 {
+    if (!Dialect().TextTypeSetupSQL().isEmpty())
+        Exec(Dialect().TextTypeSetupSQL());
     Exec(Dialect().CreateTableSQL(def));
 }

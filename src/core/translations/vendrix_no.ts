@@ -864,6 +864,196 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
     </message>
 </context>
 <context>
+    <name>TCalendarPanel</name>
+    <message>
+        <source>Toggle double calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDbProcess</name>
+    <message>
+        <source>The folio is locked by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(spid %1; hpid %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDialog</name>
+    <message>
+        <source> was deleted with a total of %s rows affected. Time spent </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TErrorLogViewCX</name>
+    <message>
+        <source>Received yesterday: %1   Received today: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Last message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching text found. Try to do your search from the top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no access to delete error reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected error reports?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormChange</name>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormChildBase</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have limited access to this data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to save data before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -899,6 +1089,92 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
     </message>
 </context>
 <context>
+    <name>TIdentitySetupForm</name>
+    <message>
+        <source>The value %1 is not valid. Lowest possible is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaLog</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Dato</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TString</name>
     <message>
         <source>(Empty)</source>
@@ -923,6 +1199,127 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Feil kontrollsiffer!</translation>
+    </message>
+</context>
+<context>
+    <name>TSystemCL</name>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSystemConstants</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yield filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Change)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Cxl./Reb.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Namelist)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Check-In)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTDataSet</name>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -961,6 +1358,112 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
     </message>
     <message>
         <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmErrorLogView</name>
+    <message>
+        <source>E Message view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free text search on all fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you want to find?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReportError</name>
+    <message>
+        <source>Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please inform Lumivert Staff about the following :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please be aware that the message will be logged for support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To close message details,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To view message details,</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

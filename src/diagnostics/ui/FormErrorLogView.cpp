@@ -138,8 +138,8 @@ void TfrmErrorLogView::UpdateView()
     FGrid->setUpdatesEnabled(false);
     FCX.UpdateView();
     FModel->Reload();
-    // Columns as the list shows them: Date, Time, Silent, ProgramPart, User,
-    // Description, SystemDate, Mailed.
+    // Columns as the list shows them: Date, Time, Silent, Program part, User,
+    // Description, System date, Mailed.
     QHeaderView* header = FGrid->horizontalHeader();
     const QStringList order = {QStringLiteral("Date"),        QStringLiteral("Time"),     QStringLiteral("Silently"),
                                QStringLiteral("ProgramPart"), QStringLiteral("User"),     QStringLiteral("Description"),
@@ -150,6 +150,10 @@ void TfrmErrorLogView::UpdateView()
                 header->moveSection(header->visualIndex(column), visual);
                 if (order[visual] == QLatin1String("Silently"))
                     FCaptions->SetCaption(column, tr("Silent"));
+                else if (order[visual] == QLatin1String("ProgramPart"))
+                    FCaptions->SetCaption(column, tr("Program part"));
+                else if (order[visual] == QLatin1String("SystemDate"))
+                    FCaptions->SetCaption(column, tr("System date"));
             }
     FGrid->setUpdatesEnabled(true);
     FBar->setText(FCX.BarText());

@@ -74,9 +74,17 @@ void TIdentitySetupForm::ScreenBinder()
     if (!rows)
         return;
     // Only the counter is edited; the other columns describe the row.
-    for (int f = 0; f < rows->FieldCount(); ++f)
-        rows->FieldDefs(f).ReadOnly = rows->FieldDefs(f).Name.compare(QLatin1String("IdentityField"),
-                                                                       Qt::CaseInsensitive) != 0;
+    const std::pair<const char*, QString> captions[] = {
+        {"DBTableName", tr("Number series")}, {"IdentityField", tr("Counter")}, {"LastName", tr("Hotel")},
+        {"HotelNumber", tr("Hotel number")},  {"HotelCustomerNumber", tr("Customer number")},
+    };
+    for (int f = 0; f < rows->FieldCount(); ++f) {
+        TFieldDef& field = rows->FieldDefs(f);
+        field.ReadOnly = field.Name.compare(QLatin1String("IdentityField"), Qt::CaseInsensitive) != 0;
+        for (const auto& [name, caption] : captions)
+            if (field.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                field.DisplayLabel = caption;
+    }
     FModel = std::make_unique<TRowSetModel>(rows);
     FGrid->setModel(FModel.get());
     FGrid->setItemDelegate(new TCounterDelegate(this));

@@ -6,12 +6,12 @@ namespace {
 
 // One statement for both engines: ?1/$1 the search key, ?2/$2 the customer number.
 // The first row by HotelSetUpNumber wins should a key have been stored twice.
-// SQLite compares with its own case-free collation: LOWER() on every row of the
-// scan costs ten times as much.
+// The key column compares without regard to case on both engines, through its
+// index; PostgreSQL must be told that the parameter is of the column's type.
 QString ValueSelect(const QString& key, const QString& customer, bool sqlite)
 {
-    const QString sameKey = sqlite ? QStringLiteral("h.SearchKey = %1 COLLATE NOCASE").arg(key)
-                                   : QStringLiteral("LOWER(h.SearchKey) = LOWER(%1)").arg(key);
+    const QString sameKey = sqlite ? QStringLiteral("h.SearchKey = %1").arg(key)
+                                   : QStringLiteral("h.SearchKey = CAST(%1 AS CITEXT)").arg(key);
     return QStringLiteral(
                "SELECT COALESCE("
                "(SELECT v.KeyValue FROM HotelSetup h"

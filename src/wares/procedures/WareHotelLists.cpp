@@ -166,7 +166,7 @@ const TSqlFunction kGetWareGroupDepartmentString{
     QStringLiteral("CREATE OR REPLACE FUNCTION GetWareGroupDepartmentString(AWareGroupNumber INTEGER, ALinkType INTEGER,"
                    " AKeys INTEGER, ASeparated INTEGER, AHotelNumber INTEGER)"
                    " RETURNS VARCHAR LANGUAGE sql STABLE AS $body$"
-                   " SELECT COALESCE(string_agg(CASE WHEN $3 <> 0 THEN l.PK_Department::VARCHAR ELSE l.DepartmentNumber END,"
+                   " SELECT COALESCE(string_agg(CASE WHEN $3 <> 0 THEN l.PK_Department::VARCHAR ELSE l.DepartmentNumber::VARCHAR END,"
                    " CASE WHEN $4 <> 0 THEN ',' ELSE '' END ORDER BY l.DepartmentNumber, l.PK_Department), '')"
                    " FROM (%1) l $body$")
         .arg(DepartmentsSelect(QStringLiteral("$1"), QStringLiteral("$2"), QStringLiteral("$5")))};

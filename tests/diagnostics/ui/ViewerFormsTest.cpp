@@ -46,8 +46,8 @@ TEST_F(ViewerForms, TheErrorLogViewShowsAndDeletesReports)
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("E Message view"));
     ASSERT_EQ(form.cxGrid1()->model()->rowCount(), 2);
-    EXPECT_EQ(Headers(form.cxGrid1()), QStringList({"Date", "Time", "Silent", "ProgramPart", "User", "Description",
-                                                    "SystemDate", "Mailed"}));
+    EXPECT_EQ(Headers(form.cxGrid1()), QStringList({"Date", "Time", "Silent", "Program part", "User", "Description",
+                                                    "System date", "Mailed"}));
     EXPECT_TRUE(form.memErrors()->toPlainText().contains(QStringLiteral("2.6 Message       : Printer offline")))
         << "the newest report is shown";
     EXPECT_TRUE(form.pnlOlderMessages()->text().startsWith(QStringLiteral("Received yesterday: 0   Received today: ")));

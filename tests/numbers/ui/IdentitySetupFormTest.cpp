@@ -6,7 +6,7 @@
 #include "data/StatePool.h"
 #include "numbers/ui/IdentitySetupForm.h"
 #include "schema/DatabaseSchema.h"
-#include "support/TestDatabase.h"
+#include "support/ChainDatabase.h"
 
 #include "data/RowSetModel.h"
 
@@ -15,27 +15,7 @@
 
 namespace {
 
-class IdentitySetup : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        RestartNexusForTests();
-        GetStateCollection()->Init(ptNormal, db.ConnectionString());
-        TDatabaseSchema::Update([](const QString&) {});
-        // A second hotel beside the first one the database was created with.
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
-                "MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
-    }
-    void TearDown() override { RestartNexusForTests(); }
-
-    int Scalar(const QString& sql)
-    {
-        QSqlQuery q = db.Exec(sql);
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-
-    TTestDatabase db;
-};
+class IdentitySetup : public TChainDatabaseTest {};
 
 int RowOf(TBasicClient& rows, const QString& series, int key)
 {
@@ -68,7 +48,7 @@ TEST_F(IdentitySetup, HotelSeriesAreMadeBySavingAndFoldedBackAboveEveryNumberUse
     EXPECT_EQ(mx.CheckRowCounter(bill1, 1'000'050), QString());
 
     const QModelIndex counter = form.Model()->index(bill2, 1);
-    ASSERT_EQ(form.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("IdentityField"));
+    ASSERT_EQ(form.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Counter"));
     ASSERT_TRUE(form.Model()->setData(counter, 2'000'100));
     ASSERT_TRUE(form.Save());
     EXPECT_EQ(Scalar("SELECT IdentityField FROM IdentityInvoice WHERE DbTableName = 'BILLIDENTITY' "

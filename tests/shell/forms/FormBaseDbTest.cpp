@@ -150,8 +150,9 @@ TEST_F(FormBaseDb, ClosingAModifiedWindowAsksAndAFailingSaveKeepsTheEdits)
             EXPECT_EQ(xx->Saves, c.saves) << c.rule;
             EXPECT_EQ(xx->Discards, c.discards) << c.rule;
             EXPECT_EQ(xx->Modified, true) << c.rule;
-            if (c.raise)
+            if (c.raise) {
                 EXPECT_EQ(prompter.Messages.value(1), QStringLiteral("The disk is full"));
+            }
             xx->Modified = false;
             sub->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

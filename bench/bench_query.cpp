@@ -1,0 +1,87 @@
+// Reading one row by its key through the business-object query, against the same
+// statement prepared once outside the loop on a raw connection of the engine, on
+// tables of 10^3 and 10^6 rows. VENDRIX_BENCH_PG ("Provider=postgres;HostName=…;
+// Database=…") runs it on PostgreSQL.
+
+#include "BenchDatabase.h"
+#include "data/ExtQuery.h"
+#include "data/XState.h"
+
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// The table of n rows, created and filled once per process.
+const TTableDef& RowsDef(int n)
+{
+    static std::map<int, std::unique_ptr<TTableDef>> defs;
+    auto& def = defs[n];
+    if (def)
+        return *def;
+    def = std::make_unique<TTableDef>(QStringLiteral("BenchQueryRows%1").arg(n));
+    def->Add(QStringLiteral("Id"), ftAutoInc, 4, false, false, true, 0, 0);
+    def->Add(QStringLiteral("Name"), ftString, 40, false, true, false, 0, 0);
+    def->Add(QStringLiteral("Price"), ftCurrency, 0, false, true, false, 0, 0);
+    InitBenchPool();
+    TXStateGuard work(QStringLiteral("Bench.Seed"));
+    TDbState* s = work.State();
+    s->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + def->TableName);
+    if (!s->Dialect().TextTypeSetupSQL().isEmpty())
+        s->Execute(s->Dialect().TextTypeSetupSQL());
+    s->Execute(s->Dialect().CreateTableSQL(*def));
+    s->Execute(QStringLiteral("INSERT INTO %1 (Id, Name, Price) "
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                              "SELECT i, 'Ware ' || i, i * 0.25 FROM n")
+                   .arg(def->TableName)
+                   .arg(n));
+    s->Execute(s->Dialect().AnalyzeSQL(def->TableName));
+    work.Commit();
+    return *def;
+}
+
+// The key read in turn: spread over the table, so no two reads follow each other.
+int KeyOf(qint64 i, int n)
+{
+    return static_cast<int>((i * 7919) % n) + 1;
+}
+
+void ExtQueryOpenByKey(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TTableDef& def = RowsDef(n);
+    TExtQuery q(nullptr, QStringLiteral("TBenchQuery"), &def);
+    qint64 i = 0;
+    for (auto _ : state) {
+        q.Close();
+        q.SetAsInteger(QStringLiteral("Id"), KeyOf(++i, n));
+        q.Open();
+        benchmark::DoNotOptimize(q.GetAsString(QStringLiteral("Name")));
+    }
+}
+BENCHMARK(ExtQueryOpenByKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+void RawPreparedOnceByKey(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TTableDef& def = RowsDef(n);
+    QSqlQuery q(TXState::GetDefaultState()->Database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM %1 WHERE Id = :pId").arg(def.TableName))) {
+        state.SkipWithError("prepare failed");
+        return;
+    }
+    qint64 i = 0;
+    for (auto _ : state) {
+        q.bindValue(QStringLiteral(":pId"), KeyOf(++i, n));
+        q.exec();
+        q.next();
+        benchmark::DoNotOptimize(q.value(1).toString());
+        q.finish();
+    }
+}
+BENCHMARK(RawPreparedOnceByKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "numbers/ui/RegisterNumbersForms.h"
+
+#include "core/ui/FormRegistry.h"
+#include "numbers/ui/IdentitySetupForm.h"
+
+void RegisterNumbersForms()
+{
+    // The set-up with the bills and invoices counted per hotel, the other series
+    // chain-wide. The customer card opens it with the chain's own choices.
+    TFormRegistry::Register(QStringLiteral("TIdentitySetupForm"), [](QWidget* parent) {
+        auto* form = new TIdentitySetupForm(parent);
+        auto xx = std::make_unique<TIdentityXX>();
+        xx->LoadData(true, false, false, false);
+        form->SetXX(std::move(xx));
+        return form;
+    });
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the number-series forms in the form registry. Calling it again
+// changes nothing.
+
+void RegisterNumbersForms();

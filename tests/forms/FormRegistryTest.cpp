@@ -1,0 +1,159 @@
+// Every form and dialog of the program is registered and opens offscreen on a small
+// database without an error; its picture is kept for a person to look at, and its
+// grids show captions or plain words, never the raw names of their fields.
+
+#include "core/ui/FormRegistry.h"
+#include "core/ui/RegisterCoreForms.h"
+#include "diagnostics/ui/RegisterDiagnosticsForms.h"
+#include "numbers/RegisterNumbers.h"
+#include "numbers/ui/RegisterNumbersForms.h"
+#include "support/ChainDatabase.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The form classes the sources declare: classes of a `ui` folder that derive from
+// a window class. `controls/ui` holds plain widgets (toggles, calendars), not windows.
+QStringList DeclaredForms()
+{
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(?:QWidget|QDialog|QMainWindow)\b)"));
+    QStringList forms;
+    QDirIterator it(QStringLiteral(VENDRIX_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.contains(QStringLiteral("/ui/")) || path.contains(QStringLiteral("/controls/ui/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        auto matches = declaration.globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext())
+            forms << matches.next().captured(1);
+    }
+    forms.sort();
+    return forms;
+}
+
+// A header that is a field's name rather than words: one word with a capital
+// inside ("DbTableName", "IdentityField") or with an underscore.
+bool LooksLikeFieldName(const QString& header)
+{
+    static const QRegularExpression fieldName(QStringLiteral(R"(^\w*([a-z][A-Z]|_)\w*$)"));
+    return fieldName.match(header).hasMatch();
+}
+
+QString EngineName()
+{
+    return TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
+}
+
+class FormRegistry : public TChainDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TChainDatabaseTest::SetUp();
+        RegisterNumbers();
+        RegisterCoreForms();
+        RegisterDiagnosticsForms();
+        RegisterNumbersForms();
+        previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
+        Messages().clear();
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(previousHandler);
+        TChainDatabaseTest::TearDown();
+    }
+
+    static QStringList& Messages()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        // The offscreen platform says this of every top-level window.
+        if (message.contains(QLatin1String("propagateSizeHints")))
+            return;
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            Messages() << message;
+    }
+
+    QtMessageHandler previousHandler = nullptr;
+};
+
+} // namespace
+
+TEST_F(FormRegistry, EveryFormOfTheSourcesIsRegistered)
+{
+    const QStringList declared = DeclaredForms();
+    ASSERT_FALSE(declared.isEmpty());
+    EXPECT_EQ(TFormRegistry::ClassNames(), declared);
+    EXPECT_EQ(TFormRegistry::Create(QStringLiteral("TNoSuchForm")), nullptr);
+}
+
+TEST_F(FormRegistry, EveryFormOpensWithoutAnErrorAndShowsCaptionsInItsGrids)
+{
+    const QString folder = QStringLiteral(FORM_PICTURES_DIR "/") + EngineName();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : TFormRegistry::ClassNames()) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<QWidget> form;
+        try {
+            form.reset(TFormRegistry::Create(name));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "opening raised: " << e.what();
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        // Dialogs at their own size, windows with room for their grids.
+        if (qobject_cast<QDialog*>(form.get()))
+            form->adjustSize();
+        else
+            form->resize(form->sizeHint().expandedTo(QSize(640, 360)));
+        form->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->windowTitle().isEmpty()) << "a form says what it is";
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('\n')).toStdString();
+        Messages().clear();
+
+        const QString picture = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        EXPECT_TRUE(form->grab().save(picture)) << picture.toStdString();
+
+        for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>()) {
+            auto* table = qobject_cast<QTableView*>(view);
+            if (!table || !table->model() || !table->isVisible())
+                continue;
+            const QAbstractItemModel* model = table->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                const QString header = model->headerData(column, Qt::Horizontal).toString();
+                EXPECT_FALSE(LooksLikeFieldName(header)) << "column " << column << " shows " << header.toStdString();
+                EXPECT_FALSE(header.trimmed().isEmpty()) << "column " << column << " has no caption";
+                // A column of the shown rows that holds nothing at all is a column
+                // that lost its values on the way to the grid.
+                bool anyValue = model->rowCount() == 0;
+                for (int row = 0; row < model->rowCount() && !anyValue; ++row) {
+                    const QModelIndex index = model->index(row, column);
+                    anyValue = !index.data().toString().isEmpty() || index.data(Qt::CheckStateRole).isValid();
+                }
+                EXPECT_TRUE(anyValue) << "column " << header.toStdString() << " is empty in every row";
+            }
+        }
+        form->close();
+    }
+}
