@@ -89,6 +89,15 @@ int NextWare(int AWares)
     return 1 + static_cast<int>(step % static_cast<quint32>(AWares));
 }
 
+// Bar codes of wares spread over the whole table, made before the clock runs.
+QStringList Barcodes(int AWares, bool AScannerCase)
+{
+    QStringList codes;
+    for (int i = 0; i < 4096; ++i)
+        codes << (AScannerCase ? Barcode(NextWare(AWares)).toUpper() : Barcode(NextWare(AWares)));
+    return codes;
+}
+
 // The list of every active ware, as the shared list reads it.
 struct TActiveList {
     TActiveList()
@@ -116,13 +125,11 @@ void FindByBarcode(benchmark::State& bench)
     InitDatabase(wares);
     TActiveList active;
     TWareFX& list = active.List;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        const QString code = Barcode(NextWare(wares)).toUpper(); // the scanner's case
-        bench.ResumeTiming();
-        if (!list.FindByBarcode(code))
+    const QStringList codes = Barcodes(wares, true); // the scanner's case
+    int next = 0;
+    for (auto _ : bench)
+        if (!list.FindByBarcode(codes[next++ & 4095]))
             bench.SkipWithError("a ware was not found");
-    }
 }
 
 void SelectByWareOpen(benchmark::State& bench)
@@ -147,16 +154,13 @@ void RawPrepared(benchmark::State& bench, const QString& AColumn)
     QSqlQuery q(state->Database());
     Prepare(q, QStringLiteral("SELECT * FROM Ware WHERE %1 = :v").arg(AColumn));
     const bool barcode = AColumn == QLatin1String("BarcodeNumber");
+    const QStringList codes = Barcodes(wares, false);
+    int next = 0;
     for (auto _ : bench) {
-        const int ware = NextWare(wares);
-        if (barcode) {
-            bench.PauseTiming();
-            const QString code = Barcode(ware);
-            bench.ResumeTiming();
-            q.bindValue(QStringLiteral(":v"), code);
-        } else {
-            q.bindValue(QStringLiteral(":v"), ware);
-        }
+        if (barcode)
+            q.bindValue(QStringLiteral(":v"), codes[next++ & 4095]);
+        else
+            q.bindValue(QStringLiteral(":v"), NextWare(wares));
         Run(q);
         if (!q.next())
             bench.SkipWithError("a ware was not found");

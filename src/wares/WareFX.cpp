@@ -39,41 +39,55 @@ const QString kWareHotels = QStringLiteral("AND IsWareInHotelList(Ware.WareNumbe
 } // namespace
 
 // An index of one column of the rows a list shows: the first row of each key.
+// Numbers are kept as numbers, texts case-folded.
 class TWareFX::TRowIndex {
 public:
-    TRowIndex(bool AFold) : FFold(AFold) {}
+    explicit TRowIndex(bool AText) : FText(AText) {}
 
     int Row(const TDataSet& ADataSet, const TRowSet* ARows, const QString& AColumn, const QString& AKey)
     {
-        const int field = ADataSet.FieldIndex(AColumn);
-        if (field < 0)
-            return -1;
         if (!ARows || ARows->Filtered())
-            return -2; // no index: the caller locates
-        if (FRows != ARows || FGeneration != ARows->Generation() || !FBuilt) {
-            FKeys.clear();
-            const std::vector<TRowSetRow>& rows = ARows->AllRows();
-            FKeys.reserve(static_cast<qsizetype>(rows.size()));
-            for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
-                const QVariant& value = rows[static_cast<size_t>(i)].Current.at(field);
-                if (!value.isNull())
-                    FKeys.insert(Key(value.toString()), i); // the first row of a key wins
-            }
-            FRows = ARows;
-            FGeneration = ARows->Generation();
-            FBuilt = true;
-        }
-        return FKeys.value(Key(AKey), -1);
+            return ADataSet.FieldIndex(AColumn) < 0 ? -1 : -2; // no index: the caller locates
+        if (FRows != ARows || FGeneration != ARows->Generation() || !FBuilt)
+            Build(ADataSet, *ARows, AColumn);
+        if (FField < 0)
+            return -1;
+        if (FText)
+            return FTexts.value(AKey.toCaseFolded(), -1);
+        bool ok = false;
+        const qint64 number = AKey.toLongLong(&ok);
+        return ok ? FNumbers.value(number, -1) : -1;
     }
 
 private:
-    QString Key(const QString& AValue) const { return FFold ? AValue.toCaseFolded() : AValue; }
+    void Build(const TDataSet& ADataSet, const TRowSet& ARows, const QString& AColumn)
+    {
+        FTexts.clear();
+        FNumbers.clear();
+        FField = ADataSet.FieldIndex(AColumn);
+        const std::vector<TRowSetRow>& rows = ARows.AllRows();
+        for (int i = static_cast<int>(rows.size()) - 1; FField >= 0 && i >= 0; --i) {
+            const QVariant& value = rows[static_cast<size_t>(i)].Current.at(FField);
+            if (value.isNull())
+                continue;
+            // Walking backwards, the first row of a key is written last and wins.
+            if (FText)
+                FTexts.insert(value.toString().toCaseFolded(), i);
+            else
+                FNumbers.insert(value.toLongLong(), i);
+        }
+        FRows = &ARows;
+        FGeneration = ARows.Generation();
+        FBuilt = true;
+    }
 
-    bool FFold;
+    bool FText;
     const TRowSet* FRows = nullptr;
     quint64 FGeneration = 0;
     bool FBuilt = false;
-    QHash<QString, int> FKeys;
+    int FField = -1;
+    QHash<QString, int> FTexts;
+    QHash<qint64, int> FNumbers;
 };
 
 TWareFX::TWareFX(TDbState* AState)
