@@ -6,7 +6,7 @@
 // PostgreSQL database ("Provider=postgres;HostName=…;Port=…;Database=…;
 // User_Name=…") that database's public schema is emptied before each run.
 
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "schema/DatabaseSchema.h"
 

@@ -223,11 +223,11 @@ function(vendrix_program target)
   _vendrix_declare_area(${target} ${folder} composes-ui "${files}" ${uses})
 endfunction()
 
-# The areas a library folder may use, itself and everything below it, lowest rank
-# first.
-function(_vendrix_area_closure folder out)
+# The areas library folders may use, themselves and everything below them, lowest
+# rank first.
+function(_vendrix_area_closure folders out)
   get_property(order GLOBAL PROPERTY VENDRIX_AREA_FOLDERS)
-  set(wanted ${folder})
+  set(wanted ${folders})
   set(changed TRUE)
   while(changed)
     set(changed FALSE)
@@ -251,12 +251,12 @@ function(_vendrix_area_closure folder out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-# vendrix_test_registration(<test target> <area folder>): the test program's
-# RegisterAreasUnderTest(), which the test mains call: Register<Area>() of the
-# area and of every area below it that has one (src/<folder>/Register<Name>.h),
-# lowest rank first, as the program's main does.
+# vendrix_test_registration(<test target> <area folder> [<other area folder>...]):
+# the test program's RegisterAreasUnderTest(), which the test mains call:
+# Register<Area>() of the areas and of every area below them that has one
+# (src/<folder>/Register<Name>.h), lowest rank first, as the program's main does.
 function(vendrix_test_registration target folder)
-  _vendrix_area_closure(${folder} areas)
+  _vendrix_area_closure("${folder};${ARGN}" areas)
   set(includes "")
   set(calls "")
   foreach(f IN LISTS areas)
@@ -279,9 +279,18 @@ endfunction()
 
 # vendrix_area_tests(<area> DEPS ...): tests/<folder>/*Test.cpp become <area>_tests;
 # files named *DbTest.cpp become <area>_db_tests, which the test script runs on both
-# engines.
+# engines. Their RegisterAreasUnderTest() registers the area of the folder and the
+# areas among DEPS (a higher area that fills a hook the tests need, or the areas of
+# a test folder that is no area), with everything below them.
 function(vendrix_area_tests area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(dep_folders "")
+  foreach(dep IN LISTS ARG_DEPS)
+    get_property(dep_folder GLOBAL PROPERTY VENDRIX_TARGET_FOLDER_${dep})
+    if(dep_folder)
+      list(APPEND dep_folders ${dep_folder})
+    endif()
+  endforeach()
   file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
   set(unit ${all})
   list(FILTER unit EXCLUDE REGEX "DbTest\\.cpp$")
@@ -290,11 +299,11 @@ function(vendrix_area_tests area)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(unit)
     vendrix_test(${area}_tests SOURCES ${unit} DEPS ${ARG_DEPS})
-    vendrix_test_registration(${area}_tests ${folder})
+    vendrix_test_registration(${area}_tests ${folder} ${dep_folders})
   endif()
   if(db)
     vendrix_test(${area}_db_tests DATABASE SOURCES ${db} DEPS ${ARG_DEPS})
-    vendrix_test_registration(${area}_db_tests ${folder})
+    vendrix_test_registration(${area}_db_tests ${folder} ${dep_folders})
   endif()
 endfunction()
 

@@ -60,6 +60,7 @@ struct Attribute {
 
 struct Table {
     std::string name;
+    std::string owner;  // the area that writes the table
     std::vector<Attribute> attributes;
     int line = 0;
 };
@@ -120,7 +121,7 @@ const std::set<std::string>& TableDefMembers()
 
 const std::set<std::string>& DatabaseDefMembers()
 {
-    static const std::set<std::string> names = {"DatabaseName", "Add", "Count", "Items",
+    static const std::set<std::string> names = {"DatabaseName", "Add", "Count", "Items", "Areas",
                                                 "GetTableByName"};
     return names;
 }
@@ -191,6 +192,20 @@ void CheckName(const std::string& name, const char* what)
         throw ParseError(std::string(what) + " '" + name + "' is not an identifier");
     if (Keywords().count(name))
         throw ParseError(std::string(what) + " '" + name + "' is a C++ keyword");
+}
+
+// An area is a folder of src/: identifiers joined by '/' ("session/output").
+void CheckAreaFolder(const std::string& name)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = name.find('/', from);
+        if (!IsIdentifier(name.substr(from, slash == std::string::npos ? std::string::npos : slash - from)))
+            throw ParseError("area '" + name + "' is not a folder of identifiers joined by '/'");
+        if (slash == std::string::npos)
+            return;
+        from = slash + 1;
+    }
 }
 
 // An attribute named Type is reached through Type_ (the attribute keeps its name).
@@ -338,12 +353,19 @@ void CheckTable(const Table& t)
     }
 }
 
-std::vector<Table> ParseCatalogue(const fs::path& path)
+struct Catalogue {
+    std::vector<std::string> areas;  // in the order the "areas" lines give them
+    std::vector<Table> tables;
+};
+
+Catalogue ParseCatalogue(const fs::path& path)
 {
     std::ifstream in(path);
     if (!in)
         throw std::runtime_error(path.string() + ": cannot open");
-    std::vector<Table> tables;
+    Catalogue result;
+    std::vector<Table>& tables = result.tables;
+    std::set<std::string> areas;
     std::map<std::string, int> tableNames;
     int lineNo = 0;
     auto fail = [&](const ParseError& e) {
@@ -358,18 +380,31 @@ std::vector<Table> ParseCatalogue(const fs::path& path)
         if (w.empty() || w[0][0] == '#')
             continue;
         try {
+            if (w[0] == "areas") {
+                if (!tables.empty())
+                    throw ParseError("the areas are named before the first table");
+                for (size_t i = 1; i < w.size(); ++i) {
+                    CheckAreaFolder(w[i]);
+                    if (!areas.insert(w[i]).second)
+                        throw ParseError("area '" + w[i] + "' is named twice");
+                    result.areas.push_back(w[i]);
+                }
+                continue;
+            }
             if (w[0] == "table") {
                 if (!tables.empty())
                     CheckTable(tables.back());
-                if (w.size() != 2)
-                    throw ParseError("expected: table <Table>");
+                if (w.size() != 3)
+                    throw ParseError("expected: table <Table> <owning area>");
+                if (!areas.count(w[2]))
+                    throw ParseError("table '" + w[1] + "': '" + w[2] + "' is not one of the areas");
                 CheckName(w[1], "table");
                 if (DatabaseDefMembers().count(w[1]) || w[1] == "TOrvantaDef" || w[1] == "OrvantaDef")
                     throw ParseError("table name '" + w[1] + "' clashes with a member of TOrvantaDef");
                 if (auto [it, fresh] = tableNames.emplace(Lower(w[1]), lineNo); !fresh)
                     throw ParseError("table '" + w[1] + "' repeats the table of line "
                                      + std::to_string(it->second));
-                tables.push_back({w[1], {}, lineNo});
+                tables.push_back({w[1], w[2], {}, lineNo});
                 continue;
             }
             if (tables.empty())
@@ -388,7 +423,7 @@ std::vector<Table> ParseCatalogue(const fs::path& path)
     } catch (const ParseError& e) {
         fail(e);
     }
-    return tables;
+    return result;
 }
 
 std::string CString(const std::string& s)
@@ -482,7 +517,7 @@ std::string AccessSource(const std::vector<Table>& tables, size_t first, size_t 
 std::string CatalogueHeader(const std::vector<Table>& tables)
 {
     std::ostringstream o;
-    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/TableDef.h\"\n\n";
+    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/TableDef.h\"\n\n#include <QStringList>\n\n";
     for (const Table& t : tables)
         o << "class T" << t.name << "Def;\n";
     o << "\n// The catalogue: one definition per table of the database, in a fixed order,\n"
@@ -492,7 +527,9 @@ std::string CatalogueHeader(const std::vector<Table>& tables)
       << "class TOrvantaDef : public TDatabaseDef {\npublic:\n"
       << "    TOrvantaDef();\n"
       << "    TOrvantaDef(const TOrvantaDef&) = delete;\n"
-      << "    TOrvantaDef& operator=(const TOrvantaDef&) = delete;\n\n";
+      << "    TOrvantaDef& operator=(const TOrvantaDef&) = delete;\n\n"
+      << "    // The areas that may own a table, lowest first.\n"
+      << "    static const QStringList& Areas();\n\n";
     for (const Table& t : tables)
         o << "    const T" << t.name << "Def& " << t.name << "() const;\n";
     o << "};\n\n"
@@ -531,8 +568,8 @@ std::string ChunkSource(const std::vector<Table>& tables, size_t first, size_t l
     o << "\n} // namespace\n";
     for (size_t i = first; i < last; ++i) {
         const Table& t = tables[i];
-        o << "\nT" << t.name << "Def::T" << t.name << "Def() : TTableDef(QStringLiteral(\"" << t.name
-          << "\"))\n{\n    AddEntries(*this, k" << t.name << "Entries);\n}\n"
+        o << "\nT" << t.name << "Def::T" << t.name << "Def()\n    : TTableDef(QStringLiteral(\"" << t.name
+          << "\"), QStringLiteral(\"" << t.owner << "\"))\n{\n    AddEntries(*this, k" << t.name << "Entries);\n}\n"
           << "\nconst T" << t.name << "Def& TOrvantaDef::" << t.name << "() const\n{\n"
           << "    return static_cast<const T" << t.name << "Def&>(Items(" << i << "));\n}\n";
     }
@@ -545,10 +582,15 @@ std::string ChunkSource(const std::vector<Table>& tables, size_t first, size_t l
     return o.str();
 }
 
-std::string CatalogueSource(const std::vector<Table>& tables, size_t chunks)
+std::string CatalogueSource(const Catalogue& catalogue, size_t chunks)
 {
+    const std::vector<Table>& tables = catalogue.tables;
     std::ostringstream o;
     o << kGeneratedNote << "\n#include \"schema/OrvantaDef.h\"\n\n";
+    o << "const QStringList& TOrvantaDef::Areas()\n{\n    static const QStringList areas = {";
+    for (size_t i = 0; i < catalogue.areas.size(); ++i)
+        o << (i ? ", " : "") << "QStringLiteral(\"" << catalogue.areas[i] << "\")";
+    o << "};\n    return areas;\n}\n\n";
     for (size_t c = 0; c < chunks; ++c)
         o << "void " << ChunkFunction(c) << "(TDatabaseDef& catalogue);\n";
     o << "\nTOrvantaDef::TOrvantaDef()\n{\n"
@@ -585,7 +627,8 @@ int main(int argc, char** argv)
         const int chunkArg = std::atoi(argv[3]);
         if (chunkArg < 1 || chunkArg > 99)
             throw std::runtime_error("source-files must be between 1 and 99");
-        const std::vector<Table> tables = ParseCatalogue(catalogue);
+        const Catalogue parsed = ParseCatalogue(catalogue);
+        const std::vector<Table>& tables = parsed.tables;
         const size_t chunks = static_cast<size_t>(chunkArg);
         if (chunks > tables.size())
             throw std::runtime_error("more source files than tables");
@@ -611,7 +654,7 @@ int main(int argc, char** argv)
 
         const fs::path srcDir = outDir / "src";
         std::set<fs::path> sources = {srcDir / "OrvantaDef.cpp"};
-        WriteIfChanged(srcDir / "OrvantaDef.cpp", CatalogueSource(tables, chunks));
+        WriteIfChanged(srcDir / "OrvantaDef.cpp", CatalogueSource(parsed, chunks));
         for (size_t c = 0; c < chunks; ++c) {
             const size_t first = tables.size() * c / chunks;
             const size_t last = tables.size() * (c + 1) / chunks;

@@ -7,7 +7,7 @@
 #include "core/CrashHandler.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "diagnostics/RegisterDiagnostics.h"

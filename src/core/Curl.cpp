@@ -44,6 +44,8 @@ TCurl::TCurl(const char* AProtocols)
 TCurl::~TCurl()
 {
     curl_easy_cleanup(FHandle);
+    for (curl_mime* mime : FMimes)
+        curl_mime_free(mime);
     for (curl_slist* list : FLists)
         curl_slist_free_all(list);
 }
@@ -76,11 +78,33 @@ void TCurl::SetOption(CURLoption AOption, void* AValue)
 void TCurl::SetList(CURLoption AOption, const QList<QByteArray>& AItems)
 {
     curl_slist* list = nullptr;
-    for (const QByteArray& item : AItems)
-        list = curl_slist_append(list, item.constData());
+    for (const QByteArray& item : AItems) {
+        curl_slist* longer = curl_slist_append(list, item.constData());
+        if (!longer) {
+            curl_slist_free_all(list);
+            throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("SetList"), QStringLiteral("Out of memory"));
+        }
+        list = longer;
+    }
     FLists << list;
     if (const CURLcode code = curl_easy_setopt(FHandle, AOption, list); code != CURLE_OK)
         OptionRefused(AOption, code);
+}
+
+curl_mime* TCurl::NewMime()
+{
+    curl_mime* mime = curl_mime_init(FHandle);
+    if (!mime)
+        throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("NewMime"), QStringLiteral("Out of memory"));
+    FMimes << mime;
+    return mime;
+}
+
+long TCurl::ResponseCode() const
+{
+    long reply = 0;
+    curl_easy_getinfo(FHandle, CURLINFO_RESPONSE_CODE, &reply);
+    return reply;
 }
 
 CURLcode TCurl::Perform()

@@ -29,6 +29,12 @@ public:
     void SetOption(CURLoption AOption, void* AValue);
     // The list stays valid until the object goes.
     void SetList(CURLoption AOption, const QList<QByteArray>& AItems);
+    // A MIME message on this transfer (for CURLOPT_MIMEPOST), freed when the object
+    // goes.
+    curl_mime* NewMime();
+
+    // The server's last reply code (SMTP, FTP, HTTP); 0 before any reply.
+    long ResponseCode() const;
 
     // Runs the transfer: CURLE_OK, or the code with ErrorText() describing it.
     CURLcode Perform();
@@ -39,4 +45,5 @@ private:
     char FErrorBuffer[CURL_ERROR_SIZE] = {};
     QString FErrorText;
     QList<curl_slist*> FLists;
+    QList<curl_mime*> FMimes;
 };

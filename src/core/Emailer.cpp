@@ -1,5 +1,6 @@
 #include "core/Emailer.h"
 
+#include "core/Curl.h"
 #include "core/OrvantaException.h"
 
 #include <QDateTime>
@@ -7,9 +8,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
-#include <curl/curl.h>
-#include <memory>
-#include <mutex>
 
 namespace {
 
@@ -63,37 +61,6 @@ QByteArray RfcDate()
         + QDateTime::currentDateTime().toString(QStringLiteral("t")).toLatin1();
 }
 
-void GlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
-};
-
-// A list of texts handed to the library, freed with the scope.
-class TCurlList {
-public:
-    TCurlList() = default;
-    TCurlList(const TCurlList&) = delete;
-    TCurlList& operator=(const TCurlList&) = delete;
-    ~TCurlList() { curl_slist_free_all(FHead); }
-    void Append(const QByteArray& line)
-    {
-        curl_slist* head = curl_slist_append(FHead, line.constData());
-        if (!head)
-            Raise(QStringLiteral("Send"), QStringLiteral("Out of memory"));
-        FHead = head;
-    }
-    curl_slist* Head() const { return FHead; }
-
-private:
-    curl_slist* FHead = nullptr;
-};
-
 } // namespace
 
 void TOrvantaEmailerCL::AddRecipient(const QString& AAddress)
@@ -139,71 +106,59 @@ bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
     if (UseAuthentication && UserName.isEmpty())
         Raise(method, QStringLiteral("Authentication is switched on but no user name is set up"));
 
-    GlobalInit();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl)
-        Raise(method, QStringLiteral("The mail library could not start"));
-    CURL* c = curl.get();
+    // Only mail protocols: a host name can never turn the transfer into another one.
+    TCurl curl("smtp,smtps");
     const QByteArray url = (port == 465 ? "smtps://" : "smtp://") + OneLine(host).toUtf8() + ":"
                            + QByteArray::number(port);
-    char error[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(TimeOutSeconds));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(TimeOutSeconds) * 4);
-    const QByteArray caFile = QFile::encodeName(CAFile);
+    curl.SetOption(CURLOPT_URL, url);
+    // TLS or nothing: STARTTLS is required on the other ports, so a server that
+    // offers none is refused before the login or the message.
+    curl.SetOption(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl.SetOption(CURLOPT_CONNECTTIMEOUT, long(TimeOutSeconds));
+    curl.SetOption(CURLOPT_TIMEOUT, long(TimeOutSeconds) * 4);
     if (!CAFile.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-    const QByteArray user = UserName.toUtf8();
-    const QByteArray password = Password.toUtf8();
+        curl.SetOption(CURLOPT_CAINFO, QFile::encodeName(CAFile));
     if (UseAuthentication) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+        curl.SetOption(CURLOPT_USERNAME, UserName.toUtf8());
+        curl.SetOption(CURLOPT_PASSWORD, Password.toUtf8());
     }
-    const QByteArray from = "<" + OneLine(From.Address).toLatin1() + ">";
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+    curl.SetOption(CURLOPT_MAIL_FROM, "<" + OneLine(From.Address).toLatin1() + ">");
 
-    TCurlList rcpt;
+    QList<QByteArray> rcpt;
     QByteArrayList to;
     for (const TEmailAddressItem& r : Recipients) {
-        rcpt.Append("<" + OneLine(r.Address).toLatin1() + ">");
+        rcpt << "<" + OneLine(r.Address).toLatin1() + ">";
         to << Mailbox(r);
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.Head());
+    curl.SetList(CURLOPT_MAIL_RCPT, rcpt);
+    curl.SetList(CURLOPT_HTTPHEADER, {"Date: " + RfcDate(), "From: " + Mailbox(From), "To: " + to.join(", "),
+                                      "Subject: " + HeaderWord(Subject)});
 
-    TCurlList headers;
-    headers.Append("Date: " + RfcDate());
-    headers.Append("From: " + Mailbox(From));
-    headers.Append("To: " + to.join(", "));
-    headers.Append("Subject: " + HeaderWord(Subject));
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.Head());
-
-    std::unique_ptr<curl_mime, CurlDeleter> mime(curl_mime_init(c));
-    if (FAttachments.isEmpty()) {
-        curl_mimepart* part = curl_mime_addpart(mime.get());
-        curl_mime_data(part, "", 0);
-        curl_mime_type(part, "text/plain; charset=utf-8");
-    }
+    curl_mime* mime = curl.NewMime();
+    const auto check = [&method](CURLcode code) {
+        if (code != CURLE_OK)
+            Raise(method, QStringLiteral("The message could not be put together: %1")
+                              .arg(QString::fromUtf8(curl_easy_strerror(code))));
+    };
+    const auto addPart = [&](const QByteArray& data, const char* type) {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        if (!part)
+            Raise(method, QStringLiteral("Out of memory"));
+        check(curl_mime_data(part, data.constData(), size_t(data.size())));
+        check(curl_mime_type(part, type));
+        return part;
+    };
+    if (FAttachments.isEmpty())
+        addPart(QByteArray(), "text/plain; charset=utf-8");
     for (const Attachment& a : FAttachments) {
-        curl_mimepart* part = curl_mime_addpart(mime.get());
-        curl_mime_data(part, a.Data.constData(), size_t(a.Data.size()));
-        curl_mime_filename(part, OneLine(a.FileName).toUtf8().constData());
-        curl_mime_type(part, a.Text ? "text/plain; charset=utf-8" : "application/octet-stream");
-        curl_mime_encoder(part, "base64");
+        curl_mimepart* part = addPart(a.Data, a.Text ? "text/plain; charset=utf-8" : "application/octet-stream");
+        check(curl_mime_filename(part, OneLine(a.FileName).toUtf8().constData()));
+        check(curl_mime_encoder(part, "base64"));
     }
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    curl.SetOption(CURLOPT_MIMEPOST, static_cast<void*>(mime));
 
-    const CURLcode result = curl_easy_perform(c);
-    if (result != CURLE_OK)
-        Raise(method, QStringLiteral("Sending to %1:%2 failed: %3")
-                          .arg(host)
-                          .arg(port)
-                          .arg(QString::fromUtf8(error[0] ? error : curl_easy_strerror(result))));
-    long reply = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
+    if (curl.Perform() != CURLE_OK)
+        Raise(method, QStringLiteral("Sending to %1:%2 failed: %3").arg(host).arg(port).arg(curl.ErrorText()));
+    const long reply = curl.ResponseCode();
     return reply >= 200 && reply < 400;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// A small SMTP e-mailer: one message with attachments, sent through libcurl. The
-// connection is always encrypted and checked: STARTTLS on the submission ports, TLS
-// from the first byte on port 465, the server's certificate and name verified; a
-// server that offers no TLS is refused before anything is sent. With
-// UseAuthentication the user name and password log in.
+// A small SMTP e-mailer: one message with attachments, sent through TCurl (mail
+// protocols only, every option checked). The connection is always encrypted and
+// checked: STARTTLS on the submission ports, TLS from the first byte on port 465,
+// the server's certificate and name verified; a server that offers no TLS is
+// refused before anything is sent. With UseAuthentication the user name and
+// password log in.
 
 #include <QByteArray>
 #include <QList>

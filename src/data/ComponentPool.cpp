@@ -1,5 +1,8 @@
 #include "data/ComponentPool.h"
 
+#include "data/Pool.h"
+#include "data/PoolMetaFactory.h"
+
 std::unique_ptr<TPoolMeta> TComponentCollection::Key(const QString& name, const QString& className, TDbState* state,
                                                      bool singleton, bool shared)
 {

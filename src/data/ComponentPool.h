@@ -5,7 +5,9 @@
 //   TWareFX& wares = SharedInstance<TWareFX>(QStringLiteral("TWareFX"));
 
 #include "data/BaseMX.h"
-#include "data/ObjectPool.h"
+#include "data/PoolMeta.h"
+#include "data/PoolableCollection.h"
+#include "data/PoolableItem.h"
 #include "data/XState.h"
 
 #include <any>

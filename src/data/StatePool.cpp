@@ -1,6 +1,9 @@
 #include "data/StatePool.h"
 
+#include "data/Nexus.h"
 #include "data/Observer.h"
+#include "data/Pool.h"
+#include "data/PoolMetaFactory.h"
 
 #include <atomic>
 

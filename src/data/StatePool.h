@@ -7,7 +7,9 @@
 
 #include "data/DbState.h"
 #include "data/DbUser.h"
-#include "data/ObjectPool.h"
+#include "data/PoolMeta.h"
+#include "data/PoolableCollection.h"
+#include "data/PoolableItem.h"
 
 #include <functional>
 #include <mutex>

@@ -286,6 +286,7 @@ void TTableDef::Assign(const TTableDef& Source)
         FItems.push_back(std::move(a));
     }
     TableName = Source.TableName;
+    FOwner = Source.FOwner;
 }
 
 TTableDef& TDatabaseDef::Add(std::unique_ptr<TTableDef> tableDef)

@@ -74,7 +74,10 @@ public:
 
 class TTableDef {
 public:
-    explicit TTableDef(const QString& tableName = QString()) : TableName(tableName) {}
+    explicit TTableDef(const QString& tableName = QString(), const QString& owner = QString())
+        : TableName(tableName), FOwner(owner)
+    {
+    }
     TTableDef(const TTableDef&) = delete;
     TTableDef& operator=(const TTableDef&) = delete;
     TTableDef(TTableDef&&) = default;
@@ -82,6 +85,9 @@ public:
     virtual ~TTableDef() = default;
 
     QString TableName;
+    // The area whose query classes write the table (empty for a definition built
+    // at run time); the catalogue names one for every table.
+    const QString& Owner() const { return FOwner; }
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TAttribute& Items(int index);
@@ -141,11 +147,12 @@ public:
     QString GetAssignedFieldValues() const;
 
     // Empties this definition and copies every column of Source (criteria dropped)
-    // and its table name.
+    // and its table name and owner.
     void Assign(const TTableDef& Source);
 
 private:
     std::vector<std::unique_ptr<TAttribute>> FItems;
+    QString FOwner;
 };
 
 class TDatabaseDef {

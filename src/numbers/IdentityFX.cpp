@@ -1,7 +1,7 @@
 #include "numbers/IdentityFX.h"
 
-#include "data/ObjectPool.h"
-#include "settings/HotelSetupTX.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
@@ -11,6 +11,7 @@
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QStringList>
 #include <mutex>

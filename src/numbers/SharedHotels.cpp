@@ -1,7 +1,8 @@
 #include "numbers/SharedHotels.h"
 
 #include "data/BaseQuery.h"
-#include "data/ObjectPool.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
 #include "data/XState.h"
 
 #include <mutex>

@@ -1,6 +1,7 @@
 #include "schema/TypeNoNameFX.h"
 
-#include "data/ObjectPool.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 // it was.
 
 #include "core/SystemCL.h"
+#include "session/LoginDepartments.h"
 #include "session/LoginInfo.h"
 
 #include <QStringList>
@@ -138,7 +139,9 @@ private:
     void Guard(const char* AText);
     void ResetRecord();
     void RebuildHotelList();
-    bool DepartmentFlag(const QString& AColumn);
+    TLoginDepartmentFlags DepartmentFlags();
+    // The state pool tells of connections taken and of its end.
+    void OnPoolEvent(int AMsg, void* AData);
 
     mutable std::recursive_mutex FLock;
     TLoginInfoClass FLoginInfo{true};

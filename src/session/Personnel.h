@@ -4,6 +4,7 @@
 
 #include "core/SystemCL.h"
 #include "session/LoginInfo.h"
+#include "session/PersonnelFX.h"
 
 #include <QDate>
 #include <QHash>
@@ -37,15 +38,6 @@ private:
     QHash<qint64, int> FRights; // area << 32 | function -> access
 };
 
-namespace TPersonnelFX {
-// Adds user AId as "NewUser" + id, an ordinary user of group ugUser without a
-// password: the user cannot log in until one is set. False for an id below 1.
-bool CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate);
-// 0 when no user has the code (ignoring case).
-int UserIdByCode(const QString& AValue);
-// The first user of the type; -1 when none.
-int UserIdNumberByType(TUserType AUserType);
-} // namespace TPersonnelFX
 
 // The maker's master login, a secret of the installation: its name and the stored
 // hash of its password, never part of the program and never logged.

@@ -156,3 +156,23 @@ void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
     work.Commit();
     shared.Refresh();
 }
+
+QString TTerminalFX::LastLoginInfo(const QString& ATerminalName)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TTerminalFX.SelectTruncName*/SELECT LastLoginInfo FROM Terminals"
+                                " WHERE UPPER(TRIM(Name)) = :Name"));
+    q.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
+    q.Open();
+    return q.Eof() ? QString() : q.FieldValue(0).toString();
+}
+
+void TTerminalFX::SetLastLoginInfo(TDbState* AState, const QString& ATerminalName, const QString& AText)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TTerminalFX.StoreLastLoginInfo*/UPDATE Terminals SET LastLoginInfo = :Text"
+                                " WHERE UPPER(TRIM(Name)) = :Name"));
+    q.CommandParams().Set(QStringLiteral("Text"), AText);
+    q.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
+    q.ExecSQL();
+}

@@ -43,6 +43,11 @@ public:
     static bool SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool Running);
     // Adds this workstation when missing and answers a pending close-once request.
     static void RegisterTerminal(const QString& ATerminalName);
+    // The last login noted for the terminal (name compared trimmed, ignoring
+    // case), read from the database; empty when none.
+    static QString LastLoginInfo(const QString& ATerminalName);
+    // Notes the last login of the terminal, on the caller's state.
+    static void SetLastLoginInfo(TDbState* AState, const QString& ATerminalName, const QString& AText);
 
 private:
     void Load();

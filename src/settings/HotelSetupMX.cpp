@@ -2,7 +2,8 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "data/ObjectPool.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "schema/fx/BaseLogOrvantaFX.h"

@@ -1,7 +1,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include "core/OrvantaException.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/XState.h"
 #include "settings/MailServer.h"
 #include "settings/SettingValue.h"

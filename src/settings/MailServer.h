@@ -3,7 +3,7 @@
 // user sends from a screen, one for mail sent unattended (which falls back to the
 // first when it names no host of its own). Each set is read once per process.
 
-#include "data/ObjectPool.h"
+#include "data/Component.h"
 
 #include <QString>
 #include <mutex>

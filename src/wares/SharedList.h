@@ -2,7 +2,7 @@
 // A process-wide list of the wares area: a component of the nexus found by its
 // name, made and opened by AMake on first use and kept until the nexus goes.
 
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "data/BasicClient.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "wares/SharedList.h"
 #include "settings/HotelSetupTX.h"
 

@@ -1,7 +1,7 @@
 #include "wares/WareGroupFX.h"
 
 #include "data/BasicClient.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "wares/SharedList.h"
 
 #include <QStringList>

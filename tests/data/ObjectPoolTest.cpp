@@ -1,4 +1,11 @@
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
+#include "data/Pool.h"
+#include "data/PoolMeta.h"
+#include "data/PoolMetaFactory.h"
+#include "data/PoolMetaSingleton.h"
+#include "data/PoolableCollection.h"
+#include "data/PoolableItem.h"
+#include "data/RangeError.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A fresh database on the engine under test with the process's state pool pointed
 // at it; the pool is taken down after each test.
 
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "support/TestDatabase.h"

@@ -1,6 +1,7 @@
 // The connection state pool and units of work on the engine under test.
 
 #include "data/Observer.h"
+#include "data/RangeError.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "PoolFixture.h"

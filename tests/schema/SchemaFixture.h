@@ -2,7 +2,7 @@
 // A fresh database on the engine under test with the state pool pointed at it,
 // and the catalogue tables a test needs created through the schema code.
 
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"

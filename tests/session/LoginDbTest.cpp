@@ -4,12 +4,12 @@
 #include "core/Passwords.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
-#include "settings/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
 #include "session/Terminals.h"
+#include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 
 #include <QSqlRecord>

@@ -4,7 +4,7 @@
 // with ("Hotel", customer 1, hotel number 1) and "Harbour Hotel" (customer 1002,
 // hotel number 2). Header only: the test program links the schema.
 
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "schema/DatabaseSchema.h"
 #include "support/TestDatabase.h"

@@ -3,7 +3,8 @@
 // by ASelect and opened on the first call, owned by the nexus and freed with it at
 // the program's end. Later calls get the same instance, whatever they would select.
 
-#include "data/ObjectPool.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // nothing, the grid refuses wrong counters, saving creates the hotel rows and
 // folding back continues above every number handed out.
 
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "numbers/ui/IdentitySetupForm.h"
 #include "schema/DatabaseSchema.h"

@@ -6,7 +6,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "data/BaseXX.h"
-#include "data/ObjectPool.h"
+#include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "schema/DatabaseSchema.h"

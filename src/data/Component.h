@@ -1,0 +1,25 @@
+#pragma once
+// An object the nexus owns under a name, and the wrapper that lets it own a plain
+// object.
+
+#include <QString>
+#include <memory>
+
+// An object owned by the nexus under a name.
+class TComponent {
+public:
+    explicit TComponent(const QString& name) : FName(name) {}
+    virtual ~TComponent() = default;
+    const QString& Name() const { return FName; }
+
+private:
+    QString FName;
+};
+
+// Wraps a plain object so that the nexus can own it.
+template <typename T>
+class TObjectComponent : public TComponent {
+public:
+    TObjectComponent(const QString& name, std::unique_ptr<T> item) : TComponent(name), Item(std::move(item)) {}
+    std::unique_ptr<T> Item;
+};

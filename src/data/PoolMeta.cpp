@@ -1,0 +1,55 @@
+#include "data/PoolMeta.h"
+
+#include "data/RangeError.h"
+
+TPoolMeta::TPoolMeta(const QString& AInstanceName)
+{
+    SetInUse(true, AInstanceName);
+}
+
+void TPoolMeta::SetInUse(bool AInUse, const QString& AInstanceName)
+{
+    const bool old = FInUse;
+    if (!IsSharedSingleton())
+        FInUse = AInUse;
+    else
+        FInUse = true; // a shared single instance stays in use for ever
+    const bool rename = (FInstanceName.isEmpty() && !AInstanceName.isEmpty())
+                        || (!IsSingleton() && !AInstanceName.isEmpty() && FInUse);
+    if (rename) {
+        FInstanceNameOld = FInstanceName;
+        FInstanceName = AInstanceName;
+    }
+    if (FInUse != old)
+        SetStateChanged(QDateTime::currentDateTimeUtc());
+    if (IsRange() && !FInUse)
+        FInstanceName += QLatin1Char('/');
+}
+
+bool TPoolMeta::Differs(const TPoolMeta& other) const
+{
+    if (FInstanceName != other.FInstanceName)
+        return true;
+    return IsRange() == other.IsRange();
+}
+
+bool TPoolMeta::MatchesParams(const TPoolMeta& other) const
+{
+    return Params == other.Params;
+}
+
+bool TPoolMeta::Matches(const TPoolMeta& other) const
+{
+    if (!MatchesParams(other))
+        return false;
+    if (other.IsSharedSingleton())
+        return true;
+    if (!FInUse)
+        return true;
+    if (other.IsSingleton())
+        throw ERangeError(QStringLiteral("%1.Equals Reserved item is in use: PoolItemMetaClass = %2\r"
+                                         "New Item: InstanceName=%3\rPool Item located: InstanceName=%4; InUse=%5")
+                              .arg(ClassName(), other.ClassName(), FInstanceName, other.FInstanceName)
+                              .arg(other.FInUse ? 1 : 0));
+    return false;
+}

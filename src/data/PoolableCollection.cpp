@@ -1,0 +1,91 @@
+#include "data/PoolableCollection.h"
+
+#include "core/OrvantaException.h"
+#include "data/RangeError.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+int TPoolableCollection::IndexOfMeta(const TPoolMeta& AMeta) const
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (FItems[static_cast<size_t>(i)]->PoolMeta().Matches(AMeta))
+            return i;
+    return -1;
+}
+
+bool TPoolableCollection::CanCreate(const TPoolMeta& AMeta) const
+{
+    if (!AMeta.NeedsUniqueCheck())
+        return true;
+    for (const auto& item : FItems)
+        if (!item->PoolMeta().Differs(AMeta))
+            return false;
+    return true;
+}
+
+TPoolableItem* TPoolableCollection::Get(std::unique_ptr<TPoolMeta>& key)
+{
+    try {
+        if (!key->IsValid())
+            throw EOrvantaException(ClassName(), QStringLiteral("Get"),
+                                    QStringLiteral("Invalid Pool Meta Data! Validation failed"));
+        const int index = IndexOfMeta(*key);
+        if (index >= 0) {
+            TPoolableItem* item = FItems[static_cast<size_t>(index)].get();
+            item->PoolMeta().SetInUse(true, key->InstanceName());
+            key.reset();
+            return item;
+        }
+        const auto counted = [this](const auto& item) { return CountsAgainstCapacity(item->PoolMeta()); };
+        if (!UnlimitedCapacity && CountsAgainstCapacity(*key)
+            && std::count_if(FItems.begin(), FItems.end(), counted) >= FCapacity)
+            throw ERangeError(QStringLiteral("%1.Get: Capacity range overflow: Capacity = %2. by PoolMetaClass = '%3' "
+                                             "and item '%4'.\rItems in pool collection: %5.")
+                                  .arg(ClassName())
+                                  .arg(FCapacity)
+                                  .arg(key->ClassName(), key->InstanceName(), CollectItemNamesAsCSV()));
+        return nullptr;
+    } catch (Exception& e) {
+        key.reset();
+        e.SetMessage(QStringLiteral("TPoolableCollection.Get: ") + e.Message());
+        throw;
+    }
+}
+
+TPoolableItem& TPoolableCollection::Create(std::unique_ptr<TPoolableItem> item, std::unique_ptr<TPoolMeta> key)
+{
+    if (!CanCreate(*key))
+        throw ERangeError(QStringLiteral("%1.Get.BeforeCreateCheck Reserved item in use: PoolItemMetaClass = '%2'")
+                              .arg(item->ClassName(), key->ClassName()));
+    item->FMeta = std::move(key);
+    item->FID = FNextID++;
+    item->FCollection = this;
+    FItems.push_back(std::move(item));
+    return *FItems.back();
+}
+
+void TPoolableCollection::Return(TPoolableItem* AItem)
+{
+    if (AItem)
+        AItem->PoolMeta().SetInUse(false, QString());
+}
+
+void TPoolableCollection::Remove(TPoolableItem* AItem)
+{
+    for (auto it = FItems.begin(); it != FItems.end(); ++it) {
+        if (it->get() == AItem) {
+            FItems.erase(it);
+            return;
+        }
+    }
+}
+
+QString TPoolableCollection::CollectItemNamesAsCSV() const
+{
+    QStringList names;
+    for (const auto& item : FItems)
+        names << item->PoolMeta().InstanceName();
+    return names.join(QStringLiteral(", "));
+}

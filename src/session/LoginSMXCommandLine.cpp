@@ -1,0 +1,111 @@
+// The login from the command line: the suite's options and the last login of the
+// terminal for what they leave out.
+#include "session/LoginSMX.h"
+
+#include <QLocale>
+
+bool TLoginSMX::NewLoginParameterFormat(const QStringList& AArguments)
+{
+    const QString first = AArguments.value(0).trimmed();
+    return first.isEmpty() || first.startsWith(QLatin1Char('/')) || first.startsWith(QLatin1Char('-'));
+}
+
+bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments)
+{
+    static const char* const kOptions[] = {"Help", "User", "Password", "Department", "Hotel",
+                                           "Nopic", "Terminal", "WebUpdate", "RunScheduled", "Project"};
+    bool result = false;
+    QString prefix;
+    for (const QString& argument : AArguments) {
+        if (prefix.isEmpty() || !argument.startsWith(prefix)) {
+            if (argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-')))
+                prefix = argument.left(1);
+            else {
+                result = false;
+                continue;
+            }
+        }
+        result = true;
+        int option = -1;
+        for (int i = 0; i < 10 && option < 0; ++i)
+            if (argument.startsWith(prefix + QString::fromLatin1(kOptions[i]), Qt::CaseInsensitive))
+                option = i;
+        if (option < 0)
+            continue;
+        const bool flag = option == 0 || option == 5 || option == 7;
+        const QString value = argument.mid(prefix.size() + int(qstrlen(kOptions[option])) + 1);
+        if (!flag && value.isEmpty())
+            continue;
+        bool ok = false;
+        switch (option) {
+        case 1: LoginInfo.UserLogin = value.toUpper(); break;
+        case 2: LoginInfo.UserPassword = value; break;
+        case 3: {
+            const int d = value.toInt(&ok);
+            if (ok && d >= 1)
+                LoginInfo.DepartmentId = d;
+            break;
+        }
+        case 4: {
+            const int h = value.toInt(&ok);
+            if (ok && h >= 0)
+                LoginInfo.HotelNumber = h;
+            break;
+        }
+        case 5: LoginInfo.NoPicture = true; break;
+        case 6: LoginInfo.Terminal = value.toUpper(); break;
+        case 7: LoginInfo.Webupdate = true; break;
+        case 8:
+            LoginInfo.RunScheduled = value.trimmed().isEmpty()
+                                         ? QDateTime()
+                                         : QLocale().toDateTime(value.trimmed(), QLocale::ShortFormat);
+            break;
+        case 9: {
+            const int p = value.toInt(&ok);
+            if (ok && p >= 1)
+                LoginInfo.ProjectID = p;
+            break;
+        }
+        default: break;
+        }
+    }
+    return result;
+}
+
+TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule, const QStringList& AArguments)
+{
+    if (!NewLoginParameterFormat(AArguments))
+        return erUnspecifiedError;
+    TLoginInfo info;
+    info.HotelNumber = -1;
+    std::exception_ptr failure;
+    try {
+        ExtractCommandLineParams(info, AArguments);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!info.Terminal.isEmpty())
+        SetTerminal(info.Terminal);
+    QString user = info.UserLogin;
+    int department = info.DepartmentId;
+    int hotel = info.HotelNumber;
+    if (department == 0 || hotel == -1) {
+        const TLastLogin last = ReadLastLoginInfo();
+        if (user.isEmpty())
+            user = last.UserName;
+        if (department == 0)
+            department = last.PK_Department;
+        if (hotel < 0)
+            hotel = last.HotelNumber;
+    }
+    {
+        std::lock_guard lock(FLock);
+        FLoginInfo.SetNoPicture(info.NoPicture);
+        FLoginInfo.SetWebupdate(info.Webupdate);
+        FLoginInfo.SetRunScheduled(info.RunScheduled);
+    }
+    const TLoginError result = Login(AModule, user, info.UserPassword, department, hotel, info.ProjectID);
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
+}

@@ -1,0 +1,182 @@
+#include "session/PersonnelFX.h"
+
+#include "data/BaseQuery.h"
+#include "data/DbState.h"
+#include "data/SqlDialect.h"
+
+namespace {
+// By code (ignoring case) or by number; the other parameter is NULL and matches
+// nothing.
+const QString kSelectUserForLogin = QStringLiteral(
+    "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash,"
+    " P.PasswordExpireAfter, P.DateOfPassword, P.UserGroup, P.UserTypeNumber, P.FirstName, P.LastName,"
+    " P.LanguageIDPrefered, P.FDI, X.FK_Department AS Pk_Department, D.HotelNumber"
+    " FROM Personel P LEFT JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
+    " LEFT JOIN Departments D ON D.PK_Department = X.FK_Department"
+    " WHERE COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"
+    " AND COALESCE(D.MarkAsDeleted, 0) = 0 AND (UPPER(P.UserIDCode) = :Code OR P.UserIDNumber = :Id)"
+    " ORDER BY X.FK_Department");
+
+QList<QVariantMap> LoginRows(const QVariant& ACode, const QVariant& AId)
+{
+    TBaseQuery q;
+    q.SetCommand(kSelectUserForLogin);
+    q.CommandParams().Set(QStringLiteral("Code"), ACode);
+    q.CommandParams().Set(QStringLiteral("Id"), AId);
+    q.Open();
+    QList<QVariantMap> rows;
+    for (; !q.Eof(); q.Next()) {
+        QVariantMap row;
+        for (const QString& name : TPersonnelFX::LoginColumns())
+            row.insert(name, q.FieldByName(name));
+        rows << row;
+    }
+    return rows;
+}
+
+void UpdateHash(TDbState* AState, const QString& ASQL, int AUserIDNumber, const QString& AHash)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(ASQL);
+    q.CommandParams().Set(QStringLiteral("Hash"), AHash);
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    q.ExecSQL();
+}
+} // namespace
+
+const QStringList& TPersonnelFX::LoginColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("UserIDNumber"),   QStringLiteral("UserIDCode"),         QStringLiteral("PasswordHash"),
+        QStringLiteral("PinCodeHash"),    QStringLiteral("PasswordExpireAfter"), QStringLiteral("DateOfPassword"),
+        QStringLiteral("UserGroup"),      QStringLiteral("UserTypeNumber"),     QStringLiteral("FirstName"),
+        QStringLiteral("LastName"),       QStringLiteral("LanguageIDPrefered"), QStringLiteral("FDI"),
+        QStringLiteral("Pk_Department"),  QStringLiteral("HotelNumber")};
+    return columns;
+}
+
+QList<QVariantMap> TPersonnelFX::SelectUserForLogin(const QString& AUserIDCode)
+{
+    return LoginRows(AUserIDCode.trimmed().toUpper(), QVariant(QMetaType(QMetaType::Int)));
+}
+
+QList<QVariantMap> TPersonnelFX::SelectUserForLoginById(int AUserIDNumber)
+{
+    return LoginRows(QVariant(QMetaType(QMetaType::QString)), AUserIDNumber);
+}
+
+QList<TPersonnelFX::TSecrets> TPersonnelFX::SelectUsersOfDepartment(int APK_Department)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectUserForLogin*/SELECT DISTINCT P.UserIDCode, P.PasswordHash,"
+                                " P.PinCodeHash FROM Personel P JOIN PersonelDepartmentsXtab X"
+                                " ON X.UserIDNumber = P.UserIDNumber WHERE X.FK_Department = :Department"
+                                " AND COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"));
+    q.CommandParams().Set(QStringLiteral("Department"), APK_Department);
+    q.Open();
+    QList<TSecrets> users;
+    for (; !q.Eof(); q.Next())
+        users << TSecrets{q.FieldValue(0).toString().trimmed(), q.FieldValue(1).toString().trimmed(),
+                          q.FieldValue(2).toString().trimmed()};
+    return users;
+}
+
+QString TPersonnelFX::UserIDCodeById(int AUserIDNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIDCodeById*/SELECT UserIDCode FROM Personel"
+                                " WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    q.Open();
+    return q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
+}
+
+int TPersonnelFX::FirstActiveUserOfType(TUserType AUserType)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.FirstActiveUserOfType*/SELECT MIN(UserIDNumber) FROM Personel"
+                                " WHERE UserTypeNumber = :Type AND COALESCE(ActivePerson, 1) = 1"
+                                " AND COALESCE(MarkAsDeleted, 0) = 0"));
+    q.CommandParams().Set(QStringLiteral("Type"), int(AUserType));
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
+}
+
+int TPersonnelFX::PasswordExpireAfter(TDbState* AState, int AUserIDNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.PasswordExpireAfter*/SELECT PasswordExpireAfter FROM Personel"
+                                " WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    q.Open();
+    return q.Eof() ? 0 : std::max(0, q.FieldValue(0).toInt());
+}
+
+void TPersonnelFX::UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash)
+{
+    UpdateHash(AState,
+               QStringLiteral("/*TPersonnelFX.UpdatePasswordHash*/UPDATE Personel SET PasswordHash = :Hash"
+                              " WHERE UserIDNumber = :Id"),
+               AUserIDNumber, AHash);
+}
+
+void TPersonnelFX::UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const QString& AHash)
+{
+    UpdateHash(AState,
+               QStringLiteral("/*TPersonnelFX.UpdatePinCodeHash*/UPDATE Personel SET PinCodeHash = :Hash"
+                              " WHERE UserIDNumber = :Id"),
+               AUserIDNumber, AHash);
+}
+
+bool TPersonnelFX::ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QDate& ADate)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.ChangePassword*/UPDATE Personel SET PasswordHash = :Hash,"
+                                " DateOfPassword = :Date WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Hash"), AHash);
+    q.CommandParams().Set(QStringLiteral("Date"), AState->Dialect().DateParam(ADate));
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    return q.ExecSQL() > 0;
+}
+
+bool TPersonnelFX::CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate)
+{
+    if (AId < 1)
+        return false;
+    const QString date = ASystemDate.toString(QStringLiteral("yyyyMMdd"));
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral(
+        "/*TPersonnelFX.CreateNew*/INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, FirstName, LastName,"
+        " EmploymentDate, DateOfBirth, UserGroup, UserTypeNumber, MarkAsDeleted, ActivePerson, PasswordExpireAfter,"
+        " ZipCodeNumber) VALUES (:Id, :Code, '', '', '', :Employed, :Born, :Group, :Type, 0, 1, :Expire, :Zip)"));
+    q.CommandParams().Set(QStringLiteral("Id"), AId);
+    q.CommandParams().Set(QStringLiteral("Code"), QStringLiteral("NewUser%1").arg(AId));
+    q.CommandParams().Set(QStringLiteral("Employed"), date);
+    q.CommandParams().Set(QStringLiteral("Born"), date);
+    q.CommandParams().Set(QStringLiteral("Group"), int(ugUser));
+    q.CommandParams().Set(QStringLiteral("Type"), int(utOrdinary));
+    q.CommandParams().Set(QStringLiteral("Expire"), APasswordExpireAfter);
+    q.CommandParams().Set(QStringLiteral("Zip"), AZipCodeId > 0 ? QVariant(AZipCodeId) : QVariant(QMetaType(QMetaType::Int)));
+    q.ExecSQL();
+    return true;
+}
+
+int TPersonnelFX::UserIdByCode(const QString& AValue)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIdByCode*/SELECT MIN(UserIDNumber) FROM Personel"
+                                " WHERE UPPER(UserIDCode) = :Code"));
+    q.CommandParams().Set(QStringLiteral("Code"), AValue.trimmed().toUpper());
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? 0 : q.FieldValue(0).toInt();
+}
+
+int TPersonnelFX::UserIdNumberByType(TUserType AUserType)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.UserIdNumberByType*/SELECT MIN(UserIDNumber) FROM Personel"
+                                " WHERE UserTypeNumber = :Type"));
+    q.CommandParams().Set(QStringLiteral("Type"), int(AUserType));
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
+}
