@@ -329,15 +329,19 @@ std::vector<TSchemaMigration> MakeMigrations()
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
                                       QStringLiteral("SearchKey"));
          }},
-        // The till finds a ware by its bar code and its price look-up code; the
-        // database functions of the wares (hotel lists, group departments) came
-        // after the first functions were created.
+        // The till finds a ware by its bar code and its price look-up code.
         {9, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
          [](TDbState& state, const TSchemaProgress&) {
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_BarcodeNumber"), QStringLiteral("Ware"),
                                       QStringLiteral("BarcodeNumber"));
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_PLUNumber"), QStringLiteral("Ware"),
                                       QStringLiteral("PLUNumber"));
+         }},
+        // The database functions of the wares (hotel lists, group departments)
+        // came after the first functions were created.
+        {10, QStringLiteral("WARE_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the wares"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Creating the SQL functions"));
              TDatabaseSchema::CreateSqlFunctions(&state);
          }},
     };
