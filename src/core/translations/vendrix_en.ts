@@ -1368,6 +1368,48 @@ Please enter a valid date or remove input</source>
     </message>
 </context>
 <context>
+    <name>TUIsetting</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUIsettingForm</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

@@ -1370,6 +1370,48 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
     </message>
 </context>
 <context>
+    <name>TUIsetting</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUIsettingForm</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
