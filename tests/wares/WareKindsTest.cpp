@@ -106,6 +106,10 @@ TEST(CurrencyValues, BlankAndLookedUpValues)
     EXPECT_EQ(TCurrency::VarToCurrencyDef(QVariant(), fallback), fallback);
     EXPECT_EQ(TCurrency::VarToCurrencyDef(QVariant(QMetaType::fromType<double>()), fallback), fallback);
     EXPECT_EQ(TCurrency::VarToCurrencyDef(QStringLiteral("abc"), fallback), fallback);
+    // Beyond the money range: the default, never an overflow.
+    EXPECT_EQ(TCurrency::VarToCurrencyDef(QStringLiteral("922337203685478"), fallback), fallback);
+    EXPECT_EQ(TCurrency::VarToCurrencyDef(QStringLiteral("922337203685476.9999"), fallback),
+              Money("922337203685476.9999"));
     EXPECT_EQ(TCurrency::VarToCurrencyDef(QStringLiteral(" 12.25 "), fallback), Money("12.25"));
     EXPECT_EQ(TCurrency::VarToCurrencyDef(3, fallback), Money("3"));
     EXPECT_EQ(TCurrency::VarToCurrencyDef(2.5, fallback), Money("2.5"));
