@@ -16,6 +16,9 @@ packages=(
 # The print spooler (CUPS client library).
 packages+=(libcups2-dev)
 
+# Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
+packages+=(clang libclang-rt-14-dev)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then

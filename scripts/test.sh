@@ -9,7 +9,9 @@
 #   scripts/test.sh -LE slow     all but the tests labelled slow (passed to ctest)
 #
 # Warnings are errors here. VENDRIX_GOLDEN_UPDATE=1 rewrites the expected files of
-# the golden-file tests (tests/golden/) instead of comparing with them.
+# the golden-file tests (tests/golden/) instead of comparing with them. A full run
+# also runs the fuzz targets (scripts/fuzz.sh, a minute each) beside the tests;
+# VENDRIX_FUZZ_SECONDS sets their time, 0 leaves them out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +37,13 @@ if [ "$preset" = sanitize ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 export QT_QPA_PLATFORM=offscreen
+
+fuzz_pid=
+if [ ${#ctest_args[@]} -eq 0 ] && [ "${VENDRIX_FUZZ_SECONDS:-60}" != 0 ]; then
+  mkdir -p build
+  scripts/fuzz.sh >build/fuzz.out 2>&1 &
+  fuzz_pid=$!
+fi
 
 echo "== tests on SQLite"
 unset VENDRIX_TEST_PG
@@ -69,3 +78,11 @@ while port_in_use "$port"; do port=$(( port + 1 )); done
 
 export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
 ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"
+
+if [ -n "$fuzz_pid" ]; then
+  echo "== fuzz targets"
+  fuzz_status=0
+  wait "$fuzz_pid" || fuzz_status=$?
+  cat build/fuzz.out
+  exit "$fuzz_status"
+fi

@@ -4,12 +4,18 @@
 // start (or --create-database) opens the database that the connection settings
 // name, on SQLite or PostgreSQL, and creates it or brings it up to date.
 
+#include "core/CmdParamList.h"
 #include "core/CrashHandler.h"
+#include "core/LogFile.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "core/TextCipher.h"
+#include "customers/RegisterCustomers.h"
+#include "data/BaseQuery.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
+#include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/RegisterDiagnostics.h"
 #include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
@@ -25,7 +31,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSysInfo>
 #include <QTextStream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,28 +69,54 @@ int CreateDatabase(QTextStream& out)
     return 0;
 }
 
-// Stores the supervisor's first password, hashed like every password.
-void SetSupervisorPassword(const QString& password, QTextStream& out)
+// Stores the supervisor's password, hashed like every password. A first password
+// only, unless AReplace: replacing one is written to the change log with who did it.
+void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& out)
 {
+    const QString cls = QStringLiteral("vendrix");
+    const QString method = QStringLiteral("SetSupervisorPassword");
     if (password.isEmpty())
-        throw EOrvantaException(QStringLiteral("vendrix"), QStringLiteral("SetSupervisorPassword"),
-                                QStringLiteral("An empty password never logs in; give one or leave the option out"));
+        throw EOrvantaException(cls, method, QStringLiteral("An empty password never logs in; give one or leave the option out"));
     TXStateGuard work(QStringLiteral("vendrix.SetSupervisorPassword"));
+    TBaseQuery current(work.State());
+    current.SetCommand(QStringLiteral("/*vendrix.SetSupervisorPassword*/SELECT UserIDNumber, PasswordHash FROM Personel "
+                                      "WHERE UserIDCode = :pCode"));
+    current.CommandParams().Set(QStringLiteral("pCode"), TDatabaseSchema::SupervisorLoginCode());
+    current.Open();
+    if (current.Eof())
+        throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+    const int userNumber = current.FieldValue(0).toInt();
+    const bool hasPassword = !current.FieldValue(1).toString().trimmed().isEmpty();
+    if (hasPassword && !AReplace)
+        throw EOrvantaException(cls, method,
+                                QStringLiteral("The supervisor has a password already; --supervisor-password sets a first "
+                                               "password only, --reset-supervisor-password replaces one"));
     TBasePersonelFX personel(work.State());
     personel.SetAsString(TPersonelDef::UserIDCode(), TDatabaseSchema::SupervisorLoginCode());
     personel.Edit();
     personel.Properties().SetPasswordHash(TString::MakePasswordHash(password));
     if (personel.ExecSQL() != 1)
-        throw EOrvantaException(QStringLiteral("vendrix"), QStringLiteral("SetSupervisorPassword"),
-                                QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+        throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+    if (hasPassword) {
+        const passwd* account = ::getpwuid(::geteuid());
+        const QString who = QStringLiteral("%1 on %2").arg(account ? QString::fromLocal8Bit(account->pw_name)
+                                                                   : QString::number(::geteuid()),
+                                                           QSysInfo::machineHostName());
+        const QString text = QStringLiteral("The supervisor's password was reset from the command line by %1").arg(who);
+        TLogOrvantaFX::Log(work.State(), QDateTime::currentDateTime(), userNumber, text);
+        Log().Add(letWarning, QStringLiteral("vendrix.SetSupervisorPassword"), text);
+    }
     work.Commit();
-    out << "The supervisor's password is set.\n";
+    out << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // What the program creates (data folder, database, logs, crash files) is for
+    // its user only.
+    ::umask(077);
     TGuardedApplication<QCoreApplication> app(argc, argv);
     TCrashHandler::Install();
     // The composition root: each area registers its procedures, SQL functions and
@@ -90,6 +127,7 @@ int main(int argc, char* argv[])
     RegisterDiagnostics();
     RegisterSession();
     RegisterWares();
+    RegisterCustomers();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
@@ -110,28 +148,50 @@ int main(int argc, char* argv[])
                        "standard input, which keeps it out of the process list."),
         QStringLiteral("password"));
     parser.addOption(passwordOption);
+    QCommandLineOption resetOption(
+        QStringLiteral("reset-supervisor-password"),
+        QStringLiteral("Replaces the supervisor's password (\"-\" reads it from standard input); the change log "
+                       "records who did it and when."),
+        QStringLiteral("password"));
+    parser.addOption(resetOption);
     parser.process(app);
+    // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
+    if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
+        QTextStream(stderr) << "Unknown argument: " << wrong << "\n\n" << parser.helpText();
+        return 2;
+    }
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // The log file of the data folder; what cannot be written there goes to a
+    // fallback, never stopping the program.
+    TGetFilelogCommonParams logParams;
+    logParams.AFileName = QStringLiteral("vendrix");
+    logParams.AFileFormat = TFileNameFormat{fnsDate};
+    GetFilelog(logParams);
+    Log().Add(letInfo, QStringLiteral("vendrix.Start"), TCipherKeys::StartNotice());
     // Until the main window exists, a start opens the database, creating it or
     // bringing it up to date when needed, and says which database it is.
     int result = 1;
     try {
         result = CreateDatabase(out);
         TCrashHandler::StorePendingCrashReports();
-        if (result == 0 && parser.isSet(passwordOption)) {
-            QString password = parser.value(passwordOption);
+        for (const QCommandLineOption* option : {&passwordOption, &resetOption}) {
+            if (result != 0 || !parser.isSet(*option))
+                continue;
+            QString password = parser.value(*option);
             if (password == QLatin1String("-"))
                 password = QTextStream(stdin).readLine();
-            SetSupervisorPassword(password, out);
+            SetSupervisorPassword(password, option == &resetOption, out);
         }
     } catch (const std::exception& e) {
         out.flush();
         err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";
+        Log().Add(letError, QStringLiteral("vendrix.CreateDatabase"), QString::fromUtf8(e.what()));
         result = 1;
     }
     // Connections close before the application object goes.
     DoneNexus();
+    FreeGlobalLog();
     return result;
 }

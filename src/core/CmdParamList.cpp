@@ -58,3 +58,17 @@ QString TCmdParamList::AsFileString() const
         arguments << QStringLiteral("\"/") + name + QLatin1Char(':') + value + QLatin1Char('"');
     return arguments.join(QLatin1Char(' '));
 }
+
+QString TCmdParamList::FirstForeignArgument(const QStringList& AArguments)
+{
+    for (const QString& argument : AArguments) {
+        const qsizetype colon = argument.indexOf(QLatin1Char(':'));
+        const QString name = argument.mid(1, colon < 0 ? -1 : colon - 1);
+        bool named = argument.startsWith(QLatin1Char('/')) && !name.isEmpty();
+        for (const QChar c : name)
+            named = named && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+        if (!named)
+            return argument.isEmpty() ? QStringLiteral("\"\"") : argument;
+    }
+    return QString();
+}

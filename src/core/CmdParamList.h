@@ -26,6 +26,11 @@ public:
     // by one blank.
     QString AsFileString() const;
 
+    // The first of AArguments (none of them the program) that is not a named
+    // argument "/Name" or "/Name:Value" with a name of letters, digits and "_";
+    // empty when all are.
+    static QString FirstForeignArgument(const QStringList& AArguments);
+
 private:
     qsizetype IndexOfName(const QString& AName) const;
 

@@ -167,7 +167,8 @@ void OnTerminate()
             char path[sizeof CrashFolderPath + 64];
             if (CrashFilePath(path, sizeof path)) {
                 QFile file(QString::fromLocal8Bit(path));
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                // A crash report tells what the program held: its owner's only.
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
                     file.write((message + QStringLiteral("\nProcess: %1\nTime: %2\n").arg(getpid()).arg(time(nullptr))
                                 + CallStackHeading + QLatin1Char('\n') + stack.join(QLatin1Char('\n')) + QLatin1Char('\n'))
                                    .toUtf8());
@@ -204,7 +205,7 @@ void Install()
     static std::once_flag once;
     std::call_once(once, [] {
         const QString folder = CrashFolder();
-        QDir().mkpath(folder);
+        MakePrivateFolder(folder);
         const QByteArray path = QFile::encodeName(folder);
         if (size_t(path.size()) < sizeof CrashFolderPath)
             memcpy(CrashFolderPath, path.constData(), size_t(path.size()) + 1);

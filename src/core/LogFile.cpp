@@ -6,10 +6,12 @@
 #include "core/Win32CL.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <ctime>
 #include <fcntl.h>
@@ -307,9 +309,23 @@ bool TLogThread::Post(TLogMessageKind AKind, std::unique_ptr<TLogMessage> AEntry
     bool wake = false;
     {
         std::unique_lock lock(FQueueLock);
-        FRoom.wait(lock, [this] { return FQueue.size() < QueueCapacity || FEnded; });
+        // A full queue waits for a writer that is writing; a writer that wrote
+        // nothing for StallWait is stalled, and until it takes entries again the
+        // oldest are dropped (the writer says how many): the log never holds up
+        // the program.
+        while (FQueue.size() >= QueueCapacity && !FStalled && !FEnded) {
+            const quint64 before = FProgress.load(std::memory_order_relaxed);
+            if (FRoom.wait_for(lock, StallWait, [this] { return FQueue.size() < QueueCapacity || FEnded; }))
+                break;
+            if (FProgress.load(std::memory_order_relaxed) == before)
+                FStalled = true;
+        }
         if (FEnded)
             return false;
+        while (FQueue.size() >= QueueCapacity && FQueue.front().Kind != lmkFinish) {
+            FQueue.pop_front();
+            ++FDropped;
+        }
         FQueue.push_back(Item{AKind, std::move(AEntry)});
         // Waking the writer is a system call; it is only needed when it sleeps.
         wake = FWriterAsleep || AKind == lmkFinish || FQueue.size() == QueueCapacity / 2;
@@ -369,8 +385,9 @@ QString TLogThread::EndReason() const
 
 void TLogThread::Execute()
 {
-    std::vector<Item> batch;
+    std::deque<Item> batch;
     while (!FTerminateSignaled) {
+        size_t dropped = 0;
         {
             std::unique_lock lock(FQueueLock);
             if (FQueue.empty()) {
@@ -379,14 +396,28 @@ void TLogThread::Execute()
                 FWriterAsleep = false;
             }
             batch.swap(FQueue);
+            dropped = std::exchange(FDropped, 0);
+            FStalled = false;
         }
         FRoom.notify_all();
+        if (dropped > 0) {
+            auto note = std::make_unique<TStringListLog>();
+            note->PostedAt = LogClockNow();
+            note->EntryType = letWarning;
+            note->UserNumber = FUserNumber.load();
+            note->GUID = FGuId;
+            note->StringList << QStringLiteral("%1 log entries were dropped: more than %2 waited to be written.")
+                                    .arg(dropped)
+                                    .arg(QueueCapacity);
+            batch.push_front(Item{lmkStringListLog, std::move(note)});
+        }
         try {
             WriteBatch(batch);
         } catch (const Exception& e) {
-            std::lock_guard lock(FCriticalSection);
-            FEndReason = e.Message();
-            break;
+            // Nothing the writer does may stop the program; what it could not
+            // write goes to standard error.
+            const QByteArray text = Notice(letError, e.Message());
+            (void)!::write(STDERR_FILENO, text.constData(), size_t(text.size()));
         }
         batch.clear();
         // A short pause lets entries gather, so that a busy program wakes the writer
@@ -406,7 +437,7 @@ void TLogThread::Execute()
     FRoom.notify_all();
 }
 
-void TLogThread::WriteBatch(std::vector<Item>& batch)
+void TLogThread::WriteBatch(std::deque<Item>& batch)
 {
     QString buffer;
     QString bufferFile;
@@ -423,6 +454,7 @@ void TLogThread::WriteBatch(std::vector<Item>& batch)
         mirrored = FGUIEntries;
     }
     for (Item& item : batch) {
+        FProgress.fetch_add(1, std::memory_order_relaxed);
         switch (item.Kind) {
         case lmkStringListLog:
         case lmkParameterList: {
@@ -510,44 +542,136 @@ void TLogThread::RenderEntry(const TLogMessage& entry, QString& out) const
     out += QStringView(out).mid(start).contains(QLatin1Char('\n')) ? QLatin1String("\n\n") : QLatin1String("\n");
 }
 
-void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
+namespace {
+
+std::atomic<qint64> RetryIntervalMs{30000};
+
+} // namespace
+
+void TLogThread::SetRetryInterval(std::chrono::milliseconds value)
+{
+    RetryIntervalMs = value.count();
+}
+
+QString TLogThread::FallbackFileName()
+{
+    return VendrixDataFolder() + QLatin1Char('/') + ExecutableName() + QStringLiteral(".fallback.log");
+}
+
+int TLogThread::OpenOwnFile(const QString& fileName, QString& reason)
 {
     const QString folder = QFileInfo(fileName).path() + QLatin1Char('/');
-    if (!QDir().mkpath(folder))
-        throw Exception(QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ")
-                        + folder);
+    if (!MakePrivateFolder(folder)) {
+        reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ") + folder;
+        return -1;
+    }
     if (!FWriteAccess) {
-        if (!TWin32CL::HasWriteAccess(folder))
-            throw Exception(QString(ClassName) + QStringLiteral(".Create: Unable to write to ") + folder);
+        if (!TWin32CL::HasWriteAccess(folder)) {
+            reason = QString(ClassName) + QStringLiteral(".Create: Unable to write to ") + folder;
+            return -1;
+        }
         FWriteAccess = true;
     }
     bool replaced = false;
-    if (std::exchange(FFirstOpen, false) && !FAppend && QFileInfo::exists(fileName)) {
-        if (!QFile::remove(fileName))
-            throw Exception(QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ")
-                            + fileName);
+    if (FFirstOpen && !FAppend && QFileInfo::exists(fileName)) {
+        if (!QFile::remove(fileName)) {
+            reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ") + fileName;
+            return -1;
+        }
         replaced = true;
     }
     // Another program appending to the same file holds its lock while it writes; wait
-    // for it in 2-second steps. Once the log is finishing, one more step is the
-    // longest it waits, then it writes regardless (the lock is advisory).
+    // for it in 2-second steps, at most twice (once when the log is finishing), then
+    // write regardless (the lock is advisory).
     const QByteArray path = QFile::encodeName(fileName);
     int fd = -1;
     for (int attempt = 0;; ++attempt) {
-        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot open ") + fileName
+                     + QStringLiteral("; ") + QString::fromLocal8Bit(std::strerror(errno));
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || attempt >= (FStopping ? 1 : 2))
             break;
-        if (fd >= 0 && FStopping && attempt > 0)
-            break;
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-        if (FStopping && attempt > 0)
-            return; // the file never opened: these entries are lost
+        ::close(fd);
         std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     }
+    FFirstOpen = false;
     if (replaced)
         WriteAll(fd, QByteArrayLiteral("(Existing file was overwritten...)\n"));
+    return fd;
+}
+
+QByteArray TLogThread::Notice(TLogEntryType type, const QString& text) const
+{
+    TStringListLog header;
+    header.PostedAt = LogClockNow();
+    header.EntryType = type;
+    header.UserNumber = FUserNumber.load();
+    header.GUID = FGuId;
+    header.StringList << text;
+    QString out;
+    RenderEntry(header, out);
+    return out.toUtf8();
+}
+
+void TLogThread::UseFallback(const QString& fileName, const QString& reason)
+{
+    FNextRetry = std::chrono::steady_clock::now() + std::chrono::milliseconds(RetryIntervalMs.load());
+    if (FOnFallback)
+        return;
+    FOnFallback = true;
+    {
+        std::lock_guard lock(FCriticalSection);
+        FEndReason = reason;
+    }
+    // Said once, where someone looking for the missing entries finds it.
+    const QByteArray notice = Notice(
+        letError, QStringLiteral("The log file %1 cannot be written (%2); entries go to %3 until it can.")
+                      .arg(fileName, reason, FallbackFileName()));
+    (void)!::write(STDERR_FILENO, notice.constData(), size_t(notice.size()));
+    WriteFallback(notice);
+}
+
+void TLogThread::WriteFallback(const QByteArray& bytes)
+{
+    const QString file = FallbackFileName();
+    MakePrivateFolder(QFileInfo(file).path());
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        WriteAll(STDERR_FILENO, bytes);
+        return;
+    }
+    ::flock(fd, LOCK_EX);
+    WriteAll(fd, bytes);
+    ::close(fd);
+}
+
+void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
+{
+    // While the log's own file fails it is tried again now and then, not for every
+    // batch.
+    if (FOnFallback && std::chrono::steady_clock::now() < FNextRetry) {
+        WriteFallback(bytes);
+        return;
+    }
+    QString reason;
+    const int fd = OpenOwnFile(fileName, reason);
+    if (fd < 0) {
+        if (reason.isEmpty())
+            return;
+        UseFallback(fileName, reason);
+        WriteFallback(bytes);
+        return;
+    }
+    if (std::exchange(FOnFallback, false)) {
+        {
+            std::lock_guard lock(FCriticalSection);
+            FEndReason.clear();
+        }
+        WriteFallback(Notice(letInfo, QStringLiteral("The log file %1 is written again.").arg(fileName)));
+    }
     // A failed write loses these entries; the writer goes on with the next ones.
     WriteAll(fd, bytes);
     ::close(fd);

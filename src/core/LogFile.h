@@ -15,7 +15,9 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -56,8 +58,11 @@ public:
                                     const QString& AFileName, qint64 AMSecs);
     static QString GenerateFilePath(const QString& AFileName, bool SeperateFolder, const QString& AFilePath);
 
-    // Queues one message; waits while the queue is full. False (and the entry
-    // dropped) once the writer has ended.
+    // Queues one message. With QueueCapacity entries waiting it waits while the
+    // writer makes progress; a writer that wrote nothing for StallWait is stalled,
+    // and until it takes entries again the oldest entries are dropped without
+    // waiting (the writer notes how many). False (and the entry dropped) once the
+    // writer has ended.
     bool Post(TLogMessageKind AKind, std::unique_ptr<TLogMessage> AEntry);
 
     int UserNumber() const { return FUserNumber.load(); }
@@ -72,11 +77,17 @@ public:
     TLogEntries GUIEntries() const;
     void SetGUIEntries(TLogEntries value);
 
-    // Why the writer ended early (its folder could not be made or written to); empty
-    // while it runs.
+    // Why the log's own file is not written (its folder could not be made or written
+    // to, the file could not be opened); empty while it is. Meanwhile entries go to
+    // FallbackFileName(), or to standard error when that cannot be written either,
+    // and the log's own file is tried again every RetryInterval.
     QString EndReason() const;
+    // "<data folder>/<program>.fallback.log".
+    static QString FallbackFileName();
+    static void SetRetryInterval(std::chrono::milliseconds value);
 
     static constexpr size_t QueueCapacity = 100000;
+    static constexpr std::chrono::milliseconds StallWait{250};
 
 private:
     struct Item {
@@ -84,10 +95,16 @@ private:
         std::unique_ptr<TLogMessage> Entry;
     };
     void Execute();
-    void WriteBatch(std::vector<Item>& batch);
+    void WriteBatch(std::deque<Item>& batch);
     void RenderEntry(const TLogMessage& entry, QString& out) const;
     void RenderPrefix(const TLogMessage& entry, QString& out) const;
     void AppendToFile(const QString& fileName, const QByteArray& bytes);
+    // The log's own file opened for appending and locked, or -1 with the reason
+    // (empty when the log is finishing and gave up waiting for another writer's lock).
+    int OpenOwnFile(const QString& fileName, QString& reason);
+    void UseFallback(const QString& fileName, const QString& reason);
+    void WriteFallback(const QByteArray& bytes);
+    QByteArray Notice(TLogEntryType type, const QString& text) const;
     void RemoveOldFiles(int daysOld, const TGUIBinder& binder);
     static void Mirror(const TGUIBinder& binder, TLogEntryType type, const QString& text);
 
@@ -113,13 +130,18 @@ private:
     int FLastPostDay = 0;
     bool FFirstOpen = true;
     bool FWriteAccess = false;
+    bool FOnFallback = false;
+    std::chrono::steady_clock::time_point FNextRetry;
     bool FTerminateSignaled = false;
     std::atomic<bool> FStopping{false};
 
     std::mutex FQueueLock;
     std::condition_variable FQueued;
     std::condition_variable FRoom;
-    std::vector<Item> FQueue;
+    std::deque<Item> FQueue;
+    bool FStalled = false;
+    std::atomic<quint64> FProgress{0}; // entries the writer has taken in hand
+    size_t FDropped = 0; // entries dropped from a full queue, not yet noted
     bool FWriterAsleep = false;
     bool FEnded = false;
 

@@ -1,16 +1,23 @@
 #include "core/TextCipher.h"
 
+#include "core/Folders.h"
 #include "core/OrvantaException.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <openssl/evp.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 
 struct TAes128::TContexts {
@@ -170,18 +177,95 @@ QString TCipherKeys::KeyFilePath()
     const QString file = qEnvironmentVariable("ORVANTA_CIPHER_KEYFILE");
     if (!file.isEmpty())
         return file;
-    QString home = qEnvironmentVariable("ORVANTA_HOME");
-    if (home.isEmpty())
-        home = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(home).filePath(QStringLiteral("keys/cipher.ini"));
+    return QDir(VendrixDataFolder()).filePath(QStringLiteral("keys/cipher.ini"));
+}
+
+namespace {
+
+std::atomic<int> SharedKeyFile{-1}; // -1: as the environment says
+
+struct TInstalledKeys {
+    TCipherKeys Keys;
+    QString Error;
+    QString Notice;
+};
+
+TInstalledKeys ReadInstalledKeys()
+{
+    TInstalledKeys result;
+    const QString path = TCipherKeys::KeyFilePath();
+    try {
+        if (!QFileInfo::exists(path) && !qEnvironmentVariableIsEmpty("ORVANTA_CIPHER_KEYFILE"))
+            throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
+                                    QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
+        if (!QFileInfo::exists(path)) {
+            result.Keys = TCipherKeys::Defaults();
+            result.Notice = QStringLiteral("Stored texts are enciphered with the keys built into the program: "
+                                           "there is no key file %1.")
+                                .arg(path);
+        } else {
+            result.Keys = TCipherKeys::Load(path);
+            result.Notice = QStringLiteral("Stored texts are enciphered with the keys of %1.").arg(path);
+        }
+    } catch (const Exception& e) {
+        result.Error = e.Message();
+        result.Notice = QStringLiteral("Stored texts can be neither enciphered nor deciphered: %1").arg(e.Message());
+    }
+    return result;
+}
+
+const TInstalledKeys& InstalledKeys()
+{
+    static const TInstalledKeys keys = ReadInstalledKeys();
+    return keys;
+}
+
+} // namespace
+
+bool TCipherKeys::SharedKeyFileAllowed()
+{
+    const int set = SharedKeyFile.load();
+    if (set >= 0)
+        return set == 1;
+    return qEnvironmentVariable("ORVANTA_CIPHER_KEYFILE_SHARED") == QLatin1String("1");
+}
+
+void TCipherKeys::SetSharedKeyFileAllowed(bool value)
+{
+    SharedKeyFile = value ? 1 : 0;
 }
 
 TCipherKeys TCipherKeys::Load(const QString& fileName)
 {
     TCipherKeys keys = Defaults();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo::exists(fileName))
         return keys;
+    const QString cls = QStringLiteral("TCipherKeys");
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        throw EOrvantaException(cls, QStringLiteral("Load"),
+                                QStringLiteral("cannot read %1: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: not a file").arg(fileName));
+    }
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 && !SharedKeyFileAllowed()) {
+        ::close(fd);
+        throw EOrvantaException(cls, QStringLiteral("Load"),
+                                QStringLiteral("The key file %1 can be read by other users (mode %2); restrict it to its "
+                                               "owner (chmod 600) or allow shared key files")
+                                    .arg(fileName)
+                                    .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0')));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString()));
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
@@ -198,13 +282,23 @@ TCipherKeys TCipherKeys::Load(const QString& fileName)
         else if (name.compare(QLatin1String("LegacyKey"), Qt::CaseInsensitive) == 0)
             keys.Legacy = value;
     }
+    if (in.status() != QTextStream::Ok)
+        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString()));
     return keys;
 }
 
 const TCipherKeys& TCipherKeys::Installed()
 {
-    static const TCipherKeys keys = Load(KeyFilePath());
-    return keys;
+    const TInstalledKeys& keys = InstalledKeys();
+    if (!keys.Error.isEmpty())
+        throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
+                                QStringLiteral("Stored texts cannot be enciphered or deciphered: %1").arg(keys.Error));
+    return keys.Keys;
+}
+
+QString TCipherKeys::StartNotice()
+{
+    return InstalledKeys().Notice;
 }
 
 QByteArray CipherKeyDigest(const QString& Key)

@@ -9,8 +9,8 @@
 //
 // The two key texts (the current one for enciphering, the legacy one that older
 // rows were enciphered with) are settings of the installation read from a key
-// file outside the database and the program; without the file the installation's
-// original keys apply, so existing data still reads.
+// file outside the database and the program, readable by its owner only. Only an
+// installation that never had a key file uses the keys built into the program.
 
 #include <QByteArray>
 #include <QString>
@@ -39,16 +39,31 @@ struct TCipherKeys {
     QString Current;
     QString Legacy;
 
-    // The installation's original keys.
+    // The keys compiled into the program. They serve only an installation that
+    // never had a key file.
     static TCipherKeys Defaults();
-    // $ORVANTA_CIPHER_KEYFILE when set, else keys/cipher.ini below $ORVANTA_HOME
-    // (or below the user's data folder). Lines "CurrentKey=..." and
+    // $ORVANTA_CIPHER_KEYFILE when set, else keys/cipher.ini below the data folder
+    // ($ORVANTA_HOME or ~/.local/share/vendrix). Lines "CurrentKey=..." and
     // "LegacyKey=..."; the text after "=" is the key, taken literally.
     static QString KeyFilePath();
-    // The keys of the file; a missing file or entry keeps the default.
+    // The keys of the file; an entry the file lacks keeps its default, and a
+    // missing file gives the defaults. Raises EOrvantaException when the file exists
+    // but cannot be read ("cannot read <file>: <reason>"), and when group or others
+    // may read it, unless SharedKeyFileAllowed().
     static TCipherKeys Load(const QString& fileName);
-    // The keys of KeyFilePath(), read on first use.
+    // The keys of KeyFilePath(), read on first use. Raises (every time) when a key
+    // file is configured but could not be read: then nothing is enciphered or
+    // deciphered with keys that would not match the stored data. A key file named
+    // by $ORVANTA_CIPHER_KEYFILE must exist.
     static const TCipherKeys& Installed();
+    // One line for the start of the program's log: where the keys come from, or
+    // why there are none.
+    static QString StartNotice();
+    // A key file that group or others can read is refused like ssh refuses such a
+    // private key, unless the installation allows it ($ORVANTA_CIPHER_KEYFILE_SHARED=1,
+    // or this setter).
+    static bool SharedKeyFileAllowed();
+    static void SetSharedKeyFileAllowed(bool value);
 };
 
 // MD5 over the first n bytes of the key text's UTF-16LE form, n being the key's

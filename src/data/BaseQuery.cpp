@@ -161,6 +161,7 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
+    CheckSingleStatement(QStringLiteral("Run"), sql);
     TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     // A statement with parameters is prepared once per connection and kept: a
     // read by key then costs one round trip, not a prepare each time.
@@ -189,8 +190,10 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         ok = q.exec(sql);
     } else {
         for (const auto& [name, value] : params)
-            if (SqlUsesParam(sql, name))
+            if (SqlUsesParam(sql, name)) {
+                CheckBindableValue(name, value);
                 q.bindValue(QLatin1Char(':') + name, value);
+            }
         ok = q.exec();
     }
     if (!ok) {

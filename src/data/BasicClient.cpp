@@ -24,8 +24,10 @@ public:
     QSqlQuery& Run(const QString& sql, const QStringList& names, const QVariantList& values)
     {
         QSqlQuery& q = Prepared(sql);
-        for (int i = 0; i < values.size(); ++i)
+        for (int i = 0; i < values.size(); ++i) {
+            CheckBindableValue(names.at(i), values.at(i));
             q.bindValue(names.at(i), values.at(i));
+        }
         if (!q.exec())
             Fail(q, sql);
         return q;
@@ -34,8 +36,10 @@ public:
     QSqlQuery& Run(const QString& sql, const QList<QPair<QString, QVariant>>& params)
     {
         QSqlQuery& q = Prepared(sql);
-        for (const auto& [name, value] : params)
+        for (const auto& [name, value] : params) {
+            CheckBindableValue(name, value);
             q.bindValue(QLatin1Char(':') + name, value);
+        }
         if (!q.exec())
             Fail(q, sql);
         return q;

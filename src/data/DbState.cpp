@@ -1,5 +1,7 @@
 #include "data/DbState.h"
 
+#include "core/Folders.h"
+
 #include "data/DataLog.h"
 #include "data/DbProcess.h"
 #include "data/EmbeddedDatabase.h"
@@ -8,6 +10,8 @@
 #include "data/StatePool.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -16,6 +20,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 // ----------------------------------------------------------- nested transactions
 
@@ -152,8 +157,11 @@ void TDbState::Open()
         FDb.setPort(port.toInt());
     FDb.setUserName(ParamValue(FParams, QStringLiteral("User_Name")));
     FDb.setPassword(ParamValue(FParams, QStringLiteral("Password")));
-    if (FDialect.Provider() == TDbProvider::SQLite)
-        QDir().mkpath(QFileInfo(database).absolutePath());
+    // An embedded database holds the hotel's data: its folder and file are its
+    // owner's only.
+    if (FDialect.Provider() == TDbProvider::SQLite && !database.isEmpty() && !database.startsWith(QLatin1Char(':'))
+        && !database.startsWith(QLatin1String("file:")) && !QFileInfo::exists(database))
+        MakePrivateFile(database);
     if (!FDb.open())
         throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
                            .arg(ClassName(), database, FDb.lastError().text()),
@@ -372,6 +380,10 @@ void TDbState::RollBack()
                 self->FNested->Reset();
         }
     } ended{this};
+    // Rolling back what the engine ended already would only raise "no transaction
+    // is active" and hide the error that ended it.
+    if (TransactionEndedByEngine())
+        return;
     try {
         ExecSession(QStringLiteral("/*%1.RollBack*/ROLLBACK").arg(ClassName()));
     } catch (const Exception& e) {
@@ -429,7 +441,7 @@ QString TDbState::GetServiceParam(const QString& SectionName, const QString& Key
 {
     if (!DbUser || !DbUser->Sections())
         return QString();
-    return DbUser->Sections()->value(SectionName + QLatin1Char('/') + KeyName, DefaultValue).toString();
+    return DbUser->Sections()->Value(SectionName + QLatin1Char('/') + KeyName, DefaultValue);
 }
 
 void TDbState::StartTransaction(const QString& AStateName)
@@ -454,9 +466,25 @@ public:
 protected:
     void ApplySessionSettings() override
     {
+        // Waits for other connections from the first statement on: switching a new
+        // database to WAL needs it alone, and several programs may open it at once.
+        ExecSession(LockTimeOutSQL(DefaultLockTimeOut.load()));
         // WAL lets readers go on while one writer works; FULL sync keeps a
         // committed sale through a power cut.
-        ExecSession(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Two connections switching a new database at once may be refused at
+        // once (SQLite does not wait where waiting could deadlock): try again.
+        for (QElapsedTimer waited;;) {
+            if (!waited.isValid())
+                waited.start();
+            try {
+                ExecSession(QStringLiteral("PRAGMA journal_mode=WAL"));
+                break;
+            } catch (const Exception&) {
+                if (waited.elapsed() > DefaultLockTimeOut.load())
+                    throw;
+                QThread::msleep(20);
+            }
+        }
         ExecSession(QStringLiteral("PRAGMA synchronous=FULL"));
         if (!Writeable())
             ExecSession(QStringLiteral("PRAGMA query_only=1"));
@@ -469,6 +497,14 @@ protected:
     QString BeginSQL() const override { return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"); }
     bool ConnectionIsBroken() override { return false; }
     bool FailedCommitEndsTransaction() const override { return false; }
+    bool TransactionEndedByEngine() override
+    {
+        const QVariant handle = Database().driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return false;
+        sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+        return db && sqlite3_get_autocommit(db) != 0;
+    }
     QString ServerDateTimeSQL() const override
     {
         return QStringLiteral("SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime')");
@@ -520,6 +556,12 @@ protected:
             while (PGresult* rest = PQgetResult(conn))
                 PQclear(rest);
         return PQtransactionStatus(conn) == PQTRANS_INERROR;
+    }
+    bool TransactionEndedByEngine() override
+    {
+        bool known = false;
+        PGconn* conn = Handle(known);
+        return conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
     }
     // The driver's libpq connection; the driver names its type after libpq's
     // struct ("pg_conn*").

@@ -197,6 +197,10 @@ protected:
     // Whether an error has aborted the open transaction, so that it can only be
     // rolled back (PostgreSQL).
     virtual bool TransactionAborted() { return false; }
+    // Whether the engine itself already ended the open transaction (SQLite rolls
+    // back on its own after a full disk or an I/O error), so there is nothing left
+    // to roll back.
+    virtual bool TransactionEndedByEngine() { return false; }
     virtual QString ServerDateTimeSQL() const = 0;
     virtual int QuerySPID() = 0;
 

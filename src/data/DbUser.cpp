@@ -78,7 +78,7 @@ QString TDbUser::Provider() const
 
 TDbUserSys::TDbUserSys(const QString& path)
 {
-    IniUserID = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    IniUserID = std::make_unique<TUserIdFile>(TUserIdFile::Read(path));
     FSections = IniUserID.get();
 }
 
@@ -124,8 +124,8 @@ TDbUser& TDbUserCollection::ReadSettingsFile(const QString& AUserName, const QSt
     }
 
     auto set = std::make_unique<TDbUserSys>(path);
-    QSettings& ini = *set->IniUserID;
-    const QString provider = ini.value(QStringLiteral("Database/Provider"), QStringLiteral("sqlite")).toString().toLower();
+    const TUserIdFile& ini = *set->IniUserID;
+    const QString provider = ini.Value(QStringLiteral("Database/Provider"), QStringLiteral("sqlite")).toLower();
     if (provider != QLatin1String("sqlite") && provider != QLatin1String("postgres"))
         throw EOrvantaException(QStringLiteral("TDbUserSys"), QStringLiteral("Create"),
                                 QStringLiteral("Unknown database provider '%1' in %2 (sqlite or postgres)")
@@ -134,16 +134,16 @@ TDbUser& TDbUserCollection::ReadSettingsFile(const QString& AUserName, const QSt
     QString database;
     switch (APoolType) {
     case ptNormal:
-        host = ini.value(QStringLiteral("Database/ServerName")).toString();
-        database = ini.value(QStringLiteral("Database/DatabaseName")).toString();
+        host = ini.Value(QStringLiteral("Database/ServerName"));
+        database = ini.Value(QStringLiteral("Database/DatabaseName"));
         break;
     case ptInterface:
-        host = ini.value(QStringLiteral("Database/ServerName")).toString();
-        database = ini.value(QStringLiteral("Database/IntDatabaseName")).toString();
+        host = ini.Value(QStringLiteral("Database/ServerName"));
+        database = ini.Value(QStringLiteral("Database/IntDatabaseName"));
         break;
     case ptOrvantaOnline:
-        host = ini.value(QStringLiteral("Online/ServerName")).toString();
-        database = ini.value(QStringLiteral("Online/DatabaseName")).toString();
+        host = ini.Value(QStringLiteral("Online/ServerName"));
+        database = ini.Value(QStringLiteral("Online/DatabaseName"));
         break;
     case ptCustom:
     case ptNoHistory:
@@ -152,8 +152,17 @@ TDbUser& TDbUserCollection::ReadSettingsFile(const QString& AUserName, const QSt
     const bool sqlite = provider == QLatin1String("sqlite");
     // An embedded database has no server; a relative file name is taken from the
     // folder of the settings file.
-    if (sqlite && !database.isEmpty() && QFileInfo(database).isRelative())
-        database = QFileInfo(path).absoluteDir().filePath(database);
+    if (sqlite && !database.isEmpty() && QFileInfo(database).isRelative()) {
+        // A relative name stays inside that folder.
+        const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+        const QString inside = QDir::cleanPath(folder + QLatin1Char('/') + database);
+        if (!inside.startsWith(folder + QLatin1Char('/')))
+            throw EOrvantaException(QStringLiteral("TDbUserSys"), QStringLiteral("Create"),
+                                    QStringLiteral("The database %1 in %2 points outside the folder of that file; "
+                                                   "give a name inside it or an absolute path")
+                                        .arg(database, path));
+        database = inside;
+    }
     if ((!sqlite && host.isEmpty()) || database.isEmpty())
         throw EOrvantaException::CreateFmt(QStringLiteral("TDbUserSys"), QStringLiteral("Create"),
                                            QStringLiteral("Required %s information is missing!\r(%s=%s; %s=%s)"),
@@ -161,15 +170,15 @@ TDbUser& TDbUserCollection::ReadSettingsFile(const QString& AUserName, const QSt
                                             database});
     set->SetValue(QStringLiteral("Provider"), provider);
     set->SetValue(QStringLiteral("HostName"), host);
-    const QString port = ini.value(QStringLiteral("Database/Port")).toString();
+    const QString port = ini.Value(QStringLiteral("Database/Port"));
     if (!port.isEmpty())
         set->SetValue(QStringLiteral("Port"), port);
     set->SetValue(QStringLiteral("Database"), database);
-    const QString user = AUserName.isEmpty() ? ini.value(QStringLiteral("Database/UserName")).toString() : AUserName;
+    const QString user = AUserName.isEmpty() ? ini.Value(QStringLiteral("Database/UserName")) : AUserName;
     set->SetValue(QStringLiteral("User_Name"), user);
     // A per-user login authenticates by the server's own means, never by a password
     // shared between users.
-    const QString password = AUserName.isEmpty() ? ini.value(QStringLiteral("Database/PassWord")).toString() : QString();
+    const QString password = AUserName.isEmpty() ? ini.Value(QStringLiteral("Database/PassWord")) : QString();
     set->SetValue(QStringLiteral("Password"), password);
     if (!password.isEmpty())
         WarnWhenReadableByOthers(path);

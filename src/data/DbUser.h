@@ -1,8 +1,10 @@
 #pragma once
 // Connection parameter sets and the connection settings file UserID.sys.
 //
-// The file is an ini file found next to the program, in its parent or grandparent
-// folder, or in $ORVANTA_HOME. [Database] names the provider (Provider=sqlite, the
+// The file (UserIdFile.h) is found next to the program, in its parent or grandparent
+// folder, or in $ORVANTA_HOME; it must belong to the program's user (or root) and
+// must not be writable by others. A relative SQLite database name must stay inside
+// the file's folder. [Database] names the provider (Provider=sqlite, the
 // default, or postgres), ServerName (with an optional Port), DatabaseName (for
 // SQLite the database file), IntDatabaseName, UserName and PassWord; [Online] names
 // the online server and database. There are no built-in login names or passwords:
@@ -10,7 +12,8 @@
 // file, certificates). Without any file the embedded database of the data folder is
 // used.
 
-#include <QSettings>
+#include "data/UserIdFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -31,14 +34,14 @@ public:
     void SetValue(const QString& name, const QString& value);
     void RemoveValue(const QString& name);
 
-    // The ini file the set was read from; none for a set added by Sync.
-    QSettings* Sections() const { return FSections; }
+    // The settings file the set was read from; none for a set added by Sync.
+    const TUserIdFile* Sections() const { return FSections; }
     QString DatabaseName() const;
     QString ServerName() const;
     QString Provider() const;
 
 protected:
-    QSettings* FSections = nullptr;
+    const TUserIdFile* FSections = nullptr;
 };
 
 class TDbUserSys : public TDbUser {
@@ -46,7 +49,7 @@ public:
     // Reads the settings file into a new current set of the collection (see the
     // collection's Read).
     explicit TDbUserSys(const QString& path);
-    std::unique_ptr<QSettings> IniUserID;
+    std::unique_ptr<TUserIdFile> IniUserID;
 };
 
 class TDbUserCollection {

@@ -18,10 +18,12 @@ QSqlDatabase OpenEmbeddedDatabase(const QString& path, const QString& connection
 {
     const QString cls = QStringLiteral("TEmbeddedDatabase");
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!MakePrivateFolder(info.absolutePath()))
         throw EOrvantaException(cls, QStringLiteral("Open"),
                                 QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()));
     const bool isNew = !info.exists();
+    if (isNew)
+        MakePrivateFile(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
     if (!db.open())

@@ -1,5 +1,7 @@
 #include "data/SqlComposer.h"
 
+#include <cmath>
+
 #include "core/Currency.h"
 #include "core/OrvantaException.h"
 
@@ -432,7 +434,9 @@ QString TSqlComposer::InListSQL(const TAttribute& a, bool negate)
                 if (ok)
                     items << QString::number(v);
             } else {
+                // "inf" and "nan" parse but are no number an engine reads back.
                 const double v = token.toDouble(&ok);
+                ok = ok && std::isfinite(v);
                 if (ok)
                     items << QString::number(v, 'g', 17);
             }

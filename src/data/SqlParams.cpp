@@ -1,5 +1,7 @@
 #include "data/SqlParams.h"
 
+#include "core/OrvantaException.h"
+
 bool SqlUsesParam(const QString& sql, const QString& name)
 {
     // A plain scan: compiling a pattern for every parameter of every statement
@@ -46,4 +48,57 @@ void TSqlParams::Remove(const QString& name)
     const int index = IndexOf(name);
     if (index >= 0)
         FItems.erase(FItems.begin() + index);
+}
+
+void CheckBindableValue(const QString& AName, const QVariant& AValue)
+{
+    const int type = AValue.typeId();
+    if (type != QMetaType::QString && type != QMetaType::QByteArray)
+        return;
+    if (type == QMetaType::QByteArray)
+        return; // binary values are bound as such
+    if (AValue.toString().contains(QChar(0)))
+        throw EOrvantaException(QStringLiteral("TSqlParams"), QStringLiteral("Bind"),
+                                QStringLiteral("The text for %1 holds a NUL character, which cannot be stored").arg(AName));
+}
+
+void CheckSingleStatement(const QString& AMethod, const QString& ASql)
+{
+    const qsizetype n = ASql.size();
+    bool ended = false; // a ";" was seen at the statement level
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = ASql[i];
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('-') && i + 1 < n && ASql[i + 1] == QLatin1Char('-')) {
+            while (i < n && ASql[i] != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && ASql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = ASql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (ended)
+            throw EOrvantaException(QStringLiteral("TBaseQuery"), AMethod,
+                                    QStringLiteral("A second statement is not allowed here: %1").arg(ASql));
+        if (c == QLatin1Char(';')) {
+            ended = true;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            const qsizetype end = ASql.indexOf(close, i + 1);
+            i = end < 0 ? n : end; // a doubled quote simply starts the next quoted part
+        } else if (c == QLatin1Char('$')) {
+            // A dollar-quoted body: $tag$ ... $tag$.
+            qsizetype j = i + 1;
+            while (j < n && (ASql[j].isLetterOrNumber() || ASql[j] == QLatin1Char('_')))
+                ++j;
+            if (j < n && ASql[j] == QLatin1Char('$') && (j == i + 1 || !ASql[i + 1].isDigit())) {
+                const QString tag = ASql.mid(i, j - i + 1);
+                const qsizetype end = ASql.indexOf(tag, j + 1);
+                i = end < 0 ? n : end + tag.size() - 1;
+            }
+        }
+    }
 }

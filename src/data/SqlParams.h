@@ -9,6 +9,16 @@
 // Whether the statement refers to the parameter :name (the whole name).
 bool SqlUsesParam(const QString& sql, const QString& name);
 
+// Raises EOrvantaException for a text value holding a NUL character: PostgreSQL
+// cannot store one and SQLite would keep it where other programs cut the text, so
+// both engines refuse it alike before the statement runs.
+void CheckBindableValue(const QString& AName, const QVariant& AValue);
+
+// Raises EOrvantaException when ASql holds a second statement after a ";" (outside
+// quotes, comments and dollar-quoted bodies): a fragment set from outside must never
+// add a statement of its own. AMethod names the setter.
+void CheckSingleStatement(const QString& AMethod, const QString& ASql);
+
 class TSqlParams {
 public:
     void Set(const QString& name, const QVariant& value);

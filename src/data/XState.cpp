@@ -114,6 +114,19 @@ void TXState::Drop(TDbState* AState, bool ACommit, bool AKeepConnection)
         std::rethrow_exception(failure);
 }
 
+void TXState::DropAfterFailure(TDbState* AState, const QString& AMethod) noexcept
+{
+    try {
+        Drop(AState, false);
+    } catch (const std::exception& e) {
+        try {
+            DataLogError(AMethod, QStringLiteral("The roll-back after the error failed too: %1").arg(QString::fromUtf8(e.what())));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+}
+
 TDbState* TXState::GetDefaultState()
 {
     return Pool().Get(daptDbx, true);
@@ -140,11 +153,7 @@ TXStateGuard::~TXStateGuard()
 {
     if (!FState)
         return;
-    try {
-        TXState::Drop(FState, false);
-    } catch (const std::exception& e) {
-        DataLogError(QStringLiteral("TXStateGuard.Rollback"), QString::fromUtf8(e.what()));
-    }
+    TXState::DropAfterFailure(FState, QStringLiteral("TXStateGuard.Rollback"));
 }
 
 void TXStateGuard::Commit()

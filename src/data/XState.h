@@ -24,6 +24,10 @@ public:
     // transaction and hands the state back, unless AKeepConnection. A failed commit
     // is rolled back and reported after the state went back.
     static void Drop(TDbState* AState, bool ACommit, bool AKeepConnection = false);
+    // Drop without commit for a unit of work that failed: a roll-back that fails
+    // too is logged beside the first error and never raised, so the first error is
+    // the one the caller passes on.
+    static void DropAfterFailure(TDbState* AState, const QString& AMethod) noexcept;
     // The shared read-only state of the calling thread.
     static TDbState* GetDefaultState();
     static bool GetDefaultStateAssigned();

@@ -1,7 +1,7 @@
 #include "numbers/CentralOfficeSMX.h"
 
+#include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
-#include "numbers/SharedHotels.h"
 
 bool TCentralOfficeSMX::BookkeepingPerHotel(int ACustomerNumber)
 {
@@ -32,7 +32,7 @@ int TCentralOfficeSMX::HotelNumberLocal()
 {
     if (CentralBookingType() != cotMPMS)
         return 0;
-    for (const THotel& hotel : TSharedHotels::Hotels())
+    for (const THotelRow& hotel : THotelList::Hotels())
         if (hotel.LocalHotel)
             return hotel.HotelNumber;
     return 0;

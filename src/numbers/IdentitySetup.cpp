@@ -2,8 +2,8 @@
 
 #include "numbers/SeriesLayout.h"
 #include "numbers/SeriesRows.h"
-#include "numbers/SharedHotels.h"
-
+#include "settings/HotelList.h"
+#include "types/ChosenType.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ QString SelectionSQL()
                               "CASE WHEN %1.HotelCustomerNumber = -1 THEN NULL ELSE Customer.LastName END AS LastName, "
                               "Customer.HotelNumber, %1.HotelCustomerNumber FROM %1 "
                               "LEFT JOIN Customer ON Customer.%2 = %1.HotelCustomerNumber "
-                              "AND Customer.CustomerTypeNumber = 7 AND Customer.MarkAsDeleted = 0 "
+                              "AND %4 AND Customer.MarkAsDeleted = 0 "
                               "WHERE %3 AND %1.FkDepartment = -1")
-            .arg(table, join, where);
+            .arg(table, join, where, HotelKindCondition());
     };
     return part(QStringLiteral("IdentityInvoice"), QStringLiteral("CustomerNumber"),
                 QStringLiteral("IdentityInvoice.DBTableName IN ('BILLIDENTITY', 'INVOICEIDENTITY')"))
@@ -66,7 +66,7 @@ int TIdentityMX::GetLowestPossible(TIdentityType AIdentityType, int AHotelCustom
 bool TIdentityMX::RefreshData(TDbState* AState, TIdentityTypeSet ASet)
 {
     SetState(AState);
-    TSharedHotels::Reset(); // a hotel saved a moment ago belongs to the list
+    THotelList::Reset(); // a hotel saved a moment ago belongs to the list
     if (!FSelection) {
         FSelection = std::make_unique<TExtQuery>(AState, QStringLiteral("TIdentityFX"));
     } else {
@@ -88,7 +88,7 @@ bool TIdentityMX::RefreshData(TDbState* AState, TIdentityTypeSet ASet)
                     FFold.Include(type);
             continue;
         }
-        for (const THotel& hotel : TSharedHotels::Hotels()) {
+        for (const THotelRow& hotel : THotelList::Hotels()) {
             const int key = KeyedByHotelNumber(type) ? hotel.HotelNumber : hotel.CustomerNumber;
             if (rows.Locate(QStringLiteral("DBTableName;HotelCustomerNumber"), {series, key}, true))
                 continue;

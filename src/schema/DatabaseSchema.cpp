@@ -12,6 +12,7 @@
 #include "schema/fx/BasePersonelHotelXTabFX.h"
 #include "schema/fx/BaseSystemFX.h"
 #include "schema/procedures/ReservationExternalReference.h"
+#include "types/ChosenType.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -29,7 +30,6 @@ constexpr int kMaxIdentifier = 63;
 constexpr int kUpdateLockTimeOut = 60000;
 
 // Customer types and user groups as the rest of the system stores them.
-constexpr int kCustomerTypeSalesChannel = 7; // sales channels, among them the chain's hotels
 constexpr int kUserGroupSupervisor = 2;
 constexpr int kUserTypeOrdinary = 1;
 
@@ -130,8 +130,8 @@ int FreeNumber(TDbState& state, const QString& table, const QString& column, int
 void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
 {
     int hotel = ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT MIN(CustomerNumber) "
-                                                "FROM Customer WHERE CustomerTypeNumber = %1")
-                                     .arg(kCustomerTypeSalesChannel));
+                                                "FROM Customer WHERE %1")
+                                     .arg(HotelKindCondition()));
     if (hotel == 0) {
         hotel = FreeNumber(state, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
                            TDatabaseSchema::FirstHotelCustomerNumber);
@@ -141,7 +141,7 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
         TBaseCustomerFX customer(&state, kClass);
         customer.Insert();
         customer.Properties().SetCustomerNumber(hotel);
-        customer.Properties().SetCustomerTypeNumber(kCustomerTypeSalesChannel);
+        customer.Properties().SetCustomerTypeNumber(ctHotelKind);
         customer.Properties().SetHotelNumber(TDatabaseSchema::FirstHotelNumber);
         customer.Properties().SetLocalHotel(true);
         customer.Properties().SetLASTNAME(QStringLiteral("Hotel"));
@@ -329,6 +329,9 @@ std::vector<TSchemaMigration> MakeMigrations()
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
                                       QStringLiteral("SearchKey"));
          }},
+        // Databases made before the customer register's functions existed.
+        {9, QStringLiteral("CUSTOMER_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the customer register"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }},
     };
 }
 
@@ -343,6 +346,12 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 {
     static const std::vector<TSchemaMigration> migrations = MakeMigrations();
     return migrations;
+}
+
+bool TDatabaseSchema::UpToDate()
+{
+    TDbState* reader = TXState::GetDefaultState();
+    return Pending(reader).isEmpty();
 }
 
 QStringList TDatabaseSchema::Pending(TDbState* AState)
@@ -361,15 +370,12 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
     if (!AState->Writeable() || !AState->InTransaction())
         throw EOrvantaException(kClass, QStringLiteral("Update"),
                                 QStringLiteral("The schema is changed only in a unit of work"));
+    // Another workstation updating at the same time waits here for it to end,
+    // then sees its record and skips what it did. The lock comes first: even the
+    // record's table is made under it.
+    TMSSQLRDBFX::LockSchema(AState);
     QStringList done;
     TMSSQLRDBFX::MakeScriptList(AState, done);
-    // Another workstation updating at the same time waits here for it to end,
-    // then sees its record and skips what it did.
-    const QString lock = AState->Dialect().LockTableSQL(TMSSQLRDBFX::ScriptsOnceDef().TableName);
-    if (!lock.isEmpty()) {
-        AState->Execute(QStringLiteral("/*TDatabaseSchema.Update*/") + lock);
-        TMSSQLRDBFX::MakeScriptList(AState, done);
-    }
     QStringList run;
     for (const TSchemaMigration& migration : Migrations()) {
         if (done.contains(migration.ScriptName()))
@@ -388,6 +394,10 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
 
 QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
 {
+    // An up-to-date database is only read: no write lock is taken, so a start
+    // never waits for another program's writer.
+    if (UpToDate())
+        return {};
     const QString name = QStringLiteral("TDatabaseSchema.Update");
     TDbState* state = TXState::Get(name, nullptr, false);
     QStringList run;
@@ -396,7 +406,8 @@ QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
         TXState::Get(name, state, true);
         run = Update(state, progress);
     } catch (...) {
-        TXState::Drop(state, false);
+        // The error that stopped the update is the one to report.
+        TXState::DropAfterFailure(state, name);
         throw;
     }
     TXState::Drop(state, true);

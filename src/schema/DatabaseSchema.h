@@ -46,8 +46,11 @@ public:
     // The same in a unit of work of its own, committed when every migration
     // succeeded and rolled back otherwise.
     static QStringList Update(const TSchemaProgress& progress = {});
-    // The script names of the migrations not yet recorded.
+    // The script names of the migrations not yet recorded (all of them when the
+    // record's table is missing and AState may not create it).
     static QStringList Pending(TDbState* AState);
+    // Whether every migration is recorded, read on the read-only default state.
+    static bool UpToDate();
 
     // The catalogue step: creates the catalogue's tables that are missing, with
     // their keys, and adds the columns missing from existing tables. Returns the

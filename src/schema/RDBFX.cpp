@@ -117,6 +117,21 @@ TVersionNumber TMSSQLRDBFX::GetMSSQLVersionNew(TDbState* AState)
     return version;
 }
 
+void TMSSQLRDBFX::LockSchema(TDbState* AState)
+{
+    const QString lock = AState->Dialect().KeyLockSQL();
+    if (lock.isEmpty())
+        return;
+    // The other program may be in the middle of a whole creation.
+    constexpr int kSchemaLockWait = 120000;
+    if (AState->LockTimeOut() < kSchemaLockWait)
+        AState->SetLockTimeOut(kSchemaLockWait);
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TMSSQLRDBFX.LockSchema*/") + lock);
+    q.CommandParams().Set(QStringLiteral("pLockKey"), QStringLiteral("vendrix.schema"));
+    q.Open();
+}
+
 bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
 {
     if (ParamValue(AParams, QStringLiteral("Provider")).compare(QLatin1String("postgres"), Qt::CaseInsensitive) != 0)
@@ -124,11 +139,19 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
     const QString name = ParamValue(AParams, QStringLiteral("Database")).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     if (name.isEmpty())
         throw EOrvantaException(kClass, QStringLiteral("CreateDatabaseIfMissing"), QStringLiteral("No database named"));
+    if (name.toUtf8().size() > MaxPostgresNameBytes)
+        throw EOrvantaException(kClass, QStringLiteral("CreateDatabaseIfMissing"),
+                                QStringLiteral("The database name %1 is longer than %2 bytes; PostgreSQL would cut it")
+                                    .arg(name)
+                                    .arg(MaxPostgresNameBytes));
     QStringList params = AParams;
     SetParamValue(params, QStringLiteral("Database"), QStringLiteral("postgres"));
     std::unique_ptr<TDbState> server = CreateDbState(QStringLiteral("postgres"));
     server->SetupConnection(QStringLiteral("CreateDatabase"), params, false);
     server->SetConnected(true);
+    // Two creators at once take turns: the second finds the database made. The
+    // lock is the session's and ends with the connection.
+    server->Execute(QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT pg_advisory_lock(hashtext('vendrix.create-database'))"));
     TBaseQuery exists(server.get());
     exists.SetCommand(QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT COUNT(*) FROM pg_database "
                                      "WHERE datname = :pName"));

@@ -41,6 +41,13 @@ public:
     // (PostgreSQL; an SQLite file comes into being when it is opened). Connects
     // to the server's maintenance database for that. Gives whether it created.
     static bool CreateDatabaseIfMissing(const QStringList& AParams);
+    // Makes concurrent changes of the schema (and of what creation stores) take
+    // turns until AState's transaction ends: the second waits, then finds the work
+    // done (waiting up to two minutes). Nothing on SQLite, where a writer holds the
+    // only write lock anyway.
+    static void LockSchema(TDbState* AState);
+    // The longest name PostgreSQL keeps (bytes); a longer one would be cut.
+    static constexpr int MaxPostgresNameBytes = 63;
 
     static void CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfNotExists = false);
     static void DeleteTable(TDbState* AState, const QString& AName);

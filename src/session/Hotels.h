@@ -1,8 +1,10 @@
 #pragma once
-// Lookups of the chain's hotels: each hotel is a customer row (type 7) with a
-// hotel number and a customer number. Unknown hotels give empty text or -1.
+// Lookups of the chain's hotels: each hotel is a customer row with a hotel number
+// and a customer number, read from the one hotel list (settings/HotelList.h) that
+// the customer register keeps. Unknown hotels give empty text or -1.
 
-#include "data/BaseQuery.h"
+#include "data/DataSet.h"
+#include "settings/HotelList.h"
 
 #include <QString>
 #include <memory>
@@ -13,12 +15,15 @@ QString HotelName(int AHotelNumber, bool ARelaxed = false);
 QString HotelNames(const QString& ADelimiter);
 int CustomerNumberFromHotelNumber(int AHotelNumber);
 int HotelNumberByCustomerNumber(int ACustomerNumber);
-// Every hotel of the chain (all Customer columns, deleted hotels left out), in the
-// order of the setting hsSortHotelList: by number, by name or as stored.
-std::unique_ptr<TBaseQuery> SharedHotels();
-// The hotels the logged-in user may work in, in the same order; none when nobody
+// Every hotel of the chain, in the hotel list's order (deleted hotels left out).
+QList<THotelRow> Hotels();
+// The hotels the signed-in user may work in, in the same order; none when nobody
 // is signed in.
-std::unique_ptr<TBaseQuery> SharedHotelsLogin();
+QList<THotelRow> UserHotels();
+// The same as rows for pickers and hotel boxes: CustomerNumber, HotelNumber,
+// LocalHotel, FIRSTNAME, LASTNAME, COMPANYNUMBER and ColourSetting.
+std::unique_ptr<TRowSet> SharedHotels();
+std::unique_ptr<TRowSet> SharedHotelsLogin();
 // Whether hotel lists offer "<All>": the user may work in every hotel and there
 // is more than one.
 bool ShowAllInHotelList();

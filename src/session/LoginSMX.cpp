@@ -110,6 +110,14 @@ TLoginSMX* GetLoginSMX()
     return instance;
 }
 
+namespace {
+// The name a failed login is logged under: a name that is no user's may be a
+// password typed into the wrong field, so it is masked.
+QString LoggedUserName(const QString& AUserName, bool AKnown)
+{
+    return AKnown ? AUserName.trimmed() : QStringLiteral("******** (no such user)");
+}
+} // namespace
 
 
 TLoginSMX::TLoginSMX() : FOwnerThread(std::this_thread::get_id())
@@ -250,7 +258,8 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
         if (GetGlobalLog())
             Log().Add(letError, kClass + QStringLiteral("CanLogin Exception"),
                       QStringLiteral("UserID;PK_Department;HotelNumber;Exception"),
-                      {TVarRec(AUserName), TVarRec(APK_Department), TVarRec(AHotelNumber), TVarRec(e.Message())},
+                      {TVarRec(LoggedUserName(AUserName, ARow.Found)), TVarRec(APK_Department), TVarRec(AHotelNumber),
+                       TVarRec(e.Message())},
                       ppsBasic);
         return erUnspecifiedError;
     }
@@ -322,7 +331,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".Login failed"),
                       QStringLiteral("UserName;PK_Department;HotelNumber;Result"),
-                      {TVarRec(AUserName), TVarRec(APK_Department), TVarRec(AHotelNumber), TVarRec(int(r))},
+                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(APK_Department), TVarRec(AHotelNumber),
+                       TVarRec(int(r))},
                       ppsBasic);
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return r;

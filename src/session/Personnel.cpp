@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "data/BaseQuery.h"
+#include "session/Hotels.h"
 
 #include <mutex>
 
@@ -99,13 +100,17 @@ bool TPersonelAccessFX::CopyDefault(TDbState* AState, int AId, int AHotelId)
         "/*TPersonelAccessFX.InsertFromDefaultSQL*/SELECT MIN(P.UserIDNumber) FROM Personel P"
         " JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
         " JOIN Departments D ON D.PK_Department = X.FK_Department"
-        " JOIN Customer C ON C.HotelNumber = D.HotelNumber AND C.CustomerTypeNumber = 7"
         " WHERE P.UserTypeNumber = :UserType AND COALESCE(P.ActivePerson, 1) = 1"
-        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0 AND C.CustomerNumber = :Hotel"));
+        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0 AND D.HotelNumber = :HotelNumber"));
     source.CommandParams().Set(QStringLiteral("UserType"), int(utHotel));
-    source.CommandParams().Set(QStringLiteral("Hotel"), AHotelId);
-    source.Open();
-    const QVariant hotelUser = source.Eof() ? QVariant() : source.FieldValue(0);
+    // Departments name their hotel by hotel number; the hotel list translates.
+    const int hotelNumber = THotelSMX::HotelNumberByCustomerNumber(AHotelId);
+    source.CommandParams().Set(QStringLiteral("HotelNumber"), hotelNumber);
+    QVariant hotelUser;
+    if (hotelNumber >= 0) {
+        source.Open();
+        hotelUser = source.Eof() ? QVariant() : source.FieldValue(0);
+    }
     if (hotelUser.isNull()) {
         // Without a hotel user there is nothing to copy; removing the user's rows
         // would leave every function open to the user.

@@ -2,6 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "data/XState.h"
+#include "schema/RDBFX.h"
 #include "settings/HotelSetupMX.h"
 
 namespace {
@@ -272,10 +273,11 @@ THotelSetup_DefaultValuesFX::THotelSetup_DefaultValuesFX(TDbState* AState) : TBa
 {
 }
 
-bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
+namespace {
+
+QString StoredDefaults(TDbState* AState)
 {
-    TXStateGuard work(QStringLiteral("StoreHotelSetup_DefaultValues"));
-    TBaseQuery read(work.State());
+    TBaseQuery read(AState);
     read.SetCommand(QStringLiteral("/*THotelSetup_DefaultValuesFX.StoreDefaultValues*/"
                                    "SELECT Number, SearchKey, DefaultValue FROM HotelSetup_DefaultValues ORDER BY Number"));
     read.Open();
@@ -283,6 +285,13 @@ bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
     for (; !read.Eof(); read.Next())
         stored += read.FieldByName(QStringLiteral("Number")).toString() + read.FieldByName(QStringLiteral("SearchKey")).toString()
                   + read.FieldByName(QStringLiteral("DefaultValue")).toString();
+    return stored;
+}
+
+} // namespace
+
+bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
+{
     // The table keys settings by enumeration name, also where a setting has a
     // search key of its own.
     QString program;
@@ -290,7 +299,13 @@ bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
         const auto setting = static_cast<TSetting>(i);
         program += QString::number(i) + TSettingsTable::Name(setting).mid(2) + TSettingsTable::Record(setting).Default;
     }
-    if (stored == program) {
+    // Defaults that are stored already are only read: no write lock is taken.
+    if (StoredDefaults(TXState::GetDefaultState()) == program)
+        return false;
+    TXStateGuard work(QStringLiteral("StoreHotelSetup_DefaultValues"));
+    // Two programs storing at once take turns; the second finds them stored.
+    TMSSQLRDBFX::LockSchema(work.State());
+    if (StoredDefaults(work.State()) == program) {
         work.Rollback();
         return false;
     }

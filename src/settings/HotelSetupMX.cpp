@@ -7,6 +7,7 @@
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "schema/fx/BaseLogOrvantaFX.h"
+#include "settings/HotelList.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/SettingValue.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
@@ -154,16 +155,6 @@ public:
         std::lock_guard lock(FHookLock);
         return FCurrentHotelSource;
     }
-    void SetHotelListSource(std::function<QList<int>()> source)
-    {
-        std::lock_guard lock(FHookLock);
-        FHotelListSource = std::move(source);
-    }
-    std::function<QList<int>()> HotelListSource() const
-    {
-        std::lock_guard lock(FHookLock);
-        return FHotelListSource;
-    }
 
 private:
     mutable std::shared_mutex FLock;
@@ -178,7 +169,6 @@ private:
     mutable std::mutex FHookLock;
     std::function<TSettingsUser()> FUserSource;
     std::function<int()> FCurrentHotelSource;
-    std::function<QList<int>()> FHotelListSource;
 };
 
 const TSettingRecord& Rec(TSetting setting)
@@ -472,24 +462,10 @@ int THotelSetupMX::CurrentHotel()
     return source ? source() : 0;
 }
 
-void THotelSetupMX::SetHotelListSource(std::function<QList<int>()> ASource)
-{
-    TSettingsStore::Shared().SetHotelListSource(std::move(ASource));
-}
-
 QList<int> THotelSetupMX::Hotels()
 {
-    if (const auto source = TSettingsStore::Shared().HotelListSource())
-        return source();
-    const bool byName = GetSettingInt(hsSortHotelList, 0) == 1;
-    TBaseQuery q;
-    q.SetCommand(byName ? QStringLiteral("/*TCustomerFX.SharedHotels*/SELECT CustomerNumber FROM Customer"
-                                         " WHERE CustomerTypeNumber = 7 ORDER BY LASTNAME, CustomerNumber")
-                        : QStringLiteral("/*TCustomerFX.SharedHotels*/SELECT CustomerNumber FROM Customer"
-                                         " WHERE CustomerTypeNumber = 7 ORDER BY HotelNumber, CustomerNumber"));
-    q.Open();
     QList<int> hotels;
-    for (; !q.Eof(); q.Next())
-        hotels << q.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+    for (const THotelRow& hotel : THotelList::Hotels())
+        hotels << hotel.CustomerNumber;
     return hotels;
 }

@@ -75,9 +75,7 @@ public:
     // is signed in). The login registers the source.
     static void SetCurrentHotelSource(std::function<int()> ASource);
     static int CurrentHotel();
-    // The chain's hotels (hotel customer numbers) in the order of the shared hotel
-    // list. The customer register may register its own list; by default the hotel
-    // customers (customer type 7) are read, ordered as hsSortHotelList says.
-    static void SetHotelListSource(std::function<QList<int>()> ASource);
+    // The chain's hotels (hotel customer numbers) in the order of the hotel list
+    // (settings/HotelList.h).
     static QList<int> Hotels();
 };

@@ -5,6 +5,8 @@
 
 #include "core/EnumSet.h"
 
+#include <QString>
+
 enum TChosenType {
     ctDummy,
     ctGuest,
@@ -19,3 +21,11 @@ enum TChosenType {
 };
 
 using TChosenTypeSet = TEnumSet<TChosenType>;
+
+// The kind every hotel of the chain is stored with. A hotel row is a live
+// customer of this kind with a hotel number above 0 or the local-hotel mark.
+constexpr TChosenType ctHotelKind = ctSalesChannel;
+
+// The condition that a row of Customer (under the table name or alias given) is
+// of the hotels' kind: the one place that writes that kind into a statement.
+QString HotelKindCondition(const QString& ACustomerAlias = QStringLiteral("Customer"));

@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
+#include <sys/file.h>
 
 namespace {
 
@@ -37,6 +39,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FDir.isValid());
+        // The fallback file of a log that cannot write its own lives in the data folder.
+        qputenv("ORVANTA_HOME", QFile::encodeName(FDir.path() + QStringLiteral("/home")));
         Now = At(2026, 5, 17, 10, 15, 2, 347);
         SetLogClock(&TestClock);
     }
@@ -44,6 +48,8 @@ protected:
     {
         SetLogClock(nullptr);
         FreeGlobalLog();
+        TLogThread::SetRetryInterval(std::chrono::seconds(30));
+        qunsetenv("ORVANTA_HOME");
     }
 
     QString Folder() const { return FDir.path() + QStringLiteral("/logs"); }
@@ -210,18 +216,73 @@ TEST_F(LogFileTest, ManyThreadsLoggingAtOnceLoseNothingAndNeverMixLines)
             ASSERT_EQ(seen[t][i], 1) << "T" << t << "-" << i;
 }
 
-TEST_F(LogFileTest, AWriterThatCannotWriteEndsAndTheLogDropsEntries)
+TEST_F(LogFileTest, AFolderThatCannotBeMadeSendsEntriesToTheFallbackFile)
 {
     auto log = TillLog();
     TFileCL::SaveBytesToFile("a file, not a folder", FDir.path() + QStringLiteral("/blocked"));
     log->SetFilePath(FDir.path() + QStringLiteral("/blocked/sub"));
-    log->Add(letInfo, QStringLiteral("lost"));
+    log->Add(letInfo, QStringLiteral("kept"));
     for (int i = 0; i < 500 && log->WriterEndReason().isEmpty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(log->WriterEndReason(), QStringLiteral("TLogThread.Execute.LogFileOpen: Could not force directories; ")
                                           + FDir.path() + QStringLiteral("/blocked/sub/"));
-    log->Add(letInfo, QStringLiteral("dropped"));
-    log.reset(); // must not wait for a writer that is gone
+    log->Add(letInfo, QStringLiteral("kept too"));
+    log.reset();
+    const QByteArray fallback = ReadAll(TLogThread::FallbackFileName());
+    EXPECT_EQ(fallback.count("cannot be written"), 1) << fallback.constData();
+    EXPECT_TRUE(fallback.contains(": kept\n")) << fallback.constData();
+    EXPECT_TRUE(fallback.contains(": kept too\n")) << fallback.constData();
+    EXPECT_EQ(QFile::permissions(TLogThread::FallbackFileName()) & 0x0077, 0);
+}
+
+TEST_F(LogFileTest, ADayFileThatCannotBeOpenedIsTriedAgainAndWrittenOnceItCan)
+{
+    // A folder in the day file's place: the file cannot be opened.
+    ASSERT_TRUE(QDir().mkpath(TillFile("20260517")));
+    TLogThread::SetRetryInterval(std::chrono::milliseconds(0));
+    auto log = TillLog();
+    log->Add(letInfo, QStringLiteral("while blocked"));
+    for (int i = 0; i < 500 && log->WriterEndReason().isEmpty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(log->WriterEndReason().contains(QStringLiteral("Cannot open"))) << log->WriterEndReason().toStdString();
+    ASSERT_TRUE(QDir(TillFile("20260517")).removeRecursively());
+    log->Add(letInfo, QStringLiteral("after"));
+    log.reset();
+    const QByteArray fallback = ReadAll(TLogThread::FallbackFileName());
+    EXPECT_TRUE(fallback.contains("while blocked\n")) << fallback.constData();
+    EXPECT_TRUE(fallback.contains("is written again")) << fallback.constData();
+    const QByteArray own = ReadAll(TillFile("20260517"));
+    EXPECT_TRUE(own.endsWith("after\n")) << own.constData();
+    EXPECT_FALSE(own.contains("while blocked")) << own.constData();
+    EXPECT_EQ(QFile::permissions(TillFile("20260517")) & 0x0077, 0);
+}
+
+TEST_F(LogFileTest, AStalledWriterNeverHoldsUpTheProgramAndCountsWhatItDropped)
+{
+    auto log = TillLog();
+    log->Add(letInfo, QStringLiteral("first"));
+    log.reset();
+    // Another program holds the day file's lock: the writer waits for it.
+    QFile other(TillFile("20260517"));
+    ASSERT_TRUE(other.open(QIODevice::Append));
+    ASSERT_EQ(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
+    log = TillLog();
+    constexpr int total = int(TLogThread::QueueCapacity) + 50000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < total; ++i)
+        log->Add(letInfo, QStringLiteral("n"));
+    EXPECT_LT(timer.elapsed(), 3000);
+    ::flock(other.handle(), LOCK_UN);
+    log.reset();
+    const QByteArray text = ReadAll(TillFile("20260517"));
+    const QRegularExpression note(QStringLiteral("(\\d+) log entries were dropped"));
+    // Each stall notes its own count.
+    int dropped = 0;
+    for (auto it = note.globalMatch(QString::fromUtf8(text)); it.hasNext();)
+        dropped += it.next().captured(1).toInt();
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(dropped + text.count(": n\n"), total);
 }
 
 TEST_F(LogFileTest, OldFilesGoToTheTrashAndTheMirrorShowsWhatItAsksFor)

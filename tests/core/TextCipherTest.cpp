@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +100,7 @@ TEST(TextCipher, KeysComeFromTheKeyFileOrKeepTheirDefaults)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Cipher]\n# the installation's key\nCurrentKey=new key, with = and \"quotes\"\n");
     file.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     const TCipherKeys keys = TCipherKeys::Load(path);
     EXPECT_EQ(keys.Current, QString("new key, with = and \"quotes\""));
     EXPECT_EQ(keys.Legacy, defaults.Legacy);
@@ -110,4 +112,99 @@ TEST(TextCipher, KeysComeFromTheKeyFileOrKeepTheirDefaults)
     qputenv("ORVANTA_HOME", "/srv/orvanta");
     EXPECT_EQ(TCipherKeys::KeyFilePath(), QString("/srv/orvanta/keys/cipher.ini"));
     qunsetenv("ORVANTA_HOME");
+}
+
+namespace {
+
+// A key file with the current key "own" in a folder of the test's own.
+QString OwnKeyFile(const QTemporaryDir& dir, const char* name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("CurrentKey=own\n");
+    return path;
+}
+
+} // namespace
+
+TEST(TextCipher, AKeyFileThatCannotBeUsedIsRefusedNeverReplacedByTheBuiltInKeys)
+{
+    QTemporaryDir dir;
+    const QString path = OwnKeyFile(dir, "cipher.ini");
+    struct Case {
+        QFile::Permissions Mode;
+        bool Shared;
+        const char* Error; // empty: the file's keys
+    };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const Case cases[] = {
+        {owner, false, ""},
+        {owner | QFile::ReadGroup, false, "can be read by other users (mode 0640)"},
+        {owner | QFile::ReadOther, false, "can be read by other users (mode 0604)"},
+        {owner | QFile::ReadGroup | QFile::ReadOther, true, ""},
+        {QFile::WriteOwner, false, "cannot read"},
+    };
+    for (const Case& c : cases) {
+        QFile::setPermissions(path, c.Mode);
+        TCipherKeys::SetSharedKeyFileAllowed(c.Shared);
+        const bool unreadable = !(c.Mode & QFile::ReadOwner) && geteuid() == 0;
+        if (unreadable)
+            continue; // root reads every file
+        if (*c.Error == 0) {
+            EXPECT_EQ(TCipherKeys::Load(path).Current, QString("own"));
+            continue;
+        }
+        try {
+            TCipherKeys::Load(path);
+            ADD_FAILURE() << "taken: " << c.Error;
+        } catch (const EOrvantaException& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.Error))) << e.Message().toStdString();
+        }
+    }
+    TCipherKeys::SetSharedKeyFileAllowed(false);
+    // A folder where the file should be cannot be read either.
+    QDir().mkpath(dir.filePath("folder.ini"));
+    EXPECT_THROW(TCipherKeys::Load(dir.filePath("folder.ini")), EOrvantaException);
+}
+
+namespace {
+
+// Enciphering with the installed keys raises as well when they cannot be read.
+bool EncryptTextOrRaise()
+{
+    try {
+        EncryptText(QStringLiteral("4571123456789010"), TCipherKeys::Installed().Current);
+    } catch (const EOrvantaException&) {
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The installed keys are read once per process, so each case runs in a child.
+TEST(TextCipher, OnlyAnInstallationWithoutAKeyFileUsesTheBuiltInKeys)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    const QString shared = OwnKeyFile(dir, "shared.ini");
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    auto installed = [&](const QString& keyFile, const QString& home) {
+        qunsetenv("ORVANTA_CIPHER_KEYFILE");
+        if (!keyFile.isEmpty())
+            qputenv("ORVANTA_CIPHER_KEYFILE", QFile::encodeName(keyFile));
+        qputenv("ORVANTA_HOME", QFile::encodeName(home));
+        try {
+            const bool builtIn = TCipherKeys::Installed().Current == TCipherKeys::Defaults().Current;
+            _exit(builtIn && TCipherKeys::StartNotice().contains(QStringLiteral("built into the program")) ? 10 : 11);
+        } catch (const EOrvantaException&) {
+            _exit(EncryptTextOrRaise() && TCipherKeys::StartNotice().contains(QStringLiteral("neither")) ? 20 : 21);
+        }
+    };
+    // Never had a key file: the built-in keys, and the start says so.
+    EXPECT_EXIT(installed(QString(), dir.filePath("empty-home")), ::testing::ExitedWithCode(10), "");
+    // A configured file that is missing, or readable by others: an error, every time.
+    EXPECT_EXIT(installed(dir.filePath("missing.ini"), dir.path()), ::testing::ExitedWithCode(20), "");
+    EXPECT_EXIT(installed(shared, dir.path()), ::testing::ExitedWithCode(20), "");
 }

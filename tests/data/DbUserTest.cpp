@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,4 +108,78 @@ TEST(DbUser, SyncReusesAnAgreeingSetAndAddsOtherwise)
     EXPECT_EQ(users.IndexOfDbUser({"Database=a"}), 0);
     EXPECT_EQ(users.IndexOfDbUser({}), 1) << "empty parameters agree with the last set";
     EXPECT_EQ(users.IndexOfDbUser({"Database=A"}), -1) << "values compare with case";
+}
+
+TEST(DbUser, ValuesAreReadWholeAndSeparatorsBelongToThem)
+{
+    const TUserIdFile file = TUserIdFile::Parse(
+        "\xEF\xBB\xBF; a comment\r\n"
+        "[Database]\r\n"
+        "PassWord=se;cr,et=1\r\n"
+        "UserName =  till user  \n"
+        "DatabaseName=\"  spaced  \"\n"
+        "# another comment\n"
+        "[ Online ]\n"
+        "ServerName=a,b\n"
+        "broken line\n"
+        "=no name\n");
+    EXPECT_EQ(file.Value("Database/PassWord"), QString("se;cr,et=1"));
+    EXPECT_EQ(file.Value("database/password"), QString("se;cr,et=1")) << "names without case";
+    EXPECT_EQ(file.Value("Database/UserName"), QString("till user"));
+    EXPECT_EQ(file.Value("Database/DatabaseName"), QString("  spaced  "));
+    EXPECT_EQ(file.Value("Online/ServerName"), QString("a,b"));
+    EXPECT_FALSE(file.Contains("Database/Missing"));
+    EXPECT_EQ(file.Value("Database/Missing", "default"), QString("default"));
+}
+
+TEST(DbUser, AFileThatCannotBeTrustedOrReadIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserID.sys");
+    WriteFile(path, kPostgres.arg("h", "d"));
+    struct Case {
+        const char* What;
+        std::function<void()> Spoil;
+        const char* Reason;
+    };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const Case cases[] = {
+        {"writable by group", [&] { QFile::setPermissions(path, owner | QFile::WriteGroup | QFile::ReadGroup); },
+         "other users may change it (mode 0660)"},
+        {"writable by others", [&] { QFile::setPermissions(path, owner | QFile::WriteOther); }, "other users may change it"},
+        {"a folder", [&] { QFile::remove(path); QDir().mkpath(path); }, "not a regular file"},
+        {"missing", [&] { QDir(path).removeRecursively(); }, "No such file or directory"},
+        {"another owner", [&] {
+             WriteFile(path, kPostgres.arg("h", "d"));
+             if (::geteuid() == 0)
+                 (void)!::chown(QFile::encodeName(path).constData(), 65534, 65534);
+         }, "owned by another user (uid 65534)"},
+    };
+    for (const Case& c : cases) {
+        c.Spoil();
+        if (QByteArray(c.What) == "another owner" && ::geteuid() != 0)
+            continue; // only root can give a file away
+        TDbUserCollection users;
+        try {
+            users.ReadSettingsFile(QString(), path, ptNormal);
+            ADD_FAILURE() << c.What << " was taken";
+        } catch (const EOrvantaException& e) {
+            EXPECT_TRUE(e.Message().startsWith("TUserIdFile.Read: cannot read " + path + ": ")) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.Reason))) << c.What << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(DbUser, ARelativeDatabaseNameStaysInsideTheFolderOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("conf/UserID.sys");
+    for (const char* name : {"../outside.db", "sub/../../outside.db", "sub/../../conf2/x.db"}) {
+        WriteFile(path, QStringLiteral("[Database]\nDatabaseName=%1\n").arg(QString::fromLatin1(name)));
+        TDbUserCollection users;
+        EXPECT_THROW(users.ReadSettingsFile(QString(), path, ptNormal), EOrvantaException) << name;
+    }
+    WriteFile(path, QStringLiteral("[Database]\nDatabaseName=sub/../till.db\n"));
+    TDbUserCollection users;
+    EXPECT_EQ(users.ReadSettingsFile(QString(), path, ptNormal).DatabaseName(), QDir::cleanPath(dir.filePath("conf/till.db")));
 }

@@ -195,11 +195,14 @@ TEST(SqlComposer, CriteriaValuesAreBoundTypedAndOnlyWhereTheStatementUsesThem)
 
 TEST(SqlComposer, InListsRefuseAnythingButNumbers)
 {
-    for (const char* bad : {"1;DELETE FROM T", "1) OR (1=1", "1,2,x", "0x10"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Status", "1;DELETE FROM T"}, {"Status", "1) OR (1=1"}, {"Status", "1,2,x"}, {"Status", "0x10"},
+        {"Rate", "1.5,inf"}, {"Rate", "nan"}, {"Rate", "-inf"}, {"Rate", "1e999"}};
+    for (const auto& [column, bad] : cases) {
         Fixture f;
-        Set(f.c, "Status", bad);
-        Op(f.c, "Status", {oiwIN});
-        EXPECT_THROW(f.c.CreateSQL(), EOrvantaException) << bad;
+        Set(f.c, column, bad);
+        Op(f.c, column, {oiwIN});
+        EXPECT_THROW(f.c.CreateSQL(), EOrvantaException) << column << " " << bad;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "NumberSeriesFixture.h"
 #include "numbers/CentralOfficeSMX.h"
-#include "numbers/SharedHotels.h"
 #include "schema/defs/CustomerDef.h"
+#include "settings/HotelList.h"
 
 namespace {
 
@@ -77,6 +77,6 @@ TEST_F(CentralOffice, TheLocalHotelNumberComesFromTheHotelListOnlyForSeveralHote
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 0) << "no hotel is the local one";
     db.Exec("UPDATE Customer SET LocalHotel = 1 WHERE CustomerNumber = 1002");
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 0) << "the hotel list is kept until reset";
-    TSharedHotels::Reset();
+    THotelList::Reset();
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 2);
 }

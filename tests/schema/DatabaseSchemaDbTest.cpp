@@ -215,7 +215,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
                                 "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
                                 "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_CASELESS_TEXT",
-                                "MIGRATION0008_LOOKUP_INDEXES"}));
+                                "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

@@ -247,6 +247,26 @@ TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
     }
 }
 
+TEST_F(Login, AFailedLoginUnderANameThatIsNoUsersIsLoggedMasked)
+{
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    TLoginSMX login;
+    login.SetTerminal("TILL-8");
+    db.Exec("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('TILL-8', 0)");
+    // A password typed into the name field, and a known user with a wrong password.
+    EXPECT_NE(login.Login(afExecVendrix, "Pw-in-name-field", "x", dep1, 1), erNone);
+    EXPECT_NE(login.Login(afExecVendrix, "CLERK", "wrong", dep1, 1), erNone);
+    SetGlobalLog(nullptr);
+    QString all;
+    for (const auto& entry : log.Posted)
+        if (auto* v = dynamic_cast<const TParameterList*>(entry.get()))
+            v->AppendConstArray(all), all += v->Text + QLatin1Char('\n');
+    EXPECT_FALSE(all.contains("Pw-in-name-field", Qt::CaseInsensitive)) << all.toStdString();
+    EXPECT_TRUE(all.contains("no such user")) << all.toStdString();
+    EXPECT_TRUE(all.contains("CLERK")) << all.toStdString();
+}
+
 TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
 {
     TLoginSMX login;

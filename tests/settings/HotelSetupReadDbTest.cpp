@@ -168,12 +168,12 @@ TEST_F(HotelSetupRead, FirstHotelThatDiffersFromTheDefault)
 
     db.Exec("UPDATE HotelSetupValue SET KeyValue = '1'");
     THotelSetupTX::CacheClear(true);
-    THotelSetupMX::SetHotelListSource([] { return QList<int>{30, 10}; });
+    UseHotelList({30, 10});
     db.Exec("UPDATE HotelSetupValue SET KeyValue = '2' WHERE PK_ValueNumber = 3");
     EXPECT_EQ(THotelSetupTX::Setting(hsNoOfStars, 0, {shoBreakOnFirstDiffDefault}), "2") << "in the list's order";
     db.Exec("UPDATE HotelSetupValue SET KeyValue = '1'");
     EXPECT_EQ(THotelSetupTX::Setting(hsNoOfStars, 0, {shoBreakOnFirstDiffDefault}), "1") << "none differs: the last";
-    THotelSetupMX::SetHotelListSource([] { return QList<int>{}; });
+    UseHotelList({});
     EXPECT_EQ(THotelSetupTX::Setting(hsNoOfStars, 0, {shoBreakOnFirstDiffDefault}), "") << "no hotels";
 }
 
@@ -184,6 +184,7 @@ TEST_F(HotelSetupRead, DefaultHotelListIsTheHotelCustomersInTheChosenOrder)
     EXPECT_EQ(THotelSetupMX::Hotels(), (QList<int>{10, 20, 30, 5}));
     StoreGlobal(hsSortHotelList, "1");
     THotelSetupTX::CacheClear(true);
+    THotelList::Reset(); // the hotel list is read once and kept until reset
     EXPECT_EQ(THotelSetupMX::Hotels(), (QList<int>{5, 10, 20, 30}));
 }
 

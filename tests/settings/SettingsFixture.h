@@ -14,6 +14,7 @@
 #include "schema/defs/HotelSetup_DefaultValuesDef.h"
 #include "schema/defs/LogOrvantaDef.h"
 #include "schema/defs/SystemDef.h"
+#include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
@@ -48,13 +49,13 @@ protected:
             AddHotel(hotel * 10, hotel, QStringLiteral("Hotel %1").arg(hotel));
         THotelSetupTX::CacheClear(true);
         THotelSetupMX::SetUserSource([] { return TSettingsUser{true, kUser}; });
-        THotelSetupMX::SetHotelListSource({});
     }
 
     void TearDown() override
     {
         THotelSetupMX::SetUserSource({});
-        THotelSetupMX::SetHotelListSource({});
+        if (FRealHotelList)
+            THotelList::SetProvider(std::move(FRealHotelList));
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
@@ -65,6 +66,34 @@ protected:
         for (const auto& [name, value] : values)
             params.Set(name, value);
         return params;
+    }
+
+    // A hotel list of the given hotel customer numbers in place of the customer
+    // register's until the test ends.
+    void UseHotelList(const QList<int>& AHotels)
+    {
+        class TFixed final : public IHotelListProvider {
+        public:
+            explicit TFixed(const QList<int>& hotels) : FHotels(hotels) {}
+            QList<THotelRow> Hotels() override
+            {
+                QList<THotelRow> rows;
+                for (int hotel : FHotels) {
+                    THotelRow row;
+                    row.CustomerNumber = row.HotelNumber = hotel;
+                    rows << row;
+                }
+                return rows;
+            }
+            QList<THotelRow> LoginHotels() override { return Hotels(); }
+            void Reset() override {}
+
+        private:
+            QList<int> FHotels;
+        };
+        auto previous = THotelList::SetProvider(std::make_shared<TFixed>(AHotels));
+        if (!FRealHotelList)
+            FRealHotelList = std::move(previous);
     }
 
     void AddHotel(int customerNumber, int hotelNumber, const QString& name)
@@ -107,4 +136,7 @@ protected:
             out << q.value(0).toString();
         return out;
     }
+
+private:
+    std::shared_ptr<IHotelListProvider> FRealHotelList;
 };

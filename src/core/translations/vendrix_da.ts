@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>CustomerKL</name>
+    <message>
+        <source>Place</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation>Bed &amp; Breakfast</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation>Sommerhus</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>e-mailadresse</translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation>EAN-nr.</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Alle&gt;</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+</context>
+<context>
     <name>DateTimeKL</name>
     <message>
         <source>Monday</source>
@@ -1116,7 +1163,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hotel</translation>
     </message>
     <message>
         <source>Hotel number</source>
@@ -1315,7 +1362,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&lt;Alle&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>

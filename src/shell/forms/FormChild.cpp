@@ -38,7 +38,7 @@ void TFormChild::ApplyModuleColors()
 
 void TFormChild::UpdateHotelBox(const QList<TExtQueryAsStringsType>& ATypes, bool AIgnoreUserLogin)
 {
-    std::unique_ptr<TBaseQuery> hotels = AIgnoreUserLogin ? THotelSMX::SharedHotels() : THotelSMX::SharedHotelsLogin();
+    const std::unique_ptr<TRowSet> hotels = AIgnoreUserLogin ? THotelSMX::SharedHotels() : THotelSMX::SharedHotelsLogin();
     TValueList items;
     TToStringsParams params;
     params.DataSet = hotels.get();

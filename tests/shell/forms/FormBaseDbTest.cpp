@@ -10,6 +10,7 @@
 #include "data/StatePool.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "schema/DatabaseSchema.h"
+#include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 #include "session/LoginSMX.h"
 #include "shell/forms/FormChild.h"
@@ -223,6 +224,7 @@ TEST_F(FormBaseDb, TheHotelBoxShowsForSupervisorsOnlyWithTwoHotels)
         if (c.secondHotel && Scalar("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 1002") == 0)
             db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
                     "MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+        THotelList::Reset(); // whoever adds a hotel resets the hotel list
         GetLoginSMX()->Logout(false, false);
         ASSERT_EQ(SignIn(c.user), erNone) << c.user;
         TFormChild form;

@@ -1,0 +1,164 @@
+#pragma once
+// The business object of the Customer table: every party the suite deals with,
+// the chain's hotels among them (customers of the hotels' kind). Named selections
+// build the statement (the caller opens); class functions answer one question
+// about one customer on their own query; the two shared hotel lists translate
+// between hotel numbers and hotel customer numbers in memory.
+
+#include "data/DataSet.h"
+#include "schema/fx/BaseCustomerFX.h"
+#include "types/ChosenType.h"
+#include "types/ResultCodeFolio.h"
+
+#include <QStringList>
+#include <memory>
+
+enum THotelSortOrder { hsoNumber, hsoName };
+enum TCustomerColorNumber { ccnHotelNumber, ccnCustomerNumber };
+
+// The system colour of active captions, shown where a customer has no colour.
+constexpr quint32 clActiveCaption = 0xFF000002;
+
+struct TCustomerPhoneNumbers {
+    QString Phone;
+    QString Cell;
+    QString CountryCode;
+};
+
+// The hotels of a hotel picker, each marked as chosen or not, in memory only.
+class TCheckedHotelsClientDataset : public TRowSet {
+public:
+    TCheckedHotelsClientDataset();
+};
+
+class TCustomerFX : public TBaseCustomerFX {
+public:
+    explicit TCustomerFX(TDbState* AState = nullptr);
+
+    // ------------------------------------------------------------ kinds
+    // Kind n is in the set when the digit n occurs in the text.
+    static TChosenTypeSet CSV2CustomerTypeSet(const QString& ACSVStr);
+
+    // ------------------------------------------------------------ hotel selections
+    void SelectHotelsOnly();
+    void SelectHotelBasics();
+    void SelectHotelsExtended();
+    void SelectHotelsByLocation(int ALocationID);
+    void SelectHotelsByLocationCSV(const QString& ALocationIdCSV);
+    void SelectWithHotelsChecked(const QString& AHotelList, int AUserIdNumber, THotelSortOrder ASortOrder);
+    void SelectWithHotelsCheckedSortedByName(const QString& AHotelList);
+    void SelectWithPersonelHotel(int AUserIdNumber);
+    void SelectForSharedHotels();
+    void SelectHotelNumberExists(int AHotelNumber);
+    void SelectStayLocationNumber(int AHotelNumber);
+    void OrderByHotelNumber();
+    void OrderByLastName();
+    void OrderByFlagD();
+
+    // ------------------------------------------------------------ the shared hotel lists
+    static TCustomerFX& SharedHotels();
+    static TCustomerFX& SharedHotelsLogin();
+    static void ResetSharedHotels();
+    static bool ShowAllInHotelList();
+    static bool GetCustomerNumberFromHotelNumber(int AHotelNumber, int& ACustomerNumber);
+    static bool GetHotelNumberFromCustomerNumber(int ACustomerHotelNumber, int& AHotelNumber);
+    static QString GetCustomerNumbersFromHotelNumbers(const QString& AHotelNumbers);
+    static QString GetHotelNumbersFromCustomerNumbers(const QString& ACustomerHotelNumberCSV);
+    static QString GetHotelNameFromHotelNumber(int AHotelNumber);
+    static QString LookupHotelOrgNoByCustomerNumber(int AHcn);
+    static bool GetDIBSHotelIDFromHotelNumber(int AHotelNumber, int& ADIBSHotelID);
+    static bool GetLocalGiftTokenNumberFromHotelNumber(int AHotelNumber, int& ALocalGiftTokenNumber);
+    // One line per hotel: first name, ", ", last name; the hotel number beside it.
+    static void HotelsOnlyAsStrings(QStringList& AHotelList, QList<int>& AHotelNumbers);
+    static std::unique_ptr<TCheckedHotelsClientDataset> CreateCheckedHotelDataset(const QString& AHotelList,
+                                                                                  bool AShowAllHotels);
+    // Clears the hotel number and local-hotel mark of every hotel row on the
+    // caller's state; the caller commits.
+    static void ResetAllHotels(TDbState* AState);
+    static bool HotelNumberExists(int AHotelNumber);
+    static int GetHotelNumberFromLastName(const QString& ALastName);
+    static QString GetLocalHotelName();
+    static bool AllowLocalHotelSetting(TChosenType ACustomerType);
+    static bool IsFennvikSweden();
+    static quint32 CustomerColor(int ANumber, TCustomerColorNumber ACustomerColorNumber);
+    static int GetStayLocationNumber(int AHotelNumber);
+
+    // Instance operations on an open hotel query.
+    bool LocateHotel(int AHotelNumber);
+    bool LocateByHotelCustomerNumber(int AHotelCustomerNumber);
+    int HotelNumberByCustomerNumber(int AHotelCustomerNumber);
+    void InsertAllItem();
+
+    // ------------------------------------------------------------ single-customer lookups
+    static bool Exists(int ACustomerNumber);
+    static QString GetLastName(int ACustomerNumber);
+    static QString GetKeyCode(int ACustomerNumber);
+    static bool GetNotWanted(int ACustomerNumber);
+    static bool GetPDFConversion(int ANumber);
+    static bool InvoiceFeeOn(int ACustomerNumber);
+    static int GetInvoiceAutoSettingID(int ACustomerNumber);
+    static TChosenType GetCustomerTypeNumber(int ACustomerNumber);
+    static TChosenType GetChosenType(int ANumber);
+    static int GetCustomerSplitBill(int ACustomerNumber);
+    static int GetCustomerSplitBill(TDbState* AState, int ACustomerNumber);
+    static int GetCustomerGuestTypeNumber(TDbState* AState, int ACustomerNumber);
+    static int GetCustomerPurposeCodeNumber(TDbState* AState, int ACustomerNumber);
+    static QString GetFlagD(TDbState* AState, int ACustomerNumber);
+    static QString GetMemberCard(TDbState* AState, int ACustomerNumber);
+    static void GetSegmentAndPOS(int ACustomerNumber, int& ASegment, int& APOS);
+    static bool IsCustomerMarkedAsDeleted(int ACustomerNumber);
+    static bool IsAnonymized(int ACustomerNumber);
+    static QString GetDebitorAccount(int ACustomerNumber);
+    static int GetBonusPaymentNumber(int ACustomerNumber, int AHotelNumber);
+    static int GetMaxCustomerNumber(TDbState* AState);
+
+    // Composed texts.
+    static bool GetCustomerFullName(int ACustomerNumber, QString& AFullName, bool AExtended);
+    static QString GetCustomerRoomOwnerInfo(int ACustomerNumber);
+    static QString GetLanguage(int ACustomerNumber, int& ACountryNumber);
+    static QString GetCustomerOnAllotment(int AAllotmentNumber, int AHotelNumber);
+    static TCustomerPhoneNumbers GetReservationAddressPhoneNumber(int AReferenceNumber, int AGuestNumber);
+    static QString GetCellOrLandlinePhoneNumber(int AReferenceNumber, int AGuestNumber);
+
+    // Customers found by another key; -1 (0 for the loyalty id) when none.
+    static int GetCustomerNumberFromCVRNumber(const QString& ACVRNumber, TChosenType ACustomerType);
+    static int GetCustomerNumberFromPhoneNumber(const QString& APhoneNumber, TChosenType ACustomerType);
+    static int GetCustomerNumberFromMemberCardNumber(const QString& ANumber, TChosenType ACustomerType);
+    static int GetCustomerNumberFromExternalID(const QString& AExternalID);
+    static int GetCustomerNumberFromFlagD(TDbState* AState, const QString& AFlagD);
+    static int GetCustomerNumberFromBestWestern(int ABWRID);
+
+    static bool CustomerHasSignatureFile(int ACustomerNumber);
+    // APersonelNumbers: a comma list of user numbers, checked to be numbers.
+    static int CustomersByPersonelCount(const QString& APersonelNumbers, bool ANegate);
+    // The other customers holding either card number; empty when none.
+    static QStringList GetMemberCardSiblings(int AID, const QString& AValue1, const QString& AValue2);
+
+    // Instance operations on an open query.
+    bool LocateById(int AValue);
+    QString GetAllAsCSV(const QString& AFieldName);
+    QString GetFullName(int ASwitchFirstLastAttentionName) const;
+    bool CanPostLedger(bool ACheckDeptorAccount) const;
+    bool CanPostLedger(TResultCodeFolioSet& AResultCodeSet, bool ACheckDeptorAccount) const;
+
+    // ------------------------------------------------------------ selections
+    void SelectAllActive();
+    void SelectByCustomerType(TChosenType ACustomerType);
+    void SelectWithCountry();
+    void SelectWithGeographic();
+    // AGeographics: a comma list of geographic numbers, checked to be numbers.
+    void SelectGeographics(const QString& AGeographics);
+    void SelectForFollowupBox(int AFollowupNumber, int ACustomerNumber);
+    void SelectForCustomerReport();
+    // ARoomNumbers: a comma list of room numbers, checked to be numbers.
+    void SelectOwnerCustomer(const QString& ARoomNumbers, int AHotelNumber);
+    void SelectBestWestern(int ACustomerNumber);
+    void SelectBestWestern(int AReferenceNumber, int AGuestNumber);
+    void SelectCustomerByBestWestern(int ABWRID);
+    void SelectBonusPayment();
+    void SelectCustomersByPersonelCount(const QString& APersonelNumbers, bool ANegate);
+    void SelectPrepared();
+
+private:
+    void SetSelect(const QString& AProcName, const QString& AText);
+};

@@ -1,0 +1,64 @@
+#include "customers/SharedHotelList.h"
+
+#include "customers/CustomerFX.h"
+#include "data/BasicClient.h"
+#include "schema/defs/CustomerDef.h"
+
+#include <mutex>
+
+namespace {
+
+// The lists are read by the areas below from any thread; the rows are copied
+// under one lock.
+std::mutex& ListLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QList<THotelRow> Rows(TCustomerFX& AList)
+{
+    TBasicClient& client = AList.Client();
+    const int customer = client.FieldIndex(TCustomerDef::CustomerNumber());
+    const int hotel = client.FieldIndex(TCustomerDef::HotelNumber());
+    const int local = client.FieldIndex(TCustomerDef::LocalHotel());
+    const int first = client.FieldIndex(TCustomerDef::FIRSTNAME());
+    const int name = client.FieldIndex(TCustomerDef::LASTNAME());
+    const int company = client.FieldIndex(TCustomerDef::COMPANYNUMBER());
+    const int colour = client.FieldIndex(TCustomerDef::ColourSetting());
+    QList<THotelRow> rows;
+    for (const TRowSetRow& row : client.AllRows()) {
+        THotelRow r;
+        r.CustomerNumber = row.Current.at(customer).toInt();
+        if (r.CustomerNumber < 0)
+            continue; // the "<All>" entry of a hotel box
+        r.HotelNumber = row.Current.at(hotel).toInt();
+        r.LocalHotel = row.Current.at(local).toInt() != 0;
+        r.FirstName = row.Current.at(first).toString();
+        r.Name = row.Current.at(name).toString();
+        r.CompanyNumber = row.Current.at(company).toString().trimmed();
+        r.ColourSetting = row.Current.at(colour).toInt();
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<THotelRow> TSharedHotelList::Hotels()
+{
+    std::lock_guard lock(ListLock());
+    return Rows(TCustomerFX::SharedHotels());
+}
+
+QList<THotelRow> TSharedHotelList::LoginHotels()
+{
+    std::lock_guard lock(ListLock());
+    return Rows(TCustomerFX::SharedHotelsLogin());
+}
+
+void TSharedHotelList::Reset()
+{
+    std::lock_guard lock(ListLock());
+    TCustomerFX::ResetSharedHotels();
+}

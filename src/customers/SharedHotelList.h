@@ -1,0 +1,12 @@
+#pragma once
+// The hotel list the areas below the customer register read: the rows of the
+// shared hotel list and of the signed-in user's hotel list (TCustomerFX).
+
+#include "settings/HotelList.h"
+
+class TSharedHotelList final : public IHotelListProvider {
+public:
+    QList<THotelRow> Hotels() override;
+    QList<THotelRow> LoginHotels() override;
+    void Reset() override;
+};

@@ -1,0 +1,84 @@
+#include "settings/HotelList.h"
+
+#include "core/OrvantaException.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex& Lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<IHotelListProvider>& Current()
+{
+    static std::shared_ptr<IHotelListProvider> provider;
+    return provider;
+}
+
+std::shared_ptr<IHotelListProvider> Provider(const char* AMethod)
+{
+    std::shared_ptr<IHotelListProvider> provider;
+    {
+        std::lock_guard lock(Lock());
+        provider = Current();
+    }
+    if (!provider)
+        throw EOrvantaException(QStringLiteral("THotelList"), QString::fromLatin1(AMethod),
+                                QStringLiteral("No hotel list is registered"));
+    return provider;
+}
+
+THotelRow NoHotel()
+{
+    THotelRow row;
+    row.CustomerNumber = -1;
+    row.HotelNumber = -1;
+    return row;
+}
+
+} // namespace
+
+namespace THotelList {
+
+std::shared_ptr<IHotelListProvider> SetProvider(std::shared_ptr<IHotelListProvider> AProvider)
+{
+    std::lock_guard lock(Lock());
+    std::swap(Current(), AProvider);
+    return AProvider;
+}
+
+QList<THotelRow> Hotels()
+{
+    return Provider("Hotels")->Hotels();
+}
+
+QList<THotelRow> LoginHotels()
+{
+    return Provider("LoginHotels")->LoginHotels();
+}
+
+void Reset()
+{
+    Provider("Reset")->Reset();
+}
+
+THotelRow ByHotelNumber(int AHotelNumber)
+{
+    for (const THotelRow& row : Hotels())
+        if (row.HotelNumber == AHotelNumber)
+            return row;
+    return NoHotel();
+}
+
+THotelRow ByCustomerNumber(int AHotelCustomerNumber)
+{
+    for (const THotelRow& row : Hotels())
+        if (row.CustomerNumber == AHotelCustomerNumber)
+            return row;
+    return NoHotel();
+}
+
+} // namespace THotelList

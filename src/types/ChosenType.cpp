@@ -1,0 +1,6 @@
+#include "types/ChosenType.h"
+
+QString HotelKindCondition(const QString& ACustomerAlias)
+{
+    return QStringLiteral("%1.CustomerTypeNumber = %2").arg(ACustomerAlias).arg(int(ctHotelKind));
+}

@@ -1,0 +1,19 @@
+// Amounts typed or read from files: any text parses or is refused without harm,
+// and a parsed amount reads back from its own text unchanged.
+#include "core/Currency.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const auto amount = TCurrency::FromString(text);
+    if (!amount)
+        return 0;
+    const auto again = TCurrency::FromString(amount->ToString());
+    if (!again || *again != *amount)
+        std::abort();
+    return 0;
+}
