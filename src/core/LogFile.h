@@ -87,7 +87,7 @@ public:
     static void SetRetryInterval(std::chrono::milliseconds value);
 
     static constexpr size_t QueueCapacity = 100000;
-    static constexpr std::chrono::milliseconds StallWait{250};
+    static constexpr std::chrono::milliseconds StallWait{1000};
 
 private:
     struct Item {

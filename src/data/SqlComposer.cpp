@@ -503,6 +503,8 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& attribute, const QVarian
         return QVariant(QMetaType::fromType<QString>()); // an explicit NULL
     if (value.typeId() == QMetaType::QString)
         return value.toString();
+    if (attribute.DataType == ftBlob && value.typeId() == QMetaType::QByteArray)
+        return value;
     switch (attribute.DataType) {
     case ftString: case ftMemo: case ftWideString: case ftWideMemo:
         return value.toString();

@@ -180,3 +180,46 @@ int TPersonnelFX::UserIdNumberByType(TUserType AUserType)
     q.Open();
     return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
 }
+
+// Per-user UI settings ------------------------------------------------------
+
+int TPersonnelFX::GetDefaultUISettingUserId(int AUserIDNumber, int AHotelNumber)
+{
+    Q_UNUSED(AUserIDNumber)
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TPersonnelFX.SelectDefaultUISettingUserId*/SELECT MIN(P.UserIdNumber) FROM Personel P"
+        " JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
+        " JOIN Departments D ON D.PK_Department = X.FK_Department"
+        " WHERE P.UserTypeNumber = :HotelType AND COALESCE(P.ActivePerson, 1) = 1"
+        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0"
+        " AND COALESCE(D.HotelNumber, -1) = :HotelNumber"));
+    q.CommandParams().Set(QStringLiteral("HotelType"), int(utHotel));
+    q.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
+}
+
+QList<int> TPersonnelFX::SelectByPersonelTypeSet(TPersonelTypeSet APersonelTypeSet)
+{
+    QList<int> types;
+    for (int t = utNotDefined; t <= utCallbackService; ++t)
+        if (APersonelTypeSet.Contains(TUserType(t)))
+            types << t;
+    TBaseQuery q;
+    QString sql = QStringLiteral("/*TPersonnelFX.SelectByPersonelTypeSet*/SELECT UserIDNumber FROM Personel");
+    if (!types.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < types.size(); ++i)
+            names << QStringLiteral(":Type%1").arg(i);
+        sql += QStringLiteral(" WHERE UserTypeNumber IN (%1)").arg(names.join(QLatin1Char(',')));
+    }
+    q.SetCommand(sql + QStringLiteral(" ORDER BY UserIDNumber"));
+    for (int i = 0; i < types.size(); ++i)
+        q.CommandParams().Set(QStringLiteral("Type%1").arg(i), types[i]);
+    q.Open();
+    QList<int> users;
+    for (; !q.Eof(); q.Next())
+        users << q.FieldValue(0).toInt();
+    return users;
+}

@@ -48,4 +48,13 @@ public:
     static int UserIdByCode(const QString& AValue);
     // The first user of the type; -1 when none.
     static int UserIdNumberByType(TUserType AUserType);
+
+    // Per-user UI settings: the user whose arrangements serve as the defaults of
+    // AUserIDNumber at the hotel: the first active, not deleted hotel user
+    // (utHotel) linked to a not deleted department of hotel AHotelNumber; -1 when
+    // none. AUserIDNumber does not narrow the answer.
+    static int GetDefaultUISettingUserId(int AUserIDNumber, int AHotelNumber);
+    // The numbers of the users of the types, in user-number order; every user for
+    // an empty set.
+    static QList<int> SelectByPersonelTypeSet(TPersonelTypeSet APersonelTypeSet);
 };

@@ -911,6 +911,86 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivert hotel systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This installation serves:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;A guest remembers the welcome
+longer than the room.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the till of the suite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made by the people of Lumivert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for hotels, their guests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and everyone at the counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for working with us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;A guest remembers the welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longer than the room.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
@@ -1222,6 +1302,17 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
 </context>
 <context>
+    <name>TOrvantaSplash</name>
+    <message>
+        <source>Current item :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>TString</name>
     <message>
         <source>(Empty)</source>
@@ -1366,6 +1457,48 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUIsetting</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUIsettingForm</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

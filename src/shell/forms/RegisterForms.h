@@ -1,5 +1,6 @@
 #pragma once
 // What the form library gives the running program: the message boxes behind
-// TDialog. May be called again without effect.
+// TDialog and the progress window of the module hand-over (shown only where the
+// program has widgets). May be called again without effect.
 
 void RegisterForms();

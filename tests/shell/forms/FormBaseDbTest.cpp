@@ -2,6 +2,7 @@
 // the button bar by the kind of window, the question before closing (a failing
 // save keeps the edits), the locked-data message, and the hotel drop-down.
 
+#include "FormsDbFixture.h"
 #include "FormsTestSupport.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
@@ -52,22 +53,13 @@ public:
     int Discards = 0;
 };
 
-class FormBaseDb : public ::testing::Test {
+class FormBaseDb : public TFormsDbTest {
 protected:
-    void SetUp() override
-    {
-        RestartNexusForTests();
-        GetStateCollection()->Init(ptNormal, db.ConnectionString());
-        TDatabaseSchema::Update([](const QString&) {});
-        THotelSetupTX::CacheClear(true);
-    }
     void TearDown() override
     {
         // Open windows return their controllers' states before the pool goes.
         main.window.reset();
-        GetLoginSMX()->Logout(false, false);
-        THotelSetupTX::CacheClear(true);
-        RestartNexusForTests();
+        TFormsDbTest::TearDown();
     }
 
     // A document window of the main window with a fresh controller.
@@ -81,26 +73,6 @@ protected:
         return form;
     }
 
-    void AddUser(int id, const char* code, int group)
-    {
-        const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
-                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'F', '%2',"
-                               " '%3', %4, 1, 1, 0)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code), TString::MakePasswordHash(QStringLiteral("Secret-1")))
-                    .arg(group));
-        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(id)
-                    .arg(department));
-        db.Exec(QStringLiteral("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) VALUES (%1, 1)")
-                    .arg(id));
-    }
-    int Scalar(const QString& sql)
-    {
-        QSqlQuery q = db.Exec(sql);
-        return q.next() ? q.value(0).toInt() : -1;
-    }
     int FirstHotel() { return Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1"); }
     TLoginError SignIn(const char* code)
     {
@@ -109,7 +81,6 @@ protected:
                                     FirstHotel());
     }
 
-    TTestDatabase db;
     TTestMainWindow main;
     TScriptedPrompter prompter;
 };

@@ -1,0 +1,204 @@
+#include "controls/ui/CaptionButton.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+
+namespace {
+// The strips of the open forms, in button order.
+QHash<QWidget*, QList<TCaptionButton*>>& Strips()
+{
+    static QHash<QWidget*, QList<TCaptionButton*>> strips;
+    return strips;
+}
+} // namespace
+
+TCaptionButton::TCaptionButton(QWidget* AOwner) : QToolButton(AOwner), FForm(AOwner), FSignFont(QStringLiteral("Arial"))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(false);
+    resize(ButtonWidth, ButtonHeight);
+    FSignFont.setPixelSize(ButtonHeight - 7);
+    Strips()[AOwner].append(this);
+    AOwner->installEventFilter(this);
+    connect(this, &QToolButton::clicked, this, [this] { Clicked(); });
+    Layout(AOwner);
+}
+
+TCaptionButton::~TCaptionButton()
+{
+    auto it = Strips().find(FForm.data());
+    if (it != Strips().end()) {
+        it->removeAll(this);
+        if (it->isEmpty())
+            Strips().erase(it);
+        else if (FForm)
+            Layout(FForm);
+    }
+}
+
+QList<TCaptionButton*> TCaptionButton::ButtonsOf(QWidget* AForm)
+{
+    return Strips().value(AForm);
+}
+
+void TCaptionButton::SetSign(QChar Value)
+{
+    FSign = Value;
+    update();
+}
+
+void TCaptionButton::SetSignFont(const QFont& Value)
+{
+    FSignFont = Value;
+    FSignFont.setPixelSize(ButtonHeight - 7);
+    update();
+}
+
+void TCaptionButton::SetGlyph(const QPixmap& Value)
+{
+    FGlyph = Value;
+    update();
+}
+
+void TCaptionButton::SetGlyphDown(const QPixmap& Value)
+{
+    FGlyphDown = Value;
+    update();
+}
+
+void TCaptionButton::SetAllowPress(bool Value)
+{
+    FAllowPress = Value;
+    if (!Value && FDown && !isDown())
+        SetDown(false);
+}
+
+void TCaptionButton::SetDown(bool Value)
+{
+    if (Value && !FAllowPress)
+        return;
+    FDown = Value;
+    update();
+}
+
+void TCaptionButton::SetButtonVisible(bool Value)
+{
+    FVisible = Value;
+    UpdateToolTip();
+    if (FForm)
+        Layout(FForm);
+}
+
+void TCaptionButton::SetHint(const QString& Value)
+{
+    FHint = Value;
+    UpdateToolTip();
+}
+
+void TCaptionButton::SetShowHint(bool Value)
+{
+    FShowHint = Value;
+    UpdateToolTip();
+}
+
+void TCaptionButton::UpdateToolTip()
+{
+    setToolTip(FShowHint && isEnabled() ? FHint : QString());
+}
+
+int TCaptionButton::BtnOrder() const
+{
+    return Strips().value(FForm.data()).indexOf(const_cast<TCaptionButton*>(this));
+}
+
+void TCaptionButton::SetBtnOrder(int Value)
+{
+    if (!FForm)
+        return;
+    QList<TCaptionButton*>& strip = Strips()[FForm.data()];
+    const int from = strip.indexOf(this);
+    const int to = qBound(0, Value, int(strip.size()) - 1);
+    if (from >= 0 && from != to)
+        strip.move(from, to);
+    Layout(FForm);
+}
+
+void TCaptionButton::SetSeparatorWidth(int Value)
+{
+    FSeparatorWidth = qBound(0, Value, 255);
+    if (FForm)
+        Layout(FForm);
+}
+
+void TCaptionButton::FormRecreate()
+{
+    UpdateToolTip();
+    if (FForm)
+        Layout(FForm);
+}
+
+void TCaptionButton::Layout(QWidget* AForm)
+{
+    int offset = 2;
+    for (TCaptionButton* button : Strips().value(AForm)) {
+        if (!button->FVisible) {
+            button->FLayoutOffset = 0;
+            button->hide();
+            continue;
+        }
+        offset += button->FSeparatorWidth + ButtonSpan;
+        button->FLayoutOffset = offset;
+        button->setGeometry(AForm->width() - offset, 2, ButtonWidth, ButtonHeight);
+        button->show();
+        button->raise();
+    }
+}
+
+bool TCaptionButton::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FForm && (AEvent->type() == QEvent::Resize || AEvent->type() == QEvent::Show) &&
+        Strips().value(FForm.data()).value(0) == this)
+        Layout(FForm);
+    return QToolButton::eventFilter(AWatched, AEvent);
+}
+
+void TCaptionButton::Clicked()
+{
+    if (FAllowPress) {
+        SetDown(!FDown);
+        if (FDown && OnPressed)
+            OnPressed(this);
+        else if (!FDown && OnReleased)
+            OnReleased(this);
+    }
+    if (OnButtonClick)
+        OnButtonClick(this);
+    if (OnClick)
+        OnClick(this);
+    if (FPopupMenu)
+        FPopupMenu->popup(mapToGlobal(QPoint(2, height())));
+}
+
+void TCaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (FDown || isDown())
+        option.state |= QStyle::State_Sunken;
+    option.text.clear();
+    option.icon = QIcon();
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &p, this);
+    const int shift = (FDown || isDown()) ? 1 : 0;
+    const QPixmap& glyph = (FDown || isDown()) && !FGlyphDown.isNull() ? FGlyphDown : FGlyph;
+    if (!glyph.isNull()) {
+        const QRect target(2 + shift, 2 + shift, width() - 4, height() - 4);
+        p.drawPixmap(target, isEnabled() ? glyph : style()->generatedIconPixmap(QIcon::Disabled, glyph, &option));
+        return;
+    }
+    p.setFont(FSignFont);
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Mid));
+    p.drawText(rect().translated(shift, shift), Qt::AlignCenter, QString(FSign));
+}

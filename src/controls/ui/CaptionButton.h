@@ -1,0 +1,102 @@
+#pragma once
+// A push button at the top right of a form, in the strip where the title bar's
+// own buttons would sit (the window manager owns the title bar itself): it shows
+// a sign letter or a picture, a hint, optionally stays down (AllowPress) and opens
+// a pop-up menu under itself after a click.
+//
+// The buttons of one form are laid out right to left by BtnOrder (0 = rightmost):
+// an offset starts at 2 and grows by SeparatorWidth + 34 for each visible button,
+// which sits that far from the form's right edge.
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolButton>
+#include <functional>
+
+#include <QMenu>
+
+class TCaptionButton : public QToolButton {
+    Q_OBJECT
+public:
+    // AOwner is the form; the button joins the end of its strip.
+    explicit TCaptionButton(QWidget* AOwner);
+    ~TCaptionButton() override;
+
+    static constexpr int ButtonSpan = 34;
+    static constexpr int ButtonWidth = ButtonSpan - 2;
+    static constexpr int ButtonHeight = 22;
+
+    QChar Sign() const { return FSign; }
+    void SetSign(QChar Value);
+    QFont SignFont() const { return FSignFont; }
+    void SetSignFont(const QFont& Value);
+    QPixmap Glyph() const { return FGlyph; }
+    void SetGlyph(const QPixmap& Value);
+    QPixmap GlyphDown() const { return FGlyphDown; }
+    void SetGlyphDown(const QPixmap& Value);
+
+    bool AllowPress() const { return FAllowPress; }
+    void SetAllowPress(bool Value);
+    // Always false without AllowPress.
+    bool Down() const { return FDown; }
+    void SetDown(bool Value);
+
+    // Visible in the strip (the button shows when its form does).
+    bool ButtonVisible() const { return FVisible; }
+    void SetButtonVisible(bool Value);
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& Value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+
+    int BtnOrder() const;
+    // Moves the button to that place in its form's strip (clamped to the strip).
+    void SetBtnOrder(int Value);
+    int SeparatorWidth() const { return FSeparatorWidth; }
+    void SetSeparatorWidth(int Value);
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
+
+    // The distance of the button's right part from the form's right edge; 0 for a
+    // hidden button.
+    int LayoutOffset() const { return FLayoutOffset; }
+    QWidget* ParentForm() const { return FForm; }
+
+    // Redraws the button; FormRecreate lays the strip out again.
+    void RefreshButton() { update(); }
+    void FormRecreate();
+
+    // The buttons of a form in strip order.
+    static QList<TCaptionButton*> ButtonsOf(QWidget* AForm);
+
+    std::function<void(TCaptionButton*)> OnButtonClick;
+    std::function<void(TCaptionButton*)> OnClick;
+    std::function<void(TCaptionButton*)> OnPressed;
+    std::function<void(TCaptionButton*)> OnReleased;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void paintEvent(QPaintEvent* AEvent) override;
+
+private:
+    void Clicked();
+    void UpdateToolTip();
+    static void Layout(QWidget* AForm);
+
+    QPointer<QWidget> FForm;
+    QChar FSign = QLatin1Char('A');
+    QFont FSignFont;
+    QPixmap FGlyph;
+    QPixmap FGlyphDown;
+    bool FAllowPress = false;
+    bool FDown = false;
+    bool FVisible = true;
+    QString FHint;
+    bool FShowHint = true;
+    int FSeparatorWidth = 0;
+    int FLayoutOffset = 0;
+    QPointer<QMenu> FPopupMenu;
+};

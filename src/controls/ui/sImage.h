@@ -1,0 +1,22 @@
+#pragma once
+// A picture control that shows one picture of a picture list, chosen by index.
+
+#include <QLabel>
+
+class TPictureList;
+
+class TsImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TsImage(QWidget* AParent = nullptr);
+
+    const TPictureList* Images() const { return FImages; }
+    void SetImages(const TPictureList* Value);
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int Value);
+
+private:
+    void ShowPicture();
+    const TPictureList* FImages = nullptr;
+    int FImageIndex = -1;
+};
