@@ -338,7 +338,7 @@ void TRowSet::SetFieldValue(int field, const QVariant& value)
     if (FState != dsEdit && FState != dsInsert)
         throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
                                 QStringLiteral("Dataset not in edit or insert mode"));
-    if (FFields.at(field).ReadOnly)
+    if (FFields.at(field).ReadOnly && !FFields.at(field).CanEdit)
         throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
                                 QStringLiteral("Field '%1' cannot be modified").arg(FFields.at(field).Name));
     FBuffer.Current[field] = value;
@@ -471,4 +471,48 @@ void TRowSet::CancelUpdates()
     FDeleted.clear();
     RebuildView(-1);
     ResetCursorFlags(FView.empty(), true);
+}
+
+TFieldDef TEditStringField::Create(const QString& AName, int ASize)
+{
+    TFieldDef field{AName, ftString, ASize};
+    field.FieldKind = fkInternalCalc;
+    field.CanEdit = true;
+    return field;
+}
+
+TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
+                              int Size)
+{
+    const int existing = DataSet.FieldIndex(FieldName);
+    if (existing >= 0)
+        return DataSet.FieldDefs(existing);
+    TFieldDef field{FieldName, DataType, Size, Required, true};
+    switch (DataType) {
+    case ftSmallint: case ftInteger: case ftBoolean: case ftFloat: case ftCurrency: case ftTimeStamp: case ftByte:
+        field.Size = 0;
+        break;
+    case ftAutoInc:
+        if (Size == 4)
+            field.DataType = ftInteger;
+        else if (Size == 2)
+            field.DataType = ftSmallint;
+        else
+            throw Exception(QStringLiteral("DataComponents.CreateField: ftAutoInc. Unknown size (%1!").arg(Size));
+        field.Size = 0;
+        break;
+    case ftFMTBcd:
+        field.Precision = 19;
+        break;
+    case ftString: case ftWord: case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftBytes:
+    case ftVarBytes: case ftBlob: case ftMemo: case ftGraphic: case ftWideMemo: case ftWideString:
+    case ftLargeint: case ftADT: case ftArray: case ftReference: case ftDataSet: case ftVariant:
+    case ftInterface: case ftIDispatch: case ftGuid:
+        break;
+    default:
+        throw Exception(QStringLiteral("DataComponents.CreateField: Unknown DataType (%1!")
+                            .arg(static_cast<int>(DataType)));
+    }
+    DataSet.AddField(field);
+    return DataSet.FieldDefs(DataSet.FieldCount() - 1);
 }

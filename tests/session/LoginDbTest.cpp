@@ -2,6 +2,7 @@
 // failed attempt leaves behind, the notifications and the last login per terminal.
 
 #include "core/Passwords.h"
+#include "data/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Hotels.h"
@@ -453,6 +454,15 @@ TEST_F(Login, CommandLineOptions)
     TTerminalFX::Shared().Refresh();
     EXPECT_FALSE(login.QuickLogin());
     EXPECT_TRUE(login.QuickUserChange());
+
+    // Once the department list is read, the switches cost no statement.
+    const quint64 statements = TBaseQuery::StatementsRun();
+    EXPECT_FALSE(login.QuickLogin());
+    EXPECT_TRUE(login.QuickUserChange());
+    EXPECT_FALSE(login.LoginByPin());
+    EXPECT_FALSE(login.ForceUponOperator());
+    EXPECT_FALSE(login.UseOneClickPosting());
+    EXPECT_EQ(TBaseQuery::StatementsRun(), statements);
 
     // Direct login of a till without a user: only department and hotel.
     TLoginSMX direct;
