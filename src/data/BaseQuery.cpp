@@ -157,8 +157,18 @@ int TBaseQuery::GetSQLErrorCode(TDbState* AState, const EDbError& AError)
     return GetSQLErrorCode(AState, AError.Message());
 }
 
+namespace {
+std::atomic<quint64> statementsRun{0};
+} // namespace
+
+quint64 TBaseQuery::StatementsRun()
+{
+    return statementsRun.load();
+}
+
 int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
+    ++statementsRun;
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
     CheckSingleStatement(QStringLiteral("Run"), sql);

@@ -81,6 +81,9 @@ public:
     static bool FieldExistsSQL(const QString& AFieldName, const QString& ATableName);
     static TFieldExistsSQLState FieldExistsCacheCheck(const QString& AFieldName, const QString& ATableName);
 
+    // The number of statements this process has sent to a database.
+    static quint64 StatementsRun();
+
     // Classification of an error text (the texts our own procedures raise).
     static int GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg);
     // Classification from the driver's code.

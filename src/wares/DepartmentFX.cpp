@@ -1,75 +1,571 @@
 #include "wares/DepartmentFX.h"
 
-#include "data/BaseQuery.h"
+#include "data/BasicClient.h"
+#include "data/SharedQuery.h"
 
 namespace {
-const QString kSelectLoginDepartments = QStringLiteral(
-    "/*TDepartmentFX.SelectLoginDepartments*/SELECT HotelNumber FROM Departments"
-    " WHERE PK_Department = :Id AND COALESCE(MarkAsDeleted, 0) = 0");
-const QString kSelectForHotel = QStringLiteral(
-    "/*TDepartmentFX.SelectForHotel*/SELECT MIN(PK_Department) FROM Departments"
-    " WHERE HotelNumber = :Hotel AND COALESCE(MarkAsDeleted, 0) = 0");
-const QString kGetDefaultAutoChargeDepartment = QStringLiteral(
-    "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT PK_Department, HotelNumber"
-    " FROM Departments WHERE COALESCE(Autocharge, 0) = 1 AND COALESCE(MarkAsDeleted, 0) = 0"
-    " AND (:Hotel = -1 OR HotelNumber = :Hotel2) ORDER BY DepartmentNumber, PK_Department");
-const QString kSwitches = QStringLiteral(
-    "/*TDepartmentFX.Switches*/SELECT PinpadLogin, UseQuickLogin, QuickLoginTablet, QuickUserChange,"
-    " QuickUserChangeTablet, QuickUserChangeSelector, QuickUserChangeSelectorTablet, ForceOnVendrixID,"
-    " OneClickPosting, OneClickPayment FROM Departments WHERE PK_Department = :Id");
+const QString kAlphabet = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+const QString kIsDepartmentInHotel = QStringLiteral(
+    "/*TDepartmentFX.IsDepartmentInHotel*/SELECT COUNT(*) FROM Departments"
+    " WHERE DepartmentNumber = :pDepartmentNumber AND ((HotelNumber = :pHotelNumber) OR (HotelNumber IS NULL))");
+const QString kPKDepartmentStrList = QStringLiteral(
+    "/*TDepartmentFX.PKDepartmentStrList*/SELECT PK_Department FROM Departments"
+    " WHERE DepartmentNumber = :pDepartmentNumber ORDER BY PK_Department");
+const QString kPKDepartmentStrListOfHotel = QStringLiteral(
+    "/*TDepartmentFX.PKDepartmentStrList*/SELECT PK_Department FROM Departments"
+    " WHERE DepartmentNumber = :pDepartmentNumber AND HotelNumber = :pHotelNumber ORDER BY PK_Department");
+
+QChar FirstChar(const QVariant& value)
+{
+    const QString text = value.toString();
+    return text.isEmpty() || text.at(0).isSpace() ? QChar() : text.at(0);
+}
+
+bool IsOn(const QVariant& value)
+{
+    return !value.isNull() && value.toInt() != 0;
+}
+
+QString NumbersOf(const QStringList& values)
+{
+    return values.join(QLatin1Char(','));
+}
+
 } // namespace
 
-std::optional<int> TDepartmentFX::SelectLoginDepartments(int APK_Department)
+TDepartmentFX::TDepartmentFX(TDbState* AState) : TBaseDepartmentsFX(AState, QStringLiteral("TDepartmentFX")) {}
+
+QString TDepartmentFX::HotelListSQL(const QString& AHotelCSV)
 {
-    TBaseQuery q;
-    q.SetCommand(kSelectLoginDepartments);
-    q.CommandParams().Set(QStringLiteral("Id"), APK_Department);
-    q.Open();
-    if (q.Eof() || q.FieldValue(0).isNull())
-        return std::nullopt;
-    return q.FieldValue(0).toInt();
+    QStringList numbers;
+    for (const QString& piece : AHotelCSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = piece.trimmed().toInt(&ok);
+        numbers << QString::number(ok ? n : -1);
+    }
+    return NumbersOf(numbers);
 }
 
-int TDepartmentFX::SelectForHotel(int AHotelNumber)
+// ----------------------------------------------------------------------- selects
+
+void TDepartmentFX::SelectOnlyActive()
 {
-    TBaseQuery q;
-    q.SetCommand(kSelectForHotel);
-    q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
-    q.Open();
-    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
+    WhereSQL().Add(QStringLiteral("AND COALESCE(Departments.MarkAsDeleted, 0) = 0"));
 }
 
-std::optional<ILoginDepartments::TDepartmentHotel> TDepartmentFX::GetDefaultAutoChargeDepartment(int AHotelNumber)
+void TDepartmentFX::SelectForHotel(const QString& AHotelNumberCSV)
 {
-    TBaseQuery q;
-    q.SetCommand(kGetDefaultAutoChargeDepartment);
-    q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
-    q.CommandParams().Set(QStringLiteral("Hotel2"), AHotelNumber);
-    q.Open();
-    if (q.Eof())
-        return std::nullopt;
-    return ILoginDepartments::TDepartmentHotel{q.FieldValue(0).toInt(), q.FieldValue(1).toInt()};
+    const QString list = HotelListSQL(AHotelNumberCSV);
+    if (!list.isEmpty())
+        WhereSQL().Add(QStringLiteral("AND Departments.HotelNumber IN (") + list + QLatin1Char(')'));
 }
 
-TLoginDepartmentFlags TDepartmentFX::Switches(int APK_Department)
+void TDepartmentFX::SelectLoginDepartments()
 {
-    TLoginDepartmentFlags flags;
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectLoginDepartments"),
+                    QStringLiteral("SELECT PK_Department, Name, HotelNumber FROM Departments") + GetTableHintSQL());
+    SelectOnlyActive();
+}
+
+void TDepartmentFX::SelectUserRelated(int AUserNumber)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectUserRelated"),
+                    QStringLiteral("SELECT Departments.* FROM Departments") + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("INNER JOIN PersonelDepartmentsXtab ON Departments.PK_Department ="
+                                   " PersonelDepartmentsXtab.FK_Department"));
+    SelectSQL().Add(QStringLiteral("AND PersonelDepartmentsXtab.UserIDNumber = ") + QString::number(AUserNumber));
+}
+
+void TDepartmentFX::SelectWithHotels(const QString& AHotelNumberList, bool AOnlyActive)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotels"),
+                    QStringLiteral("SELECT 0 AS Checked, Departments.*, CustomerNumber, Customer.LastName AS HotelName"
+                                   " FROM Departments") + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("  LEFT JOIN Customer") + GetTableHintSQL()
+                    + QStringLiteral(" ON Departments.HotelNumber = Customer.HotelNumber"));
+    WhereSQL().Clear();
+    if (AOnlyActive) {
+        SelectOnlyActive();
+        WhereSQL().Add(QStringLiteral("AND COALESCE(Customer.MarkAsDeleted, 0) = 0"));
+    }
+    const QString list = AHotelNumberList.trimmed();
+    if (!list.isEmpty() && list != QLatin1String("-1"))
+        WhereSQL().Add(QStringLiteral("AND Departments.HotelNumber IN (") + HotelListSQL(list) + QLatin1Char(')'));
+    WhereSQL().Add(QStringLiteral("AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1)"));
+    // The order goes through this query's own copy of the definition.
+    ClearSortOrder();
+    if (!list.isEmpty()) {
+        TableDef()->GetItem(QStringLiteral("HotelNumber")).SortNumber = 1;
+        TableDef()->GetItem(QStringLiteral("DepartmentNumber")).SortNumber = 2;
+    } else
+        TableDef()->GetItem(QStringLiteral("DepartmentNumber")).SortNumber = 1;
+    SetSqlChanged(true);
+}
+
+void TDepartmentFX::Select4Selector(const QString& AhotelNumberList, bool AOnlyActive)
+{
+    SelectWithHotels(AhotelNumberList, AOnlyActive);
+    WhereSQL().Add(QStringLiteral("  AND Departments.PK_Department IN ("));
+    WhereSQL().Add(QStringLiteral("    SELECT DISTINCT PDX.FK_Department FROM PersonelDepartmentsXtab PDX"));
+    WhereSQL().Add(QStringLiteral("      INNER JOIN Personel P ON P.UserIDNumber = PDX.UserIDNumber"));
+    WhereSQL().Add(QStringLiteral("    WHERE P.UserTypeNumber = 1)"));
+}
+
+void TDepartmentFX::SelectEdit()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectEdit"),
+                    QStringLiteral(
+                        "SELECT DepartmentNumber, Name, MarkAsDeleted, SortNumber, Internal, HotelNumber, Technical,"
+                        " PK_Department, DefaultPayment, ForceOnVendrixID, UseQuickLogin, QuickUserChange,"
+                        " OneClickPosting, TransferID, ExportDepartment, PMIDepartment, QuickUserChangeSelector,"
+                        " Autocharge, BigWareListRowCount, BigWareListAsDefault, BillPrintCorrOnlyTypes,"
+                        " OneClickPayment, QuickLoginTablet, QuickUserChangeTablet, QuickUserChangeSelectorTablet,"
+                        " PinpadLogin, EnterGuestCountAtCheckin, NoteOnFolioOpen, BarWareColorBg, BarPaymentWidth,"
+                        " COALESCE(BarWareWidth, 1) AS BarWareWidth"));
+    SelectSQL().Add(QStringLiteral("FROM Departments") + GetTableHintSQL());
+}
+
+void TDepartmentFX::SelectWithChecked(const QString& AHotelCSV)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithChecked"),
+                    QStringLiteral("SELECT 0 AS Selected, PK_Department, DepartmentNumber, Name,"
+                                   " Customer.LastName AS HotelName"));
+    SelectSQL().Add(QStringLiteral("FROM Departments"));
+    SelectSQL().Add(QStringLiteral("INNER JOIN Customer ON Customer.HotelNumber = Departments.HotelNumber"));
+    SelectSQL().Add(QStringLiteral("  AND COALESCE(Customer.MarkAsDeleted, 0) = 0"));
+    SelectSQL().Add(QStringLiteral("  AND Customer.CustomerTypeNumber = 7"));
+    WhereSQL().Clear();
+    const QString list = HotelListSQL(AHotelCSV);
+    if (!list.isEmpty())
+        WhereSQL().Add(QStringLiteral("AND Departments.HotelNumber IN (") + list + QLatin1Char(')'));
+}
+
+void TDepartmentFX::SelectLast()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectLast"),
+                    QStringLiteral("SELECT * FROM Departments") + GetTableHintSQL());
+    SetOrderBySQL(QStringLiteral("ORDER BY Departments.DepartmentNumber DESC LIMIT 1"));
+}
+
+void TDepartmentFX::SelectWithUserIdNumber(int APK_UserIdNumber)
+{
+    WhereSQL().Add(QStringLiteral("AND PK_Department IN (SELECT FK_Department FROM PersonelDepartmentsXtab"
+                                  " WHERE UserIdNumber = %1)").arg(APK_UserIdNumber));
+}
+
+void TDepartmentFX::SelectWithWareDepartments(int AWareNumber)
+{
+    WhereSQL().Add(QStringLiteral("AND PK_Department IN (SELECT FK_Department FROM WareDepartmentsXtab"
+                                  " WHERE Type = 1 AND WareNumber = %1)").arg(AWareNumber));
+}
+
+void TDepartmentFX::OrderByDepartmentNumber(bool Value)
+{
+    SetOrderBySQL(Value ? QStringLiteral("ORDER BY DepartmentNumber") : QString());
+}
+
+void TDepartmentFX::ClearWhereSQL()
+{
+    WhereSQL().Clear();
+}
+
+void TDepartmentFX::SetActive(bool Value)
+{
+    if (Value && !Active() && !FHotelNumbers.isEmpty())
+        WhereSQL().Add(QStringLiteral("And HotelNumber IN (") + HotelListSQL(FHotelNumbers) + QLatin1Char(')'));
+    TBaseDepartmentsFX::SetActive(Value);
+}
+
+// -------------------------------------------------------------------- properties
+
+TDataSet& TDepartmentFX::Rows() const
+{
+    return const_cast<TDataSet&>(ActiveDataset());
+}
+
+bool TDepartmentFX::Has(const QString& AFieldName) const
+{
+    return Rows().Active() && Rows().FieldExists(AFieldName) && Rows().RecNo() >= 0;
+}
+
+bool TDepartmentFX::Flag(const QString& AFieldName) const
+{
+    return Has(AFieldName) && IsOn(Rows().FieldByName(AFieldName));
+}
+
+void TDepartmentFX::ForEachRow(const std::function<void()>& AVisit)
+{
+    TDataSet& rows = Rows();
+    if (!rows.Active())
+        return;
+    const int start = rows.RecNo();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        AVisit();
+    if (start >= 0 && start < rows.RecordCount())
+        rows.SetRecNo(start);
+}
+
+QString TDepartmentFX::All()
+{
+    if (FAll.isEmpty() && Active())
+        FAll = GetDepartmentList().toUpper();
+    return FAll;
+}
+
+int TDepartmentFX::BarPaymentWidth() const
+{
+    return Has(QStringLiteral("BarPaymentWidth")) ? Rows().FieldByName(QStringLiteral("BarPaymentWidth")).toInt() : -1;
+}
+
+bool TDepartmentFX::BarWareColorBg() const { return Flag(QStringLiteral("BarWareColorBg")); }
+
+int TDepartmentFX::BarWareWidth() const
+{
+    if (!Has(QStringLiteral("BarWareWidth")))
+        return -1;
+    const QVariant v = Rows().FieldByName(QStringLiteral("BarWareWidth"));
+    return v.isNull() ? 1 : v.toInt();
+}
+
+TFolioTypeSet TDepartmentFX::BillPrintCorrOnlyTypeSet() const
+{
+    TFolioTypeSet set;
+    if (!Has(QStringLiteral("BillPrintCorrOnlyTypes")))
+        return set;
+    for (const QString& piece : Rows().FieldByName(QStringLiteral("BillPrintCorrOnlyTypes")).toString().split(QLatin1Char(','))) {
+        const int n = piece.trimmed().toInt(); // 0 for anything that is no number
+        if (n >= ftSales && n <= ftInvalidReservation)
+            set.Include(static_cast<TFolioType>(n));
+    }
+    return set;
+}
+
+QChar TDepartmentFX::DepartmentNumber() const
+{
+    return Has(QStringLiteral("DepartmentNumber")) ? FirstChar(Rows().FieldByName(QStringLiteral("DepartmentNumber")))
+                                                   : QChar();
+}
+
+void TDepartmentFX::SetDepartmentNumber(QChar Value)
+{
+    Properties().SetDepartmentNumber(QString(Value));
+}
+
+bool TDepartmentFX::EnterGuestCountAtCheckin() const { return Flag(QStringLiteral("EnterGuestCountAtCheckin")); }
+bool TDepartmentFX::ForceUponOperator() const { return Flag(QStringLiteral("ForceOnVendrixID")); }
+bool TDepartmentFX::LoginByPin() const { return Flag(QStringLiteral("PinpadLogin")); }
+bool TDepartmentFX::OneClickPosting() const { return Flag(QStringLiteral("OneClickPosting")); }
+bool TDepartmentFX::OneClickPayment() const { return Flag(QStringLiteral("OneClickPayment")); }
+
+int TDepartmentFX::TransferWareID() const
+{
+    return Has(QStringLiteral("TransferID")) ? Rows().FieldByName(QStringLiteral("TransferID")).toInt() : 0;
+}
+
+bool TDepartmentFX::NoteOnFolioOpen() const
+{
+    return !Has(QStringLiteral("NoteOnFolioOpen")) || Flag(QStringLiteral("NoteOnFolioOpen"));
+}
+
+bool TDepartmentFX::QuickLogin(bool IsTablet) const
+{
+    return Flag(IsTablet ? QStringLiteral("QuickLoginTablet") : QStringLiteral("UseQuickLogin"));
+}
+
+bool TDepartmentFX::QuickUserChange(bool IsTablet) const
+{
+    return Flag(IsTablet ? QStringLiteral("QuickUserChangeTablet") : QStringLiteral("QuickUserChange"));
+}
+
+bool TDepartmentFX::QuickUserChangeSelector(bool IsTablet) const
+{
+    return Flag(IsTablet ? QStringLiteral("QuickUserChangeSelectorTablet") : QStringLiteral("QuickUserChangeSelector"));
+}
+
+// ------------------------------------------------------------ finders and readers
+
+bool TDepartmentFX::FindName(const QString& Value)
+{
+    return Rows().Active() && Rows().Locate(QStringLiteral("Name"), {Value}, true);
+}
+
+bool TDepartmentFX::FindDepartmentNumber(QChar Value)
+{
+    return Rows().Active() && Rows().Locate(QStringLiteral("DepartmentNumber"), {QString(Value)}, true);
+}
+
+bool TDepartmentFX::FindPKDepartmentNumber(int Value)
+{
+    return Rows().Active() && Rows().Locate(QStringLiteral("PK_Department"), {Value});
+}
+
+bool TDepartmentFX::FindByHotel(int AHotelNumber, int APkDepartment)
+{
+    if (!HasClient() || !Client().Active())
+        return false;
+    return Client().Locate(QStringLiteral("HotelNumber;PK_Department"), {AHotelNumber, APkDepartment});
+}
+
+int TDepartmentFX::MatchCount(const QString& FieldName, const QVariant& KeyValue) const
+{
+    TDataSet& rows = Rows();
+    if (!rows.Active())
+        return 0;
+    const int field = rows.FieldIndex(FieldName);
+    if (field < 0)
+        return 0;
+    int count = 0;
+    const_cast<TDepartmentFX*>(this)->ForEachRow([&] {
+        if (SameValue(rows.FieldValue(field), KeyValue))
+            ++count;
+    });
+    return count;
+}
+
+QVariant TDepartmentFX::GetFieldValue(int ADepartmentId, const QString& AFieldName) const
+{
+    TDataSet& rows = Rows();
+    if (!rows.Active() || !rows.FieldExists(AFieldName) || !rows.FieldExists(QStringLiteral("PK_Department")))
+        return QVariant();
+    const int key = rows.FieldIndex(QStringLiteral("PK_Department"));
+    const int field = rows.FieldIndex(AFieldName);
+    QVariant found;
+    bool seen = false;
+    const_cast<TDepartmentFX*>(this)->ForEachRow([&] {
+        if (!seen && !rows.FieldValue(key).isNull() && rows.FieldValue(key).toInt() == ADepartmentId) {
+            found = rows.FieldValue(field);
+            seen = true;
+        }
+    });
+    return found;
+}
+
+bool TDepartmentFX::GetPK_Department(QChar ADepartmentNumber, int& APK_Department)
+{
+    Close();
+    Properties().SetDepartmentNumber(QString(ADepartmentNumber));
+    Open();
+    const bool found = !IsEmpty();
+    if (found)
+        APK_Department = FieldByName(QStringLiteral("PK_Department")).toInt();
+    Close();
+    return found;
+}
+
+bool TDepartmentFX::GetDefaultPayment(int& ADefaultPayment) const
+{
+    ADefaultPayment = Has(QStringLiteral("DefaultPayment")) ? Rows().FieldByName(QStringLiteral("DefaultPayment")).toInt() : 0;
+    return ADefaultPayment > 0;
+}
+
+bool TDepartmentFX::GetDefaultPaymentById(int ADepartmentId, int& ADefaultPayment) const
+{
+    ADefaultPayment = 0;
+    if (Rows().Active() && Rows().FieldExists(QStringLiteral("DefaultPayment"))) {
+        bool ok = false;
+        const int value = GetFieldValue(ADepartmentId, QStringLiteral("DefaultPayment")).toInt(&ok);
+        ADefaultPayment = ok ? value : 0;
+    }
+    return ADefaultPayment > 0;
+}
+
+QString TDepartmentFX::GetDepartmentList()
+{
+    QString list;
+    if (!Rows().Active() || !Rows().FieldExists(QStringLiteral("DepartmentNumber")))
+        return list;
+    const int field = Rows().FieldIndex(QStringLiteral("DepartmentNumber"));
+    ForEachRow([&] { list += Rows().FieldValue(field).toString(); });
+    return list;
+}
+
+void TDepartmentFX::RefreshOrder(TDataSet& SharedHotelsDataset)
+{
+    TBasicClient& rows = Client();
+    const int hotelField = rows.FieldIndex(QStringLiteral("HotelNumber"));
+    const int sortField = rows.FieldIndex(QStringLiteral("SortNumber"));
+    if (hotelField < 0 || sortField < 0)
+        return;
+    for (SharedHotelsDataset.First(); !SharedHotelsDataset.Eof(); SharedHotelsDataset.Next()) {
+        const QVariant hotel = SharedHotelsDataset.FieldByName(QStringLiteral("HotelNumber"));
+        int number = 0;
+        for (int row = 0; row < rows.RecordCount(); ++row) {
+            rows.SetRecNo(row);
+            if (!SameValue(rows.FieldValue(hotelField), hotel))
+                continue;
+            if (rows.FieldValue(sortField).toInt() != ++number) {
+                rows.Edit();
+                rows.SetFieldValue(sortField, number);
+                rows.Post();
+            }
+        }
+    }
+}
+
+QChar TDepartmentFX::GetNextValid(int LastHotelNumber)
+{
+    TDataSet& rows = Rows();
+    if (!rows.Active())
+        return QChar();
+    const bool editing = HasClient() && (Client().State() == dsEdit || Client().State() == dsInsert);
+    const QVariant current = rows.FieldByName(QStringLiteral("HotelNumber"));
+    const QVariant hotel = editing && current.isNull() ? QVariant(LastHotelNumber) : current;
+    const int hotelField = rows.FieldIndex(QStringLiteral("HotelNumber"));
+    const int numberField = rows.FieldIndex(QStringLiteral("DepartmentNumber"));
+    QString last;
+    bool any = false;
+    if (!editing)
+        ForEachRow([&] {
+            if (SameValue(rows.FieldValue(hotelField), hotel)) {
+                last = rows.FieldValue(numberField).toString();
+                any = true;
+            }
+        });
+    else // the rows cannot be walked while one is edited: read them as stored
+        for (const TRowSetRow& row : Client().AllRows())
+            if (SameValue(row.Current.value(hotelField), hotel)) {
+                last = row.Current.value(numberField).toString();
+                any = true;
+            }
+    if (!any)
+        return QChar(); // a hotel without departments has no last character to follow
+    const int pos = kAlphabet.indexOf(last.left(1));
+    if (last.isEmpty() || pos < 0)
+        return QLatin1Char('0');
+    return pos + 1 < kAlphabet.size() ? kAlphabet.at(pos + 1) : QChar();
+}
+
+// --------------------------------------------------------------- class functions
+
+TDepartmentFX& TDepartmentFX::Shared()
+{
+    return SharedOpenQuery<TDepartmentFX>(QStringLiteral("TDepartmentFX_Shared"),
+                                          [](TDepartmentFX& q) { q.SelectOnlyActive(); });
+}
+
+TDepartmentFX& TDepartmentFX::SharedInclDisabled()
+{
+    return SharedOpenQuery<TDepartmentFX>(QStringLiteral("TDepartmentFX_SharedInclDisabled"), [](TDepartmentFX&) {});
+}
+
+QChar TDepartmentFX::DepartmentNumberById(int ADepartmentId)
+{
+    return FirstChar(Shared().GetFieldValue(ADepartmentId, QStringLiteral("DepartmentNumber")));
+}
+
+int TDepartmentFX::DepartmentNumberToPK_Department(QChar ADepartmentNumber, int AHotelNumber)
+{
+    TDepartmentFX& shared = Shared();
+    const bool found = AHotelNumber < 0 ? shared.Locate(QStringLiteral("DepartmentNumber"), {QString(ADepartmentNumber)})
+                                        : shared.Locate(QStringLiteral("DepartmentNumber;HotelNumber"),
+                                                        {QString(ADepartmentNumber), AHotelNumber});
+    return found ? shared.FieldByName(QStringLiteral("PK_Department")).toInt() : 0;
+}
+
+QString TDepartmentFX::PK_DepartmentToDepartmentNumber(int APK_Department, int AHotelNumber)
+{
+    TDepartmentFX& shared = Shared();
+    const bool found = AHotelNumber < 0 ? shared.Locate(QStringLiteral("PK_Department"), {APK_Department})
+                                        : shared.Locate(QStringLiteral("PK_Department;HotelNumber"),
+                                                        {APK_Department, AHotelNumber});
+    return found ? shared.FieldByName(QStringLiteral("DepartmentNumber")).toString() : QString();
+}
+
+bool TDepartmentFX::IsDepartmentInHotel(QChar ADepartmentNumber, int AHotelNumber)
+{
     TBaseQuery q;
-    q.SetCommand(kSwitches);
-    q.CommandParams().Set(QStringLiteral("Id"), APK_Department);
+    q.SetCommand(kIsDepartmentInHotel);
+    q.CommandParams().Set(QStringLiteral("pDepartmentNumber"), QString(ADepartmentNumber));
+    q.CommandParams().Set(QStringLiteral("pHotelNumber"), AHotelNumber);
     q.Open();
-    if (q.Eof())
-        return flags;
-    const auto on = [&](int column) { return q.FieldValue(column).toInt() != 0; };
-    flags.PinpadLogin = on(0);
-    flags.UseQuickLogin = on(1);
-    flags.QuickLoginTablet = on(2);
-    flags.QuickUserChange = on(3);
-    flags.QuickUserChangeTablet = on(4);
-    flags.QuickUserChangeSelector = on(5);
-    flags.QuickUserChangeSelectorTablet = on(6);
-    flags.ForceOnVendrixID = on(7);
-    flags.OneClickPosting = on(8);
-    flags.OneClickPayment = on(9);
-    return flags;
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+namespace {
+void AppendKeys(QString& AResult, const QString& ADepartments, const QString& ASql, const QVariant& AHotel)
+{
+    TBaseQuery q;
+    q.SetCommand(ASql);
+    for (const QChar c : ADepartments) {
+        q.Close();
+        q.CommandParams().Set(QStringLiteral("pDepartmentNumber"), QString(c));
+        if (AHotel.isValid())
+            q.CommandParams().Set(QStringLiteral("pHotelNumber"), AHotel);
+        q.Open();
+        if (!AResult.trimmed().isEmpty())
+            AResult += QLatin1Char(',');
+        if (!q.Eof())
+            AResult += q.FieldValue(0).toString();
+    }
+}
+} // namespace
+
+QString TDepartmentFX::PKDepartmentStrList(const QString& ADepartments)
+{
+    QString result;
+    AppendKeys(result, ADepartments, kPKDepartmentStrList, QVariant());
+    return result;
+}
+
+QString TDepartmentFX::PKDepartmentStrList(const QString& ADepartments, const QString& AHotelCSV)
+{
+    QString result;
+    for (const QString& hotel : HotelListSQL(AHotelCSV).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        AppendKeys(result, ADepartments, kPKDepartmentStrListOfHotel, hotel.toInt());
+    return result;
+}
+
+QString TDepartmentFX::DepartmentStr()
+{
+    return kAlphabet;
+}
+
+QString TDepartmentFX::DepartmentStrList(const QString& APK_Departments)
+{
+    QString result;
+    for (const QString& piece : APK_Departments.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int n = piece.trimmed().toInt();
+        if (n >= 1 && n <= kAlphabet.size())
+            result += kAlphabet.at(n - 1);
+    }
+    return result;
+}
+
+bool TDepartmentFX::Validate(const QString& AValue, const QString& AValidDepartments)
+{
+    if (AValue.size() != 1)
+        return false;
+    return (AValidDepartments.isEmpty() ? kAlphabet : AValidDepartments).contains(AValue.at(0));
+}
+
+int TDepartmentFX::ValidateStr(QString& Departments, const QString& AValidDepartments)
+{
+    int status = -1;
+    const QString valid = AValidDepartments.toUpper();
+    QString kept;
+    for (const QChar c : Departments.toUpper()) {
+        if (!valid.isEmpty() && !valid.contains(c))
+            status = 2;
+        else if (Validate(QString(c), valid)) {
+            kept += c;
+            status = 0;
+        } else
+            status = 1;
+    }
+    Departments = kept;
+    return status;
+}
+
+int TDepartmentFX::GetDefaultAutoChargeDepartment(int& AHotelNumber)
+{
+    TDepartmentFX q;
+    q.SelectWithHotels(QString::number(AHotelNumber), true);
+    q.Properties().SetAutocharge(true);
+    q.Open();
+    if (q.IsEmpty())
+        return -1;
+    if (AHotelNumber == -1)
+        AHotelNumber = q.FieldByName(QStringLiteral("HotelNumber")).toInt();
+    return q.FieldByName(QStringLiteral("PK_Department")).toInt();
 }

@@ -1,11 +1,24 @@
 #pragma once
-// The links of users to departments (table PersonelDepartmentsXtab).
+// The links of users to departments (table PersonelDepartmentsXtab). The writes
+// run on the caller's state and so inside its unit of work.
 
-#include <QList>
+#include "schema/fx/BasePersonelDepartmentsXtabFX.h"
 
-class TPersonelDepartmentsXtabFX {
+#include <QString>
+
+class TPersonelDepartmentsXtabFX : public TBasePersonelDepartmentsXtabFX {
 public:
-    // The distinct hotel numbers of the departments, not marked deleted, that the
-    // user is linked to.
-    static QList<int> GetHotelNumbersFromUserIDNumber(int AUserIDNumber);
+    explicit TPersonelDepartmentsXtabFX(TDbState* AState = nullptr);
+
+    static bool Exists(TDbState* AState, int AUserIDNumber, int APK_Department);
+    // Adds the link unless it exists.
+    static void Add(TDbState* AState, int AUserIDNumber, int APK_Department);
+    // Removes the link; no error when there was none.
+    static void Remove(TDbState* AState, int AUserIDNumber, int APK_Department);
+    static bool DepartmentBelongsToUser(int APK_DepartmentNumber, int APK_UserIDNumber);
+    // The characters of the user's active departments; false when there is none.
+    static bool GetDepartmentNumbers(int AUserIDNumber, QString& DepartmentNumbers);
+    // The distinct hotels (hotel customers) of the departments the user is linked
+    // to, comma-separated; with AIsMaster those of every user's departments.
+    static QString GetHotelNumbersFromUserIDNumber(int AUserIDNumber, bool AIsMaster);
 };

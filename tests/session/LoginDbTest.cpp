@@ -2,6 +2,7 @@
 // failed attempt leaves behind, the notifications and the last login per terminal.
 
 #include "core/Passwords.h"
+#include "data/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Hotels.h"
@@ -454,6 +455,15 @@ TEST_F(Login, CommandLineOptions)
     EXPECT_FALSE(login.QuickLogin());
     EXPECT_TRUE(login.QuickUserChange());
 
+    // Once the department list is read, the switches cost no statement.
+    const quint64 statements = TBaseQuery::StatementsRun();
+    EXPECT_FALSE(login.QuickLogin());
+    EXPECT_TRUE(login.QuickUserChange());
+    EXPECT_FALSE(login.LoginByPin());
+    EXPECT_FALSE(login.ForceUponOperator());
+    EXPECT_FALSE(login.UseOneClickPosting());
+    EXPECT_EQ(TBaseQuery::StatementsRun(), statements);
+
     // Direct login of a till without a user: only department and hotel.
     TLoginSMX direct;
     EXPECT_EQ(direct.Login(afExecVendrix, "", "", 0, 0), erNone);
@@ -476,3 +486,41 @@ TEST_F(Login, CommandLineOptions)
 }
 
 } // namespace
+
+TEST_F(Login, APasswordOlderThanItsPeriodOrOfUnknownAgeHasExpired)
+{
+    const QDate today = THotelSetupTX::SystemDateGet();
+    struct Case {
+        const char* what;
+        int period;
+        std::optional<QDate> dateOfPassword;
+        TLoginError expected;
+    };
+    const std::vector<Case> cases = {
+        {"set today, ten days", 10, today, erNone},
+        {"set eleven days ago, ten days", 10, today.addDays(-11), erPasswordExpired},
+        {"no date, ten days", 10, std::nullopt, erPasswordExpired},
+        {"no date, no period", 0, std::nullopt, erNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Exec(QStringLiteral("UPDATE Personel SET PasswordExpireAfter = %1, DateOfPassword = %2 WHERE UserIDNumber = 100")
+                    .arg(c.period)
+                    .arg(c.dateOfPassword ? QStringLiteral("'%1 00:00:00'").arg(c.dateOfPassword->toString(Qt::ISODate))
+                                          : QStringLiteral("NULL")));
+        TLoginSMX login;
+        EXPECT_EQ(login.CanLogin(afExecVendrix, "CLERK", "Secret-1", dep1, 1), c.expected);
+    }
+
+    // A new password starts a new period from the business date.
+    {
+        TXStateGuard work(QStringLiteral("Login.NewPassword"));
+        ASSERT_TRUE(TLoginSMX::ChangePassword(work.State(), 100, "Fresh-Pass-2"));
+        work.Commit();
+    }
+    QSqlQuery stored = db.Exec("SELECT DateOfPassword FROM Personel WHERE UserIDNumber = 100");
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toDateTime().date(), today);
+    TLoginSMX login;
+    EXPECT_EQ(login.CanLogin(afExecVendrix, "CLERK", "Fresh-Pass-2", dep1, 1), erNone);
+}

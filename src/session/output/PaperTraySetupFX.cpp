@@ -1,6 +1,6 @@
 #include "session/output/PaperTraySetupFX.h"
 
-#include "session/output/SharedQuery.h"
+#include "data/SharedQuery.h"
 
 TPaperTraySetupFX::TPaperTraySetupFX(TDbState* AState)
     : TBasePaperTraySetupFX(AState, QStringLiteral("TPaperTraySetupFX"))

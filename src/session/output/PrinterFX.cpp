@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/PrintSpooler.h"
 #include "core/Windows1252.h"
-#include "session/output/SharedQuery.h"
+#include "data/SharedQuery.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "session/output/PrinterTypeFX.h"
 
-#include "session/output/SharedQuery.h"
+#include "data/SharedQuery.h"
 
 #include <QStringList>
 
