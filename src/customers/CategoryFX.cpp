@@ -12,21 +12,6 @@ const QString kMaxIdentity =
 
 } // namespace
 
-QString CheckedNumberList(const QString& AClass, const QString& AMethod, const QString& AList)
-{
-    QStringList numbers;
-    for (const QString& piece : AList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (piece.trimmed().isEmpty())
-            continue;
-        bool ok = false;
-        const int number = piece.trimmed().toInt(&ok);
-        if (!ok)
-            throw EOrvantaException(AClass, AMethod, QStringLiteral("'%1' is no list of numbers").arg(AList));
-        numbers << QString::number(number);
-    }
-    return numbers.join(QLatin1Char(','));
-}
-
 TCategoryFX::TCategoryFX(TDbState* AState) : TBaseCategoryFX(AState, kClass) {}
 
 void TCategoryFX::EditCategory(TDbState* thisState, int AId, const QString& AText, const QString& ADescription)
@@ -78,7 +63,7 @@ void TCategoryFX::SelectCategoryGroupMembers(int aGroupNumber, int aCustomerNumb
 void TCategoryFX::SelectCategoryGroupMembers(const QString& aGroupNumberStr, int aCustomerNumber,
                                              bool aExtendedSelext)
 {
-    const QString groups = CheckedNumberList(kClass, QStringLiteral("SelectCategoryGroupMembers"), aGroupNumberStr);
+    const QString groups = CheckedNumberList(aGroupNumberStr, kClass, QStringLiteral("SelectCategoryGroupMembers"), true);
     SelectSQL().Add(ClassName(), QStringLiteral("SelectCategoryGroupMembers"),
                     QStringLiteral("SELECT C.CategoryNumber, C.Text, C.Description%1 FROM Category C"
                                    " JOIN CategoryXTabCategoryGroup X ON X.CategoryNumber = C.CategoryNumber"
@@ -93,8 +78,8 @@ void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr
                                              int aCustomerNumber)
 {
     const QString method = QStringLiteral("SelectCategoryGroupMembers2");
-    const QString collections = CheckedNumberList(kClass, method, aCollectionNumberStr);
-    const QString groups = CheckedNumberList(kClass, method, aGroupNumberStr);
+    const QString collections = CheckedNumberList(aCollectionNumberStr, kClass, method, true);
+    const QString groups = CheckedNumberList(aGroupNumberStr, kClass, method, true);
     QStringList parts;
     if (!collections.isEmpty())
         parts << QStringLiteral(
@@ -143,7 +128,7 @@ void TCategoryFX::SelectOnlyActive()
 
 void TCategoryFX::SelectOnlyIncluded(const QString& aIncludedTypes, TChosenType aCustomerType)
 {
-    QString types = CheckedNumberList(kClass, QStringLiteral("SelectOnlyIncluded"), aIncludedTypes);
+    QString types = CheckedNumberList(aIncludedTypes, kClass, QStringLiteral("SelectOnlyIncluded"), true);
     if (aCustomerType == ctSalesChannel)
         types += QStringLiteral("%1%2,%3,%4")
                      .arg(types.isEmpty() ? QString() : QStringLiteral(","))

@@ -149,7 +149,7 @@ void TCountryFX::SelectDefaultCountries()
 
 void TCountryFX::SelectWithCSV(const QString& ACountryNumberCSV)
 {
-    QString numbers = CheckedNumberList(kClass, QStringLiteral("SelectWithCSV"), ACountryNumberCSV);
+    QString numbers = CheckedNumberList(ACountryNumberCSV, kClass, QStringLiteral("SelectWithCSV"), true);
     if (numbers.isEmpty())
         numbers = QStringLiteral("-1");
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWithCSV"),

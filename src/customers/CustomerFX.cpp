@@ -21,7 +21,7 @@ using Def = TCustomerDef;
 
 QString NumberList(const QString& AMethod, const QString& AList)
 {
-    return CheckedNumberList(kClass, AMethod, AList);
+    return CheckedNumberList(AList, kClass, AMethod, true);
 }
 
 // One of the process-wide hotel lists, owned by the nexus under its name.

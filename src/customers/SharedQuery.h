@@ -3,6 +3,7 @@
 // categories): one query per name, kept by the nexus, created by the given set-up
 // on first use and opened again whenever it was closed.
 
+#include "core/NumberList.h"
 #include "data/Component.h"
 #include "data/Nexus.h"
 
@@ -34,6 +35,4 @@ FX& SharedQuery(const QString& AName, const std::function<void(FX&)>& ASetUp)
     return *shared.Query;
 }
 
-// A comma list of numbers from outside written anew from the parsed numbers, so
-// nothing else reaches a statement; a piece that is no number raises.
-QString CheckedNumberList(const QString& AClass, const QString& AMethod, const QString& AList);
+

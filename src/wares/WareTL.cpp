@@ -44,22 +44,6 @@ TSetOfPaymentTypes CSV2PaymentTypeSet(const QString& Value)
     return result;
 }
 
-QString CheckedNumberList(const QString& AList, const QString& AClassName, const QString& AMethod)
-{
-    if (AList.trimmed().isEmpty())
-        return QString();
-    QStringList numbers;
-    for (const QString& item : AList.split(QLatin1Char(','))) {
-        bool ok = false;
-        const qlonglong number = item.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw EOrvantaException(AClassName, AMethod,
-                                    QStringLiteral("'%1' in the list '%2' is not a number").arg(item, AList));
-        numbers << QString::number(number);
-    }
-    return numbers.join(QLatin1Char(','));
-}
-
 bool IsAllHotels(const QString& AHotelNumberList)
 {
     const QString list = AHotelNumberList.trimmed();

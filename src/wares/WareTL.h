@@ -7,6 +7,7 @@
 // whose payment type is that column (TPaymentType).
 
 #include "core/EnumSet.h"
+#include "core/NumberList.h"
 #include "types/BooleanFunction.h"
 #include "types/PaymentType.h"
 
@@ -52,12 +53,6 @@ QString FromSetOfWareGroupTypeToStr(TWareGroupTypeSet ASet);
 // The payment types of a comma list: items that are no number or lie outside the
 // payment types are skipped ("3,x,25,4" gives {3, 4}).
 TSetOfPaymentTypes CSV2PaymentTypeSet(const QString& Value);
-
-// A comma list of whole numbers (hotels, groups, products, kinds) as it may go
-// into a statement: the items trimmed and rewritten from their parsed values,
-// joined by ",". An empty list gives "". Any item that is not a whole number is
-// refused with EOrvantaException naming AClassName.AMethod and the item.
-QString CheckedNumberList(const QString& AList, const QString& AClassName, const QString& AMethod);
 
 class TSqlComposer;
 
