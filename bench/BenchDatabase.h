@@ -5,7 +5,10 @@
 
 #include "data/StatePool.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 inline void InitBenchPool()
 {
@@ -17,4 +20,18 @@ inline void InitBenchPool()
     GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
                                                             + folder->filePath(QStringLiteral("bench.db"))
                                                       : pg);
+}
+
+// A statement of a raw row prepared once, forward only; a refusal stops the run.
+inline void Prepare(QSqlQuery& q, const QString& sql)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+}
+
+inline void Run(QSqlQuery& q)
+{
+    if (!q.exec())
+        throw std::runtime_error((q.lastQuery() + ": " + q.lastError().text()).toStdString());
 }

@@ -39,19 +39,6 @@ QString Engine()
     return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
 }
 
-void Prepare(QSqlQuery& q, const QString& sql)
-{
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
-}
-
-void Run(QSqlQuery& q)
-{
-    if (!q.exec())
-        throw std::runtime_error((q.lastQuery() + ": " + q.lastError().text()).toStdString());
-}
-
 // The tables through the schema code, then 100,000 uses spread over 50 users and
 // every kind, and the customers they name.
 void InitDatabase()

@@ -95,6 +95,8 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     personel.SetAsString(TPersonelDef::UserIDCode(), TDatabaseSchema::SupervisorLoginCode());
     personel.Edit();
     personel.Properties().SetPasswordHash(TString::MakePasswordHash(password));
+    // The password's age counts from the business date, as for any new password.
+    personel.Properties().SetDateOfPassword(THotelSetupFX::ReadSystemDate(work.State()).startOfDay());
     if (personel.ExecSQL() != 1)
         throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
     if (hasPassword) {

@@ -10,6 +10,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,19 @@ public:
     static std::optional<TCurrency> FromString(const QString& text);
 
     constexpr std::int64_t Units() const { return FUnits; }
+
+    // Value helpers of displays, receipts and looked-up amounts (CurrencyValues.cpp).
+    // The amount in the locale's form when above 0; "" for 0 and negative amounts.
+    static QString BlankCurrToStr(TCurrency ACurrency);
+    // The amount cut towards zero (never rounded) to ANumberOfDecimals decimals:
+    // 1.2399 to 2 gives 1.23, -1.2399 gives -1.23; a negative count cuts to tens,
+    // hundreds; four or more leave it as it is.
+    static TCurrency TruncateDecimals(TCurrency ACurrency, int ANumberOfDecimals);
+    // The decimals needed to show the value: from ADecimals up, at most 3 (12.5
+    // from 0 gives 1, 12.1234 gives 3); a start of 3 or more is returned as it is.
+    static int VarDec(TCurrency AValue, int ADecimals);
+    // A looked-up value as an amount; ADefaultValue for NULL or what is no number.
+    static TCurrency VarToCurrencyDef(const QVariant& AValue, TCurrency ADefaultValue);
     double ToDouble() const { return static_cast<double>(FUnits) / Scale; }
     // Invariant text with exactly four decimals: "-12.3400".
     QString ToString() const;

@@ -1,5 +1,7 @@
 #include "customers/CustomerFX.h"
 
+#include "customers/SharedQuery.h"
+
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"
 #include "data/Component.h"
@@ -17,21 +19,9 @@ namespace {
 const QString kClass = QStringLiteral("TCustomerFX");
 using Def = TCustomerDef;
 
-// A comma list of numbers from outside, written anew from the parsed numbers so
-// that nothing else reaches a statement; a piece that is no number raises.
 QString NumberList(const QString& AMethod, const QString& AList)
 {
-    QStringList numbers;
-    for (const QString& piece : AList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (piece.trimmed().isEmpty())
-            continue;
-        bool ok = false;
-        const int number = piece.trimmed().toInt(&ok);
-        if (!ok)
-            throw EOrvantaException(kClass, AMethod, QStringLiteral("'%1' is no list of numbers").arg(AList));
-        numbers << QString::number(number);
-    }
-    return numbers.join(QLatin1Char(','));
+    return CheckedNumberList(AList, kClass, AMethod, true);
 }
 
 // One of the process-wide hotel lists, owned by the nexus under its name.

@@ -242,7 +242,10 @@ void TBasicClient::Open()
         }
         fields << f;
     }
-    const std::vector<Lookup> lookups = std::move(FLookups);
+    // The lookup fields come back after the data fields, as they were.
+    std::vector<std::pair<TFieldDef, Lookup>> lookups;
+    for (const Lookup& l : FLookups)
+        lookups.emplace_back(FieldDefs(l.Field), l);
     FLookups.clear();
     SetFields(fields);
     FDataFieldCount = FieldCount();
@@ -254,13 +257,14 @@ void TBasicClient::Open()
         LoadRow(row);
     }
     FQuery->Close();
-    for (const Lookup& l : lookups) {
+    for (const auto& [def, l] : lookups) {
         QStringList keys;
         for (int k : l.KeyFields)
             keys << fields.value(k).Name;
-        AddLookupField(FieldDefs(l.Field).Name, FieldDefs(l.Field).DataType, FieldDefs(l.Field).Size,
-                       keys.join(QLatin1Char(';')), l.DataSet, l.LookupKeyFields, l.ResultField);
+        AddLookupField(def.Name, def.DataType, def.Size, keys.join(QLatin1Char(';')), l.DataSet,
+                       l.LookupKeyFields, l.ResultField);
     }
+    FQuery->CreateCustomFields(true);
     First();
     DoEvent(reAfterOpen);
     if (OnClientActive)
@@ -287,17 +291,28 @@ void TBasicClient::Refresh()
     DoEvent(reAfterRefresh);
 }
 
-void TBasicClient::AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
-                                  TDataSet* lookup, const QString& lookupKeyFields, const QString& resultField)
+TFieldDef& TBasicClient::AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
+                                        TDataSet* lookup, const QString& lookupKeyFields, const QString& resultField)
 {
+    const int existing = FieldIndex(name);
+    if (existing >= 0 && FieldDefs(existing).FieldKind == fkLookup)
+        return FieldDefs(existing);
     if (FDataFieldCount == 0)
         FDataFieldCount = FieldCount();
-    TFieldDef def{name, type, size, false, true, true};
-    AddField(def);
-    Lookup l{FieldCount() - 1, {}, lookup, lookupKeyFields, resultField};
+    if (size == kLookupResultSize && lookup) {
+        if (auto* rows = dynamic_cast<TBasicClient*>(lookup); rows && !rows->Active())
+            rows->Open();
+        const int result = lookup->FieldIndex(resultField);
+        size = result >= 0 ? lookup->FieldDefs(result).Size : 0;
+    }
+    TFieldDef& def = CreateDataSetField(*this, name, type, false, size);
+    def.FieldKind = fkLookup;
+    def.ReadOnly = true;
+    Lookup l{FieldIndex(name), {}, lookup, lookupKeyFields, resultField};
     for (const QString& k : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         l.KeyFields << RequireField(k);
     FLookups.push_back(l);
+    return FieldDefs(l.Field);
 }
 
 QVariant TBasicClient::FieldValue(int field) const

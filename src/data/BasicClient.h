@@ -64,10 +64,15 @@ public:
     void FollowMaster();
 
     // Lookup fields: a read-only field showing resultField of the row of lookup
-    // whose lookupKeyFields equal this row's keyFields.
-    void AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
+    // whose lookupKeyFields equal this row's keyFields. The size kLookupResultSize
+    // takes the lookup dataset's size of resultField (the lookup is opened first).
+    // A lookup field of that name is kept as it is.
+    static constexpr int kLookupResultSize = -666;
+    TFieldDef& AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
                         TDataSet* lookup, const QString& lookupKeyFields, const QString& resultField);
     QVariant FieldValue(int field) const override;
+    // Tells the client's listeners that its fields were made (reFieldsCreated).
+    void NotifyFieldsCreated() { DoEvent(reFieldsCreated); }
 
 protected:
     void DoEvent(TRowSetEvent event) override;

@@ -136,6 +136,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, bool
 void TRowSet::SetFields(const QList<TFieldDef>& fields)
 {
     FFields = fields;
+    ++FGeneration;
     FRows.clear();
     FDeleted.clear();
     FView.clear();
@@ -148,6 +149,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& fields)
 void TRowSet::AddField(const TFieldDef& field)
 {
     FFields << field;
+    ++FGeneration;
     for (TRowSetRow& r : FRows) {
         r.Current << QVariant();
         r.Original << QVariant();
@@ -158,6 +160,7 @@ void TRowSet::Close()
 {
     FActive = false;
     FState = dsInactive;
+    ++FGeneration;
     FRows.clear();
     FDeleted.clear();
     FView.clear();
@@ -165,6 +168,7 @@ void TRowSet::Close()
 
 void TRowSet::RebuildView(int keepRow)
 {
+    ++FGeneration;
     FView.clear();
     for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
         if (!FFiltered || !FFilter || FFilter(FRows[static_cast<size_t>(i)].Current))
@@ -246,6 +250,7 @@ void TRowSet::LoadRow(const QVariantList& values)
     while (r.Current.size() < FieldCount())
         r.Current << QVariant();
     r.Original = r.Current;
+    ++FGeneration;
     FRows.push_back(std::move(r));
     const int index = static_cast<int>(FRows.size()) - 1;
     if (!FFiltered || !FFilter || FFilter(FRows.back().Current)) {
@@ -259,6 +264,7 @@ void TRowSet::LoadRow(const QVariantList& values)
 
 void TRowSet::EmptyDataSet()
 {
+    ++FGeneration;
     FRows.clear();
     FDeleted.clear();
     FView.clear();
@@ -332,7 +338,7 @@ void TRowSet::SetFieldValue(int field, const QVariant& value)
     if (FState != dsEdit && FState != dsInsert)
         throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
                                 QStringLiteral("Dataset not in edit or insert mode"));
-    if (FFields.at(field).ReadOnly)
+    if (FFields.at(field).ReadOnly && !FFields.at(field).CanEdit)
         throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
                                 QStringLiteral("Field '%1' cannot be modified").arg(FFields.at(field).Name));
     FBuffer.Current[field] = value;
@@ -359,6 +365,7 @@ void TRowSet::Post()
         for (int i = 0; i < FieldCount() && !changed; ++i)
             changed = !SameValue(row.Current.at(i), FBuffer.Current.at(i));
         if (changed) {
+            ++FGeneration;
             row.Current = FBuffer.Current;
             if (row.Status == TRowStatus::Unchanged)
                 row.Status = TRowStatus::Modified;
@@ -422,6 +429,7 @@ bool TRowSet::Modified() const
 
 void TRowSet::ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue)
 {
+    ++FGeneration;
     for (TRowSetRow& r : FRows) {
         if (SameValue(r.Current.at(field), oldValue))
             r.Current[field] = newValue;
@@ -463,4 +471,48 @@ void TRowSet::CancelUpdates()
     FDeleted.clear();
     RebuildView(-1);
     ResetCursorFlags(FView.empty(), true);
+}
+
+TFieldDef TEditStringField::Create(const QString& AName, int ASize)
+{
+    TFieldDef field{AName, ftString, ASize};
+    field.FieldKind = fkInternalCalc;
+    field.CanEdit = true;
+    return field;
+}
+
+TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
+                              int Size)
+{
+    const int existing = DataSet.FieldIndex(FieldName);
+    if (existing >= 0)
+        return DataSet.FieldDefs(existing);
+    TFieldDef field{FieldName, DataType, Size, Required, true};
+    switch (DataType) {
+    case ftSmallint: case ftInteger: case ftBoolean: case ftFloat: case ftCurrency: case ftTimeStamp: case ftByte:
+        field.Size = 0;
+        break;
+    case ftAutoInc:
+        if (Size == 4)
+            field.DataType = ftInteger;
+        else if (Size == 2)
+            field.DataType = ftSmallint;
+        else
+            throw Exception(QStringLiteral("DataComponents.CreateField: ftAutoInc. Unknown size (%1!").arg(Size));
+        field.Size = 0;
+        break;
+    case ftFMTBcd:
+        field.Precision = 19;
+        break;
+    case ftString: case ftWord: case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftBytes:
+    case ftVarBytes: case ftBlob: case ftMemo: case ftGraphic: case ftWideMemo: case ftWideString:
+    case ftLargeint: case ftADT: case ftArray: case ftReference: case ftDataSet: case ftVariant:
+    case ftInterface: case ftIDispatch: case ftGuid:
+        break;
+    default:
+        throw Exception(QStringLiteral("DataComponents.CreateField: Unknown DataType (%1!")
+                            .arg(static_cast<int>(DataType)));
+    }
+    DataSet.AddField(field);
+    return DataSet.FieldDefs(DataSet.FieldCount() - 1);
 }

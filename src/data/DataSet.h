@@ -14,6 +14,10 @@
 #include <functional>
 #include <vector>
 
+// What a field's value comes from: the rows (data), a calculation, a lookup
+// dataset, or values the program keeps in the rows without writing them back.
+enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc };
+
 struct TFieldDef {
     QString Name;
     TFieldType DataType = ftUnknown;
@@ -23,7 +27,18 @@ struct TFieldDef {
     bool ReadOnly = false;
     // The column caption grids show; the name when empty.
     QString DisplayLabel = {};
+    TFieldKind FieldKind = fkData;
+    // Display settings of money and decimal fields: shown as money, digits (-1: as given).
+    bool Currency = false;
+    int Precision = -1;
+    // An internal-calculated text field that the user may edit all the same.
+    bool CanEdit = false;
 };
+
+// A text field of field kind internal-calculated that may be edited (CanEdit).
+namespace TEditStringField {
+TFieldDef Create(const QString& AName, int ASize);
+}
 
 // dsBlockRead marks a record whose values are not valid yet (it reads as zeros).
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsBlockRead };
@@ -132,6 +147,10 @@ public:
     void SetFiltered(bool value);
     // Shows the rows again as the filter decides now (after the filter's inputs changed).
     void Refilter();
+    // Counts every change of the rows (loaded, emptied, posted, deleted, restored,
+    // values replaced): a reader that keeps something derived from them (a cloned
+    // cursor, an index) knows when to build it again.
+    quint64 Generation() const { return FGeneration; }
 
     TDataSetState State() const { return FState; }
     bool ReadOnly = false;
@@ -198,4 +217,11 @@ private:
     TDataSetState FState = dsInactive;
     TRowSetRow FBuffer;  // the row being edited or inserted
     int FEditRow = -1;   // the edited row (index into FRows), or where the new row goes
+    quint64 FGeneration = 0;
 };
+
+// The dataset's field of that name (case-insensitive) or a new visible field of the
+// type's kind: size 0 for the fixed-size types, an identity of 2 or 4 bytes as a
+// small or plain integer. Raises for another identity size or an unknown type.
+TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
+                              int Size);

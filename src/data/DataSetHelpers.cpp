@@ -154,6 +154,68 @@ bool TTDataSet::CheckIfFieldExists(const QString& AFieldName, const TDataSet* AD
     return ADataSet && ADataSet->FieldExists(AFieldName);
 }
 
+bool TTDataSet::CheckIfFieldDefExists(const QString& AFieldName, const TDataSet* ADataSet)
+{
+    if (!ADataSet)
+        return false;
+    for (int i = 0; i < ADataSet->FieldCount(); ++i)
+        if (ADataSet->FieldDefs(i).Name.compare(AFieldName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TTDataSet::FilterSetAndEnable(TRowSet& ADataSet, TRowFilter AFilter, bool ALocateFirstRow)
+{
+    ADataSet.SetFiltered(false);
+    ADataSet.SetFilter(std::move(AFilter));
+    ADataSet.SetFiltered(true);
+    if (ALocateFirstRow)
+        ADataSet.First();
+}
+
+namespace {
+
+bool IsBlobField(const TFieldDef& field)
+{
+    return field.DataType == ftBlob || field.DataType == ftMemo || field.DataType == ftGraphic
+           || field.DataType == ftWideMemo;
+}
+
+} // namespace
+
+bool TTDataSet::CopyBlob(const TDataSet& AFromDataSet, const QString& AFromField, TRowSet& AToDataSet,
+                         const QString& AToField)
+{
+    const int from = AFromDataSet.FieldIndex(AFromField);
+    const int to = AToDataSet.FieldIndex(AToField);
+    if (from < 0 || to < 0 || !IsBlobField(AFromDataSet.FieldDefs(from)) || !IsBlobField(AToDataSet.FieldDefs(to)))
+        throw Exception(QStringLiteral("Invalid class typecast"));
+    const QVariant value = AFromDataSet.FieldValue(from);
+    AToDataSet.SetFieldValue(to, value.isNull() ? QVariant() : QVariant(value.toByteArray()));
+    return true;
+}
+
+bool TTDataSet::LoadFromBlob(const TDataSet* ADataSet, const QString& AField, QIODevice* Stream)
+{
+    if (!ADataSet || !Stream || !ADataSet->FieldExists(AField))
+        return false;
+    const QString text = ADataSet->FieldByName(AField).toString();
+    Stream->write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    Stream->seek(0);
+    return true;
+}
+
+bool TTDataSet::SaveToBlob(QIODevice* Stream, TRowSet* ADataSet, const QString& AField)
+{
+    if (!Stream || !ADataSet || !ADataSet->FieldExists(AField))
+        return false;
+    Stream->seek(0);
+    const QByteArray bytes = Stream->readAll();
+    ADataSet->SetFieldByName(AField, QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                                                        bytes.size() / 2));
+    return true;
+}
+
 bool TTDataSet::CheckIfFieldExistsSQL(const QString& AFieldName, const QString& ATableName)
 {
     return TBaseQuery::FieldExistsSQL(AFieldName, ATableName);
@@ -264,6 +326,12 @@ bool TStoredProcCL::CheckIfParameterExists(TDbState*, const QString& AStoredProc
         return false;
     TProcParams params(proc->Params);
     return params.FindParam(AParameterName) != nullptr;
+}
+
+bool TSQLCL::SQLServerVersion2016OrNewer(TDbState* AState)
+{
+    TBaseQuery q(AState);
+    return q.State()->Dialect().HasLegacyPlanHint();
 }
 
 QString TSQLCL::ServerVersion(TDbState* AState)

@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/TableDef.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <memory>
 
@@ -40,11 +41,24 @@ QString ToString(TDataSet& ADataset, const QString& AFieldName);
 QString ToStringByHelper(TDataSet& ADataset, TDataSet& AHelper, const QString& FKFieldName,
                          const QString& HelperPKFieldName, const QString& HelperResultFieldName);
 bool CheckIfFieldExists(const QString& AFieldName, const TDataSet* ADataSet);
+// The same over the field definitions.
+bool CheckIfFieldDefExists(const QString& AFieldName, const TDataSet* ADataSet);
 bool CheckIfFieldExistsSQL(const QString& AFieldName, const QString& ATableName);
 bool SQLObjectExists(const QString& AObjectName, TSQLObjectType AObjectType, TDbState* AState);
 // Reorders the entries in the order of the rows whose APointerFieldName equals
 // their object; entries without a row keep their order after them.
 void SortByDataset(TDataSet& ADataSet, TValueList& AStrings, const QString& APointerFieldName);
+// Filtering off, the new filter, filtering on; then to the first row when asked.
+void FilterSetAndEnable(TRowSet& ADataSet, TRowFilter AFilter, bool ALocateFirstRow);
+// Copies one blob field's content into another of the row being edited; both must
+// be blob fields ("Invalid class typecast" otherwise). Gives true.
+bool CopyBlob(const TDataSet& AFromDataSet, const QString& AFromField, TRowSet& AToDataSet, const QString& AToField);
+// Writes the field's text into the stream as UTF-16 (two bytes a character) and
+// rewinds it; false without a field or stream.
+bool LoadFromBlob(const TDataSet* ADataSet, const QString& AField, QIODevice* Stream);
+// Stores the whole stream, read from its start as such text, as the field's value
+// of the row being edited; false without a stream or field.
+bool SaveToBlob(QIODevice* Stream, TRowSet* ADataSet, const QString& AField);
 } // namespace TTDataSet
 
 namespace TTClientDataset {
@@ -65,9 +79,13 @@ bool CheckIfParameterExists(TDbState* AState, const QString& AStoredProcName, co
 } // namespace TStoredProcCL
 
 namespace TSQLCL {
+// Whether the server takes the legacy planner hint: a capability of the dialect
+// (of the default read-only state's when none is given).
+bool SQLServerVersion2016OrNewer(TDbState* AState = nullptr);
 // The engine and its version, e.g. "PostgreSQL 15.8" or "SQLite 3.40.1".
 QString ServerVersion(TDbState* AState);
-// No planner hint exists on our engines.
+// The query option report statements add when SQLServerVersion2016OrNewer: none
+// exists on our engines.
 inline QString GetOldExecutionPlanOption() { return QString(); }
 // A new, unconnected state for that server and database.
 std::unique_ptr<TDbState> CreateConnection(const QString& AProvider, const QString& AServerName,

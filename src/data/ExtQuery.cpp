@@ -551,6 +551,60 @@ TExtQuery* TExtQuery::Relation(const QString& AFieldName, TExtQuery* ABasicTab)
     return dynamic_cast<TExtQuery*>(column.BasicTab);
 }
 
+void TExtQuery::CreateCustomFields(bool ClientOnly)
+{
+    Q_UNUSED(ClientOnly);
+    if (!TableDef() || !SelectMode().Contains(smAuto) || !FClient || !FClient->Active())
+        return;
+    const bool flexible = SelectMode().Contains(smAutoFlex);
+    const bool custom = SelectMode().Contains(smCustom);
+    for (int i = 0; i < TableDef()->Count(); ++i) {
+        TAttribute& column = TableDef()->Items(i);
+        if (flexible && column.Original && column.ResultField.isEmpty()
+            && !FieldExistsSQL(column.FieldName, TableDef()->TableName))
+            continue;
+        try {
+            if (!column.ResultField.isEmpty()) {
+                if (FieldExists(column.FieldName) || !column.Visible)
+                    continue;
+                TDataSet* lookup = column.BasicTab;
+                if (!lookup) {
+                    const TTableDef* def = Catalogue() ? Catalogue()->GetTableByName(column.FTableName) : nullptr;
+                    FRelated.push_back(std::make_unique<TExtQuery>(FState, QStringLiteral("TExtQuery"), def));
+                    lookup = FRelated.back().get();
+                    column.BasicTab = lookup;
+                }
+                if (auto* related = dynamic_cast<TExtQuery*>(lookup)) {
+                    if (!related->TableDef())
+                        continue; // a related table the catalogue lacks: nothing to show
+                    TBasicClient& rows = related->Client();
+                    if (!rows.Active())
+                        rows.Open();
+                    lookup = &rows;
+                }
+                FClient->AddLookupField(column.FieldName, column.DataType, column.FieldSize, column.KeyNames, lookup,
+                                        column.FKeyNames, column.ResultField);
+            } else if (column.KeyNames.isEmpty() && !custom && column.DataType != ftUnknown) {
+                TFieldDef& field = CreateDataSetField(*FClient, column.FieldName, column.DataType, column.Required,
+                                                      column.FieldSize);
+                if (column.IsSpecial && (field.DataType == ftBCD || field.DataType == ftFMTBcd
+                                         || field.DataType == ftFloat)) {
+                    field.Currency = column.IsCurrency;
+                    if (column.Precision >= 0)
+                        field.Precision = column.Precision;
+                }
+            }
+        } catch (const Exception& e) {
+            throw Exception(e.Message()
+                            + QStringLiteral(" (Field: %1. Size: %2. DataType: %3.)")
+                                  .arg(column.FieldName)
+                                  .arg(column.FieldSize)
+                                  .arg(static_cast<int>(column.DataType)));
+        }
+    }
+    FClient->NotifyFieldsCreated();
+}
+
 void TExtQuery::SetAutoSync(bool Value)
 {
     FAutoSync = Value;

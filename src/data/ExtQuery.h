@@ -110,6 +110,13 @@ public:
     void SetAutoSync(bool Value);
     void SyncronizeAll();
     bool ClosedBySync = false;
+
+    // With smAuto: the client gets a lookup field for every visible lookup column
+    // the statement lacks, and a field with the display settings for every plain
+    // column (unless smCustom); with smAutoFlex a table's own column only when the
+    // server has it. The query's own fields are the statement's columns, so
+    // ClientOnly changes nothing here. Announced as reFieldsCreated.
+    virtual void CreateCustomFields(bool ClientOnly);
     void SetRecNo(int index) override;
 
     bool ReconnectEnabled = true;

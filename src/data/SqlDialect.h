@@ -50,6 +50,9 @@ public:
     // (creating a missing row). Empty where every writer holds the database's
     // only write lock anyway (SQLite, BEGIN IMMEDIATE).
     virtual QString KeyLockSQL() const = 0;
+    // Whether the planner takes a hint to estimate rows the old way (which report
+    // statements would then add); neither engine has one.
+    virtual bool HasLegacyPlanHint() const { return false; }
     // The name under which a table of the catalogue is addressed in statements.
     QString TableName(const QString& table) const { return table; }
     // An expression giving a text of n blanks.

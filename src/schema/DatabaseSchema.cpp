@@ -283,6 +283,12 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
     state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/REINDEX"));
 }
 
+TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
+{
+    static TDatabaseSchema::TStoredSettingsStep step;
+    return step;
+}
+
 std::vector<TSchemaMigration> MakeMigrations()
 {
     return {
@@ -329,9 +335,25 @@ std::vector<TSchemaMigration> MakeMigrations()
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
                                       QStringLiteral("SearchKey"));
          }},
-        // Databases made before the customer register's functions existed.
+        // Databases made before the functions of the customer register and of the
+        // wares existed.
         {9, QStringLiteral("CUSTOMER_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the customer register"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }},
+        // The till finds a ware by its bar code and its price look-up code.
+        {10, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_BarcodeNumber"), QStringLiteral("Ware"),
+                                      QStringLiteral("BarcodeNumber"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_PLUNumber"), QStringLiteral("Ware"),
+                                      QStringLiteral("PLUNumber"));
+         }},
+        // Settings stored with a built-in default that did not fit the setting's
+        // kind get the corrected default.
+        {11, QStringLiteral("SETTING_DEFAULTS"), QStringLiteral("the corrected defaults of stored settings"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             if (StoredSettingsCorrection())
+                 StoredSettingsCorrection()(state, progress);
+         }},
     };
 }
 
@@ -346,6 +368,11 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 {
     static const std::vector<TSchemaMigration> migrations = MakeMigrations();
     return migrations;
+}
+
+void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)
+{
+    StoredSettingsCorrection() = std::move(AStep);
 }
 
 bool TDatabaseSchema::UpToDate()

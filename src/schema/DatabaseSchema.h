@@ -71,4 +71,10 @@ public:
     static constexpr int FirstHotelCustomerNumber = 1;
     static constexpr int SupervisorUserIDNumber = 1;
     static QString SupervisorLoginCode() { return QStringLiteral("SUPERVISOR"); }
+
+    // The stored settings whose built-in default was wrong are rewritten by a
+    // migration through this step, which the settings store installs (it owns
+    // the tables); without it the migration finds nothing to rewrite.
+    using TStoredSettingsStep = std::function<void(TDbState& state, const TSchemaProgress& progress)>;
+    static void SetStoredSettingsCorrection(TStoredSettingsStep AStep);
 };

@@ -73,8 +73,12 @@ bool Expired(const Row& r)
     int days = THotelSetupTX::SettingInt(hsDefaultPasswordExpireAfter, 0);
     if (r.ExpireAfter > 0)
         days = r.ExpireAfter;
-    if (days <= 0 || !r.DateOfPassword.isValid())
+    // A user without any password sets a first one instead.
+    if (days <= 0 || (r.PasswordHash.isEmpty() && r.PinCodeHash.isEmpty()))
         return false;
+    // A password of unknown age has outlived any period.
+    if (!r.DateOfPassword.isValid())
+        return true;
     return THotelSetupTX::SystemDateGet() > r.DateOfPassword.date().addDays(days);
 }
 

@@ -62,6 +62,28 @@ QList<THotelSetupRow> THotelSetupFX::SelectAll(TDbState* AState)
     return rows;
 }
 
+int THotelSetupFX::ReplaceStoredValue(TDbState* AState, const QString& ASearchKey, const QString& AOldValue,
+                                      const QString& ANewValue)
+{
+    TBaseQuery global(AState);
+    global.SetCommand(QStringLiteral("/*THotelSetupFX.ReplaceStoredValue*/UPDATE HotelSetup SET KeyValue = :NewValue"
+                                     " WHERE SearchKey = :SearchKey AND KeyValue = :OldValue"));
+    global.CommandParams().Set(QStringLiteral("NewValue"), ANewValue);
+    global.CommandParams().Set(QStringLiteral("SearchKey"), ASearchKey);
+    global.CommandParams().Set(QStringLiteral("OldValue"), AOldValue);
+    const int globals = global.ExecSQL();
+    TBaseQuery perHotel(AState);
+    perHotel.SetCommand(QStringLiteral("/*THotelSetupFX.ReplaceStoredValue*/UPDATE HotelSetupValue SET KeyValue = :NewValue"
+                                       " WHERE KeyValue = :OldValue AND PK_ValueNumber IN (SELECT HotelSetupValueXTab.FK_ValueNumber"
+                                       " FROM HotelSetupValueXTab INNER JOIN HotelSetup"
+                                       " ON HotelSetup.HotelSetUpNumber = HotelSetupValueXTab.HotelSetupNumber"
+                                       " WHERE HotelSetup.SearchKey = :SearchKey)"));
+    perHotel.CommandParams().Set(QStringLiteral("NewValue"), ANewValue);
+    perHotel.CommandParams().Set(QStringLiteral("SearchKey"), ASearchKey);
+    perHotel.CommandParams().Set(QStringLiteral("OldValue"), AOldValue);
+    return globals + perHotel.ExecSQL();
+}
+
 QString THotelSetupFX::GetSetting(TSetting ASetting)
 {
     const QString key = TSettingsTable::Record(ASetting).SearchKey;

@@ -43,6 +43,10 @@ public:
     // Sets the global value, label and text of the row (empty texts included).
     static void UpdateRow(TDbState* AState, int AHotelSetUpNumber, const QString& AKeyValue,
                           const QString& ALabelName, const QString& ATextValue);
+    // Rewrites the global and the per-hotel values of the search key that are
+    // exactly AOldValue to ANewValue; returns the number of values rewritten.
+    static int ReplaceStoredValue(TDbState* AState, const QString& ASearchKey, const QString& AOldValue,
+                                  const QString& ANewValue);
     // Locks the setting's row until AState's transaction ends; true at once when
     // not AActive. False when another unit of work held the row past the lock
     // time-out. On SQLite the writer's transaction holds the whole database.

@@ -1,8 +1,11 @@
 #include "settings/RegisterSettings.h"
 
+#include "settings/SettingDefaultsCorrection.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
 void RegisterSettings()
 {
     TSqlFunctionRegistry::Register(GetHotelSetupKeyValueFunction());
+    TDatabaseSchema::SetStoredSettingsCorrection(
+        [](TDbState& state, const TSchemaProgress& progress) { TSettingDefaultsCorrection::Apply(state, progress); });
 }

@@ -3,6 +3,7 @@
 #include "session/LoginDepartments.h"
 #include "wares/DepartmentFX.h"
 #include "wares/PersonelDepartmentsXtabFX.h"
+#include "wares/procedures/WareHotelLists.h"
 
 namespace {
 // The login's view of departments, read through the department query classes.
@@ -68,4 +69,7 @@ public:
 void RegisterWares()
 {
     SetLoginDepartments(std::make_shared<TWaresLoginDepartments>());
+    TSqlFunctionRegistry::Register(IsWareInHotelListFunction());
+    TSqlFunctionRegistry::Register(IsWareGroupInHotelListFunction());
+    TSqlFunctionRegistry::Register(GetWareGroupDepartmentStringFunction());
 }

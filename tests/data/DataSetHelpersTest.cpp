@@ -2,6 +2,7 @@
 #include "data/StoredProc.h"
 #include "support/QtPrinters.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,3 +243,88 @@ TEST(RowSet, NullAndAnEmptyValueAreDifferentValues)
     rows.Post();
     EXPECT_EQ(rows.ChangeCount(), 1) << "clearing NULL to an empty text is a change";
 }
+
+namespace {
+
+TEST(DataSetHelpers, FieldsAreMadeByTypeAndUnknownKindsAreRefused)
+{
+    TRowSet rows(QList<TFieldDef>{{"Id", ftInteger, 4}});
+    struct Case {
+        TFieldType type;
+        int size;
+        TFieldType madeType;
+        int madeSize;
+    };
+    const Case cases[] = {
+        {ftString, 30, ftString, 30},   {ftInteger, 4, ftInteger, 0}, {ftCurrency, 8, ftCurrency, 0},
+        {ftAutoInc, 4, ftInteger, 0},   {ftAutoInc, 2, ftSmallint, 0}, {ftMemo, 10, ftMemo, 10},
+        {ftTimeStamp, 8, ftTimeStamp, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("F%1").arg(++n);
+        const TFieldDef& field = CreateDataSetField(rows, name, c.type, true, c.size);
+        EXPECT_EQ(field.DataType, c.madeType) << n;
+        EXPECT_EQ(field.Size, c.madeSize) << n;
+        EXPECT_TRUE(field.Required && field.Visible) << n;
+    }
+    // An existing field (any case) is given back, not made twice.
+    const int count = rows.FieldCount();
+    EXPECT_EQ(&CreateDataSetField(rows, "f1", ftInteger, false, 0), &rows.FieldDefs(1));
+    EXPECT_EQ(rows.FieldCount(), count);
+
+    const auto message = [&](TFieldType type, int size) {
+        try {
+            CreateDataSetField(rows, "Bad", type, false, size);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<made>");
+    };
+    EXPECT_EQ(message(ftAutoInc, 8), "DataComponents.CreateField: ftAutoInc. Unknown size (8!");
+    EXPECT_EQ(message(ftUnknown, 0), "DataComponents.CreateField: Unknown DataType (0!");
+}
+
+TEST(DataSetHelpers, BlobsAndFiltersMoveThroughTheHelpers)
+{
+    TRowSet rows(QList<TFieldDef>{{"Id", ftInteger, 4}, {"Note", ftMemo, 0}, {"Copy", ftBlob, 0},
+                                  {"Name", ftString, 10}});
+    rows.LoadRow({1, QString::fromUtf8("Æble ı"), QVariant(), "a"});
+    rows.LoadRow({2, QVariant(), QVariant(), "b"});
+    EXPECT_TRUE(TTDataSet::CheckIfFieldDefExists("NOTE", &rows));
+    EXPECT_FALSE(TTDataSet::CheckIfFieldDefExists("Other", &rows));
+    EXPECT_FALSE(TTDataSet::CheckIfFieldDefExists("Note", nullptr));
+
+    rows.First();
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(TTDataSet::LoadFromBlob(&rows, "Note", &stream));
+    EXPECT_EQ(stream.pos(), 0);
+    EXPECT_EQ(stream.size(), 12) << "two bytes a character";
+    rows.Next();
+    rows.Edit();
+    ASSERT_TRUE(TTDataSet::SaveToBlob(&stream, &rows, "Name"));
+    EXPECT_TRUE(TTDataSet::CopyBlob(rows, "Note", rows, "Copy"));
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName("Name").toString(), QString::fromUtf8("Æble ı"));
+    EXPECT_FALSE(TTDataSet::SaveToBlob(nullptr, &rows, "Name"));
+    rows.Edit();
+    EXPECT_THROW(TTDataSet::CopyBlob(rows, "Name", rows, "Copy"), Exception) << "a text field is no blob";
+    rows.Cancel();
+
+    TTDataSet::FilterSetAndEnable(rows, [](const QVariantList& v) { return v.at(0).toInt() == 2; }, true);
+    EXPECT_EQ(rows.RecordCount(), 1);
+    EXPECT_EQ(rows.FieldByName("Id").toInt(), 2);
+
+    // An internal text field may be edited although it is calculated.
+    TFieldDef edit = TEditStringField::Create("Remark", 20);
+    edit.ReadOnly = true;
+    EXPECT_EQ(edit.FieldKind, fkInternalCalc);
+    rows.AddField(edit);
+    rows.Edit();
+    rows.SetFieldByName("Remark", "kept");
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName("Remark").toString(), "kept");
+}
+
+} // namespace

@@ -215,7 +215,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
                                 "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
                                 "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_CASELESS_TEXT",
-                                "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS"}));
+                                "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS",
+                                "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -225,6 +226,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
         EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
+    EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
+    EXPECT_TRUE(indexes.contains("ix_ware_plunumber"));
 
     // The first hotel, its business date, and its supervisor, who logs in to a
     // department of that hotel and sets a password first.

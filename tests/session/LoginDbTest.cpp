@@ -486,3 +486,41 @@ TEST_F(Login, CommandLineOptions)
 }
 
 } // namespace
+
+TEST_F(Login, APasswordOlderThanItsPeriodOrOfUnknownAgeHasExpired)
+{
+    const QDate today = THotelSetupTX::SystemDateGet();
+    struct Case {
+        const char* what;
+        int period;
+        std::optional<QDate> dateOfPassword;
+        TLoginError expected;
+    };
+    const std::vector<Case> cases = {
+        {"set today, ten days", 10, today, erNone},
+        {"set eleven days ago, ten days", 10, today.addDays(-11), erPasswordExpired},
+        {"no date, ten days", 10, std::nullopt, erPasswordExpired},
+        {"no date, no period", 0, std::nullopt, erNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Exec(QStringLiteral("UPDATE Personel SET PasswordExpireAfter = %1, DateOfPassword = %2 WHERE UserIDNumber = 100")
+                    .arg(c.period)
+                    .arg(c.dateOfPassword ? QStringLiteral("'%1 00:00:00'").arg(c.dateOfPassword->toString(Qt::ISODate))
+                                          : QStringLiteral("NULL")));
+        TLoginSMX login;
+        EXPECT_EQ(login.CanLogin(afExecVendrix, "CLERK", "Secret-1", dep1, 1), c.expected);
+    }
+
+    // A new password starts a new period from the business date.
+    {
+        TXStateGuard work(QStringLiteral("Login.NewPassword"));
+        ASSERT_TRUE(TLoginSMX::ChangePassword(work.State(), 100, "Fresh-Pass-2"));
+        work.Commit();
+    }
+    QSqlQuery stored = db.Exec("SELECT DateOfPassword FROM Personel WHERE UserIDNumber = 100");
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toDateTime().date(), today);
+    TLoginSMX login;
+    EXPECT_EQ(login.CanLogin(afExecVendrix, "CLERK", "Fresh-Pass-2", dep1, 1), erNone);
+}

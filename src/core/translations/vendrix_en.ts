@@ -1520,6 +1520,13 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
+    <name>TZipCodeFX</name>
+    <message>
+        <source>No city found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

@@ -1,0 +1,206 @@
+// Cost of finding a ware in the shared list of active wares by number and by bar
+// code, and of opening a TWareFX on one ware number, at 1,000, 10,000 and 100,000
+// wares; against a prepared QSqlQuery on the same indexed column (RawPrepared…),
+// prepared once and re-bound.
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form; the tables are created afresh there through the
+// schema code, with the migration that indexes the bar codes.
+//
+//   FindByNumber / FindByBarcode: Find and FindByBarcode on an open list of every
+//   active ware (the shared list's statement), a different ware each time
+//   SelectByWareOpen: a TWareFX re-opened on one ware number
+//   RawPreparedByNumber / RawPreparedByBarcode: the row of one ware by its number
+//   or bar code through the driver
+
+#include "BenchDatabase.h"
+#include "data/BasicClient.h"
+#include "data/XState.h"
+#include "schema/DatabaseSchema.h"
+#include "wares/WareFX.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kGroups = 50;
+
+QString Engine()
+{
+    return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
+}
+
+QString Barcode(int AWare)
+{
+    return QStringLiteral("bc%1x").arg(AWare, 7, 10, QLatin1Char('0'));
+}
+
+// The ware tables holding AWares wares (numbered 1 to AWares) in 50 groups; made
+// again when the size changes.
+void InitDatabase(int AWares)
+{
+    static int size = 0;
+    if (size == AWares)
+        return;
+    size = AWares;
+    InitBenchPool();
+    TXStateGuard work(QStringLiteral("Bench.Wares"));
+    TDbState* state = work.State();
+    state->Execute(QStringLiteral("DROP TABLE IF EXISTS Ware"));
+    state->Execute(QStringLiteral("DROP TABLE IF EXISTS Waregroups"));
+    TDatabaseSchema::CreateTables(state, {"Ware", "Waregroups"});
+    for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
+        if (migration.Name == QLatin1String("WARE_CODES_INDEXES"))
+            migration.Run(*state, {});
+    QSqlQuery group(state->Database());
+    Prepare(group, QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (:n, 0, :n, :t)"));
+    for (int n = 1; n <= kGroups; ++n) {
+        group.bindValue(QStringLiteral(":n"), n);
+        group.bindValue(QStringLiteral(":t"), QStringLiteral("Group %1").arg(n));
+        Run(group);
+    }
+    QSqlQuery ware(state->Database());
+    Prepare(ware, QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, BarcodeNumber,"
+                                 " PLUNumber, Payment, Type, Arrangement, Price) VALUES (:w, :g, :s, :n, :b, :p, 0, 0, 0, 12.5)"));
+    for (int w = 1; w <= AWares; ++w) {
+        ware.bindValue(QStringLiteral(":w"), w);
+        ware.bindValue(QStringLiteral(":g"), 1 + w % kGroups);
+        ware.bindValue(QStringLiteral(":s"), w);
+        ware.bindValue(QStringLiteral(":n"), QStringLiteral("Ware %1").arg(w));
+        ware.bindValue(QStringLiteral(":b"), Barcode(w));
+        ware.bindValue(QStringLiteral(":p"), QString::number(w));
+        Run(ware);
+    }
+    work.Commit();
+    TXStateGuard analyze(QStringLiteral("Bench.Analyze"));
+    analyze.State()->Execute(analyze.State()->Dialect().AnalyzeSQL());
+    analyze.Commit();
+}
+
+// A different ware each time, spread over the whole table.
+int NextWare(int AWares)
+{
+    static quint32 step = 0;
+    step = step * 1664525u + 1013904223u;
+    return 1 + static_cast<int>(step % static_cast<quint32>(AWares));
+}
+
+// Bar codes of wares spread over the whole table, made before the clock runs.
+QStringList Barcodes(int AWares, bool AScannerCase)
+{
+    QStringList codes;
+    for (int i = 0; i < 4096; ++i)
+        codes << (AScannerCase ? Barcode(NextWare(AWares)).toUpper() : Barcode(NextWare(AWares)));
+    return codes;
+}
+
+// The list of every active ware, as the shared list reads it.
+struct TActiveList {
+    TActiveList()
+    {
+        List.SelectSharedActive();
+        List.Client().Open();
+    }
+    TWareFX List;
+};
+
+void FindByNumber(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    TActiveList active;
+    TWareFX& list = active.List;
+    for (auto _ : bench)
+        if (!list.Find(NextWare(wares)))
+            bench.SkipWithError("a ware was not found");
+}
+
+void FindByBarcode(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    TActiveList active;
+    TWareFX& list = active.List;
+    const QStringList codes = Barcodes(wares, true); // the scanner's case
+    int next = 0;
+    for (auto _ : bench)
+        if (!list.FindByBarcode(codes[next++ & 4095]))
+            bench.SkipWithError("a ware was not found");
+}
+
+void SelectByWareOpen(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    TWareFX q;
+    for (auto _ : bench) {
+        q.Close();
+        q.Properties().SetWareNumber(NextWare(wares));
+        q.Open();
+        if (q.Eof())
+            bench.SkipWithError("a ware was not found");
+    }
+}
+
+void RawPrepared(benchmark::State& bench, const QString& AColumn)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    TDbState* state = TXState::GetDefaultState();
+    QSqlQuery q(state->Database());
+    Prepare(q, QStringLiteral("SELECT * FROM Ware WHERE %1 = :v").arg(AColumn));
+    const bool barcode = AColumn == QLatin1String("BarcodeNumber");
+    const QStringList codes = Barcodes(wares, false);
+    int next = 0;
+    for (auto _ : bench) {
+        if (barcode)
+            q.bindValue(QStringLiteral(":v"), codes[next++ & 4095]);
+        else
+            q.bindValue(QStringLiteral(":v"), NextWare(wares));
+        Run(q);
+        if (!q.next())
+            bench.SkipWithError("a ware was not found");
+        benchmark::DoNotOptimize(q.value(0));
+        q.finish();
+    }
+}
+
+void RawPreparedByNumber(benchmark::State& bench)
+{
+    RawPrepared(bench, QStringLiteral("WareNumber"));
+}
+
+void RawPreparedByBarcode(benchmark::State& bench)
+{
+    RawPrepared(bench, QStringLiteral("BarcodeNumber"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::string engine = Engine().toStdString();
+    for (int wares : {1000, 10000, 100000}) {
+        const auto add = [&](const char* name, void (*fn)(benchmark::State&)) {
+            benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+                ->Arg(wares)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMicrosecond);
+        };
+        add("RawPreparedByNumber", RawPreparedByNumber);
+        add("FindByNumber", FindByNumber);
+        add("SelectByWareOpen", SelectByWareOpen);
+        add("RawPreparedByBarcode", RawPreparedByBarcode);
+        add("FindByBarcode", FindByBarcode);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "customers/CustomerFieldsPerHotelFX.h"
+
+#include "core/OrvantaException.h"
+#include "data/TableDef.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("TCustomerFieldsPerHotelFX");
+
+QString ContentCondition()
+{
+    QStringList terms;
+    for (int kind = 1; kind <= 8; ++kind) {
+        for (const char* column : {"OvernightProductNumber", "DayProductNumber", "NextOvernightProductNumber",
+                                   "NextDayProductNumber"})
+            terms << QStringLiteral("COALESCE(%1%2, 0) <> 0").arg(QLatin1String(column)).arg(kind);
+        terms << QStringLiteral("ProductDate%1 IS NOT NULL").arg(kind);
+    }
+    for (const char* column : {"ProvisionBill", "ProvisionAccount", "ProvisionRestaurant"})
+        terms << QStringLiteral("COALESCE(%1, 0) <> 0").arg(QLatin1String(column));
+    for (const char* column : {"ProvisionPostOnGuest", "ProvisionNetto"})
+        terms << QStringLiteral("COALESCE(%1, 0) <> 0").arg(QLatin1String(column));
+    return terms.join(QStringLiteral(" OR "));
+}
+
+} // namespace
+
+TCustomerFieldsPerHotelFX::TCustomerFieldsPerHotelFX(TDbState* AState)
+    : TBaseCustomerFieldsPerHotelFX(AState, kClass)
+{
+}
+
+void TCustomerFieldsPerHotelFX::OpenCustomerAndHotel(int aCustomerNumber, int aHotelNumber)
+{
+    Close();
+    Properties().SetCustomerNumber(aCustomerNumber);
+    Properties().SetHotelNumber(aHotelNumber);
+    Open();
+}
+
+void TCustomerFieldsPerHotelFX::SelectForCustomer(int aCustomer, int aHotelNumber)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForCustomer"),
+                    QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :CustomerNumber"
+                                   " AND HotelNumber = :HotelNumber AND (%1)")
+                        .arg(ContentCondition()));
+    Params().Set(QStringLiteral("CustomerNumber"), aCustomer);
+    Params().Set(QStringLiteral("HotelNumber"), aHotelNumber);
+}
+
+TProvisionType TCustomerFieldsPerHotelFX::GetProvisionType() const
+{
+    if (!Active() || IsEmpty())
+        return ptNone;
+    const TCustomerFieldsPerHotelAccess& row = Properties();
+    if (row.ProvisionBill() != TCurrency())
+        return ptBill;
+    if (row.ProvisionAccount() != TCurrency())
+        return ptAccount;
+    if (row.ProvisionRestaurant() != TCurrency())
+        return ptRestaurant;
+    if (row.ProvisionNetto())
+        return ptNetto;
+    return ptNone;
+}
+
+void TCustomerFieldsPerHotelFX::SaveFieldValue(TDbState* aState, int aHotelNumber, int aCustomerNumber,
+                                               const QString& aFieldName, const TCurrency& aValue)
+{
+    SaveValue(aState, aHotelNumber, aCustomerNumber, aFieldName, QVariant::fromValue(aValue));
+}
+
+void TCustomerFieldsPerHotelFX::SaveFieldValue(TDbState* aState, int aHotelNumber, int aCustomerNumber,
+                                               const QString& aFieldName, int aValue)
+{
+    SaveValue(aState, aHotelNumber, aCustomerNumber, aFieldName, aValue == -1 ? QVariant() : QVariant(aValue));
+}
+
+void TCustomerFieldsPerHotelFX::SaveValue(TDbState* aState, int aHotelNumber, int aCustomerNumber,
+                                          const QString& aFieldName, const QVariant& aValue)
+{
+    TCustomerFieldsPerHotelFX q(aState);
+    const int at = q.TableDef()->Exist(aFieldName);
+    if (at < 0 || !q.TableDef()->Items(at).Original)
+        throw EOrvantaException(kClass, QStringLiteral("SaveFieldValue"),
+                                QStringLiteral("'%1' is no column of CustomerFieldsPerHotel").arg(aFieldName));
+    const QString column = q.TableDef()->Items(at).FieldName;
+    if (column == QLatin1String("CustomerNumber") || column == QLatin1String("HotelNumber"))
+        throw EOrvantaException(kClass, QStringLiteral("SaveFieldValue"),
+                                QStringLiteral("The key column '%1' is not written here").arg(column));
+    q.OpenCustomerAndHotel(aCustomerNumber, aHotelNumber);
+    const bool exists = !q.IsEmpty();
+    q.Reset();
+    if (exists) {
+        q.Properties().SetCustomerNumber(aCustomerNumber);
+        q.Properties().SetHotelNumber(aHotelNumber);
+        q.Edit();
+    } else {
+        q.Insert();
+        q.Properties().SetCustomerNumber(aCustomerNumber);
+        q.Properties().SetHotelNumber(aHotelNumber);
+    }
+    if (aValue.isNull())
+        q.SetAsNullValue(column);
+    else
+        q.SetValues(column, aValue);
+    q.ExecSQL();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A customer's terms per hotel (default and next products, discounts, agency
+// provisions): one row per customer and hotel number.
+
+#include "core/Currency.h"
+#include "schema/fx/BaseCustomerFieldsPerHotelFX.h"
+
+enum TProvisionType { ptNone = 0, ptNetto, ptBill, ptAccount, ptRestaurant };
+
+class TCustomerFieldsPerHotelFX : public TBaseCustomerFieldsPerHotelFX {
+public:
+    explicit TCustomerFieldsPerHotelFX(TDbState* AState = nullptr);
+
+    void OpenCustomerAndHotel(int aCustomerNumber, int aHotelNumber);
+    // The customer's row of the hotel when it holds a product, product date or
+    // provision; discounts alone do not count.
+    void SelectForCustomer(int aCustomer, int aHotelNumber);
+    // The provision kind of the current row; ptNone on a closed query.
+    TProvisionType GetProvisionType() const;
+
+    // Writes one column of the customer's row of the hotel in aState, creating the
+    // row when there is none. aFieldName must be a column of the table.
+    static void SaveFieldValue(TDbState* aState, int aHotelNumber, int aCustomerNumber, const QString& aFieldName,
+                               const TCurrency& aValue);
+    // As above; -1 clears the column.
+    static void SaveFieldValue(TDbState* aState, int aHotelNumber, int aCustomerNumber, const QString& aFieldName,
+                               int aValue);
+
+private:
+    static void SaveValue(TDbState* aState, int aHotelNumber, int aCustomerNumber, const QString& aFieldName,
+                          const QVariant& aValue);
+};

@@ -1,0 +1,56 @@
+#pragma once
+// A customer's EAN numbers (the party numbers electronic invoices go to), one per
+// EAN type, and the in-memory list of them that the EAN dialog edits.
+
+#include "data/DataSet.h"
+#include "schema/fx/BaseCustomerEANSFX.h"
+
+class TEANFX;
+
+enum TEANType { EANDefault = 0, EAN2, EAN3, EAN4, EAN5, EAN6, EAN7, EAN8, EAN9 };
+
+// One customer's numbers per type: CustomerNumber, EANType, "EAN type",
+// "EAN type description", EAN, "Customer type".
+class TCustomerEANDataset : public TRowSet {
+public:
+    TCustomerEANDataset();
+
+    // One row per defined type; the customer, the type and its name read-only.
+    void LoadAll(int aCustomerNumber);
+    // The rows of the customer (and of the company of a contact person) as the
+    // setting that copies EAN numbers into bookings says.
+    void UpdateDataset(int aCustomerNumber);
+
+    // The current row's values; empty (0) while the list is closed or empty.
+    QString EAN() const;
+    void SetEAN(const QString& AValue);
+    QString EANDescription() const;
+    void SetEANDescription(const QString& AValue);
+    int EANType() const;
+
+private:
+    void AddRows(TEANFX& AQuery, int aCustomerNumber, const QVariant& ACustomerType);
+    void AddFilled(int aCustomerNumber, const QString& ACustomerType);
+    QString Text(const QString& AField) const;
+    void SetText(const QString& AField, const QString& AValue);
+};
+
+class TEANFX : public TBaseCustomerEANSFX {
+public:
+    explicit TEANFX(TDbState* AState = nullptr);
+
+    // One row per defined type with the customer's number and description.
+    void SelectAll(int aCustomerNumber);
+    // The customer's rows only, with their type names.
+    void SelectFilled(int aCustomerNumber);
+
+    // The customer's number of the type, else of the default type, else empty.
+    static QString GetEAN(int aCustomerNumber, TEANType aEANType);
+    static int GetEANCount(int aCustomerNumber);
+    // Stores one type in aState: a number updates or inserts, an empty one deletes.
+    static void Save(TDbState* aState, int aCustomerNumber, TEANType aEANType, const QString& aEAN,
+                     const QString& aEANDescription);
+    // Stores the whole list in aState: the customer keeps exactly the types that
+    // have a number in it.
+    static void Save(TDbState* aState, int aCustomerNumber, TCustomerEANDataset& aDS);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Zip codes and their cities per country.
+
+#include "schema/fx/BaseZipCodesFX.h"
+
+class TZipCodeFX : public TBaseZipCodesFX {
+public:
+    explicit TZipCodeFX(TDbState* AState = nullptr);
+
+    // The city of the zip code in the country, blanks in stored zip codes not
+    // counted; "No city found" when none, aDuplicates when several.
+    static QString GetCity(const QString& aZipCode, int aCountryNumber, bool& aDuplicates);
+    bool FindByZipcodeAndCountry(const QString& aZipCode, int aCountryNumber);
+    // Parameters CountryNumber and ZipCode.
+    void SelectCityByZipcode();
+    static TZipCodeFX& Shared();
+};

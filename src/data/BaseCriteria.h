@@ -1,0 +1,19 @@
+#pragma once
+// The common base of the search-criteria components of the search forms: which
+// hotels to search, how the criteria combine, and whether any criterion is set.
+
+class QObject;
+
+enum TBooleanFunction { bfAND, bfOR, bfNOT };
+
+class TBaseCriteria {
+public:
+    virtual ~TBaseCriteria() = default;
+
+    // The multi-hotel picker the criteria read their hotels from (none at first).
+    QObject* SelectedHotels = nullptr;
+    TBooleanFunction BooleanFunction = bfOR;
+
+    // Whether any criterion is set.
+    virtual bool Exist() const = 0;
+};
