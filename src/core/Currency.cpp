@@ -92,8 +92,8 @@ std::optional<TCurrency> TCurrency::FromString(const QString& text)
     std::int64_t whole = 0;
     int digits = 0;
     for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
-        // The whole part, its four decimals and a rounding step must fit.
-        constexpr std::int64_t limit = (INT64_MAX - Scale) / Scale;
+        // The whole part must fit in units; its decimals are checked below.
+        constexpr std::int64_t limit = INT64_MAX / Scale;
         if (whole > (limit - t[i].digitValue()) / 10)
             return std::nullopt;
         whole = whole * 10 + t[i].digitValue();
