@@ -33,7 +33,7 @@ status=0
 for i in "${!pids[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | grep -o '[0-9]*$' || echo "?")
+    runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | tail -n 1 | grep -o '[0-9]*$' || echo "?")
     echo "fuzz $t: ${seconds} s, $runs runs, no fault"
   else
     status=1
