@@ -1,7 +1,8 @@
 #include "customers/CategoryFX.h"
 
 #include "core/OrvantaException.h"
-#include "customers/SharedQuery.h"
+#include "core/NumberList.h"
+#include "data/SharedQuery.h"
 
 namespace {
 
@@ -145,12 +146,12 @@ void TCategoryFX::SelectOnlyIncluded(const QString& aIncludedTypes, TChosenType 
 
 TCategoryFX& TCategoryFX::Shared()
 {
-    return SharedQuery<TCategoryFX>(QStringLiteral("TCategoryFX.Shared"), [](TCategoryFX& q) { q.SelectCategories(); });
+    return SharedOpenQuery<TCategoryFX>(QStringLiteral("TCategoryFX.Shared"), [](TCategoryFX& q) { q.SelectCategories(); });
 }
 
 TCategoryFX& TCategoryFX::SharedDiscount()
 {
-    return SharedQuery<TCategoryFX>(QStringLiteral("TCategoryFX.SharedDiscount"), [](TCategoryFX& q) {
+    return SharedOpenQuery<TCategoryFX>(QStringLiteral("TCategoryFX.SharedDiscount"), [](TCategoryFX& q) {
         q.SelectSQL().Add(q.ClassName(), QStringLiteral("SharedDiscount"),
                           QStringLiteral("SELECT C.* FROM Category C"
                                          " JOIN CategoryXTabCategoryGroup X ON X.CategoryNumber = C.CategoryNumber"

@@ -1,6 +1,7 @@
 #include "customers/CountryFX.h"
 
-#include "customers/SharedQuery.h"
+#include "core/NumberList.h"
+#include "data/SharedQuery.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 TCountryFX& SharedList(const QString& AName, const std::function<void(TCountryFX&)>& ASelect, const QString& AOrder)
 {
-    return SharedQuery<TCountryFX>(QStringLiteral("TCountryFX.") + AName, [&](TCountryFX& q) {
+    return SharedOpenQuery<TCountryFX>(QStringLiteral("TCountryFX.") + AName, [&](TCountryFX& q) {
         ASelect(q);
         q.SetOrderBySQL(AOrder);
     });

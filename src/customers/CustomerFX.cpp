@@ -1,6 +1,6 @@
 #include "customers/CustomerFX.h"
 
-#include "customers/SharedQuery.h"
+#include "core/NumberList.h"
 
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"

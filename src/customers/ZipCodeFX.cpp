@@ -1,6 +1,7 @@
 #include "customers/ZipCodeFX.h"
 
-#include "customers/SharedQuery.h"
+#include "core/NumberList.h"
+#include "data/SharedQuery.h"
 
 #include <QCoreApplication>
 
@@ -35,5 +36,5 @@ bool TZipCodeFX::FindByZipcodeAndCountry(const QString& aZipCode, int aCountryNu
 
 TZipCodeFX& TZipCodeFX::Shared()
 {
-    return SharedQuery<TZipCodeFX>(QStringLiteral("TZipCodeFX.Shared"), [](TZipCodeFX&) {});
+    return SharedOpenQuery<TZipCodeFX>(QStringLiteral("TZipCodeFX.Shared"), [](TZipCodeFX&) {});
 }
