@@ -102,9 +102,9 @@ public:
         TLookupEditPeriodDialog::SetXX(Value);
         if (MasterSource()->State() == dsInsert) {
             int next = 1;
-            for (int r = 0; r < MasterSource()->AllRows().size(); ++r)
-                next = qMax(next, MasterSource()->AllRows()[r].Current.value(
-                                      MasterSource()->FieldIndex(QStringLiteral("PK_ProjectCode"))).toInt() + 1);
+            const int key = MasterSource()->FieldIndex(QStringLiteral("PK_ProjectCode"));
+            for (const TRowSetRow& row : MasterSource()->AllRows())
+                next = qMax(next, row.Current.value(key).toInt() + 1);
             MasterSource()->SetFieldByName(QStringLiteral("PK_ProjectCode"), next);
             MasterSource()->SetFieldByName(QStringLiteral("Color"), 0);
             MasterSource()->SetFieldByName(QStringLiteral("Period"), 0);
