@@ -295,7 +295,9 @@ void TDepartmentMX::OpenPaymentList()
     SelectPaymentForDepartments(*FPaymentHotel);
     FPaymentHotel->SelectWithHotels(FHotelNumberStr, bfOR);
     payments.Open();
-    // An empty first row: "no default payment" can be chosen.
+    // An empty first row, without even a temporary key: "no default payment" can be
+    // chosen. The list is never written.
+    payments.AutoIncFieldName.clear();
     payments.First();
     payments.Insert();
     payments.Post();

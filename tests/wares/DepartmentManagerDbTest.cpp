@@ -9,6 +9,7 @@
 #include "session/LoginSMX.h"
 #include "wares/DepartmentMX.h"
 #include "wares/WareDepartmentsXtabFX.h"
+#include "wares/WareFX.h"
 
 namespace {
 
@@ -250,6 +251,40 @@ TEST_F(DepartmentManager, SortNumbersPastTheRowCountAreRenumberedBeforeAnInsert)
         EXPECT_EQ(Scalar("SELECT SortNumber FROM Departments WHERE DepartmentNumber = '4'"),
                   c.after.section(' ', 3, 3).section('=', 1).toInt());
     }
+}
+
+TEST_F(DepartmentManager, ThePaymentChoicesAreEachDepartmentsPaymentWaresAfterAnEmptyOne)
+{
+    const int bar = Add("1", "Bar", "1", 1, 0, "DefaultPayment = 77");
+    const int pool = Add("2", "Pool", "1", 2);
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (9, 1, 1, 'Payments')");
+    const auto ware = [&](int number, const char* name, int payment, int type, int department) {
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, Payment, Type,"
+                               " Arrangement) VALUES (%1, 9, %1, '%2', %3, %4, 0)")
+                    .arg(number)
+                    .arg(QString::fromLatin1(name))
+                    .arg(payment)
+                    .arg(type));
+        db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, %2, 1)")
+                    .arg(number)
+                    .arg(department));
+    };
+    ware(77, "Card", 1, 0, bar);
+    ware(78, "Transfer", 0, 4, pool);
+    ware(79, "Beer", 0, 0, bar); // no payment ware
+    TDepartmentMX manager(Writable());
+    manager.RefreshData();
+    TBasicClient& payments = manager.PaymentList()->Client();
+    ASSERT_EQ(payments.RecordCount(), 3);
+    payments.First();
+    EXPECT_TRUE(payments.FieldByName("WareNumber").isNull()) << "the first choice is no default payment";
+    ASSERT_TRUE(manager.Department().Locate("PK_Department", {bar}));
+    EXPECT_EQ(manager.Department().FieldByName("PaymentList").toString(), "Card");
+    manager.ApplyFilter2PaymentListByDepartment(pool);
+    EXPECT_EQ(payments.RecordCount(), 3) << "the filter is set, not switched on";
+    payments.SetFiltered(true);
+    ASSERT_EQ(payments.RecordCount(), 1);
+    EXPECT_EQ(payments.FieldByName("WareName").toString(), "Transfer");
 }
 
 TEST_F(DepartmentManager, DefaultPaymentsOfZeroOrLessAreStoredAsNull)
