@@ -3,8 +3,7 @@
 // list's editing rules (characters, sort numbers, default payment, validation, one
 // short save), and the auto-charge department of a ware.
 
-#include "data/PoolFixture.h"
-#include "schema/DatabaseSchema.h"
+#include "DepartmentsFixture.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "wares/DepartmentMX.h"
@@ -18,15 +17,11 @@ bool IsSet(const QVariant& v)
     return !v.isNull() && v.toBool();
 }
 
-class DepartmentManager : public TPoolTest {
+class DepartmentManager : public TDepartmentsTest {
 protected:
     void SetUp() override
     {
-        TPoolTest::SetUp();
-        TDatabaseSchema::Update();
-        db.Exec("DELETE FROM PersonelDepartmentsXtab");
-        db.Exec("DELETE FROM Departments");
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, 'Harbour')");
+        TDepartmentsTest::SetUp();
         THotelList::Reset();
     }
     void TearDown() override
@@ -34,7 +29,7 @@ protected:
         if (state)
             TXState::Drop(state, false);
         GetLoginSMX()->Logout(false, false);
-        TPoolTest::TearDown();
+        TDepartmentsTest::TearDown();
     }
 
     // A department; the key is given or the database's.
