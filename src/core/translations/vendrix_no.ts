@@ -1046,6 +1046,36 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TCheckListBoxCL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckedComboBox</name>
+    <message>
+        <source>Select &amp;all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
