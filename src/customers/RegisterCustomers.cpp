@@ -2,12 +2,14 @@
 
 #include "customers/CustomerRAH.h"
 #include "customers/SharedHotelList.h"
+#include "customers/procedures/CustomerCopies.h"
 #include "customers/procedures/CustomerFunctions.h"
 
 void RegisterCustomers()
 {
     TSqlFunctionRegistry::Register(IsHotelInHotelListFunction());
     TSqlFunctionRegistry::Register(CustomerGeographicsFunction());
+    RegisterCustomerCopies();
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     static const bool handlerAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TCustomerRAH>());

@@ -1,0 +1,247 @@
+// The writing side of TCustomerFX: single-column updates, the guards before a
+// customer is marked deleted, copying between customers, the clean-up procedure,
+// the contact persons of the customer firm's system and the GDPR report.
+
+#include "customers/CustomerFX.h"
+
+#include "core/OrvantaException.h"
+#include "customers/PointOfSaleLookup.h"
+#include "data/DataSetHelpers.h"
+#include "data/StoredProc.h"
+#include "data/XState.h"
+#include "numbers/IdentityFX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("TCustomerFX");
+constexpr int kPhoneNumberLength = 30;
+
+// A flag update of an unlocked customer whose flag (NULL counting as 0) differs.
+bool AlterFlag(TDbState* aState, const QString& ASql, int aCustomerNumber, bool AValue)
+{
+    TBaseQuery q(aState);
+    q.SetCommand(ASql);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pValue"), AValue ? 1 : 0);
+    return q.ExecSQL() > 0;
+}
+
+int Count(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(ASql);
+    q.CommandParams() = AParams;
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+QString SystemDateText()
+{
+    return THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+void TCustomerFX::AlterStatus(TDbState* aState, int aCustomerNumber, int AValue)
+{
+    TCustomerFX q(aState);
+    q.Properties().SetCustomerNumber(aCustomerNumber);
+    q.Edit();
+    q.Properties().SetMARKASDELETED(AValue);
+    q.ExecSQL();
+}
+
+bool TCustomerFX::AlterAddressHidden(TDbState* aState, int aCustomerNumber, bool AValue)
+{
+    return AlterFlag(aState,
+                     QStringLiteral("/*TCustomerFX.AlterAddressHidden*/UPDATE Customer SET AddressHidden = :pValue"
+                                    " WHERE CustomerNumber = :pCustomerNumber AND COALESCE(AddressHidden, 0) <> :pValue"
+                                    " AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
+                                    " WHERE L.CustomerNumber = Customer.CustomerNumber)"),
+                     aCustomerNumber, AValue);
+}
+
+bool TCustomerFX::AlterGDPRMailBlocked(TDbState* aState, int aCustomerNumber, bool AValue)
+{
+    return AlterFlag(aState,
+                     QStringLiteral("/*TCustomerFX.AlterGDPRMailBlocked*/UPDATE Customer SET GDPRMailBlocked = :pValue"
+                                    " WHERE CustomerNumber = :pCustomerNumber AND COALESCE(GDPRMailBlocked, 0) <> :pValue"
+                                    " AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
+                                    " WHERE L.CustomerNumber = Customer.CustomerNumber)"),
+                     aCustomerNumber, AValue);
+}
+
+bool TCustomerFX::AlterNoMandatoryEmail(TDbState* aState, int aCustomerNumber, bool AValue)
+{
+    return AlterFlag(aState,
+                     QStringLiteral("/*TCustomerFX.AlterNoMandatoryEmail*/UPDATE Customer SET NoMandatoryEmail = :pValue"
+                                    " WHERE CustomerNumber = :pCustomerNumber"),
+                     aCustomerNumber, AValue);
+}
+
+bool TCustomerFX::BlockDeletion(int aHotelNumber)
+{
+    // Statuses up to 5: confirmed, provisional, guaranteed, waiting list,
+    // tentative and in house.
+    TSqlParams params;
+    params.Set(QStringLiteral("pHotelNumber"), aHotelNumber);
+    params.Set(QStringLiteral("pSystemDate"), SystemDateText());
+    return Count(nullptr,
+                 QStringLiteral("/*TCustomerFX.BlockDeletion*/SELECT COUNT(*) AS RESCOUNT FROM ReservationMain"
+                                " JOIN Reservations ON Reservations.ReferenceNumber = ReservationMain.ReferenceNumber"
+                                " AND Reservations.ArrivalDate >= :pSystemDate"
+                                " WHERE Reservations.Status <= 5 AND COALESCE(ReservationMain.HotelNumber, -1) = :pHotelNumber"),
+                 params)
+           > 0;
+}
+
+bool TCustomerFX::AllowChangeOfStatus(int aNumber, bool IsMasterLogin)
+{
+    TCustomerFX q;
+    q.Properties().SetCustomerNumber(aNumber);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    if (q.Properties().CustomerTypeNumber() != ctHotelKind)
+        return true;
+    return IsMasterLogin && !q.Properties().LocalHotel() && !BlockDeletion(q.Properties().HotelNumber());
+}
+
+bool TCustomerFX::NotAllCheckedOut(TDbState* aState, int aCustomerNumber)
+{
+    // Statuses below 6 have not left the house.
+    TSqlParams params;
+    params.Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    return Count(aState,
+                 QStringLiteral("/*TCustomerFX.NotAllCheckedOut*/SELECT COUNT(*) FROM ReservationAddress RA"
+                                " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                " AND RA.AddressType = 1 AND COALESCE(RA.Link, 0) = :pCustomerNumber"
+                                " JOIN Reservations R ON R.ReferenceNumber = RAX.ReferenceNumber"
+                                " AND R.GuestNumber = RAX.GuestNumber AND R.Status < 6"),
+                 params)
+           > 0;
+}
+
+void TCustomerFX::CopyAllotments(TDbState* aState, int aBaseCustomer, int aTargetCustomer, int aHotelNumber)
+{
+    TExtStoredProc proc(QStringLiteral("CopyAllotments"), aState);
+    proc.ParamByName(QStringLiteral("BaseCustomer")).Value = aBaseCustomer;
+    proc.ParamByName(QStringLiteral("TargetCustomer")).Value = aTargetCustomer;
+    proc.ParamByName(QStringLiteral("HotelNumber")).Value = aHotelNumber;
+    proc.ExecProc();
+}
+
+void TCustomerFX::CopyAttachments(TDbState* aState, int aBaseCustomer, int aTargetCustomer)
+{
+    TExtStoredProc proc(QStringLiteral("CopyCustomerAttachments"), aState);
+    proc.ParamByName(QStringLiteral("FromCustomerNumber")).Value = aBaseCustomer;
+    proc.ParamByName(QStringLiteral("ToCustomerNumber")).Value = aTargetCustomer;
+    proc.ExecProc();
+}
+
+TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* aState)
+{
+    const QString name = QStringLiteral("DeleteInvalidCustomers");
+    TDbState* state = aState ? aState : TXState::Get(QStringLiteral("TCustomerFX.DeleteInvalidCustomers"));
+    TDeleteInfo info;
+    bool ran = false;
+    try {
+        if (TStoredProcCL::StoredProcExists(state, name)) {
+            TExtStoredProc proc(name, state);
+            proc.ExecProc();
+            ran = true;
+            TProcParams& params = proc.Params();
+            if (TProcParam* p = params.FindParam(QStringLiteral("Deleted")))
+                info.Deleted = p->AsInteger();
+            if (TProcParam* p = params.FindParam(QStringLiteral("TotalRowsAffected")))
+                info.TotalRowsAffected = p->AsInteger();
+            if (TProcParam* p = params.FindParam(QStringLiteral("TimeSpent")))
+                info.TimeSpent = p->Value.toDateTime();
+        }
+    } catch (...) {
+        if (!aState)
+            TXState::DropAfterFailure(state, QStringLiteral("TCustomerFX.DeleteInvalidCustomers"));
+        throw;
+    }
+    if (!aState)
+        TXState::Drop(state, ran);
+    return info;
+}
+
+int TCustomerFX::PointOfSaleFor(const QString& aPOS, bool aUseDefaultPOS, bool& AFound) const
+{
+    const int named = TPointOfSaleLookup::GetNumberFromText(aPOS);
+    AFound = true;
+    if (named >= 0)
+        return named;
+    const int fallback = aUseDefaultPOS ? int(THotelSetupTX::SettingInt(hsDefaultPOS, 0)) : -1;
+    AFound = fallback >= 0;
+    return fallback;
+}
+
+void TCustomerFX::GrindalInsert(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
+                                const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
+                                const QString& /*aDeleted*/, bool aUseDefaultPOS)
+{
+    Reset();
+    Insert();
+    Properties().SetCustomerNumber(TIdentityFX::GetNext(idtCustomer, 1, -1, -1, QDateTime(), nullptr));
+    const QString today = SystemDateText();
+    Properties().SetESTABLISHDATE(today);
+    Properties().SetArchiveDate(today);
+    Properties().SetCustomerTypeNumber(ctContactPerson);
+    Properties().SetExternalID(aExternalID);
+    Properties().SetFIRSTNAME(aFirstName);
+    Properties().SetMiddleName(aMiddlename);
+    Properties().SetLASTNAME(aLastName);
+    Properties().SetPHONENUMBER(aPhoneNumber.left(kPhoneNumberLength));
+    bool found = false;
+    const int pos = PointOfSaleFor(aPOS, aUseDefaultPOS, found);
+    if (found)
+        Properties().SetPointOfSaleNumber(pos);
+    ExecSQL();
+}
+
+int TCustomerFX::GrindalUpdate(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
+                               const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
+                               const QString& aDeleted, bool aUseDefaultPOS)
+{
+    // An empty id would name every customer without one.
+    if (aExternalID.trimmed().isEmpty())
+        throw EOrvantaException(kClass, QStringLiteral("GrindalUpdate"),
+                                QStringLiteral("A contact person is updated by its outside id, and none was given"));
+    Reset();
+    Properties().SetExternalID(aExternalID);
+    Edit();
+    Properties().SetFIRSTNAME(aFirstName);
+    Properties().SetMiddleName(aMiddlename);
+    Properties().SetLASTNAME(aLastName);
+    Properties().SetPHONENUMBER(aPhoneNumber.left(kPhoneNumberLength));
+    bool found = false;
+    const int pos = PointOfSaleFor(aPOS, aUseDefaultPOS, found);
+    if (found)
+        Properties().SetPointOfSaleNumber(pos);
+    if (aDeleted.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        Properties().SetMARKASDELETED(1);
+    return ExecSQL();
+}
+
+void TCustomerFX::SelectForGDPRReport(const QDateTime& AFromDate, const QDateTime& AToDate, int AMaxNumberOfRecords,
+                                      TReportSortMode AReportSortMode)
+{
+    ClearSQL(true);
+    QString order;
+    if (AReportSortMode == rsmCustomerNumber)
+        order = QStringLiteral(" ORDER BY CustomerNumber");
+    else if (AReportSortMode == rsmDateStamp)
+        order = QStringLiteral(" ORDER BY AnonymizeDate");
+    SetSelect(QStringLiteral("SelectForGDPRReport"),
+              QStringLiteral("SELECT AnonymizeDate, CustomerNumber FROM Customer"
+                             " WHERE AnonymizeDate >= :pFromDay AND AnonymizeDate < :pAfterToDay%1%2")
+                  .arg(order, AMaxNumberOfRecords > 0 ? QStringLiteral(" LIMIT :pMax") : QString()));
+    Params().Set(QStringLiteral("pFromDay"), AFromDate.date().startOfDay());
+    Params().Set(QStringLiteral("pAfterToDay"), AToDate.date().addDays(1).startOfDay());
+    if (AMaxNumberOfRecords > 0)
+        Params().Set(QStringLiteral("pMax"), AMaxNumberOfRecords);
+}

@@ -1,0 +1,142 @@
+#include "customers/UniversalLogMX.h"
+
+#include "schema/fx/BaseUniversalLogFX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace {
+
+enum TLogSubType {
+    lstCreated = 1,
+    lstAltered = 2,
+    lstDeleted = 3,
+    lstLinkedBase = 4,
+    lstLinkedTarget = 5,
+    lstUnlinked = 6,
+    lstContactPersonLinkedBase = 10,
+    lstContactPersonLinkedTarget = 11,
+    lstContactPersonUnlinkedTarget = 12,
+    lstContactPersonUnlinkedBase = 13,
+    lstRestored = 15,
+    lstGDPRMail = 16,
+    lstGDPRLink = 17,
+    lstGDPRConsent = 18,
+    lstGDPRRejection = 19,
+};
+
+// One row dated now: the date and the time are read apart, as every row does.
+void Log(TDbState* aState, const QString& aUser, const QString& aDescription, const QString& aText, int aSubType,
+         int aLink)
+{
+    const QString date = THotelSetupTX::SystemDateTimeGet().toString(QStringLiteral("yyyyMMdd"));
+    const QString time = THotelSetupTX::SystemDateTimeGet().toString(QStringLiteral("hh:mm"));
+    TUniversalLogMX::SaveLog(aState, date, time, aUser, aDescription, aText, aSubType, aLink);
+}
+
+QString Other(const QString& APrefix, int ANumber, const QString& AName)
+{
+    return QStringLiteral("%1 %2 %3").arg(APrefix).arg(ANumber).arg(AName);
+}
+
+} // namespace
+
+void TUniversalLogMX::SaveLog(TDbState* aState, const QString& aDate, const QString& aTime, const QString& aUser,
+                              const QString& aDescription, const QString& aText, int aSubType, int aLink)
+{
+    TBaseUniversalLogFX q(aState, QStringLiteral("TUniversalLogFX"));
+    q.Insert();
+    q.Properties().SetDateStamp(aDate);
+    q.Properties().SetTime(aTime);
+    q.Properties().SetUserId(aUser);
+    q.Properties().SetDescription(aDescription);
+    q.Properties().SetAText(aText);
+    q.Properties().SetSubType(aSubType);
+    q.Properties().SetLink(aLink);
+    q.ExecSQL();
+}
+
+void TUniversalLogMX::Basics(TDbState* aState, const QString& aUser, const QString& aModule, int aCustomer, bool aNew)
+{
+    if (aNew)
+        Log(aState, aUser, QStringLiteral("Customer created"), QStringLiteral("Customer created by ") + aModule,
+            lstCreated, aCustomer);
+    else
+        Log(aState, aUser, QStringLiteral("Customer altered"), QStringLiteral("Customer altered by ") + aModule,
+            lstAltered, aCustomer);
+}
+
+void TUniversalLogMX::CustomerDeleted(TDbState* aState, const QString& aUser, int aCustomer)
+{
+    Log(aState, aUser, QStringLiteral("Customer marked as deleted"), QStringLiteral("Customer has been marked as deleted"),
+        lstDeleted, aCustomer);
+}
+
+void TUniversalLogMX::CustomerRestored(TDbState* aState, const QString& aUser, int aCustomer)
+{
+    Log(aState, aUser, QStringLiteral("Customer restored"), QStringLiteral("Customer has been restored"), lstRestored,
+        aCustomer);
+}
+
+void TUniversalLogMX::ContactPersonLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
+                                          const QString& aBaseName, const QString& aTargetName)
+{
+    Log(aState, aUser, QStringLiteral("Customer linked"), Other(QStringLiteral("to contact person"), aBase, aBaseName),
+        lstContactPersonLinkedTarget, aTarget);
+    Log(aState, aUser, QStringLiteral("Contact person linked"), Other(QStringLiteral("to customer"), aTarget, aTargetName),
+        lstContactPersonLinkedBase, aBase);
+}
+
+void TUniversalLogMX::ContactPersonUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
+                                            const QString& aBaseName, const QString& aTargetName)
+{
+    Log(aState, aUser, QStringLiteral("Customer unlinked"),
+        Other(QStringLiteral("from contact person"), aTarget, aTargetName), lstContactPersonUnlinkedBase, aBase);
+    Log(aState, aUser, QStringLiteral("Contact person unlinked"), Other(QStringLiteral("from customer"), aBase, aBaseName),
+        lstContactPersonUnlinkedTarget, aTarget);
+}
+
+void TUniversalLogMX::CustomerLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
+                                     const QString& aBaseName, const QString& aTargetName)
+{
+    Log(aState, aUser, QStringLiteral("Customer linked"), Other(QStringLiteral("to customer"), aBase, aBaseName),
+        lstLinkedTarget, aTarget);
+    Log(aState, aUser, QStringLiteral("Customer linked"), Other(QStringLiteral("to customer"), aTarget, aTargetName),
+        lstLinkedBase, aBase);
+}
+
+void TUniversalLogMX::CustomerUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
+                                       const QString& aBaseName, const QString& aTargetName)
+{
+    Log(aState, aUser, QStringLiteral("Customer unlinked"), Other(QStringLiteral("from customer"), aTarget, aTargetName),
+        lstUnlinked, aBase);
+    Log(aState, aUser, QStringLiteral("Customer unlinked"), Other(QStringLiteral("from customer"), aBase, aBaseName),
+        lstUnlinked, aTarget);
+}
+
+void TUniversalLogMX::TurnoverTransferred(TDbState* aState, const QString& aUser, int aBase, int aTarget)
+{
+    Log(aState, aUser, QStringLiteral("Turnover transferred to customer # %1").arg(aTarget),
+        QStringLiteral("Customer has been altered"), lstAltered, aBase);
+    Log(aState, aUser, QStringLiteral("Turnover transferred from customer # %1").arg(aBase),
+        QStringLiteral("Customer has been altered"), lstAltered, aTarget);
+}
+
+void TUniversalLogMX::GDPRMailSend(TDbState* aState, const QString& aUser, const QString& aMailAddress, int aCustomer)
+{
+    Log(aState, aUser, QStringLiteral("GDPR mail sent"), QStringLiteral("GDPR mail sent to ") + aMailAddress,
+        lstGDPRMail, aCustomer);
+}
+
+void TUniversalLogMX::GDPRLinkActivated(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText)
+{
+    Log(aState, aUser, QStringLiteral("GDPR link activated"), aText, lstGDPRLink, aCustomer);
+}
+
+void TUniversalLogMX::GDPRConsent(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText)
+{
+    Log(aState, aUser, QStringLiteral("GDPR consent"), aText, lstGDPRConsent, aCustomer);
+}
+
+void TUniversalLogMX::GDPRRejection(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText)
+{
+    Log(aState, aUser, QStringLiteral("GDPR rejection"), aText, lstGDPRRejection, aCustomer);
+}
