@@ -240,8 +240,10 @@ void TCustomerFX::SelectForGDPRReport(const QDateTime& AFromDate, const QDateTim
               QStringLiteral("SELECT AnonymizeDate, CustomerNumber FROM Customer"
                              " WHERE AnonymizeDate >= :pFromDay AND AnonymizeDate < :pAfterToDay%1%2")
                   .arg(order, AMaxNumberOfRecords > 0 ? QStringLiteral(" LIMIT :pMax") : QString()));
-    Params().Set(QStringLiteral("pFromDay"), AFromDate.date().startOfDay());
-    Params().Set(QStringLiteral("pAfterToDay"), AToDate.date().addDays(1).startOfDay());
+    // Bound as the column's own values are, so both engines compare them alike.
+    const TAttribute& column = TableDef()->GetItem(QStringLiteral("AnonymizeDate"));
+    Params().Set(QStringLiteral("pFromDay"), CreateParamSQL(column, AFromDate.date().startOfDay()));
+    Params().Set(QStringLiteral("pAfterToDay"), CreateParamSQL(column, AToDate.date().addDays(1).startOfDay()));
     if (AMaxNumberOfRecords > 0)
         Params().Set(QStringLiteral("pMax"), AMaxNumberOfRecords);
 }
