@@ -78,6 +78,7 @@ void TCustomerFX::SelectLink()
                              " AND COALESCE(Customer.MarkAsDeleted, 0) <> 1")
                   .arg(FullName(QStringLiteral("Customer"))));
     TableDef()->GetItem(TCustomerDef::LASTNAME()).SortNumber = 1;
+    Params().Set(QStringLiteral("CustomerNumber"), 0); // until a caller sets one: every customer
     CreateSQL();
 }
 
@@ -269,6 +270,7 @@ void TCustomerFX::SelectAllContactPersons()
 
 void TCustomerFX::SelectContactPersonsGrindal()
 {
+    ClearSQL(true);
     SelectSQL().Add(QStringLiteral(
         "/*TCustomerFX.SelectGrindal*/SELECT C.EXTERNALID, C.FIRSTNAME, C.MIDDLENAME, C.LASTNAME, C.PHONENUMBER,"
         " (SELECT MIN(M.MailAddress) FROM MailAddresses M WHERE M.CustomerNumber = C.CustomerNumber"

@@ -209,6 +209,10 @@ TEST_F(CustomerLinks, LinkListsInBothDirections)
     prepared.Properties().SetCustomerNumber(0);
     prepared.SetAsInteger(QStringLiteral("LinkTypeNumber"), clCustomerLink);
     EXPECT_EQ(Numbers(prepared).size(), 3);
+    TCustomerFX unset;
+    unset.SelectLink();
+    unset.SetAsInteger(QStringLiteral("LinkTypeNumber"), clCustomerLink);
+    EXPECT_EQ(Numbers(unset).size(), 3) << "no customer set: every customer's";
 
     TCustomerFX up;
     up.SelectUpLinks(205);
