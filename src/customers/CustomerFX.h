@@ -274,7 +274,10 @@ private:
     enum TLinkDirection { ldToCustomer, ldFromCustomer };
     void SelectLinkedBy(int aCustNo, TCustomerLinkType aLinkType, TLinkDirection aDirection,
                         TCustomerFieldTypeSet aFieldSet, TChosenType aCustType, TCustomerSelectOptionSet aOptions);
-    int PointOfSaleFor(const QString& aPOS, bool aUseDefaultPOS, bool& AFound) const;
+    // The columns of an imported contact person; the point of sale named by aPOS,
+    // else hsDefaultPOS with aUseDefaultPOS, else none.
+    void SetContactPersonColumns(const QString& aFirstName, const QString& aMiddlename, const QString& aLastName,
+                                 const QString& aPhoneNumber, const QString& aPOS, bool aUseDefaultPOS);
 
     void SetSelect(const QString& AProcName, const QString& AText);
 };

@@ -17,11 +17,19 @@ namespace {
 const QString kClass = QStringLiteral("TCustomerFX");
 constexpr int kPhoneNumberLength = 30;
 
-// A flag update of an unlocked customer whose flag (NULL counting as 0) differs.
-bool AlterFlag(TDbState* aState, const QString& ASql, int aCustomerNumber, bool AValue)
+// A flag update; with ASkipLocked not of a locked customer, nor of one whose flag
+// (NULL counting as 0) has the value already. AColumn is one of the callers' own.
+bool AlterFlag(TDbState* aState, const QString& AMethod, const QString& AColumn, bool ASkipLocked,
+               int aCustomerNumber, bool AValue)
 {
+    QString sql = QStringLiteral("/*TCustomerFX.%1*/UPDATE Customer SET %2 = :pValue WHERE CustomerNumber = :pCustomerNumber")
+                      .arg(AMethod, AColumn);
+    if (ASkipLocked)
+        sql += QStringLiteral(" AND COALESCE(%1, 0) <> :pValue AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
+                              " WHERE L.CustomerNumber = Customer.CustomerNumber)")
+                   .arg(AColumn);
     TBaseQuery q(aState);
-    q.SetCommand(ASql);
+    q.SetCommand(sql);
     q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
     q.CommandParams().Set(QStringLiteral("pValue"), AValue ? 1 : 0);
     return q.ExecSQL() > 0;
@@ -54,29 +62,19 @@ void TCustomerFX::AlterStatus(TDbState* aState, int aCustomerNumber, int AValue)
 
 bool TCustomerFX::AlterAddressHidden(TDbState* aState, int aCustomerNumber, bool AValue)
 {
-    return AlterFlag(aState,
-                     QStringLiteral("/*TCustomerFX.AlterAddressHidden*/UPDATE Customer SET AddressHidden = :pValue"
-                                    " WHERE CustomerNumber = :pCustomerNumber AND COALESCE(AddressHidden, 0) <> :pValue"
-                                    " AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
-                                    " WHERE L.CustomerNumber = Customer.CustomerNumber)"),
+    return AlterFlag(aState, QStringLiteral("AlterAddressHidden"), QStringLiteral("AddressHidden"), true,
                      aCustomerNumber, AValue);
 }
 
 bool TCustomerFX::AlterGDPRMailBlocked(TDbState* aState, int aCustomerNumber, bool AValue)
 {
-    return AlterFlag(aState,
-                     QStringLiteral("/*TCustomerFX.AlterGDPRMailBlocked*/UPDATE Customer SET GDPRMailBlocked = :pValue"
-                                    " WHERE CustomerNumber = :pCustomerNumber AND COALESCE(GDPRMailBlocked, 0) <> :pValue"
-                                    " AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
-                                    " WHERE L.CustomerNumber = Customer.CustomerNumber)"),
+    return AlterFlag(aState, QStringLiteral("AlterGDPRMailBlocked"), QStringLiteral("GDPRMailBlocked"), true,
                      aCustomerNumber, AValue);
 }
 
 bool TCustomerFX::AlterNoMandatoryEmail(TDbState* aState, int aCustomerNumber, bool AValue)
 {
-    return AlterFlag(aState,
-                     QStringLiteral("/*TCustomerFX.AlterNoMandatoryEmail*/UPDATE Customer SET NoMandatoryEmail = :pValue"
-                                    " WHERE CustomerNumber = :pCustomerNumber"),
+    return AlterFlag(aState, QStringLiteral("AlterNoMandatoryEmail"), QStringLiteral("NoMandatoryEmail"), false,
                      aCustomerNumber, AValue);
 }
 
@@ -169,15 +167,19 @@ TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* aState)
     return info;
 }
 
-int TCustomerFX::PointOfSaleFor(const QString& aPOS, bool aUseDefaultPOS, bool& AFound) const
+void TCustomerFX::SetContactPersonColumns(const QString& aFirstName, const QString& aMiddlename,
+                                          const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
+                                          bool aUseDefaultPOS)
 {
-    const int named = TPointOfSaleLookup::GetNumberFromText(aPOS);
-    AFound = true;
-    if (named >= 0)
-        return named;
-    const int fallback = aUseDefaultPOS ? int(THotelSetupTX::SettingInt(hsDefaultPOS, 0)) : -1;
-    AFound = fallback >= 0;
-    return fallback;
+    Properties().SetFIRSTNAME(aFirstName);
+    Properties().SetMiddleName(aMiddlename);
+    Properties().SetLASTNAME(aLastName);
+    Properties().SetPHONENUMBER(aPhoneNumber.left(kPhoneNumberLength));
+    int pos = TPointOfSaleLookup::GetNumberFromText(aPOS);
+    if (pos < 0 && aUseDefaultPOS)
+        pos = THotelSetupTX::SettingInt(hsDefaultPOS, 0);
+    if (pos >= 0)
+        Properties().SetPointOfSaleNumber(pos);
 }
 
 void TCustomerFX::GrindalInsert(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
@@ -192,14 +194,7 @@ void TCustomerFX::GrindalInsert(const QString& aExternalID, const QString& aFirs
     Properties().SetArchiveDate(today);
     Properties().SetCustomerTypeNumber(ctContactPerson);
     Properties().SetExternalID(aExternalID);
-    Properties().SetFIRSTNAME(aFirstName);
-    Properties().SetMiddleName(aMiddlename);
-    Properties().SetLASTNAME(aLastName);
-    Properties().SetPHONENUMBER(aPhoneNumber.left(kPhoneNumberLength));
-    bool found = false;
-    const int pos = PointOfSaleFor(aPOS, aUseDefaultPOS, found);
-    if (found)
-        Properties().SetPointOfSaleNumber(pos);
+    SetContactPersonColumns(aFirstName, aMiddlename, aLastName, aPhoneNumber, aPOS, aUseDefaultPOS);
     ExecSQL();
 }
 
@@ -214,14 +209,7 @@ int TCustomerFX::GrindalUpdate(const QString& aExternalID, const QString& aFirst
     Reset();
     Properties().SetExternalID(aExternalID);
     Edit();
-    Properties().SetFIRSTNAME(aFirstName);
-    Properties().SetMiddleName(aMiddlename);
-    Properties().SetLASTNAME(aLastName);
-    Properties().SetPHONENUMBER(aPhoneNumber.left(kPhoneNumberLength));
-    bool found = false;
-    const int pos = PointOfSaleFor(aPOS, aUseDefaultPOS, found);
-    if (found)
-        Properties().SetPointOfSaleNumber(pos);
+    SetContactPersonColumns(aFirstName, aMiddlename, aLastName, aPhoneNumber, aPOS, aUseDefaultPOS);
     if (aDeleted.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         Properties().SetMARKASDELETED(1);
     return ExecSQL();

@@ -32,9 +32,23 @@ void Log(TDbState* aState, const QString& aUser, const QString& aDescription, co
     TUniversalLogMX::SaveLog(aState, date, time, aUser, aDescription, aText, aSubType, aLink);
 }
 
-QString Other(const QString& APrefix, int ANumber, const QString& AName)
+// One row of a link event: on Customer, naming the other customer.
+struct TLinkRow {
+    int Customer;
+    int SubType;
+    const char* Description;
+    const char* Prefix; // "to customer", "from contact person", ...
+    int Other;
+    const QString& OtherName;
+};
+
+// The two rows of a link event, in the order given.
+void LogLink(TDbState* aState, const QString& aUser, const TLinkRow& AFirst, const TLinkRow& ASecond)
 {
-    return QStringLiteral("%1 %2 %3").arg(APrefix).arg(ANumber).arg(AName);
+    for (const TLinkRow* row : {&AFirst, &ASecond})
+        Log(aState, aUser, QString::fromLatin1(row->Description),
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(row->Prefix)).arg(row->Other).arg(row->OtherName),
+            row->SubType, row->Customer);
 }
 
 } // namespace
@@ -79,37 +93,31 @@ void TUniversalLogMX::CustomerRestored(TDbState* aState, const QString& aUser, i
 void TUniversalLogMX::ContactPersonLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
                                           const QString& aBaseName, const QString& aTargetName)
 {
-    Log(aState, aUser, QStringLiteral("Customer linked"), Other(QStringLiteral("to contact person"), aBase, aBaseName),
-        lstContactPersonLinkedTarget, aTarget);
-    Log(aState, aUser, QStringLiteral("Contact person linked"), Other(QStringLiteral("to customer"), aTarget, aTargetName),
-        lstContactPersonLinkedBase, aBase);
+    LogLink(aState, aUser,
+            {aTarget, lstContactPersonLinkedTarget, "Customer linked", "to contact person", aBase, aBaseName},
+            {aBase, lstContactPersonLinkedBase, "Contact person linked", "to customer", aTarget, aTargetName});
 }
 
 void TUniversalLogMX::ContactPersonUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
                                             const QString& aBaseName, const QString& aTargetName)
 {
-    Log(aState, aUser, QStringLiteral("Customer unlinked"),
-        Other(QStringLiteral("from contact person"), aTarget, aTargetName), lstContactPersonUnlinkedBase, aBase);
-    Log(aState, aUser, QStringLiteral("Contact person unlinked"), Other(QStringLiteral("from customer"), aBase, aBaseName),
-        lstContactPersonUnlinkedTarget, aTarget);
+    LogLink(aState, aUser,
+            {aBase, lstContactPersonUnlinkedBase, "Customer unlinked", "from contact person", aTarget, aTargetName},
+            {aTarget, lstContactPersonUnlinkedTarget, "Contact person unlinked", "from customer", aBase, aBaseName});
 }
 
 void TUniversalLogMX::CustomerLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
                                      const QString& aBaseName, const QString& aTargetName)
 {
-    Log(aState, aUser, QStringLiteral("Customer linked"), Other(QStringLiteral("to customer"), aBase, aBaseName),
-        lstLinkedTarget, aTarget);
-    Log(aState, aUser, QStringLiteral("Customer linked"), Other(QStringLiteral("to customer"), aTarget, aTargetName),
-        lstLinkedBase, aBase);
+    LogLink(aState, aUser, {aTarget, lstLinkedTarget, "Customer linked", "to customer", aBase, aBaseName},
+            {aBase, lstLinkedBase, "Customer linked", "to customer", aTarget, aTargetName});
 }
 
 void TUniversalLogMX::CustomerUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
                                        const QString& aBaseName, const QString& aTargetName)
 {
-    Log(aState, aUser, QStringLiteral("Customer unlinked"), Other(QStringLiteral("from customer"), aTarget, aTargetName),
-        lstUnlinked, aBase);
-    Log(aState, aUser, QStringLiteral("Customer unlinked"), Other(QStringLiteral("from customer"), aBase, aBaseName),
-        lstUnlinked, aTarget);
+    LogLink(aState, aUser, {aBase, lstUnlinked, "Customer unlinked", "from customer", aTarget, aTargetName},
+            {aTarget, lstUnlinked, "Customer unlinked", "from customer", aBase, aBaseName});
 }
 
 void TUniversalLogMX::TurnoverTransferred(TDbState* aState, const QString& aUser, int aBase, int aTarget)

@@ -3,27 +3,14 @@
 
 #include "customers/CustomerFX.h"
 #include "customers/CustomerLinkFX.h"
-#include "data/PoolFixture.h"
-#include "schema/DatabaseSchema.h"
-#include "settings/HotelSetupTX.h"
+#include "customers/CustomerDbFixture.h"
 
 #include <map>
 
 namespace {
 
-class CustomerLinks : public TPoolTest {
+class CustomerLinks : public TCustomerDbTest {
 protected:
-    void SetUp() override
-    {
-        TPoolTest::SetUp();
-        TDatabaseSchema::Update();
-        THotelSetupTX::CacheClear(true);
-    }
-    void TearDown() override
-    {
-        THotelSetupTX::CacheClear(true);
-        TPoolTest::TearDown();
-    }
     void AddCustomer(int number, TChosenType kind = ctGuest, bool deleted = false)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, "

@@ -5,27 +5,22 @@
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
 #include "customers/PointOfSaleLookup.h"
-#include "data/PoolFixture.h"
+#include "customers/CustomerDbFixture.h"
 #include "numbers/IdentityFX.h"
-#include "schema/DatabaseSchema.h"
-#include "settings/HotelSetupTX.h"
 
 namespace {
 
-class CustomerUpdates : public TPoolTest {
+class CustomerUpdates : public TCustomerDbTest {
 protected:
     void SetUp() override
     {
-        TPoolTest::SetUp();
-        TDatabaseSchema::Update(); // customer 1: the local hotel, hotel number 1
-        THotelSetupTX::CacheClear(true);
+        TCustomerDbTest::SetUp();
         today = THotelSetupTX::SystemDateGet();
     }
     void TearDown() override
     {
         TPointOfSaleLookup::SetProvider(nullptr);
-        THotelSetupTX::CacheClear(true);
-        TPoolTest::TearDown();
+        TCustomerDbTest::TearDown();
     }
     void AddCustomer(int number, TChosenType kind = ctGuest, const QString& extra = QString(),
                      const QString& values = QString())

@@ -2,9 +2,7 @@
 // a log row shares the fate of the caller's unit of work.
 
 #include "customers/UniversalLogMX.h"
-#include "data/PoolFixture.h"
-#include "schema/DatabaseSchema.h"
-#include "settings/HotelSetupTX.h"
+#include "customers/CustomerDbFixture.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -24,19 +22,8 @@ void PrintTo(const TLogRow& r, std::ostream* os)
     *os << r.SubType << " '" << r.Description.toStdString() << "' '" << r.Text.toStdString() << "' " << r.Link;
 }
 
-class UniversalLog : public TPoolTest {
+class UniversalLog : public TCustomerDbTest {
 protected:
-    void SetUp() override
-    {
-        TPoolTest::SetUp();
-        TDatabaseSchema::Update();
-        THotelSetupTX::CacheClear(true);
-    }
-    void TearDown() override
-    {
-        THotelSetupTX::CacheClear(true);
-        TPoolTest::TearDown();
-    }
     std::vector<TLogRow> Rows()
     {
         std::vector<TLogRow> rows;
