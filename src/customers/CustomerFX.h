@@ -172,24 +172,6 @@ public:
     bool CanPostLedger(bool ACheckDeptorAccount) const;
     bool CanPostLedger(TResultCodeFolioSet& AResultCodeSet, bool ACheckDeptorAccount) const;
 
-    // ------------------------------------------------------------ selections
-    void SelectAllActive();
-    void SelectByCustomerType(TChosenType ACustomerType);
-    void SelectWithCountry();
-    void SelectWithGeographic();
-    // AGeographics: a comma list of geographic numbers, checked to be numbers.
-    void SelectGeographics(const QString& AGeographics);
-    void SelectForFollowupBox(int AFollowupNumber, int ACustomerNumber);
-    void SelectForCustomerReport();
-    // ARoomNumbers: a comma list of room numbers, checked to be numbers.
-    void SelectOwnerCustomer(const QString& ARoomNumbers, int AHotelNumber);
-    void SelectBestWestern(int ACustomerNumber);
-    void SelectBestWestern(int AReferenceNumber, int AGuestNumber);
-    void SelectCustomerByBestWestern(int ABWRID);
-    void SelectBonusPayment();
-    void SelectCustomersByPersonelCount(const QString& APersonelNumbers, bool ANegate);
-    void SelectPrepared();
-
     // ------------------------------------------------------------ links (CustomerFXLinks.cpp)
     // Each replaces the statement; the caller opens. Deleted customers are left
     // out unless said otherwise.
@@ -269,7 +251,27 @@ public:
     void SelectForGDPRReport(const QDateTime& AFromDate, const QDateTime& AToDate, int AMaxNumberOfRecords,
                              TReportSortMode AReportSortMode);
 
+    // ------------------------------------------------------------ selections
+    void SelectAllActive();
+    void SelectByCustomerType(TChosenType ACustomerType);
+    void SelectWithCountry();
+    void SelectWithGeographic();
+    // AGeographics: a comma list of geographic numbers, checked to be numbers.
+    void SelectGeographics(const QString& AGeographics);
+    void SelectForFollowupBox(int AFollowupNumber, int ACustomerNumber);
+    void SelectForCustomerReport();
+    // ARoomNumbers: a comma list of room numbers, checked to be numbers.
+    void SelectOwnerCustomer(const QString& ARoomNumbers, int AHotelNumber);
+    void SelectBestWestern(int ACustomerNumber);
+    void SelectBestWestern(int AReferenceNumber, int AGuestNumber);
+    void SelectCustomerByBestWestern(int ABWRID);
+    void SelectBonusPayment();
+    void SelectCustomersByPersonelCount(const QString& APersonelNumbers, bool ANegate);
+    void SelectPrepared();
+
 private:
+    void SetSelect(const QString& AProcName, const QString& AText);
+
     // The linked-customer builder of the selections with a field set.
     enum TLinkDirection { ldToCustomer, ldFromCustomer };
     void SelectLinkedBy(int aCustNo, TCustomerLinkType aLinkType, TLinkDirection aDirection,
@@ -278,6 +280,4 @@ private:
     // else hsDefaultPOS with aUseDefaultPOS, else none.
     void SetContactPersonColumns(const QString& aFirstName, const QString& aMiddlename, const QString& aLastName,
                                  const QString& aPhoneNumber, const QString& aPOS, bool aUseDefaultPOS);
-
-    void SetSelect(const QString& AProcName, const QString& AText);
 };

@@ -9,8 +9,8 @@ void RegisterCustomers()
 {
     TSqlFunctionRegistry::Register(IsHotelInHotelListFunction());
     TSqlFunctionRegistry::Register(CustomerGeographicsFunction());
-    RegisterCustomerCopies();
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
+    RegisterCustomerCopies();
     static const bool handlerAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TCustomerRAH>());
         return true;
