@@ -226,6 +226,9 @@ private:
     bool MoveTo(TRowIndex& AIndex, const QString& AColumn, const QString& AKey);
     // Adds a parameter column named ANewName of the type of AExisting.
     void AddParamColumn(const QString& AExisting, const QString& ANewName);
+    // A process-wide list selected once by ASelect and opened on every call when it
+    // is closed.
+    static TWareFX& ReopenedList(const QString& AName, void (*ASelect)(TWareFX&));
     // Closes the query and sets the criteria Properties reads back as the null ware.
     void SetNullWare(bool AProvision);
 

@@ -133,11 +133,8 @@ void TWareFX::SelectOnlyGiftCertificateWare()
 
 TWareFX& TWareFX::SharedGiftCertificate()
 {
-    TWareFX& list = SharedWaresList<TWareFX>(QStringLiteral("TWareFX.SharedGiftCertificate"),
-                                             [](TWareFX& made) { made.SelectOnlyGiftCertificateWare(); });
-    if (!list.Client().Active())
-        list.Client().Open();
-    return list;
+    return ReopenedList(QStringLiteral("TWareFX.SharedGiftCertificate"),
+                        [](TWareFX& list) { list.SelectOnlyGiftCertificateWare(); });
 }
 
 void TWareFX::SelectTaxGroup()
@@ -149,11 +146,7 @@ void TWareFX::SelectTaxGroup()
 
 TWareFX& TWareFX::SharedTaxGroup()
 {
-    TWareFX& list = SharedWaresList<TWareFX>(QStringLiteral("TWareFX.SharedTaxGroup"),
-                                             [](TWareFX& made) { made.SelectTaxGroup(); });
-    if (!list.Client().Active())
-        list.Client().Open();
-    return list;
+    return ReopenedList(QStringLiteral("TWareFX.SharedTaxGroup"), [](TWareFX& list) { list.SelectTaxGroup(); });
 }
 
 int TWareFX::GetBonusSystemPaymentId()

@@ -235,6 +235,14 @@ TPaymentType TWareFX::GetPaymentType(int AWareNumber)
 
 // Payment lists
 
+TWareFX& TWareFX::ReopenedList(const QString& AName, void (*ASelect)(TWareFX&))
+{
+    TWareFX& list = SharedWaresList<TWareFX>(AName, [ASelect](TWareFX& made) { ASelect(made); });
+    if (!list.Client().Active())
+        list.Client().Open();
+    return list;
+}
+
 TWareFX& TWareFX::SharedPayment()
 {
     return SharedWaresList<TWareFX>(QStringLiteral("TWareFX_SharedPayment"), [](TWareFX& list) {
@@ -245,11 +253,8 @@ TWareFX& TWareFX::SharedPayment()
 
 TWareFX& TWareFX::SharedPaymentInclDeleted()
 {
-    TWareFX& list = SharedWaresList<TWareFX>(QStringLiteral("TWareFX.SharedPaymentInclDeleted"),
-                                             [](TWareFX& made) { made.SelectPayment(-1, {}, false, QString()); });
-    if (!list.Client().Active())
-        list.Client().Open();
-    return list;
+    return ReopenedList(QStringLiteral("TWareFX.SharedPaymentInclDeleted"),
+                        [](TWareFX& list) { list.SelectPayment(-1, {}, false, QString()); });
 }
 
 TWareFX& TWareFX::PaymentInclDeleted(const QString& AHotelCSV)

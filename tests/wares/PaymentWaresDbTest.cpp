@@ -13,15 +13,6 @@
 
 namespace {
 
-QList<int> Column(TDataSet& AData, const QString& AName)
-{
-    QList<int> values;
-    const int field = AData.FieldIndex(AName);
-    for (AData.First(); !AData.Eof(); AData.Next())
-        values << AData.FieldValue(field).toInt();
-    return values;
-}
-
 QSet<int> Wares(TDataSet& AData)
 {
     const QList<int> list = Column(AData, QStringLiteral("WareNumber"));
