@@ -45,11 +45,12 @@ protected:
     }
     void Approval(int id, const char* name, TGDPRApproveType type, const char* flags)
     {
-        db.Exec(QStringLiteral("INSERT INTO GDPRApprove (Id, Name, DescriptionShort, GDPRApprovalType) "
-                               "VALUES (%1, '%2', 'About %2', %3)")
-                    .arg(id)
+        // Numbered by the table, in the order added.
+        db.Exec(QStringLiteral("INSERT INTO GDPRApprove (Name, DescriptionShort, GDPRApprovalType) "
+                               "VALUES ('%1', 'About %1', %2)")
                     .arg(QLatin1String(name))
                     .arg(int(type)));
+        ASSERT_EQ(Scalar(QStringLiteral("SELECT MAX(Id) FROM GDPRApprove")), id);
         db.Exec(QStringLiteral("UPDATE GDPRApprove SET %1 WHERE Id = %2").arg(QLatin1String(flags)).arg(id));
     }
     void Answer(int customer, bool consent)
