@@ -22,15 +22,7 @@ void TCustomerFX::BuildStatement()
 {
     TCustomerSearchColumns columns = FColumns;
     columns.LastNameFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) >= 1;
-    const TCustomerSearchSQL sql = TCustomerSearch::QueryStatement(FCriteria, columns);
-    ClearSQL(false);
-    SetSelectMode({smCustom});
-    SelectSQL().Add(ClassName(), QStringLiteral("SetActive"), sql.Select);
-    for (int i = 0; i < sql.Conditions.size(); ++i)
-        WhereSQL().Add((i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + sql.Conditions.at(i));
-    Params().Clear();
-    for (const auto& [name, value] : sql.Params)
-        Params().Set(name, value);
+    TCustomerSearch::QueryStatement(FCriteria, columns).Apply(*this, QStringLiteral("SetActive"));
 }
 
 } // namespace CustomerFXComponents

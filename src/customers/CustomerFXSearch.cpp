@@ -14,17 +14,9 @@ void TCustomerFX::SelectSearchResult(const TCustomerSearchCriteria& ACriteriaPro
     TCustomerSearchColumns columns;
     columns.IncludeHotelName = SharedHotels().Client().RecordCount() > 1;
     columns.LastNameFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) >= 1;
-    const TCustomerSearchSQL sql = TCustomerSearch::ResultStatement(ACriteriaProxy, columns);
     if (TableDef()->Exist(QStringLiteral("OwnerRoomNumber")) < 0)
         TableDef()->Add(QStringLiteral("OwnerRoomNumber"), ftInteger, 0, false, true, false, 0, 0);
-    ClearSQL(false);
-    SetSelectMode({smCustom});
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectSearchResult"), sql.Select);
-    for (int i = 0; i < sql.Conditions.size(); ++i)
-        WhereSQL().Add((i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + sql.Conditions.at(i));
-    Params().Clear();
-    for (const auto& [name, value] : sql.Params)
-        Params().Set(name, value);
+    TCustomerSearch::ResultStatement(ACriteriaProxy, columns).Apply(*this, QStringLiteral("SelectSearchResult"));
 }
 
 void TCustomerFX::Search(TDbState* aState, quint8 aIncludeDeleted, quint8 aIncludeLinkRecords,

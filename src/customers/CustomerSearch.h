@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <vector>
 
+class TExtQuery;
+
 enum TCustomerSearchType {
     csGuest,
     csCompany,
@@ -123,6 +125,9 @@ struct TCustomerSearchSQL {
     TSqlParams Params;
     // SELECT, then "WHERE" and the conditions joined by "AND".
     QString Text() const;
+    // Sets the statement as AQuery's custom select with its conditions and values
+    // (the origin comment names AQuery's class and AMethod).
+    void Apply(TExtQuery& AQuery, const QString& AMethod) const;
 };
 
 namespace TCustomerSearch {
