@@ -61,8 +61,9 @@ void TUniversalLogMX::SaveLog(TDbState* aState, const QString& aDate, const QStr
     q.Properties().SetDateStamp(aDate);
     q.Properties().SetTime(aTime);
     q.Properties().SetUserId(aUser);
-    q.Properties().SetDescription(aDescription);
-    q.Properties().SetAText(aText);
+    // The log's texts are cut to their columns, alike on both engines.
+    q.Properties().SetDescription(aDescription.left(100));
+    q.Properties().SetAText(aText.left(100));
     q.Properties().SetSubType(aSubType);
     q.Properties().SetLink(aLink);
     q.ExecSQL();
