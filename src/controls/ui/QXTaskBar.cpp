@@ -63,7 +63,8 @@ TQXTaskBar::TQXTaskBar(QWidget* AOwner) : QTabBar(AOwner), FIdle(new QTimer(this
             setCurrentIndex(index);
         Change();
     });
-    FArea->installEventFilter(this);
+    // Document windows are children of the area's viewport.
+    FArea->viewport()->installEventFilter(this);
     FIdle->setSingleShot(true);
     FIdle->setInterval(0);
     connect(FIdle, &QTimer::timeout, this, &TQXTaskBar::IdlePass);
@@ -95,16 +96,15 @@ void TQXTaskBar::ScheduleIdle()
 
 bool TQXTaskBar::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
-    if (AWatched == FArea) {
+    if (AWatched == FArea->viewport()) {
         if (AEvent->type() == QEvent::ChildAdded || AEvent->type() == QEvent::ChildRemoved)
             ScheduleIdle();
     } else if (auto* window = qobject_cast<QMdiSubWindow*>(AWatched)) {
-        if (AEvent->type() == QEvent::Hide && !window->isMinimized()) {
-            if (TTask* task = TaskOf(window))
-                Remove(task);
-        } else if (AEvent->type() == QEvent::WindowTitleChange || AEvent->type() == QEvent::Show) {
+        // A window changing its state hides and shows itself on the way: whether it
+        // stayed hidden is seen once events have run.
+        if (AEvent->type() == QEvent::Hide || AEvent->type() == QEvent::WindowTitleChange
+            || AEvent->type() == QEvent::Show)
             ScheduleIdle();
-        }
     }
     return QTabBar::eventFilter(AWatched, AEvent);
 }
@@ -358,12 +358,14 @@ void TQXTaskBar::Activated(QMdiSubWindow* AWindow)
 
 void TQXTaskBar::IdlePass()
 {
-    const QList<QMdiSubWindow*> windows = FArea->subWindowList(QMdiArea::CreationOrder);
+    // The window in front last: added last, it comes first on the bar.
+    const QList<QMdiSubWindow*> stacked = FArea->subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> windows(stacked.rbegin(), stacked.rend());
     for (int i = int(FTaskList.size()) - 1; i >= 0; --i) {
         if (i >= FTaskList.size())
             continue;
         TTask* task = FTaskList.at(i);
-        if (!task->Task || !windows.contains(task->Task))
+        if (!task->Task || !windows.contains(task->Task) || task->Task->isHidden())
             Remove(task);
     }
     const int children = int(windows.size());
@@ -371,7 +373,7 @@ void TQXTaskBar::IdlePass()
         auto addAll = [this, &windows] {
             ClearSource();
             for (int i = int(windows.size()) - 1; i >= 0; --i)
-                if (windows.at(i)->isVisible())
+                if (!windows.at(i)->isHidden())
                     Add(windows.at(i));
         };
         if (FInternalRefreshFlag) {
@@ -379,7 +381,7 @@ void TQXTaskBar::IdlePass()
         } else {
             bool added = false;
             for (int i = int(windows.size()) - 1; i >= 0; --i)
-                if (!FindDepthFirst(windows.at(i), FSourceTaskList) && windows.at(i)->isVisible()) {
+                if (!FindDepthFirst(windows.at(i), FSourceTaskList) && !windows.at(i)->isHidden()) {
                     Add(windows.at(i));
                     added = true;
                 }

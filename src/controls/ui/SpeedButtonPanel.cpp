@@ -209,11 +209,12 @@ void TSpeedButtonPanel::Arrange()
     const int h = ButtonParent()->height() - (ScrollMode == scrDynamic ? 2 * ScrollButtonHeight : 0);
     switch (FArrangeMode) {
     case arBtnCount:
-        if (FButtonCount < 1)
-            FArrangeMode = arDynamic;
-        else
+        if (FButtonCount >= 1) {
             FButtonHeight = h / FButtonCount;
-        break;
+            break;
+        }
+        // No count: all buttons fit.
+        [[fallthrough]];
     case arDynamic:
         FButtonCount = int(FButtons.size());
         FButtonHeight = h / FButtonCount;

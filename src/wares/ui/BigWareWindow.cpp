@@ -1,6 +1,7 @@
 #include "wares/ui/BigWareWindow.h"
 
 #include "core/Dialog.h"
+#include "core/StringCompare.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/TopWareListFX.h"
 #include "wares/WareFX.h"
@@ -72,7 +73,8 @@ TColorSpeedButton* TBigWareWindow::MakeButton(const QString& AName, double APric
     auto* button = new TColorSpeedButton(FPanel);
     button->resize(ButtonWidth, ButtonHeight);
     button->SetColor(TColor(AColor));
-    button->setText(AName);
+    // The name as written: an ampersand is no shortcut mark.
+    button->setText(TString::RemoveAmpersand(AName));
     button->setToolTip(tr("%1\r\nPrice: %2").arg(AName, QString::number(APrice, 'f', 2)));
     button->Tag = AWareNumber;
     return button;
