@@ -2,7 +2,7 @@
 // settings and the login department, and the top-ware list it reads: a ware that
 // is gone or deleted keeps its place as a gap.
 
-#include "shell/forms/FormsDbFixture.h"
+#include "wares/TopWareFixture.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/TopWareListFX.h"
 
@@ -10,15 +10,8 @@
 
 namespace {
 
-class BigWareWindow : public TFormsDbTest {
+class BigWareWindow : public TTopWareTest {
 protected:
-    void SetUp() override
-    {
-        TFormsDbTest::SetUp();
-        department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        AddUser(41, "TILL", 4);
-    }
-
     // A fresh process on the same database: shared lists and the kept mode go.
     void RestartProcess()
     {
@@ -27,34 +20,6 @@ protected:
         GetStateCollection()->Init(ptNormal, db.ConnectionString());
         THotelSetupTX::CacheClear(true);
     }
-
-    void SignIn()
-    {
-        const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
-        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QStringLiteral("TILL"), QStringLiteral("Secret-1"), department,
-                                       hotel),
-                  erNone);
-    }
-
-    int Ware(const QString& AName, const char* AMark = nullptr)
-    {
-        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, Color, MarkAsDeleted,"
-                               " Payment, Type, Arrangement) VALUES (1, 1, '%1', 12.5, 255, %2, 0, 0, 0)")
-                    .arg(AName, AMark ? QStringLiteral("'%1'").arg(QLatin1String(AMark)) : QStringLiteral("NULL")));
-        return Scalar("SELECT MAX(WareNumber) FROM Ware");
-    }
-
-    void TopWare(int AWare, int ASortNumber, int AColor = 0)
-    {
-        db.Exec(QStringLiteral("INSERT INTO TopWareList (Color, FK_Department, FK_WareGroupNumber, SortNumber, WareNumber)"
-                               " VALUES (%1, %2, 1, %3, %4)")
-                    .arg(AColor)
-                    .arg(department)
-                    .arg(ASortNumber)
-                    .arg(AWare));
-    }
-
-    int department = 0;
 };
 
 } // namespace
@@ -103,7 +68,7 @@ TEST_F(BigWareWindow, TheTopListWinsWhenItHasRowsAndTheBigListFollowsTheDepartme
 TEST_F(BigWareWindow, ATopWareRowWhoseWareIsGoneOrDeletedIsAGap)
 {
     const int coffee = Ware(QStringLiteral("Coffee"));
-    const int deleted = Ware(QStringLiteral("Old tea"), "2024-03-01 10:00:00");
+    const int deleted = Ware(QStringLiteral("Old tea"), 0, "'2024-03-01 10:00:00'");
     TopWare(coffee, 2, 0xFF);
     TopWare(deleted, 1);
     TopWare(999999, 3);

@@ -99,7 +99,7 @@ bool TQXTaskBar::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (AWatched == FArea->viewport()) {
         if (AEvent->type() == QEvent::ChildAdded || AEvent->type() == QEvent::ChildRemoved)
             ScheduleIdle();
-    } else if (auto* window = qobject_cast<QMdiSubWindow*>(AWatched)) {
+    } else if (qobject_cast<QMdiSubWindow*>(AWatched)) {
         // A window changing its state hides and shows itself on the way: whether it
         // stayed hidden is seen once events have run.
         if (AEvent->type() == QEvent::Hide || AEvent->type() == QEvent::WindowTitleChange

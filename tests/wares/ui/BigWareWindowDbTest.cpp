@@ -2,7 +2,7 @@
 // order with gaps for wares that are gone, coloured faces where asked, and the
 // window as high as the rows its buttons need.
 
-#include "shell/forms/FormsDbFixture.h"
+#include "wares/TopWareFixture.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/WareFX.h"
 #include "wares/ui/BigWareWindow.h"
@@ -11,34 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class BigWareWindowForm : public TFormsDbTest {
-protected:
-    void SetUp() override
-    {
-        TFormsDbTest::SetUp();
-        department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        AddUser(41, "TILL", 4);
-    }
-    int Ware(const QString& AName, int AColor, const char* AMark = "NULL")
-    {
-        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, Color, MarkAsDeleted,"
-                               " Payment, Type, Arrangement) VALUES (1, 1, '%1', 12.5, %2, %3, 0, 0, 0)")
-                    .arg(AName)
-                    .arg(AColor)
-                    .arg(QLatin1String(AMark)));
-        return Scalar("SELECT MAX(WareNumber) FROM Ware");
-    }
-    void TopWare(int AWare, int ASortNumber, int AColor)
-    {
-        db.Exec(QStringLiteral("INSERT INTO TopWareList (Color, FK_Department, FK_WareGroupNumber, SortNumber, WareNumber)"
-                               " VALUES (%1, %2, 1, %3, %4)")
-                    .arg(AColor)
-                    .arg(department)
-                    .arg(ASortNumber)
-                    .arg(AWare));
-    }
-    int department = 0;
-};
+using BigWareWindowForm = TTopWareTest;
 } // namespace
 
 TEST_F(BigWareWindowForm, TopWareButtonsKeepTheirPlacesAndPostTheirWare)
@@ -52,9 +25,7 @@ TEST_F(BigWareWindowForm, TopWareButtonsKeepTheirPlacesAndPostTheirWare)
     for (int i = 0; i < 22; ++i)
         TopWare(Ware(QStringLiteral("Ware %1").arg(i), 0), 10 + i, i % 3 == 0 ? 0x00C0FF : 0);
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsEnableTopList, true, 0));
-    const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
-    ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QStringLiteral("TILL"), QStringLiteral("Secret-1"), department, hotel),
-              erNone);
+    SignIn();
     ASSERT_EQ(TBigWareWindow::GetWareListMode(), int(bwmTopWareList));
 
     TBigWareWindowXX::SetDefaultRowLimit(10);
