@@ -71,7 +71,8 @@ TEST(SpeedButtonPanel, HoldingDownWithOneRowStopsWithTheLastButtonInView)
     panel->OneRow = true;
     QTest::mousePress(panel->ScrollDown(), Qt::LeftButton);
     EXPECT_TRUE(panel->RepeatActive());
-    QTest::qWait(1200);
+    // Repeats after 500 ms, then every 200 ms, until down is disabled.
+    QTest::qWaitFor([&panel] { return !panel->RepeatActive(); }, 5000);
     EXPECT_EQ(panel->ScrollIndex(), 2) << "8 buttons, 6 in view";
     EXPECT_FALSE(panel->RepeatActive()) << "the repeat stops when down is disabled";
     for (int i = 0; i < 3; ++i)
