@@ -72,7 +72,7 @@ TEST(SpeedButtonPanel, HoldingDownWithOneRowStopsWithTheLastButtonInView)
     QTest::mousePress(panel->ScrollDown(), Qt::LeftButton);
     EXPECT_TRUE(panel->RepeatActive());
     // Repeats after 500 ms, then every 200 ms, until down is disabled.
-    QTest::qWaitFor([&panel] { return !panel->RepeatActive(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&panel] { return !panel->RepeatActive(); }, 5000));
     EXPECT_EQ(panel->ScrollIndex(), 2) << "8 buttons, 6 in view";
     EXPECT_FALSE(panel->RepeatActive()) << "the repeat stops when down is disabled";
     for (int i = 0; i < 3; ++i)
