@@ -47,6 +47,8 @@ public:
     // The key-card register answers which user holds a login card.
     using TCardResolver = std::function<std::optional<int>(const QString& ACardCode)>;
     void SetCardResolver(TCardResolver AResolver) { FCardResolver = std::move(AResolver); }
+    // The resolver of every login that was given none of its own (installed at start).
+    static void SetDefaultCardResolver(TCardResolver AResolver);
     TLoginError LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode);
     TLoginError LoginByUserIdNumber(int AUserIdNumber, int AHotelNumber);
     TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);

@@ -91,6 +91,32 @@ QString TPersonnelFX::UserIDCodeById(int AUserIDNumber)
     return q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
 }
 
+std::optional<int> TPersonnelFX::UserIdOfLoginCard(const QString& ACardString)
+{
+    constexpr int kLoginCardType = 4;
+    if (ACardString.isEmpty())
+        return std::nullopt;
+    TBaseQuery card;
+    card.SetCommand(QStringLiteral("/*TPersonnelFX.CardExist*/SELECT MAX(PK_Card) FROM Card WHERE CardString = :Card"));
+    card.CommandParams().Set(QStringLiteral("Card"), ACardString);
+    card.Open();
+    if (card.Eof() || card.FieldValue(0).isNull())
+        return std::nullopt;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TPersonnelFX.GetUserInfoFromCard*/SELECT MIN(P.UserIDNumber) FROM Personel P"
+        " JOIN PersonnelCardXTab X ON X.UserIDNumber = P.UserIDNumber AND X.LogNumberDelete IS NULL"
+        " JOIN CardTypeXTab T ON T.FK_Card = X.FK_Card"
+        " JOIN CardType C ON C.PK_CardType = T.FK_CardType AND C.Enabled = 1"
+        " WHERE X.FK_Card = :Card AND C.Type = :Type"));
+    q.CommandParams().Set(QStringLiteral("Card"), card.FieldValue(0).toInt());
+    q.CommandParams().Set(QStringLiteral("Type"), kLoginCardType);
+    q.Open();
+    if (q.Eof() || q.FieldValue(0).isNull())
+        return std::nullopt;
+    return q.FieldValue(0).toInt();
+}
+
 int TPersonnelFX::FirstActiveUserOfType(TUserType AUserType)
 {
     TBaseQuery q;
