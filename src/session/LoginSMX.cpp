@@ -36,6 +36,7 @@ struct TLoginSMX::TUserRow {
     QString LastName;
     int Language = 0;
     QString FDI;
+    bool EnableTimeRegistration = false;
     int Department = -1;
     int Hotel = -1;
     bool UpgradePassword = false; // the typed password matched an outdated stored form
@@ -61,6 +62,7 @@ void FillRow(Row& r, const QVariantMap& row)
     r.LastName = row.value(QStringLiteral("LastName")).toString();
     r.Language = row.value(QStringLiteral("LanguageIDPrefered")).toInt();
     r.FDI = row.value(QStringLiteral("FDI")).toString();
+    r.EnableTimeRegistration = row.value(QStringLiteral("EnableTimeRegistration")).toBool();
     const QVariant d = row.value(QStringLiteral("Pk_Department"));
     r.Department = d.isNull() ? -1 : d.toInt();
     const QVariant h = row.value(QStringLiteral("HotelNumber"));
@@ -391,6 +393,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         rec.SetUserLastName(row.LastName);
         rec.SetPreferredLanguageId(row.Language);
         rec.ProjectID = AProjectID;
+        FLoggedInProjectNumberPK = AProjectID;
+        FEnableTimeRegistration = row.EnableTimeRegistration && !master;
         rec.SetFDI(row.FDI);
         rec.SetIsMasterLogin(master);
         rec.SetDepartmentId(department);

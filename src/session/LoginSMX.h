@@ -86,6 +86,25 @@ public:
     TSelectorAreaFunctions Area();
     int CashBox();
     QString FDI();
+    QString DepartmentName();
+    QDateTime Expires();
+    int ExpiresIn();
+
+    // Not guarded.
+    // The number (a short code) of the login department; empty when none is set.
+    QString DepartmentNumber();
+    // Whether a note is asked for when a folio opens: False only when the login
+    // department switches it off.
+    bool NoteOnFolioOpen();
+    // The user registers working time; False for the master login and when nobody
+    // logged in.
+    bool EnableTimeRegistration() const;
+    // The project chosen at login (0 for none) and its colour, which the login
+    // dialog gives with the project.
+    int LoggedInProjectNumberPK() const;
+    void SetLoggedInProjectNumberPK(int AValue);
+    int LoggedInProjectColor() const;
+    void SetLoggedInProjectColor(int AValue);
 
     // Asked by a guarded getter when nobody is signed in; only ever called on the
     // thread that created the login and never while the record is locked.
@@ -158,6 +177,9 @@ private:
     std::thread::id FOwnerThread;
     std::unique_ptr<TqxObserver> FStateObserver;
     std::atomic<bool> FWifiPinpadIsAvailable{false};
+    bool FEnableTimeRegistration = false;
+    int FLoggedInProjectNumberPK = 0;
+    int FLoggedInProjectColor = 0;
 };
 
 TLoginSMX* GetLoginSMX();

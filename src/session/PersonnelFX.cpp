@@ -10,7 +10,7 @@ namespace {
 const QString kSelectUserForLogin = QStringLiteral(
     "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash,"
     " P.PasswordExpireAfter, P.DateOfPassword, P.UserGroup, P.UserTypeNumber, P.FirstName, P.LastName,"
-    " P.LanguageIDPrefered, P.FDI, X.FK_Department AS Pk_Department, D.HotelNumber"
+    " P.LanguageIDPrefered, P.FDI, P.EnableTimeRegistration, X.FK_Department AS Pk_Department, D.HotelNumber"
     " FROM Personel P LEFT JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
     " LEFT JOIN Departments D ON D.PK_Department = X.FK_Department"
     " WHERE COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"
@@ -51,6 +51,7 @@ const QStringList& TPersonnelFX::LoginColumns()
         QStringLiteral("PinCodeHash"),    QStringLiteral("PasswordExpireAfter"), QStringLiteral("DateOfPassword"),
         QStringLiteral("UserGroup"),      QStringLiteral("UserTypeNumber"),     QStringLiteral("FirstName"),
         QStringLiteral("LastName"),       QStringLiteral("LanguageIDPrefered"), QStringLiteral("FDI"),
+        QStringLiteral("EnableTimeRegistration"),
         QStringLiteral("Pk_Department"),  QStringLiteral("HotelNumber")};
     return columns;
 }

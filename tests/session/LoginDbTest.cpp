@@ -320,6 +320,54 @@ TEST_F(Login, ACardLogsInTheUserItIsAssignedToAsALoginCard)
     }
 }
 
+TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
+{
+    db.Exec(QStringLiteral("UPDATE Departments SET DepartmentNumber = 'B', NoteOnFolioOpen = 0 WHERE PK_Department = %1")
+                .arg(dep1));
+    db.Exec(QStringLiteral("UPDATE Departments SET NoteOnFolioOpen = 1 WHERE PK_Department = %1").arg(dep2));
+    db.Exec("UPDATE Personel SET EnableTimeRegistration = 1 WHERE UserIDNumber IN (100, 104)");
+    const QString bar = [&] {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT Name FROM Departments WHERE PK_Department = %1").arg(dep1));
+        return q.next() ? q.value(0).toString() : QString();
+    }();
+    TLoginSMX login;
+    const std::pair<const char*, std::function<void()>> guarded[] = {
+        {"department name", [&] { login.DepartmentName(); }},
+        {"password expiry date", [&] { login.Expires(); }},
+        {"password expiry in days", [&] { login.ExpiresIn(); }},
+    };
+    for (const auto& [text, read] : guarded) {
+        try {
+            read();
+            ADD_FAILURE() << text << " read while nobody is logged in";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Trying to read critical property %1 value while not logged in.")
+                                       .arg(QString::fromLatin1(text)));
+        }
+    }
+    EXPECT_FALSE(login.EnableTimeRegistration());
+    EXPECT_TRUE(login.NoteOnFolioOpen()) << "no department: nothing switched off";
+
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1, 5), erNone);
+    EXPECT_EQ(login.DepartmentName(), bar);
+    EXPECT_EQ(login.DepartmentNumber(), "B");
+    EXPECT_FALSE(login.NoteOnFolioOpen());
+    EXPECT_TRUE(login.EnableTimeRegistration());
+    EXPECT_EQ(login.LoggedInProjectNumberPK(), 5);
+    EXPECT_EQ(login.ExpiresIn(), 999) << "no expiry recorded yet";
+
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep2, 2), erNone);
+    EXPECT_EQ(login.DepartmentName(), "Bar");
+    EXPECT_EQ(login.DepartmentNumber(), "");
+    EXPECT_TRUE(login.NoteOnFolioOpen());
+    EXPECT_EQ(login.LoggedInProjectNumberPK(), 0);
+
+    ASSERT_EQ(login.Login(afExecVendrix, "MASTERXX", "m@ster-Key", dep1, 1), erNone);
+    EXPECT_FALSE(login.EnableTimeRegistration()) << "never for the master";
+    login.Logout();
+    EXPECT_FALSE(login.EnableTimeRegistration());
+}
+
 TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
 {
     TRecordingLog log;

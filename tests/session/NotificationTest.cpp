@@ -3,7 +3,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/OrvantaException.h"
-#include "session/Hotels.h"
+#include "session/HotelSelect.h"
 #include "session/LoginInfo.h"
 #include "session/Notification.h"
 #include "support/RecordingLog.h"
