@@ -166,10 +166,10 @@ int HotelNumberByCustomerNumber(int ACustomerNumber)
 
 std::optional<THotelRow> Hotel(int AHotelNumber)
 {
-    const THotelRow hotel = THotelList::ByHotelNumber(AHotelNumber);
-    if (hotel.CustomerNumber < 0)
-        return std::nullopt;
-    return hotel;
+    for (const THotelRow& hotel : THotelList::Hotels())
+        if (hotel.HotelNumber == AHotelNumber)
+            return hotel;
+    return std::nullopt;
 }
 
 QList<THotelRow> Hotels()
