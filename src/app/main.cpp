@@ -60,6 +60,14 @@ int CreateDatabase(QTextStream& out)
         out << "  " << line << "\n";
         out.flush();
     });
+    // Columns whose type or NOT NULL rule the catalogue changed since: the safe
+    // widenings are made, every other one is named for a person to settle.
+    const QList<TSchemaColumnChange> left = TDatabaseSchema::ApplyColumnWidenings([&out](const QString& line) {
+        out << "  " << line << "\n";
+        out.flush();
+    });
+    if (!left.isEmpty())
+        out << left.size() << " columns differ from the catalogue and were not changed.\n";
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (run.isEmpty())
