@@ -584,7 +584,10 @@ TEST_F(Login, CommandLineOptions)
     EXPECT_EQ(hotel, 1);
     EXPECT_EQ(THotelSMX::HotelName(2), "Harbour");
     EXPECT_EQ(THotelSMX::HotelName(9), "");
+    EXPECT_EQ(THotelSMX::HotelName(9, true), "Hotel") << "one property: the hotel name setting";
+    THotelSetupTX::SetSettingInt(hsCentralBookingType, 7, 0); // several properties in one database
     EXPECT_EQ(THotelSMX::HotelName(9, true), "Hotel / Harbour");
+    THotelSetupTX::SetSettingInt(hsCentralBookingType, 0, 0);
     EXPECT_EQ(THotelSMX::CustomerNumberFromHotelNumber(2), 20);
     EXPECT_EQ(THotelSMX::HotelNumberByCustomerNumber(20), 2);
 
