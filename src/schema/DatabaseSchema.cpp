@@ -439,6 +439,23 @@ void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
     StoreSqliteTableDefinitions(state, changed);
 }
 
+// Runs AWork in a writable unit of work of its own that waits for another
+// workstation's schema change, committed when AWork returns and rolled back when
+// it raises (that error is the one reported).
+void InSchemaWork(const QString& AName, const std::function<void(TDbState*)>& AWork)
+{
+    TDbState* state = TXState::Get(AName, nullptr, false);
+    try {
+        state->SetLockTimeOut(kUpdateLockTimeOut);
+        TXState::Get(AName, state, true);
+        AWork(state);
+    } catch (...) {
+        TXState::DropAfterFailure(state, AName);
+        throw;
+    }
+    TXState::Drop(state, true);
+}
+
 TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
 {
     static TDatabaseSchema::TStoredSettingsStep step;
@@ -585,19 +602,8 @@ QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
     // never waits for another program's writer.
     if (UpToDate())
         return {};
-    const QString name = QStringLiteral("TDatabaseSchema.Update");
-    TDbState* state = TXState::Get(name, nullptr, false);
     QStringList run;
-    try {
-        state->SetLockTimeOut(kUpdateLockTimeOut);
-        TXState::Get(name, state, true);
-        run = Update(state, progress);
-    } catch (...) {
-        // The error that stopped the update is the one to report.
-        TXState::DropAfterFailure(state, name);
-        throw;
-    }
-    TXState::Drop(state, true);
+    InSchemaWork(QStringLiteral("TDatabaseSchema.Update"), [&](TDbState* state) { run = Update(state, progress); });
     return run;
 }
 
@@ -728,18 +734,10 @@ QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(const TSchemaPr
             Report(progress, QStringLiteral("Not changed, to be changed by hand: %1").arg(c.Text()));
         return changes;
     }
-    const QString name = QStringLiteral("TDatabaseSchema.ApplyColumnWidenings");
-    TDbState* state = TXState::Get(name, nullptr, false);
     QList<TSchemaColumnChange> left;
-    try {
-        state->SetLockTimeOut(kUpdateLockTimeOut);
-        TXState::Get(name, state, true);
+    InSchemaWork(QStringLiteral("TDatabaseSchema.ApplyColumnWidenings"), [&](TDbState* state) {
         TMSSQLRDBFX::LockSchema(state);
         left = ApplyColumnWidenings(state, progress);
-    } catch (...) {
-        TXState::DropAfterFailure(state, name);
-        throw;
-    }
-    TXState::Drop(state, true);
+    });
     return left;
 }
