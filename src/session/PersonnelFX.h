@@ -3,6 +3,7 @@
 // single-value lookups and the writes of a user's row.
 
 #include "session/LoginInfo.h"
+#include "types/BooleanFunction.h"
 
 #include <QDate>
 #include <QList>
@@ -87,6 +88,17 @@ public:
     static QList<TUserListRow> SelectOnlyActiveForUserChange(int APK_Department);
     // Every user for the mail group set-up, by code.
     static QList<TUserListRow> SelectForMailGroupSetup();
+    // The user picker's search. With a hotel list: ordinary and type 7 users linked
+    // to a department of those hotels, and every automatic and type 10 user;
+    // without: the ordinary, type 7 and type 10 users. Each criterion given is a
+    // prefix or wildcard search ignoring case (the e-mail on either address, the
+    // department by the name of one of the user's departments, of those hotels);
+    // with bfOR they are alternatives, otherwise all must hold. Only active, not
+    // deleted users unless AShowInactive. By code.
+    static QList<TUserListRow> SelectForSearch(const QString& AHotels, bool AShowInactive,
+                                               TBooleanFunction ABooleanFunction, const QString& AFirstName,
+                                               const QString& ALastName, const QString& AUserID, const QString& AEmail,
+                                               const QString& ADepartment);
 
     // Stores the ware group the user worked in last; False when no row changed.
     static bool SetLastWareGroupUsed(TDbState* AState, int AUserIDNumber, int AWareGroupNumber);

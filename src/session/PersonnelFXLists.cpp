@@ -3,6 +3,7 @@
 #include "session/PersonnelFX.h"
 
 #include "core/NumberList.h"
+#include "core/StringCompare.h"
 #include "data/BaseQuery.h"
 #include "data/DbState.h"
 #include "session/Personnel.h"
@@ -128,6 +129,62 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForMailGroupSetup()
     q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForMailGroupSetup*/SELECT P.UserIDNumber, P.UserIDCode,"
                                 " P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel FROM Personel P")
                  + kByCode);
+    return ReadList(q);
+}
+
+QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForSearch(const QString& AHotels, bool AShowInactive,
+                                                                TBooleanFunction ABooleanFunction,
+                                                                const QString& AFirstName, const QString& ALastName,
+                                                                const QString& AUserID, const QString& AEmail,
+                                                                const QString& ADepartment)
+{
+    const QString hotels = CheckedNumberList(AHotels, kClass, QStringLiteral("SelectForSearch"), true);
+    const QString columns = QStringLiteral("P.UserIDNumber, P.UserIDCode, P.FirstName, P.LastName, P.UserTypeNumber,"
+                                           " P.EMailHotel, P.EMailPrivate, P.ActivePerson, P.MarkAsDeleted");
+    QString from;
+    if (hotels.isEmpty())
+        from = QStringLiteral(" FROM Personel P WHERE P.UserTypeNumber IN (1, 7, 10)");
+    else
+        from = QStringLiteral(" FROM (SELECT %1 FROM Personel P WHERE P.UserTypeNumber IN (1, 7) AND EXISTS (SELECT 1"
+                              " FROM PersonelDepartmentsXtab X JOIN Departments D ON D.PK_Department = X.FK_Department"
+                              " WHERE X.UserIDNumber = P.UserIDNumber AND D.HotelNumber IN (%2))"
+                              " UNION SELECT %1 FROM Personel P WHERE P.UserTypeNumber IN (3, 4, 10)) P WHERE 1 = 1")
+                   .arg(columns, hotels);
+    QStringList criteria;
+    QList<TLikeCriterion> params;
+    const auto add = [&](const QString& AField, const QString& AValue, const char* AParam) {
+        if (AValue.trimmed().isEmpty())
+            return QString();
+        params << TString::FormatCriteria(AField, AValue, false, QString::fromLatin1(AParam));
+        return params.last().SQL;
+    };
+    for (const QString& c : {add(QStringLiteral("P.FirstName"), AFirstName, "pFirstName"),
+                             add(QStringLiteral("P.LastName"), ALastName, "pLastName"),
+                             add(QStringLiteral("P.UserIDCode"), AUserID, "pUserID")})
+        if (!c.isEmpty())
+            criteria << c;
+    if (!AEmail.trimmed().isEmpty()) {
+        const QString hotel = add(QStringLiteral("P.EMailHotel"), AEmail, "pMailHotel");
+        const QString home = add(QStringLiteral("P.EMailPrivate"), AEmail, "pMailPrivate");
+        criteria << QStringLiteral("(%1 OR %2)").arg(hotel, home);
+    }
+    if (const QString name = add(QStringLiteral("D2.Name"), ADepartment, "pDepartment"); !name.isEmpty())
+        criteria << QStringLiteral("(SELECT COUNT(*) FROM PersonelDepartmentsXtab X2 JOIN Departments D2"
+                                   " ON D2.PK_Department = X2.FK_Department WHERE X2.UserIDNumber = P.UserIDNumber"
+                                   " AND %1%2) > 0")
+                        .arg(name, hotels.isEmpty() ? QString() : QStringLiteral(" AND D2.HotelNumber IN (%1)").arg(hotels));
+    QString where;
+    if (ABooleanFunction == bfOR && criteria.size() > 1)
+        where = QStringLiteral(" AND (") + criteria.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    else
+        for (const QString& c : criteria)
+            where += QStringLiteral(" AND ") + c;
+    if (!AShowInactive)
+        where += kActive;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForSearch*/") + kListColumns + from + where + kByCode);
+    for (const TLikeCriterion& p : params)
+        q.CommandParams().Set(p.ParamName, p.Pattern);
     return ReadList(q);
 }
 

@@ -94,6 +94,41 @@ TEST_F(Personnel, UserListsOfPickersAndTheQuickUserChange)
         << "a department list holds numbers only";
 }
 
+TEST_F(Personnel, TheUserPickersSearch)
+{
+    db.Exec("UPDATE Personel SET EMailPrivate = 'beta@home.example' WHERE UserIDNumber = 1");
+    db.Exec("UPDATE Personel SET UserTypeNumber = 10 WHERE UserIDNumber = 8"); // an online service user
+    struct TCase {
+        const char* What;
+        const char* Hotels;
+        bool Inactive;
+        TBooleanFunction Function;
+        const char *First, *Last, *Code, *Mail, *Department;
+        QStringList Codes;
+    };
+    const TCase cases[] = {
+        {"no hotels: ordinary and service users", "", false, bfAND, "", "", "", "", "", {"BETA", "DAY", "OFFICE", "OLDBAR"}},
+        {"inactive and deleted too", "", true, bfAND, "", "", "", "", "", {"BETA", "DAY", "GONE", "IDLE", "OFFICE", "OLDBAR"}},
+        {"hotel 1: its users and the automatic ones", "1", false, bfAND, "", "", "", "", "",
+         {"BETA", "DAY", "NIGHT", "OLDBAR"}},
+        {"last name", "1", false, bfAND, "", "l1", "", "", "", {"BETA"}},
+        {"wildcards", "", false, bfAND, "", "", "*BAR", "", "", {"OLDBAR"}},
+        {"all criteria must hold", "1", false, bfAND, "F1", "", "NIGHT", "", "", {}},
+        {"alternatives", "1", false, bfOR, "F1", "", "NIGHT", "", "", {"BETA", "NIGHT"}},
+        {"either mail address", "", false, bfAND, "", "", "", "BETA@", "", {"BETA"}},
+        {"department by name", "", false, bfAND, "", "", "", "", "bar", {"BETA"}},
+        {"department of the hotels only", "2", true, bfAND, "", "", "", "", "Spa", {"IDLE"}},
+        {"department outside the hotels", "1", true, bfAND, "", "", "", "", "Spa", {}},
+        {"a quote is only a character", "", false, bfAND, "O'", "", "", "", "", {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Codes(TPersonnelFX::SelectForSearch(c.Hotels, c.Inactive, c.Function, c.First, c.Last, c.Code, c.Mail,
+                                                      c.Department)),
+                  c.Codes)
+            << c.What;
+    EXPECT_THROW(TPersonnelFX::SelectForSearch("1) OR (1=1", false, bfAND, "", "", "", "", ""), Exception);
+}
+
 TEST_F(Personnel, LookupsOfAUsersRow)
 {
     db.Exec("UPDATE Personel SET EMailHotel = 'bar@hotel.example', FK_HallNumber = 4 WHERE UserIDNumber IN (4, 5)");
