@@ -89,6 +89,12 @@ public:
     QString DepartmentName();
     QDateTime Expires();
     int ExpiresIn();
+    // The cash box of the session: only with Swedish fiscal printers and on a
+    // registered terminal; the one cash box of the terminal in the login hotel, else
+    // the one of the user in the login department; -1 when none or several.
+    int GetCashBox();
+    // The name of the session's cash box; empty (and never guarded) when none is set.
+    QString CashBoxName();
 
     // Not guarded.
     // The number (a short code) of the login department; empty when none is set.

@@ -368,6 +368,60 @@ TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
     EXPECT_FALSE(login.EnableTimeRegistration());
 }
 
+TEST_F(Login, TheCashBoxOfTheTerminalInTheHotelElseOfTheUserInTheDepartment)
+{
+    db.Exec("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('TILL-5', 0)");
+    const int till = Scalar("SELECT TerminalNumber FROM Terminals WHERE Name = 'TILL-5'");
+    TTerminalFX::Shared().Refresh();
+    const auto addBox = [&](const char* name, int hotelCustomer, int department) {
+        db.Exec(QStringLiteral("INSERT INTO CashBox (Name, FK_CustomerHotel, FK_Department) VALUES ('%1', %2, %3)")
+                    .arg(QString::fromLatin1(name))
+                    .arg(hotelCustomer)
+                    .arg(department));
+        return Scalar("SELECT MAX(PK_CashBox) FROM CashBox");
+    };
+    const int front = addBox("Front", 1, dep1);
+    const int back = addBox("Back", 1, dep1);
+    const int harbour = addBox("Harbour", 20, dep2);
+    struct TCase {
+        const char* What;
+        bool Sweden;
+        QList<int> OfTerminal;
+        QList<int> OfUser;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {"no Swedish fiscal printer", false, {front}, {}, -1},
+        {"the terminal's cash box", true, {front}, {back}, front},
+        {"two at the terminal", true, {front, back}, {back}, -1},
+        {"none at the terminal in this hotel: the user's", true, {harbour}, {back}, back},
+        {"two of the user", true, {}, {front, back}, -1},
+        {"the user's of another department", true, {}, {harbour}, -1},
+        {"none", true, {}, {}, -1},
+    };
+    TLoginSMX login;
+    login.SetTerminal("TILL-5");
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    for (const TCase& c : cases) {
+        db.Exec("DELETE FROM CashBoxTerminalXTab");
+        db.Exec("DELETE FROM CashBoxPersonelXTab");
+        for (int box : c.OfTerminal)
+            db.Exec(QStringLiteral("INSERT INTO CashBoxTerminalXTab (FkCashBox, FkTerminal) VALUES (%1, %2)").arg(box).arg(till));
+        for (int box : c.OfUser)
+            db.Exec(QStringLiteral("INSERT INTO CashBoxPersonelXTab (FK_CashBox, FK_Personel) VALUES (%1, 100)").arg(box));
+        THotelSetupTX::SetSettingBool(hsFiscalPrinterSweden, c.Sweden, 0);
+        EXPECT_EQ(login.GetCashBox(), c.Expected) << c.What;
+    }
+    login.SetTerminal("NOWHERE");
+    EXPECT_EQ(login.GetCashBox(), -1) << "a terminal that is not registered";
+
+    login.UpdateCashDeskId(harbour);
+    EXPECT_EQ(login.CashBoxName(), "Harbour");
+    login.UpdateCashDeskId(-1);
+    login.Logout();
+    EXPECT_EQ(login.CashBoxName(), "") << "no cash box: no error while logged out";
+}
+
 TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
 {
     TRecordingLog log;
