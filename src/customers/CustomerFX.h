@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <memory>
 
+struct TCustomerSearchCriteria;
+
 enum THotelSortOrder { hsoNumber, hsoName };
 enum TCustomerColorNumber { ccnHotelNumber, ccnCustomerNumber };
 
@@ -158,6 +160,20 @@ public:
     void SelectBonusPayment();
     void SelectCustomersByPersonelCount(const QString& APersonelNumbers, bool ANegate);
     void SelectPrepared();
+
+    // ------------------------------------------------------------ customer search
+    // The search's result columns and criteria (CustomerSearch.h), built into this
+    // query; AVisibleFields is not used. The caller opens.
+    void SelectSearchResult(const TCustomerSearchCriteria& ACriteriaProxy, const QString& AVisibleFields = QString());
+    // The same search through the procedure GettingCustomerSearchResult, with its
+    // twenty parameters bound; the caller opens. aState is not used: the query runs
+    // on its own state. aCriteria must be empty (conditions are built in code).
+    void Search(TDbState* aState, quint8 aIncludeDeleted, quint8 aIncludeLinkRecords, quint8 aExcludeSalesChannels,
+                quint8 aSwitchNameOrder, quint8 aCustomerType, int aRoomNumber, int aCustomerNumber,
+                const QString& aFirstName, const QString& aLastName, const QString& aPhone, const QString& aMobile,
+                const QString& aMemberCard, const QString& aMemberCardEncrypted, const QString& aIATANumber,
+                const QString& aCompanyNumber, const QString& aDebtorAccount, const QString& aMailAddress,
+                const QString& aEAN, const QString& aCardString, const QString& aCriteria);
 
 private:
     void SetSelect(const QString& AProcName, const QString& AText);
