@@ -1,7 +1,7 @@
 #include "customers/GDPRApproveCustomerXTabFX.h"
 
 #include "core/OrvantaException.h"
-#include "schema/fx/BaseUniversalLogFX.h"
+#include "customers/UniversalLogMX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -10,32 +10,6 @@
 namespace {
 
 const QString kClass = QStringLiteral("TGDPRApproveCustomerXTabFX");
-
-// The customer log's kinds of a consent and a rejection.
-constexpr int kLogConsent = 18;
-constexpr int kLogRejection = 19;
-
-class TUniversalLogFX : public TBaseUniversalLogFX {
-public:
-    explicit TUniversalLogFX(TDbState* AState) : TBaseUniversalLogFX(AState, QStringLiteral("TUniversalLogFX")) {}
-};
-
-// One customer log row in aState, dated with the business date and the time.
-void WriteLog(TDbState* aState, const QString& aUser, int aSubType, const QString& aDescription, const QString& aText,
-              int aCustomer)
-{
-    const QDateTime when = THotelSetupTX::SystemDateTimeGet();
-    TUniversalLogFX log(aState);
-    log.Insert();
-    log.Properties().SetDateStamp(when.date().toString(QStringLiteral("yyyyMMdd")));
-    log.Properties().SetTime(when.time().toString(QStringLiteral("hh:mm")));
-    log.Properties().SetUserId(aUser);
-    log.Properties().SetDescription(aDescription);
-    log.Properties().SetAText(aText.left(100));
-    log.Properties().SetSubType(aSubType);
-    log.Properties().SetLink(aCustomer);
-    log.ExecSQL();
-}
 
 // Consented: the consent is later than the rejection, an empty date counting as
 // the earliest.
@@ -157,9 +131,9 @@ void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, b
     }
     row.ExecSQL();
     if (AValue)
-        WriteLog(State(), userName, kLogConsent, QStringLiteral("GDPR consent"),
-                 QStringLiteral("GDPR Consent (%1)").arg(AGDPRText), ACustomerNumber);
+        TUniversalLogMX::GDPRConsent(State(), userName, ACustomerNumber,
+                                     QStringLiteral("GDPR Consent (%1)").arg(AGDPRText));
     else
-        WriteLog(State(), userName, kLogRejection, QStringLiteral("GDPR rejection"),
-                 QStringLiteral("GDPR Rejection (%1)").arg(AGDPRText), ACustomerNumber);
+        TUniversalLogMX::GDPRRejection(State(), userName, ACustomerNumber,
+                                       QStringLiteral("GDPR Rejection (%1)").arg(AGDPRText));
 }

@@ -3,6 +3,7 @@
 #include "customers/CustomerRAH.h"
 #include "customers/InetCustomerMX.h"
 #include "customers/SharedHotelList.h"
+#include "customers/procedures/CustomerCopies.h"
 #include "customers/procedures/CustomerFunctions.h"
 #include "customers/procedures/GettingCustomerSearchResult.h"
 #include "schema/DatabaseSchema.h"
@@ -19,6 +20,7 @@ void RegisterCustomers()
                                               progress(QStringLiteral("Hashed %1 online passwords").arg(hashed));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
+    RegisterCustomerCopies();
     static const bool handlerAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TCustomerRAH>());
         return true;

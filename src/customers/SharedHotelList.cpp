@@ -48,7 +48,7 @@ QList<THotelRow> Rows(TCustomerFX& AList)
         r.ZipCode = row.Current.at(zip).toString().trimmed();
         r.City = row.Current.at(city).toString();
         r.PhoneNumber = row.Current.at(phone).toString().trimmed();
-        r.CountryNumber = row.Current.at(country).toInt();
+        r.CountryNumber = country < 0 ? 0 : row.Current.at(country).toInt();
         rows << r;
     }
     return rows;

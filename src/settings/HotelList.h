@@ -21,7 +21,7 @@ struct THotelRow {
     QString ZipCode;
     QString City;
     QString PhoneNumber;
-    int CountryNumber = 0;
+    int CountryNumber = 0;  // the hotel's country (0 when none)
 };
 
 class IHotelListProvider {
