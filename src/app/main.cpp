@@ -17,6 +17,8 @@
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/RegisterDiagnostics.h"
+#include "folio/RegisterFolio.h"
+#include "folio/store/RegisterStore.h"
 #include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
@@ -130,6 +132,8 @@ int main(int argc, char* argv[])
     RegisterSession();
     RegisterWares();
     RegisterCustomers();
+    RegisterStore();
+    RegisterFolio();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
