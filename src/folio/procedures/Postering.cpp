@@ -78,6 +78,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -276,12 +277,20 @@ class TPostingModel {
 public:
     TPostingModel(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure), FWriter(AState, AProcedure) {}
 
+    // The rows of a statement with one number parameter, opened on the state.
+    std::unique_ptr<TBaseQuery> Read(const QString& ASql, const QString& AParam, int AValue)
+    {
+        auto q = std::make_unique<TBaseQuery>(&FState);
+        q->SetCommand(ASql);
+        q->CommandParams().Set(AParam, AValue);
+        q->Open();
+        return q;
+    }
+
     TWare Ware(int ANumber)
     {
-        TBaseQuery q(&FState);
-        q.SetCommand(kReadWare);
-        q.CommandParams().Set(QStringLiteral("pWare"), ANumber);
-        q.Open();
+        const std::unique_ptr<TBaseQuery> row = Read(kReadWare, QStringLiteral("pWare"), ANumber);
+        TBaseQuery& q = *row;
         if (ANumber <= 0 || q.IsEmpty())
             Refuse(FProcedure, QStringLiteral("the ware %1 does not exist").arg(ANumber));
         TWare w;
@@ -295,10 +304,8 @@ public:
 
     TAccount Account(int ANumber, const TWare& AWare)
     {
-        TBaseQuery q(&FState);
-        q.SetCommand(kReadAccount);
-        q.CommandParams().Set(QStringLiteral("pAccount"), ANumber);
-        q.Open();
+        const std::unique_ptr<TBaseQuery> row = Read(kReadAccount, QStringLiteral("pAccount"), ANumber);
+        TBaseQuery& q = *row;
         if (ANumber <= 0 || q.IsEmpty())
             Refuse(FProcedure, QStringLiteral("the ware %1 has no ledger account (account %2)").arg(AWare.Number).arg(ANumber));
         return {ANumber, q.FieldValue(1).toInt(), q.FieldValue(2).toInt()};
@@ -317,10 +324,8 @@ public:
     // The hotel of an existing folio; refused when the folio does not exist.
     int FolioHotel(int AFolio)
     {
-        TBaseQuery q(&FState);
-        q.SetCommand(kReadFolio);
-        q.CommandParams().Set(QStringLiteral("pFolio"), AFolio);
-        q.Open();
+        const std::unique_ptr<TBaseQuery> row = Read(kReadFolio, QStringLiteral("pFolio"), AFolio);
+        TBaseQuery& q = *row;
         if (AFolio <= 0 || q.IsEmpty())
             Refuse(FProcedure, QStringLiteral("the folio %1 does not exist").arg(AFolio));
         return q.FieldValue(1).toInt();
@@ -442,10 +447,8 @@ public:
     // moved or deleted.
     TLiveLine LineOf(int ATransactionNumber)
     {
-        TBaseQuery q(&FState);
-        q.SetCommand(kReadLine);
-        q.CommandParams().Set(QStringLiteral("pTransaction"), ATransactionNumber);
-        q.Open();
+        const std::unique_ptr<TBaseQuery> row = Read(kReadLine, QStringLiteral("pTransaction"), ATransactionNumber);
+        TBaseQuery& q = *row;
         if (q.IsEmpty())
             Refuse(FProcedure, QStringLiteral("the transaction %1 does not exist").arg(ATransactionNumber));
         if (q.FieldValue(2).toBool())
