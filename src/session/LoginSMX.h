@@ -10,6 +10,7 @@
 #include "session/LoginInfo.h"
 
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <memory>
@@ -88,6 +89,10 @@ public:
     // thread that created the login and never while the record is locked.
     std::function<void()> OnSignInDialog;
     bool RegLastLoginInfo = true;
+    // Whether the card terminal reported its wireless pin pad as reachable; set
+    // on the GUI thread, read by any.
+    bool WifiPinpadIsAvailable() const { return FWifiPinpadIsAvailable.load(); }
+    void SetWifiPinpadIsAvailable(bool Value) { FWifiPinpadIsAvailable.store(Value); }
 
     // The hotel numbers of the logged-in user's departments, read at each login.
     bool CanUserLoginAtHotel(int AHotelCustomerNumber);
@@ -150,6 +155,7 @@ private:
     TCardResolver FCardResolver;
     std::thread::id FOwnerThread;
     std::unique_ptr<TqxObserver> FStateObserver;
+    std::atomic<bool> FWifiPinpadIsAvailable{false};
 };
 
 TLoginSMX* GetLoginSMX();

@@ -139,6 +139,16 @@ bool TPersonnelFX::ChangePassword(TDbState* AState, int AUserIDNumber, const QSt
     return q.ExecSQL() > 0;
 }
 
+bool TPersonnelFX::SetLanguageID(TDbState* AState, int AUserIDNumber, int ALanguageID)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.SetLanguageID*/UPDATE Personel SET LanguageIDPrefered = :Language"
+                                " WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Language"), ALanguageID);
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    return q.ExecSQL() > 0;
+}
+
 bool TPersonnelFX::CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate)
 {
     if (AId < 1)

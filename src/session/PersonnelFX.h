@@ -39,6 +39,9 @@ public:
     static void UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const QString& AHash);
     // Sets the password hash and its date; False when no row was changed.
     static bool ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QDate& ADate);
+    // Stores the user's preferred language (a language id); False when no row was
+    // changed.
+    static bool SetLanguageID(TDbState* AState, int AUserIDNumber, int ALanguageID);
 
     // Adds user AId as "NewUser" + id, an ordinary user of group ugUser without a
     // password: the user cannot log in until one is set. False for an id below 1.

@@ -1,7 +1,9 @@
 #include "session/RegisterSession.h"
 
 #include "core/ErrorReport.h"
+#include "core/Translation.h"
 #include "session/LoginSMX.h"
+#include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
 
 namespace {
@@ -33,4 +35,7 @@ void RegisterSession()
         TLoginSMX* login = SignedInLogin();
         return login ? login->HotelCustomerNumber() : 0;
     });
+    // Open windows hear of every switch of the user interface's language.
+    TLocalization::SetLanguageChangedHook(
+        [] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });
 }

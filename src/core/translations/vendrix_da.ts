@@ -1216,6 +1216,33 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TFormMain</name>
+    <message>
+        <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please exit the module and login via the Selector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are sorry about this inconvenience!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot switch language! An unknown problem occured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printers available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
