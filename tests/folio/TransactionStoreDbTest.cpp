@@ -3,6 +3,8 @@
 // are literal rows in the layouts the folio views give.
 
 #include "PostingFixture.h"
+#include "schema/defs/OnlinePaymentDef.h"
+#include "schema/defs/TransactionOnlinePaymentXtabDef.h"
 #include "data/BasicClient.h"
 #include "folio/store/AccountKL.h"
 #include "folio/store/EconomySMX.h"
@@ -166,6 +168,22 @@ TEST_F(TransactionStore, KitchenChangedOnlyEverBecomesTrue)
     EXPECT_THROW(query.SetKitchenChanged(false), EOrvantaException);
     TTransactionFX fresh;
     EXPECT_THROW(fresh.SetKitchenChanged(false), EOrvantaException);
+}
+
+TEST_F(TransactionStore, OnlinePaymentsAreFoundByTheirLine)
+{
+    db.CreateTable(OrvantaDef().OnlinePayment());
+    db.CreateTable(OrvantaDef().TransactionOnlinePaymentXtab());
+    db.Exec("INSERT INTO OnlinePayment (OnlinePaymentId, OnlineTransactionId) VALUES ('pay-1', 't-1')");
+    db.Exec(QStringLiteral("INSERT INTO TransactionOnlinePaymentXtab (FK_OnlinePaymentId, FK_TransactionNumber)"
+                           " VALUES (%1, 7)").arg(Scalar("SELECT MAX(Id) FROM OnlinePayment")));
+    QString id = QStringLiteral("stale");
+    EXPECT_TRUE(TTransactionFX::IsOnlinePayment(id, 7));
+    EXPECT_EQ(id, QStringLiteral("pay-1"));
+    EXPECT_FALSE(TTransactionFX::IsOnlinePayment(id, 8));
+    EXPECT_TRUE(id.isEmpty()) << "cleared for a line not paid online";
+    EXPECT_TRUE(TTransactionFX::IsOnlinePayment(id, 7));
+    EXPECT_EQ(id, QStringLiteral("pay-1"));
 }
 
 TEST_F(TransactionStore, FiscalPaymentsNeedTheUnitAndTheLoginsSet)

@@ -482,6 +482,8 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     ASSERT_TRUE(oldTable.contains("PriceOverwrite NUMERIC(19,4)"));
     oldTable.replace("PriceOverwrite NUMERIC(19,4)", TTestDatabase::UsePostgres() ? "PriceOverwrite DOUBLE PRECISION"
                                                                                    : "PriceOverwrite REAL");
+    if (TTestDatabase::UsePostgres())
+        db.Exec(db.Dialect().TextTypeSetupSQL());
     db.Exec(oldTable);
     db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber, FolioNumber,"
             " GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"

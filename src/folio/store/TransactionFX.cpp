@@ -3,6 +3,7 @@
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "data/BasicClient.h"
+#include "data/SharedQuery.h"
 
 #include <QStringList>
 
@@ -269,6 +270,34 @@ QString TTransactionFX::BuildMovedFromText() const
     if (name.isEmpty())
         return folio > 0 ? QStringLiteral("Folio ") + QString::number(folio) : QString();
     return (folio > 0 ? QStringLiteral("F ") + QString::number(folio) : QString()) + QLatin1Char('-') + name;
+}
+
+void TTransactionFX::SelectOnlinePayment()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectOnlinePayment"),
+                    QStringLiteral("SELECT OP.OnlinePaymentId FROM OnlinePayment OP INNER JOIN"
+                                   " TransactionOnlinePaymentXtab TOPX ON TOPX.FK_OnlinePaymentId = OP.Id"
+                                   " WHERE TOPX.FK_TransactionNumber = :TransactionNumber"));
+}
+
+bool TTransactionFX::IsOnlinePayment(QString& LPaymentId, int LfkTransaction)
+{
+    LPaymentId.clear();
+    const QString parameter = QStringLiteral("TransactionNumber");
+    TTransactionFX& query = SharedOpenQuery<TTransactionFX>(QStringLiteral("TTransactionFX_IsOnlinePayment"),
+                                                            [&](TTransactionFX& q) {
+                                                                q.SelectOnlinePayment();
+                                                                q.Params().Set(parameter, LfkTransaction);
+                                                            });
+    if (!query.Active() || query.Params().Value(parameter).toInt() != LfkTransaction) {
+        query.Close();
+        query.Params().Set(parameter, LfkTransaction);
+        query.Open();
+    }
+    if (!query.Active() || query.IsEmpty())
+        return false;
+    LPaymentId = query.FieldByName(QStringLiteral("OnlinePaymentId")).toString();
+    return true;
 }
 
 bool TTransactionFX::KitchenChanged()

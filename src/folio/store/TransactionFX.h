@@ -53,6 +53,11 @@ public:
     // Where the current (moved) line came from: "Folio 12", "F 12-Name" or
     // "1234/1-Name".
     QString BuildMovedFromText() const;
+    // Whether the line was paid online; its online payment id in LPaymentId. One
+    // process-wide query answers, reopened only when the line changes.
+    static bool IsOnlinePayment(QString& LPaymentId, int LfkTransaction);
+    // The online payment id of the line of parameter "TransactionNumber".
+    void SelectOnlinePayment();
     // Once true, true for the life of the query; it can only be set, never reset.
     bool KitchenChanged();
     void SetKitchenChanged(bool Value);
