@@ -50,6 +50,14 @@ int HotelNumberByCustomerNumber(int ACustomerNumber)
     return THotelList::ByCustomerNumber(ACustomerNumber).HotelNumber;
 }
 
+std::optional<THotelRow> Hotel(int AHotelNumber)
+{
+    for (const THotelRow& hotel : THotelList::Hotels())
+        if (hotel.HotelNumber == AHotelNumber)
+            return hotel;
+    return std::nullopt;
+}
+
 QList<THotelRow> Hotels()
 {
     return THotelList::Hotels();

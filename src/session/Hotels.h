@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace THotelSMX {
 QString HotelName(int AHotelNumber, bool ARelaxed = false);
@@ -15,6 +16,8 @@ QString HotelName(int AHotelNumber, bool ARelaxed = false);
 QString HotelNames(const QString& ADelimiter);
 int CustomerNumberFromHotelNumber(int AHotelNumber);
 int HotelNumberByCustomerNumber(int ACustomerNumber);
+// The hotel of that hotel number; none when the hotel list does not hold it.
+std::optional<THotelRow> Hotel(int AHotelNumber);
 // Every hotel of the chain, in the hotel list's order (deleted hotels left out).
 QList<THotelRow> Hotels();
 // The hotels the signed-in user may work in, in the same order; none when nobody

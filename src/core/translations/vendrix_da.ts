@@ -1483,6 +1483,97 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TLookupEditDialog</name>
+    <message>
+        <source>Edit item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupEditPeriodDialog</name>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupFrame</name>
+    <message>
+        <source>Manage items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupListDialog</name>
+    <message>
+        <source>Manage items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupListPeriodDialog</name>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
