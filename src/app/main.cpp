@@ -17,6 +17,7 @@
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/RegisterDiagnostics.h"
+#include "documents/RegisterDocuments.h"
 #include "folio/RegisterFolio.h"
 #include "folio/store/RegisterStore.h"
 #include "numbers/RegisterNumbers.h"
@@ -132,6 +133,7 @@ int main(int argc, char* argv[])
     RegisterSession();
     RegisterWares();
     RegisterCustomers();
+    RegisterDocuments();
     RegisterStore();
     RegisterFolio();
     // Messages are shown as message boxes where there are windows, else logged.
