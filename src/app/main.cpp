@@ -18,6 +18,8 @@
 #include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/RegisterDiagnostics.h"
 #include "documents/RegisterDocuments.h"
+#include "folio/RegisterFolio.h"
+#include "folio/store/RegisterStore.h"
 #include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
@@ -140,6 +142,8 @@ int main(int argc, char* argv[])
     RegisterWares();
     RegisterCustomers();
     RegisterDocuments();
+    RegisterStore();
+    RegisterFolio();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));

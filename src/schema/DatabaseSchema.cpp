@@ -456,6 +456,45 @@ void InSchemaWork(const QString& AName, const std::function<void(TDbState*)>& AW
     TXState::Drop(state, true);
 }
 
+// A money column that older databases hold as a float becomes the currency type
+// of the catalogue. PostgreSQL converts the stored values to exact four-decimal
+// amounts; SQLite keeps its values (they are rounded to four decimals when read)
+// and takes the new type for the values written from now on.
+void MakeColumnMoney(TDbState& state, const QString& table, const QString& column, const TSchemaProgress& progress)
+{
+    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
+        TBaseQuery type(&state);
+        type.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/SELECT data_type FROM "
+                                       "information_schema.columns WHERE table_schema = current_schema() AND "
+                                       "lower(table_name) = lower(:pTable) AND lower(column_name) = lower(:pColumn)"));
+        type.CommandParams().Set(QStringLiteral("pTable"), table);
+        type.CommandParams().Set(QStringLiteral("pColumn"), column);
+        type.Open();
+        if (type.IsEmpty() || type.FieldValue(0).toString() == QLatin1String("numeric"))
+            return;
+        Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
+        state.Execute(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/ALTER TABLE %1 ALTER COLUMN %2 TYPE "
+                                     "NUMERIC(19,4) USING ROUND(%2::numeric, 4)")
+                          .arg(table, column));
+        return;
+    }
+    TBaseQuery tables(&state);
+    tables.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/SELECT name, sql FROM sqlite_schema "
+                                     "WHERE type = 'table' AND lower(name) = lower(:pTable)"));
+    tables.CommandParams().Set(QStringLiteral("pTable"), table);
+    tables.Open();
+    if (tables.IsEmpty())
+        return;
+    QString sql = tables.FieldValue(1).toString();
+    const QRegularExpression real(QStringLiteral("\\b(%1)\\s+REAL\\b").arg(QRegularExpression::escape(column)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    if (!sql.contains(real))
+        return;
+    Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
+    sql.replace(real, QStringLiteral("\\1 NUMERIC(19,4)"));
+    StoreSqliteTableDefinitions(state, {{tables.FieldValue(0).toString(), sql}});
+}
+
 TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
 {
     static TDatabaseSchema::TStoredSettingsStep step;
@@ -546,6 +585,21 @@ std::vector<TSchemaMigration> MakeMigrations()
         // Online passwords of customers were stored as typed: the column takes
         // a hash now, and the stored passwords are replaced by theirs.
         OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"), QStringLiteral("the online passwords of customers as hashes")),
+        // A line's amount is money, summed exactly; postings and folios are read
+        // by their global transaction number, a folio's postings by folio and
+        // number, the period reports by posting date.
+        {14, QStringLiteral("POSTING_MONEY_AND_INDEXES"),
+         QStringLiteral("the transaction amounts as money and the posting indexes"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             MakeColumnMoney(state, QStringLiteral("Transactions"), QStringLiteral("PriceOverwrite"), progress);
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
+                                      QStringLiteral("Transactions"), QStringLiteral("GlobalTransactionNumber"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_Folio_GTN"),
+                                      QStringLiteral("Transactions"),
+                                      QStringLiteral("FolioNumber;GlobalTransactionNumber"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_DateStamp"),
+                                      QStringLiteral("Transactions"), QStringLiteral("DateStamp"));
+         }},
         // Columns whose type or NOT NULL rule the catalogue changed later: the safe
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
