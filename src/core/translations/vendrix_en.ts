@@ -989,6 +989,97 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TAccountKL</name>
+    <message>
+        <source>Notdefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackDeb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Rebooked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc. Receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBigWareWindow</name>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported: Only RowCount supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
@@ -1147,6 +1238,132 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TFolioItem</name>
+    <message>
+        <source>Folio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioKL</name>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner House No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cpr. No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Acc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AltRes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormChange</name>
     <message>
         <source>Change</source>
@@ -1267,6 +1484,129 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THeader</name>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.O.S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purposes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IADC passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
