@@ -74,23 +74,6 @@ bool ActivateTimes(const QString& terminal, TProgramPart module, int times)
     return false;
 }
 
-void StartProgram(TProgramPart module, const QString& program, const QString& folder)
-{
-    IModuleLogin* login = CurrentLogin.load();
-    QStringList arguments = login->BuildParamList();
-    TModuleServer* own = TModuleServer::Own();
-    if (own && own->IsListening())
-        arguments << QStringLiteral("/HandOverFrom:") + ModuleName(own->Part());
-    qint64 pid = 0;
-    if (!QProcess::startDetached(program, arguments, folder, &pid)) {
-        Log().Add(letError, QStringLiteral("TModuleComCL.StartModule"),
-                  QStringLiteral("Cannot start %1 (%2)").arg(ModuleName(module), program));
-        return;
-    }
-    if (own && own->IsListening())
-        own->AddHandOver(pid, login->IssueHandOver());
-}
-
 } // namespace
 
 namespace TModuleComCL {
@@ -115,6 +98,26 @@ void SetPollStepMs(int AMs)
     PollStepMs = AMs;
 }
 
+qint64 StartModule(TProgramPart AModule, const QString& AProgram, const QString& AFolder)
+{
+    IModuleLogin* login = CurrentLogin.load();
+    if (!login)
+        return 0;
+    QStringList arguments = login->BuildParamList();
+    TModuleServer* own = TModuleServer::Own();
+    if (own && own->IsListening())
+        arguments << QStringLiteral("/HandOverFrom:") + ModuleName(own->Part());
+    qint64 pid = 0;
+    if (!QProcess::startDetached(AProgram, arguments, AFolder, &pid)) {
+        Log().Add(letError, QStringLiteral("TModuleComCL.StartModule"),
+                  QStringLiteral("Cannot start %1 (%2)").arg(ModuleName(AModule), AProgram));
+        return 0;
+    }
+    if (own && own->IsListening())
+        own->AddHandOver(pid, login->IssueHandOver());
+    return pid;
+}
+
 bool StartModuleIfNeeded(bool AStart, TProgramPart AModule, const QString& AExePathFileName)
 {
     const QString terminal = CurrentTerminal();
@@ -124,7 +127,7 @@ bool StartModuleIfNeeded(bool AStart, TProgramPart AModule, const QString& AExeP
     const QString program = folder + u'/' + ModuleName(AModule);
     IModuleLogin* login = CurrentLogin.load();
     if (AStart && login && login->SignedIn())
-        StartProgram(AModule, program, folder);
+        StartModule(AModule, program, folder);
     constexpr int reads = 12;
     for (int read = 1; read <= reads; ++read) {
         if (TModuleChannel::Ping(terminal, AModule))

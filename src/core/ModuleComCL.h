@@ -76,6 +76,12 @@ void SetMailStore(std::function<int(const TOrvantaMailParams&)> AStore);
 // The first pause of the start-up polling (200 ms; each later pause one more of it).
 void SetPollStepMs(int AMs);
 
+// Starts the module's program AProgram (run directly, never through a shell) in
+// AFolder with the login's arguments; a listening module server of this program
+// keeps the single-use hand-over for the new process. The process id, 0 when
+// nobody's login is bound or the program could not be started.
+qint64 StartModule(TProgramPart AModule, const QString& AProgram, const QString& AFolder);
+
 // Makes sure the module runs: when it does not answer and AStart is set with a user
 // signed in, its program (the module's name in the folder of AExePathFileName) is
 // started with the login arguments, then polled 12 times with growing pauses.

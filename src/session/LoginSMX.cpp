@@ -292,6 +292,23 @@ TLoginError TLoginSMX::CanLogin(TSelectorAreaFunctions AModule, const QString& A
     return Check(AModule, AUserName, APassword, APK_Department, AHotelNumber, crTyped, row);
 }
 
+TLoginError TLoginSMX::CanLoginSignedIn(TSelectorAreaFunctions AModule)
+{
+    if (!SignedIn())
+        return erInvalidLogin;
+    QString user;
+    int department = -1;
+    int hotel = -1;
+    {
+        std::lock_guard lock(FLock);
+        user = FLoginInfo.UserLogin();
+        department = FLoginInfo.DepartmentId();
+        hotel = FLoginInfo.HotelNumber();
+    }
+    TUserRow row;
+    return Check(AModule, user, QString(), department, hotel, crTrusted, row);
+}
+
 TLoginError TLoginSMX::Login(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                              int APK_Department, int AHotelNumber, int AProjectID, bool ConfirmLogin)
 {

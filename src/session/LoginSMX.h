@@ -31,6 +31,11 @@ public:
                       int APK_Department, int AHotelNumber, int AProjectID = 0, bool ConfirmLogin = false);
     TLoginError CanLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                          int APK_Department, int AHotelNumber);
+    // Whether the signed-in user may log in to the module AModule with this login's
+    // department and hotel (what another module started from here will check). The
+    // password is not asked again: it is never kept. erInvalidLogin when nobody is
+    // signed in.
+    TLoginError CanLoginSignedIn(TSelectorAreaFunctions AModule);
     // The master login working as user AUserName: the master password is checked,
     // the session is recorded as the master's and the log names the user.
     TLoginError LoginAsMaster(TSelectorAreaFunctions AModule, const QString& AUserName,

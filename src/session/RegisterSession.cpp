@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/Translation.h"
 #include "session/LoginSMX.h"
+#include "session/ModuleLoginSMX.h"
 #include "session/Notification.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
@@ -54,6 +55,8 @@ void RegisterSession()
     });
     // A swiped login card stands for the user it is assigned to.
     TLoginSMX::SetDefaultCardResolver(&TPersonnelFX::UserIdOfLoginCard);
+    // Modules started from here log in as the signed-in user through a hand-over.
+    TModuleComCL::SetLogin(&TModuleLoginSMX::Shared());
     // Open windows hear of every switch of the user interface's language.
     TLocalization::SetLanguageChangedHook(
         [] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });

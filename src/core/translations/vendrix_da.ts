@@ -1488,6 +1488,62 @@ Price: %2</source>
         <source>Contact your System Administrator</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit this Orvanta module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no access to this part of Orvanta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading other module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not logged in!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THeader</name>
@@ -1820,6 +1876,57 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
+    <name>TStartScreen</name>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the video tips was copied to the clipboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TString</name>
     <message>
         <source>(Empty)</source>
@@ -1964,6 +2071,17 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTopBar</name>
+    <message>
+        <source>Scroll buttons right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll buttons left</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

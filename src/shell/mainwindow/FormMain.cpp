@@ -19,8 +19,12 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/forms/CommonGUIModule.h"
 #include "shell/forms/TForm.h"
+#include "shell/forms/FormSplash.h"
 #include "shell/mainwindow/NightAuditTimerForm.h"
+#include "shell/mainwindow/StartScreen.h"
+#include "shell/mainwindow/TopBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -80,7 +84,33 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     FMdiArea->setObjectName(QStringLiteral("MdiArea"));
     FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FFrame->setCentralWidget(FMdiArea);
+    // The client area: the top bar above the document area.
+    auto* client = new QWidget(FFrame);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    FTopBar = new TTopBar(client);
+    FActionExit = new QAction(tr("Exit"), this);
+    FActionExit->setObjectName(QStringLiteral("ActionExit"));
+    FActionExit->setToolTip(tr("Exit this Orvanta module"));
+    connect(FActionExit, &QAction::triggered, this, [this] { close(); });
+    FTopBar->ButtonExit()->setDefaultAction(FActionExit);
+    clientLayout->addWidget(FTopBar);
+    clientLayout->addWidget(FMdiArea, 1);
+    FFrame->setCentralWidget(client);
+    CreateStartScreen();
+    CreatePanelBitmaps();
+    fWaitForAppDone = new QTimer(this);
+    fWaitForAppDone->setObjectName(QStringLiteral("fWaitForAppDone"));
+    fWaitForAppDone->setSingleShot(true);
+    fWaitForAppDone->setInterval(AppDoneWaitMs);
+    connect(fWaitForAppDone, &QTimer::timeout, this, [this] {
+        FAppDone = true;
+        fWaitForAppDone->stop();
+        if (FSplash)
+            FSplash->close();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FFrame);
@@ -94,10 +124,14 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     GetNotificationSMX()->Add(this, TNotificationSet{ntLogin, ntUserChange, ntLanguageChanged, ntNightAuditStarted});
     FNotifications = TNotificationSet{ntLogin, ntUserChange, ntLanguageChanged, ntNightAuditStarted};
     ApplyModuleColors();
+    SetupModuleTheme();
 }
 
 TFormMain::~TFormMain()
 {
+    FTopBar->Destroying = true;
+    delete FSplash;
+    FSplash = nullptr;
     const QString className = ClassName();
     Log().Add(letInfo, className + QStringLiteral(".TFormMain.Destroy. First"));
     try {
@@ -275,6 +309,10 @@ bool TFormMain::SwitchLanguage(int ALanguageId)
         FLanguageIDPending = 0;
         TRessourceHandlerList::Shared().ChangeLanguage();
         ApplyModuleColors();
+        LockUpdateTopBar();
+        SetupModuleTheme();
+        RequestTopBarUpdate();
+        UnlockUpdateTopBar();
         return true;
     }
     if (result != TLocalization::lcNotExtracted)
@@ -332,6 +370,11 @@ void TFormMain::PrepareAfterLogin(QObject* AOwner)
 void TFormMain::SetInstanceLimit(TDmMaxInstance* AInstanceLimit)
 {
     instanceLimit = AInstanceLimit;
+}
+
+TDmMaxInstance* TFormMain::InstanceLimit()
+{
+    return instanceLimit;
 }
 
 void TFormMain::AfterLanguageChangeUpdate()

@@ -14,20 +14,34 @@
 #include "shell/mainwindow/ChosenChildFormType.h"
 #include "shell/mainwindow/FormMainFront.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QRect>
 #include <functional>
 #include <memory>
 
+class QAction;
+class QLabel;
 class QMainWindow;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenuBar;
+class QPixmap;
+class QTimer;
+class TCanvasPanel;
 class TDmMaxInstance;
+class TFormSplash;
 class THolidayCalendar;
+class TModuleServer;
 class TNightAuditThread;
+class TPictureList;
+class TQXTaskBar;
 class TSessionOrvanta;
+class TStartScreen;
+class TTopBar;
 
 // A duration being timed; Start invalid while none runs.
 struct TProbe {
@@ -35,6 +49,29 @@ struct TProbe {
     QString Name;
     int mSecMax = 0;
 };
+
+// The colours of the module theme the top bar and the main window take.
+struct TOrvantaModuleTheme {
+    QColor ColorBase, ColorBaseText, ColorHot, ColorHotText, ColorSelected, ColorSelectedText, ColorWindow;
+};
+
+// A main window that applies the module theme to its own controls.
+class IOrvantaThemedModule {
+public:
+    virtual ~IOrvantaThemedModule() = default;
+    virtual void ApplyModuleTheme(const TOrvantaModuleTheme& ATheme) = 0;
+};
+
+// The keyboard card reader as the module launcher sees it: whether it reads, and
+// switching it (with the name of who switched).
+struct TCardReaderSwitch {
+    std::function<bool()> Enabled;
+    std::function<void(bool AValue, const QString& ASource)> SetEnabled;
+};
+
+// Where the start screen's and the Help menu's links go (the maker's pages, one per
+// group of country codes); each address is a setting, empty hides its link.
+enum TStartScreenLink { sslManual, sslSupport, sslNewsletter, sslOperationInformation, sslVideoTips, sslReleaseNotes };
 
 class TFormMain : public TFormMainFront, public INotifySubscriber {
     Q_OBJECT
@@ -84,6 +121,7 @@ public:
     static void SetLanguageAsker(std::function<int(QWidget* AParent)> AAsker);
     // Where the window is noted for the suite's other modules; set by the start-up.
     static void SetInstanceLimit(TDmMaxInstance* AInstanceLimit);
+    static TDmMaxInstance* InstanceLimit();
 
     // ------------------------------------------------------------ child windows
     // The first child window (in creation order) of the class or a descendant; a
@@ -144,6 +182,73 @@ public:
     void ApplyPlacement();
     QRect BoundsRect() const { return FBoundsRect; }
 
+    // ------------------------------------------------------------ start screen
+    TStartScreen* StartScreen() const { return FStartScreen; }
+    // Lays the start screen out for the login: the information text in ALabel for
+    // the master login and users who want no pictures, else the pictures with the
+    // launchers the user may log in to. True.
+    bool SetupBackground(QLabel* ALabel);
+    // "Not logged in!", the master's four lines, or hotel, department and user.
+    static QString StartScreenInformation();
+    // The address of a link for the hotel's country code ("UK" when none is found);
+    // empty when no address is set for its group.
+    static QString LinkAddress(TStartScreenLink ALink, const QString& ACountryCode);
+    // The hotel's country code, upper case; "UK" when none is found.
+    static QString HotelCountryCode();
+    // Opens the page of ALink through the desktop; nothing when it has no address.
+    void OpenLink(TStartScreenLink ALink);
+    // How pages are opened; the desktop by default (and after an empty opener).
+    static void SetPageOpener(std::function<void(const QString& AAddress)> AOpener);
+
+    // ------------------------------------------------------------ module launcher
+    // Starts or brings forward the module of the selector area in Sender's "Tag"
+    // property (a launcher, an action or a menu item). Nothing for a tag of 7 or
+    // more, or while AppDone is False.
+    void RunProgramClick(QObject* Sender);
+    // The module program of a selector area: a fixed name, blanks removed; empty
+    // for an area without a program.
+    static QString ModuleProgramName(int AArea);
+    // A program name as a file name: without blanks.
+    static QString ProgramFileName(const QString& AModuleName);
+    // Milliseconds after a launch before the launchers answer again.
+    static constexpr int AppDoneWaitMs = 2000;
+    TFormSplash* Splash() const { return FSplash; }
+    QTimer* WaitForAppDone() const { return fWaitForAppDone; }
+    static void SetCardReader(TCardReaderSwitch AReader);
+
+    // ------------------------------------------------------------ menus
+    // The Service menu for the master login (hidden for others) and, once, the Help
+    // menu.
+    void BuildServiceAndHelpMenus(QMenuBar* AMenu);
+    QMenu* MenuService() const { return miMenuService; }
+    QMenu* MenuHelp() const { return miMenuHelp; }
+    QWidget* ErrorLogForm() const { return FErrorLogForm; }
+
+    // ------------------------------------------------------------ panel buttons
+    void SetupPanelButton(TCanvasPanel* APanel, QAction* AAction, int AGlyphIndex, const TPictureList* AImages);
+    void SetupPanelCaption(TCanvasPanel* APanel, QAction* AAction, int AGlyphIndex, const TPictureList* AImages,
+                           const QColor& ABackground, const QColor& AText);
+    // The painted panel that last invoked AAction is pressed exactly while
+    // AComponent exists and marked active while it is the active child window.
+    void UpdatePanelButtonState(QAction* AAction, QObject* AComponent);
+    // The painted panel that last invoked AAction; none when another control did.
+    static TCanvasPanel* InvokingPanel(const QAction* AAction);
+    void SetupTaskBar(TQXTaskBar* ATaskBar, const QFont* AFont);
+
+    // ------------------------------------------------------------ top bar
+    TTopBar* TopBar() const { return FTopBar; }
+    QAction* ActionExit() const { return FActionExit; }
+    void LockUpdateTopBar();
+    void UnlockUpdateTopBar();
+    void RequestTopBarUpdate();
+    bool ShowTopBar();
+    const TOrvantaModuleTheme& ModuleTheme() const { return FModuleTheme; }
+    // The default theme, then the top bar's; the window's own controls follow.
+    void SetupModuleTheme();
+    virtual void ApplyTopBarTheme();
+    // The lighter hot and pressed colours of a top-bar button of this background.
+    static void DeriveTopBarColors(const QColor& ABase, QColor& AHot, QColor& APressed);
+
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
@@ -156,6 +261,11 @@ protected:
     virtual void ShowNightAuditCountDown(int ASeconds);
     // Ends the program (the night-audit shut-down, the exception dialog).
     virtual void EndProgram();
+    // The folder the suite's module programs are looked for in: this program's.
+    virtual QString ProgramFolder() const;
+    // Brings the module forward when it runs already for this session.
+    virtual bool BringModuleForward(TProgramPart APart);
+    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void NightAuditCountDown(TNotificationType NotifyEvent);
@@ -179,4 +289,23 @@ private:
     QRect FPrevBoundsRect;
     TProbe FDebugProbe;
     bool FPlacing = false;
+
+    void CreateStartScreen();
+    void CreatePanelBitmaps();
+    void StartModule(int AArea);
+    void OpenErrorLog();
+    void OpenLogFile();
+    TStartScreen* FStartScreen = nullptr;
+    TFormSplash* FSplash = nullptr;
+    QTimer* fWaitForAppDone = nullptr;
+    QPointer<QMenu> miMenuService;
+    QPointer<QMenu> miMenuHelp;
+    QPointer<QWidget> FErrorLogForm;
+    TModuleServer* FModuleServer = nullptr;
+    // The bitmaps of the painted panel buttons.
+    std::unique_ptr<QPixmap> imgButtonCaption, imgButtonNormal, imgButtonMouseOver, imgButtonDown,
+        imgButtonMouseOverDown, imgButtonDisabled, imgButtonActiveIndicator;
+    TTopBar* FTopBar = nullptr;
+    QAction* FActionExit = nullptr;
+    TOrvantaModuleTheme FModuleTheme;
 };

@@ -15,6 +15,12 @@ public:
     int CountDowns = 0;
     int LastCountDownSeconds = 0;
     int Ends = 0;
+    // Where the module programs are looked for; this program's folder when empty.
+    QString Folder;
+    // The modules that run already for this session, and how often one was
+    // brought forward.
+    QList<TProgramPart> Running;
+    int BroughtForward = 0;
 
 protected:
     QRect WorkArea() const override { return Work; }
@@ -26,4 +32,12 @@ protected:
         LastCountDownSeconds = ASeconds;
     }
     void EndProgram() override { ++Ends; }
+    QString ProgramFolder() const override { return Folder.isEmpty() ? TFormMain::ProgramFolder() : Folder; }
+    bool BringModuleForward(TProgramPart APart) override
+    {
+        if (!Running.contains(APart))
+            return false;
+        ++BroughtForward;
+        return true;
+    }
 };
