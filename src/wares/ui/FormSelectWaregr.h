@@ -19,7 +19,7 @@ public:
     explicit TFormSelectWaregr(QWidget* AOwner = nullptr);
     ~TFormSelectWaregr() override;
 
-    QString SelectedWareGroup;
+    QString SelectedWareGroup = QStringLiteral("-1");
     int SelectedWareGrNumber = -1;
     int SelectedSortNumber = -1;
     // Comma lists; empty: no filter.
