@@ -38,6 +38,7 @@ TChangeProjectForm::TChangeProjectForm(QWidget* aOwner, bool EnableFolioOnlyButt
     FFilter->CaptionUnChecked = tr(" All");
     FFilter->SetChecked(true);
     FFilter->OnChange = [this](TSlideToggle*) { stFilterChange(); };
+    FFilter->setMinimumSize(FFilter->size());
     layout->addWidget(FFilter);
 
     FModel = new QStandardItemModel(0, 3, this);

@@ -96,6 +96,7 @@ TDepartmentListForm::TDepartmentListForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     FHeader->setSectionResizeMode(QHeaderView::Stretch);
     FHeader->setDefaultAlignment(Qt::AlignCenter);
     FHeader->setSectionsClickable(true);
+    FHeader->setFixedHeight(FHeader->sizeHint().height());
     connect(FHeader, &QHeaderView::sectionClicked, this, &TDepartmentListForm::HeaderControl1SectionClick);
     layout->addWidget(FHeader);
 

@@ -267,8 +267,9 @@ TEST_F(ProjectCodes, AssigningBroadcastsTheChosenKeyOnceAndClosingWithoutOneOnly
         TChangeProjectForm form(nullptr, true);
         form.show();
         form.stFilter()->SetChecked(false); // all codes, not only those of reservations
-        if (c.choose >= 0)
+        if (c.choose >= 0) {
             ASSERT_TRUE(form.ChooseProject(c.choose));
+        }
         form.findChild<QPushButton*>(QLatin1String(c.button))->click();
         EXPECT_FALSE(form.isVisible());
         form.close();
