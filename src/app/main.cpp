@@ -17,6 +17,7 @@
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/RegisterDiagnostics.h"
+#include "documents/RegisterDocuments.h"
 #include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
@@ -130,6 +131,7 @@ int main(int argc, char* argv[])
     RegisterSession();
     RegisterWares();
     RegisterCustomers();
+    RegisterDocuments();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));

@@ -26,6 +26,7 @@ QList<THotelRow> Rows(TCustomerFX& AList)
     const int name = client.FieldIndex(TCustomerDef::LASTNAME());
     const int company = client.FieldIndex(TCustomerDef::COMPANYNUMBER());
     const int colour = client.FieldIndex(TCustomerDef::ColourSetting());
+    const int country = client.FieldIndex(TCustomerDef::CountryNumber());
     QList<THotelRow> rows;
     for (const TRowSetRow& row : client.AllRows()) {
         THotelRow r;
@@ -38,6 +39,7 @@ QList<THotelRow> Rows(TCustomerFX& AList)
         r.Name = row.Current.at(name).toString();
         r.CompanyNumber = row.Current.at(company).toString().trimmed();
         r.ColourSetting = row.Current.at(colour).toInt();
+        r.CountryNumber = country < 0 ? 0 : row.Current.at(country).toInt();
         rows << r;
     }
     return rows;

@@ -289,6 +289,22 @@ TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
     return step;
 }
 
+QHash<QString, TDatabaseSchema::TMigrationStep>& MigrationSteps()
+{
+    static QHash<QString, TDatabaseSchema::TMigrationStep> steps;
+    return steps;
+}
+
+// The migration that runs a higher area's step.
+TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString& ADescription)
+{
+    return {ANumber, AName, ADescription, [AName](TDbState& state, const TSchemaProgress& progress) {
+                const auto step = MigrationSteps().constFind(AName);
+                if (step != MigrationSteps().constEnd() && *step)
+                    (*step)(state, progress);
+            }};
+}
+
 std::vector<TSchemaMigration> MakeMigrations()
 {
     return {
@@ -354,6 +370,9 @@ std::vector<TSchemaMigration> MakeMigrations()
              if (StoredSettingsCorrection())
                  StoredSettingsCorrection()(state, progress);
          }},
+        // Online passwords of customers were stored as typed: the column takes
+        // a hash now, and the stored passwords are replaced by theirs.
+        OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"), QStringLiteral("the online passwords of customers as hashes")),
     };
 }
 
@@ -373,6 +392,11 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)
 {
     StoredSettingsCorrection() = std::move(AStep);
+}
+
+void TDatabaseSchema::SetMigrationStep(const QString& AName, TMigrationStep AStep)
+{
+    MigrationSteps().insert(AName, std::move(AStep));
 }
 
 bool TDatabaseSchema::UpToDate()

@@ -77,4 +77,9 @@ public:
     // the tables); without it the migration finds nothing to rewrite.
     using TStoredSettingsStep = std::function<void(TDbState& state, const TSchemaProgress& progress)>;
     static void SetStoredSettingsCorrection(TStoredSettingsStep AStep);
+    // A migration that changes rows of a higher area's tables runs the step that
+    // area installs under the migration's name ("INET_CUSTOMER_PASSWORDS"); without
+    // one it finds nothing to change.
+    using TMigrationStep = std::function<void(TDbState& state, const TSchemaProgress& progress)>;
+    static void SetMigrationStep(const QString& AName, TMigrationStep AStep);
 };

@@ -17,6 +17,7 @@ struct THotelRow {
     QString Name;           // the hotel's name (LASTNAME)
     QString CompanyNumber;  // the organisation number
     int ColourSetting = 0;
+    int CountryNumber = 0;  // the hotel's country (0 when none)
 };
 
 class IHotelListProvider {

@@ -216,7 +216,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
                                 "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_CASELESS_TEXT",
                                 "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS",
-                                "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS"}));
+                                "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
+                                "MIGRATION0013_INET_CUSTOMER_PASSWORDS"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
