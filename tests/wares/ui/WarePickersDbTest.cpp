@@ -58,7 +58,7 @@ protected:
         params.Set(QStringLiteral("s"), ASortNumber);
         params.Set(QStringLiteral("n"), AName);
         params.Set(QStringLiteral("p"), APrice);
-        params.Set(QStringLiteral("d"), ADiscount);
+        params.Set(QStringLiteral("d"), ADiscount ? 1 : 0);
         params.Set(QStringLiteral("c"), AStock);
         params.Set(QStringLiteral("t"), AType);
         db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, ReservationDiscount,"
@@ -198,6 +198,7 @@ TEST_F(WarePickers, FreePiecesAreTheStockLessTheBookedAndAShortageShowsRed)
 
     picker->sbVacant()->click();
     EXPECT_FALSE(picker->sbBooked()->isChecked());
+    ASSERT_EQ(picker->Ext1()->RowCount(), 4);
     EXPECT_EQ(Column(picker->Ext1(), day), (QStringList{"7", "", "-2"}));
     EXPECT_EQ(picker->Ext1()->item(2, day)->foreground().color(), QColor(Qt::red));
     EXPECT_NE(picker->Ext1()->item(0, day)->foreground().color(), QColor(Qt::red));
