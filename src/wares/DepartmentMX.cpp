@@ -5,6 +5,7 @@
 #include "data/Nexus.h"
 #include "data/SharedQuery.h"
 #include "numbers/CentralOfficeSMX.h"
+#include "session/HotelSelect.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "wares/WareDepartmentsXtabFX.h"

@@ -991,6 +991,81 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TAccountKL</name>
+    <message>
+        <source>Notdefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackDeb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Rebooked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc. Receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
@@ -1216,6 +1291,132 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioItem</name>
+    <message>
+        <source>Folio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioKL</name>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Dato</translation>
+    </message>
+    <message>
+        <source>Owner House No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cpr. No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Acc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AltRes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
