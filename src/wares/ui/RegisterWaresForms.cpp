@@ -1,7 +1,9 @@
 #include "wares/ui/RegisterWaresForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "wares/BigWareWindowXX.h"
 #include "wares/DepartmentMX.h"
+#include "wares/ui/BigWareWindow.h"
 #include "wares/ui/ChangeProjectForm.h"
 #include "wares/ui/DepartmentListForm.h"
 #include "wares/ui/FormSelectWare.h"
@@ -21,5 +23,14 @@ void RegisterWaresForms()
                             [](QWidget* parent) { return new TFormSelectWaregr(parent); });
     TFormRegistry::Register(QStringLiteral("TformSelectWare"), [](QWidget* parent) {
         return new TformSelectWare(parent, 0, QString(), false, TCurrency());
+    });
+    // The window as the main window makes it: buttons fit the given width, the
+    // top-ware list filled when it is the login department's mode.
+    TFormRegistry::Register(QStringLiteral("TBigWareWindow"), [](QWidget* parent) {
+        auto* form = new TBigWareWindow(parent);
+        form->ClientAreaMinWidth = 600;
+        if (TBigWareWindow::GetWareListMode() == bwmTopWareList)
+            form->FillTopWareList();
+        return form;
     });
 }
