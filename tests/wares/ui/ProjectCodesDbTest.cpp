@@ -336,6 +336,7 @@ TEST_F(ProjectCodes, TheActiveToggleListsOnlyCodesOfReservationsUpToInHouse)
     };
     EXPECT_TRUE(form.stFilter()->Checked()) << "Active at start";
     EXPECT_EQ(listed(), (QStringList{"In house", "_No project"})) << "sorted by name";
+    form.ensurePolished(); // toggles raise no events while their form is built
     form.stFilter()->SetChecked(false);
     EXPECT_EQ(listed(), (QStringList{"Checked out", "In house", "Unused", "_No project"}));
     form.tcProjectField()->setCurrentIndex(0);
