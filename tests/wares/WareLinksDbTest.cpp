@@ -84,8 +84,9 @@ TEST_F(WareLinks, TheLinkTextFunctionsGiveNamesOrKeysInKeyOrder)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Text(QStringLiteral("SELECT ") + c.Call.arg(ware)), c.Expected) << c.Call.toStdString();
-        if (!c.Call.contains(QLatin1String("1, -1")) && !c.Call.contains(QLatin1String(", 2)")))
+        if (!c.Call.contains(QLatin1String("1, -1")) && !c.Call.contains(QLatin1String(", 2)"))) {
             EXPECT_EQ(Text(QStringLiteral("SELECT ") + c.Call.arg(bare)), QString()) << c.Call.toStdString();
+        }
     }
 }
 
@@ -224,9 +225,9 @@ TEST_F(WareLinks, AvailabilityAsksTheRecurrenceProceduresOnlyForARealWare)
     int calls = 0;
     TStoredProcRegistry::Register(
         QStringLiteral("RecurringPatternGetWare"),
-        {{QStringLiteral("AStartDate"), ftDateTime}, {QStringLiteral("AEndDate"), ftDateTime},
-         {QStringLiteral("AWareNumberCSV"), ftString}, {QStringLiteral("AArrangementLineNumber"), ftInteger},
-         {QStringLiteral("AUseCache"), ftBoolean}},
+        {{QStringLiteral("AStartDate"), ftDateTime, ptInput, QVariant()}, {QStringLiteral("AEndDate"), ftDateTime, ptInput, QVariant()},
+         {QStringLiteral("AWareNumberCSV"), ftString, ptInput, QVariant()}, {QStringLiteral("AArrangementLineNumber"), ftInteger, ptInput, QVariant()},
+         {QStringLiteral("AUseCache"), ftBoolean, ptInput, QVariant()}},
         [&](TDbState&, TProcParams& AParams) {
             ++calls;
             if (AParams.ParamByName(QStringLiteral("AWareNumberCSV")).AsString() == QLatin1String("6"))
@@ -312,8 +313,9 @@ TEST_F(WareLinks, APluSearchTakesTheTextLiterallyAndFindsWaresWhosePluBeginsWith
         QList<int> found = Column(q, QStringLiteral("WareNumber"));
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, c.Wares) << c.Text.toStdString();
-        if (c.Text.contains(QLatin1Char('\'')))
+        if (c.Text.contains(QLatin1Char('\''))) {
             EXPECT_FALSE(q.SQLText().contains(c.Text)) << "the text is bound, not written";
+        }
     }
     TWareFX all;
     all.OpenWaresByPLUSearchStr(QString());
