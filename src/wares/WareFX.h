@@ -372,6 +372,17 @@ private:
     std::unique_ptr<TRowIndex> FHcnIndex;
 };
 
+// Opens a query of its own on the ware (on AState, else the read-only state) and
+// reads it with ARead; ADefault when there is no such ware.
+template <typename T, typename F>
+T ReadWare(TDbState* AState, int AWareNumber, T ADefault, F ARead)
+{
+    TWareFX q(AState);
+    q.Properties().SetWareNumber(AWareNumber);
+    q.Open();
+    return q.Eof() ? ADefault : ARead(q);
+}
+
 // Whether bonus points are earned on discounted lines: the bonus system, the bonus
 // card system and bonus with discount all switched on. Read once per process.
 bool IsBonusWithDiscount();

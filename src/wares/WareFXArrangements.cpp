@@ -15,15 +15,6 @@ namespace {
 
 const QString kClass = QStringLiteral("TWareFX");
 
-template <typename T, typename F>
-T ReadWareOn(TDbState* AState, int AWareNumber, T ADefault, F ARead)
-{
-    TWareFX q(AState);
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return q.Eof() ? ADefault : ARead(q);
-}
-
 // The procedure, raising a clear error while the arrangements area has not
 // installed it.
 TExtStoredProc RecurrenceProcedure(const QString& AName, const QString& AMethod, TDbState* AState)
@@ -46,7 +37,7 @@ bool SqlFunctionInstalled(const QString& AName)
 
 QDateTime TWareFX::GetWareDefArrTime(TDbState* AState, int AWareNumber)
 {
-    return ReadWareOn(AState, AWareNumber, QDateTime(), [](TWareFX& q) { return q.Properties().DefaultArrangementTime(); });
+    return ReadWare(AState, AWareNumber, QDateTime(), [](TWareFX& q) { return q.Properties().DefaultArrangementTime(); });
 }
 
 int TWareFX::GetWareDefaultMinutes(int AWareNumber)
@@ -56,17 +47,17 @@ int TWareFX::GetWareDefaultMinutes(int AWareNumber)
 
 int TWareFX::GetWareDuration(TDbState* AState, int AWareNumber)
 {
-    return ReadWareOn(AState, AWareNumber, 0, [](TWareFX& q) { return q.Properties().BookTimeInMinutes(); });
+    return ReadWare(AState, AWareNumber, 0, [](TWareFX& q) { return q.Properties().BookTimeInMinutes(); });
 }
 
 int TWareFX::GetWareLinkNumber(TDbState* AState, int AWareNumber)
 {
-    return ReadWareOn(AState, AWareNumber, 0, [](TWareFX& q) { return q.Properties().WareLinkNumber(); });
+    return ReadWare(AState, AWareNumber, 0, [](TWareFX& q) { return q.Properties().WareLinkNumber(); });
 }
 
 bool TWareFX::GetWareOnAllDays(TDbState* AState, int AWareNumber)
 {
-    return ReadWareOn(AState, AWareNumber, false, [](TWareFX& q) { return q.Properties().WareOnAllDays(); });
+    return ReadWare(AState, AWareNumber, false, [](TWareFX& q) { return q.Properties().WareOnAllDays(); });
 }
 
 bool TWareFX::GetWareAvailability(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
@@ -134,7 +125,7 @@ TCurrency TWareFX::GetPriceFromPattern(int AWareNumber, const QDateTime& ADateTi
             return *price;
         }
     }
-    return ReadWareOn(nullptr, AWareNumber, TCurrency(), [](TWareFX& q) { return q.Properties().Price(); });
+    return ReadWare(nullptr, AWareNumber, TCurrency(), [](TWareFX& q) { return q.Properties().Price(); });
 }
 
 void TWareFX::SelectForWareLinkRuleCheck(int AWareNumber)

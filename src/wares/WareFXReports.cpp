@@ -21,6 +21,52 @@ bool IsSingleNumber(const QString& AText, int& ANumber)
     return ok;
 }
 
+// Only wares linked (of the type, under the alias) to one of the departments; a
+// list of "-1" or none restricts nothing.
+void AddDepartmentJoin(TWareFX& AQuery, const QString& ADepartments, const QString& AAlias, int AType,
+                       const QString& AMethod)
+{
+    const QString departments = CheckedNumberList(ADepartments, AQuery.ClassName(), AMethod, true);
+    if (departments.isEmpty() || departments == QLatin1String("-1"))
+        return;
+    AQuery.SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab %1").arg(AAlias) + AQuery.GetTableHintSQL()
+                           + QStringLiteral(" ON %1.WareNumber = Ware.WareNumber AND %1.Type = %2"
+                                            " AND %1.FK_Department IN (%3)")
+                                 .arg(AAlias)
+                                 .arg(AType)
+                                 .arg(departments));
+}
+
+// Only wares sold at a department of one of the hotels; no list restricts nothing.
+void AddHotelJoin(TWareFX& AQuery, const QString& AHotels, const QString& AMethod)
+{
+    const QString hotels = CheckedNumberList(AHotels, AQuery.ClassName(), AMethod, true);
+    if (hotels.isEmpty())
+        return;
+    AQuery.SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdx") + AQuery.GetTableHintSQL()
+                           + QStringLiteral(" ON wdx.WareNumber = Ware.WareNumber AND wdx.Type = 1"));
+    AQuery.SelectSQL().Add(QStringLiteral("INNER JOIN Departments d") + AQuery.GetTableHintSQL()
+                           + QStringLiteral(" ON d.PK_Department = wdx.FK_Department AND d.HotelNumber IN (%1)").arg(hotels));
+}
+
+// The excluded groups and the kinds of ware the report lists. Payment wares are
+// those of any payment type (Payment above 0).
+void AddKindConditions(TWareFX& AQuery, const QString& AExcludeWareRecords, bool AIncludeAlltypes,
+                       bool AIncludePayment, bool AIncludeArrangement, const QString& AMethod)
+{
+    const QString excluded = CheckedNumberList(AExcludeWareRecords, AQuery.ClassName(), AMethod, true);
+    if (!excluded.isEmpty())
+        AQuery.WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber NOT IN (%1)").arg(excluded));
+    if (AIncludeAlltypes)
+        return;
+    if (AIncludeArrangement && AIncludePayment)
+        AQuery.WhereSQL().Add(QStringLiteral("AND (Ware.Payment > 0 OR Ware.Arrangement = 1)"));
+    else if (AIncludePayment)
+        AQuery.WhereSQL().Add(QStringLiteral("AND Ware.Payment > 0"));
+    else if (AIncludeArrangement)
+        AQuery.WhereSQL().Add(QStringLiteral("AND Ware.Arrangement = 1"));
+}
+
 } // namespace
 
 void TWareFX::SelectForWareReport(const QString& AIncludeCDRecords, const QString& AExcludeWareRecords,
@@ -42,32 +88,10 @@ void TWareFX::SelectForWareReport(const QString& AIncludeCDRecords, const QStrin
         " WareGroups.SortNumber AS WareGroupSortNumber"));
     SelectSQL().Add(QStringLiteral("FROM Ware") + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
-    const QString sold = CheckedNumberList(AIncludeCDRecords, ClassName(), method, true);
-    if (!sold.isEmpty() && sold != QLatin1String("-1"))
-        SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdVendrix") + GetTableHintSQL()
-                        + QStringLiteral(" ON wdVendrix.WareNumber = Ware.WareNumber AND wdVendrix.Type = 1"
-                                         " AND wdVendrix.FK_Department IN (%1)")
-                              .arg(sold));
-    const QString hotels = CheckedNumberList(AHotelNumberStr, ClassName(), method, true);
-    if (!hotels.isEmpty()) {
-        SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdx") + GetTableHintSQL()
-                        + QStringLiteral(" ON wdx.WareNumber = Ware.WareNumber AND wdx.Type = 1"));
-        SelectSQL().Add(QStringLiteral("INNER JOIN Departments d") + GetTableHintSQL()
-                        + QStringLiteral(" ON d.PK_Department = wdx.FK_Department AND d.HotelNumber IN (%1)").arg(hotels));
-    }
+    AddDepartmentJoin(*this, AIncludeCDRecords, QStringLiteral("wdVendrix"), 1, method);
+    AddHotelJoin(*this, AHotelNumberStr, method);
     WhereSQL().Clear();
-    const QString excluded = CheckedNumberList(AExcludeWareRecords, ClassName(), method, true);
-    if (!excluded.isEmpty())
-        WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber NOT IN (%1)").arg(excluded));
-    // Payment wares are those of any payment type (Payment above 0).
-    if (!AIncludeAlltypes) {
-        if (AIncludeArrangement && AIncludePayment)
-            WhereSQL().Add(QStringLiteral("AND (Ware.Payment > 0 OR Ware.Arrangement = 1)"));
-        else if (AIncludePayment)
-            WhereSQL().Add(QStringLiteral("AND Ware.Payment > 0"));
-        else if (AIncludeArrangement)
-            WhereSQL().Add(QStringLiteral("AND Ware.Arrangement = 1"));
-    }
+    AddKindConditions(*this, AExcludeWareRecords, AIncludeAlltypes, AIncludePayment, AIncludeArrangement, method);
     SelectOnlyActive();
     SetOrderBySQL(AOrderBySQL);
 }
@@ -87,36 +111,10 @@ void TWareFX::SelectForWareDetailReport(const QString& AIncludeSDRecords, const 
         " WareGroups.SortNumber AS WareGroupSortNumber, WareGroups.Text AS WareGroupText"));
     SelectSQL().Add(QStringLiteral("FROM Ware") + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
-    const QString served = CheckedNumberList(AIncludeSDRecords, ClassName(), method, true);
-    if (!served.isEmpty() && served != QLatin1String("-1"))
-        SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdService") + GetTableHintSQL()
-                        + QStringLiteral(" ON wdService.WareNumber = Ware.WareNumber AND wdService.Type = 2"
-                                         " AND wdService.FK_Department IN (%1)")
-                              .arg(served));
-    const QString sold = CheckedNumberList(AIncludeCDRecords, ClassName(), method, true);
-    if (!sold.isEmpty() && sold != QLatin1String("-1"))
-        SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdVendrix") + GetTableHintSQL()
-                        + QStringLiteral(" ON wdVendrix.WareNumber = Ware.WareNumber AND wdVendrix.Type = 1"
-                                         " AND wdVendrix.FK_Department IN (%1)")
-                              .arg(sold));
-    const QString hotels = CheckedNumberList(AHotelNumberStr, ClassName(), method, true);
-    if (!hotels.isEmpty()) {
-        SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdx") + GetTableHintSQL()
-                        + QStringLiteral(" ON wdx.WareNumber = Ware.WareNumber AND wdx.Type = 1"));
-        SelectSQL().Add(QStringLiteral("INNER JOIN Departments d") + GetTableHintSQL()
-                        + QStringLiteral(" ON d.PK_Department = wdx.FK_Department AND d.HotelNumber IN (%1)").arg(hotels));
-    }
-    const QString excluded = CheckedNumberList(AExcludeWareRecords, ClassName(), method, true);
-    if (!excluded.isEmpty())
-        WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber NOT IN (%1)").arg(excluded));
-    if (!AIncludeAlltypes) {
-        if (AIncludeArrangement && AIncludePayment)
-            WhereSQL().Add(QStringLiteral("AND (Ware.Payment > 0 OR Ware.Arrangement = 1)"));
-        else if (AIncludePayment)
-            WhereSQL().Add(QStringLiteral("AND Ware.Payment > 0"));
-        else if (AIncludeArrangement)
-            WhereSQL().Add(QStringLiteral("AND Ware.Arrangement = 1"));
-    }
+    AddDepartmentJoin(*this, AIncludeSDRecords, QStringLiteral("wdService"), 2, method);
+    AddDepartmentJoin(*this, AIncludeCDRecords, QStringLiteral("wdVendrix"), 1, method);
+    AddHotelJoin(*this, AHotelNumberStr, method);
+    AddKindConditions(*this, AExcludeWareRecords, AIncludeAlltypes, AIncludePayment, AIncludeArrangement, method);
     // Deleted wares of live groups are listed too.
     WhereSQL().Add(WareGroupActiveCondition());
     SetOrderBySQL(AOrderBySQL);
