@@ -12,8 +12,8 @@
 //   SelectByWareOpen: a TWareFX re-opened on one ware number
 //   RawPreparedByNumber / RawPreparedByBarcode: the row of one ware by its number
 //   or bar code through the driver
-//   PluSearch: the PLU search form's list for a typed PLU number (a TWareFX set up
-//   by OpenWaresByPLUSearchStr and opened), a PLU that no other begins with
+//   PluSearch: the PLU search form's list for a typed PLU number (its TWareFX set
+//   up again by OpenWaresByPLUSearchStr and opened), a PLU no other begins with
 //   RawPreparedPluSearch: the same rows through a prepared key-range select
 
 #include "BenchDatabase.h"
@@ -193,8 +193,9 @@ void PluSearch(benchmark::State& bench)
 {
     const int wares = static_cast<int>(bench.range(0));
     InitDatabase(wares);
+    TWareFX q; // the search form keeps its query and searches again with each text
     for (auto _ : bench) {
-        TWareFX q;
+        q.Close();
         q.OpenWaresByPLUSearchStr(SearchedPlu(wares));
         q.Open();
         if (q.RecordCount() != 1)
