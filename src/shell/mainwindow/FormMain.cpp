@@ -388,7 +388,10 @@ void TFormMain::AfterLanguageChangeUpdate()
         TGetFilelogCommonParams params;
         params.ALogToDataBase = THotelSetupTX::SettingBool(hsLogToDatabase, hotel);
         params.AGuid = FSession->Guid();
-        params.AUserIdNumber = login->SignedIn() ? login->UserIDNumber() : 0;
+        // The master login has no user number (0): the log then names no user,
+        // since 0 is refused as a user's number.
+        const int user = login->SignedIn() ? login->UserIDNumber() : 0;
+        params.AUserIdNumber = user > 0 ? user : -1;
         params.ALogFilePath = THotelSetupTX::Setting(hsLogFilePath, hotel);
         if (TXState::GetDefaultStateAssigned()) {
             params.AServerName = TXState::GetDefaultState()->GetServerName();
@@ -410,7 +413,7 @@ void TFormMain::AfterLanguageChangeUpdate()
                               params.AServerName, params.ADatabaseName,
                               THotelSetupTX::SystemDateGet().toString(Qt::ISODate)},
                   ppsBasic);
-    } else if (GetGlobalLog() && login->SignedIn()) {
+    } else if (GetGlobalLog() && login->SignedIn() && login->UserIDNumber() > 0) {
         GetGlobalLog()->SetUserNumber(login->UserIDNumber());
     }
 }
