@@ -85,18 +85,25 @@ QColor ModuleColor(TSelectorAreaFunctions AArea)
     return TColorCL::ToQColor(back);
 }
 
+// An area filled with one colour.
+QWidget* PlainArea(const QString& AName, const QColor& AColor, QWidget* AParent)
+{
+    auto* area = new QWidget(AParent);
+    area->setObjectName(AName);
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, AColor);
+    area->setPalette(palette);
+    return area;
+}
+
 } // namespace
 
 TStartScreen::TStartScreen(QWidget* AParent) : QWidget(AParent)
 {
     setObjectName(QStringLiteral("StartScreen"));
     setAutoFillBackground(true);
-    ImageBackGround = new QWidget(this);
-    ImageBackGround->setObjectName(QStringLiteral("ImageBackGround"));
-    ImageBackGround->setAutoFillBackground(true);
-    QPalette background = ImageBackGround->palette();
-    background.setColor(QPalette::Window, QColor(236, 240, 244));
-    ImageBackGround->setPalette(background);
+    ImageBackGround = PlainArea(QStringLiteral("ImageBackGround"), QColor(236, 240, 244), this);
 
     const QColor brand(52, 73, 94);
     imgMain = new TStartImage(QStringLiteral("imgMain"), {340, 328}, brand, QStringLiteral("Lumivert Orvanta"),
@@ -133,12 +140,7 @@ TStartScreen::TStartScreen(QWidget* AParent) : QWidget(AParent)
         Launchers << image;
     }
 
-    imgAlone = new QWidget(this);
-    imgAlone->setObjectName(QStringLiteral("imgAlone"));
-    imgAlone->setAutoFillBackground(true);
-    QPalette alone = imgAlone->palette();
-    alone.setColor(QPalette::Window, QColor(52, 73, 94));
-    imgAlone->setPalette(alone);
+    imgAlone = PlainArea(QStringLiteral("imgAlone"), QColor(52, 73, 94), this);
     imgAlone->hide();
 
     LabelMasterText = new QLabel(this);

@@ -6,6 +6,7 @@
 
 #include "FormMainTestFrame.h"
 #include "core/Dialog.h"
+#include "diagnostics/ScriptedPrompter.h"
 #include "core/ModuleComCL.h"
 #include "session/ModuleLoginSMX.h"
 #include "session/Personnel.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-class TScriptedPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        Messages << Msg;
-        return mrOk;
-    }
-    QStringList Messages;
-};
-
 class ModuleLauncherDb : public TFormsDbTest {
 protected:
     void SetUp() override
@@ -43,7 +34,6 @@ protected:
         out = folder.filePath(QStringLiteral("started.txt"));
         qputenv("MODULE_PEER_OUT", out.toUtf8());
         qputenv("STANDIN_OUT", out.toUtf8());
-        TDialog::SetPrompter(&prompter);
         TModuleComCL::SetLogin(&TModuleLoginSMX::Shared());
         AddUser(10, "anna", 1);
         GetLoginSMX()->SetTerminal(QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(10));
@@ -150,26 +140,26 @@ TEST_F(ModuleLauncherDb, TagFourStartsTheHotelSetUpProgramAndClicksWithinTheWait
     EXPECT_EQ(main.Splash(), nullptr) << "nothing before the window's first update";
 
     main.SetAppDone(true);
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
     main.RunProgramClick(launcher);
-    ASSERT_TRUE(WaitForLines(1, 5000));
-    EXPECT_TRUE(Lines()[0].startsWith(QStringLiteral("started Options /User:"))) << Lines()[0].toStdString();
     EXPECT_FALSE(main.AppDone()) << "the wait after a launch";
     ASSERT_NE(main.Splash(), nullptr);
     EXPECT_TRUE(main.Splash()->isVisible());
     EXPECT_EQ(main.Splash()->SplashCaption(), QStringLiteral("Loading other module"));
     EXPECT_TRUE(launcher->isEnabled()) << "the launcher is enabled again";
-
     main.RunProgramClick(launcher);
-    QTest::qWait(300);
-    EXPECT_EQ(Lines().size(), 1) << "a click within 2000 ms does nothing";
+    EXPECT_FALSE(main.AppDone());
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!main.AppDone() && waited.elapsed() < 5000)
+    ASSERT_TRUE(WaitForLines(1, 5000));
+    EXPECT_TRUE(Lines()[0].startsWith(QStringLiteral("started Options /User:"))) << Lines()[0].toStdString();
+    while (!main.AppDone() && sinceLaunch.elapsed() < 8000)
         QTest::qWait(20);
     EXPECT_TRUE(main.AppDone());
-    EXPECT_GE(waited.elapsed() + 300, 1900) << "about 2000 ms after the launch";
+    EXPECT_GE(sinceLaunch.elapsed(), 1900) << "about 2000 ms after the launch";
     EXPECT_FALSE(main.Splash()->isVisible());
+    QTest::qWait(200);
+    EXPECT_EQ(Lines().size(), 1) << "the click within 2000 ms did nothing";
     main.RunProgramClick(launcher);
     EXPECT_TRUE(WaitForLines(2, 5000)) << "after the wait the launcher works again";
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'\n').toStdString();
@@ -219,7 +209,6 @@ TEST_F(ModuleLauncherDb, TheCardReaderAndTheSenderAreRestoredWhenTheStartFails)
     QAction action;
     action.setProperty("Tag", int(afExecManagement));
     bool enabledDuring = true;
-    TDialog::SetPrompter(nullptr);
     struct TWatch : TScriptedPrompter {
         QAction* Action = nullptr;
         bool* EnabledDuring = nullptr;
@@ -235,7 +224,6 @@ TEST_F(ModuleLauncherDb, TheCardReaderAndTheSenderAreRestoredWhenTheStartFails)
     watch.Action = &action;
     watch.EnabledDuring = &enabledDuring;
     watch.Reading = &reading;
-    TDialog::SetPrompter(&watch);
     main.RunProgramClick(&action);
     ASSERT_EQ(watch.Messages.size(), 1);
     EXPECT_EQ(watch.Messages[0], QStringLiteral("The program Management was not found."));
