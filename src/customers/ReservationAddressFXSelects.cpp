@@ -145,11 +145,13 @@ void TReservationAddressFX::SelectEmails(const QList<QPair<int, int>>& AReservat
     for (const auto& [reference, guest] : AReservationGuests)
         conditions += QStringLiteral(" OR (RAX.ReferenceNumber = %1 AND RAX.GuestNumber = %2)").arg(reference).arg(guest);
     SetSelect(QStringLiteral("SelectEmails"),
-              QStringLiteral("SELECT DISTINCT CASE WHEN COALESCE(RA.EMail, '') = '' THEN C.EMail ELSE RA.EMail END"
+              // The customer's e-mail is its default mail address.
+              QStringLiteral("SELECT DISTINCT CASE WHEN COALESCE(RA.EMail, '') = '' THEN"
+                             " (SELECT MIN(M.MailAddress) FROM MailAddresses M WHERE M.CustomerNumber = RA.Link"
+                             " AND COALESCE(M.MailAddressType, 0) = 0) ELSE RA.EMail END"
                              " AS EMail FROM ReservationAddress RA"
                              " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
                              " AND RAX.AddressTypeNumber = 1"
-                             " LEFT JOIN Customer C ON C.CustomerNumber = RA.Link"
                              " WHERE 1 = 1 AND ((1=2)")
                   + conditions + QStringLiteral(")"));
 }
