@@ -388,11 +388,7 @@ QString TReservationAddressFX::MemberCardNumber() const
 
 TAddressTypeSet TReservationAddressFX::CSV2AddressTypeSet(const QString& ACSVStr)
 {
-    TAddressTypeSet set;
-    for (int type = atNone; type <= AddressTypeLast; ++type)
-        if (ACSVStr.contains(QString::number(type)))
-            set.Include(static_cast<TAddressType>(type));
-    return set;
+    return EnumSetFromDigits(ACSVStr, atNone, atSalesChannel);
 }
 
 // ---------------------------------------------------------------- look-ups
