@@ -17,6 +17,9 @@
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "diagnostics/RegisterDiagnostics.h"
+#include "documents/RegisterDocuments.h"
+#include "folio/RegisterFolio.h"
+#include "folio/store/RegisterStore.h"
 #include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
@@ -60,6 +63,14 @@ int CreateDatabase(QTextStream& out)
         out << "  " << line << "\n";
         out.flush();
     });
+    // Columns whose type or NOT NULL rule the catalogue changed since: the safe
+    // widenings are made, every other one is named for a person to settle.
+    const QList<TSchemaColumnChange> left = TDatabaseSchema::ApplyColumnWidenings([&out](const QString& line) {
+        out << "  " << line << "\n";
+        out.flush();
+    });
+    if (!left.isEmpty())
+        out << left.size() << " columns differ from the catalogue and were not changed.\n";
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (run.isEmpty())
@@ -130,6 +141,9 @@ int main(int argc, char* argv[])
     RegisterSession();
     RegisterWares();
     RegisterCustomers();
+    RegisterDocuments();
+    RegisterStore();
+    RegisterFolio();
     // Messages are shown as message boxes where there are windows, else logged.
     RegisterForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));

@@ -23,6 +23,10 @@ public:
     virtual bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) = 0;
     // Why the last job or printer list failed; empty after a success.
     virtual QString LastError() const = 0;
+    // Whether a job of this program is still printing on APrinter.
+    virtual bool Printing(const QString& APrinter) { Q_UNUSED(APrinter) return false; }
+    // Cancels this program's jobs still printing on APrinter.
+    virtual void AbortPrinting(const QString& APrinter) { Q_UNUSED(APrinter) }
 };
 
 // The installed spooler: the one set by SetPrintSpooler, else the CUPS spooler.

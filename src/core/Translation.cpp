@@ -41,6 +41,7 @@ struct TState {
     // translator does.
     QByteArray Data;
     std::unique_ptr<QTranslator> Translator;
+    std::function<void()> LanguageChanged;
 };
 
 TState& State()
@@ -190,6 +191,8 @@ int LanguageChange(int LangID, bool Retranslate)
         state.Translator.reset();
         state.Data.clear();
         state.Language = LangID;
+        if (state.LanguageChanged)
+            state.LanguageChanged();
         return lcDone;
     }
 
@@ -215,8 +218,15 @@ int LanguageChange(int LangID, bool Retranslate)
     // A move hands over the same buffer, which the translator keeps reading.
     state.Data = std::move(data);
     state.Language = LangID;
+    if (state.LanguageChanged)
+        state.LanguageChanged();
     // log: method exit "LanguageChange"
     return lcDone;
+}
+
+void SetLanguageChangedHook(std::function<void()> AHook)
+{
+    State().LanguageChanged = std::move(AHook);
 }
 
 int CurrentLanguage()

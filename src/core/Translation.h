@@ -8,6 +8,7 @@
 // Main thread only.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,9 @@ QString LanguageIDToCode(int LangID);
 // On a failure the previous language stays in use. Retranslate is kept for the
 // callers' sake: Qt tells open windows about every change.
 int LanguageChange(int LangID, bool Retranslate = true);
+// Called after every successful LanguageChange; the session binds it to the
+// broadcast of ntLanguageChanged (no sender, no data).
+void SetLanguageChangedHook(std::function<void()> AHook);
 // The language now in use (9 until a change succeeds).
 int CurrentLanguage();
 // The language file that LanguageChange uses for the id: the newest file of the

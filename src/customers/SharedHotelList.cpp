@@ -1,5 +1,6 @@
 #include "customers/SharedHotelList.h"
 
+#include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "data/BasicClient.h"
 #include "schema/defs/CustomerDef.h"
@@ -26,6 +27,11 @@ QList<THotelRow> Rows(TCustomerFX& AList)
     const int name = client.FieldIndex(TCustomerDef::LASTNAME());
     const int company = client.FieldIndex(TCustomerDef::COMPANYNUMBER());
     const int colour = client.FieldIndex(TCustomerDef::ColourSetting());
+    const int address = client.FieldIndex(TCustomerDef::ADDRESS1());
+    const int zip = client.FieldIndex(TCustomerDef::ZipCodeOverwrite());
+    const int city = client.FieldIndex(TCustomerDef::CityOverWrite());
+    const int phone = client.FieldIndex(TCustomerDef::PHONENUMBER());
+    const int country = client.FieldIndex(TCustomerDef::CountryNumber());
     QList<THotelRow> rows;
     for (const TRowSetRow& row : client.AllRows()) {
         THotelRow r;
@@ -38,6 +44,11 @@ QList<THotelRow> Rows(TCustomerFX& AList)
         r.Name = row.Current.at(name).toString();
         r.CompanyNumber = row.Current.at(company).toString().trimmed();
         r.ColourSetting = row.Current.at(colour).toInt();
+        r.Address = row.Current.at(address).toString();
+        r.ZipCode = row.Current.at(zip).toString().trimmed();
+        r.City = row.Current.at(city).toString();
+        r.PhoneNumber = row.Current.at(phone).toString().trimmed();
+        r.CountryNumber = country < 0 ? 0 : row.Current.at(country).toInt();
         rows << r;
     }
     return rows;
@@ -61,4 +72,24 @@ void TSharedHotelList::Reset()
 {
     std::lock_guard lock(ListLock());
     TCustomerFX::ResetSharedHotels();
+}
+
+namespace {
+// A column of the country in the process-wide country list (every country).
+QString CountryText(int ACountryNumber, const char* AColumn)
+{
+    std::lock_guard lock(ListLock());
+    TCountryFX& list = TCountryFX::SharedByCode();
+    return list.Find(ACountryNumber) ? list.GetAsString(AColumn).trimmed() : QString();
+}
+} // namespace
+
+QString TSharedHotelList::CountryCode(int ACountryNumber)
+{
+    return CountryText(ACountryNumber, "CountryCode");
+}
+
+QString TSharedHotelList::CurrencyCode(int ACountryNumber)
+{
+    return CountryText(ACountryNumber, "CurrencyCode");
 }

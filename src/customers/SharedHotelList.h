@@ -9,4 +9,6 @@ public:
     QList<THotelRow> Hotels() override;
     QList<THotelRow> LoginHotels() override;
     void Reset() override;
+    QString CountryCode(int ACountryNumber) override;
+    QString CurrencyCode(int ACountryNumber) override;
 };

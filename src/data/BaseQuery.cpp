@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -166,11 +167,87 @@ quint64 TBaseQuery::StatementsRun()
     return statementsRun.load();
 }
 
+namespace {
+
+// "EXEC <procedure> :Param1, :Param2, ..." (after an optional origin comment): a
+// call of a registered procedure whose arguments are all bound parameters.
+struct TProcedureCall {
+    QString Name;
+    QStringList Arguments; // parameter names, in the order of the procedure's inputs
+};
+
+std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QString& sql)
+{
+    static const QRegularExpression call(QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = call.match(sql);
+    if (!match.hasMatch())
+        return std::nullopt;
+    static const QRegularExpression argument(QStringLiteral("^:([A-Za-z_][A-Za-z0-9_]*)$"));
+    TProcedureCall result{match.captured(1), {}};
+    const QString arguments = match.captured(2).trimmed();
+    if (arguments.isEmpty())
+        return result;
+    for (const QString& piece : arguments.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch name = argument.match(piece.trimmed());
+        if (!name.hasMatch())
+            throw EOrvantaException(AClassName, QStringLiteral("Run"),
+                                    QStringLiteral("A procedure is called with bound parameters only: %1").arg(sql));
+        result.Arguments << name.captured(1);
+    }
+    return result;
+}
+
+} // namespace
+
+int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& params,
+                             bool load)
+{
+    TExtStoredProc proc(AProcedureName, FState);
+    int position = 0;
+    for (int i = 0; i < proc.Params().Count() && position < AArguments.size(); ++i) {
+        TProcParam& param = proc.Params().Items(i);
+        if (param.ParamType != ptInput && param.ParamType != ptInputOutput)
+            continue;
+        const QString& name = AArguments.at(position++);
+        if (params.Contains(name)) {
+            CheckBindableValue(name, params.Value(name));
+            param.Value = params.Value(name);
+        }
+    }
+    if (position < AArguments.size())
+        throw EOrvantaException(ClassName(), QStringLiteral("Run"),
+                                QStringLiteral("The procedure %1 takes %2 arguments, not %3")
+                                    .arg(AProcedureName)
+                                    .arg(position)
+                                    .arg(AArguments.size()));
+    proc.ExecProc();
+    FState->LastRowCount = 0;
+    if (load) {
+        const std::shared_ptr<TRowSet>& rows = proc.ResultRows();
+        QList<TFieldDef> fields;
+        if (rows)
+            for (int i = 0; i < rows->FieldCount(); ++i)
+                fields << rows->FieldDefs(i);
+        FResult.SetFields(fields);
+        if (rows)
+            for (const TRowSetRow& row : rows->AllRows())
+                FResult.LoadRow(row.Current);
+        FResult.ReadOnly = true;
+        FResult.First();
+        FState->LastRowCount = FResult.RecordCount();
+    }
+    return FState->LastRowCount;
+}
+
 int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
     ++statementsRun;
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
+    if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), sql))
+        return RunProcedure(call->Name, call->Arguments, params, load);
     CheckSingleStatement(QStringLiteral("Run"), sql);
     TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     // A statement with parameters is prepared once per connection and kept: a

@@ -107,8 +107,12 @@ public:
 
 protected:
     // Runs sql with params on the state's connection; loads the rows when the
-    // statement gives any. Database errors are raised classified.
+    // statement gives any. Database errors are raised classified. A statement
+    // "EXEC <procedure> :P1, :P2, ..." runs the registered procedure (TExtStoredProc)
+    // with the parameters' values as its inputs, in order, and loads the rows it
+    // returns.
     int Run(const QString& sql, const TSqlParams& params, bool load);
+    int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& params, bool load);
     virtual void PrepareStatement() {}
     // The spelling of a result column in the query's own table definition, ""
     // when it has none (engines that fold unquoted names answer in lower case).

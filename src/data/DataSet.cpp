@@ -293,13 +293,16 @@ void TRowSet::StartNewRow(const char* method, int position)
     RequireWritable(method);
     if (FState != dsBrowse)
         Post();
+    // Before-insert handlers run while the row set still browses: they may edit
+    // other rows, and the new row starts after them.
+    FEditRow = position;
+    DoEvent(reBeforeInsert);
     FBuffer = TRowSetRow();
     for (int i = 0; i < FieldCount(); ++i)
         FBuffer.Current << QVariant();
     FBuffer.Original = FBuffer.Current; // a new row was nothing before
     FBuffer.Status = TRowStatus::Inserted;
     FEditRow = position;
-    DoEvent(reBeforeInsert);
     FState = dsInsert;
     DoEvent(reNewRecord);
     DoEvent(reAfterInsert);

@@ -24,6 +24,9 @@ public:
     void Reload();
     // The row set's field behind a column.
     int FieldOfColumn(int column) const { return FColumns.value(column, -1); }
+    // The column showing a field of the row set; -1 when none does.
+    int ColumnOfField(int field) const { return static_cast<int>(FColumns.indexOf(field)); }
+    TRowSet* Rows() const { return FRows; }
 
 private:
     void Columns();

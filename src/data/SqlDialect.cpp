@@ -31,6 +31,10 @@ public:
     {
         return QStringLiteral("instr(%1, %2)").arg(text, substring);
     }
+    QString MoneySumSQL(const QString& expression) const override
+    {
+        return QStringLiteral("(SUM(CAST(ROUND((%1) * 10000) AS INTEGER)) / 10000.0)").arg(expression);
+    }
     QString FieldExistSQL() const override
     {
         return QStringLiteral("SELECT name FROM pragma_table_info(:pTableName) "
@@ -116,6 +120,10 @@ public:
     QString PositionSQL(const QString& substring, const QString& text) const override
     {
         return QStringLiteral("strpos(%1, %2)").arg(text, substring);
+    }
+    QString MoneySumSQL(const QString& expression) const override
+    {
+        return QStringLiteral("SUM(CAST((%1) AS NUMERIC(19,4)))").arg(expression);
     }
     QString FieldExistSQL() const override
     {

@@ -60,6 +60,10 @@ public:
     // An expression giving the position (from 1) of substring in text, 0 when
     // it does not occur.
     virtual QString PositionSQL(const QString& substring, const QString& text) const = 0;
+    // The exact sum of a money column or expression, read as money: PostgreSQL
+    // adds NUMERIC values; SQLite, which may hold money as REAL, adds whole
+    // ten-thousandths, so no float error enters a total.
+    virtual QString MoneySumSQL(const QString& expression) const = 0;
     // One row when column :pFieldName exists in table :pTableName (both compared
     // case-insensitively).
     virtual QString FieldExistSQL() const = 0;

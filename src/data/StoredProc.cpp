@@ -191,6 +191,7 @@ int TExtStoredProc::ExecProc()
         else if (guarded)
             FState->NestedTran().BeginTran();
         try {
+            params.ResultRows.reset();
             result = proc.Body(*FState, params);
         } catch (...) {
             if (ownTransaction)

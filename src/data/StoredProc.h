@@ -5,12 +5,14 @@
 // typed parameters and an ErrorLevel result (0 = success).
 
 #include "core/Currency.h"
+#include "data/DataSet.h"
 #include "data/DbState.h"
 #include "data/FieldTypes.h"
 
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 enum TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
@@ -40,6 +42,10 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TProcParam& Items(int index) { return FItems.at(static_cast<size_t>(index)); }
     const TProcParam& Items(int index) const { return FItems.at(static_cast<size_t>(index)); }
+
+    // The rows of a procedure that returns a result set: its body sets them, the
+    // caller reads them after the call (none when the procedure returns no rows).
+    std::shared_ptr<TRowSet> ResultRows;
 
 private:
     std::vector<TProcParam> FItems;
@@ -100,6 +106,8 @@ public:
     // Failures are raised with the procedure's name and the statement that failed;
     // a call is never repeated.
     int ExecProc();
+    // The rows the last ExecProc returned; null when the procedure returns none.
+    const std::shared_ptr<TRowSet>& ResultRows() const { return FParams.ResultRows; }
 
     // Start and end of the last execution, in local time (kept in UTC, which is
     // cheaper to take on every call).

@@ -213,6 +213,27 @@ bool IsTextColumn(const TAttribute& a)
            && (a.DataType == ftString || a.DataType == ftWideString || a.DataType == ftMemo || a.DataType == ftWideMemo);
 }
 
+// SQLite cannot alter a column: a changed column is written into the table's
+// stored definition (the rows keep their values), and the indexes are built again.
+void StoreSqliteTableDefinitions(TDbState& state, const QHash<QString, QString>& changed)
+{
+    if (changed.isEmpty())
+        return;
+    const int version = ScalarInt(state, QStringLiteral("PRAGMA schema_version"));
+    state.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
+    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
+        TBaseQuery update(&state);
+        update.SetCommand(QStringLiteral("/*TDatabaseSchema.StoreTableDefinition*/UPDATE sqlite_schema SET sql = :pSql "
+                                         "WHERE type = 'table' AND name = :pName"));
+        update.CommandParams().Set(QStringLiteral("pSql"), it.value());
+        update.CommandParams().Set(QStringLiteral("pName"), it.key());
+        update.ExecSQL();
+    }
+    state.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    state.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    state.Execute(QStringLiteral("/*TDatabaseSchema.StoreTableDefinition*/REINDEX"));
+}
+
 // Text columns made before text compared without regard to case get the
 // engine's case-insensitive type (see TSqlDialect::TextTypeSetupSQL).
 void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
@@ -266,27 +287,234 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
         if (sql != tables.FieldValue(1).toString())
             changed.insert(tables.FieldValue(0).toString(), sql);
     }
-    if (changed.isEmpty())
-        return;
-    const int version = ScalarInt(state, QStringLiteral("PRAGMA schema_version"));
-    state.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
-    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
-        TBaseQuery update(&state);
-        update.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/UPDATE sqlite_schema SET sql = :pSql "
-                                         "WHERE type = 'table' AND name = :pName"));
-        update.CommandParams().Set(QStringLiteral("pSql"), it.value());
-        update.CommandParams().Set(QStringLiteral("pName"), it.key());
-        update.ExecSQL();
+    StoreSqliteTableDefinitions(state, changed);
+}
+
+// Column changes ----------------------------------------------------------------
+
+// A column's type in the words the dialect writes it, without its collation.
+QString WantedType(const TSqlDialect& dialect, const TAttribute& a)
+{
+    const QString type = dialect.ColumnTypeSQL(a).toUpper();
+    const int collate = type.indexOf(QStringLiteral(" COLLATE"));
+    return collate < 0 ? type : type.left(collate);
+}
+
+// The type an engine reports for a column, in the same words.
+QString FoundType(const TSqlDialect& dialect, const QString& AType)
+{
+    const QString type = AType.trimmed().toUpper();
+    if (dialect.Provider() != TDbProvider::PostgreSQL)
+        return type;
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("NUMERIC"), QStringLiteral("NUMERIC(19,4)")},
+        {QStringLiteral("TIME WITHOUT TIME ZONE"), QStringLiteral("TIME")},
+        {QStringLiteral("TIMESTAMP WITHOUT TIME ZONE"), QStringLiteral("TIMESTAMP")},
+        {QStringLiteral("USER-DEFINED"), QStringLiteral("CITEXT")},
+        {QStringLiteral("CHARACTER VARYING"), QStringLiteral("VARCHAR(38)")},
+    };
+    return names.value(type, type);
+}
+
+// Whether every value of the first type is kept by the second.
+bool Widens(const QString& AFrom, const QString& ATo)
+{
+    static const QHash<QString, QStringList> wider = {
+        {QStringLiteral("SMALLINT"),
+         {QStringLiteral("INTEGER"), QStringLiteral("BIGINT"), QStringLiteral("NUMERIC(19,4)"),
+          QStringLiteral("DOUBLE PRECISION")}},
+        {QStringLiteral("INTEGER"),
+         {QStringLiteral("BIGINT"), QStringLiteral("NUMERIC(19,4)"), QStringLiteral("DOUBLE PRECISION"),
+          QStringLiteral("REAL")}},
+        {QStringLiteral("REAL"), {QStringLiteral("DOUBLE PRECISION")}},
+        {QStringLiteral("TEXT"), {QStringLiteral("CITEXT")}},
+        {QStringLiteral("VARCHAR(38)"), {QStringLiteral("CITEXT")}},
+    };
+    return wider.value(AFrom).contains(ATo);
+}
+
+QString Form(const QString& AType, bool ARequired)
+{
+    return AType + (ARequired ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL"));
+}
+
+// The change of one column, in the type words of the engine.
+struct TColumnWork {
+    TSchemaColumnChange Change;
+    QString FoundType, WantedType;
+    bool FoundRequired = false, WantedRequired = false;
+};
+
+QList<TColumnWork> ColumnWork(TDbState* AState)
+{
+    const TSqlDialect& dialect = AState->Dialect();
+    const bool sqlite = dialect.Provider() != TDbProvider::PostgreSQL;
+    TMSSQLRDBFX query(AState);
+    query.SelectTableColumnList();
+    query.Open();
+    struct TFound {
+        QString Type;
+        bool Required;
+    };
+    QHash<QString, QHash<QString, TFound>> tables;
+    const int table = query.FieldIndex(QStringLiteral("TableName"));
+    const int column = query.FieldIndex(QStringLiteral("ColumnName"));
+    const int type = query.FieldIndex(QStringLiteral("TypeName"));
+    const int required = query.FieldIndex(QStringLiteral("Required"));
+    const int key = query.FieldIndex(QStringLiteral("KeyPosition"));
+    for (query.First(); !query.Eof(); query.Next())
+        // SQLite reports its counting key column as nullable; it never is.
+        tables[query.FieldValue(table).toString().toLower()][query.FieldValue(column).toString().toLower()] =
+            TFound{FoundType(dialect, query.FieldValue(type).toString()),
+                   query.FieldValue(required).toInt() != 0 || (sqlite && query.FieldValue(key).toInt() > 0)};
+    QList<TColumnWork> work;
+    for (int i = 0; i < OrvantaDef().Count(); ++i) {
+        const TTableDef& def = OrvantaDef().Items(i);
+        const auto found = tables.constFind(def.TableName.toLower());
+        if (found == tables.constEnd())
+            continue;
+        for (int c = 0; c < def.Count(); ++c) {
+            const TAttribute& a = def.Items(c);
+            const auto at = IsTableColumn(a) ? found->constFind(a.FieldName.toLower()) : found->constEnd();
+            if (at == found->constEnd())
+                continue;
+            TColumnWork w;
+            w.FoundType = at->Type;
+            w.FoundRequired = at->Required;
+            w.WantedType = WantedType(dialect, a);
+            // A counting (identity) column is never NULL.
+            w.WantedRequired = a.Required || a.KeyField || a.DataType == ftAutoInc;
+            if (w.FoundType == w.WantedType && w.FoundRequired == w.WantedRequired)
+                continue;
+            w.Change.TableName = def.TableName;
+            w.Change.ColumnName = a.FieldName;
+            w.Change.Found = Form(w.FoundType, w.FoundRequired);
+            w.Change.Wanted = Form(w.WantedType, w.WantedRequired);
+            w.Change.Safe = (w.FoundType == w.WantedType || Widens(w.FoundType, w.WantedType))
+                            && (w.FoundRequired || !w.WantedRequired);
+            work << w;
+        }
     }
-    state.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
-    state.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
-    state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/REINDEX"));
+    return work;
+}
+
+void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
+{
+    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
+        for (const TColumnWork& w : AWork) {
+            QStringList changes;
+            if (w.FoundType != w.WantedType)
+                changes << QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %1::%2").arg(w.Change.ColumnName, w.WantedType);
+            if (w.FoundRequired && !w.WantedRequired)
+                changes << QStringLiteral("ALTER COLUMN %1 DROP NOT NULL").arg(w.Change.ColumnName);
+            state.Execute(QStringLiteral("/*TDatabaseSchema.ApplyColumnWidenings*/ALTER TABLE %1 %2")
+                              .arg(w.Change.TableName, changes.join(QStringLiteral(", "))));
+        }
+        return;
+    }
+    // The column's definition in the table's stored text: name, type, an optional
+    // collation and NOT NULL.
+    QHash<QString, QString> tables;
+    TBaseQuery stored(&state);
+    stored.SetCommand(QStringLiteral("/*TDatabaseSchema.ApplyColumnWidenings*/SELECT name, sql FROM sqlite_schema "
+                                     "WHERE type = 'table' AND sql IS NOT NULL"));
+    stored.Open();
+    QHash<QString, QString> names; // lower-case name -> stored name
+    for (stored.First(); !stored.Eof(); stored.Next()) {
+        names.insert(stored.FieldValue(0).toString().toLower(), stored.FieldValue(0).toString());
+        tables.insert(stored.FieldValue(0).toString(), stored.FieldValue(1).toString());
+    }
+    QHash<QString, QString> changed;
+    for (const TColumnWork& w : AWork) {
+        const QString name = names.value(w.Change.TableName.toLower());
+        QString sql = changed.value(name, tables.value(name));
+        const QRegularExpression column(
+            QStringLiteral("\\b(%1)\\s+%2(?![\\w(])(\\s+COLLATE\\s+\\w+)?(\\s+NOT\\s+NULL)?")
+                .arg(QRegularExpression::escape(w.Change.ColumnName), QRegularExpression::escape(w.FoundType)),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString kept = w.WantedRequired ? QStringLiteral("\\3") : QString();
+        sql.replace(column, QStringLiteral("\\1 ") + w.WantedType + QStringLiteral("\\2") + kept);
+        changed.insert(name, sql);
+    }
+    StoreSqliteTableDefinitions(state, changed);
+}
+
+// Runs AWork in a writable unit of work of its own that waits for another
+// workstation's schema change, committed when AWork returns and rolled back when
+// it raises (that error is the one reported).
+void InSchemaWork(const QString& AName, const std::function<void(TDbState*)>& AWork)
+{
+    TDbState* state = TXState::Get(AName, nullptr, false);
+    try {
+        state->SetLockTimeOut(kUpdateLockTimeOut);
+        TXState::Get(AName, state, true);
+        AWork(state);
+    } catch (...) {
+        TXState::DropAfterFailure(state, AName);
+        throw;
+    }
+    TXState::Drop(state, true);
+}
+
+// A money column that older databases hold as a float becomes the currency type
+// of the catalogue. PostgreSQL converts the stored values to exact four-decimal
+// amounts; SQLite keeps its values (they are rounded to four decimals when read)
+// and takes the new type for the values written from now on.
+void MakeColumnMoney(TDbState& state, const QString& table, const QString& column, const TSchemaProgress& progress)
+{
+    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
+        TBaseQuery type(&state);
+        type.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/SELECT data_type FROM "
+                                       "information_schema.columns WHERE table_schema = current_schema() AND "
+                                       "lower(table_name) = lower(:pTable) AND lower(column_name) = lower(:pColumn)"));
+        type.CommandParams().Set(QStringLiteral("pTable"), table);
+        type.CommandParams().Set(QStringLiteral("pColumn"), column);
+        type.Open();
+        if (type.IsEmpty() || type.FieldValue(0).toString() == QLatin1String("numeric"))
+            return;
+        Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
+        state.Execute(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/ALTER TABLE %1 ALTER COLUMN %2 TYPE "
+                                     "NUMERIC(19,4) USING ROUND(%2::numeric, 4)")
+                          .arg(table, column));
+        return;
+    }
+    TBaseQuery tables(&state);
+    tables.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/SELECT name, sql FROM sqlite_schema "
+                                     "WHERE type = 'table' AND lower(name) = lower(:pTable)"));
+    tables.CommandParams().Set(QStringLiteral("pTable"), table);
+    tables.Open();
+    if (tables.IsEmpty())
+        return;
+    QString sql = tables.FieldValue(1).toString();
+    const QRegularExpression real(QStringLiteral("\\b(%1)\\s+REAL\\b").arg(QRegularExpression::escape(column)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    if (!sql.contains(real))
+        return;
+    Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
+    sql.replace(real, QStringLiteral("\\1 NUMERIC(19,4)"));
+    StoreSqliteTableDefinitions(state, {{tables.FieldValue(0).toString(), sql}});
 }
 
 TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
 {
     static TDatabaseSchema::TStoredSettingsStep step;
     return step;
+}
+
+QHash<QString, TDatabaseSchema::TMigrationStep>& MigrationSteps()
+{
+    static QHash<QString, TDatabaseSchema::TMigrationStep> steps;
+    return steps;
+}
+
+// The migration that runs a higher area's step.
+TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString& ADescription)
+{
+    return {ANumber, AName, ADescription, [AName](TDbState& state, const TSchemaProgress& progress) {
+                const auto step = MigrationSteps().constFind(AName);
+                if (step != MigrationSteps().constEnd() && *step)
+                    (*step)(state, progress);
+            }};
 }
 
 std::vector<TSchemaMigration> MakeMigrations()
@@ -354,6 +582,28 @@ std::vector<TSchemaMigration> MakeMigrations()
              if (StoredSettingsCorrection())
                  StoredSettingsCorrection()(state, progress);
          }},
+        // Online passwords of customers were stored as typed: the column takes
+        // a hash now, and the stored passwords are replaced by theirs.
+        OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"), QStringLiteral("the online passwords of customers as hashes")),
+        // A line's amount is money, summed exactly; postings and folios are read
+        // by their global transaction number, a folio's postings by folio and
+        // number, the period reports by posting date.
+        {14, QStringLiteral("POSTING_MONEY_AND_INDEXES"),
+         QStringLiteral("the transaction amounts as money and the posting indexes"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             MakeColumnMoney(state, QStringLiteral("Transactions"), QStringLiteral("PriceOverwrite"), progress);
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
+                                      QStringLiteral("Transactions"), QStringLiteral("GlobalTransactionNumber"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_Folio_GTN"),
+                                      QStringLiteral("Transactions"),
+                                      QStringLiteral("FolioNumber;GlobalTransactionNumber"));
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_DateStamp"),
+                                      QStringLiteral("Transactions"), QStringLiteral("DateStamp"));
+         }},
+        // Columns whose type or NOT NULL rule the catalogue changed later: the safe
+        // widenings are made, the rest is reported by table and column.
+        {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
+         [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
     };
 }
 
@@ -373,6 +623,11 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)
 {
     StoredSettingsCorrection() = std::move(AStep);
+}
+
+void TDatabaseSchema::SetMigrationStep(const QString& AName, TMigrationStep AStep)
+{
+    MigrationSteps().insert(AName, std::move(AStep));
 }
 
 bool TDatabaseSchema::UpToDate()
@@ -425,19 +680,8 @@ QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
     // never waits for another program's writer.
     if (UpToDate())
         return {};
-    const QString name = QStringLiteral("TDatabaseSchema.Update");
-    TDbState* state = TXState::Get(name, nullptr, false);
     QStringList run;
-    try {
-        state->SetLockTimeOut(kUpdateLockTimeOut);
-        TXState::Get(name, state, true);
-        run = Update(state, progress);
-    } catch (...) {
-        // The error that stopped the update is the one to report.
-        TXState::DropAfterFailure(state, name);
-        throw;
-    }
-    TXState::Drop(state, true);
+    InSchemaWork(QStringLiteral("TDatabaseSchema.Update"), [&](TDbState* state) { run = Update(state, progress); });
     return run;
 }
 
@@ -527,4 +771,51 @@ const std::vector<TSchemaIndex>& TDatabaseSchema::CatalogueIndexes()
         return result;
     }();
     return indexes;
+}
+
+QString TSchemaColumnChange::Text() const
+{
+    return QStringLiteral("%1.%2: %3 in the database, %4 in the catalogue").arg(TableName, ColumnName, Found, Wanted);
+}
+
+QList<TSchemaColumnChange> TDatabaseSchema::ColumnChanges(TDbState* AState)
+{
+    QList<TSchemaColumnChange> changes;
+    for (const TColumnWork& w : ColumnWork(AState))
+        changes << w.Change;
+    return changes;
+}
+
+QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& progress)
+{
+    QList<TColumnWork> safe;
+    QList<TSchemaColumnChange> left;
+    for (const TColumnWork& w : ColumnWork(AState)) {
+        if (w.Change.Safe) {
+            Report(progress, QStringLiteral("Widening %1").arg(w.Change.Text()));
+            safe << w;
+        } else {
+            Report(progress, QStringLiteral("Not changed, to be changed by hand: %1").arg(w.Change.Text()));
+            left << w.Change;
+        }
+    }
+    ApplyWidenings(*AState, safe);
+    return left;
+}
+
+QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(const TSchemaProgress& progress)
+{
+    // Only read while nothing is to be widened: no write lock is taken.
+    const QList<TSchemaColumnChange> changes = ColumnChanges(TXState::GetDefaultState());
+    if (std::none_of(changes.begin(), changes.end(), [](const TSchemaColumnChange& c) { return c.Safe; })) {
+        for (const TSchemaColumnChange& c : changes)
+            Report(progress, QStringLiteral("Not changed, to be changed by hand: %1").arg(c.Text()));
+        return changes;
+    }
+    QList<TSchemaColumnChange> left;
+    InSchemaWork(QStringLiteral("TDatabaseSchema.ApplyColumnWidenings"), [&](TDbState* state) {
+        TMSSQLRDBFX::LockSchema(state);
+        left = ApplyColumnWidenings(state, progress);
+    });
+    return left;
 }

@@ -10,12 +10,27 @@
 
 #include "data/DbState.h"
 
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 // Progress lines for a person watching ("Created 456 tables").
 using TSchemaProgress = std::function<void(const QString& line)>;
+
+// A column whose form in the database differs from the catalogue's: another type
+// or another NOT NULL rule. Text widths are not part of the stored form on either
+// engine, so only numeric and date types and the NOT NULL rule can differ.
+struct TSchemaColumnChange {
+    QString TableName;
+    QString ColumnName;
+    QString Found;  // "SMALLINT NULL"
+    QString Wanted; // "INTEGER NOT NULL"
+    // A widening that keeps every stored value: a wider number type, or a NOT NULL
+    // the catalogue no longer asks for. Anything else is only reported.
+    bool Safe = false;
+    QString Text() const;
+};
 
 struct TSchemaMigration {
     int Number = 0;
@@ -66,6 +81,15 @@ public:
     // where the table's primary key already leads with them; each once.
     static const std::vector<TSchemaIndex>& CatalogueIndexes();
 
+    // The columns of the catalogue's tables whose stored form differs from the
+    // catalogue (by table, then column).
+    static QList<TSchemaColumnChange> ColumnChanges(TDbState* AState);
+    // Applies the safe changes on AState (a writable state in a transaction) and
+    // gives the changes left, each reported through progress by table and column.
+    static QList<TSchemaColumnChange> ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& progress = {});
+    // The same in a unit of work of its own (the database maintenance run).
+    static QList<TSchemaColumnChange> ApplyColumnWidenings(const TSchemaProgress& progress = {});
+
     // The first hotel and its supervisor.
     static constexpr int FirstHotelNumber = 1;
     static constexpr int FirstHotelCustomerNumber = 1;
@@ -77,4 +101,9 @@ public:
     // the tables); without it the migration finds nothing to rewrite.
     using TStoredSettingsStep = std::function<void(TDbState& state, const TSchemaProgress& progress)>;
     static void SetStoredSettingsCorrection(TStoredSettingsStep AStep);
+    // A migration that changes rows of a higher area's tables runs the step that
+    // area installs under the migration's name ("INET_CUSTOMER_PASSWORDS"); without
+    // one it finds nothing to change.
+    using TMigrationStep = std::function<void(TDbState& state, const TSchemaProgress& progress)>;
+    static void SetMigrationStep(const QString& AName, TMigrationStep AStep);
 };

@@ -1,5 +1,7 @@
 #include "session/Hotels.h"
 
+#include "data/BaseQuery.h"
+#include "numbers/CentralOfficeSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QStringList>
@@ -32,12 +34,124 @@ QString HotelName(int AHotelNumber, bool ARelaxed)
 
 QString HotelNames(const QString& ADelimiter)
 {
+    if (!IsMultiProperty())
+        return THotelSetupTX::Setting(hsHotelName, 0);
     QStringList names;
     for (const THotelRow& hotel : THotelList::Hotels())
         names << hotel.Name;
-    if (names.size() > 1)
-        return names.join(ADelimiter);
-    return THotelSetupTX::Setting(hsHotelName, 0);
+    return names.join(ADelimiter);
+}
+
+bool IsMultiProperty()
+{
+    return TCentralOfficeSMX::CentralBookingType() == cotMPMS;
+}
+
+namespace {
+// The hotel's value on a multi-property database, else the setting.
+QString HotelOrSetting(int AHotelNumber, QString THotelRow::*AField, TSetting ASetting)
+{
+    if (!IsMultiProperty())
+        return THotelSetupTX::Setting(ASetting, 0);
+    const std::optional<THotelRow> hotel = Hotel(AHotelNumber);
+    return hotel ? (*hotel).*AField : QString();
+}
+
+// A figure of the statistics: the global setting, or the hotel's own setting on a
+// multi-property database, True when it is a whole number.
+bool Figure(int AHotelNumber, TSetting ASetting, int& AValue)
+{
+    if (!IsMultiProperty()) {
+        AValue = THotelSetupTX::SettingInt(ASetting, 0);
+        return true;
+    }
+    const int customer = CustomerNumberFromHotelNumber(AHotelNumber);
+    const QString text = customer < 0 ? QString() : THotelSetupTX::Setting(ASetting, customer).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok)
+        AValue = value;
+    return ok;
+}
+} // namespace
+
+QString Address(int AHotelNumber) { return HotelOrSetting(AHotelNumber, &THotelRow::Address, hsAddress); }
+QString ZipCode(int AHotelNumber) { return HotelOrSetting(AHotelNumber, &THotelRow::ZipCode, hsZipCode); }
+QString City(int AHotelNumber) { return HotelOrSetting(AHotelNumber, &THotelRow::City, hsCityName); }
+QString PhoneNumber(int AHotelNumber) { return HotelOrSetting(AHotelNumber, &THotelRow::PhoneNumber, hsTelephone); }
+QString CVRNumber(int AHotelNumber) { return HotelOrSetting(AHotelNumber, &THotelRow::CompanyNumber, hsSENo); }
+
+QString EmailAddress(int AHotelNumber, bool ARelaxed)
+{
+    QString mail;
+    if (IsMultiProperty()) {
+        const int customer = CustomerNumberFromHotelNumber(AHotelNumber);
+        if (customer >= 0) {
+            // The customer's default mail address (kind 0).
+            TBaseQuery q;
+            q.SetCommand(QStringLiteral("/*THotelSMX.EmailAddress*/SELECT MailAddress FROM MailAddresses"
+                                        " WHERE CustomerNumber = :Customer AND MailAddressType = 0"));
+            q.CommandParams().Set(QStringLiteral("Customer"), customer);
+            q.Open();
+            mail = q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
+        }
+        if (!ARelaxed || !mail.isEmpty())
+            return mail;
+    }
+    return THotelSetupTX::Setting(hsEMail, 0);
+}
+
+QString JournalNumber(int AHotelNumber)
+{
+    if (!IsMultiProperty())
+        return THotelSetupTX::Setting(hsJournalNo, 0);
+    const int customer = CustomerNumberFromHotelNumber(AHotelNumber);
+    return customer < 0 ? QString() : THotelSetupTX::Setting(hsJournalNo, customer);
+}
+
+int CountryNumber(int AHotelNumber)
+{
+    if (!IsMultiProperty())
+        return THotelSetupTX::SettingInt(hsCountryCode, 0);
+    const std::optional<THotelRow> hotel = Hotel(AHotelNumber);
+    return hotel ? hotel->CountryNumber : 0;
+}
+
+QString CountryCode(int AHotelNumber)
+{
+    return THotelList::CountryCode(CountryNumber(AHotelNumber));
+}
+
+QString CurrencyCode(int AHotelNumber)
+{
+    return THotelList::CurrencyCode(CountryNumber(AHotelNumber));
+}
+
+bool GetNumberOfBeds(int AHotelNumber, int& AValue) { return Figure(AHotelNumber, hsNoOfBeds, AValue); }
+bool GetNumberOfConferenceRooms(int AHotelNumber, int& AValue)
+{
+    return Figure(AHotelNumber, hsNoOfConferenceRooms, AValue);
+}
+bool GetNumberOfConferenceSquareMeters(int AHotelNumber, int& AValue)
+{
+    return Figure(AHotelNumber, hsNoOfConferenceSquareMeters, AValue);
+}
+bool GetNumberOfConferenceParticipants(int AHotelNumber, int& AValue)
+{
+    return Figure(AHotelNumber, hsNoOfConferenceParticipants, AValue);
+}
+bool GetNumberOfStars(int AHotelNumber, int& AValue) { return Figure(AHotelNumber, hsNoOfStars, AValue); }
+
+int NumberOfBeds(int AHotelNumber)
+{
+    int beds = 0;
+    return GetNumberOfBeds(AHotelNumber, beds) ? beds : 0;
+}
+
+int Currency()
+{
+    const int currency = THotelSetupTX::SettingInt(hsHotelCurrency, 0);
+    return currency == -1 ? THotelSetupTX::SettingInt(hsCountryCode, 0) : currency;
 }
 
 int CustomerNumberFromHotelNumber(int AHotelNumber)
@@ -48,6 +162,14 @@ int CustomerNumberFromHotelNumber(int AHotelNumber)
 int HotelNumberByCustomerNumber(int ACustomerNumber)
 {
     return THotelList::ByCustomerNumber(ACustomerNumber).HotelNumber;
+}
+
+std::optional<THotelRow> Hotel(int AHotelNumber)
+{
+    for (const THotelRow& hotel : THotelList::Hotels())
+        if (hotel.HotelNumber == AHotelNumber)
+            return hotel;
+    return std::nullopt;
 }
 
 QList<THotelRow> Hotels()
@@ -77,23 +199,3 @@ bool ShowAllInHotelList()
 }
 
 } // namespace THotelSMX
-
-namespace THotelSelect {
-
-bool ListContainsHotel(const QString& AHotelNumbers, int AHotelNumber)
-{
-    for (const QString& part : AHotelNumbers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        if (part.trimmed().toInt(&ok) == AHotelNumber && ok)
-            return true;
-    }
-    return false;
-}
-
-QString HotelNumbersSelectedCom(const QString& AHotelNumbersSelected, int ALocalHotelNumber)
-{
-    return ListContainsHotel(AHotelNumbersSelected, ALocalHotelNumber) ? QStringLiteral("-1, ") + AHotelNumbersSelected
-                                                                       : AHotelNumbersSelected;
-}
-
-} // namespace THotelSelect

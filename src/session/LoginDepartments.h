@@ -4,6 +4,7 @@
 // the login asks only through this interface.
 
 #include <QList>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,9 @@ struct TLoginDepartmentFlags {
     bool ForceOnVendrixID = false;
     bool OneClickPosting = false;
     bool OneClickPayment = false;
+    QString Name;
+    QString DepartmentNumber;
+    bool NoteOnFolioOpen = true;
 };
 
 class ILoginDepartments {

@@ -36,6 +36,7 @@ struct TLoginSMX::TUserRow {
     QString LastName;
     int Language = 0;
     QString FDI;
+    bool EnableTimeRegistration = false;
     int Department = -1;
     int Hotel = -1;
     bool UpgradePassword = false; // the typed password matched an outdated stored form
@@ -61,6 +62,7 @@ void FillRow(Row& r, const QVariantMap& row)
     r.LastName = row.value(QStringLiteral("LastName")).toString();
     r.Language = row.value(QStringLiteral("LanguageIDPrefered")).toInt();
     r.FDI = row.value(QStringLiteral("FDI")).toString();
+    r.EnableTimeRegistration = row.value(QStringLiteral("EnableTimeRegistration")).toBool();
     const QVariant d = row.value(QStringLiteral("Pk_Department"));
     r.Department = d.isNull() ? -1 : d.toInt();
     const QVariant h = row.value(QStringLiteral("HotelNumber"));
@@ -235,17 +237,31 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
             }
             return result;
         }
-        // The master, or the program logging a user in by itself.
-        for (const QVariantMap& row : rows) {
-            TUserRow r;
-            FillRow(r, row);
-            if (r.Department == APK_Department && (AHotelNumber == -1 || r.Hotel == AHotelNumber)) {
-                ARow = r;
-                break;
+        // The master, or the program logging a user in by itself: the user by code and
+        // the department from the department list, whether or not the user is linked
+        // to it (an automatic night user often has no links at all).
+        if (!rows.isEmpty()) {
+            TUserRow user;
+            FillRow(user, rows.first());
+            for (const QVariantMap& row : rows) {
+                TUserRow r;
+                FillRow(r, row);
+                if (r.Department == APK_Department) {
+                    user = r;
+                    break;
+                }
+            }
+            const std::optional<int> hotel = APK_Department > 0
+                                                 ? LoginDepartments()->LoginDepartmentHotel(APK_Department)
+                                                 : std::nullopt;
+            if (hotel && (AHotelNumber == -1 || *hotel == AHotelNumber)) {
+                ARow = user;
+                ARow.Department = APK_Department;
+                ARow.Hotel = *hotel;
+            } else if (AModule == afExecDummy && APK_Department <= 0) {
+                ARow = user;
             }
         }
-        if (!ARow.Found && !rows.isEmpty() && AModule == afExecDummy && APK_Department <= 0)
-            FillRow(ARow, rows.first());
         if (!ARow.Found && !master)
             return erInvalidLogin;
         if (ARow.Found && ARow.Type < utSystem && Expired(ARow))
@@ -377,6 +393,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         rec.SetUserLastName(row.LastName);
         rec.SetPreferredLanguageId(row.Language);
         rec.ProjectID = AProjectID;
+        FLoggedInProjectNumberPK = AProjectID;
+        FEnableTimeRegistration = row.EnableTimeRegistration && !master;
         rec.SetFDI(row.FDI);
         rec.SetIsMasterLogin(master);
         rec.SetDepartmentId(department);
@@ -448,6 +466,25 @@ TLoginError TLoginSMX::LoginByPassword(TSelectorAreaFunctions AModule, const QSt
     return DoLogin(AModule, user, APassword, APK_Department, AHotelNumber, 0, crTyped, false);
 }
 
+namespace {
+std::mutex& DefaultCardResolverLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+TLoginSMX::TCardResolver& DefaultCardResolver()
+{
+    static TLoginSMX::TCardResolver resolver;
+    return resolver;
+}
+} // namespace
+
+void TLoginSMX::SetDefaultCardResolver(TCardResolver AResolver)
+{
+    std::lock_guard lock(DefaultCardResolverLock());
+    DefaultCardResolver() = std::move(AResolver);
+}
+
 TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode)
 {
     int department = FLoginInfo.DepartmentId();
@@ -457,8 +494,12 @@ TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QStrin
         department = last.PK_Department;
         hotel = last.HotelNumber;
     }
-    const std::optional<int> user = FCardResolver && !ALoginCardCode.isEmpty() ? FCardResolver(ALoginCardCode)
-                                                                               : std::nullopt;
+    TCardResolver resolver = FCardResolver;
+    if (!resolver) {
+        std::lock_guard lock(DefaultCardResolverLock());
+        resolver = DefaultCardResolver();
+    }
+    const std::optional<int> user = resolver && !ALoginCardCode.isEmpty() ? resolver(ALoginCardCode) : std::nullopt;
     const QString code = user ? TPersonnelFX::UserIDCodeById(*user) : QString();
     if (code.isEmpty()) {
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);

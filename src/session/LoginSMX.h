@@ -10,6 +10,7 @@
 #include "session/LoginInfo.h"
 
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     // The key-card register answers which user holds a login card.
     using TCardResolver = std::function<std::optional<int>(const QString& ACardCode)>;
     void SetCardResolver(TCardResolver AResolver) { FCardResolver = std::move(AResolver); }
+    // The resolver of every login that was given none of its own (installed at start).
+    static void SetDefaultCardResolver(TCardResolver AResolver);
     TLoginError LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode);
     TLoginError LoginByUserIdNumber(int AUserIdNumber, int AHotelNumber);
     TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
@@ -83,11 +86,40 @@ public:
     TSelectorAreaFunctions Area();
     int CashBox();
     QString FDI();
+    QString DepartmentName();
+    QDateTime Expires();
+    int ExpiresIn();
+    // The cash box of the session: only with Swedish fiscal printers and on a
+    // registered terminal; the one cash box of the terminal in the login hotel, else
+    // the one of the user in the login department; -1 when none or several.
+    int GetCashBox();
+    // The name of the session's cash box; empty (and never guarded) when none is set.
+    QString CashBoxName();
+
+    // Not guarded.
+    // The number (a short code) of the login department; empty when none is set.
+    QString DepartmentNumber();
+    // Whether a note is asked for when a folio opens: False only when the login
+    // department switches it off.
+    bool NoteOnFolioOpen();
+    // The user registers working time; False for the master login and when nobody
+    // logged in.
+    bool EnableTimeRegistration() const;
+    // The project chosen at login (0 for none) and its colour, which the login
+    // dialog gives with the project.
+    int LoggedInProjectNumberPK() const;
+    void SetLoggedInProjectNumberPK(int AValue);
+    int LoggedInProjectColor() const;
+    void SetLoggedInProjectColor(int AValue);
 
     // Asked by a guarded getter when nobody is signed in; only ever called on the
     // thread that created the login and never while the record is locked.
     std::function<void()> OnSignInDialog;
     bool RegLastLoginInfo = true;
+    // Whether the card terminal reported its wireless pin pad as reachable; set
+    // on the GUI thread, read by any.
+    bool WifiPinpadIsAvailable() const { return FWifiPinpadIsAvailable.load(); }
+    void SetWifiPinpadIsAvailable(bool Value) { FWifiPinpadIsAvailable.store(Value); }
 
     // The hotel numbers of the logged-in user's departments, read at each login.
     bool CanUserLoginAtHotel(int AHotelCustomerNumber);
@@ -150,6 +182,10 @@ private:
     TCardResolver FCardResolver;
     std::thread::id FOwnerThread;
     std::unique_ptr<TqxObserver> FStateObserver;
+    std::atomic<bool> FWifiPinpadIsAvailable{false};
+    bool FEnableTimeRegistration = false;
+    int FLoggedInProjectNumberPK = 0;
+    int FLoggedInProjectColor = 0;
 };
 
 TLoginSMX* GetLoginSMX();

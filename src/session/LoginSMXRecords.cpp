@@ -7,6 +7,7 @@
 #include "core/Win32CL.h"
 #include "data/Observer.h"
 #include "data/XState.h"
+#include "session/CurrentModuleCL.h"
 #include "session/Personnel.h"
 #include "session/PersonnelLogInfoFX.h"
 #include "session/Terminals.h"
@@ -117,7 +118,7 @@ void TLoginSMX::AddPersonnelLogInfo(TDbState* AConnection)
         int spid = AConnection ? AConnection->SPID() : 0;
         if (spid < 0 || spid > 32767)
             spid = 0; // the column holds SQL Server's small session ids only
-        entry.ProgramPart = int(ppVendrix);
+        entry.ProgramPart = int(TCurrentModuleCL::ProgramPart());
         entry.TerminalName = ComputerName();
         entry.Pid = Pid();
         entry.Spid = spid;

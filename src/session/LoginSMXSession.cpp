@@ -77,6 +77,8 @@ GUARDED(int, PreferredLanguageID, "PreferredLanguageID", FLoginInfo.PreferredLan
 GUARDED(TSelectorAreaFunctions, Area, "Area", FLoginInfo.Area())
 GUARDED(int, CashBox, "Cashbox number", FLoginInfo.CashDeskId())
 GUARDED(QString, FDI, "FDI number", FLoginInfo.FDI())
+GUARDED(QDateTime, Expires, "password expiry date", FLoginInfo.Expires())
+GUARDED(int, ExpiresIn, "password expiry in days", FLoginInfo.ExpiresIn())
 #undef GUARDED
 
 int TLoginSMX::HotelNumber()
@@ -184,4 +186,52 @@ bool TLoginSMX::UseOneClickPosting() { return DepartmentFlags().OneClickPosting;
 bool TLoginSMX::GetOneClickPaymentOverride(bool AMultiple)
 {
     return !AMultiple && DepartmentFlags().OneClickPayment;
+}
+
+QString TLoginSMX::DepartmentName()
+{
+    Guard("department name");
+    return DepartmentFlags().Name;
+}
+
+QString TLoginSMX::DepartmentNumber() { return DepartmentFlags().DepartmentNumber; }
+
+bool TLoginSMX::NoteOnFolioOpen()
+{
+    int department;
+    {
+        std::lock_guard lock(FLock);
+        department = FLoginInfo.DepartmentId();
+    }
+    return department <= 0 || LoginDepartments()->Flags(department).NoteOnFolioOpen;
+}
+
+bool TLoginSMX::EnableTimeRegistration() const
+{
+    std::lock_guard lock(FLock);
+    return FLoginState == lsLoggedIn && !FLoginInfo.IsMasterLogin() && FEnableTimeRegistration;
+}
+
+int TLoginSMX::LoggedInProjectNumberPK() const
+{
+    std::lock_guard lock(FLock);
+    return FLoggedInProjectNumberPK;
+}
+
+void TLoginSMX::SetLoggedInProjectNumberPK(int AValue)
+{
+    std::lock_guard lock(FLock);
+    FLoggedInProjectNumberPK = AValue;
+}
+
+int TLoginSMX::LoggedInProjectColor() const
+{
+    std::lock_guard lock(FLock);
+    return FLoggedInProjectColor;
+}
+
+void TLoginSMX::SetLoggedInProjectColor(int AValue)
+{
+    std::lock_guard lock(FLock);
+    FLoggedInProjectColor = AValue;
 }

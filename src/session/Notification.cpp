@@ -1,7 +1,10 @@
 #include "session/Notification.h"
 
+#include "core/ErrorReport.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -69,10 +72,15 @@ int TNotificationSMX::RemoveItem(TNotifyObject* AObject, TSearchDirection ADirec
 
 void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, void* CustomData)
 {
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (i >= Count())
-            continue; // a handler removed several subscribers
-        TNotifyObject* object = FSubscribers[static_cast<size_t>(i)];
+    // The subscribers as they were when the notice started: a handler may remove
+    // others (or itself), and a removed subscriber is neither called nor called twice.
+    const std::vector<TNotifyObject*> subscribers = FSubscribers;
+    for (auto it = subscribers.rbegin(); it != subscribers.rend(); ++it) {
+        TNotifyObject* object = *it;
+        const auto at = std::find(FSubscribers.begin(), FSubscribers.end(), object);
+        if (!object || at == FSubscribers.end())
+            continue;
+        const int i = static_cast<int>(at - FSubscribers.begin());
         auto* subscriber = dynamic_cast<INotifySubscriber*>(object);
         if (!subscriber || !subscriber->Notifications().Contains(NotifyEvent))
             continue;
@@ -84,35 +92,38 @@ void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, voi
         } catch (const std::exception& e) {
             const QString message = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
                                                                        : QString::fromLocal8Bit(e.what());
+            // The handler may have changed the list before it failed.
+            const auto now = std::find(FSubscribers.begin(), FSubscribers.end(), object);
+            const int ix = now == FSubscribers.end() ? i : static_cast<int>(now - FSubscribers.begin());
             const bool inStep = FDebugSubscriber.size() == Count();
-            const QString name = i < FDebugSubscriber.size() ? FDebugSubscriber.at(i) : QStringLiteral("Invalid");
+            const QString name = ix < FDebugSubscriber.size() ? FDebugSubscriber.at(ix) : QStringLiteral("Invalid");
             if (GetGlobalLog())
                 Log().Add(letError, kClass + QStringLiteral(".DoNotify Exception"),
                           QStringLiteral("SubscriberClassName;NotifyEvent;Exception"),
                           {TVarRec(name), TVarRec(NotificationTypeName(NotifyEvent)), TVarRec(message)}, ppsBasic);
             if (inStep) {
-                const EOrvantaException report(
+                EOrvantaException report(
                     kClass, QStringLiteral("DoNotify EqualCount Problem in NotifyEvent Handler"),
                     QStringLiteral("Subscriber.ClassName = '%1'; NotifyEvent = '%2'; EqualCount = '%3'; Exception: %4")
                         .arg(name, NotificationTypeName(NotifyEvent))
                         .arg(Count())
                         .arg(message));
-                if (GetGlobalLog())
-                    Log().Add(letError, report.Message());
-                FSubscribers.erase(FSubscribers.begin() + i);
-                FDebugSubscriber.removeAt(i);
+                TMadExceptDebugHandler::InvokeSilently(&report);
+                if (now != FSubscribers.end()) {
+                    FSubscribers.erase(now);
+                    FDebugSubscriber.removeAt(ix);
+                }
             } else {
-                const EOrvantaException report(
+                EOrvantaException report(
                     kClass, QStringLiteral("DoNotify DiffCount"),
                     QStringLiteral("Subscriber.ClassName = '%1'; NotifyEvent = '%2' ListsInfo at ix = %3 Instance vs "
                                    "Name = %4 vs %5; Exception: %6")
                         .arg(name, NotificationTypeName(NotifyEvent))
-                        .arg(i)
+                        .arg(ix)
                         .arg(Count())
                         .arg(FDebugSubscriber.size())
                         .arg(message));
-                if (GetGlobalLog())
-                    Log().Add(letError, report.Message());
+                TMadExceptDebugHandler::InvokeSilently(&report);
             }
             return;
         }

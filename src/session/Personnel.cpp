@@ -138,6 +138,297 @@ bool TPersonelAccessFX::CopyDefault(TDbState* AState, int AId, int AHotelId)
     return true;
 }
 
+// The rights set-up's captions of each area's functions, by function number.
+namespace {
+QString Name(const char* const* ANames, size_t ACount, int ANumber)
+{
+    return ANumber >= 0 && size_t(ANumber) < ACount ? QString::fromLatin1(ANames[ANumber]) : QString();
+}
+} // namespace
+
+QString TPersonelAccessFX::GetAreaFunctionName(int AAreaFunctionNumber, TProgramPart AAreaNumber)
+{
+    switch (AAreaNumber) {
+    case ppMarketing: {
+        static const char* const names[] = {
+        "Guest :",
+        "Contact :",
+        "Company :",
+        "Comp. Co. :",
+        "Agency :",
+        "Agency Co. :",
+        "Agent :",
+        "Sales ch. :",
+        "Update OrderBook",
+        "Follow-Up",
+        "M.I.S.",
+        "Update M.I.S",
+        "Import",
+        "Export",
+        "Customer Report",
+        "Top 20 Report",
+        "Contacts Report",
+        "Meeting Report",
+        "Customer Segment",
+        "Follow-Up Report",
+        "All Customer Types",
+        "Customer List",
+        "Customer labels",
+        "Word",
+        "E Mail",
+        "Refresh",
+        "Preview",
+        "Print",
+        "File Export",
+        "New customer :",
+        "Bonus system administrator",
+        "Category Setup",
+        "Delete course certificate",
+        "Digital reports",
+        "MIS Report",
+        "Price Your Room Report",
+        "Signatures",
+        "No Credit On Customer"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    case ppReception: {
+        static const char* const names[] = {
+        "New",
+        "Change",
+        "Cxl/Reb",
+        "Todo",
+        "Namelist",
+        "Copy",
+        "Welcome",
+        "Check-In",
+        "Wake-Up",
+        "Housekeeping",
+        "InUse",
+        "Letter",
+        "Yield",
+        "Goodbye",
+        "Check-Out",
+        "RoomTypes Report",
+        "RoomNo Report",
+        "RoomStatus Report",
+        "Arrivals Report",
+        "In-House Report",
+        "Departures Report",
+        "Groups Report",
+        "Hall Days Report",
+        "Hall Time Report",
+        "Ware Report",
+        "Rates Report",
+        "Occupancy Report",
+        "Leads Report",
+        "afExtraHallPlan1",
+        "afExtraHallPlan2",
+        "afExtraHallPlan3",
+        "afExtraHallPlan4",
+        "afExtraHallPlan4",
+        "Quick SMS",
+        "All SMS",
+        "SMS template",
+        "Dummy",
+        "Allow Climbing Schedule overbooking",
+        "No Credit On Reservation",
+        "Allow Hall booking in the past",
+        "Show rooms in all hotels",
+        "Change Course max pax",
+        "Project Code",
+        "Campaign Code",
+        "Room type plan open/close OTA Channels",
+        "Allow ware overbooking"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    case ppVendrix: {
+        static const char* const names[] = {
+        "Sales",
+        "Invoices",
+        "Invoice",
+        "Rooms",
+        "Reservation",
+        "Tables",
+        "Table",
+        "Exchange",
+        "Settlement Report",
+        "Turnover Report",
+        "Bill Nr Report",
+        "Transactions Report",
+        "Inhouse debtor Report",
+        "Stock Report",
+        "Bank/Giro",
+        "Reprint",
+        "Bill Copy",
+        "Prebill",
+        "Statement",
+        "Bill",
+        "Checkout",
+        "Kitchen",
+        "Batch/PreCharge",
+        "Auto Deposit",
+        "Not charged",
+        "Open Tray",
+        "Gift Certificate",
+        "Cancel",
+        "Delete",
+        "Gift Certificate Report",
+        "Cash Box Report",
+        "Checkout Batch",
+        "Checkout Owner Batch",
+        "Discount",
+        "Digital reports",
+        "Account Receivable",
+        "Dummy",
+        "No Credit On Folio",
+        "Project Code",
+        "Ledger&Voucher payment"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    case ppHotelSetup: {
+        static const char* const names[] = {
+        "Basic",
+        "Cancel",
+        "Departments",
+        "Cust. types",
+        "Sort types",
+        "Printer Setup",
+        "Splitbills",
+        "Vat",
+        "Products",
+        "ZipCodes",
+        "Notes",
+        "Rooms",
+        "Halls",
+        "Online",
+        "Basic Report",
+        "Cancel Report",
+        "Daily Profiles Report",
+        "Department Report",
+        "Segments Report",
+        "P.O.S Report",
+        "Guest Types Report",
+        "Purpose Report",
+        "SplitBills Report",
+        "VAT Report",
+        "Rooms Report",
+        "Halls Report",
+        "Letter Templates",
+        "Digital reports",
+        "Dummy",
+        "Bw Tier Level Setup",
+        "GDPR Setup",
+        "System SMS Setup",
+        "Alt. allocation",
+        "Summerhouse portal"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    case ppManagement: {
+        static const char* const names[] = {
+        "Accounts",
+        "AccountGroups",
+        "WareGroups",
+        "Packets",
+        "Products",
+        "Allotment",
+        "Internet",
+        "Budget",
+        "Yieldfilter",
+        "Staff",
+        "Translations",
+        "Currency",
+        "Accounts Report",
+        "WareGroups Report",
+        "Packet Report",
+        "Product Report",
+        "Allotment Report",
+        "Internet Report",
+        "Budget Report",
+        "Rev/Par Report",
+        "Staff Report",
+        "Order intake Report",
+        "Currencies Report",
+        "Accounts Setup Report",
+        "Digital reports",
+        "Schedule",
+        "Dummy",
+        "Rate Level",
+        "Overbooking",
+        "Overbooking Reset",
+        "Categories",
+        "SMS Report",
+        "Rate Intelligence",
+        "Update Year/Day",
+        "Base Price"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    case ppReports: {
+        static const char* const names[] = {
+        "Arrivals",
+        "In-House",
+        "Departures",
+        "Arrangement",
+        "Namelists",
+        "House Keeping",
+        "Todo",
+        "Provision",
+        "Financials",
+        "Control",
+        "Statistics",
+        "Night Rep",
+        "Letters",
+        "Statistics Pro",
+        "Digital reports",
+        "Fire warning",
+        "Zavu Vizidiv",
+        "Dummy",
+        "Worklist"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    case ppSelector: {
+        static const char* const names[] = {
+        "Execute Booking",
+        "Execute Vendrix",
+        "Execute Marketing",
+        "Execute Management",
+        "Execute Hotel Setup",
+        "Execute Reports",
+        "Execute NightAudit",
+        "Execute New Version",
+        "Dummy"};
+        return Name(names, std::size(names), AAreaFunctionNumber);
+    }
+    default: return {};
+    }
+}
+
+int TPersonelAccessFX::SelectMaxAreaFunctionNumber(TProgramPart AAreaNumber, int AUserID)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonelAccessFX.SelectMaxAreaFunctionNumber*/SELECT Max(AreaFunctionNumber) AS"
+                                " MaxAreaNumber FROM PersonelAccess WHERE AreaNumber = :Area AND UserIdNumber = :User"));
+    q.CommandParams().Set(QStringLiteral("Area"), int(AAreaNumber));
+    q.CommandParams().Set(QStringLiteral("User"), AUserID);
+    q.Open();
+    return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
+}
+
+TAccessLevel TPersonelAccessFX::CheckAccessCustomerForm(TChosenType aGuestType) const
+{
+    int function = 0; // Guest
+    switch (aGuestType) {
+    case ctContactPerson: function = 1; break;
+    case ctCompany: function = 2; break;
+    case ctCompanyCorp: function = 3; break;
+    case ctAgency: function = 4; break;
+    case ctAgencyCorp: function = 5; break;
+    case ctAgent: function = 6; break;
+    case ctSalesChannel: function = 7; break;
+    default: break;
+    }
+    return HasAccess(function, ppMarketing);
+}
+
 namespace TMasterLogin {
 
 void Configure(const QString& AName, const QString& APasswordHash)

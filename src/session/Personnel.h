@@ -5,6 +5,7 @@
 #include "core/SystemCL.h"
 #include "session/LoginInfo.h"
 #include "session/PersonnelFX.h"
+#include "types/ChosenType.h"
 
 #include <QDate>
 #include <QHash>
@@ -31,6 +32,14 @@ public:
     // hotel customer AHotelId. False, with the user's rights untouched, when there
     // is nothing to copy: a user without rows would have every right.
     static bool CopyDefault(TDbState* AState, int AId, int AHotelId);
+
+    // The caption of a function of an area as the rights set-up lists it; empty for
+    // an area without a list or a number outside it.
+    static QString GetAreaFunctionName(int AAreaFunctionNumber, TProgramPart AAreaNumber);
+    // The highest function number the user has a row for in the area; -1 when none.
+    static int SelectMaxAreaFunctionNumber(TProgramPart AAreaNumber, int AUserID);
+    // The right to the customer card of the kind (rights loaded last: the user's).
+    TAccessLevel CheckAccessCustomerForm(TChosenType aGuestType) const;
 
 private:
     int FUserIdNumber = -1;

@@ -10,7 +10,7 @@ namespace {
 const QString kSelectUserForLogin = QStringLiteral(
     "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash,"
     " P.PasswordExpireAfter, P.DateOfPassword, P.UserGroup, P.UserTypeNumber, P.FirstName, P.LastName,"
-    " P.LanguageIDPrefered, P.FDI, X.FK_Department AS Pk_Department, D.HotelNumber"
+    " P.LanguageIDPrefered, P.FDI, P.EnableTimeRegistration, X.FK_Department AS Pk_Department, D.HotelNumber"
     " FROM Personel P LEFT JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
     " LEFT JOIN Departments D ON D.PK_Department = X.FK_Department"
     " WHERE COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"
@@ -51,6 +51,7 @@ const QStringList& TPersonnelFX::LoginColumns()
         QStringLiteral("PinCodeHash"),    QStringLiteral("PasswordExpireAfter"), QStringLiteral("DateOfPassword"),
         QStringLiteral("UserGroup"),      QStringLiteral("UserTypeNumber"),     QStringLiteral("FirstName"),
         QStringLiteral("LastName"),       QStringLiteral("LanguageIDPrefered"), QStringLiteral("FDI"),
+        QStringLiteral("EnableTimeRegistration"),
         QStringLiteral("Pk_Department"),  QStringLiteral("HotelNumber")};
     return columns;
 }
@@ -89,6 +90,32 @@ QString TPersonnelFX::UserIDCodeById(int AUserIDNumber)
     q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
     q.Open();
     return q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
+}
+
+std::optional<int> TPersonnelFX::UserIdOfLoginCard(const QString& ACardString)
+{
+    constexpr int kLoginCardType = 4;
+    if (ACardString.isEmpty())
+        return std::nullopt;
+    TBaseQuery card;
+    card.SetCommand(QStringLiteral("/*TPersonnelFX.CardExist*/SELECT MAX(PK_Card) FROM Card WHERE CardString = :Card"));
+    card.CommandParams().Set(QStringLiteral("Card"), ACardString);
+    card.Open();
+    if (card.Eof() || card.FieldValue(0).isNull())
+        return std::nullopt;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TPersonnelFX.GetUserInfoFromCard*/SELECT MIN(P.UserIDNumber) FROM Personel P"
+        " JOIN PersonnelCardXTab X ON X.UserIDNumber = P.UserIDNumber AND X.LogNumberDelete IS NULL"
+        " JOIN CardTypeXTab T ON T.FK_Card = X.FK_Card"
+        " JOIN CardType C ON C.PK_CardType = T.FK_CardType AND C.Enabled = 1"
+        " WHERE X.FK_Card = :Card AND C.Type = :Type"));
+    q.CommandParams().Set(QStringLiteral("Card"), card.FieldValue(0).toInt());
+    q.CommandParams().Set(QStringLiteral("Type"), kLoginCardType);
+    q.Open();
+    if (q.Eof() || q.FieldValue(0).isNull())
+        return std::nullopt;
+    return q.FieldValue(0).toInt();
 }
 
 int TPersonnelFX::FirstActiveUserOfType(TUserType AUserType)
@@ -135,6 +162,16 @@ bool TPersonnelFX::ChangePassword(TDbState* AState, int AUserIDNumber, const QSt
                                 " DateOfPassword = :Date WHERE UserIDNumber = :Id"));
     q.CommandParams().Set(QStringLiteral("Hash"), AHash);
     q.CommandParams().Set(QStringLiteral("Date"), AState->Dialect().DateParam(ADate));
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    return q.ExecSQL() > 0;
+}
+
+bool TPersonnelFX::SetLanguageID(TDbState* AState, int AUserIDNumber, int ALanguageID)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.SetLanguageID*/UPDATE Personel SET LanguageIDPrefered = :Language"
+                                " WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Language"), ALanguageID);
     q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
     return q.ExecSQL() > 0;
 }

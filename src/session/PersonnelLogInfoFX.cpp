@@ -43,3 +43,10 @@ void TPersonnelLogInfoFX::DeletePersonnelLogInfo(TDbState* AState, int APid, con
     q.CommandParams().Set(QStringLiteral("Terminal"), ATerminalName);
     q.ExecSQL();
 }
+
+void TPersonnelLogInfoFX::DeleteAll(TDbState* AXState)
+{
+    TBaseQuery q(AXState);
+    q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.DeleteAll*/DELETE FROM PersonnelLogInfo"));
+    q.ExecSQL();
+}

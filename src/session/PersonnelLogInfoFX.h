@@ -24,4 +24,6 @@ public:
     static void ChangePersonnelLogInfo(TDbState* AState, int APid, const QString& ATerminalName,
                                        int AOldUserIdNumber, int ANewUserIdNumber);
     static void DeletePersonnelLogInfo(TDbState* AState, int APid, const QString& ATerminalName);
+    // Empties the log (every process, every computer).
+    static void DeleteAll(TDbState* AXState);
 };

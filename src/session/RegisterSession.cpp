@@ -1,7 +1,10 @@
 #include "session/RegisterSession.h"
 
 #include "core/ErrorReport.h"
+#include "core/Translation.h"
 #include "session/LoginSMX.h"
+#include "session/Notification.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace {
@@ -19,8 +22,24 @@ public:
     QString UserIDCode() const override { return SignedInLogin() ? SignedInLogin()->UserName() : QString(); }
     QString FullName() const override { return SignedInLogin() ? SignedInLogin()->FullName() : QString(); }
     QString TerminalName() const override { return GetLoginSMX() ? GetLoginSMX()->Terminal() : QString(); }
-    QDateTime SystemDateTime() const override { return THotelSetupTX::SystemDateTimeGet(); }
-    QString DatabaseVersionNumber() const override { return THotelSetupTX::Setting(hsDatabaseVersionNumber, 0); }
+    // A report is also made when the database cannot be read (that may be the very
+    // fault being reported): the values then fall back instead of losing the report.
+    QDateTime SystemDateTime() const override
+    {
+        try {
+            return THotelSetupTX::SystemDateTimeGet();
+        } catch (const std::exception&) {
+            return QDateTime::currentDateTime();
+        }
+    }
+    QString DatabaseVersionNumber() const override
+    {
+        try {
+            return THotelSetupTX::Setting(hsDatabaseVersionNumber, 0);
+        } catch (const std::exception&) {
+            return QString();
+        }
+    }
 };
 
 } // namespace
@@ -33,4 +52,9 @@ void RegisterSession()
         TLoginSMX* login = SignedInLogin();
         return login ? login->HotelCustomerNumber() : 0;
     });
+    // A swiped login card stands for the user it is assigned to.
+    TLoginSMX::SetDefaultCardResolver(&TPersonnelFX::UserIdOfLoginCard);
+    // Open windows hear of every switch of the user interface's language.
+    TLocalization::SetLanguageChangedHook(
+        [] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });
 }

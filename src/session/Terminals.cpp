@@ -4,6 +4,8 @@
 #include "data/BaseQuery.h"
 #include "data/XState.h"
 
+#include <QStringList>
+
 namespace {
 bool Flag(const QVariant& v, bool ADefault) { return v.isNull() ? ADefault : v.toInt() != 0; }
 } // namespace
@@ -28,6 +30,7 @@ void TTerminalFX::Load()
     q.SetCommand(QStringLiteral(
         "/*TTerminalFX.SelectTruncName*/SELECT TerminalNumber, LTRIM(RTRIM(Name)) AS Name, PaymentBarVisible,"
         " CalendarVisible, LastLoginInfo, TerminateOnce, NightAuditRunning, KeyPuncherNumber, IsTablet, Location,"
+        " TerminateAll,"
         " (SELECT COUNT(*) FROM CashboxTerminalXTab CTX WHERE CTX.FkTerminal = TerminalNumber) AS CashboxCount"
         " FROM Terminals ORDER BY TerminalNumber"));
     q.Open();
@@ -45,6 +48,7 @@ void TTerminalFX::Load()
         r.KeyPuncherNumber = q.FieldByName(QStringLiteral("KeyPuncherNumber")).toString();
         r.IsTablet = q.FieldByName(QStringLiteral("IsTablet"));
         r.Location = q.FieldByName(QStringLiteral("Location")).toString();
+        r.TerminateAll = q.FieldByName(QStringLiteral("TerminateAll"));
         r.CashboxCount = q.FieldByName(QStringLiteral("CashboxCount")).toInt();
         FRows.push_back(std::move(r));
     }
@@ -142,6 +146,30 @@ bool TTerminalFX::SetNightAuditRunning(TDbState* AState, const QString& ATermina
     }
 }
 
+bool TTerminalFX::GotoTerminateAll()
+{
+    Load();
+    for (size_t i = 0; i < FRows.size(); ++i)
+        if (Flag(FRows[i].TerminateAll, false)) {
+            FCurrent = int(i);
+            return true;
+        }
+    return false;
+}
+
+int TTerminalFX::ConnectTerminal(TDbState* AState, const QString& ATerminalName, bool ATerminateOnce)
+{
+    TBaseQuery q(AState);
+    if (ATerminateOnce)
+        q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/UPDATE Terminals SET TerminateOnce = 0"));
+    else {
+        q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/INSERT INTO Terminals (Name, NightAuditRunning)"
+                                    " VALUES (:Name, 0)"));
+        q.CommandParams().Set(QStringLiteral("Name"), ATerminalName);
+    }
+    return q.ExecSQL();
+}
+
 void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
 {
     TTerminalFX& shared = Shared();
@@ -149,17 +177,56 @@ void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
     if (known && !Flag(shared.Current()->TerminateOnce, false))
         return;
     TXStateGuard work(QStringLiteral("TTerminalFX.Create for Terminal"));
-    TBaseQuery q(work.State());
-    if (known)
-        q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/UPDATE Terminals SET TerminateOnce = 0"));
-    else {
-        q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/INSERT INTO Terminals (Name, NightAuditRunning)"
-                                    " VALUES (:Name, 0)"));
-        q.CommandParams().Set(QStringLiteral("Name"), ATerminalName);
-    }
-    q.ExecSQL();
-    work.Commit();
+    if (ConnectTerminal(work.State(), ATerminalName, known) > 0)
+        work.Commit();
     shared.Refresh();
+}
+
+bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool aIsTabletNew,
+                                           bool aIsTabletOld, bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld,
+                                           bool aCalendarVisibleNew, bool aCalendarVisibleOld)
+{
+    // Only the switches the user changed, so that a change made meanwhile at
+    // another workstation to another switch is kept.
+    QStringList sets;
+    if (aIsTabletNew != aIsTabletOld)
+        sets << QStringLiteral("IsTablet = :IsTablet");
+    if (aPaymentBarVisibleNew != aPaymentBarVisibleOld)
+        sets << QStringLiteral("PaymentBarVisible = :PaymentBarVisible");
+    if (aCalendarVisibleNew != aCalendarVisibleOld)
+        sets << QStringLiteral("CalendarVisible = :CalendarVisible");
+    if (sets.isEmpty())
+        return false;
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TTerminalFX.UpdateTerminalProperties*/UPDATE Terminals SET %1"
+                                " WHERE UPPER(TRIM(Name)) = :Name")
+                     .arg(sets.join(QStringLiteral(", "))));
+    if (aIsTabletNew != aIsTabletOld)
+        q.CommandParams().Set(QStringLiteral("IsTablet"), int(aIsTabletNew));
+    if (aPaymentBarVisibleNew != aPaymentBarVisibleOld)
+        q.CommandParams().Set(QStringLiteral("PaymentBarVisible"), int(aPaymentBarVisibleNew));
+    if (aCalendarVisibleNew != aCalendarVisibleOld)
+        q.CommandParams().Set(QStringLiteral("CalendarVisible"), int(aCalendarVisibleNew));
+    q.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
+    return q.ExecSQL() > 0;
+}
+
+QList<QVariantMap> TTerminalFX::Select4Edit()
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TTerminalFX.Select4Edit*/SELECT Terminals.*,"
+        " (SELECT COUNT(*) FROM CashboxTerminalXTab CTX WHERE CTX.FkTerminal = Terminals.TerminalNumber) AS CashboxCount"
+        " FROM Terminals ORDER BY TerminalNumber"));
+    q.Open();
+    QList<QVariantMap> rows;
+    for (; !q.Eof(); q.Next()) {
+        QVariantMap row;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            row.insert(q.FieldDefs(i).Name, q.FieldValue(i));
+        rows << row;
+    }
+    return rows;
 }
 
 QString TTerminalFX::LastLoginInfo(const QString& ATerminalName)

@@ -4,7 +4,9 @@
 // night audit running and the termination flags.
 
 #include <QString>
+#include <QList>
 #include <QVariant>
+#include <QVariantMap>
 #include <vector>
 
 class TDbState;
@@ -14,7 +16,7 @@ public:
     struct TRow {
         int TerminalNumber = 0;
         QString Name; // trimmed
-        QVariant IsTablet, PaymentBarVisible, CalendarVisible, TerminateOnce, NightAuditRunning;
+        QVariant IsTablet, PaymentBarVisible, CalendarVisible, TerminateOnce, NightAuditRunning, TerminateAll;
         QString KeyPuncherNumber;
         QString LastLoginInfo;
         QString Location;
@@ -43,8 +45,23 @@ public:
     // -1 for an unknown terminal or a value that is no number.
     static int GetKeyPuncherFromName(const QString& ATerminalName);
     static bool SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool Running);
+    // Moves to the first terminal asked to close all modules; False when none is.
+    bool GotoTerminateAll();
     // Adds this workstation when missing and answers a pending close-once request.
     static void RegisterTerminal(const QString& ATerminalName);
+    // With ATerminateOnce: clears the close-once request of every terminal;
+    // otherwise adds the terminal (night audit not running). The number of rows
+    // changed.
+    static int ConnectTerminal(TDbState* AState, const QString& ATerminalName, bool ATerminateOnce);
+    // Writes the tablet, payment-bar and calendar switches of the terminal, each
+    // only where the new value differs from the old one; False when nothing was
+    // written.
+    static bool UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool aIsTabletNew,
+                                         bool aIsTabletOld, bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld,
+                                         bool aCalendarVisibleNew, bool aCalendarVisibleOld);
+    // Every column of every terminal, with the number of its cash boxes
+    // (CashboxCount), by terminal number: the rows the output-rule set-up edits.
+    static QList<QVariantMap> Select4Edit();
     // The last login noted for the terminal (name compared trimmed, ignoring
     // case), read from the database; empty when none.
     static QString LastLoginInfo(const QString& ATerminalName);

@@ -81,4 +81,14 @@ THotelRow ByCustomerNumber(int AHotelCustomerNumber)
     return NoHotel();
 }
 
+QString CountryCode(int ACountryNumber)
+{
+    return Provider("CountryCode")->CountryCode(ACountryNumber);
+}
+
+QString CurrencyCode(int ACountryNumber)
+{
+    return Provider("CurrencyCode")->CurrencyCode(ACountryNumber);
+}
+
 } // namespace THotelList

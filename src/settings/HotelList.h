@@ -17,6 +17,11 @@ struct THotelRow {
     QString Name;           // the hotel's name (LASTNAME)
     QString CompanyNumber;  // the organisation number
     int ColourSetting = 0;
+    QString Address;
+    QString ZipCode;
+    QString City;
+    QString PhoneNumber;
+    int CountryNumber = 0;  // the hotel's country (0 when none)
 };
 
 class IHotelListProvider {
@@ -28,6 +33,10 @@ public:
     virtual QList<THotelRow> LoginHotels() = 0;
     // Forgets the hotel list, so that the next reader sees changed hotel rows.
     virtual void Reset() = 0;
+    // The country code and currency code of a country of the country list; empty
+    // when the country is unknown.
+    virtual QString CountryCode(int ACountryNumber) = 0;
+    virtual QString CurrencyCode(int ACountryNumber) = 0;
 };
 
 namespace THotelList {
@@ -42,4 +51,6 @@ void Reset();
 // a row with CustomerNumber and HotelNumber -1 when the list has none.
 THotelRow ByHotelNumber(int AHotelNumber);
 THotelRow ByCustomerNumber(int AHotelCustomerNumber);
+QString CountryCode(int ACountryNumber);
+QString CurrencyCode(int ACountryNumber);
 } // namespace THotelList

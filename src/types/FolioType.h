@@ -3,6 +3,8 @@
 
 #include "core/EnumSet.h"
 
+#include <QString>
+
 enum TFolioType {
     ftNotDefined,
     ftSales,
@@ -15,3 +17,9 @@ enum TFolioType {
 };
 
 using TFolioTypeSet = TEnumSet<TFolioType>;
+
+// The folio kinds named by the digit codes of a text (settings, a payment ware's
+// automatic check-out): "0" sales, "1" invoice, "2" room, "3" hall (table when
+// ATableFlag is set), "4" table, wherever they stand; other characters are
+// ignored.
+TFolioTypeSet StrToFolioTypeSet(const QString& AText, bool ATableFlag);

@@ -53,6 +53,10 @@ public:
         flags.ForceOnVendrixID = shared.ForceUponOperator();
         flags.OneClickPosting = shared.OneClickPosting();
         flags.OneClickPayment = shared.OneClickPayment();
+        flags.Name = shared.GetAsString(QStringLiteral("Name"));
+        flags.DepartmentNumber = shared.GetAsString(QStringLiteral("DepartmentNumber")).trimmed();
+        if (shared.FieldExists(QStringLiteral("NoteOnFolioOpen")))
+            flags.NoteOnFolioOpen = shared.GetAsBoolean(QStringLiteral("NoteOnFolioOpen"));
         return flags;
     }
     QList<int> HotelNumbersOfUser(int AUserIdNumber) override

@@ -9,6 +9,7 @@
 // costs the same in a list of a thousand wares as in one of a hundred thousand.
 
 #include "types/BooleanFunction.h"
+#include "wares/WareRecord.h"
 #include "wares/WareTL.h"
 #include "schema/fx/BaseWareFX.h"
 
@@ -91,6 +92,104 @@ public:
     // group text (%d %s %d %s); empty when the ware is not in the list.
     QString GetWareCaption(int Id, const QString& ATemplateStr);
 
+    // Payment wares (a Payment above 0, transfer wares and discount-button wares).
+    // The wares offered as payments: at the department (0 or more; the parameter
+    // column PK_Department, prepared once and re-bound by the caller), below 0 at
+    // every department; without the excluded payment types (none excluded: every
+    // payment ware); with a hotel list only payment and transfer wares sold in one
+    // of those hotels; with AActive only active wares.
+    void SelectPayment(int ADepartment, TSetOfPaymentTypes AExclPaymentTypeSet, bool AActive,
+                       const QString& AHotelCSV);
+    // Every active payment or transfer ware once per department that sells it
+    // (column FK_Department).
+    void SelectPaymentForDepartments();
+    // The active payment or transfer wares sold at a department, not of an excluded
+    // type (the set must not be empty) or transfer wares, whose currency is not the
+    // euro, with their hotel's number and name.
+    void SelectAllPaymentWareGroups(TSetOfPaymentTypes AExclPaymentTypeSet);
+    // The active payment wares whose currency is not the euro, with its currency
+    // code; with a department of 0 or more only those sold there.
+    void SelectForNameHotelSetup(int ADepartment, TSetOfPaymentTypes AExclPaymentTypeSet);
+    // Each payment or transfer ware once per hotel with a department linked to it
+    // (column CustomerNumber: the hotel's customer number).
+    void SelectWithHcn();
+    // Transfer wares sold at a department, and wares of the payment type transfer;
+    // the department does not restrict the rows.
+    void SelectWareWithTransferTypes(int aDepartmentNumber);
+    // One row per card type, payment ware and department selling it, with the
+    // hotel's customer number (see LocateCreditCardExt).
+    void SelectCreditCard();
+
+    // Fills the record from the ware's row of this opened payment list, the list's
+    // filter set aside; false, with only the record's WareNumber (0) changed, when
+    // the list does not hold the ware. A currency ware's price is 100, and its
+    // country the ware's when above 0 (else -1).
+    bool GetPaymentInfo(int AWareNumber, TWareRecord& AWareRecord, QString& ANote);
+    // On the credit-card list: positions on the payment ware for a card type
+    // reported by the card terminal, preferring the card type's own ware at the
+    // department, then at the hotel, then (without bookkeeping per hotel) anywhere;
+    // then the generic card type 99; then the entry's payment ware itself.
+    bool LocateCreditCardExt(int ACardTypeNumber, int APaymentWareNumber, int DepartmentId, int HotelId);
+    // The payment type of a ware, also of a deleted one; ptNotDefined when unknown.
+    static TPaymentType GetPaymentType(int AWareNumber);
+
+    // Payment lists. Every active payment ware.
+    static TWareFX& SharedPayment();
+    // Every payment ware, deleted ones too; opened again when closed.
+    static TWareFX& SharedPaymentInclDeleted();
+    // The same for one hotel list; selected again when the hotel list changes.
+    static TWareFX& PaymentInclDeleted(const QString& AHotelCSV);
+    // The payments of one department, without sale, deposit and no-credit wares.
+    // Not opened: the caller sets PK_Department and opens it.
+    static TWareFX& DepartmentPaymentList();
+    // The active account-receivable payment wares.
+    static TWareFX& SharedAccountReceivable();
+    static TWareFX& SharedCreditCard();
+
+    // Fee, provision, gift-certificate, tax-group and bonus wares. An empty fee or
+    // provision selection leaves the query closed reading a null ware: WareNumber
+    // -1, Price 0, WareGroupNumber -1 (provisions also an empty WareName, SortNumber
+    // -1 and WaregroupsSortNumber -1).
+    // The active wares of groups of the kind; with a sort number above 0 only that one.
+    void SelectByWaregroupTypeAndSort(TWareGroupType AWareGroupType, int ASortNumber);
+    // The active fee ware of that sort number (1 cancellation, 3 invoice, 4
+    // environment, 6 credit-card fee, 7 service charge), opened; else the null ware.
+    void OpenFee(int ASortNumber);
+    static TWareFX& SharedFee();
+    void SelectCancellationFee();
+    static TWareFX& SharedCancellationFee();
+    // One row per active ware of the group kind (of those ware types; every type
+    // for the empty set) and department selling it, with the hotel's customer
+    // number and name.
+    void SelectByWaregroupTypeForHotels(TWareGroupType AWareGroupType, TWareTypeWareSet AWareTypeWareSet);
+    void OpenProvision(TWareTypeWareSet AWareTypeWareSet);
+    // The discount wares per hotel (FindByHcn positions on a hotel).
+    static TWareFX& SharedProvision();
+    // Every provision ware per hotel.
+    static TWareFX& SharedProvisionAll();
+    // Disabled while discounts are not posted as net prices; illegal when there is
+    // no discount ware; else enabled.
+    static TWareDiscountStatus WareDiscountStatus();
+    void SelectOnlyGiftCertificateWare();
+    // Every ware with a gift-token type, deleted ones too; opened again when closed.
+    static TWareFX& SharedGiftCertificate();
+    // Every ware with the VAT group of its result account.
+    void SelectTaxGroup();
+    static TWareFX& SharedTaxGroup();
+    // The ware number of the bonus payment ware.
+    static int GetBonusSystemPaymentId();
+    // On a list positioned on a ware: the ware's own bonus points when above 0,
+    // else its price, times the pieces (and the ratio for the price).
+    TCurrency GetBonusPointsPlusTotal(int APieces, TCurrency ABonusPointRatio) const;
+    // The ware's minus points times the pieces; 0 when it has none above 0.
+    TCurrency GetBonusPointsMinusTotal(int APieces) const;
+    // Whether the ware has been posted on a folio that has a card (the list of its
+    // group is read again only when the group changes).
+    static bool GetUsedInBonusSystem(int AWareGroupNumber, int AWareNumber);
+    // Per ware of the group criterion WareGroupNumber: the count of its lines on
+    // folios with a card.
+    void SelectUsedInBonusSystem();
+
     // Single-ware lookups, each on a query of its own (on AState where given, else
     // on the read-only state).
     static bool ExistsWareNumber(TDbState* AState, int AWareNumber);
@@ -127,8 +226,17 @@ private:
     bool MoveTo(TRowIndex& AIndex, const QString& AColumn, const QString& AKey);
     // Adds a parameter column named ANewName of the type of AExisting.
     void AddParamColumn(const QString& AExisting, const QString& ANewName);
+    // A process-wide list selected once by ASelect and opened on every call when it
+    // is closed.
+    static TWareFX& ReopenedList(const QString& AName, void (*ASelect)(TWareFX&));
+    // Closes the query and sets the criteria Properties reads back as the null ware.
+    void SetNullWare(bool AProvision);
 
     std::unique_ptr<TRowIndex> FNumberIndex;
     std::unique_ptr<TRowIndex> FBarcodeIndex;
     std::unique_ptr<TRowIndex> FHcnIndex;
 };
+
+// Whether bonus points are earned on discounted lines: the bonus system, the bonus
+// card system and bonus with discount all switched on. Read once per process.
+bool IsBonusWithDiscount();

@@ -15,6 +15,11 @@ TWareGroupType WareGroupTypeOf(int AValue, TWareGroupType AOther)
     return AValue >= wgtware && AValue <= wgtNotDefined ? static_cast<TWareGroupType>(AValue) : AOther;
 }
 
+TPaymentType PaymentTypeOf(int AValue, TPaymentType AOther)
+{
+    return AValue >= ptNotDefined && AValue <= ptBonus ? static_cast<TPaymentType>(AValue) : AOther;
+}
+
 QString FromSetOfToStr(TSetOfPaymentTypes ASet)
 {
     return EnumSetToCSV(ASet, ptNotDefined, ptBonus);

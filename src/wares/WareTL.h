@@ -45,6 +45,7 @@ constexpr TWareGroupTypeSet ProductWareGroupTypes()
 // A stored kind number as the enumeration; a number outside it gives AOther.
 TWareTypeWare WareTypeWareOf(int AValue, TWareTypeWare AOther = wtWare);
 TWareGroupType WareGroupTypeOf(int AValue, TWareGroupType AOther = wgtware);
+TPaymentType PaymentTypeOf(int AValue, TPaymentType AOther = ptNotDefined);
 
 // The members as ascending ordinals joined by "," ("" for the empty set).
 QString FromSetOfToStr(TSetOfPaymentTypes ASet);

@@ -241,7 +241,7 @@ TEST(Catalogue, ColumnsPerFieldType)
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
         {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1400}, {ftBoolean, 377},
-        {ftFloat, 28},     {ftBCD, 123},      {ftDate, 2},       {ftTime, 2},
+        {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
         {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
     EXPECT_EQ(columns, expected);
@@ -306,7 +306,8 @@ TEST(Catalogue, EveryEntryFollowsTheRulesOfItsKind)
         // Add would merge a repeated name into the first entry.
         EXPECT_EQ(names.size(), def.Count()) << def.TableName.toStdString();
     }
-    EXPECT_EQ(currencyColumns, 123);
+    // Transactions.PriceOverwrite is money.
+    EXPECT_EQ(currencyColumns, 124);
 }
 
 // A lookup column takes its type and size from the column it shows.

@@ -12,6 +12,7 @@
 #include "schema/RDBFX.h"
 #include "schema/fx/BaseCategoryGroupTypeFX.h"
 #include "schema/fx/BaseGTB_TableFX.h"
+#include "schema/defs/TransactionsDef.h"
 #include "schema/fx/BaseWareBillSortTypesXTabFX.h"
 
 #include <QDate>
@@ -216,7 +217,10 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
                                 "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_CASELESS_TEXT",
                                 "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS",
-                                "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS"}));
+                                "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
+                                "MIGRATION0013_INET_CUSTOMER_PASSWORDS",
+                                "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
+                                "MIGRATION0019_COLUMN_WIDENINGS"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -471,4 +475,40 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseComparesItsTextWithoutRegardToCase)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName = 'ÅRHUS'"), 1);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes WHERE CityName > 'AB' ORDER BY CityName"), "Århus");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZipCodes WHERE CityName LIKE 'AAL%'"), 1);
+}
+
+TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexesPostings)
+{
+    // Transactions as older databases have it: the amount a float.
+    QString oldTable = db.Dialect().CreateTableSQL(OrvantaDef().Transactions());
+    ASSERT_TRUE(oldTable.contains("PriceOverwrite NUMERIC(19,4)"));
+    oldTable.replace("PriceOverwrite NUMERIC(19,4)", TTestDatabase::UsePostgres() ? "PriceOverwrite DOUBLE PRECISION"
+                                                                                   : "PriceOverwrite REAL");
+    if (TTestDatabase::UsePostgres())
+        db.Exec(db.Dialect().TextTypeSetupSQL());
+    db.Exec(oldTable);
+    db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber, FolioNumber,"
+            " GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
+            " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber) VALUES (1, 0,"
+            " CURRENT_TIMESTAMP, 1, 1, 1, 7, 0, 7, 0, 1, 12.34565, CURRENT_TIMESTAMP, 1, 'x', 1, 1)");
+
+    TDatabaseSchema::Update();
+    if (TTestDatabase::UsePostgres())
+        EXPECT_EQ(Text("SELECT data_type FROM information_schema.columns WHERE table_name = 'transactions'"
+                       " AND column_name = 'priceoverwrite'"),
+                  "numeric");
+    else
+        EXPECT_TRUE(Text("SELECT sql FROM sqlite_schema WHERE name = 'Transactions'").contains("PriceOverwrite NUMERIC(19,4)"));
+    QSqlQuery amount = db.Exec("SELECT PriceOverwrite FROM Transactions");
+    ASSERT_TRUE(amount.next());
+    EXPECT_EQ(TCurrency::VarToCurrencyDef(amount.value(0), {}).ToString(), QStringLiteral("12.3457"));
+    TBaseQuery indexes(TXState::GetDefaultState());
+    indexes.SetCommand(TXState::GetDefaultState()->Dialect().IndexListSQL());
+    indexes.Open();
+    QSet<QString> names;
+    for (indexes.First(); !indexes.Eof(); indexes.Next())
+        names.insert(indexes.FieldByName("IndexName").toString().toLower());
+    for (const char* name : {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn",
+                             "ix_transactions_datestamp"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 }

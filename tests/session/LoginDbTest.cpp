@@ -220,6 +220,208 @@ TEST_F(Login, TrustedPathsMasterImpersonationAndTheLastLogin)
     SetGlobalLog(nullptr);
 }
 
+TEST_F(Login, AUserLoggedInByTheProgramFindsItsDepartmentInTheDepartmentList)
+{
+    // A night user linked to no department, and the linked one: each logs in to the
+    // hotel's auto-charge department, which the user need not be linked to.
+    AddUser(106, "NIGHTLESS", QString(), utAutoNight, {});
+    struct TCase {
+        const char* What;
+        int User;
+        int Hotel;
+        bool SecondHotelCharges; // the auto-charge department is the second hotel's
+        TLoginError Expected;
+        int Department; // 1: the first hotel's, 2: the second's
+    };
+    const TCase cases[] = {
+        {"no links, first hotel", 106, 1, false, erNone, 1},
+        {"no links, second hotel", 106, 2, true, erNone, 2},
+        {"no links, any hotel", 106, -1, true, erNone, 2},
+        {"linked, department it is not linked to", 105, 2, true, erNone, 2},
+        {"ordinary user", 100, 1, false, erInvalidLogin, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        db.Exec(QStringLiteral("UPDATE Departments SET Autocharge = CASE WHEN PK_Department = %1 THEN 1 ELSE 0 END")
+                    .arg(c.SecondHotelCharges ? dep2 : dep1));
+        TLoginSMX login;
+        ASSERT_EQ(login.LoginByUserIdNumber(c.User, c.Hotel), c.Expected);
+        if (c.Expected != erNone)
+            continue;
+        EXPECT_EQ(login.UserIDNumber(), c.User);
+        EXPECT_EQ(login.PK_Department(), c.Department == 1 ? dep1 : dep2);
+        EXPECT_EQ(login.HotelNumber(), c.Department);
+    }
+    TLoginSMX login;
+    db.Exec(QStringLiteral("UPDATE Departments SET Autocharge = 0"));
+    db.Exec(QStringLiteral("UPDATE Personel SET ActivePerson = 0 WHERE UserIDNumber = 105"));
+    EXPECT_EQ(login.SystemLogin(utAutoNight, 1), erNone) << "the night user without links";
+    EXPECT_EQ(login.UserIDNumber(), 106);
+    EXPECT_EQ(login.PK_Department(), dep1);
+}
+
+TEST_F(Login, ACardLogsInTheUserItIsAssignedToAsALoginCard)
+{
+    // The card register as the key-card area keeps it: a login type, a disabled
+    // login type, a bonus type; cards linked to users or not.
+    db.Exec("INSERT INTO CardType (Name, Type, Enabled) VALUES ('Login', 4, 1)");
+    const int loginType = Scalar("SELECT MAX(PK_CardType) FROM CardType");
+    db.Exec("INSERT INTO CardType (Name, Type, Enabled) VALUES ('Old login', 4, 0)");
+    const int disabledType = Scalar("SELECT MAX(PK_CardType) FROM CardType");
+    db.Exec("INSERT INTO CardType (Name, Type, Enabled) VALUES ('Bonus', 2, 1)");
+    const int bonusType = Scalar("SELECT MAX(PK_CardType) FROM CardType");
+    const auto addCard = [&](const char* string, int type, int user, bool unlinked) {
+        db.Exec(QStringLiteral("INSERT INTO Card (CardString, LogNumber) VALUES ('%1', 1)").arg(string));
+        const int card = Scalar("SELECT MAX(PK_Card) FROM Card");
+        db.Exec(QStringLiteral("INSERT INTO CardTypeXTab (FK_Card, FK_CardType) VALUES (%1, %2)").arg(card).arg(type));
+        if (user > 0)
+            db.Exec(QStringLiteral("INSERT INTO PersonnelCardXTab (FK_Card, LogNumberCreate, LogNumberDelete,"
+                                   " UserIDNumber) VALUES (%1, 1, %2, %3)")
+                        .arg(card)
+                        .arg(unlinked ? QStringLiteral("2") : QStringLiteral("NULL"))
+                        .arg(user));
+    };
+    db.Exec("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('TILL-9', 0)");
+    addCard("1001", loginType, 100, false);
+    addCard("1002", loginType, 0, false);
+    addCard("1003", loginType, 100, true);
+    addCard("1004", bonusType, 100, false);
+    addCard("1005", disabledType, 100, false);
+    addCard("1006", loginType, 100, false);
+    addCard("1006", loginType, 0, false); // issued again: the newest card counts
+
+    struct TCase {
+        const char* Card;
+        const char* What;
+        TLoginError Expected;
+    };
+    const TCase cases[] = {
+        {"1001", "assigned login card", erNone},
+        {"1002", "card nobody holds", erInvalidLogin},
+        {"1003", "card taken back", erInvalidLogin},
+        {"1004", "a bonus card of the user", erInvalidLogin},
+        {"1005", "a card of a disabled login type", erInvalidLogin},
+        {"1006", "a string issued again to nobody", erInvalidLogin},
+        {"9999", "card not in the register", erInvalidLogin},
+        {"", "empty read", erInvalidLogin},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TLoginSMX login; // the resolver installed at start
+        login.SetTerminal("TILL-9");
+        ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+        login.Logout();
+        EXPECT_EQ(login.LoginViaCard(afExecVendrix, c.Card), c.Expected);
+        EXPECT_EQ(login.SignedIn(), c.Expected == erNone);
+        if (c.Expected == erNone) {
+            EXPECT_EQ(login.UserIDNumber(), 100);
+            EXPECT_EQ(login.PK_Department(), dep1);
+        }
+    }
+}
+
+TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
+{
+    db.Exec(QStringLiteral("UPDATE Departments SET DepartmentNumber = 'B', NoteOnFolioOpen = 0 WHERE PK_Department = %1")
+                .arg(dep1));
+    db.Exec(QStringLiteral("UPDATE Departments SET NoteOnFolioOpen = 1 WHERE PK_Department = %1").arg(dep2));
+    db.Exec("UPDATE Personel SET EnableTimeRegistration = 1 WHERE UserIDNumber IN (100, 104)");
+    const QString bar = [&] {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT Name FROM Departments WHERE PK_Department = %1").arg(dep1));
+        return q.next() ? q.value(0).toString() : QString();
+    }();
+    TLoginSMX login;
+    const std::pair<const char*, std::function<void()>> guarded[] = {
+        {"department name", [&] { login.DepartmentName(); }},
+        {"password expiry date", [&] { login.Expires(); }},
+        {"password expiry in days", [&] { login.ExpiresIn(); }},
+    };
+    for (const auto& [text, read] : guarded) {
+        try {
+            read();
+            ADD_FAILURE() << text << " read while nobody is logged in";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Trying to read critical property %1 value while not logged in.")
+                                       .arg(QString::fromLatin1(text)));
+        }
+    }
+    EXPECT_FALSE(login.EnableTimeRegistration());
+    EXPECT_TRUE(login.NoteOnFolioOpen()) << "no department: nothing switched off";
+
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1, 5), erNone);
+    EXPECT_EQ(login.DepartmentName(), bar);
+    EXPECT_EQ(login.DepartmentNumber(), "B");
+    EXPECT_FALSE(login.NoteOnFolioOpen());
+    EXPECT_TRUE(login.EnableTimeRegistration());
+    EXPECT_EQ(login.LoggedInProjectNumberPK(), 5);
+    EXPECT_EQ(login.ExpiresIn(), 999) << "no expiry recorded yet";
+
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep2, 2), erNone);
+    EXPECT_EQ(login.DepartmentName(), "Bar");
+    EXPECT_EQ(login.DepartmentNumber(), "");
+    EXPECT_TRUE(login.NoteOnFolioOpen());
+    EXPECT_EQ(login.LoggedInProjectNumberPK(), 0);
+
+    ASSERT_EQ(login.Login(afExecVendrix, "MASTERXX", "m@ster-Key", dep1, 1), erNone);
+    EXPECT_FALSE(login.EnableTimeRegistration()) << "never for the master";
+    login.Logout();
+    EXPECT_FALSE(login.EnableTimeRegistration());
+}
+
+TEST_F(Login, TheCashBoxOfTheTerminalInTheHotelElseOfTheUserInTheDepartment)
+{
+    db.Exec("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('TILL-5', 0)");
+    const int till = Scalar("SELECT TerminalNumber FROM Terminals WHERE Name = 'TILL-5'");
+    TTerminalFX::Shared().Refresh();
+    const auto addBox = [&](const char* name, int hotelCustomer, int department) {
+        db.Exec(QStringLiteral("INSERT INTO CashBox (Name, FK_CustomerHotel, FK_Department) VALUES ('%1', %2, %3)")
+                    .arg(QString::fromLatin1(name))
+                    .arg(hotelCustomer)
+                    .arg(department));
+        return Scalar("SELECT MAX(PK_CashBox) FROM CashBox");
+    };
+    const int front = addBox("Front", 1, dep1);
+    const int back = addBox("Back", 1, dep1);
+    const int harbour = addBox("Harbour", 20, dep2);
+    struct TCase {
+        const char* What;
+        bool Sweden;
+        QList<int> OfTerminal;
+        QList<int> OfUser;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {"no Swedish fiscal printer", false, {front}, {}, -1},
+        {"the terminal's cash box", true, {front}, {back}, front},
+        {"two at the terminal", true, {front, back}, {back}, -1},
+        {"none at the terminal in this hotel: the user's", true, {harbour}, {back}, back},
+        {"two of the user", true, {}, {front, back}, -1},
+        {"the user's of another department", true, {}, {harbour}, -1},
+        {"none", true, {}, {}, -1},
+    };
+    TLoginSMX login;
+    login.SetTerminal("TILL-5");
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    for (const TCase& c : cases) {
+        db.Exec("DELETE FROM CashBoxTerminalXTab");
+        db.Exec("DELETE FROM CashBoxPersonelXTab");
+        for (int box : c.OfTerminal)
+            db.Exec(QStringLiteral("INSERT INTO CashBoxTerminalXTab (FkCashBox, FkTerminal) VALUES (%1, %2)").arg(box).arg(till));
+        for (int box : c.OfUser)
+            db.Exec(QStringLiteral("INSERT INTO CashBoxPersonelXTab (FK_CashBox, FK_Personel) VALUES (%1, 100)").arg(box));
+        THotelSetupTX::SetSettingBool(hsFiscalPrinterSweden, c.Sweden, 0);
+        EXPECT_EQ(login.GetCashBox(), c.Expected) << c.What;
+    }
+    login.SetTerminal("NOWHERE");
+    EXPECT_EQ(login.GetCashBox(), -1) << "a terminal that is not registered";
+
+    login.UpdateCashDeskId(harbour);
+    EXPECT_EQ(login.CashBoxName(), "Harbour");
+    login.UpdateCashDeskId(-1);
+    login.Logout();
+    EXPECT_EQ(login.CashBoxName(), "") << "no cash box: no error while logged out";
+}
+
 TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
 {
     TRecordingLog log;
@@ -436,7 +638,10 @@ TEST_F(Login, CommandLineOptions)
     EXPECT_EQ(hotel, 1);
     EXPECT_EQ(THotelSMX::HotelName(2), "Harbour");
     EXPECT_EQ(THotelSMX::HotelName(9), "");
+    EXPECT_EQ(THotelSMX::HotelName(9, true), "Hotel") << "one property: the hotel name setting";
+    THotelSetupTX::SetSettingInt(hsCentralBookingType, 7, 0); // several properties in one database
     EXPECT_EQ(THotelSMX::HotelName(9, true), "Hotel / Harbour");
+    THotelSetupTX::SetSettingInt(hsCentralBookingType, 0, 0);
     EXPECT_EQ(THotelSMX::CustomerNumberFromHotelNumber(2), 20);
     EXPECT_EQ(THotelSMX::HotelNumberByCustomerNumber(20), 2);
 

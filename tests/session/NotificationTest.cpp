@@ -1,8 +1,9 @@
 // The broadcaster's order of delivery, its stop flag and a failing subscriber; the
 // login record's memory of previous values; whole-number hotel lists.
 
+#include "core/ErrorReport.h"
 #include "core/OrvantaException.h"
-#include "session/Hotels.h"
+#include "session/HotelSelect.h"
 #include "session/LoginInfo.h"
 #include "session/Notification.h"
 #include "support/RecordingLog.h"
@@ -28,6 +29,29 @@ public:
 private:
     QString FName;
     QStringList& FTrail;
+};
+
+// A subscriber whose handler removes another one.
+class TRemover : public TSub {
+public:
+    using TSub::TSub;
+    void NotifyHandler(void* s, TNotificationType t, void* d, bool& AStop) override
+    {
+        TSub::NotifyHandler(s, t, d, AStop);
+        if (Victim)
+            GetNotificationSMX()->Remove(Victim);
+    }
+    TNotifyObject* Victim = nullptr;
+};
+
+class TReports : public IErrorReportStore {
+public:
+    bool SaveReport(const QString& ANote, const QByteArray&, const QByteArray&) override
+    {
+        Notes << ANote;
+        return true;
+    }
+    QStringList Notes;
 };
 
 class TPlain : public TNotifyObject {
@@ -80,6 +104,67 @@ TEST(Notification, LatestFirstStopFlagFailingSubscriberAndSets)
     EXPECT_EQ(n.Count(), base);
     EXPECT_EQ(NotificationTypeName(ntRatesPlanAlignBands), "ntRatesPlanAlignBands");
     EXPECT_EQ(kNotificationTypeCount, 30);
+}
+
+TEST(Notification, AHandlerRemovingOthersNeverCausesASecondOrADroppedDelivery)
+{
+    // Subscribed A, B, C, D (D is told first). Each row: who removes whom while being
+    // told, and who hears the notice, in order.
+    struct TCase {
+        const char* Remover;
+        const char* Victim;
+        QStringList Heard;
+    };
+    const TCase cases[] = {
+        {"C", "A", {"D", "C", "B"}},      // a subscriber not yet told leaves
+        {"C", "B", {"D", "C", "A"}},      // the next one leaves
+        {"C", "C", {"D", "C", "B", "A"}}, // the handler leaves itself
+        {"C", "D", {"D", "C", "B", "A"}}, // one already told leaves
+    };
+    for (const TCase& c : cases) {
+        TNotificationSMX& n = *GetNotificationSMX();
+        QStringList trail;
+        TSub a("A", trail), b("B", trail), d("D", trail);
+        TRemover remover("C", trail);
+        TNotifyObject* byName[] = {&a, &b, &remover, &d};
+        remover.Victim = byName[c.Victim[0] - 'A'];
+        const int base = n.Count();
+        n.Add(&a, {ntLogin});
+        n.Add(&b, {ntLogin});
+        n.Add(&remover, {ntLogin});
+        n.Add(&d, {ntLogin});
+        n.DoNotify(nullptr, ntLogin);
+        EXPECT_EQ(trail, c.Heard) << c.Remover << " removes " << c.Victim;
+        EXPECT_EQ(n.Count(), base + 3) << c.Victim;
+        for (TNotifyObject* o : byName)
+            n.Remove(o);
+        EXPECT_EQ(n.Count(), base);
+    }
+}
+
+TEST(Notification, AFailingHandlerIsReportedSilentlyAndTheSenderCarriesOn)
+{
+    auto reports = std::make_shared<TReports>();
+    TMadExceptDebugHandler::Clear();
+    TMadExceptDebugHandler::SetStore(reports);
+    TNotificationSMX& n = *GetNotificationSMX();
+    QStringList trail;
+    TSub a("A", trail), b("TBrokenForm", trail);
+    b.Throws = true;
+    const int base = n.Count();
+    n.Add(&a, {ntLogout});
+    n.Add(&b, {ntLogout});
+    EXPECT_NO_THROW(n.DoNotify(nullptr, ntLogout));
+    EXPECT_EQ(trail, QStringList{"TBrokenForm"});
+    ASSERT_EQ(reports->Notes.size(), 1);
+    EXPECT_TRUE(reports->Notes.first().contains(
+        "DoNotify EqualCount Problem in NotifyEvent Handler: Subscriber.ClassName = 'TBrokenForm'; NotifyEvent = "
+        "'ntLogout'"))
+        << reports->Notes.first().toStdString();
+    EXPECT_EQ(n.Count(), base + 1);
+    n.Remove(&a);
+    TMadExceptDebugHandler::SetStore(nullptr);
+    TMadExceptDebugHandler::Clear();
 }
 
 TEST(LoginInfoClass, OldKeepsTheValuesByEachFieldsRule)

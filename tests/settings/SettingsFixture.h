@@ -87,6 +87,8 @@ protected:
             }
             QList<THotelRow> LoginHotels() override { return Hotels(); }
             void Reset() override {}
+            QString CountryCode(int) override { return {}; }
+            QString CurrencyCode(int) override { return {}; }
 
         private:
             QList<int> FHotels;

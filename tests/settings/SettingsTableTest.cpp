@@ -26,7 +26,7 @@ std::vector<TSetting> AllSettings()
 
 TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
 {
-    ASSERT_EQ(SettingCount, 2213);
+    ASSERT_EQ(SettingCount, 2214);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -43,7 +43,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnProducts, 41},      {tpnRates, 61},        {tpnReport, 17},        {tpnResStatus, 1},
         {tpnRoomAssign, 22},    {tpnRoomBooking, 26},  {tpnSMS, 15},           {tpnStatistic, 49},
         {tpnStock, 4},          {tpnTableBooking, 45}, {tpnTerminal, 1},       {tpnToDoRules, 175},
-        {tpnTodoSetup, 41},     {tpnNotShown, 57}};
+        {tpnTodoSetup, 41},     {tpnNotShown, 58}};
     std::map<TTabPageName, int> counted;
     int unused = 0;
     for (TSetting s : AllSettings()) {

@@ -22,7 +22,11 @@ public:
     }
     ~TRecordingPrintSpooler() override { SetPrintSpooler(nullptr); }
 
-    QStringList Printers() override { return Installed; }
+    QStringList Printers() override
+    {
+        ++PrinterReads;
+        return Installed;
+    }
     bool PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData) override
     {
         return Take({APrinter, ADocumentName, AData, {}, true});
@@ -32,11 +36,28 @@ public:
         return Take({APrinter, ADocumentName, {}, ALines, false});
     }
     QString LastError() const override { return FError; }
+    // Busy while BusyChecks is above 0 (each question counts one down) until aborted.
+    bool Printing(const QString& APrinter) override
+    {
+        Q_UNUSED(APrinter)
+        if (BusyChecks <= 0)
+            return false;
+        --BusyChecks;
+        return true;
+    }
+    void AbortPrinting(const QString& APrinter) override
+    {
+        Aborted << APrinter;
+        BusyChecks = 0;
+    }
 
     QStringList Installed;
     std::vector<Job> Jobs;
     // When set, every job is refused with this text.
     QString FailWith;
+    int PrinterReads = 0;
+    int BusyChecks = 0;
+    QStringList Aborted;
 
 private:
     bool Take(Job AJob)

@@ -1,6 +1,8 @@
 // The shared enumerations keep the ordinals the database stores, and their
 // conversions.
 
+#include "types/AddressType.h"
+#include "types/CardType.h"
 #include "types/ChosenType.h"
 #include "types/FolioType.h"
 #include "types/PaymentType.h"
@@ -21,6 +23,9 @@ TEST(SharedTypes, StoredOrdinalsAreKept)
         {ctDummy, 0}, {ctSalesChannel, 7}, {ctContactPerson, 8}, {ctNotDefined, 9},
         {rcfNone, 0}, {rcfAccess, 17}, {rcfPaymentLedgerAddress, 56}, {rcfPaymentLedgerZipCode, 59},
         {rcfTransactionCreateValidation, 85}, {rcfGeneral, 101},
+        {ctUnknown, 0}, {ctBonus, 2}, {ctGiftCertificate, 8}, {ctChargeCard, 9}, {ctRidizavud, 12},
+        {ctRidizavudReward, 14}, {ctDSBPlus, 23},
+        {atNone, 0}, {atGuest, 1}, {atAgent, 4}, {atSalesChannel, 7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.Value, c.Stored);
@@ -41,4 +46,25 @@ TEST(SharedTypes, ResultCodeSetsAreNamedInValueOrder)
     EXPECT_EQ(ResultCodeFolioSetToStr({}), "");
     EXPECT_EQ(ResultCodeFolioSetToStr({rcfGeneral, rcfNone}), "rcfNone, rcfGeneral") << "beyond 64 members";
     EXPECT_EQ(ResultCodeFolioName(static_cast<TResultCodeFolio>(102)), "");
+}
+
+TEST(SharedTypes, DigitCodesNameFolioKinds)
+{
+    const struct {
+        const char* Text;
+        bool TableFlag;
+        TFolioTypeSet Expected;
+    } cases[] = {
+        {"", false, {}},
+        {"34", false, {ftHall, ftTable}},
+        {"34", true, {ftTable}},
+        {"3", true, {ftTable}},
+        {";0;2", false, {ftSales, ftRoom}},
+        {"1x9 5-0", false, {ftInvoice, ftSales}},
+        {"01234", false, {ftSales, ftInvoice, ftRoom, ftHall, ftTable}},
+        {"\u0660", false, {}}, // another script's zero is no code
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToFolioTypeSet(QString::fromUtf8(c.Text), c.TableFlag).Bits(), c.Expected.Bits())
+            << c.Text << " table " << c.TableFlag;
 }

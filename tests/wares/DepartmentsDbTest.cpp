@@ -1,8 +1,7 @@
 // Departments and their links on a database made by the schema code: the readers'
 // defaults, the shared lists, the auto-charge department and the link writes.
 
-#include "data/PoolFixture.h"
-#include "schema/DatabaseSchema.h"
+#include "DepartmentsFixture.h"
 #include "session/LoginDepartments.h"
 #include "wares/DepartmentFX.h"
 #include "wares/PersonelDepartmentsXtabFX.h"
@@ -10,15 +9,11 @@
 
 namespace {
 
-class Departments : public TPoolTest {
+class Departments : public TDepartmentsTest {
 protected:
     void SetUp() override
     {
-        TPoolTest::SetUp();
-        TDatabaseSchema::Update();
-        db.Exec("DELETE FROM PersonelDepartmentsXtab");
-        db.Exec("DELETE FROM Departments");
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, 'Harbour')");
+        TDepartmentsTest::SetUp();
         bar = Add("'1', 'Bar', 1, 0, 0", "BillPrintCorrOnlyTypes", "'1,5,x,9'");
         restaurant = Add("'2', 'Restaurant', 2, 0, 1", "BarWareWidth", "2");
         pool = Add("'B', 'Pool', 1, 0, 1", "DefaultPayment", "0");

@@ -12,15 +12,6 @@
 
 namespace {
 
-QList<int> Column(TDataSet& AData, const QString& AName)
-{
-    QList<int> values;
-    const int field = AData.FieldIndex(AName);
-    for (AData.First(); !AData.Eof(); AData.Next())
-        values << AData.FieldValue(field).toInt();
-    return values;
-}
-
 class Wares : public TWaresTest {};
 
 TEST_F(Wares, AWareIsActiveWhileItsMarkIsEmptyOrNotAfterTheFirstDayOf1900)

@@ -3,6 +3,7 @@
 // links, the settings store's tables and the wares' database functions, the state
 // pool pointed at it. Rows are written with the test's own connection.
 
+#include "data/DataSet.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/ColorDef.h"
 #include "schema/defs/ColorRGBDef.h"
@@ -16,6 +17,16 @@
 #include "schema/defs/WaregroupsDef.h"
 #include "settings/SettingsFixture.h"
 #include "wares/procedures/WareHotelLists.h"
+
+// The whole numbers of a column, row by row.
+inline QList<int> Column(TDataSet& AData, const QString& AName)
+{
+    QList<int> values;
+    const int field = AData.FieldIndex(AName);
+    for (AData.First(); !AData.Eof(); AData.Next())
+        values << AData.FieldValue(field).toInt();
+    return values;
+}
 
 class TWaresTest : public TPoolTest {
 protected:

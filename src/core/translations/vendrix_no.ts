@@ -991,6 +991,97 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TAccountKL</name>
+    <message>
+        <source>Notdefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackDeb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Rebooked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc. Receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBigWareWindow</name>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported: Only RowCount supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
@@ -1046,6 +1137,79 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TChangeProjectForm</name>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckListBoxCL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckedComboBox</name>
+    <message>
+        <source>Select &amp;all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
@@ -1057,6 +1221,45 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentListForm</name>
+    <message>
+        <source> Department list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1088,6 +1291,25 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TDlgOpen</name>
+    <message>
+        <source>Open ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
@@ -1115,6 +1337,132 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioItem</name>
+    <message>
+        <source>Folio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioKL</name>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Dato</translation>
+    </message>
+    <message>
+        <source>Owner House No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cpr. No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Acc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AltRes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1216,6 +1564,212 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TFormMain</name>
+    <message>
+        <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please exit the module and login via the Selector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are sorry about this inconvenience!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot switch language! An unknown problem occured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printers available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectWaregr</name>
+    <message>
+        <source>Select ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Waregroups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPad</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadContinue</name>
+    <message>
+        <source>Continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadDyn</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THeader</name>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.O.S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purposes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IADC passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
@@ -1251,6 +1805,97 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupEditDialog</name>
+    <message>
+        <source>Edit item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupEditPeriodDialog</name>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupFrame</name>
+    <message>
+        <source>Manage items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupListDialog</name>
+    <message>
+        <source>Manage items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupListPeriodDialog</name>
+    <message>
+        <source>Show all</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1329,6 +1974,35 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupEditDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupListDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodesFX</name>
+    <message>
+        <source>No project</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1564,6 +2238,45 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TformSelectWare</name>
+    <message>
+        <source>Select ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Select Ware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,10 @@
+#pragma once
+// Whether a manager is in the middle of applying, posting, cancelling, validating
+// or discarding: the lookup dialogs and frame leave their controls alone then.
+
+#include "data/BaseMX.h"
+
+inline bool LookupManagerBusy(const TImplementedBaseMX* AMX)
+{
+    return AMX && AMX->HasOperationalStates(TMXOperationalStates{mxApply, mxPost, mxCancel, mxValidate, mxDiscard});
+}

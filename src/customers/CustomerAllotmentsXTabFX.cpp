@@ -1,0 +1,17 @@
+#include "customers/CustomerAllotmentsXTabFX.h"
+
+#include "schema/defs/CustomerAllotmentsXTabDef.h"
+
+TCustomerAllotmentsXTabFX::TCustomerAllotmentsXTabFX(TDbState* AState)
+    : TBaseCustomerAllotmentsXTabFX(AState, QStringLiteral("TCustomerAllotmentsXTabFX"))
+{
+}
+
+void TCustomerAllotmentsXTabFX::SelectAllotment(int aCustomerNumber, int aHotelNumber)
+{
+    WhereSQL().Add(QStringLiteral("AND %1 = %2 AND %3 = %4")
+                       .arg(TCustomerAllotmentsXTabDef::CustomerNumber())
+                       .arg(aCustomerNumber)
+                       .arg(TCustomerAllotmentsXTabDef::HotelNumber())
+                       .arg(aHotelNumber));
+}

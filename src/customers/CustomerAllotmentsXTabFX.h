@@ -1,0 +1,13 @@
+#pragma once
+// The allotments (room quotas) that belong to a customer in a hotel: one row per
+// allotment, customer and hotel.
+
+#include "schema/fx/BaseCustomerAllotmentsXTabFX.h"
+
+class TCustomerAllotmentsXTabFX : public TBaseCustomerAllotmentsXTabFX {
+public:
+    explicit TCustomerAllotmentsXTabFX(TDbState* AState = nullptr);
+
+    // The customer's allotments in the hotel.
+    void SelectAllotment(int aCustomerNumber, int aHotelNumber);
+};

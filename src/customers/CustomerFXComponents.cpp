@@ -1,0 +1,28 @@
+#include "customers/CustomerFXComponents.h"
+
+#include "data/BasicClient.h"
+#include "settings/HotelSetupTX.h"
+
+namespace CustomerFXComponents {
+
+TCustomerFX::TCustomerFX(TDbState* AState) : TBaseCustomerFX(AState, QStringLiteral("TCustomerFX"))
+{
+    // The owned-room column is computed; it gets a definition of its own.
+    TableDef()->Add(QStringLiteral("OwnerRoomNumber"), ftInteger, 0, false, true, false, 0, 0);
+}
+
+void TCustomerFX::SetActive(bool Value)
+{
+    if (Value && !Active() && !(HasClient() && Client().Active()))
+        BuildStatement();
+    TBaseCustomerFX::SetActive(Value);
+}
+
+void TCustomerFX::BuildStatement()
+{
+    TCustomerSearchColumns columns = FColumns;
+    columns.LastNameFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) >= 1;
+    TCustomerSearch::QueryStatement(FCriteria, columns).Apply(*this, QStringLiteral("SetActive"));
+}
+
+} // namespace CustomerFXComponents

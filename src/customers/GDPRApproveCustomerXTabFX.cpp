@@ -1,0 +1,139 @@
+#include "customers/GDPRApproveCustomerXTabFX.h"
+
+#include "core/OrvantaException.h"
+#include "customers/UniversalLogMX.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString kClass = QStringLiteral("TGDPRApproveCustomerXTabFX");
+
+// Consented: the consent is later than the rejection, an empty date counting as
+// the earliest.
+bool Consented(const QDateTime& AApprove, const QDateTime& AReject)
+{
+    return AApprove.isValid() && (!AReject.isValid() || AApprove > AReject);
+}
+
+} // namespace
+
+TGDPRApproveCustomerXTabFX::TGDPRApproveCustomerXTabFX(TDbState* AState)
+    : TBaseGDPRApproveCustomerXTabFX(AState, kClass)
+{
+}
+
+bool TGDPRApproveCustomerXTabFX::IsConsented(TDbState* aState, int aCustomerNumber, TGDPRApproveType aGDPRApproveType)
+{
+    const int approval = TGDPRApproveFX::FirstApprovalOfType(aGDPRApproveType, aState);
+    if (approval == 0)
+        return false;
+    TGDPRApproveCustomerXTabFX q(aState);
+    q.Properties().SetFK_CustomerNumber(aCustomerNumber);
+    q.Properties().SetFK_GDPRApproveId(approval);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    const TDataSet& row = q.ActiveDataset();
+    const QVariant approve = row.FieldByName(QStringLiteral("DateApprove"));
+    const QVariant reject = row.FieldByName(QStringLiteral("DateReject"));
+    return Consented(approve.isNull() ? QDateTime() : approve.toDateTime(),
+                     reject.isNull() ? QDateTime() : reject.toDateTime());
+}
+
+bool TGDPRApproveCustomerXTabFX::NewsLetterConsented(TDbState* aState, int aCustomerNumber)
+{
+    return IsConsented(aState, aCustomerNumber, TGDPRatNewsLetter);
+}
+
+void TGDPRApproveCustomerXTabFX::SelectActiveConsent(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
+{
+    QStringList kinds;
+    for (int kind = TGDPRatUnknown; kind <= TGDPRpubQ; ++kind)
+        if (AGDPRApproveTypes.Contains(static_cast<TGDPRApproveType>(kind)))
+            kinds << QString::number(kind);
+    SetSelectMode({smCustom});
+    SelectSQL().Add(QStringLiteral(
+        "/*TGDPRApproveCustomerXTabFX.SelectActiveConsent*/SELECT COUNT(*) FROM GDPRApproveCustomerXTab "
+        "JOIN GDPRApprove ON GDPRApprove.Id = GDPRApproveCustomerXTab.FK_GDPRApproveId AND GDPRApprove.ENABLE = 1 "
+        "AND GDPRApproveCustomerXTab.FK_CustomerNumber = :pCustomerNumber"));
+    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    if (!kinds.isEmpty())
+        SelectSQL().Add(QStringLiteral("AND GDPRApprove.GDPRApprovalType IN (%1)").arg(kinds.join(QLatin1Char(','))));
+    // Active: the consent is not earlier than the rejection, an empty date
+    // counting as the earliest.
+    WhereSQL().Add(QStringLiteral("WHERE (GDPRApproveCustomerXTab.DateReject IS NULL OR "
+                                  "(GDPRApproveCustomerXTab.DateApprove IS NOT NULL AND "
+                                  "GDPRApproveCustomerXTab.DateApprove >= GDPRApproveCustomerXTab.DateReject))"));
+}
+
+bool TGDPRApproveCustomerXTabFX::ActiveConsentExists(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
+{
+    TGDPRApproveCustomerXTabFX q;
+    q.SelectActiveConsent(aCustomerNumber, AGDPRApproveTypes);
+    q.Open();
+    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+}
+
+void TGDPRApproveCustomerXTabFX::ClearRejection(TDbState* aState, int aGDPRApproveID, int aCustomerNumber)
+{
+    TBaseQuery q(aState);
+    q.SetCommand(QStringLiteral("/*TGDPRApproveCustomerXTabFX.ClearRejection*/UPDATE GDPRApproveCustomerXTab "
+                                "SET FK_UserIdNumberReject = NULL, DateReject = NULL "
+                                "WHERE FK_GDPRApproveId = :pApproveId AND FK_CustomerNumber = :pCustomerNumber"));
+    q.CommandParams().Set(QStringLiteral("pApproveId"), aGDPRApproveID);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    q.ExecSQL();
+}
+
+void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText)
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login && login->SignedIn();
+    const int user = signedIn ? login->UserIDNumber() : 0;
+    const QString userName = signedIn ? login->UserName() : QString();
+    const QDateTime now = QDateTime::currentDateTime();
+
+    TGDPRApproveCustomerXTabFX row(State());
+    row.Properties().SetFK_CustomerNumber(ACustomerNumber);
+    row.Properties().SetFK_GDPRApproveId(AGDPRApproveID);
+    row.Open();
+    const bool exists = !row.IsEmpty();
+    row.Reset();
+    if (!exists) {
+        row.Insert();
+        row.Properties().SetFK_CustomerNumber(ACustomerNumber);
+        row.Properties().SetFK_GDPRApproveId(AGDPRApproveID);
+        // The user who recorded the first answer; a first rejection has no
+        // consent date, so it never counts as a consent.
+        row.Properties().SetFK_UserIdNumberApprove(user);
+        if (AValue) {
+            row.Properties().SetDateApprove(now);
+        } else {
+            row.Properties().SetFK_UserIdNumberReject(user);
+            row.Properties().SetDateReject(now);
+        }
+    } else {
+        if (AValue)
+            ClearRejection(State(), AGDPRApproveID, ACustomerNumber);
+        row.Properties().SetFK_CustomerNumber(ACustomerNumber);
+        row.Properties().SetFK_GDPRApproveId(AGDPRApproveID);
+        row.Edit();
+        if (AValue) {
+            row.Properties().SetFK_UserIdNumberApprove(user);
+            row.Properties().SetDateApprove(now);
+        } else {
+            row.Properties().SetFK_UserIdNumberReject(user);
+            row.Properties().SetDateReject(now);
+        }
+    }
+    row.ExecSQL();
+    if (AValue)
+        TUniversalLogMX::GDPRConsent(State(), userName, ACustomerNumber,
+                                     QStringLiteral("GDPR Consent (%1)").arg(AGDPRText));
+    else
+        TUniversalLogMX::GDPRRejection(State(), userName, ACustomerNumber,
+                                       QStringLiteral("GDPR Rejection (%1)").arg(AGDPRText));
+}

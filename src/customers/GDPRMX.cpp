@@ -1,0 +1,128 @@
+#include "customers/GDPRMX.h"
+
+#include "customers/GDPRApproveCustomerXTabFX.h"
+#include "data/BasicClient.h"
+
+namespace {
+
+const QString kDataSetName = QStringLiteral("GDPRApprove");
+
+// The customer behind the reservation guest's own address; 0 when none.
+int GuestCustomer(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TGDPRMX.GuestCustomer*/SELECT A.LINK FROM ReservationAddressXTab X "
+                                "JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER "
+                                "WHERE X.REFERENCENUMBER = :pReferenceNumber AND X.GUESTNUMBER = :pGuestNumber "
+                                "AND X.AddressTypeNumber = 1"));
+    q.CommandParams().Set(QStringLiteral("pReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuestNumber"), AGuestNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+} // namespace
+
+TGDPRMX::TGDPRMX(TDbState* AState) : TBaseMX(AState) {}
+
+TGDPRMX::~TGDPRMX() = default;
+
+bool TGDPRMX::IsGeneralApprovementSet(TGDPRApproveType AGDPRApproveType, bool AEmptyAsError)
+{
+    TGDPRApproveFX q;
+    q.Properties().SetGDPRApprovalType(int(AGDPRApproveType));
+    q.SetOrderBySQL(QStringLiteral("ORDER BY Id"));
+    q.Open();
+    if (q.IsEmpty())
+        return !AEmptyAsError;
+    return q.Properties().IncludedInCommonTerms() || !q.Properties().EnableForSendDataCheck();
+}
+
+bool TGDPRMX::AllowedToSendData(TGDPRApproveType AGDPRApproveType, int AReferenceNumber, int AGuestNumber)
+{
+    if (IsGeneralApprovementSet(AGDPRApproveType, true))
+        return true;
+    const int customer = GuestCustomer(AReferenceNumber, AGuestNumber);
+    return customer > 0 && TGDPRApproveCustomerXTabFX::IsConsented(nullptr, customer, AGDPRApproveType);
+}
+
+bool TGDPRMX::AllowedToSendData(TGDPRApproveType AGDPRApproveType, int ACustomerNumber, bool AEmptyAsError)
+{
+    if (IsGeneralApprovementSet(AGDPRApproveType, AEmptyAsError))
+        return true;
+    if (ACustomerNumber < 1)
+        return false;
+    return TGDPRApproveCustomerXTabFX::IsConsented(nullptr, ACustomerNumber, AGDPRApproveType);
+}
+
+bool TGDPRMX::RefreshData(TDbState* AState)
+{
+    SetState(AState);
+    return RefreshData();
+}
+
+bool TGDPRMX::RefreshData()
+{
+    if (!FApprovals) {
+        FApprovals = std::make_unique<TGDPRApproveFX>(State());
+        FNewRowObserver = FApprovals->Client().EventSubject().CreateAttached([this](TqxObserver*, int Msg, void*) {
+            if (Msg == reNewRecord)
+                FApprovals->Client().SetFieldByName(QStringLiteral("EnableForSendDataCheck"), true);
+        });
+    } else {
+        FApprovals->Client().Close();
+        FApprovals->Reset();
+        FApprovals->SetState(State());
+    }
+    FApprovals->SelectForSetup();
+    FApprovals->Client().Open();
+    return true;
+}
+
+bool TGDPRMX::ApplyData()
+{
+    return FApprovals && FApprovals->Client().ExtApplyUpdates();
+}
+
+TBasicClient* TGDPRMX::GetDetailDataset()
+{
+    return FApprovals ? &FApprovals->Client() : nullptr;
+}
+
+std::vector<TBasicClient*> TGDPRMX::Clients()
+{
+    return FApprovals ? std::vector<TBasicClient*>{&FApprovals->Client()} : std::vector<TBasicClient*>{};
+}
+
+bool TGDPRMX::ValidateData()
+{
+    TValidateDataSet& errors = ValidateDataSet();
+    while (errors.Count() > 0)
+        errors.ErrorDeleteAll(errors.Items(0).DataSetName, errors.Items(0).RecordNo);
+    if (FApprovals && FApprovals->Client().Active() && FApprovals->Client().UpdatesPending()) {
+        TBasicClient& rows = FApprovals->Client();
+        for (rows.Last(); !rows.Bof(); rows.Prior())
+            ValidateRowData(&rows);
+    }
+    return errors.Count() == 0;
+}
+
+void TGDPRMX::ValidateRowData(TDataSet* DataSet)
+{
+    if (!DataSet)
+        return;
+    TValidateDataSet& errors = ValidateDataSet();
+    const int record = DataSet->RecNo();
+    errors.ErrorDeleteAll(kDataSetName, record);
+    if (!FApprovals || DataSet != &FApprovals->Client() || record < 0)
+        return;
+    const int type = DataSet->FieldByName(QStringLiteral("GDPRApprovalType")).toInt();
+    if (DataSet->FieldByName(QStringLiteral("Name")).toString().trimmed().isEmpty())
+        errors.ErrorAdd(kDataSetName, record, ecNameEmpty, QStringLiteral("Name"));
+    if (DataSet->FieldByName(QStringLiteral("DescriptionShort")).toString().trimmed().isEmpty())
+        errors.ErrorAdd(kDataSetName, record, ecDescriptionShortEmpty, QStringLiteral("DescriptionShort"));
+    if (type < 1)
+        errors.ErrorAdd(kDataSetName, record, ecApprovalTypeMissing, QStringLiteral("GDPRApprovalType"));
+    if (DataSet->FieldByName(QStringLiteral("FK_NewsletterId")).toInt() > 0 && type != TGDPRatNewsLetter)
+        errors.ErrorAdd(kDataSetName, record, ecNewsletterOnOtherType, QStringLiteral("FK_NewsletterId"));
+}

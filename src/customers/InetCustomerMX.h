@@ -1,0 +1,28 @@
+#pragma once
+// A customer's online access (table InetCustomer): the login name and the
+// password the customer signs in with on the hotel's web pages. The password is
+// stored as a salted Argon2id hash and never read back: the customer card learns
+// only whether one is set, and a new password replaces it.
+
+#include "data/DbState.h"
+
+#include <QString>
+
+class TInetCustomerMX {
+public:
+    // The customer's login, and whether a password is set; false (and the out
+    // values left as they were) when the customer has no online access.
+    static bool LoadOnlineParams(int aCustomerID, QString& aLogin, bool& aPasswordSet);
+    // Writes the online access in aState (the caller commits). With aLoginExists
+    // (the caller loaded a row) a login or password updates the row and both empty
+    // delete it; without, a login or password inserts a row and both empty do
+    // nothing. An empty password keeps the stored one of an existing row.
+    static void SaveOnlineParams(int aCustomerID, TDbState* aState, bool aLoginExists, const QString& aLogin,
+                                 const QString& aPassword);
+    // Whether the typed password is the customer's; an empty password, a customer
+    // without online access or without a password never is.
+    static bool CheckOnlinePassword(int aCustomerID, const QString& aPassword);
+    // Replaces every password stored as typed by its hash, in aState; returns how
+    // many. Run once by the schema update that widened the column.
+    static int HashStoredPasswords(TDbState& aState);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Which template a printer type uses in a hotel (table PrinterTypeTemplateXtab:
+// printer-type key, hotel customer number, template number). The look-ups work on
+// the rows the caller opened.
+
+#include "schema/fx/BasePrinterTypeTemplateXtabFX.h"
+
+class TPrinterTypeTemplateXtabFX : public TBasePrinterTypeTemplateXtabFX {
+public:
+    explicit TPrinterTypeTemplateXtabFX(TDbState* AState = nullptr);
+
+    // Every binding, ordered by printer type, hotel and template.
+    void SelectSetup();
+    // The template bound to the printer type (a PkPrinterType) for the hotel; 0 when
+    // there is none. Another hotel's binding never counts.
+    int GetTemplateBy(int AKindPk, int ACustomerHotelPk) const;
+};

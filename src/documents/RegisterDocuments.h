@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers what the template store gives the areas below it: the output rules'
+// template and country look-ups.
+void RegisterDocuments();

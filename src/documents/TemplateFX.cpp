@@ -1,0 +1,91 @@
+#include "documents/TemplateFX.h"
+
+#include "core/OrvantaException.h"
+#include "data/BasicClient.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("TTemplateFX");
+
+// The columns of template lists that need no document.
+const QString kLightColumns = QStringLiteral(
+    "Templates.TemplateNumber, Templates.Name, Templates.TemplateGroup, Templates.CountryNumber,"
+    " Templates.FkTemplateMaster, TemplateType, HotelNumber, FK_SubTemplateNumber");
+
+// The templates bound to printer types of the kinds (PrinterTypeTemplateXtab).
+QString BoundToPrinterTypes(const QString& AHint, const QString& AKinds)
+{
+    return QStringLiteral("TemplateNumber IN (SELECT TemplateNumber FROM PrinterTypeTemplateXtab") + AHint
+           + QStringLiteral(" WHERE PrinterTypeNumber IN (") + AKinds + QStringLiteral("))");
+}
+
+} // namespace
+
+TTemplateFX::TTemplateFX(TDbState* AState) : TBaseTemplatesFX(AState, kClass) {}
+
+void TTemplateFX::SelectTemplateType(TSupportedTemplateViewType AView, bool AWithoutBlob)
+{
+    const QString hint = GetTableHintSQL();
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTemplateType"),
+                    QStringLiteral("SELECT ") + (AWithoutBlob ? kLightColumns : QStringLiteral("Templates.*"))
+                        + QStringLiteral(" FROM Templates") + hint);
+    switch (AView) {
+    case sttAll:
+        break;
+    case sttBill:
+        WhereSQL().Add(QStringLiteral("AND ") + BoundToPrinterTypes(hint, QStringLiteral("1,5,6")));
+        break;
+    case sttKitchen:
+        WhereSQL().Add(QStringLiteral("AND ") + BoundToPrinterTypes(hint, QStringLiteral("4")));
+        break;
+    case sttReport:
+        WhereSQL().Add(QStringLiteral("AND Templategroup=%1").arg(int(tgReport)));
+        break;
+    case sttGiftCertificate:
+        WhereSQL().Add(QStringLiteral("AND Templategroup = %1").arg(int(tgGiftCertificate)));
+        break;
+    case sttConfirmationLetter:
+        WhereSQL().Add(QStringLiteral("AND Templategroup = %1").arg(int(tgRes)));
+        break;
+    case sttCourseCertificate:
+        WhereSQL().Add(QStringLiteral("AND Templategroup = %1").arg(int(tgCourseCertificate)));
+        break;
+    case sttVendrix:
+        // Output-rule and gift-certificate templates, templates bound to the till's
+        // printer types, and the name-list bill report.
+        WhereSQL().Add(QStringLiteral("AND ((Templategroup IN (%1,%2) OR %3)  OR (Templategroup = %4 AND TemplateType = %5))")
+                           .arg(int(tg4OutputRule))
+                           .arg(int(tgGiftCertificate))
+                           .arg(BoundToPrinterTypes(hint, QStringLiteral("1,4,5,6,14,15,16,17")))
+                           .arg(int(tgReport))
+                           .arg(rrtNamelistBill));
+        break;
+    }
+    SetOrderBySQL(QStringLiteral("ORDER BY Templates.Name"));
+}
+
+void TTemplateFX::SelectTemplateByGroup(TTemplateGroupSet AGroups)
+{
+    if (AGroups.Bits() == 0)
+        throw EOrvantaException(kClass, QStringLiteral("SelectTemplateByGroup"), QStringLiteral("No template group given."));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("AND TemplateGroup IN (") + TemplateGroupSetAsCSV(AGroups) + QLatin1Char(')'));
+}
+
+void TTemplateFX::SelectMaster() { WhereSQL().Add(QStringLiteral("AND FkTemplateMaster IS NULL")); }
+
+void TTemplateFX::SelectChild() { WhereSQL().Add(QStringLiteral("AND NOT FkTemplateMaster IS NULL")); }
+
+TDataSet& TTemplateFX::OpenRows()
+{
+    return HasClient() && Client().Active() ? static_cast<TDataSet&>(Client()) : *this;
+}
+
+bool TTemplateFX::Find(int ATemplatePk) { return OpenRows().Locate(QStringLiteral("TemplateNumber"), {ATemplatePk}); }
+
+bool TTemplateFX::LocateByCountry(int ATemplateMasterPk, int ACountryPk)
+{
+    if (ACountryPk < 1)
+        return Find(ATemplateMasterPk);
+    return OpenRows().Locate(QStringLiteral("FkTemplateMaster;CountryNumber"), {ATemplateMasterPk, ACountryPk});
+}

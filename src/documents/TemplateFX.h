@@ -1,0 +1,32 @@
+#pragma once
+// The document templates of the suite (table Templates): the selections the till
+// opens its template lists with and the look-ups in the open rows. A master
+// template has no FkTemplateMaster; its country variants ("children") carry the
+// master's number there and a CountryNumber.
+
+#include "documents/TemplateTL.h"
+#include "schema/fx/BaseTemplatesFX.h"
+
+class TTemplateFX : public TBaseTemplatesFX {
+public:
+    explicit TTemplateFX(TDbState* AState = nullptr);
+
+    // The templates of a view, ordered by name; AWithoutBlob reads the light
+    // column list (no documents) instead of every column.
+    void SelectTemplateType(TSupportedTemplateViewType AView, bool AWithoutBlob);
+    // Replaces the conditions: the templates of the groups (the set must not be empty).
+    void SelectTemplateByGroup(TTemplateGroupSet AGroups);
+    // Adds a condition: masters only, or country variants only.
+    void SelectMaster();
+    void SelectChild();
+
+    // Positioning in the open rows (the client when open); false when not found,
+    // the position then stays.
+    bool Find(int ATemplatePk);
+    // Below 1 the master itself; otherwise the master's variant for the country.
+    bool LocateByCountry(int ATemplateMasterPk, int ACountryPk);
+
+private:
+    // The client when open, else the query's rows.
+    TDataSet& OpenRows();
+};

@@ -1,0 +1,8 @@
+#include "folio/RegisterFolio.h"
+
+#include "folio/procedures/Postering.h"
+
+void RegisterFolio()
+{
+    RegisterPostingProcedures();
+}

@@ -1,0 +1,4 @@
+#pragma once
+// What the folio area registers: the posting procedures.
+
+void RegisterFolio();

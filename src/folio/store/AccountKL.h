@@ -1,0 +1,34 @@
+#pragma once
+// The account unit's kinds and their translated captions: the kind of a ledger
+// account (Accounts.AccountType) and its balance kind (Accounts.Balance). The
+// account reloader (TAccountRAH) reads the captions again when the user switches
+// language.
+
+#include "core/Translation.h"
+
+#include <QString>
+
+enum TAccountType {
+    atNotDefined, atStock, atVAT, atWare, atPayment, atDebitor, atPackageDebitor, atDiff, atDueDeposit,
+    atWantedDeposit, atForfaitRevenue, atForfaitRebooked, atAccountReceivable,
+};
+
+// Accounts.Balance: 1 a result (income) account, 2 a balance account.
+enum TAccountBalance { abNotDefined, abResult, abBalance };
+
+namespace TAccountKL {
+// "Notdefined", "Stock", "VAT", … "Acc. Receivable"; empty outside the kinds.
+QString AccountTypeCaption(int AAccountType);
+// "Notdefined", "Result", "Balance".
+QString BalanceCaption(int ABalance);
+// "Default", "Custom", "Overnight".
+QString DefaultCaption();
+QString CustomCaption();
+QString OvernightCaption();
+void ReloadTexts();
+} // namespace TAccountKL
+
+class TAccountRAH : public TRessourceArrayHandler {
+public:
+    void ReloadTexts() override { TAccountKL::ReloadTexts(); }
+};

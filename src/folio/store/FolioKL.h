@@ -1,0 +1,39 @@
+#pragma once
+// The folio unit's constant tables: the names of the folio types and the columns
+// of the folio and invoice search list. The captions are translated; the folio
+// reloader (TFolioRAH) reads them again when the user switches language.
+
+#include "core/Translation.h"
+#include "types/FolioType.h"
+
+#include <QString>
+#include <vector>
+
+enum TSortOrder { sortNone, sortAscending, sortDescending };
+
+// One column of a search list: the SQL expression it shows (empty: the column of
+// the same name), its field name and its caption.
+struct TColumnProperty {
+    QString Field;
+    QString FieldName;
+    QString Caption;
+    int Width = -1;
+    TSortOrder SortOrder = sortNone;
+    bool LockedWidth = false;
+    bool LookUp = false;
+    QString LookUpForreignKey;
+};
+
+namespace TFolioKL {
+// "None", "Sales", "Invoice", "Room", "Hall", "Table", "Main", "Invalid Reservation".
+QString FolioTypeName(TFolioType AType);
+// The 28 columns of the folio and invoice search list, captions in the language in use.
+const std::vector<TColumnProperty>& SearchColumns();
+// Reads the translated captions again.
+void ReloadTexts();
+} // namespace TFolioKL
+
+class TFolioRAH : public TRessourceArrayHandler {
+public:
+    void ReloadTexts() override { TFolioKL::ReloadTexts(); }
+};

@@ -1,0 +1,14 @@
+#include "folio/store/RegisterStore.h"
+
+#include "folio/store/AccountKL.h"
+#include "folio/store/FolioKL.h"
+
+void RegisterStore()
+{
+    static const bool handlersAdded = [] {
+        TRessourceHandlerList::Shared().Add(std::make_unique<TFolioRAH>());
+        TRessourceHandlerList::Shared().Add(std::make_unique<TAccountRAH>());
+        return true;
+    }();
+    Q_UNUSED(handlersAdded);
+}

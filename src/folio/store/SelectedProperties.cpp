@@ -1,0 +1,15 @@
+#include "folio/store/SelectedProperties.h"
+
+void TSelectedProperties::Clear()
+{
+    ReductionCount = 0;
+    Pcs = 0;
+    Price = TCurrency();
+    PaymentTypeSet = {};
+    SenderFolioNumber = 0;
+    Result = false;
+    EqualPieces = true;
+    SplitEnabled = true;
+    Text.clear();
+    Items.clear();
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The business query over Transactions: every line ever posted to a folio. One
+// posting writes several lines under one global transaction number (GTN): the
+// line folio and bill show and its counter-lines; moved and deleted lines keep
+// their rows with MovedDeleted set (the posting model is described in
+// folio/procedures/Postering.cpp). The operations below work on the lines
+// already loaded (the client dataset when it is open, else the query); the
+// named statements are the ones the posting procedures write and check with.
+
+#include "schema/fx/BaseTransactionsFX.h"
+#include "types/PaymentType.h"
+#include "wares/WareTL.h"
+
+#include <QVariant>
+
+// Which moved and deleted lines a folio select shows.
+enum TFolioContentType { fctUndefined, fctDeleted, fctMoved, fctSplit, fctContent };
+using TFolioContentTypeSet = TEnumSet<TFolioContentType>;
+
+// The payment types a fiscal control unit records; empty until the login of a
+// hotel with such a unit fills it.
+TSetOfPaymentTypes& FiscalPaymentTypes();
+
+class TTransactionFX : public TBaseTransactionsFX {
+public:
+    explicit TTransactionFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TTransactionFX"));
+
+    // Signed sum of the lines of the client (AUseClient) or the query: sale lines
+    // add when debit, payment lines subtract when debit, transfers and ware
+    // group 5 count like sales. An empty set takes every payment type. A result
+    // strictly between -0.01 and 0.01 is 0.
+    TCurrency CalcTotal(TSetOfPaymentTypes APaymentTypeSet, bool AUseClient);
+    // The folio total of the transaction-list layout; -1 when the dataset is
+    // closed. The current row is kept.
+    TCurrency Total(TWareGroupTypeSet ASetOfWareGroupTypes, bool ALookAtDebitFlag, bool AIncludeMovedDeleted);
+    static bool IsFiscalPayment(TPaymentType APaymentType, bool FiscalPrinterEnabled);
+
+    // Columns of the loaded line with that TransactionNumber (a list of values in
+    // the order of the layout); Null when no loaded line has it.
+    QVariant FindBonusPaymentData(int ATransactionNumber, bool NewFields);
+    QVariant FindChargeData(int ATransactionNumber, bool NewFields);
+    QVariant FindDeleteData(int ATransactionNumber, bool NewFields);
+    QVariant FindMoveData(int ATransactionNumber, bool NewFields);
+    // A loaded line belongs to the invoice (the current row does not move).
+    bool FindReceipt(int FkInvoice);
+    // The line is loaded in the client dataset and not billed; the client's
+    // current row moves to it.
+    bool IsEditable(int ATransactionId);
+    // Hides the technical columns of the loaded lines.
+    void FormatFolio();
+    // The name of the address of the folio the current line came from.
+    QString FullName(const QString& AFormat) const;
+    // Where the current (moved) line came from: "Folio 12", "F 12-Name" or
+    // "1234/1-Name".
+    QString BuildMovedFromText() const;
+    // Whether the line was paid online; its online payment id in LPaymentId. One
+    // process-wide query answers, reopened only when the line changes.
+    static bool IsOnlinePayment(QString& LPaymentId, int LfkTransaction);
+    // The online payment id of the line of parameter "TransactionNumber".
+    void SelectOnlinePayment();
+    // Once true, true for the life of the query; it can only be set, never reset.
+    bool KitchenChanged();
+    void SetKitchenChanged(bool Value);
+
+    TFolioContentTypeSet MovedDeletedSet() const { return FMovedDeletedSet; }
+    void SetMovedDeletedSet(TFolioContentTypeSet Value) { FMovedDeletedSet = Value; }
+    bool OrderDesc() const { return FOrderDesc; }
+    void SetOrderDesc(bool Value) { FOrderDesc = Value; }
+    int CashedRecordcount() const { return FCashedRecordCount; }
+    void ClearCashedRecordCount() { FCashedRecordCount = -1; }
+    TCurrency TotalCached() const { return FBalance; }
+
+    // --- Statements of the posting procedures (on the query's state) ---------
+
+    // Whether any line carries the GTN.
+    bool GTNExists(int AGlobalTransactionNumber);
+    // Exact debit and credit sums of a posting's lines (SQL sums of money).
+    struct TPostingSums {
+        TCurrency Debit;
+        TCurrency Credit;
+        int Lines = 0;
+    };
+    TPostingSums PostingSums(int AGlobalTransactionNumber);
+    // The lines of the posting (GTN) in a folio that are not moved or deleted,
+    // in the order they were written.
+    void SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber);
+    // Marks a posting's live lines in a folio as moved (AMovedFolioNr above 0)
+    // or deleted (0); gives the number of lines marked.
+    int MarkPostingMovedDeleted(int AGlobalTransactionNumber, int AFolioNumber, int AMovedFolioNr);
+
+protected:
+    // The transaction-list variant of one row's share of Total.
+    virtual void TotalAddRow(TCurrency& ATotal, TWareGroupTypeSet ASetOfWareGroupTypes, bool AIncludeMovedDeleted,
+                             bool ALookAtDebitFlag, const TDataSet& ADataSet);
+
+private:
+    TDataSet& Walked(bool AUseClient);
+    QVariant FindData(int ATransactionNumber, const QStringList& AFields);
+
+    int FCashedRecordCount = -1;
+    TCurrency FBalance;
+    TFolioContentTypeSet FMovedDeletedSet{fctUndefined};
+    bool FKitchenChanged = false;
+    bool FOrderDesc = false;
+};

@@ -1,0 +1,331 @@
+// The customer search on a database made by the schema code: the search-result
+// query, the search procedure and SelectSearchResult find the same customers on
+// both engines, with typed values only ever bound.
+
+#include "core/TextCipher.h"
+#include "customers/CustomerFX.h"
+#include "customers/CustomerFXComponents.h"
+#include "customers/CustomerSearch.h"
+#include "data/BasicClient.h"
+#include "data/PoolFixture.h"
+#include "schema/DatabaseSchema.h"
+#include "settings/HotelSetupTX.h"
+
+#include <algorithm>
+
+namespace {
+
+using SearchQuery = CustomerFXComponents::TCustomerFX;
+
+class CustomerSearch : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        TDatabaseSchema::Update();
+        THotelSetupTX::CacheClear(true);
+        Add(12, ctGuest, "O'Brien", "Sean", "PHONENUMBER = '12 34 56'");
+        Add(120, ctGuest, "Hansen", "Anna", "CELLPHONENUMBER = '5566 7788', MemberCardNumber = '777-1'");
+        Add(1234, ctGuest, "Jensen", "Jens", "");
+        db.Exec(QStringLiteral("UPDATE Customer SET MemberCardNumber = :p WHERE CustomerNumber = 1234"),
+                Params({{QStringLiteral("p"), EncryptText(QStringLiteral("99887766"), TCipherKeys::Installed().Current)}}));
+        Add(130, ctCompany, "100% Foods", "", "IATANumber = '7770', DebtorAccount = '4000'");
+        Add(131, ctCompany, "A_B Trading", "", "");
+        Add(132, ctCompany, "AxB Trading", "", "ExternDebitorNumber = 40017");
+        Add(133, ctCompany, "Gone Trading", "", "IATANumber = '7771', MarkAsDeleted = 1");
+        Add(140, ctCompany, "Link Base", "", "");
+        Add(141, ctContactPerson, "Link Contact", "", "");
+        Add(142, ctCompany, "Link Parent", "", "");
+        Add(143, ctCompany, "Link Free", "", "");
+        db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (140, 141, 1)");
+        db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (142, 140, 2)");
+        Add(150, ctGuest, "Roomowner", "Rita", "");
+        db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, CustomerNumber) VALUES (1, 305, 1, 150)");
+        db.Exec("INSERT INTO NoteContents (CustomerNumber, PageNumber, Contents) VALUES (150, 1, 'First page')");
+        Add(160, ctGuest, "Mailer", "", "");
+        db.Exec("INSERT INTO MailAddresses (CustomerNumber, MailAddress, MailAddressType) VALUES (160, 'Mail@Example.org', 0)");
+        db.Exec("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (160, 0, '5790000000001')");
+        db.Exec("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (150, 2, '5790000000002')");
+        // A loyalty card of customer 120 and a deleted card link of customer 12.
+        db.Exec("INSERT INTO CardType (PK_CardType, Name, Type) VALUES (1, 'Bonus', 2)");
+        db.Exec("INSERT INTO Card (PK_Card, CardString, LogNumber) VALUES (1, 'BONUS-4711', 1)");
+        db.Exec("INSERT INTO Card (PK_Card, CardString, LogNumber) VALUES (2, 'BONUS-4712', 1)");
+        db.Exec("INSERT INTO CardTypeXTab (FK_Card, FK_CardType) VALUES (1, 1)");
+        db.Exec("INSERT INTO CardTypeXTab (FK_Card, FK_CardType) VALUES (2, 1)");
+        db.Exec("INSERT INTO CustomerCardXTab (CustomerNumber, FK_Card, LogNumberCreate) VALUES (120, 1, 1)");
+        db.Exec("INSERT INTO CustomerCardXTab (CustomerNumber, FK_Card, LogNumberCreate, LogNumberDelete) "
+                "VALUES (12, 2, 1, 2)");
+    }
+    void TearDown() override
+    {
+        THotelSetupTX::CacheClear(true);
+        TPoolTest::TearDown();
+    }
+    static TSqlParams Params(std::initializer_list<std::pair<QString, QVariant>> values)
+    {
+        TSqlParams params;
+        for (const auto& [name, value] : values)
+            params.Set(name, value);
+        return params;
+    }
+    void Add(int number, TChosenType kind, const char* last, const char* first, const char* more)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, "
+                               "MarkAsDeleted) VALUES (%1, %2, :pLast, :pFirst, 0)")
+                    .arg(number)
+                    .arg(int(kind)),
+                Params({{QStringLiteral("pLast"), QString::fromUtf8(last)}, {QStringLiteral("pFirst"), QString::fromUtf8(first)}}));
+        if (*more)
+            db.Exec(QStringLiteral("UPDATE Customer SET %1 WHERE CustomerNumber = %2").arg(QLatin1String(more)).arg(number));
+    }
+    static QList<int> Numbers(TDataSet& ARows)
+    {
+        QList<int> numbers;
+        for (ARows.First(); !ARows.Eof(); ARows.Next())
+            numbers << ARows.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+    static QList<int> Run(const TCustomerSearchQueryCriteria& c, bool ANotes = true)
+    {
+        SearchQuery q;
+        q.SetIncludeDeleted(c.IncludeDeleted);
+        q.SetCorrectMatch(c.CorrectMatch);
+        q.SetIncludeNotes(ANotes);
+        q.SetCustomerSearchType(c.CustomerSearchType);
+        q.SetBaseLink(c.BaseLink);
+        q.SetCustomerTypeNumber(static_cast<TChosenType>(c.CustomerTypeNumber));
+        q.SetFirstName(c.FirstName);
+        q.SetLastName(c.LastName);
+        q.SetPhoneNumber(c.PhoneNumber);
+        q.SetCellPhoneNumber(c.CellPhoneNumber);
+        q.SetCustomerNumber(c.CustomerNumber);
+        q.SetMemberCardNumber(c.MemberCardNumber);
+        q.SetIATANumber(c.IATANumber);
+        q.SetCompanyNumber(c.CompanyNumber);
+        q.SetDebtorAccount(c.DebtorAccount);
+        q.SetRoomNumber(c.RoomNumber);
+        q.SetMailAddress(c.MailAddress);
+        q.SetEAN(c.EAN);
+        q.SetCardString(c.CardString);
+        q.Open();
+        return Numbers(q);
+    }
+    // The same criteria through the search procedure.
+    static QList<int> RunProcedure(const TCustomerSearchQueryCriteria& c)
+    {
+        TCustomerFX q;
+        bool isRoom = false;
+        const int room = c.RoomNumber.toInt(&isRoom);
+        q.Search(nullptr, c.IncludeDeleted, 0, c.ExcludeSalesChannels, 0, quint8(c.CustomerTypeNumber),
+                 isRoom ? room : 0, c.CustomerNumber, c.FirstName, c.LastName, c.PhoneNumber, c.CellPhoneNumber,
+                 c.MemberCardNumber, QString(), c.IATANumber, c.CompanyNumber, c.DebtorAccount, c.MailAddress, c.EAN,
+                 c.CardString, QString());
+        q.Open();
+        return Numbers(q);
+    }
+    int CustomerCount() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer")); }
+};
+
+struct SearchCase {
+    const char* Rule;
+    std::function<void(TCustomerSearchQueryCriteria&)> Set;
+    QList<int> Expected;
+    bool ByProcedure = true; // the procedure has the same criterion
+};
+
+TEST_F(CustomerSearch, TypedCriteriaFindTheSameCustomersInTheQueryAndTheProcedure)
+{
+    const int before = CustomerCount();
+    const std::vector<SearchCase> cases = {
+        {"a last name with a quote", [](auto& c) { c.LastName = QStringLiteral("o'brien"); }, {12}},
+        {"an injection attempt finds nothing",
+         [](auto& c) { c.LastName = QStringLiteral("x'; DELETE FROM Customer --"); }, {}},
+        {"a typed % is a wildcard", [](auto& c) { c.LastName = QStringLiteral("100%"); }, {130}},
+        {"a typed _ matches one character", [](auto& c) { c.LastName = QStringLiteral("A_B"); }, {131, 132}},
+        {"a backslash is no escape", [](auto& c) { c.LastName = QStringLiteral("A\\_B"); }, {}},
+        {"a phone typed with blanks finds the phone column", [](auto& c) { c.PhoneNumber = QStringLiteral("12 34"); }, {12}},
+        {"a phone finds the mobile column without its blanks",
+         [](auto& c) { c.PhoneNumber = QStringLiteral("55667"); }, {120}},
+        {"an exact customer number", [](auto& c) { c.CustomerNumber = 12; }, {12}},
+        {"a customer number as a beginning",
+         [](auto& c) {
+             c.CustomerNumber = 12;
+             c.CorrectMatch = false;
+         },
+         {12, 120, 1234}, false},
+        {"a plain card finds an enciphered one", [](auto& c) { c.MemberCardNumber = QStringLiteral("99887766"); }, {1234}},
+        {"a card matches without regard to case and as a beginning",
+         [](auto& c) { c.MemberCardNumber = QStringLiteral("777-"); }, {120}},
+        {"card and IATA without a kind are alternatives",
+         [](auto& c) {
+             c.MemberCardNumber = QStringLiteral("777");
+             c.IATANumber = QStringLiteral("777");
+         },
+         {120, 130}},
+        {"card and IATA with a kind must both match",
+         [](auto& c) {
+             c.MemberCardNumber = QStringLiteral("777");
+             c.IATANumber = QStringLiteral("777");
+             c.CustomerTypeNumber = ctGuest;
+         },
+         {}},
+        {"deleted customers come with IncludeDeleted",
+         [](auto& c) {
+             c.IATANumber = QStringLiteral("777");
+             c.IncludeDeleted = true;
+         },
+         {130, 133}},
+        {"a room text that is no number gives no room criterion",
+         [](auto& c) {
+             c.LastName = QStringLiteral("Roomowner");
+             c.RoomNumber = QStringLiteral("3x5");
+         },
+         {150}, false},
+        {"an owned room", [](auto& c) { c.RoomNumber = QStringLiteral("305"); }, {150}},
+        {"a room nobody owns", [](auto& c) { c.RoomNumber = QStringLiteral("306"); }, {}},
+        {"a debtor account or an outside debtor number", [](auto& c) { c.DebtorAccount = QStringLiteral("400"); }, {130, 132}},
+        {"a mail address", [](auto& c) { c.MailAddress = QStringLiteral("mail@"); }, {160}},
+        {"an EAN of any type", [](auto& c) { c.EAN = QStringLiteral("5790000000002"); }, {150}},
+        {"a card string inside a live loyalty card", [](auto& c) { c.CardString = QStringLiteral("471"); }, {120}},
+        {"links and the base are left out when choosing a link",
+         [](auto& c) {
+             c.LastName = QStringLiteral("Link");
+             c.CustomerSearchType = csLinks;
+             c.BaseLink = 140;
+         },
+         {143}, false},
+    };
+    for (const SearchCase& entry : cases) {
+        TCustomerSearchQueryCriteria criteria;
+        entry.Set(criteria);
+        EXPECT_EQ(Run(criteria), entry.Expected) << entry.Rule;
+        if (entry.ByProcedure) {
+            EXPECT_EQ(RunProcedure(criteria), entry.Expected) << entry.Rule << " (procedure)";
+        }
+    }
+    EXPECT_EQ(CustomerCount(), before);
+}
+
+TEST_F(CustomerSearch, TheResultColumnsFollowTheIncludeSwitchesAndNeverCarryThePassword)
+{
+    db.Exec("INSERT INTO InetCustomer (CustomerNumber, Customerlogin, CustomerPassword) VALUES (150, 'rita', 'secret')");
+    SearchQuery q;
+    q.SetRoomNumber(QStringLiteral("305"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Note1")).toString(), QStringLiteral("First page"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("OwnerRoomNumber")).toInt(), 305);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("InetLogin")).toString(), QStringLiteral("rita"));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("InetPassword")).isNull());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("FullName")).toString(), QStringLiteral("Roomowner Rita"));
+    q.Close();
+
+    SearchQuery without;
+    without.SetIncludeNotes(false);
+    without.SetIncludeSalesman(false);
+    without.SetLastName(QStringLiteral("Roomowner"));
+    without.SetRoomNumber(QStringLiteral("abc"));
+    without.Open();
+    ASSERT_EQ(without.RecordCount(), 1);
+    EXPECT_FALSE(without.FieldExist(QStringLiteral("Note1")));
+    EXPECT_FALSE(without.FieldExist(QStringLiteral("UserIDCode")));
+    // No room was searched: the column holds the customer's own room.
+    EXPECT_EQ(without.FieldByName(QStringLiteral("OwnerRoomNumber")).toInt(), 305);
+
+    SearchQuery card;
+    card.SetLastName(QStringLiteral("Hansen"));
+    card.Open();
+    EXPECT_EQ(card.FieldByName(QStringLiteral("CardString")).toString(), QStringLiteral("BONUS-4711"));
+}
+
+TEST_F(CustomerSearch, ConditionsBuiltInCodeAreBoundAndAFreeTextIsRefused)
+{
+    SearchQuery q;
+    q.SetLastName(QStringLiteral("Link"));
+    q.AddCriteria(QStringLiteral("Customer.CustomerTypeNumber"), soEqual, int(ctContactPerson));
+    q.Open();
+    EXPECT_EQ(Numbers(q), QList<int>{141});
+    q.Close();
+    q.ClearCriteria();
+    q.AddCriteria(QStringLiteral("1=1 OR Customer.CustomerNumber"), soEqual, 1);
+    EXPECT_THROW(q.Open(), EOrvantaException);
+
+    TCustomerFX byProcedure;
+    EXPECT_THROW(byProcedure.Search(nullptr, 0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                    QStringLiteral("1=1")),
+                 EOrvantaException);
+}
+
+struct ResultCase {
+    const char* Rule;
+    std::function<void(TCustomerSearchCriteria&)> Set;
+    QList<int> Expected;
+};
+
+TEST_F(CustomerSearch, SelectSearchResultMatchesAllOrAnyCriteriaWithinTheKindSets)
+{
+    const std::vector<ResultCase> cases = {
+        {"all criteria must match",
+         [](auto& c) {
+             c.LastName = QStringLiteral("Hansen");
+             c.Phone = QStringLiteral("1234");
+         },
+         {}},
+        {"with match-any one criterion is enough",
+         [](auto& c) {
+             c.MatchAny = true;
+             c.LastName = QStringLiteral("Hansen");
+             c.Phone = QStringLiteral("12 34");
+         },
+         {12, 120}},
+        {"* and ? are the wildcards of a typed name", [](auto& c) { c.CompanyName = QStringLiteral("A?B*"); }, {131, 132}},
+        {"a name that is only a wildcard asks for nothing",
+         [](auto& c) {
+             c.LastName = QStringLiteral("*");
+             c.CustomerNumber = QStringLiteral("12");
+         },
+         {12}},
+        {"a company name applies to the company kinds only",
+         [](auto& c) {
+             c.CompanyName = QStringLiteral("Link");
+             c.CompanyKinds.Include(ctCompany);
+         },
+         {140, 142, 143}},
+        {"company or person name, each within its kinds",
+         [](auto& c) {
+             c.CompanyName = QStringLiteral("Link B");
+             c.CompanyKinds.Include(ctCompany);
+             c.LastName = QStringLiteral("Link");
+             c.PersonKinds.Include(ctContactPerson);
+         },
+         {140, 141}},
+        {"the same text as first and last name matches either",
+         [](auto& c) {
+             c.LastName = QStringLiteral("jens");
+             c.FirstName = QStringLiteral("Jens");
+         },
+         {1234}},
+        {"a customer number as a beginning",
+         [](auto& c) {
+             c.CustomerNumber = QStringLiteral("12");
+             c.ExactCustomerNumber = false;
+         },
+         {12, 120, 1234}},
+        {"a plain card finds an enciphered one", [](auto& c) { c.MemberCard = QStringLiteral("99887766"); }, {1234}},
+        {"an injection attempt finds nothing", [](auto& c) { c.CompanyName = QStringLiteral("x'; DELETE FROM Customer --"); }, {}},
+        {"an owned room", [](auto& c) { c.RoomNumber = QStringLiteral("305"); }, {150}},
+    };
+    const int before = CustomerCount();
+    for (const ResultCase& entry : cases) {
+        TCustomerSearchCriteria criteria;
+        entry.Set(criteria);
+        TCustomerFX q;
+        q.SelectSearchResult(criteria);
+        q.Open();
+        EXPECT_EQ(Numbers(q), entry.Expected) << entry.Rule;
+    }
+    EXPECT_EQ(CustomerCount(), before);
+}
+
+} // namespace
