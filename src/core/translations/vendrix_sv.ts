@@ -1137,6 +1137,49 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TChangeProjectForm</name>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
@@ -1182,6 +1225,45 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TDepartmentListForm</name>
+    <message>
+        <source> Department list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
@@ -1205,6 +1287,25 @@ Price: %2</source>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDlgOpen</name>
+    <message>
+        <source>Open ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1490,9 +1591,58 @@ Price: %2</source>
     </message>
 </context>
 <context>
-    <name>TFormSearchBasic</name>
+    <name>TFormSelectWaregr</name>
     <message>
-        <source>Search</source>
+        <source>Select ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Waregroups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPad</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadContinue</name>
+    <message>
+        <source>Continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadDyn</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1827,75 +1977,31 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TOutputRuleBaseMX</name>
-    <message>
-        <source>Value is required in %1.%2 field.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TOutputRuleClientForm</name>
+    <name>TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printer</source>
+        <source>Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invoice Layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;ave/OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (Table: %2; Field: %3)</source>
+        <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TPrinterForm</name>
+    <name>TProjectCodeLookupListDialog</name>
     <message>
-        <source>Printers</source>
+        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TProjectCodesFX</name>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
+        <source>No project</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2132,6 +2238,45 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TformSelectWare</name>
+    <message>
+        <source>Select ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Select Ware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
