@@ -4,6 +4,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "core/ui/RegisterCoreForms.h"
+#include "customers/ui/RegisterCustomersForms.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
@@ -68,6 +69,7 @@ protected:
         RegisterCoreForms();
         RegisterDiagnosticsForms();
         RegisterNumbersForms();
+        RegisterCustomersForms();
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
     }
