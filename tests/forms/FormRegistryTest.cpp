@@ -9,6 +9,7 @@
 #include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
 #include "support/ChainDatabase.h"
+#include "wares/ui/RegisterWaresForms.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -69,6 +70,7 @@ protected:
         RegisterCoreForms();
         RegisterDiagnosticsForms();
         RegisterNumbersForms();
+        RegisterWaresForms();
         RegisterCustomersForms();
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
@@ -86,8 +88,10 @@ protected:
     }
     static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
-        // The offscreen platform says this of every top-level window.
-        if (message.contains(QLatin1String("propagateSizeHints")))
+        // The offscreen platform says this of every top-level window, and the other
+        // of a window that stays on top.
+        if (message.contains(QLatin1String("propagateSizeHints"))
+            || message.contains(QLatin1String("does not support raise()")))
             return;
         if (type != QtDebugMsg && type != QtInfoMsg)
             Messages() << message;

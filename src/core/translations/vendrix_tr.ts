@@ -1066,6 +1066,22 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TBigWareWindow</name>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported: Only RowCount supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
@@ -1117,6 +1133,36 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckListBoxCL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckedComboBox</name>
+    <message>
+        <source>Select &amp;all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for Selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1440,6 +1486,129 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THeader</name>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.O.S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purposes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IADC passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
