@@ -214,8 +214,9 @@ TEST_F(CaptionsControls, RevealingProtectedTextNeedsAGrantedRightAndTheRightPass
         TMaskQuickSettings::ButtonClick(&button, false, &masker);
         QApplication::processEvents();
         EXPECT_EQ(!prompter.Asked.isEmpty(), c.refused);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(prompter.Asked.value(0), QStringLiteral("You have insufficient rights to view protected addresses."));
+        }
         EXPECT_EQ(errorShown, c.errorShown);
         EXPECT_EQ(street.echoMode() == QLineEdit::Normal, c.revealed);
         EXPECT_EQ(street.isReadOnly(), !c.revealed);

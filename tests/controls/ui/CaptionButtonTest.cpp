@@ -37,8 +37,9 @@ TEST(CaptionButton, VisibleButtonsSitAtTheirLayoutOffsetsRightToLeft)
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(buttons[i]->BtnOrder(), i);
             EXPECT_EQ(buttons[i]->LayoutOffset(), c.offsets[i]);
-            if (c.visible[i])
+            if (c.visible[i]) {
                 EXPECT_EQ(buttons[i]->x(), form.width() - c.offsets[i]);
+            }
         }
     }
 }
