@@ -99,11 +99,11 @@ TEST_F(ExchangeConverter, TheCurrenciesOfferedFollowTheSettingAndSkipEuroMembers
         EXPECT_EQ(form.FlagFrom->text(), QStringLiteral("DK")) << "no flag picture: the code";
     }
     db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, MarkAsDeleted, Payment, Type,"
-                           " Arrangement, CountryNumber) VALUES (1, 1, 'Dollars', 0, %1, 0, 0, %2)")
+                           " Arrangement, CountryNumber) VALUES (1, 1, 'Dollars', NULL, %1, 0, 0, %2)")
                 .arg(int(ptCurrency))
                 .arg(us));
     db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, MarkAsDeleted, Payment, Type,"
-                           " Arrangement, CountryNumber) VALUES (1, 2, 'Marks', 0, %1, 0, 0, %2)")
+                           " Arrangement, CountryNumber) VALUES (1, 2, 'Marks', NULL, %1, 0, 0, %2)")
                 .arg(int(ptCurrency))
                 .arg(de));
     {
