@@ -1148,6 +1148,49 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TChangeProjectForm</name>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+</context>
+<context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
@@ -1193,6 +1236,45 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TDepartmentListForm</name>
+    <message>
+        <source> Department list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
@@ -1216,6 +1298,25 @@ Price: %2</source>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDlgOpen</name>
+    <message>
+        <source>Open ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1588,6 +1689,33 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TFormSelectWaregr</name>
+    <message>
+        <source>Select ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Waregroups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+</context>
+<context>
     <name>TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
@@ -1646,6 +1774,35 @@ Price: %2</source>
     </message>
     <message>
         <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPad</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadContinue</name>
+    <message>
+        <source>Continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadDyn</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1995,6 +2152,35 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
+    <name>TProjectCodeLookupEditDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupListDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodesFX</name>
+    <message>
+        <source>No project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TString</name>
     <message>
         <source>(Empty)</source>
@@ -2261,6 +2447,45 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TformSelectWare</name>
+    <message>
+        <source>Select ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Select Ware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
