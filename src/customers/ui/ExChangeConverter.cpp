@@ -1,6 +1,7 @@
 #include "customers/ui/ExChangeConverter.h"
 
 #include "controls/ui/ComboBoxAutoComplete.h"
+#include "controls/ui/RCADigital.h"
 #include "core/Decimal.h"
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
@@ -175,23 +176,12 @@ void TFormExchangeConverter::BuildControls()
         return label;
     };
     auto display = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        pal.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        label->setPalette(pal);
-        QFont font(QStringLiteral("Monospace"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setPixelSize(24);
-        font.setBold(true);
-        label->setFont(font);
-        label->setMinimumWidth(220);
-        return label;
+        auto* digits = new TRCADigital(this);
+        digits->setObjectName(QString::fromLatin1(name));
+        digits->SetDecimals(dTwo);
+        digits->SetUseThousandSeparator(true);
+        digits->setMinimumWidth(220);
+        return digits;
     };
     auto picker = [this](const char* name) {
         auto* combo = new TvzqComboBoxAutoComplete(this);
@@ -485,12 +475,12 @@ void TFormExchangeConverter::UpdateAmount()
 {
     const QString text = eBuffer->text();
     FAmount = text.isEmpty() ? TCurrency() : TString::ToCurrDef(text, TCurrency()).Round(4);
-    RCADigitalAmount->setText(AmountText());
+    RCADigitalAmount->SetFloatValue(FAmount.ToDouble());
 }
 
 void TFormExchangeConverter::ShowResult()
 {
-    RCADigitalResult->setText(ResultText());
+    RCADigitalResult->SetFloatValue(FResult.ToDouble());
 }
 
 // ------------------------------------------------------------------ calculation
@@ -607,7 +597,8 @@ bool TFormExchangeConverter::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (AEvent->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(AEvent);
         auto* widget = qobject_cast<QWidget*>(AWatched);
-        if (mouse->button() == Qt::RightButton && widget && (qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget))) {
+        if (mouse->button() == Qt::RightButton && widget && (qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget) ||
+                                                      qobject_cast<TRCADigital*>(widget))) {
             PopupMenu->popup(mouse->globalPosition().toPoint());
             return true;
         }

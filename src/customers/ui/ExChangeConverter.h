@@ -24,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
+class TRCADigital;
 class TvzqComboBoxAutoComplete;
 
 // One currency offered.
@@ -82,8 +83,8 @@ public:
     void pmSaveToCurrencyClick();
 
     // The rows' controls.
-    QLabel* RCADigitalAmount = nullptr;
-    QLabel* RCADigitalResult = nullptr;
+    TRCADigital* RCADigitalAmount = nullptr;
+    TRCADigital* RCADigitalResult = nullptr;
     TvzqComboBoxAutoComplete* cbFromCurrency = nullptr;
     TvzqComboBoxAutoComplete* cbToCurrency = nullptr;
     QLabel* FlagFrom = nullptr;

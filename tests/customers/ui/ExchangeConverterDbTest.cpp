@@ -2,6 +2,7 @@
 // it offers, the pad's amount rules and the calculation with its warnings.
 
 #include "controls/ui/ComboBoxAutoComplete.h"
+#include "controls/ui/RCADigital.h"
 #include "core/Dialog.h"
 #include "types/PaymentType.h"
 #include "core/FormatSettings.h"
@@ -151,7 +152,8 @@ TEST_F(ExchangeConverter, ThePadKeepsTwoDecimalsAndTheLargestAmount)
     form.show();
     QTest::keyClicks(&form, QStringLiteral("7,5"));
     EXPECT_EQ(form.Amount().ToString(), QStringLiteral("7.5000")) << "keyboard digits and comma";
-    EXPECT_TRUE(form.RCADigitalAmount->text().contains(sep));
+    EXPECT_DOUBLE_EQ(form.RCADigitalAmount->FloatValue(), 7.5);
+    EXPECT_TRUE(form.AmountText().contains(sep));
 }
 
 TEST_F(ExchangeConverter, TheResultIsTheAmountAtTheRatioOfTheRatesAndAZeroRateWarns)
