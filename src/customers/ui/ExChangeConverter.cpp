@@ -180,7 +180,10 @@ void TFormExchangeConverter::BuildControls()
         digits->setObjectName(QString::fromLatin1(name));
         digits->SetDecimals(dTwo);
         digits->SetUseThousandSeparator(true);
-        digits->setMinimumWidth(220);
+        digits->SetFormatWidth(14);
+        const QPixmap glyphs = TRCADigital::DefaultNumbers(28);
+        digits->SetNumbers(glyphs);
+        digits->setMinimumWidth(14 * glyphs.width() / TRCADigital::GlyphCells + 8);
         return digits;
     };
     auto picker = [this](const char* name) {
