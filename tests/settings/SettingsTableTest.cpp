@@ -26,12 +26,15 @@ std::vector<TSetting> AllSettings()
 
 TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
 {
-    ASSERT_EQ(SettingCount, 2220);
+    // The catalogue's 2214 members, the three web addresses of the exchange
+    // converter's outside pages (on the till's page) and the six addresses of the
+    // start screen's links (not shown), which are our own.
+    ASSERT_EQ(SettingCount, 2223);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
         {tpnAllotment, 12},     {tpnArrangement, 56},  {tpnAutomization, 5},   {tpnBill, 52},
-        {tpnBonusPoints, 14},   {tpnBooking, 76},      {tpnVendrix, 72},       {tpnChannel, 4},
+        {tpnBonusPoints, 14},   {tpnBooking, 76},      {tpnVendrix, 75},       {tpnChannel, 4},
         {tpnCheckIn, 10},       {tpnCleaning, 26},     {tpnCommissions, 7},    {tpnCustomerFile, 78},
         {tpnEvents, 41},        {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
         {tpnEconomy, 88},       {tpnEmail, 107},       {tpnEmailServer, 0},    {tpnFileLocation, 23},
