@@ -756,10 +756,10 @@ TEST_F(Login, PinsAreFoundAmongTheDepartmentsUsersAndOlderPinsAreStoredKeyedAtLo
 
 TEST_F(Login, QuickSwitchOnlyOnItsDepartmentsAndTheUserBeforeOnlyAfterACancelledChange)
 {
-    TLoginSMX login;
-    EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "CLERK", dep1, 1), erInvalidLogin) << "no quick switch here";
     db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChange = 1 WHERE PK_Department = %1")
                 .arg(dep1));
+    TLoginSMX login;
+    EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "TWOHOTELS", dep2, 2), erInvalidLogin) << "no quick switch here";
     EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "NOBODY", dep1, 1), erInvalidLogin);
     EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "MASTERXX", dep1, 1), erInvalidLogin);
     ASSERT_EQ(login.LoginQuickSwitch(afExecVendrix, "CLERK", dep1, 1), erNone);

@@ -45,6 +45,19 @@ bool SelectData(QComboBox* ACombo, int AValue)
     return true;
 }
 
+// The quick-switch buttons take the panel's width whenever the dialog is arranged.
+class TUserButtonPanel : public TSpeedButtonPanel {
+public:
+    using TSpeedButtonPanel::TSpeedButtonPanel;
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override
+    {
+        TSpeedButtonPanel::resizeEvent(AEvent);
+        Arrange();
+    }
+};
+
 QFrame* MakePanel(QWidget* AParent, const char* AName)
 {
     auto* panel = new QFrame(AParent);
@@ -112,7 +125,8 @@ TLoginFrame::TLoginFrame(QWidget* AOwner) : QFrame(AOwner)
     PanelUserList = MakePanel(this, "PanelUserList");
     auto* userList = new QVBoxLayout(PanelUserList);
     userList->setContentsMargins(0, 0, 0, 0);
-    FSpeedBtnPanel = new TSpeedButtonPanel(PanelUserList);
+    FSpeedBtnPanel = new TUserButtonPanel(PanelUserList);
+    FSpeedBtnPanel->ColorBgPaint = true;
     FSpeedBtnPanel->setObjectName(QStringLiteral("SpeedBtnPanel"));
     FSpeedBtnPanel->OneRow = true;
     FSpeedBtnPanel->SetArrangeMode(arBtnSize);
