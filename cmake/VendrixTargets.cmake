@@ -202,7 +202,8 @@ function(vendrix_area area)
   _vendrix_declare_area(vendrix_${area} ${folder} ${flags} "${files}" ${uses})
 
   file(GLOB ui_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
-  # A ui/ folder with a CMakeLists.txt of its own is declared there, at its own rank.
+  # A ui/ folder with a CMakeLists.txt of its own is declared there, at its own
+  # rank (the forms of an area ranked below the form bases).
   if(ui_sources AND NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/ui/CMakeLists.txt")
     set(ui_dep_areas ${ARG_UI_DEPS})
     list(FILTER ui_dep_areas INCLUDE REGEX "^vendrix_")

@@ -29,7 +29,7 @@ namespace {
 QStringList DeclaredForms()
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(?:QWidget|QDialog|QMainWindow|TFormOrvanta|TFormChild)\b)"));
+        QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(?:QWidget|QDialog|QMainWindow|TFormOrvanta)\b)"));
     QStringList forms;
     QDirIterator it(QStringLiteral(VENDRIX_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);

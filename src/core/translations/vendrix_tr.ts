@@ -1610,6 +1610,13 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TFormSearchBasic</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
@@ -2114,6 +2121,64 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
+    <name>TOutputRuleBaseMX</name>
+    <message>
+        <source>Value is required in %1.%2 field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOutputRuleClientForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Rule Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Output Rule Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Table: %2; Field: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
@@ -2130,6 +2195,21 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished">&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterForm</name>
+    <message>
+        <source>Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
