@@ -173,6 +173,7 @@ void TRowSet::RebuildView(int keepRow)
     for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
         if (!FFiltered || !FFilter || FFilter(FRows[static_cast<size_t>(i)].Current))
             FView.push_back(i);
+    SortView();
     FRecNo = 0;
     for (int v = 0; v < static_cast<int>(FView.size()); ++v)
         if (FView[static_cast<size_t>(v)] == keepRow)
@@ -255,6 +256,8 @@ void TRowSet::LoadRow(const QVariantList& values)
     const int index = static_cast<int>(FRows.size()) - 1;
     if (!FFiltered || !FFilter || FFilter(FRows.back().Current)) {
         FView.push_back(index);
+        if (!FIndexName.isEmpty())
+            PlaceLastInView();
         if (FView.size() == 1) {
             FRecNo = 0;
             ResetCursorFlags(false, true);
@@ -357,6 +360,7 @@ void TRowSet::Post()
     if (FState != dsInsert && FState != dsEdit)
         return;
     DoEvent(reBeforePost);
+    CheckUniqueIndexes(&FBuffer);
     if (FState == dsInsert) {
         FState = dsBrowse;
         FRows.insert(FRows.begin() + FEditRow, FBuffer);
@@ -372,7 +376,7 @@ void TRowSet::Post()
             row.Current = FBuffer.Current;
             if (row.Status == TRowStatus::Unchanged)
                 row.Status = TRowStatus::Modified;
-            if (FFiltered)
+            if (FFiltered || !FIndexName.isEmpty())
                 RebuildView(FEditRow);
         }
     }
