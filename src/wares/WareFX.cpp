@@ -39,7 +39,9 @@ const QString kWareHotels = QStringLiteral("AND IsWareInHotelList(Ware.WareNumbe
 } // namespace
 
 // An index of one column of the rows a list shows: the first row of each key.
-// Numbers are kept as numbers, texts case-folded.
+// Numbers are kept as numbers; texts by a hash of their case-folded characters,
+// checked against the row's own text on every find, so that a find costs the
+// same for any number of rows and folds no copy of the key.
 class TWareFX::TRowIndex {
 public:
     explicit TRowIndex(bool AText) : FText(AText) {}
@@ -52,14 +54,47 @@ public:
             Build(ADataSet, *ARows, AColumn);
         if (FField < 0)
             return -1;
-        if (FText)
-            return FTexts.value(AKey.toCaseFolded(), -1);
+        if (FText) {
+            const auto found = FTexts.constFind(FoldedHash(AKey));
+            if (found == FTexts.constEnd())
+                return -1;
+            if (found.value() == kSharedHash)
+                return -2; // two keys share the hash: the caller locates
+            return SameText(TextAt(*ARows, found.value()), AKey) ? found.value() : -1;
+        }
         bool ok = false;
         const qint64 number = AKey.toLongLong(&ok);
         return ok ? FNumbers.value(number, -1) : -1;
     }
 
 private:
+    static constexpr int kSharedHash = -3;
+
+    // FNV-1a over the case-folded code points: texts equal without regard to case
+    // hash alike.
+    static quint64 FoldedHash(QStringView AText)
+    {
+        quint64 hash = 1469598103934665603ULL;
+        for (qsizetype i = 0; i < AText.size(); ++i) {
+            char32_t c = AText[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < AText.size() && AText[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), AText[++i].unicode());
+            if (c < 128)
+                c = c >= U'A' && c <= U'Z' ? c + 32 : c;
+            else
+                c = QChar::toCaseFolded(c);
+            hash = (hash ^ c) * 1099511628211ULL;
+        }
+        return hash;
+    }
+
+    static bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+    QString TextAt(const TRowSet& ARows, int ARow) const
+    {
+        return ARows.AllRows()[static_cast<size_t>(ARow)].Current.at(FField).toString();
+    }
+
     void Build(const TDataSet& ADataSet, const TRowSet& ARows, const QString& AColumn)
     {
         FTexts.clear();
@@ -71,10 +106,17 @@ private:
             if (value.isNull())
                 continue;
             // Walking backwards, the first row of a key is written last and wins.
-            if (FText)
-                FTexts.insert(value.toString().toCaseFolded(), i);
-            else
+            if (FText) {
+                const QString text = value.toString();
+                const quint64 hash = FoldedHash(text);
+                const auto known = FTexts.find(hash);
+                if (known == FTexts.end())
+                    FTexts.insert(hash, i);
+                else if (known.value() != kSharedHash)
+                    known.value() = SameText(TextAt(ARows, known.value()), text) ? i : kSharedHash;
+            } else {
                 FNumbers.insert(value.toLongLong(), i);
+            }
         }
         FRows = &ARows;
         FGeneration = ARows.Generation();
@@ -86,7 +128,7 @@ private:
     quint64 FGeneration = 0;
     bool FBuilt = false;
     int FField = -1;
-    QHash<QString, int> FTexts;
+    QHash<quint64, int> FTexts;
     QHash<qint64, int> FNumbers;
 };
 
@@ -352,7 +394,7 @@ int TWareFX::IndexedRow(TRowIndex& AIndex, const QString& AColumn, const QString
     TDataSet& data = CurrentDataset();
     const TRowSet* rows = &data == this ? &Result() : &Client();
     int row = AIndex.Row(data, rows, AColumn, AKey);
-    if (row == -2) { // a filtered list: no index
+    if (row == -2) { // a filtered list (no index), or a key whose hash another shares
         const int keep = data.RecNo();
         row = data.Locate(AColumn, {AKey}, true) ? data.RecNo() : -1;
         data.SetRecNo(keep);
