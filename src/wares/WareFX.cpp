@@ -6,6 +6,9 @@
 #include "wares/SharedList.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace {
 
 TWareFX& SharedList(const QString& AName, const std::function<void(TWareFX&)>& AMake)
@@ -39,9 +42,9 @@ const QString kWareHotels = QStringLiteral("AND IsWareInHotelList(Ware.WareNumbe
 } // namespace
 
 // An index of one column of the rows a list shows: the first row of each key.
-// Numbers are kept as numbers; texts by a hash of their case-folded characters,
-// checked against the row's own text on every find, so that a find costs the
-// same for any number of rows and folds no copy of the key.
+// Numbers are kept as numbers; texts case-folded, in one block of characters
+// found by a hash of the folded text, so that a find costs the same for any
+// number of rows and touches neither the rows nor a copy of the key.
 class TWareFX::TRowIndex {
 public:
     explicit TRowIndex(bool AText) : FText(AText) {}
@@ -55,12 +58,13 @@ public:
         if (FField < 0)
             return -1;
         if (FText) {
-            const auto found = FTexts.constFind(FoldedHash(AKey));
+            TFolded folded;
+            const auto found = FTexts.constFind(Fold(AKey, folded));
             if (found == FTexts.constEnd())
                 return -1;
-            if (found.value() == kSharedHash)
+            if (found->Row == kSharedHash)
                 return -2; // two keys share the hash: the caller locates
-            return SameText(TextAt(*ARows, found.value()), AKey) ? found.value() : -1;
+            return Same(*found, folded) ? found->Row : -1;
         }
         bool ok = false;
         const qint64 number = AKey.toLongLong(&ok);
@@ -69,51 +73,69 @@ public:
 
 private:
     static constexpr int kSharedHash = -3;
+    using TFolded = QVarLengthArray<char16_t, 64>;
+    struct TKey {
+        qsizetype Offset = 0;
+        qsizetype Length = 0;
+        int Row = -1;
+    };
 
-    // FNV-1a over the case-folded code points: texts equal without regard to case
-    // hash alike.
-    static quint64 FoldedHash(QStringView AText)
+    // Folds the text's code points by their simple case folding into AOut and
+    // gives the FNV-1a hash of the result: texts equal without regard to case
+    // fold and hash alike.
+    static quint64 Fold(QStringView AText, TFolded& AOut)
     {
-        quint64 hash = 1469598103934665603ULL;
+        AOut.clear();
         for (qsizetype i = 0; i < AText.size(); ++i) {
             char32_t c = AText[i].unicode();
+            if (c < 128) {
+                AOut.append(static_cast<char16_t>(c >= U'A' && c <= U'Z' ? c + 32 : c));
+                continue;
+            }
             if (QChar::isHighSurrogate(c) && i + 1 < AText.size() && AText[i + 1].isLowSurrogate())
                 c = QChar::surrogateToUcs4(static_cast<char16_t>(c), AText[++i].unicode());
-            if (c < 128)
-                c = c >= U'A' && c <= U'Z' ? c + 32 : c;
-            else
-                c = QChar::toCaseFolded(c);
-            hash = (hash ^ c) * 1099511628211ULL;
+            c = QChar::toCaseFolded(c);
+            if (QChar::requiresSurrogates(c)) {
+                AOut.append(QChar::highSurrogate(c));
+                AOut.append(QChar::lowSurrogate(c));
+            } else {
+                AOut.append(static_cast<char16_t>(c));
+            }
         }
+        quint64 hash = 1469598103934665603ULL;
+        for (const char16_t unit : AOut)
+            hash = (hash ^ unit) * 1099511628211ULL;
         return hash;
     }
 
-    static bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-    QString TextAt(const TRowSet& ARows, int ARow) const
+    bool Same(const TKey& AKey, const TFolded& AFolded) const
     {
-        return ARows.AllRows()[static_cast<size_t>(ARow)].Current.at(FField).toString();
+        return AKey.Length == AFolded.size()
+               && std::equal(AFolded.begin(), AFolded.end(), FFolded.begin() + AKey.Offset);
     }
 
     void Build(const TDataSet& ADataSet, const TRowSet& ARows, const QString& AColumn)
     {
         FTexts.clear();
+        FFolded.clear();
         FNumbers.clear();
         FField = ADataSet.FieldIndex(AColumn);
         const std::vector<TRowSetRow>& rows = ARows.AllRows();
+        TFolded folded;
         for (int i = static_cast<int>(rows.size()) - 1; FField >= 0 && i >= 0; --i) {
             const QVariant& value = rows[static_cast<size_t>(i)].Current.at(FField);
             if (value.isNull())
                 continue;
             // Walking backwards, the first row of a key is written last and wins.
             if (FText) {
-                const QString text = value.toString();
-                const quint64 hash = FoldedHash(text);
+                const quint64 hash = Fold(value.toString(), folded);
                 const auto known = FTexts.find(hash);
-                if (known == FTexts.end())
-                    FTexts.insert(hash, i);
-                else if (known.value() != kSharedHash)
-                    known.value() = SameText(TextAt(ARows, known.value()), text) ? i : kSharedHash;
+                if (known == FTexts.end()) {
+                    FTexts.insert(hash, TKey{static_cast<qsizetype>(FFolded.size()), folded.size(), i});
+                    FFolded.insert(FFolded.end(), folded.begin(), folded.end());
+                } else if (known->Row != kSharedHash) {
+                    known->Row = Same(*known, folded) ? i : kSharedHash;
+                }
             } else {
                 FNumbers.insert(value.toLongLong(), i);
             }
@@ -128,7 +150,8 @@ private:
     quint64 FGeneration = 0;
     bool FBuilt = false;
     int FField = -1;
-    QHash<quint64, int> FTexts;
+    QHash<quint64, TKey> FTexts;
+    std::vector<char16_t> FFolded; // the folded texts of FTexts, one after another
     QHash<qint64, int> FNumbers;
 };
 
