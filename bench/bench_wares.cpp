@@ -12,6 +12,9 @@
 //   SelectByWareOpen: a TWareFX re-opened on one ware number
 //   RawPreparedByNumber / RawPreparedByBarcode: the row of one ware by its number
 //   or bar code through the driver
+//   PluSearch: the PLU search form's list for a typed PLU number (its TWareFX set
+//   up again by OpenWaresByPLUSearchStr and opened), a PLU no other begins with
+//   RawPreparedPluSearch: the same rows through a prepared key-range select
 
 #include "BenchDatabase.h"
 #include "data/BasicClient.h"
@@ -65,7 +68,7 @@ void InitDatabase(int AWares)
     }
     QSqlQuery ware(state->Database());
     Prepare(ware, QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, BarcodeNumber,"
-                                 " PLUNumber, Payment, Type, Arrangement, Price) VALUES (:w, :g, :s, :n, :b, :p, 0, 0, 0, 12.5)"));
+                                 " PLUNumber, Payment, Type, Arrangement, Price) VALUES (:w, :g, :s, :n, :b, :p, 0, 0, 1, 12.5)"));
     for (int w = 1; w <= AWares; ++w) {
         ware.bindValue(QStringLiteral(":w"), w);
         ware.bindValue(QStringLiteral(":g"), 1 + w % kGroups);
@@ -179,6 +182,53 @@ void RawPreparedByBarcode(benchmark::State& bench)
     RawPrepared(bench, QStringLiteral("BarcodeNumber"));
 }
 
+// A PLU number that no other one begins with (above a tenth of the wares).
+QString SearchedPlu(int AWares)
+{
+    const int first = AWares / 10 + 1;
+    return QString::number(first + (NextWare(AWares) % (AWares - first + 1)));
+}
+
+void PluSearch(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    TWareFX q; // the search form keeps its query and searches again with each text
+    for (auto _ : bench) {
+        q.Close();
+        q.OpenWaresByPLUSearchStr(SearchedPlu(wares));
+        q.Open();
+        if (q.RecordCount() != 1)
+            bench.SkipWithError("the PLU search did not find one ware");
+    }
+}
+
+void RawPreparedPluSearch(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    QSqlQuery q(TXState::GetDefaultState()->Database());
+    Prepare(q, QStringLiteral("SELECT WareNumber, PluNumber, WG.SortNumber, Ware.SortNumber, WareName, Price,"
+                              " WG.WareGroupNumber, WG.Text, Note, DefaultArrangementTime FROM Ware"
+                              " INNER JOIN Waregroups WG ON Ware.WareGroupNumber = WG.WareGroupNumber"
+                              " WHERE PLUNumber >= :f AND PLUNumber < :t AND Arrangement = 1 AND Ware.MarkAsDeleted IS NULL"
+                              " AND Ware.Payment = 0 AND Ware.Type <> 4 ORDER BY PLUNumber"));
+    for (auto _ : bench) {
+        const QString plu = SearchedPlu(wares);
+        QString to = plu;
+        to.back() = QChar(to.back().unicode() + 1);
+        q.bindValue(QStringLiteral(":f"), plu);
+        q.bindValue(QStringLiteral(":t"), to);
+        Run(q);
+        int rows = 0;
+        while (q.next())
+            ++rows;
+        if (rows != 1)
+            bench.SkipWithError("the PLU search did not find one ware");
+        q.finish();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -198,6 +248,8 @@ int main(int argc, char** argv)
         add("SelectByWareOpen", SelectByWareOpen);
         add("RawPreparedByBarcode", RawPreparedByBarcode);
         add("FindByBarcode", FindByBarcode);
+        add("RawPreparedPluSearch", RawPreparedPluSearch);
+        add("PluSearch", PluSearch);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

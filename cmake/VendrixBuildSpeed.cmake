@@ -8,6 +8,7 @@ option(VENDRIX_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (the test s
 option(VENDRIX_PRECOMPILED_HEADERS "Precompile the Qt, standard and test headers" ON)
 option(VENDRIX_CCACHE "Compile through ccache when it is installed" ON)
 option(VENDRIX_LLD "Link with lld when the compiler accepts it" ON)
+option(VENDRIX_QUICK_TEST_CODE "Compile the tests' own code for quick rebuilds (-Og -g1) in optimised builds" ON)
 
 if(VENDRIX_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
@@ -28,6 +29,18 @@ if(VENDRIX_CCACHE)
     message(STATUS "Compiling through ${VENDRIX_CCACHE_PROGRAM}")
   endif()
 endif()
+
+# The tests' own code is compiled for a quick rebuild rather than for speed:
+# optimising it at -O2 with full debug information costs about three times the
+# compile time of -Og with line tables, and a test spends its time in the
+# libraries (still -O2) and the database. Line tables keep back traces readable.
+# tests/CMakeLists.txt applies it to every target below it, the tests'
+# precompiled header included, so the header and its users agree.
+function(vendrix_quick_test_code)
+  if(VENDRIX_QUICK_TEST_CODE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    add_compile_options(-Og -g1)
+  endif()
+endfunction()
 
 # lld links the test programs several times faster than the default linker.
 if(VENDRIX_LLD)

@@ -173,7 +173,9 @@ endfunction()
 # SQLite …); a vendrix_* target among them counts as a USES entry. COMPOSES_UI
 # lets the library include every declared area's ui/ (the main window, the program).
 # UI makes the folder's own library a UI library (shell/mainwindow, whose folder is
-# all forms) that may link QtWidgets.
+# all forms) that may link QtWidgets. An area's ui/ folder that needs the form
+# bases or the shared dialogs has a CMakeLists.txt of its own with a UI library
+# declared after them (src/wares/ui); the area's line then leaves ui/ alone.
 # Call it from src/<folder>/CMakeLists.txt.
 function(vendrix_area area)
   cmake_parse_arguments(ARG "COMPOSES_UI;UI" "" "USES;UI_USES;DEPS;UI_DEPS;SOURCES" ${ARGN})
@@ -200,7 +202,9 @@ function(vendrix_area area)
   _vendrix_declare_area(vendrix_${area} ${folder} ${flags} "${files}" ${uses})
 
   file(GLOB ui_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
-  if(ui_sources)
+  # A ui/ folder with a CMakeLists.txt of its own is declared there, at its own
+  # rank (the forms of an area ranked below the form bases).
+  if(ui_sources AND NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/ui/CMakeLists.txt")
     set(ui_dep_areas ${ARG_UI_DEPS})
     list(FILTER ui_dep_areas INCLUDE REGEX "^vendrix_")
     _vendrix_resolve_uses(${folder}/ui ui_uses ui_targets ${ARG_UI_USES} ${ui_dep_areas})

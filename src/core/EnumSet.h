@@ -41,3 +41,15 @@ QString EnumSetToCSV(TEnumSet<Enum> ASet, Enum AFirst, Enum ALast)
             ordinals << QString::number(i);
     return ordinals.join(QLatin1Char(','));
 }
+
+// The members from AFirst to ALast whose ordinal's decimal text occurs anywhere in
+// AText (a plain substring test: "17" names 1 and 7), the form of stored kind lists.
+template <typename Enum>
+TEnumSet<Enum> EnumSetFromDigits(const QString& AText, Enum AFirst, Enum ALast)
+{
+    TEnumSet<Enum> set;
+    for (int i = static_cast<int>(AFirst); i <= static_cast<int>(ALast); ++i)
+        if (AText.contains(QString::number(i)))
+            set.Include(static_cast<Enum>(i));
+    return set;
+}

@@ -155,11 +155,7 @@ void TCustomerFX::SetSelect(const QString& AProcName, const QString& AText)
 
 TChosenTypeSet TCustomerFX::CSV2CustomerTypeSet(const QString& ACSVStr)
 {
-    TChosenTypeSet set;
-    for (int kind = ctDummy; kind <= ctNotDefined; ++kind)
-        if (ACSVStr.contains(QString::number(kind)))
-            set.Include(static_cast<TChosenType>(kind));
-    return set;
+    return EnumSetFromDigits(ACSVStr, ctDummy, ctNotDefined);
 }
 
 // ---------------------------------------------------------------- hotel selections

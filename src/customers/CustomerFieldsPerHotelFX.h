@@ -4,8 +4,7 @@
 
 #include "core/Currency.h"
 #include "schema/fx/BaseCustomerFieldsPerHotelFX.h"
-
-enum TProvisionType { ptNone = 0, ptNetto, ptBill, ptAccount, ptRestaurant };
+#include "types/AddressType.h"
 
 class TCustomerFieldsPerHotelFX : public TBaseCustomerFieldsPerHotelFX {
 public:

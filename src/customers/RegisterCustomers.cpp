@@ -6,6 +6,7 @@
 #include "customers/procedures/CustomerCopies.h"
 #include "customers/procedures/CustomerFunctions.h"
 #include "customers/procedures/GettingCustomerSearchResult.h"
+#include "customers/procedures/ReservationAddressAnonymize.h"
 #include "schema/DatabaseSchema.h"
 
 void RegisterCustomers()
@@ -21,6 +22,7 @@ void RegisterCustomers()
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     RegisterCustomerCopies();
+    RegisterReservationAddressAnonymize();
     static const bool handlerAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TCustomerRAH>());
         return true;

@@ -177,6 +177,7 @@ void TRowSet::RebuildView(int keepRow)
     for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
         if (!FFiltered || !FFilter || FFilter(FRows[static_cast<size_t>(i)].Current))
             FView.push_back(i);
+    SortView();
     FRecNo = 0;
     for (int v = 0; v < static_cast<int>(FView.size()); ++v)
         if (FView[static_cast<size_t>(v)] == keepRow)
@@ -263,6 +264,8 @@ void TRowSet::LoadRow(const QVariantList& values)
     const int index = static_cast<int>(FRows.size()) - 1;
     if (!FFiltered || !FFilter || FFilter(FRows.back().Current)) {
         FView.push_back(index);
+        if (!FIndexName.isEmpty())
+            PlaceLastInView();
         if (FView.size() == 1) {
             FRecNo = 0;
             ResetCursorFlags(false, true);
@@ -366,6 +369,7 @@ void TRowSet::Post()
     if (FState != dsInsert && FState != dsEdit)
         return;
     DoEvent(reBeforePost);
+    CheckUniqueIndexes(&FBuffer);
     if (FState == dsInsert) {
         FState = dsBrowse;
         FRows.insert(FRows.begin() + FEditRow, FBuffer);
@@ -387,7 +391,7 @@ void TRowSet::Post()
                 row.Status = TRowStatus::Modified;
                 FChanged.insert(std::lower_bound(FChanged.begin(), FChanged.end(), FEditRow), FEditRow);
             }
-            if (FFiltered)
+            if (FFiltered || !FIndexName.isEmpty())
                 RebuildView(FEditRow);
         }
     }

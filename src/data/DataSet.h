@@ -115,6 +115,18 @@ struct TRowSetRow {
 // Which rows a filtered row set shows; the row's current values are given.
 using TRowFilter = std::function<bool(const QVariantList& values)>;
 
+// An ordered view of a row set: the rows sorted by several fields, each ascending
+// or descending (NULL before any value when ascending). A unique index refuses two
+// rows whose fields are all equal: when it is made or chosen over such rows, and
+// at the post that would make them.
+struct TRowSetIndex {
+    QString Name;
+    QStringList Fields;
+    QStringList DescFields; // those of Fields sorted descending
+    bool Unique = false;
+    bool CaseInsensitive = false;
+};
+
 class TRowSet : public TDataSet {
 public:
     TRowSet() = default;
@@ -147,6 +159,19 @@ public:
     void SetFiltered(bool value);
     // Shows the rows again as the filter decides now (after the filter's inputs changed).
     void Refilter();
+    // Ordered views. AFields and ADescFields are ";"-lists of field names. A view
+    // of the same name is replaced. The chosen view orders the shown rows (and
+    // keeps ordering them as rows are loaded, posted and deleted); an empty name
+    // is the order of loading. Views survive closing and opening. Raises
+    // "Key violation." when a unique view meets equal rows (the view is then not
+    // made, or not chosen), and for an unknown view or field.
+    void AddIndex(const QString& AName, const QString& AFields, const QString& ADescFields = QString(),
+                  bool AUnique = false, bool ACaseInsensitive = false);
+    bool IndexExists(const QString& AName) const;
+    void DeleteIndex(const QString& AName);
+    const QString& IndexName() const { return FIndexName; }
+    void SetIndexName(const QString& AName);
+
     // Counts every change of the rows (loaded, emptied, posted, deleted, restored,
     // values replaced): a reader that keeps something derived from them (a cloned
     // cursor, an index) knows when to build it again.
@@ -208,6 +233,22 @@ private:
     void StartNewRow(const char* method, int position);
     void RebuildView(int keepRow);
     int CurrentRowIndex() const { return FView.empty() ? -1 : FView[static_cast<size_t>(FRecNo)]; }
+
+    // Ordered views (RowSetIndex.cpp).
+    const TRowSetIndex* FindIndex(const QString& AName) const;
+    // The field positions of the index's fields, and whether each is descending;
+    // false when a field is missing.
+    bool IndexFields(const TRowSetIndex& AIndex, QList<int>& AFields, QList<bool>& ADescending) const;
+    void SortView();
+    // Moves the view's last row to its place in the chosen order (the rest is in order).
+    void PlaceLastInView();
+    bool InViewOrder(int ALeftRow, int ARightRow) const;
+    // Raises when two rows (the edited buffer in place of FEditRow) share a unique key.
+    void CheckUnique(const TRowSetIndex& AIndex, const TRowSetRow* AEdited) const;
+    void CheckUniqueIndexes(const TRowSetRow* AEdited) const;
+
+    std::vector<TRowSetIndex> FIndexes;
+    QString FIndexName;
 
     QList<TFieldDef> FFields;
     std::vector<TRowSetRow> FRows;

@@ -6,15 +6,13 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace {
-
-QString LeadingText(TExtQueryAsStringsType type)
+QString TTDataSet::PseudoEntryText(TExtQueryAsStringsType type)
 {
     return type == eqastAll ? QCoreApplication::translate("TTDataSet", "<All>")
                             : QCoreApplication::translate("TTDataSet", "<None>");
 }
 
-qint64 LeadingObject(TExtQueryAsStringsType type)
+qint64 TTDataSet::PseudoEntryValue(TExtQueryAsStringsType type)
 {
     switch (type) {
     case eqastNone: return -1;
@@ -24,6 +22,8 @@ qint64 LeadingObject(TExtQueryAsStringsType type)
     }
     return -1;
 }
+
+namespace {
 
 bool IsExportedType(TFieldType t)
 {
@@ -56,7 +56,7 @@ void TTDataSet::ToStrings(TToStringsParams& p)
         ds.First();
     for (TExtQueryAsStringsType type : {eqastNone, eqastEmpty, eqastDefault, eqastAll})
         if (p.Types.contains(type))
-            work.push_back({LeadingText(type), LeadingObject(type)});
+            work.push_back({PseudoEntryText(type), PseudoEntryValue(type)});
     for (; !ds.Eof(); ds.Next()) {
         QString text = Text(ds.FieldByName(p.ResultField));
         if (!p.SortFieldName.isEmpty())

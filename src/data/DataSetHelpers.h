@@ -31,6 +31,10 @@ struct TToStringsParams {
 };
 
 namespace TTDataSet {
+// A pick list's pseudo entry: "<All>" for all, "<None>" otherwise, and its key
+// (-1 none, -2 empty, -3 default, -4 all).
+QString PseudoEntryText(TExtQueryAsStringsType AType);
+qint64 PseudoEntryValue(TExtQueryAsStringsType AType);
 void ToStrings(TToStringsParams& AParams);
 TValueList ToStringList(TDataSet& ADataSet, const QString& AKeyField, const QString& AResultField, bool AFromFirst);
 // A header of the exported fields' names and one line per row from the current

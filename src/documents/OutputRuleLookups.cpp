@@ -47,6 +47,10 @@ public:
 
     bool TemplateSetupOpen() const override { return FTemplateSetup.Active(); }
 
+    TBasicClient* TemplateSetupRows() override { return Editable(FTemplateSetup); }
+    TBasicClient* TemplateRows() override { return Editable(FTemplate); }
+    TBasicClient* ChildTemplateRows() override { return Editable(FTemplateChild); }
+
     void OpenTemplateSetup() override
     {
         if (FTemplateSetup.Active())
@@ -107,6 +111,10 @@ public:
     }
 
 private:
+    static TBasicClient* Editable(TExtQuery& AQuery)
+    {
+        return AQuery.HasClient() && AQuery.Client().Active() ? &AQuery.Client() : nullptr;
+    }
     std::array<TExtQuery*, 4> Queries() { return {&FCountry, &FTemplate, &FTemplateChild, &FTemplateSetup}; }
 
     TCountryFX FCountry;

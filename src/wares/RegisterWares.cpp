@@ -4,6 +4,7 @@
 #include "wares/DepartmentFX.h"
 #include "wares/PersonelDepartmentsXtabFX.h"
 #include "wares/procedures/WareHotelLists.h"
+#include "wares/procedures/WareLinkStrings.h"
 
 namespace {
 // The login's view of departments, read through the department query classes.
@@ -76,4 +77,6 @@ void RegisterWares()
     TSqlFunctionRegistry::Register(IsWareInHotelListFunction());
     TSqlFunctionRegistry::Register(IsWareGroupInHotelListFunction());
     TSqlFunctionRegistry::Register(GetWareGroupDepartmentStringFunction());
+    for (const TSqlFunction& function : WareLinkStringFunctions())
+        TSqlFunctionRegistry::Register(function);
 }

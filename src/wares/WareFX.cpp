@@ -27,16 +27,6 @@ QVariant FirstValue(TDbState* AState, const QString& ASql, const QString& AParam
     return q.Eof() ? QVariant() : q.FieldValue(0);
 }
 
-// Opens a query of its own on the ware and reads it; ADefault when there is none.
-template <typename T, typename F>
-T ReadWare(TDbState* AState, int AWareNumber, T ADefault, F ARead)
-{
-    TWareFX q(AState);
-    q.Properties().SetWareNumber(AWareNumber);
-    q.Open();
-    return q.Eof() ? ADefault : ARead(q);
-}
-
 const QString kWareHotels = QStringLiteral("AND IsWareInHotelList(Ware.WareNumber, :HotelNumberCSV, :Operator) = 1");
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "wares/WareTL.h"
 #include "schema/fx/BaseWareFX.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <memory>
 
@@ -217,6 +218,140 @@ public:
     // group without any. The hotel list does not change the result.
     static int GetNextSortNumber(int AWareGroupNumber, const QString& AHotelNumberList = QString());
 
+    // Menu wares (WareFXMenus.cpp). W below is the ware being edited, the value
+    // Properties().WareNumber() holds when the operation runs.
+    // Every active menu ware with its group's and its own sort number.
+    void SetupForSelectAllMenues();
+    // The active content wares of one menu.
+    void SetupForMenu(int AMenuWareNumber);
+    // The active content wares of one menu with their add-on, discount and
+    // percentage, for the menu grid.
+    void SetupForSelectAllWareAssignedToMenu(int aMenuWareNumber);
+    // The wares that have content.
+    void SetupForOnlyMenuWare();
+    // The list for assigning W to menus: with aValue and JoinWithXTab each active
+    // menu once, AssignToMenu 1 with W's add-on and discount when W is in it, else
+    // 0, 0 and 0.
+    void SetupForSelectByMenuWare(bool aValue, bool JoinWithXTab);
+    // Drops from the definition the columns a menu grid does not show.
+    void RemoveNonMenuColumns();
+    static TWareFX& SharedMenuWare();
+    // Kitchen wares: every ware with a kitchen printer (deleted ones too).
+    void SelectKitchen();
+    static TWareFX& SharedKitchen();
+    // The statement that detaches every ware from its kitchen note; the caller
+    // runs it (ExecSQL) on a writable state.
+    void RemoveAllKitchenNotes();
+    // Per kitchen note of type 1, the number of wares that carry it (Count,
+    // FkKitchenNote).
+    void SelectCountGroupByKithenNote();
+    // On that list: the count of the kitchen note; 0 when no ware carries it.
+    int GetKitchenNoteIdCount(int AId);
+
+    // Arrangement, recurrence, link, packet and consumption wares
+    // (WareFXArrangements.cpp).
+    static QDateTime GetWareDefArrTime(TDbState* AState, int AWareNumber);
+    // 0 when the ware does not exist.
+    static int GetWareDefaultMinutes(int AWareNumber);
+    static int GetWareDuration(TDbState* AState, int AWareNumber);
+    static int GetWareLinkNumber(TDbState* AState, int AWareNumber);
+    static bool GetWareOnAllDays(TDbState* AState, int AWareNumber);
+    // Through the recurrence procedure RecurringPatternGetWare: false without a
+    // call for a ware number of 0 or less and when it returns no row; else true
+    // with the row's Available.
+    static bool GetWareAvailability(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
+                                    const QDateTime& AEndDatetime, int AArrangementLineNumber, bool& AAvailable);
+    // Through the recurrence procedure RecurringPatternWareAvailable.
+    static void RecurringPatternWareAvailable(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
+                                              const QDateTime& AEndDatetime, int AArrangementLineNumber,
+                                              bool& AAvailable);
+    static void RecurringPatternGetWareUpdate(TDbState* AState, const QDateTime& AStartDate, const QDateTime& AEndDate);
+    // The price the ware's recurrence rule gives for the moment (the database
+    // function RecurringPatternGetWareRuleValue); the ware's own price when the
+    // rule gives none or no rule function is installed; 0 for an unknown ware.
+    static TCurrency GetPriceFromPattern(int AWareNumber, const QDateTime& ADateTime);
+    // A row when the ware's link group has a recurrence rule.
+    void SelectForWareLinkRuleCheck(int AWareNumber);
+    // The recurrence rule of the ware's link group.
+    void SelectRecurringWareLink(int AWareNumber);
+    // Every active ware that has a link group.
+    void SelectWithWareLink();
+    // The active wares of the link groups (comma-separated numbers).
+    void OpenLinkWares(const QString& searchStr);
+    // Detaches every ware from the link group inside the state.
+    static bool DeleteWareLinkGroup(TDbState* AState, int AWareLinkGroup);
+    // One line per active ware of the link group: "<group sort>. <ware sort>. <name>"
+    // and a carriage return, in group and ware order.
+    static QString GetLinkedWaresAsString(int ALinkNumber);
+    // Prepared once: the caller sets WareNumber and opens; a row (ReferenceNumber,
+    // GuestNumber) when the ware is on an arrangement line of a reservation whose
+    // status is at most in house.
+    void SelectWareIsUsedInFutureArrangement();
+    // The active wares linked to the hall (every hall of the hotel for 0 or less).
+    void SelectWaresLinkedToHalls(int AHallNumber, int AHotelNumber);
+    // The names of the live packets that use the ware, joined by ","; true when
+    // there is at least one.
+    static bool WareUsedInPacket(int AWareNumber, QString& AListOfPackets);
+    // Active wares of the kind: every one for a room type below 1, else those
+    // linked to the room type.
+    static int GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw);
+    // The consumption wares of the kind; with more than one active ware of the kind
+    // only those linked to the room type (above 0).
+    void SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw);
+    // The price of the first active consumption ware of the hotel; 0 when none.
+    static TCurrency GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TWareTypeWare Awtw);
+
+    // Searches, set-up grids, online and channel queries (WareFXSearches.cpp).
+    // Search texts are bound parameter values, taken literally.
+    // Arrangement sale wares whose PLU number begins with the text, by PLU number.
+    void OpenWaresByPLUSearchStr(const QString& searchStr);
+    // Arrangement sale wares whose name begins with the text, by name.
+    void OpenWaresByWareNameSearchStr(const QString& searchStr);
+    // With a PLU number: the ware with the next PLU number, in any department;
+    // without: the wares sold at the department whose name begins with the name
+    // ("%" or empty: every one).
+    void SelectForWareXPUnit(int AFK_Department, const QString& ASearchPluNumber, const QString& ASearchName);
+    // The banquet form's wares: by name when searched (groups ignored), else of the
+    // groups (for wtWare), always of the kind.
+    void SetupForBanketForm(const QString& WareGroupNumbers, TWareTypeWare WareType, const QString& WareSearchStr);
+    // Every active ware, Selected when a rate product lists it.
+    void SelectOnlyActiveWithWareGroup();
+    // The set-up grid of a group's wares with their links as text and key lists
+    // (…Keys edited, …SaveKeys as loaded); stock-unit columns only where the
+    // database has the StockUnit table.
+    void SetupForAdvancedFields(int AWareGroupNumber, bool AInclBonusSetup, bool AIncludePostForfait);
+    // The online set-up grid of a group's online wares with their delivery settings
+    // and online booking types.
+    void SetupForOnlineFields(int AWareGroupNumber);
+    // Only the wares that are items of a packet of a rate product offered online.
+    void SelectWaresUsedInOnlineProducts();
+    // The extras the channel mapping offers: live arrangement sale wares sold at a
+    // department of the hotel (every hotel below 0).
+    void SelectExtras(int AHotelNumber);
+    // Wares of a ware category with an online type, with their VAT rate; the caller
+    // binds OTACode.
+    void SelectByOtaWareCategory();
+    void SelectForSummerHousePortalOTA(int ARequestorId);
+    void SelectNameForSummerHousePortalOTA(int AWareNumber);
+    void SelectRoomForSummerHousePortalOTA(int ARoomNumber);
+
+    // Report queries (WareFXReports.cpp). Lists are comma-separated numbers.
+    void SelectForWareReport(const QString& AIncludeCDRecords, const QString& AExcludeWareRecords, bool AIncludeAlltypes,
+                             bool AIncludePayment, bool AIncludeArrangement, const QString& AOrderBySQL,
+                             const QString& AHotelNumberStr);
+    void SelectForWareDetailReport(const QString& AIncludeSDRecords, const QString& AIncludeCDRecords,
+                                   const QString& AExcludeWareRecords, bool AIncludeAlltypes, bool AIncludePayment,
+                                   bool AIncludeArrangement, const QString& AOrderBySQL, const QString& AHotelNumberStr);
+    void SelectForTransReport(const QString& WareGroupCSV, bool ASettlement, bool ATurnover, bool TransferAsWare,
+                              bool InclDeleted);
+    // Active wares named "<group sort right-aligned in 4> <name>"; without groups
+    // every group that is not a payment group.
+    void SelectWaresForMIS(const QString& AWareGroupCSV);
+    static QString GetWareNameForMIS(int AWareNumber);
+    // One row per transaction of a ware of the group.
+    void SelectForTransactions(int AWareGroupNumber);
+    void SelectForArrangementReportsListBox(const QString& AWareTypeCSV, const QString& AWareGroupCSV);
+
 private:
     class TRowIndex;
     // The row of the current dataset whose column holds the key; -1 when none.
@@ -236,6 +371,17 @@ private:
     std::unique_ptr<TRowIndex> FBarcodeIndex;
     std::unique_ptr<TRowIndex> FHcnIndex;
 };
+
+// Opens a query of its own on the ware (on AState, else the read-only state) and
+// reads it with ARead; ADefault when there is no such ware.
+template <typename T, typename F>
+T ReadWare(TDbState* AState, int AWareNumber, T ADefault, F ARead)
+{
+    TWareFX q(AState);
+    q.Properties().SetWareNumber(AWareNumber);
+    q.Open();
+    return q.Eof() ? ADefault : ARead(q);
+}
 
 // Whether bonus points are earned on discounted lines: the bonus system, the bonus
 // card system and bonus with discount all switched on. Read once per process.

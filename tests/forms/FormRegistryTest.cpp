@@ -8,6 +8,8 @@
 #include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
 #include "support/ChainDatabase.h"
+#include "wares/ArrangementBookings.h"
+#include "wares/ui/RegisterWaresForms.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,11 +25,11 @@
 namespace {
 
 // The form classes the sources declare: classes of a `ui` folder that derive from
-// a window class. `controls/ui` holds plain widgets (toggles, calendars), not windows.
+// a window class or a form base. `controls/ui` holds plain widgets (toggles, calendars), not windows.
 QStringList DeclaredForms()
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(?:QWidget|QDialog|QMainWindow)\b)"));
+        QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(?:QWidget|QDialog|QMainWindow|TFormOrvanta)\b)"));
     QStringList forms;
     QDirIterator it(QStringLiteral(VENDRIX_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -59,6 +61,13 @@ QString EngineName()
     return TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
 }
 
+// Bookings as the arrangements area reports them: one piece of every ware a day.
+class TOneBookedADay : public IArrangementBookings {
+public:
+    void OpenBetweenDates(const QDateTime&, const QDateTime&, bool, const QString&, const QString&) override {}
+    double Pieces(int, const QDate&) override { return 1; }
+};
+
 class FormRegistry : public TChainDatabaseTest {
 protected:
     void SetUp() override
@@ -68,12 +77,24 @@ protected:
         RegisterCoreForms();
         RegisterDiagnosticsForms();
         RegisterNumbersForms();
+        RegisterWaresForms();
+        // A department and a ware group with a ware for arrangements, so the
+        // pickers show rows; every ware is booked once a day.
+        db.Exec("INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted)"
+                " VALUES ('A', 'Restaurant', 1, 1, 0)");
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted)"
+                " VALUES (10, 0, 1, 'Meals', '0')");
+        db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, ReservationDiscount, CurrentStock,"
+                " Type, Payment, Arrangement, Note, BookTimeInMinutes)"
+                " VALUES (10, 1, 'Lunch', 125, 1, 10, 0, 0, 1, 'Bring towels', 90)");
+        previousBookings = TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
     }
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
+        TArrangementBookings::SetFactory(previousBookings);
         TChainDatabaseTest::TearDown();
     }
 
@@ -84,14 +105,17 @@ protected:
     }
     static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
-        // The offscreen platform says this of every top-level window.
-        if (message.contains(QLatin1String("propagateSizeHints")))
+        // The offscreen platform says this of every top-level window, and the other
+        // of a window that stays on top.
+        if (message.contains(QLatin1String("propagateSizeHints"))
+            || message.contains(QLatin1String("does not support raise()")))
             return;
         if (type != QtDebugMsg && type != QtInfoMsg)
             Messages() << message;
     }
 
     QtMessageHandler previousHandler = nullptr;
+    TArrangementBookings::TFactory previousBookings;
 };
 
 } // namespace

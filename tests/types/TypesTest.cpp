@@ -68,3 +68,17 @@ TEST(SharedTypes, DigitCodesNameFolioKinds)
         EXPECT_EQ(StrToFolioTypeSet(QString::fromUtf8(c.Text), c.TableFlag).Bits(), c.Expected.Bits())
             << c.Text << " table " << c.TableFlag;
 }
+
+TEST(SharedTypes, AddressTypesAreNamedAndNoneHasNoName)
+{
+    EXPECT_EQ(AddressTypeName(atNone), "");
+    EXPECT_EQ(AddressTypeName(atGuest), "Guest");
+    EXPECT_EQ(AddressTypeName(atCompanyCorp), "CompanyCorp");
+    EXPECT_EQ(AddressTypeName(atSalesChannel), "SalesChannel");
+    EXPECT_EQ(AddressTypeName(8), "");
+    TAddressInfo info;
+    info.LastName = QStringLiteral("Berg");
+    TAddressInfo copy = info;
+    copy.LastName += QStringLiteral("er");
+    EXPECT_EQ(info.LastName, "Berg") << "a copy owns its texts";
+}

@@ -1,31 +1,30 @@
 #include "controls/ui/ColorCL.h"
 
-#include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QPalette>
+#include <QWidget>
 
 namespace TColorCL {
 
-QColor ToQColor(TColor AColor)
+bool DrawCaptionColor(QWidget* AForm, TColor AColor)
 {
-    if (AColor == clDefault)
-        return {};
-    if (AColor == clActiveCaption)
-        return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
-    if (AColor == clBtnFace)
-        return QGuiApplication::palette().color(QPalette::Button);
-    return QColor(int(AColor & 0xFF), int(AColor >> 8 & 0xFF), int(AColor >> 16 & 0xFF));
-}
-
-TColor FromQColor(const QColor& AColor)
-{
-    return AColor.isValid() ? RGBColor(AColor.red(), AColor.green(), AColor.blue()) : clDefault;
-}
-
-TColor Lighter(TColor AColor, int APercent)
-{
-    const QColor c = ToQColor(AColor);
-    auto up = [APercent](int channel) { return channel + (255 - channel) * APercent / 100; };
-    return RGBColor(up(c.red()), up(c.green()), up(c.blue()));
+    auto* sub = qobject_cast<QMdiSubWindow*>(AForm);
+    if (!sub && AForm)
+        sub = qobject_cast<QMdiSubWindow*>(AForm->parentWidget());
+    if (!sub)
+        return false;
+    const QColor bar = ToQColor(AColor);
+    const QColor text = ToQColor(GetContrastingColor(AColor));
+    QPalette p = sub->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, bar);
+        p.setColor(group, QPalette::HighlightedText, text);
+    }
+    // Document windows that are not the active one draw their title bar in Dark.
+    p.setColor(QPalette::Inactive, QPalette::Dark, bar);
+    sub->setPalette(p);
+    sub->update();
+    return true;
 }
 
 } // namespace TColorCL

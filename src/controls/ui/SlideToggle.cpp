@@ -12,7 +12,8 @@ namespace {
 int ToggleCount = 0;
 }
 
-TSlideToggle::TSlideToggle(QWidget* AParent) : QWidget(AParent), CaptionFont(QStringLiteral("Segoe UI"), 8)
+TSlideToggle::TSlideToggle(QWidget* AParent)
+    : QWidget(AParent), CaptionFont(QStringLiteral("Segoe UI"), 8), ToggleTextFont(QStringLiteral("Segoe UI"), 12)
 {
     FCaption = QStringLiteral("SlideToggle%1").arg(++ToggleCount);
     setFocusPolicy(Qt::StrongFocus);
@@ -20,8 +21,15 @@ TSlideToggle::TSlideToggle(QWidget* AParent) : QWidget(AParent), CaptionFont(QSt
     resize(200, 22);
 }
 
+bool TSlideToggle::FormBuilding() const
+{
+    return !window()->testAttribute(Qt::WA_WState_Polished);
+}
+
 void TSlideToggle::Changed()
 {
+    if (FormBuilding())
+        return;
     if (OnChange)
         OnChange(this);
     if (OnClick)
@@ -137,6 +145,13 @@ void TSlideToggle::SetEnabled(bool Value)
     }
 }
 
+void TSlideToggle::SetVisible(bool Value)
+{
+    FVisible = Value;
+    setVisible(Value);
+    update();
+}
+
 void TSlideToggle::SetCaption(const QString& Value)
 {
     if (FCaption != Value) {
@@ -155,21 +170,29 @@ void TSlideToggle::SetCaptionXSpace(int Value)
 
 void TSlideToggle::Assign(const TSlideToggle& s)
 {
+    // The parent first: a checked copy then unchecks the others of its group there.
+    if (s.parentWidget() && s.parentWidget() != parentWidget()) {
+        setParent(s.parentWidget());
+        setVisible(FVisible); // a new parent would leave it hidden
+    }
     CaptionClickable = s.CaptionClickable;
     FCaptionXSpace = s.width() - 52;
     CheckedColor = s.CheckedColor;
     ButtonSize = s.ButtonSize;
     RoundCornerSize = s.RoundCornerSize;
     CaptionFont = s.CaptionFont;
+    CaptionFontColor = s.CaptionFontColor;
+    ToggleTextFont = s.ToggleTextFont;
+    ToggleTextFontColor = s.ToggleTextFontColor;
     BorderWidth = s.BorderWidth;
     GroupIndex = s.GroupIndex;
     ButtonAirGab = s.ButtonAirGab;
-    FAllowGrayed = s.FAllowGrayed;
-    FChecked = s.FChecked;
-    FGrayed = s.FGrayed;
+    ThreeDotDebugTest = s.ThreeDotDebugTest;
+    // Grayed needs AllowGrayed, so it comes first; the state goes through the
+    // setters so that a checked copy unchecks the others of its group.
+    SetAllowGrayed(s.FAllowGrayed);
+    SetState(s.State());
     setFocusPolicy(s.focusPolicy());
-    if (s.parentWidget() && s.parentWidget() != parentWidget())
-        setParent(s.parentWidget());
     resize(s.size());
     update();
 }
@@ -200,7 +223,7 @@ void TSlideToggle::StepState()
 
 void TSlideToggle::mousePressEvent(QMouseEvent* AEvent)
 {
-    if (!FEnabled || !isVisible())
+    if (!FEnabled || !FVisible || !isVisible())
         return;
     if (!(AEvent->button() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
         return;
@@ -218,7 +241,7 @@ void TSlideToggle::keyPressEvent(QKeyEvent* AEvent)
         QWidget::keyPressEvent(AEvent);
         return;
     }
-    if (!FEnabled || !isVisible())
+    if (!FEnabled || !FVisible || !isVisible())
         return;
     if (FChecked && !AllowAllFalse && CheckedInGroup() < 2)
         return;
@@ -291,6 +314,10 @@ QStringList TSlideToggle::WrapCaption(const QString& AText, int ACharacters)
 void TSlideToggle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!FVisible) {
+        p.fillRect(rect(), TColorCL::ToQColor(BackGroundColor));
+        return;
+    }
     p.fillRect(rect(), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -322,7 +349,7 @@ void TSlideToggle::paintEvent(QPaintEvent*)
         pictureWidth = BlobPicture.width();
     }
     p.setFont(CaptionFont);
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(TColorCL::ToQColor(CaptionFontColor));
     const QFontMetrics fm(CaptionFont);
     const int room = FCaptionXSpace - 2 * IndentLevel;
     const QString indent(2 * IndentLevel, QLatin1Char(' '));

@@ -36,6 +36,10 @@ public:
     // mouse and keys and paints its disabled colours.
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
+    // The toggle's own flag: setting it shows or hides the control; a toggle
+    // whose flag is off ignores mouse and keys and paints only BackGroundColor.
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
 
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& Value);
@@ -44,6 +48,7 @@ public:
     int CaptionXSpace() const { return FCaptionXSpace; }
     void SetCaptionXSpace(int Value);
     QFont CaptionFont;
+    TColor CaptionFontColor = RGBColor(0, 0, 0);
     Qt::Alignment Alignment = Qt::AlignLeft;
     bool WordWrap = true;
     int IndentLevel = 0;
@@ -71,13 +76,23 @@ public:
     void SetAllowAllUp(bool Value) { AllowAllFalse = Value; }
     // Read by the forms that stack toggles: a larger gap above this one.
     bool DoubleSpaceBefore = false;
+    // Stored with the form; not painted.
     QString ToggleCheckedText, ToggleUnCheckedText;
+    QFont ToggleTextFont;
+    TColor ToggleTextFontColor = RGBColor(255, 255, 255);
+    // Extra knob circles drawn only while a form is designed: never at run time.
+    bool ThreeDotDebugTest = false;
+
+    // True while the toggle's form is still being built (its window has not been
+    // polished yet): changes then raise no events.
+    bool FormBuilding() const;
 
     // Raised together on each change, OnChange first.
     std::function<void(TSlideToggle*)> OnChange;
     std::function<void(TSlideToggle*)> OnClick;
 
-    // Takes the look and state of another toggle (its parent and size too).
+    // Takes the look and state of another toggle (its parent and size too); the
+    // caption area becomes the source's width minus 52.
     void Assign(const TSlideToggle& Source);
     // Unchecks when checked and it has no group or another of its group is checked.
     void Clear();
@@ -107,6 +122,7 @@ private:
     bool FGrayed = false;
     bool FAllowGrayed = false;
     bool FEnabled = true;
+    bool FVisible = true;
     QString FCaption;
     int FCaptionXSpace = 100;
 };

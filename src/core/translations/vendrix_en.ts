@@ -1064,6 +1064,22 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TBigWareWindow</name>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported: Only RowCount supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
@@ -1119,6 +1135,79 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TChangeProjectForm</name>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckListBoxCL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckedComboBox</name>
+    <message>
+        <source>Select &amp;all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
@@ -1130,6 +1219,45 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentListForm</name>
+    <message>
+        <source> Department list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1157,6 +1285,25 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDlgOpen</name>
+    <message>
+        <source>Open ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1442,6 +1589,192 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
+    <name>TFormSearchBasic</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectWaregr</name>
+    <message>
+        <source>Select ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Waregroups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPad</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadContinue</name>
+    <message>
+        <source>Continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadDyn</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THeader</name>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.O.S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purposes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IADC passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
@@ -1645,6 +1978,108 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOutputRuleBaseMX</name>
+    <message>
+        <source>Value is required in %1.%2 field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOutputRuleClientForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Rule Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Output Rule Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Table: %2; Field: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterForm</name>
+    <message>
+        <source>Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupEditDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupListDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodesFX</name>
+    <message>
+        <source>No project</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1881,6 +2316,45 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TformSelectWare</name>
+    <message>
+        <source>Select ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Ware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,7 +23,8 @@ struct TRuleCondition {
 } // namespace
 
 TOutputRuleBaseMX::TOutputRuleBaseMX(TDbState* AState)
-    : TBaseMX(AState), FPrinter(AState), FPrinterSetup(AState), FPrinterType(AState), FTraySetup(AState)
+    : TBaseMX(AState), FPrinter(AState), FPrinterSetup(AState), FPrinterType(AState), FTraySetup(AState),
+      FTerminalRows(AState)
 {
 }
 
@@ -42,19 +43,12 @@ IOutputRuleLookups& TOutputRuleBaseMX::Lookups()
 void TOutputRuleBaseMX::SetState(TDbState* Value)
 {
     TBaseMX::SetState(Value);
-    for (TExtQuery* q : std::initializer_list<TExtQuery*>{&FPrinter, &FPrinterSetup, &FPrinterType, &FTraySetup})
+    for (TExtQuery* q :
+         std::initializer_list<TExtQuery*>{&FPrinter, &FPrinterSetup, &FPrinterType, &FTraySetup, &FTerminalRows})
         q->SetState(Value);
     if (FLookups)
         FLookups->SetState(Value);
 }
-
-void TOutputRuleBaseMX::DiscardData()
-{
-    if (RulesOpen())
-        Rules().CancelUpdates();
-}
-
-bool TOutputRuleBaseMX::ApplyData() { return !RulesOpen() || Rules().ApplyUpdates(); }
 
 bool TOutputRuleBaseMX::RefreshData()
 {
@@ -76,10 +70,10 @@ void TOutputRuleBaseMX::SetDataKind(TOutputRuleKind AValue)
     case psetPrinter:
         LoadTerminal();
         LoadPrinters();
-        if (!FTraySetup.Active()) {
+        if (!FTraySetup.HasClient() || !FTraySetup.Client().Active()) {
             FTraySetup.ClearSQL(true);
             FTraySetup.SelectSetup(FCurrent.TerminalName());
-            FTraySetup.Open();
+            FTraySetup.Client().Open();
         }
         break;
     case psetOutputKind:
@@ -92,6 +86,7 @@ void TOutputRuleBaseMX::SetDataKind(TOutputRuleKind AValue)
     default:
         break;
     }
+    InstallEditing();
     if (OnDataKindChange)
         OnDataKindChange();
 }
@@ -101,7 +96,8 @@ void TOutputRuleBaseMX::CloseAll()
     FDataKind = psetOutputRule;
     if (FLookups)
         FLookups->Close();
-    for (TExtQuery* q : std::initializer_list<TExtQuery*>{&FPrinter, &FPrinterSetup, &FTraySetup, &FPrinterType}) {
+    for (TExtQuery* q :
+         std::initializer_list<TExtQuery*>{&FPrinter, &FPrinterSetup, &FTraySetup, &FPrinterType, &FTerminalRows}) {
         if (q->HasClient())
             q->Client().Close();
         q->Close();
@@ -173,13 +169,26 @@ void TOutputRuleBaseMX::OpenRules()
     bind("TEMPLATES", &Lookups().Templates());
     bind("WARE", nullptr);
     bind("BILLTYPES", nullptr);
-    FPrinterSetup.SetAsInteger(QStringLiteral("TerminalNumber"), criterion);
+    if (!AllTerminalRules())
+        FPrinterSetup.SetAsInteger(QStringLiteral("TerminalNumber"), criterion);
     FRuleTerminalCriterion = criterion;
     FPrinterSetup.SetOrderBySQL(QStringLiteral("ORDER BY TerminalNumber, SortNumber, PkOutputRule, PrinterTypeNumber"));
     Rules().SortNumberFieldName = QStringLiteral("SortNumber");
     Rules().Open();
+    AfterRulesOpen();
     if (FTerminalNumber == 0)
         TellNoTerminalRow();
+}
+
+void TOutputRuleBaseMX::ReopenRules()
+{
+    if (FPrinterSetup.HasClient())
+        FPrinterSetup.Client().Close();
+    FPrinterSetup.Close();
+    FRuleTerminalCriterion = 0;
+    FRuleFilterText.clear();
+    OpenRules();
+    InstallEditing();
 }
 
 void TOutputRuleBaseMX::TellNoTerminalRow()

@@ -16,7 +16,9 @@
 #include "session/output/PrinterFX.h"
 #include "session/output/PrinterSetupFX.h"
 #include "session/output/PrinterTypeFX.h"
+#include "schema/fx/BaseTerminalsFX.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,6 +27,10 @@ enum TOutputRuleKind {
     psetTemplateChild
 };
 using TOutputRuleKindSet = TEnumSet<TOutputRuleKind>;
+
+// The bins of an installed printer (index and name), as the report engine reads
+// them; installed by the report engine, absent until then.
+using TPrinterTrayList = std::function<QList<QPair<int, QString>>(const QString& APrinterName)>;
 
 class TOutputRuleBaseMX : public TBaseMX {
 public:
@@ -57,11 +63,47 @@ public:
     virtual bool CanNoSale() { return true; }
 
     void SetState(TDbState* Value) override;
-    void DiscardData() override;
-    bool ApplyData() override;
     TBasicClient* GetMasterDataset() override { return nullptr; }
     TBasicClient* GetDetailDataset() override { return &FPrinterSetup.Client(); }
     bool RefreshData() override;
+
+    // ---- editing (OutputRuleEditing.cpp)
+    // The eight editable datasets in the order they are written: printers,
+    // terminals, paper trays, template set-up, printer types, rules, templates,
+    // child templates; nullptr where one is not open.
+    static constexpr int EditDatasetCount = 8;
+    std::array<TBasicClient*, EditDatasetCount> EditDatasets();
+    std::vector<TBasicClient*> Clients() override;
+    // Writes every changed dataset in that order in one transaction (the state's
+    // own when it has none, named "<class>.Save"); a failure rolls everything back
+    // and leaves every edit in place. Deleted printers close the rules and trays,
+    // deleted terminals the rules, so they are read again. True when nothing was
+    // modified or something was written.
+    bool ApplyData() override;
+    // Drops the pending changes of every dataset.
+    void DiscardData() override;
+    bool GetModified() override;
+    TOutputRuleKindSet DeleteSet;
+    TOutputRuleKindSet ModifySet;
+    // Shows the rule rows again as the manager filters them (after a view
+    // filtered them for a while).
+    virtual void RestoreRuleFilter();
+    // The terminals as rows to edit (the set-up opens them).
+    TBaseTerminalsFX& TerminalRows() { return FTerminalRows; }
+    // The rule rows' validation (off while rules are copied).
+    bool RuleValidation = true;
+    // Puts the before-post and before-delete checks on the open datasets; those
+    // already checked are left alone. Runs whenever a group is loaded.
+    void InstallEditing();
+    // The devices a rule may name (Id, Name), built once.
+    TRowSet& GetOutputDevice();
+    // The bins of the current printer (Id, Name): read again from the installed
+    // printer when the current printer differs from the one last read.
+    TRowSet& GetPrinterTray();
+    static void SetPrinterTrayList(TPrinterTrayList AList);
+    static bool HasPrinterTrayList();
+    // Raised to let the report engine fill the trays of the current printer.
+    std::function<void()> OnUpdatePrinterTrays;
 
 protected:
     bool RulesOpen() { return FPrinterSetup.HasClient() && FPrinterSetup.Client().Active(); }
@@ -76,6 +118,12 @@ protected:
     void SetPaymentFilter(TDataSet* APaymentDataset);
     // Back to psetOutputRule without the event, everything closed.
     void CloseAll();
+    // Reads the rule rows again (after rules were written elsewhere).
+    void ReopenRules();
+    // The rule rows of every terminal rather than of the manager's only.
+    virtual bool AllTerminalRules() const { return false; }
+    // Runs after the rule rows were read.
+    virtual void AfterRulesOpen() {}
 
     TOutputRuleVO FCurrent;
     TEventData FEventData;
@@ -93,9 +141,17 @@ private:
     TPrinterTypeFX FPrinterType;
     TPaperTraySetupFX FTraySetup;
     TTerminalFX FTerminal;
+    TBaseTerminalsFX FTerminalRows;
     bool FTerminalLoaded = false;
     int FTerminalNumber = 0;
     int FRuleTerminalCriterion = 0;
     std::unique_ptr<IOutputRuleLookups> FLookups;
     QString FRuleFilterText;
+    // Editing: the checks put on each dataset, the pick lists.
+    void Notify(const QString& ATable, const QString& AField);
+    void CheckBeforePost(int AIndex, TBasicClient* AClient);
+    void CheckBeforeDelete(int AIndex);
+    std::vector<std::pair<TBasicClient*, std::unique_ptr<TqxObserver>>> FChecks;
+    std::unique_ptr<TRowSet> FOutputDevices;
+    std::unique_ptr<TRowSet> FPrinterTrays;
 };

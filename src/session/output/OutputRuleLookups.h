@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class TBasicClient;
 class TDataSet;
 class TDbState;
 
@@ -49,6 +50,13 @@ public:
     // The master's variant for the country, failing that the master itself when
     // its own country is that one; none otherwise.
     virtual std::optional<TTemplateChoice> TemplateForCountry(int ATemplateMaster, int ACountryNumber) = 0;
+
+    // The rows an editor of the rules may change, which the rule manager's save
+    // writes: the bindings of printer types to templates, the master templates and
+    // their variants; nullptr where they are not open as editable rows.
+    virtual TBasicClient* TemplateSetupRows() { return nullptr; }
+    virtual TBasicClient* TemplateRows() { return nullptr; }
+    virtual TBasicClient* ChildTemplateRows() { return nullptr; }
 };
 
 namespace TOutputRuleLookups {

@@ -104,16 +104,7 @@ void TFormOrvanta::UpdateCaptionColor()
     if (color == clDefault || !sub || FInUpdate)
         return;
     FInUpdate = true;
-    const QColor c = TColorCL::ToQColor(color);
-    QPalette p = sub->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Highlight, c);
-        p.setColor(group, QPalette::HighlightedText, Qt::white);
-    }
-    // Document windows that are not the active one draw their title bar in Dark.
-    p.setColor(QPalette::Inactive, QPalette::Dark, c);
-    sub->setPalette(p);
-    sub->update();
+    TColorCL::DrawCaptionColor(sub, color);
     FInUpdate = false;
 }
 

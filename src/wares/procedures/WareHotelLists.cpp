@@ -1,5 +1,7 @@
 #include "wares/procedures/WareHotelLists.h"
 
+#include "wares/procedures/SQLiteRows.h"
+
 #include <QSet>
 #include <QStringList>
 #include <sqlite3.h>
@@ -20,37 +22,6 @@ const char* const kWareGroupHotels =
 QString HotelsSelect(const char* ASelect, const QString& AKey)
 {
     return QString::fromLatin1(ASelect).arg(AKey);
-}
-
-void ResultError(sqlite3_context* context, sqlite3* db, int rc)
-{
-    sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-    sqlite3_result_error_code(context, rc);
-}
-
-// Runs a select with integer parameters on the calling statement's connection and
-// hands each row to ARow; false (with the error set on the context) when it fails.
-template <typename F>
-bool EachRow(sqlite3_context* context, const QByteArray& sql, std::initializer_list<sqlite3_int64> args, F ARow)
-{
-    sqlite3* db = sqlite3_context_db_handle(context);
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        ResultError(context, db, rc);
-        return false;
-    }
-    int index = 1;
-    for (sqlite3_int64 arg : args)
-        sqlite3_bind_int64(statement, index++, arg);
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        ARow(statement);
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) {
-        ResultError(context, db, rc);
-        return false;
-    }
-    return true;
 }
 
 // The hotel test of both functions on SQLite.
@@ -83,7 +54,7 @@ void InHotelList(sqlite3_context* context, sqlite3_value** argv, const char* ASe
     static QByteArray wareSql = HotelsSelect(kWareHotels, QStringLiteral("?1")).toUtf8();
     static QByteArray groupSql = HotelsSelect(kWareGroupHotels, QStringLiteral("?1")).toUtf8();
     int matched = 0;
-    const bool ok = EachRow(context, ASelect == kWareHotels ? wareSql : groupSql, {sqlite3_value_int64(argv[0])},
+    const bool ok = SQLiteEachRow(context, ASelect == kWareHotels ? wareSql : groupSql, {sqlite3_value_int64(argv[0])},
                             [&](sqlite3_stmt* row) { matched += wanted.contains(sqlite3_column_int64(row, 0)) ? 1 : 0; });
     if (!ok)
         return;
@@ -142,7 +113,7 @@ void SQLiteGetWareGroupDepartmentString(sqlite3_context* context, int, sqlite3_v
     const bool keys = sqlite3_value_int(argv[2]) != 0;
     const bool separated = sqlite3_value_int(argv[3]) != 0;
     QStringList items;
-    const bool ok = EachRow(context, sql,
+    const bool ok = SQLiteEachRow(context, sql,
                             {sqlite3_value_int64(argv[0]), sqlite3_value_int64(argv[1]), sqlite3_value_int64(argv[4])},
                             [&](sqlite3_stmt* row) {
                                 const int column = keys ? 1 : 0;

@@ -8,8 +8,9 @@
 #include "core/Dialog.h"
 #include "data/BaseXX.h"
 #include "data/RowSetModel.h"
-#include "schema/fx/BaseProjectCodesFX.h"
 #include "support/ChainDatabase.h"
+#include "wares/ProjectCodesMX.h"
+#include "wares/ProjectCodesXX.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,11 +39,17 @@ public:
     QList<TMsgDlgType> Types;
 };
 
-// Project codes: a code lies within its period when it has none (Period 0) or
-// today is between its dates. The code "KEEP" may not be deleted.
-class TCodeMX : public TImplementedFilterBaseMX {
+// The project codes' own manager filtering on today: a code lies within its
+// period when it has none (Period 0) or today is between its dates. The code
+// "KEEP" may not be deleted.
+class TCodeMX : public TProjectCodesMX {
 public:
-    explicit TCodeMX(TDbState* AState) : TImplementedFilterBaseMX(AState) { CreateFXs(); }
+    explicit TCodeMX(TDbState* AState) : TProjectCodesMX(AState)
+    {
+        const QDateTime today(QDate::currentDate(), QTime(0, 0));
+        SetFilterFromDate(today);
+        SetFilterToDate(today);
+    }
     bool InPeriodAt(int ARow)
     {
         TBasicClient* rows = GetMasterDataset();
@@ -61,27 +68,9 @@ public:
         ErrorMessage = QStringLiteral("The code is used by reservations.");
         return false;
     }
-
-protected:
-    TExtQueryClass GetMasterFXClass() override
-    {
-        return [](TDbState* s) { return std::make_unique<TBaseProjectCodesFX>(s, QStringLiteral("TProjectCodeFX")); };
-    }
-    bool CheckFiltration(const QVariantList& values) override
-    {
-        const TBasicClient* rows = const_cast<TCodeMX*>(this)->GetMasterDataset();
-        const auto value = [&](const char* name) { return values.value(rows->FieldIndex(QLatin1String(name))); };
-        if (value("Period").toInt() != 1)
-            return true;
-        const QDate today = QDate::currentDate();
-        return value("FromDate").toDate() <= today && today <= value("ToDate").toDate();
-    }
 };
 
-class TCodeXX : public TImplementedFilterBaseXX {
-public:
-    TCodeXX() : TImplementedFilterBaseXX(false, QStringLiteral("TCodeXX")) {}
-};
+using TCodeXX = TProjectCodesXX;
 
 class TCodeEditDialog : public TLookupEditPeriodDialog {
 public:

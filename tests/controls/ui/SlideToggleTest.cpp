@@ -3,6 +3,7 @@
 
 #include "controls/ui/SlideToggle.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
@@ -116,4 +117,111 @@ TEST(SlideToggle, ACaptionWiderThanItsAreaEndsInDots)
               (QStringList{"Include", "cancelled", "bookings"}));
     EXPECT_EQ(TSlideToggle::WrapCaption(QStringLiteral("a b c d"), 4), (QStringList{"a b", "c d"}))
         << "short neighbours are joined again";
+}
+
+TEST(SlideToggle, ChangesWhileItsFormIsBuiltRaiseNoEvents)
+{
+    QWidget form;
+    TSlideToggle t(&form);
+    TEvents events;
+    events.Watch(t, "t");
+    t.SetChecked(true);
+    t.SetAllowGrayed(true);
+    t.SetGrayed(true);
+    EXPECT_TRUE(events.seen.isEmpty()) << "the form has not been shown yet";
+    EXPECT_EQ(t.State(), Qt::PartiallyChecked);
+    form.show();
+    t.SetChecked(true);
+    EXPECT_EQ(events.seen, (QStringList{"t.change", "t.click"}));
+}
+
+TEST(SlideToggle, AHiddenToggleIgnoresInputAndPaintsItsBackground)
+{
+    QWidget form;
+    TSlideToggle t(&form);
+    t.BackGroundColor = RGBColor(10, 20, 30);
+    form.show();
+    t.SetVisible(false);
+    EXPECT_TRUE(t.isHidden());
+    // Shown by its parent's code without the flag: it stays blank and deaf.
+    t.show();
+    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(150, 10));
+    QTest::keyClick(&t, Qt::Key_Space);
+    EXPECT_FALSE(t.Checked());
+    EXPECT_EQ(t.grab().toImage().pixelColor(150, 10), QColor(10, 20, 30));
+    t.SetVisible(true);
+    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_TRUE(t.Checked());
+}
+
+TEST(SlideToggle, AssignTakesTheTemplatesLookStateGroupAndSize)
+{
+    QWidget form, other;
+    form.show();
+    TSlideToggle source(&form), sibling(&form), copy(&other);
+    source.resize(187, 22);
+    source.CaptionClickable = false;
+    source.CheckedColor = RGBColor(192, 0, 121);
+    source.ButtonSize = 25;
+    source.CaptionFont = QFont(QStringLiteral("Segoe UI"), 9, QFont::Bold);
+    source.CaptionFontColor = RGBColor(0, 0, 128);
+    source.ToggleTextFontColor = RGBColor(1, 2, 3);
+    source.GroupIndex = 4;
+    source.ButtonAirGab = 6;
+    source.ThreeDotDebugTest = true;
+    source.SetAllowGrayed(true);
+    source.SetChecked(true);
+    source.setFocusPolicy(Qt::NoFocus);
+    sibling.GroupIndex = 4;
+
+    copy.Assign(source);
+    EXPECT_EQ(copy.parentWidget(), &form);
+    EXPECT_EQ(copy.size(), QSize(187, 22));
+    EXPECT_EQ(copy.CaptionXSpace(), 135);
+    EXPECT_FALSE(copy.CaptionClickable);
+    EXPECT_EQ(copy.CheckedColor, source.CheckedColor);
+    EXPECT_EQ(copy.ButtonSize, 25);
+    EXPECT_EQ(copy.CaptionFont, source.CaptionFont);
+    EXPECT_EQ(copy.CaptionFontColor, source.CaptionFontColor);
+    EXPECT_EQ(copy.ToggleTextFontColor, source.ToggleTextFontColor);
+    EXPECT_EQ(copy.ButtonAirGab, 6);
+    EXPECT_TRUE(copy.ThreeDotDebugTest);
+    EXPECT_TRUE(copy.AllowGrayed());
+    EXPECT_EQ(copy.OwnerState(), rorOnly);
+    EXPECT_EQ(copy.focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(source.Checked()) << "one checked toggle per group on the parent";
+
+    source.SetState(Qt::PartiallyChecked);
+    TSlideToggle grayed(&form);
+    grayed.Assign(source);
+    EXPECT_EQ(grayed.OwnerState(), rorIncluded);
+}
+
+TEST(SlideToggle, PictureOfTheStates)
+{
+    QWidget form;
+    form.setStyleSheet(QStringLiteral("background: white"));
+    form.resize(200, 140);
+    const QStringList captions = {"Off", "On", "Grayed", "Disabled", "A caption far too long for its area"};
+    QList<TSlideToggle*> toggles;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* t = new TSlideToggle(&form);
+        t->setGeometry(4, 4 + 26 * i, 187, 22);
+        t->SetCaptionXSpace(135);
+        t->ButtonSize = 25;
+        t->WordWrap = false;
+        t->SetCaption(captions[i]);
+        toggles << t;
+    }
+    form.show();
+    toggles[1]->SetChecked(true);
+    toggles[2]->SetAllowGrayed(true);
+    toggles[2]->SetGrayed(true);
+    toggles[3]->SetEnabled(false);
+    const QImage picture = form.grab().toImage();
+    picture.save(QDir::temp().filePath(QStringLiteral("SlideToggles.png")));
+    // The knob sits left when off and right when on.
+    const int y = 4 + 26 + 11;
+    EXPECT_EQ(picture.pixelColor(180, 4 + 11), QColor(170, 170, 170));
+    EXPECT_EQ(picture.pixelColor(145, y), QColor(82, 180, 78));
 }

@@ -1,0 +1,42 @@
+#pragma once
+// A ware button of the till: a push button that shows its Color as a strip left of
+// the caption, with the till's fixed colour set (white face, pressed and hot faces
+// in the module's magenta with white text). With background painting a coloured
+// button's face takes the colour and the contrasting text colour.
+
+#include "controls/ColorCL.h"
+
+#include <QPushButton>
+
+class TColorSpeedButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TColorSpeedButton(QWidget* AParent = nullptr);
+
+    // The strip's colour; black is none.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    int Tag = 0;
+
+    // The face and text colours of each state.
+    struct TColorSet {
+        TColor Normal = clWhite;
+        TColor NormalText = clBlack;
+        TColor Disabled = clBtnFace;
+        TColor Hot = RGBColor(192, 0, 121);
+        TColor HotText = clWhite;
+    };
+    const TColorSet& Colors() const { return FColors; }
+    void SetColors(const TColorSet& Value);
+    // A button whose colour is not 0 gets it as its face, and the contrasting text.
+    void PaintBackground(TColor AColor);
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+
+private:
+    void ApplyColors();
+    TColor FColor = clBlack;
+    bool FColorChanged = false;
+    TColorSet FColors;
+};

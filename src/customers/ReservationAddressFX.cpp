@@ -1,0 +1,607 @@
+// The folio side of TReservationAddressFX: the folio address list and its order,
+// the address-type sets, the current-row operations (ledger check, posting texts,
+// data protection, member card) and the look-ups of one reservation guest's
+// addresses. Letters, reports and updates are in ReservationAddressFXSelects.cpp.
+
+#include "customers/ReservationAddressFX.h"
+
+#include "core/OrvantaException.h"
+#include "core/TextCipher.h"
+#include "customers/ReservationAddressXTabFX.h"
+#include "data/BasicClient.h"
+#include "data/DataLog.h"
+#include "data/DbUser.h"
+#include "data/SharedQuery.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "settings/HotelSetupTX.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("TReservationAddressFX");
+const QString kReference = QStringLiteral("REFERENCENUMBER");
+const QString kGuest = QStringLiteral("GUESTNUMBER");
+const QString kAddress = QStringLiteral("AddressNumber");
+
+bool NullValue(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+// A look-up's first row of a statement on the read-only state (or the given one).
+template <typename TRead>
+auto FirstRow(TDbState* AState, const std::function<void(TReservationAddressFX&)>& ASelect, TRead ARead,
+              decltype(ARead(std::declval<TReservationAddressFX&>())) ADefault)
+{
+    TReservationAddressFX q(AState);
+    ASelect(q);
+    q.Open();
+    return q.IsEmpty() ? ADefault : ARead(q);
+}
+
+} // namespace
+
+TReservationAddressFX::TReservationAddressFX(TDbState* AState) : TBaseReservationAddressFX(AState, kClass) {}
+
+void TReservationAddressFX::SetSelect(const QString& AProcName, const QString& AText)
+{
+    SelectSQL().Add(ClassName(), AProcName, AText);
+}
+
+TDataSet* TReservationAddressFX::Cursor()
+{
+    if (HasClient() && Client().Active())
+        return &Client();
+    return Active() ? this : nullptr;
+}
+
+const TDataSet* TReservationAddressFX::Cursor() const
+{
+    return const_cast<TReservationAddressFX*>(this)->Cursor();
+}
+
+QVariant TReservationAddressFX::Current(const QString& AFieldName) const
+{
+    const TDataSet* cursor = Cursor();
+    if (!cursor || cursor->IsEmpty() || !cursor->FieldExists(AFieldName))
+        return QVariant();
+    return cursor->FieldByName(AFieldName);
+}
+
+void TReservationAddressFX::SetCurrentValue(const QString& AFieldName, const QVariant& AValue)
+{
+    // Without a client the change stays in the query's rows, as a query's own
+    // edits do; the client writes its changes back when applied.
+    TRowSet* rows = HasClient() && Client().Active() ? static_cast<TRowSet*>(&Client()) : &Result();
+    const bool readOnly = rows->ReadOnly;
+    rows->ReadOnly = false;
+    struct Restore {
+        TRowSet* Rows;
+        bool ReadOnly;
+        ~Restore() { Rows->ReadOnly = ReadOnly; }
+    } restore{rows, readOnly};
+    const bool editing = rows->State() == dsEdit || rows->State() == dsInsert;
+    if (!editing)
+        rows->Edit();
+    rows->SetFieldByName(AFieldName, AValue);
+    if (!editing)
+        rows->Post();
+}
+
+// ---------------------------------------------------------------- folio addresses
+
+void TReservationAddressFX::Select4Folio()
+{
+    ClearSQL(true);
+    if (TableDef()->Exist(kReference) < 0) {
+        // Parameters set through the typed setters, as integers.
+        TableDef()->Add(TableDef()->GetItem(TReservationAddressDef::CountryNumber()), kReference);
+        TableDef()->Add(TableDef()->GetItem(TReservationAddressDef::CountryNumber()), kGuest);
+    }
+    // Without a guest (NULL) every guest's links and folios count.
+    const QString anyGuest = QStringLiteral("(CAST(:GUESTNUMBER AS INTEGER) IS NULL OR %1.GuestNumber = 0"
+                                            " OR %1.GuestNumber = :GUESTNUMBER)");
+    SetSelect(QStringLiteral("Select4Folio"),
+              QStringLiteral("SELECT RA.*, RAX.GuestNumber AS GUESTNUMBER, F.FolioNumber AS FolioNumber"
+                             " FROM ReservationAddressXTab RAX"
+                             " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
+                             " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+                             " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND ")
+                  + anyGuest.arg(QStringLiteral("RAX"))
+                  // A folio of the reservation billing an address no guest links.
+                  + QStringLiteral(" UNION SELECT RA.*, NULL, F.FolioNumber FROM Folios F"
+                                   " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                                   " LEFT JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                   " WHERE F.ReferenceNumber = :REFERENCENUMBER AND ")
+                  + anyGuest.arg(QStringLiteral("F"))
+                  + QStringLiteral(" AND RAX.AddressNumber IS NULL"
+                                   // The bill-to address of an invoice without reservation.
+                                   " UNION SELECT RA.*, 0, F.FolioNumber FROM ReservationAddress RA"
+                                   " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+                                   " WHERE RA.AddressNumber = :AddressNumber AND F.ReferenceNumber IS NULL"));
+    CreateSQL();
+    FPrepared4Folio = true;
+}
+
+void TReservationAddressFX::Setup4Folio(TFolioType AFolioType, int aAddressNumber, int aReferenceNumber,
+                                        int aGuestNumber)
+{
+    if (AFolioType == ftSales || AFolioType == ftTable)
+        return;
+    if (HasClient())
+        Client().Close();
+    Close();
+    ClearValues(true);
+    if (!FPrepared4Folio)
+        Select4Folio();
+    for (const QString& name : {kReference, kGuest, kAddress})
+        Params().Set(name, QVariant());
+    if (aReferenceNumber > 0) {
+        SetAsInteger(kReference, aReferenceNumber);
+        SetAsInteger(kGuest, aGuestNumber);
+    } else if (aAddressNumber > 0) {
+        SetAsInteger(kAddress, aAddressNumber);
+    }
+}
+
+void TReservationAddressFX::Open4Folio()
+{
+    const auto param = [this](const QString& name, int ADefault) {
+        const QVariant v = TableDef() && TableDef()->Exist(name) >= 0 ? TableDef()->GetValues(name) : QVariant();
+        return NullValue(v) ? ADefault : v.toInt();
+    };
+    const int reference = param(kReference, 0);
+    const int guest = param(kGuest, -1);
+    const int address = param(kAddress, 0);
+    if (reference <= 0 && address <= 0)
+        return;
+    if (!FPrepared4Folio)
+        Select4Folio();
+    TBasicClient& client = Client();
+    client.Close();
+    client.Open();
+    if (!client.Active() || !client.FieldExists(kGuest))
+        return;
+    try {
+        // Not unique: an address billed by two folios is listed once per folio.
+        if (!client.IndexExists(ProperFolioOrder))
+            client.AddIndex(ProperFolioOrder, QStringLiteral("GUESTNUMBER;ADDRESSTYPE;AddressNumber;FolioNumber"),
+                            kGuest);
+        client.SetIndexName(ProperFolioOrder);
+        client.First();
+    } catch (const Exception& e) {
+        DataLogError(ClassName() + QStringLiteral(".RefreshData ProperAddressOrder Index"), e.Message(),
+                     QStringLiteral("Ref;Guest;Address"), {reference, guest, address});
+        throw;
+    }
+}
+
+void TReservationAddressFX::UpdateAddressTypeSet(const TDataSet& BiDiDataset, int AGuest)
+{
+    TypeSetGuest = {};
+    TypeSetMain = {};
+    TypeSetGuestFolio = {};
+    TypeSetMainFolio = {};
+    if (!BiDiDataset.Active())
+        return;
+    const int typeField = BiDiDataset.FieldIndex(TReservationAddressDef::ADDRESSTYPE());
+    const int guestField = BiDiDataset.FieldIndex(kGuest);
+    const int folioField = BiDiDataset.FieldIndex(QStringLiteral("FolioNumber"));
+    if (typeField < 0)
+        return;
+    auto& rows = const_cast<TDataSet&>(BiDiDataset);
+    const int keep = rows.RecNo();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int type = rows.FieldValue(typeField).toInt();
+        if (type < atNone || type > AddressTypeLast)
+            continue;
+        const auto addressType = static_cast<TAddressType>(type);
+        const bool own = AGuest == 0 || (guestField >= 0 && !NullValue(rows.FieldValue(guestField))
+                                         && rows.FieldValue(guestField).toInt() == AGuest);
+        (own ? TypeSetGuest : TypeSetMain).Include(addressType);
+        if (folioField >= 0 && !NullValue(rows.FieldValue(folioField)))
+            (own ? TypeSetGuestFolio : TypeSetMainFolio).Include(addressType);
+    }
+    if (keep >= 0)
+        rows.SetRecNo(keep);
+}
+
+// ---------------------------------------------------------------- the current row
+
+bool TReservationAddressFX::FindAddressByType(TAddressType AAddressType)
+{
+    TDataSet* cursor = Cursor();
+    return cursor && cursor->Locate(TReservationAddressDef::ADDRESSTYPE(), {int(AAddressType)});
+}
+
+bool TReservationAddressFX::FindById(int aValue)
+{
+    TDataSet* cursor = Cursor();
+    return cursor && cursor->Locate(kAddress, {aValue});
+}
+
+bool TReservationAddressFX::FindGuestAddressByType(TAddressType AAddressType, int aGuestNumber)
+{
+    TDataSet* cursor = Cursor();
+    if (!cursor || !cursor->FieldExists(kGuest))
+        return false;
+    return cursor->Locate(kGuest + QStringLiteral(";") + TReservationAddressDef::ADDRESSTYPE(),
+                          {aGuestNumber, int(AAddressType)});
+}
+
+QString TReservationAddressFX::GetLastName(TAddressType AAddressType)
+{
+    TDataSet* cursor = Cursor();
+    if (!cursor || cursor->IsEmpty())
+        return QString();
+    const QVariant before = cursor->FieldByName(TReservationAddressDef::ADDRESSTYPE());
+    if (!FindAddressByType(AAddressType))
+        return QString();
+    const QString name = cursor->FieldByName(TReservationAddressDef::LASTNAME()).toString();
+    // Back to the first row of the type that was current: the folio panel
+    // follows types, not rows.
+    cursor->Locate(TReservationAddressDef::ADDRESSTYPE(), {before});
+    return name;
+}
+
+QString TReservationAddressFX::GetAddressFullName(const TDataSet* ADataset)
+{
+    if (!ADataset || !ADataset->Active() || ADataset->IsEmpty())
+        return QString();
+    const QString first = ADataset->FieldByName(TReservationAddressDef::FIRSTNAME()).toString();
+    const QString last = ADataset->FieldByName(TReservationAddressDef::LASTNAME()).toString();
+    return first.isEmpty() ? last : QStringLiteral("%1, %2").arg(last, first);
+}
+
+bool TReservationAddressFX::CheckEAN() const
+{
+    return Cursor() && Current(TReservationAddressDef::ADDRESSTYPE()).toInt() == atCompany
+           && Current(TReservationAddressDef::LINK()).toInt() > 0;
+}
+
+void TReservationAddressFX::UpdateEanText(const QString& AValue)
+{
+    if (!Cursor() || Cursor()->IsEmpty() || Current(TReservationAddressDef::CompanyForm()).toString() == AValue)
+        return;
+    SetCurrentValue(TReservationAddressDef::CompanyForm(), AValue);
+}
+
+bool TReservationAddressFX::CanPostLedger(bool AhsForceClientNoOnSent) const
+{
+    return !(AhsForceClientNoOnSent && Current(TReservationAddressDef::LINK()).toInt() < 1);
+}
+
+bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& ResultCodeSet, bool AhsForceClientNoOnSent,
+                                          bool ASkipCityZipCheck) const
+{
+    ResultCodeSet.Clear();
+    bool directOk = false;
+    const int direct = State() && State()->DbUser ? State()->DbUser->Value(QStringLiteral("Direct")).toInt(&directOk) : 0;
+    const int link = Current(TReservationAddressDef::LINK()).toInt();
+    const auto blank = [this](const QString& field) { return Current(field).toString().trimmed().isEmpty(); };
+    bool passes = false;
+    if (directOk && direct != 0)
+        passes = link > 0;
+    else if (!AhsForceClientNoOnSent)
+        passes = true;
+    else
+        passes = link >= 1 && !blank(TReservationAddressDef::LASTNAME()) && !blank(TReservationAddressDef::ADDRESS1())
+                 && (ASkipCityZipCheck || (!blank(TReservationAddressDef::CITY()) && !blank(TReservationAddressDef::ZIPCODE())));
+    if (passes)
+        return true;
+    if (!(directOk && direct != 0)) {
+        const struct {
+            QString Field;
+            TResultCodeFolio Code;
+        } parts[] = {{TReservationAddressDef::LASTNAME(), rcfPaymentLedgerLastName},
+                     {TReservationAddressDef::ADDRESS1(), rcfPaymentLedgerAddress},
+                     {TReservationAddressDef::CITY(), rcfPaymentLedgerCity},
+                     {TReservationAddressDef::ZIPCODE(), rcfPaymentLedgerZipCode}};
+        for (const auto& part : parts)
+            if (blank(part.Field))
+                ResultCodeSet.Include(part.Code);
+        if (!ResultCodeSet.IsEmpty())
+            return false;
+    }
+    ResultCodeSet.Include(rcfPaymentLedger);
+    return false;
+}
+
+namespace {
+
+// " <phone>", " <customer>", " <customer>/<phone>" (nothing without a customer).
+void AppendReference(QString& AWareText, const QString& APhone, int ALink, bool APhoneWanted, bool ACustomerWanted)
+{
+    const bool hasPhone = !APhone.isEmpty();
+    const bool hasCustomer = ALink > 0;
+    if (APhoneWanted && ACustomerWanted) {
+        if (hasCustomer)
+            AWareText += QLatin1Char(' ') + QString::number(ALink) + (hasPhone ? QLatin1Char('/') + APhone : QString());
+    } else if (APhoneWanted && hasPhone) {
+        AWareText += QLatin1Char(' ') + APhone;
+    } else if (ACustomerWanted && hasCustomer) {
+        AWareText += QLatin1Char(' ') + QString::number(ALink);
+    }
+}
+
+} // namespace
+
+void TReservationAddressFX::DecorateLedger(QString& AWareText, TLedgerPaymentInfo ALedgerPaymentInfo) const
+{
+    if (!Cursor())
+        return;
+    AppendReference(AWareText, Current(TReservationAddressDef::PHONE()).toString(),
+                    Current(TReservationAddressDef::LINK()).toInt(),
+                    ALedgerPaymentInfo == lpiPhone || ALedgerPaymentInfo == lpiPhoneAndCustomer,
+                    ALedgerPaymentInfo == lpiCustomer || ALedgerPaymentInfo == lpiPhoneAndCustomer);
+}
+
+void TReservationAddressFX::DecorateVoucher(QString& AWareText, TVoucherPaymentInfo AVoucherPaymentInfo) const
+{
+    if (!Cursor())
+        return;
+    AppendReference(AWareText, Current(TReservationAddressDef::PHONE()).toString(),
+                    Current(TReservationAddressDef::LINK()).toInt(),
+                    AVoucherPaymentInfo == vpiPhone || AVoucherPaymentInfo == vpiPhoneAndCustomer,
+                    AVoucherPaymentInfo == vpiCustomer || AVoucherPaymentInfo == vpiPhoneAndCustomer);
+}
+
+bool TReservationAddressFX::DataProtected() const
+{
+    return Current(TReservationAddressDef::ADDRESSTYPE()).toInt() == atGuest
+           && Current(TReservationAddressDef::AddressHidden()).toInt() != 0;
+}
+
+void TReservationAddressFX::SetDataProtected(bool Value)
+{
+    if (!Cursor() || Cursor()->IsEmpty() || Current(TReservationAddressDef::ADDRESSTYPE()).toInt() != atGuest
+        || (Current(TReservationAddressDef::AddressHidden()).toInt() != 0) == Value)
+        return;
+    SetCurrentValue(TReservationAddressDef::AddressHidden(), Value ? 1 : 0);
+}
+
+double TReservationAddressFX::DiscountRate() const
+{
+    return Cursor() ? GetAsFloat(TReservationAddressDef::DISCOUNTRATE()) : 0;
+}
+
+double TReservationAddressFX::HallDiscountRate() const
+{
+    return Cursor() ? GetAsFloat(TReservationAddressDef::HallDiscountRate()) : 0;
+}
+
+double TReservationAddressFX::MeetingDiscountRate() const
+{
+    return Cursor() ? GetAsFloat(TReservationAddressDef::MeetingDiscountRate()) : 0;
+}
+
+QString TReservationAddressFX::MemberCardNumber() const
+{
+    const QString stored = Current(TReservationAddressDef::MemberCardNumber()).toString();
+    if (stored.trimmed().isEmpty() || THotelSetupTX::SettingBool(hsMapMemberCardToAltResNo, 0))
+        return stored;
+    const TCipherKeys& keys = TCipherKeys::Installed();
+    QString card = DecryptText(stored, keys.Current);
+    if (card.isEmpty())
+        card = DecryptText(stored, keys.Legacy);
+    return card.isEmpty() ? stored : card;
+}
+
+TAddressTypeSet TReservationAddressFX::CSV2AddressTypeSet(const QString& ACSVStr)
+{
+    return EnumSetFromDigits(ACSVStr, atNone, atSalesChannel);
+}
+
+// ---------------------------------------------------------------- look-ups
+
+namespace {
+
+// The address of one guest's link of a type (the link's type).
+void SelectGuestAddress(TReservationAddressFX& q, const QString& AProcName, const QString& AColumns, int aReferenceNumber,
+                        int aGuestNumber, TAddressType AType)
+{
+    q.SelectSQL().Add(q.ClassName(), AProcName,
+                      QStringLiteral("SELECT %1 FROM ReservationAddress RA"
+                                     " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                     " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
+                                     " AND RAX.AddressTypeNumber = :pType")
+                          .arg(AColumns));
+    q.Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    q.Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    q.Params().Set(QStringLiteral("pType"), int(AType));
+}
+
+} // namespace
+
+int TReservationAddressFX::GetCount(int aReferenceNumber)
+{
+    TReservationAddressXTabFX q;
+    q.Properties().SetREFERENCENUMBER(aReferenceNumber);
+    return q.GetCount();
+}
+
+int TReservationAddressFX::GetCustomerNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+{
+    return FirstRow(
+        nullptr,
+        [&](TReservationAddressFX& q) {
+            SelectGuestAddress(q, QStringLiteral("GetCustomerNumber"), QStringLiteral("RA.LINK"), aReferenceNumber,
+                               aGuestNumber, AAddressType);
+        },
+        [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::LINK()); }, 0);
+}
+
+QString TReservationAddressFX::GetLastNameFromReservation(int aReferenceNumber, int aGuestNumber,
+                                                          TAddressType AAddressType)
+{
+    return FirstRow(
+        nullptr,
+        [&](TReservationAddressFX& q) {
+            SelectGuestAddress(q, QStringLiteral("GetLastNameFromReservation"), QStringLiteral("RA.LASTNAME"),
+                               aReferenceNumber, aGuestNumber, AAddressType);
+        },
+        [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::LASTNAME()); }, QString());
+}
+
+int TReservationAddressFX::GetCountryNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+{
+    return FirstRow(
+        nullptr, [&](TReservationAddressFX& q) { q.SelectAddresses(aReferenceNumber, aGuestNumber, AAddressType); },
+        [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::CountryNumber()); }, 0);
+}
+
+int TReservationAddressFX::GetLanguageNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+{
+    return FirstRow(
+        nullptr, [&](TReservationAddressFX& q) { q.SelectAddresses(aReferenceNumber, aGuestNumber, AAddressType); },
+        [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::ReservationLanguage()); }, 0);
+}
+
+QString TReservationAddressFX::GetLanguageCode(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType,
+                                               int& ACountryNumber)
+{
+    TReservationAddressFX q;
+    q.SelectSQL().Add(q.ClassName(), QStringLiteral("GetLanguageCode"),
+                      QStringLiteral("SELECT COALESCE(SL.ISO_639_1, C.LanguageCode) AS LanguageCode,"
+                                     " COALESCE(RA.CountryNumber, C.CountryNumber) AS CountryNumber"
+                                     " FROM ReservationAddress RA"
+                                     " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                     " LEFT JOIN SpokenLanguage SL ON SL.ID = RA.ReservationLanguage"
+                                     " LEFT JOIN Countries C ON (C.CountryCode = RA.COUNTRYCODE"
+                                     " OR C.CountryNumber = RA.CountryNumber)"
+                                     " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
+                                     " AND RAX.AddressTypeNumber = :pType"
+                                     " ORDER BY C.CountryNumber LIMIT 1"));
+    q.Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    q.Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    q.Params().Set(QStringLiteral("pType"), int(AAddressType));
+    q.Open();
+    if (q.IsEmpty())
+        return QString();
+    ACountryNumber = q.FieldByName(QStringLiteral("CountryNumber")).toInt();
+    return q.FieldByName(QStringLiteral("LanguageCode")).toString();
+}
+
+QString TReservationAddressFX::GetReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+{
+    return FirstRow(
+        nullptr,
+        [&](TReservationAddressFX& q) { q.SelectForReservationEmail(aReferenceNumber, aGuestNumber, AAddressType); },
+        [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::EMAIL()); }, QString());
+}
+
+QString TReservationAddressFX::GetReservationOrderID(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+{
+    return FirstRow(
+        nullptr,
+        [&](TReservationAddressFX& q) { q.SelectForReservationOrderID(aReferenceNumber, aGuestNumber, AAddressType); },
+        [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::BuyersOrderID()); }, QString());
+}
+
+QString TReservationAddressFX::GetContactpersonName(int aAddressNumber)
+{
+    return FirstRow(
+        nullptr, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(aAddressNumber); },
+        [](TReservationAddressFX& q) { return q.Properties().ATTENTIONNAME(); }, QString());
+}
+
+int TReservationAddressFX::GetContactpersonCustomerNumber(TDbState* AState, int aAddressNumber)
+{
+    return FirstRow(
+        AState, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(aAddressNumber); },
+        [](TReservationAddressFX& q) { return q.Properties().ContactpersonCustomerNumber(); }, 0);
+}
+
+QString TReservationAddressFX::GetAddress1Text(TDbState* AState, int aAddressNumber)
+{
+    return FirstRow(
+        AState, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(aAddressNumber); },
+        [](TReservationAddressFX& q) { return q.Properties().ADDRESS1(); }, QString());
+}
+
+int TReservationAddressFX::GetAddressFolioByOwnerId(int AOwnerId)
+{
+    using TShared = TObjectComponent<TReservationAddressFX>;
+    const QString name = QStringLiteral("TReservationAddressFX_GetAddressFolioByOwnerId");
+    TShared& shared = GetNexus().FindOrCreate<TShared>(name, [&] {
+        auto query = std::make_unique<TReservationAddressFX>();
+        query->SelectWithOpenOwnerFolio();
+        return std::make_unique<TShared>(name, std::move(query));
+    });
+    TReservationAddressFX& q = *shared.Item;
+    q.Close();
+    q.Params().Set(QStringLiteral("Fk_RoomNumber"), AOwnerId);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("FolioNumber")).toInt();
+}
+
+void TReservationAddressFX::SelectAddresses(int ARefno, int AGuestNo, TAddressType AAddressType)
+{
+    Reset();
+    QString sql = QStringLiteral("SELECT RA.* FROM ReservationAddress RA"
+                                 " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                 " WHERE RAX.ReferenceNumber = :pReference");
+    Params().Set(QStringLiteral("pReference"), ARefno);
+    if (AGuestNo > 0) {
+        sql += QStringLiteral(" AND ") + TReservationAddressXTabFX::RoomLineGuestsCondition(
+                   QStringLiteral("RAX.GuestNumber"), QStringLiteral("pReference"), QStringLiteral("pGuest"));
+        Params().Set(QStringLiteral("pGuest"), AGuestNo);
+    }
+    if (AAddressType != atNone) {
+        sql += QStringLiteral(" AND RAX.AddressTypeNumber = :pType");
+        Params().Set(QStringLiteral("pType"), int(AAddressType));
+    }
+    SetSelect(QStringLiteral("SelectAddresses"), sql);
+    SetOrderBySQL(QStringLiteral("ORDER BY RAX.AddressTypeNumber, RA.LastName"));
+}
+
+void TReservationAddressFX::SelectAddressesReferenceGuestNumber(int ARefno, int AGuestNo, TAddressType AAddressType)
+{
+    ClearSQL(true);
+    QString sql = QStringLiteral("SELECT RA.* FROM ReservationAddress RA"
+                                 " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                 " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest");
+    Params().Set(QStringLiteral("pReference"), ARefno);
+    Params().Set(QStringLiteral("pGuest"), AGuestNo);
+    if (AAddressType != atNone) {
+        sql += QStringLiteral(" AND RAX.AddressTypeNumber = :pType");
+        Params().Set(QStringLiteral("pType"), int(AAddressType));
+    }
+    SetSelect(QStringLiteral("SelectAddressesReferenceGuestNumber"), sql);
+}
+
+void TReservationAddressFX::SelectAddressesReferenceGuestNumberPrepared()
+{
+    ClearSQL(true);
+    SetSelect(QStringLiteral("SelectAddressesReferenceGuestNumberPrepared"),
+              QStringLiteral("SELECT RA.* FROM ReservationAddress RA"
+                             " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                             " WHERE RAX.ReferenceNumber = :ReferenceNumber AND RAX.GuestNumber = :GuestNumber"
+                             " AND RAX.AddressTypeNumber = :AddressType"));
+    CreateSQL();
+}
+
+void TReservationAddressFX::SelectForReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType)
+{
+    ClearSQL(true);
+    SelectGuestAddress(*this, QStringLiteral("SelectForReservationEmail"), QStringLiteral("RA.Email"), aReferenceNumber,
+                       aGuestNumber, AGuestType);
+}
+
+void TReservationAddressFX::SelectForReservationOrderID(int aReferenceNumber, int aGuestNumber,
+                                                        TAddressType AGuestType)
+{
+    ClearSQL(true);
+    SelectGuestAddress(*this, QStringLiteral("SelectForReservationOrderID"), QStringLiteral("RA.BuyersOrderID"),
+                       aReferenceNumber, aGuestNumber, AGuestType);
+}
+
+void TReservationAddressFX::SelectWithOpenOwnerFolio()
+{
+    ClearSQL(true);
+    SetSelect(QStringLiteral("SelectWithOpenOwnerFolio"),
+              QStringLiteral("SELECT F.FolioNumber FROM Folios F"
+                             " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                             " WHERE RA.FK_RoomNumber = :Fk_RoomNumber AND F.OpenFolio = 1"
+                             " ORDER BY F.FolioNumber DESC"));
+    CreateSQL();
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The business object of ReservationAddress: the copies of customers that
+// reservations and folios bill to. It lists every address a folio may bill to (one
+// statement built once and reopened per folio, ordered guest by guest), tells
+// which kinds of address exist and which already have folios, checks whether a
+// folio may be settled on the ledger, and answers single questions about a
+// reservation guest's addresses. Its selects feed bills, letters and reports, and
+// its class functions change addresses inside the caller's unit of work (they
+// never commit or roll back).
+
+#include "customers/CustomerFX.h"
+#include "data/DataSet.h"
+#include "schema/fx/BaseReservationAddressFX.h"
+#include "types/AddressType.h"
+#include "types/FolioType.h"
+#include "types/PostingTextInfo.h"
+#include "types/ResultCodeFolio.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+
+// The name of the ordered view of the folio address list.
+inline const QString ProperFolioOrder = QStringLiteral("ProperFolioOrder");
+
+class TReservationAddressFX : public TBaseReservationAddressFX {
+public:
+    explicit TReservationAddressFX(TDbState* AState = nullptr);
+
+    // ------------------------------------------------------------ folio addresses
+    // Rows: the address columns plus GuestNumber (0 for an invoice address, NULL
+    // for a folio's address that no guest links) and FolioNumber (NULL when no
+    // folio bills to it), once per folio that bills to the address.
+    void Setup4Folio(TFolioType AFolioType, int aAddressNumber, int aReferenceNumber, int aGuestNumber);
+    void Select4Folio();
+    bool Prepared4Folio() const { return FPrepared4Folio; }
+    // Opens the client in ProperFolioOrder: guest number descending (the head,
+    // guest 0, after the guests; addresses no guest links last), then address
+    // type, address number and folio number. Logs and raises again when the order
+    // cannot be made.
+    void Open4Folio();
+    void UpdateAddressTypeSet(const TDataSet& BiDiDataset, int AGuest);
+
+    TAddressTypeSet TypeSetGuest;
+    TAddressTypeSet TypeSetMain;
+    TAddressTypeSet TypeSetGuestFolio;
+    TAddressTypeSet TypeSetMainFolio;
+
+    // ------------------------------------------------------------ the current row
+    bool FindAddressByType(TAddressType AAddressType);
+    bool FindById(int aValue);
+    bool FindGuestAddressByType(TAddressType AAddressType, int aGuestNumber);
+    // The last name of the first row of the type; the cursor then goes to the
+    // first row of the type that was current before.
+    QString GetLastName(TAddressType AAddressType);
+    QString GetCompanyName() { return GetLastName(atCompany); }
+    QString GetAgencyName() { return GetLastName(atAgency); }
+    QString GetAgentName() { return GetLastName(atAgent); }
+    // "Last, First", or the last name alone; empty for no or a closed dataset.
+    static QString GetAddressFullName(const TDataSet* ADataset);
+    QString FullName() const { return GetAddressFullName(Cursor()); }
+    bool CheckEAN() const;
+    void UpdateEanText(const QString& AValue);
+    bool CanPostLedger(bool AhsForceClientNoOnSent) const;
+    bool CanPostLedger(TResultCodeFolioSet& ResultCodeSet, bool AhsForceClientNoOnSent, bool ASkipCityZipCheck) const;
+    void DecorateLedger(QString& AWareText, TLedgerPaymentInfo ALedgerPaymentInfo) const;
+    void DecorateVoucher(QString& AWareText, TVoucherPaymentInfo AVoucherPaymentInfo) const;
+    bool DataProtected() const;
+    void SetDataProtected(bool Value);
+    double DiscountRate() const;
+    double HallDiscountRate() const;
+    double MeetingDiscountRate() const;
+    // Deciphered with the installation's current key, else its legacy key; the
+    // stored text when neither fits, when it is not enciphered, or when member
+    // cards stand for alternative reservation numbers.
+    QString MemberCardNumber() const;
+
+    // Every type ordinal 0 to 7 whose digit occurs in the text.
+    static TAddressTypeSet CSV2AddressTypeSet(const QString& ACSVStr);
+
+    // ------------------------------------------------------------ look-ups
+    static int GetCount(int aReferenceNumber);
+    static int GetCustomerNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    static QString GetLastNameFromReservation(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    static int GetCountryNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    static int GetLanguageNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    // The spoken language's ISO 639-1 code, else the country's language code;
+    // ACountryNumber is written only when the address is found.
+    static QString GetLanguageCode(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType,
+                                   int& ACountryNumber);
+    static QString GetReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    static QString GetReservationOrderID(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    static QString GetContactpersonName(int aAddressNumber);
+    static int GetContactpersonCustomerNumber(TDbState* AState, int aAddressNumber);
+    static QString GetAddress1Text(TDbState* AState, int aAddressNumber);
+    // The highest open folio of the room owner's addresses; 0 when none.
+    static int GetAddressFolioByOwnerId(int AOwnerId);
+
+    void SelectAddresses(int ARefno, int AGuestNo, TAddressType AAddressType);
+    void SelectAddressesReferenceGuestNumber(int ARefno, int AGuestNo, TAddressType AAddressType);
+    // Parameters :ReferenceNumber, :GuestNumber and :AddressType.
+    void SelectAddressesReferenceGuestNumberPrepared();
+    void SelectForReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
+    void SelectForReservationOrderID(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
+    // Parameter :Fk_RoomNumber.
+    void SelectWithOpenOwnerFolio();
+
+    // ------------------------------------------------------------ letters and reports
+    // Every variant returns CityOverwrite: the city, or when it is blank the city
+    // of the address's zip code in the address's country.
+    void SelectCityExtended(int aReferenceNumber, int aGuestNumber, bool ABestGuess, bool AAddBestWestern,
+                            bool AAddCustomerVarious);
+    void SelectCityExtended(int aAddressNumber, bool AAddBestWestern);
+    void SelectCityExtendedByRoomLineNumber(int aRoomLineNumber);
+    // Parameter :ReferenceNumber (a sub-reservation): the course name of its main reservations.
+    void SelectCourse();
+    // The distinct e-mails of the guest addresses of the reservation guests given.
+    void SelectEmails(const QList<QPair<int, int>>& AReservationGuests);
+    void SelectForGDPRReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumbersCSV,
+                             int AMaxRows, TReportSortMode ASortMode);
+    void SelectGuestData(int aReferenceNumber, int aGuestNumber);
+    void SelectNoCustomerNumberCount(int aReferenceNumber);
+    // Parameter :CustomerNumber.
+    void SelectByCustomerRelInhouseAndFuture();
+
+    // ------------------------------------------------------------ updates in the caller's state
+    static void DeleteAddressNumber(TDbState* AState, int aAddressNumber);
+    static void AlterAddressHidden(TDbState* AState, int aCustomerNumber, bool AValue);
+    static void UpdateDoAnonymize(TDbState* AState, int aCustomerNumber);
+    static void UpdateDoAnynomize(TDbState* AState, int aAddressNumber, bool AValue);
+    static bool UpdateHouseOwner(TDbState* AState, int aAddressNumber, int AOwnerRoomNumber);
+    static void UpdateSendReminder(TDbState* AState, int aAddressNumber, bool AValue);
+    static void SetIsNameAutoGenerated(TDbState* AState, int aAddressNumber, bool AValue);
+    static void SetGuestLink(TDbState* AState, int aAddressNumber, int aCustomerNumber);
+    static void SetGuestLinkByRefGuest(TDbState* AState, int aReferenceNumber, int aGuestNumber, int aCustomerNumber);
+    static void SetGuestLinks(TDbState* AState, int aReferenceNumber, int aCustomerNumber);
+    static bool ReservationAddressAnonymize(TDbState* AState, int AHotelCustomerNumber, bool AMainHotel);
+
+private:
+    // The dataset the current-row operations work on: the open client, else the
+    // open query; null when neither is open.
+    TDataSet* Cursor();
+    const TDataSet* Cursor() const;
+    QVariant Current(const QString& AFieldName) const;
+    void SetSelect(const QString& AProcName, const QString& AText);
+    void SetCurrentValue(const QString& AFieldName, const QVariant& AValue);
+    bool FPrepared4Folio = false;
+};

@@ -1,0 +1,119 @@
+#include "customers/ReservationAddressXTabFX.h"
+
+#include "schema/defs/ReservationAddressXTabDef.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("TReservationAddressXTabFX");
+
+} // namespace
+
+TReservationAddressXTabFX::TReservationAddressXTabFX(TDbState* AState)
+    : TBaseReservationAddressXTabFX(AState, kClass)
+{
+}
+
+QString TReservationAddressXTabFX::RoomLineGuestsCondition(const QString& AGuestColumn, const QString& ARefParam,
+                                                           const QString& AGuestParam)
+{
+    return QStringLiteral("%1 IN (SELECT L2.GuestNumber FROM ReservationRoomLineXTab L2 WHERE L2.ReferenceNumber = :%2"
+                          " AND L2.LineNumber IN (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1"
+                          " WHERE L1.ReferenceNumber = :%2 AND L1.GuestNumber = :%3))")
+        .arg(AGuestColumn, ARefParam, AGuestParam);
+}
+
+void TReservationAddressXTabFX::SelectByReferenceNumber(int aReferenceNumber, int aGuestNumber,
+                                                        TAddressType aAddressType)
+{
+    ClearSQL(true);
+    QString sql = QStringLiteral("SELECT * FROM ReservationAddressXTab WHERE ReferenceNumber = :pReference");
+    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    if (aGuestNumber > 0) {
+        sql += QStringLiteral(" AND ") + RoomLineGuestsCondition(QStringLiteral("GuestNumber"), QStringLiteral("pReference"),
+                                                                 QStringLiteral("pGuest"));
+        Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    }
+    if (aAddressType != atNone) {
+        sql += QStringLiteral(" AND AddressTypeNumber = :pType");
+        Params().Set(QStringLiteral("pType"), int(aAddressType));
+    }
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectByReferenceNumber"), sql);
+    SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber, AddressTypeNumber"));
+}
+
+void TReservationAddressXTabFX::SelectLocale()
+{
+    ClearSQL(true);
+    TableDef()->PrefixAllAttr(QStringLiteral("RAX"));
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectLocale"),
+                    QStringLiteral("SELECT CASE WHEN CR.CountryNumber IS NULL THEN RA.CountryNumber"
+                                   " ELSE CR.CountryNumber END AS LocaleId"
+                                   " FROM ReservationAddressXTab RAX"
+                                   " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
+                                   " AND RA.ADDRESSTYPE = :AddressTypeNumber"
+                                   " LEFT JOIN Countries C ON C.CountryNumber = RA.CountryNumber"
+                                   " LEFT JOIN Countries CR ON CR.CountryNumber = C.FkCountryMasterTemplateAlt"
+                                   " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND RAX.GuestNumber = :GUESTNUMBER"
+                                   " AND RAX.AddressTypeNumber = :AddressTypeNumber LIMIT 1"));
+}
+
+void TReservationAddressXTabFX::SelectMailAddresses(int aReferenceNumber)
+{
+    ClearSQL(true);
+    const QString mail = QStringLiteral(
+        " LEFT JOIN MailAddresses %1 ON %1.CustomerNumber = %2 AND %1.MailAddressType = %3");
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectMailAddresses"),
+        QStringLiteral("SELECT C.MailRuleConfirmations, TRIM(COALESCE(C.FirstName, '') || ' ' || COALESCE(C.LastName, ''))"
+                       " AS Name, RAX.ReferenceNumber, RAX.GuestNumber, RA.Link, RA.ContactpersonCustomerNumber,"
+                       " RA.AddressType, COALESCE(RA.EMail, '') AS EMail, M1.MailAddress AS MailAddress1,"
+                       " M2.MailAddress AS MailAddress2, M3.MailAddress AS MailAddress3, M4.MailAddress AS MailAddress4"
+                       " FROM ReservationAddressXTab RAX"
+                       " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
+                       " LEFT JOIN Customer C ON C.CustomerNumber = RA.Link")
+            + mail.arg(QStringLiteral("M1"), QStringLiteral("RA.Link"), QStringLiteral("5"))
+            + mail.arg(QStringLiteral("M2"), QStringLiteral("RA.Link"), QStringLiteral("0"))
+            + mail.arg(QStringLiteral("M3"), QStringLiteral("RA.ContactpersonCustomerNumber"), QStringLiteral("5"))
+            + mail.arg(QStringLiteral("M4"), QStringLiteral("RA.ContactpersonCustomerNumber"), QStringLiteral("0"))
+            + QStringLiteral(" WHERE RAX.ReferenceNumber = :pReference"));
+    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+}
+
+int TReservationAddressXTabFX::GetReservationAddressNumber(int aReferenceNumber, int aGuestNumber,
+                                                           TAddressType aAddressType)
+{
+    TReservationAddressXTabFX q;
+    q.Properties().SetREFERENCENUMBER(aReferenceNumber);
+    q.Properties().SetGUESTNUMBER(aGuestNumber);
+    q.Properties().SetAddressTypeNumber(int(aAddressType));
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Properties().ADDRESSNUMBER();
+}
+
+void TReservationAddressXTabFX::DeleteAddressNumber(TDbState* AState, int aAddressNumber)
+{
+    TReservationAddressXTabFX q(AState);
+    q.Properties().SetADDRESSNUMBER(aAddressNumber);
+    q.Delete();
+    q.ExecSQL();
+}
+
+bool TReservationAddressXTabFX::Exists(int aReferenceNumber, int aGuestNumber)
+{
+    TReservationAddressXTabFX q;
+    q.Properties().SetREFERENCENUMBER(aReferenceNumber);
+    q.Properties().SetGUESTNUMBER(aGuestNumber);
+    return q.GetCount() > 0;
+}
+
+int TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber)
+{
+    const int address = GetReservationAddressNumber(aReferenceNumber, aGuestNumber, atGuest);
+    if (address < 1)
+        return -1;
+    TReservationAddressXTabFX q;
+    q.Properties().SetADDRESSNUMBER(address);
+    q.WhereSQL().Add(QStringLiteral("AND %1 <> %2").arg(TReservationAddressXTabDef::GUESTNUMBER()).arg(aGuestNumber));
+    q.Open();
+    return q.IsEmpty() ? -1 : q.Properties().GUESTNUMBER();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The business object of ReservationAddressXTab: which address of each type a
+// reservation guest has (guest 0 is the reservation head). Several guests may
+// share one address; a guest has at most one address of a type (the key).
+
+#include "schema/fx/BaseReservationAddressXTabFX.h"
+#include "types/AddressType.h"
+
+class TReservationAddressXTabFX : public TBaseReservationAddressXTabFX {
+public:
+    explicit TReservationAddressXTabFX(TDbState* AState = nullptr);
+
+    // The link rows of the reservation, ordered by guest and type; with a guest
+    // above 0 only those of the guests sharing a room line with it (itself
+    // included), with a type other than atNone only that type.
+    void SelectByReferenceNumber(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType);
+    // LocaleId of one guest's address: its country's alternative master-template
+    // country, else its country. Parameters :REFERENCENUMBER, :GUESTNUMBER and
+    // :AddressTypeNumber (the address row's own type).
+    void SelectLocale();
+    // Every address of the reservation with the mail addresses of its customer and
+    // contact person (confirmation and default mail).
+    void SelectMailAddresses(int aReferenceNumber);
+
+    static int GetReservationAddressNumber(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType);
+    static void DeleteAddressNumber(TDbState* AState, int aAddressNumber);
+    static bool Exists(int aReferenceNumber, int aGuestNumber);
+    // Another guest sharing the guest's own guest address; -1 when none.
+    static int GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber);
+
+    // The condition that AGuestColumn is a guest sharing a room booking line with
+    // the guest :AGuestParam of reservation :ARefParam (itself included).
+    static QString RoomLineGuestsCondition(const QString& AGuestColumn, const QString& ARefParam,
+                                           const QString& AGuestParam);
+};

@@ -1,0 +1,328 @@
+#include "session/output/ui/OutputRuleClientForm.h"
+
+#include "controls/dialogs/cxGridDBTableViewCL.h"
+#include "controls/ui/TitleLabel.h"
+#include "core/Dialog.h"
+#include "core/OrvantaException.h"
+#include "data/RowSetModel.h"
+#include "session/output/OutputRuleSetupMX.h"
+#include "session/output/OutputRuleXX.h"
+#include "shell/forms/TForm.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString fSortNumber = QStringLiteral("SortNumber");
+const QString fOutputDevice = QStringLiteral("OutputDevice");
+
+// A rule column: field, width, caption; shown in choice mode too or only in Edit mode.
+struct TRuleColumn {
+    QString Field;
+    int Width;
+    QString Caption;
+    bool EditOnly;
+};
+
+QList<TRuleColumn> RuleColumns()
+{
+    return {{QStringLiteral("Name"), 200, TOutputRuleClientForm::tr("Name"), false},
+            {QStringLiteral("PRINTERSETUPXTAB_PRINTERS"), 150, TOutputRuleClientForm::tr("Printer"), true},
+            {QStringLiteral("TEMPLATES"), 120, TOutputRuleClientForm::tr("Template"), true},
+            {QStringLiteral("BILLTYPES"), 100, TOutputRuleClientForm::tr("Invoice Layout"), true},
+            {QStringLiteral("COUNTRIES"), 120, TOutputRuleClientForm::tr("Country"), true},
+            {fOutputDevice, 80, TOutputRuleClientForm::tr("Output Device"), true}};
+}
+
+// The column set-up each manager's rule view got the first time: kept, so every
+// later opening shows the same columns.
+QHash<const TOutputRuleBaseMX*, QList<TRuleColumn>>& ColumnSetups()
+{
+    static QHash<const TOutputRuleBaseMX*, QList<TRuleColumn>> setups;
+    return setups;
+}
+
+// The device column: the device's name, chosen from a fixed drop-down list.
+class TDeviceDelegate : public QStyledItemDelegate {
+public:
+    TDeviceDelegate(TRowSet& ADevices, QObject* AParent) : QStyledItemDelegate(AParent), FDevices(ADevices) {}
+
+    QString displayText(const QVariant& AValue, const QLocale&) const override
+    {
+        if (AValue.isNull())
+            return QString();
+        for (int i = 0; i < FDevices.RecordCount(); ++i) {
+            FDevices.SetRecNo(i);
+            if (FDevices.FieldByName(QStringLiteral("Id")).toInt() == AValue.toInt())
+                return FDevices.FieldByName(QStringLiteral("Name")).toString();
+        }
+        return AValue.toString();
+    }
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* combo = new QComboBox(AParent);
+        for (int i = 0; i < FDevices.RecordCount(); ++i) {
+            FDevices.SetRecNo(i);
+            combo->addItem(FDevices.FieldByName(QStringLiteral("Name")).toString(),
+                           FDevices.FieldByName(QStringLiteral("Id")));
+        }
+        return combo;
+    }
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override
+    {
+        auto* combo = static_cast<QComboBox*>(AEditor);
+        combo->setCurrentIndex(combo->findData(AIndex.data(Qt::EditRole).toInt()));
+    }
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override
+    {
+        AModel->setData(AIndex, static_cast<QComboBox*>(AEditor)->currentData());
+    }
+
+private:
+    TRowSet& FDevices;
+};
+
+// The rule view: a drop from the same view renumbers through the form.
+class TRuleView : public QTableView {
+public:
+    explicit TRuleView(TOutputRuleClientForm* AForm) : QTableView(AForm), FForm(AForm) {}
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* AEvent) override
+    {
+        if (AEvent->source() == this)
+            QTableView::dragEnterEvent(AEvent);
+        else
+            AEvent->ignore();
+    }
+    void dropEvent(QDropEvent* AEvent) override
+    {
+        if (AEvent->source() != this)
+            return AEvent->ignore();
+        const int drop = indexAt(AEvent->position().toPoint()).row();
+        const int drag = currentIndex().row();
+        AEvent->setDropAction(Qt::IgnoreAction);
+        AEvent->accept();
+        if (drag >= 0 && drop >= 0)
+            FForm->RuleDragDrop(drag, drop);
+    }
+
+private:
+    TOutputRuleClientForm* FForm;
+};
+
+} // namespace
+
+TOutputRuleClientForm::TOutputRuleClientForm(QWidget* AOwner) : TFormChild(AOwner)
+{
+    setObjectName(QStringLiteral("OutputRuleClientForm"));
+    setWindowTitle(tr("Output Rule Dialog"));
+    lblTitle->SetTitleCaption(tr(" Output Rule Dialog"));
+    auto* main = new QVBoxLayout(PanelMain);
+    main->setContentsMargins(0, 0, 0, 0);
+    tvOutputRule = new TRuleView(this);
+    tvOutputRule->setObjectName(QStringLiteral("tvOutputRule"));
+    tvOutputRule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvOutputRule->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvOutputRule->setDragEnabled(true);
+    tvOutputRule->setAcceptDrops(true);
+    tvOutputRule->setDropIndicatorShown(true);
+    tvOutputRule->setDragDropMode(QAbstractItemView::InternalMove);
+    tvOutputRule->verticalHeader()->hide();
+    tvOutputRule->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    main->addWidget(tvOutputRule);
+
+    sbEdit = new QToolButton(PanelBasicFunctions);
+    sbEdit->setObjectName(QStringLiteral("sbEdit"));
+    sbEdit->setText(tr("Edit"));
+    sbEdit->setCheckable(true);
+    PanelBasicFunctions->layout()->addWidget(sbEdit);
+    bbClose->setText(tr("OK"));
+    bbSaveClose->setText(tr("S&ave/OK"));
+    PanelZoom->hide();
+    for (QPushButton* b : {bbDelete, bbInsert, bbEdit})
+        b->hide();
+
+    connect(sbEdit, &QToolButton::toggled, this, [this](bool AOn) { SetEditMode(AOn); });
+    connect(tvOutputRule, &QTableView::clicked, this, [this](const QModelIndex& AIndex) { RuleClicked(AIndex.row()); });
+    connect(bbInsert, &QPushButton::clicked, this, [this] {
+        if (TBasicClient* rules = &MX()->OutputRule().Client(); rules->Active())
+            rules->Insert();
+    });
+    connect(bbDelete, &QPushButton::clicked, this, [this] {
+        if (TBasicClient* rules = &MX()->OutputRule().Client(); rules->Active() && !rules->IsEmpty())
+            rules->Delete();
+    });
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+TOutputRuleClientForm::~TOutputRuleClientForm()
+{
+    if (RuleXX()) {
+        RuleXX()->SetOnNotifyView(nullptr);
+        MX()->OutputRule().Client().ReadOnly = false;
+    }
+    tvOutputRule->setModel(nullptr);
+}
+
+TOutputRuleXX* TOutputRuleClientForm::RuleXX() const { return dynamic_cast<TOutputRuleXX*>(XX()); }
+
+TOutputRuleBaseMX* TOutputRuleClientForm::MX() const { return RuleXX()->OutputRuleMX(); }
+
+bool TOutputRuleClientForm::EditMode() const { return sbEdit->isChecked(); }
+
+void TOutputRuleClientForm::SetEditMode(bool AValue)
+{
+    if (sbEdit->isChecked() != AValue)
+        sbEdit->setChecked(AValue); // toggles back here
+    else
+        ApplyMode();
+}
+
+void TOutputRuleClientForm::ScreenBinder()
+{
+    TFormChild::ScreenBinder();
+    TOutputRuleXX* xx = RuleXX();
+    if (!xx)
+        return;
+    TOutputRuleBaseMX* mx = MX();
+    mx->OnNotifyView = nullptr;
+    // The report engine fills the trays; until it is there the list stays empty.
+    mx->OnUpdatePrinterTrays = nullptr;
+    if (!mx->OutputRule().HasClient() || !mx->OutputRule().Client().Active()) {
+        mx->SetDataKind(psetTerminal);
+        mx->SetDataKind(psetPrinter);
+    }
+    FModel = std::make_unique<TRowSetModel>(&mx->OutputRule().Client());
+    tvOutputRule->setModel(FModel.get());
+    PanelBasicFunctions->setVisible(true);
+    xx->SetOnNotifyView([this] { NotifyView(); });
+    SetupColumns();
+    ApplyMode();
+}
+
+void TOutputRuleClientForm::SetupColumns()
+{
+    TcxGridDBTableViewCL::SetupOrvantaStyleSheet(tvOutputRule, ppHotelSetup);
+    TcxGridDBTableViewCL::HideColumn(tvOutputRule, QString(), true);
+    auto& setups = ColumnSetups();
+    if (!setups.contains(MX()))
+        setups.insert(MX(), RuleColumns());
+    const QList<TRuleColumn>& columns = setups.value(MX());
+    for (int i = 0; i < columns.size(); ++i)
+        TcxGridDBTableViewCL::ColumnSetup(tvOutputRule, columns[i].Field, i, columns[i].Width, columns[i].Caption);
+    const int device = TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, fOutputDevice);
+    if (device >= 0)
+        tvOutputRule->setItemDelegateForColumn(device, new TDeviceDelegate(MX()->GetOutputDevice(), tvOutputRule));
+    // Numbers and dates: headers aligned right.
+    TRowSet* rows = FModel->Rows();
+    for (int c = 0; c < FModel->columnCount(); ++c) {
+        const TFieldType type = rows->FieldDefs(FModel->FieldOfColumn(c)).DataType;
+        if (type == ftInteger || type == ftSmallint || type == ftFloat || type == ftDate || type == ftDateTime)
+            FModel->setHeaderData(c, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
+}
+
+void TOutputRuleClientForm::ApplyMode()
+{
+    if (!RuleXX() || !FModel)
+        return;
+    const bool edit = EditMode();
+    const QList<TRuleColumn>& columns = ColumnSetups().value(MX());
+    for (const TRuleColumn& c : columns)
+        if (c.EditOnly)
+            TcxGridDBTableViewCL::HideColumn(tvOutputRule, c.Field, !edit);
+    bbClose->setText(tr("OK"));
+    bbSaveClose->setText(tr("S&ave/OK"));
+    bbSaveClose->setVisible(edit);
+    bbSave->setVisible(edit);
+    bbInsert->setVisible(edit);
+    bbDelete->setVisible(edit);
+    TBasicClient& rules = MX()->OutputRule().Client();
+    rules.ReadOnly = !edit;
+    tvOutputRule->setEditTriggers(edit ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                       : QAbstractItemView::NoEditTriggers);
+    FModel->Reload();
+    // The bottom panel keeps the height the form is measured with.
+    PanelBottom->setFixedHeight(PanelBottom->sizeHint().height());
+    const int rows = rules.Active() ? rules.RecordCount() : 0;
+    const int height = rows * tvOutputRule->verticalHeader()->defaultSectionSize() + lblTitle->height()
+                       + PanelBottom->height() + (edit ? 90 : 50);
+    setFixedSize(edit ? 520 : 225, height);
+    if (QWidget* frame = window(); frame != this)
+        frame->adjustSize();
+}
+
+void TOutputRuleClientForm::RuleClicked(int ARow)
+{
+    if (EditMode() || !RuleXX())
+        return;
+    TBasicClient& rules = MX()->OutputRule().Client();
+    if (ARow < 0 || ARow >= rules.RecordCount())
+        return;
+    rules.SetRecNo(ARow);
+    if (IsModal())
+        SetModalResult(mrOk);
+    else
+        TTForm::FrameOf(this)->close();
+}
+
+void TOutputRuleClientForm::RuleDragDrop(int ADragRow, int ADropRow)
+{
+    TBasicClient& rules = MX()->OutputRule().Client();
+    try {
+        rules.SetRecNo(ADropRow);
+        const int dropNumber = rules.FieldByName(fSortNumber).toInt();
+        rules.SetRecNo(ADragRow);
+        const int dragNumber = rules.FieldByName(fSortNumber).toInt();
+        const int terminalField = rules.FieldIndex(QStringLiteral("TerminalNumber"));
+        const int typeField = rules.FieldIndex(QStringLiteral("PrinterTypeNumber"));
+        const QVariant terminal = rules.FieldValue(terminalField);
+        const QVariant type = rules.FieldValue(typeField);
+        rules.SetFilter([=](const QVariantList& v) {
+            return SameValue(v[terminalField], terminal) && SameValue(v[typeField], type);
+        });
+        rules.SetFiltered(true);
+        rules.Refilter();
+        rules.UpdateSortNumber(dragNumber, dropNumber);
+    } catch (const std::exception& e) {
+        MX()->RestoreRuleFilter();
+        FModel->Reload();
+        throw EOrvantaException(QStringLiteral("TOutputRuleClientForm"), QStringLiteral("tvOutputRuleDragDrop"),
+                                QStringLiteral("\n") + QString::fromUtf8(e.what()));
+    }
+    MX()->RestoreRuleFilter();
+    FModel->Reload();
+}
+
+void TOutputRuleClientForm::PasteToTerminals(const QList<int>& ATerminals)
+{
+    auto* setup = dynamic_cast<TOutputRuleSetupMX*>(MX());
+    if (!setup || CopyList.isEmpty() || ATerminals.isEmpty())
+        return;
+    setup->Copy2Terminal(ATerminals, CopyList);
+    FModel->Reload();
+}
+
+void TOutputRuleClientForm::NotifyView()
+{
+    TEventData& data = MX()->EventData();
+    if (data.TableName.isEmpty())
+        return;
+    TDialog::MessageDLGCenter(TTForm::MainWindow(),
+                              tr("%1 (Table: %2; Field: %3)").arg(data.Message, data.TableName, data.FieldName),
+                              mtError, {mbOK});
+    data.TableName.clear();
+    data.FieldName.clear();
+    data.Message.clear();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The output-rule dialog: the terminal's rules in a grid. In choice mode (narrow,
+// read-only) a click on a rule chooses it and closes the dialog; with "Edit" down
+// it is a small editor of the rules (printer, template, device, country and
+// invoice layout columns, append, insert, delete, save). Dragging a rule onto
+// another renumbers the rules of its kind.
+
+#include "shell/forms/FormChild.h"
+
+#include <QList>
+#include <memory>
+
+class QTableView;
+class QToolButton;
+class TOutputRuleBaseMX;
+class TOutputRuleXX;
+class TRowSetModel;
+
+class TOutputRuleClientForm : public TFormChild {
+    Q_OBJECT
+public:
+    explicit TOutputRuleClientForm(QWidget* AOwner = nullptr);
+    ~TOutputRuleClientForm() override;
+
+    TOutputRuleXX* RuleXX() const;
+    bool EditMode() const;
+    void SetEditMode(bool AValue);
+
+    // A click on a rule row: in choice mode the row becomes the current rule and
+    // the form closes.
+    void RuleClicked(int ARow);
+    // The rule at ADragRow takes the sort number of the rule at ADropRow; the
+    // other rules of its terminal and kind move up or down.
+    void RuleDragDrop(int ADragRow, int ADropRow);
+    // The rules (keys) to copy, and copying them to terminals (keys).
+    QList<int> CopyList;
+    void PasteToTerminals(const QList<int>& ATerminals);
+    // Shows the manager's message (table and field) as an error box.
+    void NotifyView();
+
+    QTableView* tvOutputRule = nullptr;
+    QToolButton* sbEdit = nullptr;
+
+protected:
+    void ScreenBinder() override;
+
+private:
+    void SetupColumns();
+    void ApplyMode();
+    TOutputRuleBaseMX* MX() const;
+    std::unique_ptr<TRowSetModel> FModel;
+};

@@ -1,0 +1,11 @@
+#include "types/AddressType.h"
+
+const char* const AddressTypeNames[AddressTypeLast + 1] = {
+    "", "Guest", "Company", "Agency", "Agent", "CompanyCorp", "Customer", "SalesChannel",
+};
+
+QString AddressTypeName(int AAddressType)
+{
+    return AAddressType >= atNone && AAddressType <= AddressTypeLast ? QString::fromLatin1(AddressTypeNames[AAddressType])
+                                                                     : QString();
+}

@@ -1,0 +1,10 @@
+#include "wares/ProjectCodesXX.h"
+
+#include "wares/ProjectCodesMX.h"
+
+TProjectCodesXX::TProjectCodesXX() : TImplementedFilterBaseXX(false, QStringLiteral("TProjectCodesXX")) {}
+
+TProjectCodesMX* TProjectCodesXX::MX() const
+{
+    return static_cast<TProjectCodesMX*>(TImplementedFilterBaseXX::MX());
+}

@@ -1,0 +1,54 @@
+#include "wares/ui/RegisterWaresForms.h"
+
+#include "core/FormatSettings.h"
+#include "core/ui/FormRegistry.h"
+#include "settings/HotelSetupTX.h"
+#include "wares/BigWareWindowXX.h"
+#include "wares/DepartmentMX.h"
+#include "wares/WareGroupFX.h"
+#include "wares/WareTL.h"
+#include "wares/ui/BigWareWindow.h"
+#include "wares/ui/ChangeProjectForm.h"
+#include "wares/ui/DepartmentListForm.h"
+#include "wares/ui/FormSelectWare.h"
+#include "wares/ui/FormSelectWaregr.h"
+
+void RegisterWaresForms()
+{
+    TFormRegistry::Register(QStringLiteral("TChangeProjectForm"),
+                            [](QWidget* parent) { return new TChangeProjectForm(parent, true); });
+    // The departments of every hotel the user may see, none ticked.
+    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"), [](QWidget* parent) {
+        auto* form = new TDepartmentListForm(parent);
+        form->DepartmentMX()->SetupForHotel(QString());
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TFormSelectWaregr"),
+                            [](QWidget* parent) { return new TFormSelectWaregr(parent); });
+    // The wares of the first group the ware-group picker offers, as after choosing it there,
+    // counted on the business day.
+    TFormRegistry::Register(QStringLiteral("TformSelectWare"), [](QWidget* parent) {
+        TWareGroupFX groups;
+        groups.SelectOnlyActive();
+        groups.SearchByWareGroupType(SellableWareGroupTypes());
+        groups.SelectOnlyWithArrangement();
+        groups.SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
+        groups.Open();
+        groups.First();
+        const int group = groups.Eof() ? 0 : groups.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
+        const QString name = groups.Eof() ? QString() : groups.FieldByName(QStringLiteral("Text")).toString();
+        auto* form = new TformSelectWare(parent, group, name, false, TCurrency());
+        // The counts of the business day.
+        form->SetDate(THotelSetupTX::SystemDateGet().toString(TFormatSettings::Current().ShortDateFormat));
+        return form;
+    });
+    // The window as the main window makes it: buttons fit the given width, the
+    // top-ware list filled when it is the login department's mode.
+    TFormRegistry::Register(QStringLiteral("TBigWareWindow"), [](QWidget* parent) {
+        auto* form = new TBigWareWindow(parent);
+        form->ClientAreaMinWidth = 600;
+        if (TBigWareWindow::GetWareListMode() == bwmTopWareList)
+            form->FillTopWareList();
+        return form;
+    });
+}

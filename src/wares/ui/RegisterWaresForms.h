@@ -1,0 +1,5 @@
+#pragma once
+// Registers the forms and dialogs of wares, ware groups and departments in the form
+// registry. Calling it again changes nothing.
+
+void RegisterWaresForms();

@@ -1,0 +1,332 @@
+// The output-rule dialog and its manager's editing: the columns and the two
+// modes, choosing by a click, the checks before rows are posted, one transaction
+// for the whole save, reading rules and trays again after a printer went,
+// renumbering by drag and drop, copying rules to terminals, and the printer
+// picker's zoom and choice.
+
+#include "session/output/OutputRulesFixture.h"
+
+#include "core/Dialog.h"
+#include "core/OrvantaException.h"
+#include "session/output/OutputRuleSetupMX.h"
+#include "session/output/OutputRuleXX.h"
+#include "session/output/ui/OutputRuleClientForm.h"
+#include "session/output/ui/PrinterForm.h"
+
+#include "controls/ui/TitleLabel.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QDir>
+#include <QFrame>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+class TRecordingPrompter : public TDialogPrompter {
+public:
+    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
+    {
+        Asked << Msg;
+        return mrOk;
+    }
+    QStringList Asked;
+};
+
+class OutputRuleDialog : public TOutputRulesTest {
+protected:
+    void SetUp() override
+    {
+        TOutputRulesTest::SetUp();
+        TDialog::SetPrompter(&prompter);
+        Rule(1, 14, 1, 1, -1, 10, 0, 0, QStringLiteral("Receipt"));
+        Rule(1, 14, 2, 2, -1, 11, 0, 0, QStringLiteral("Office"));
+        Rule(1, 14, 3, 6, -1, 10, 0, 0, QStringLiteral("Bar"));
+        Rule(2, 14, 1, 6, -1, 10, 0, 0, QStringLiteral("Bar"));
+        db.Exec("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray) VALUES"
+                " (14, 1, 2, 1), (14, 2, 1, 2)");
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TOutputRulesTest::TearDown();
+    }
+
+    // The set-up manager of TILL-1 with its rules and printers loaded.
+    static void Load(TOutputRuleBaseMX& AMX)
+    {
+        AMX.OutputRuleCurrent().SetTerminalName4Client(QStringLiteral("TILL-1"));
+        AMX.SetDataKind(psetTerminal);
+        AMX.SetDataKind(psetPrinter);
+    }
+
+    // A form over the run-time manager of TILL-1 filtered to sales, shown.
+    TOutputRuleClientForm* OpenDialog(TOutputRuleBaseMX* AMX)
+    {
+        auto* form = new TOutputRuleClientForm;
+        auto* xx = new TOutputRuleXX(AMX);
+        form->SetXX(xx);
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+
+    // The visible columns in their order: field caption width.
+    static QStringList Columns(QTableView* AView)
+    {
+        QStringList columns;
+        QHeaderView* header = AView->horizontalHeader();
+        for (int v = 0; v < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            if (!AView->isColumnHidden(c))
+                columns << QStringLiteral("%1 %2").arg(AView->model()->headerData(c, Qt::Horizontal).toString())
+                               .arg(AView->columnWidth(c));
+        }
+        return columns;
+    }
+
+    static void Picture(QWidget* AForm, const QString& AName)
+    {
+        AForm->grab().save(QDir::temp().filePath(AName + QStringLiteral(".png")));
+    }
+
+    TRecordingPrompter prompter;
+};
+
+TEST_F(OutputRuleDialog, TheColumnsAreSetUpOnceAndTheModesSetWidthAndHeight)
+{
+    auto mx = Manager(QStringLiteral("TILL-1"));
+    mx->OutputRuleCurrent().SetOutputKind(dtSale);
+    mx->SetDataKind(psetTerminal);
+    mx->SetDataKind(psetPrinter);
+    mx->OutputRuleCurrent().SetOutputKind(dtSale);
+    ASSERT_EQ(mx->OutputRule().Client().RecordCount(), 3);
+
+    TOutputRuleClientForm* first = OpenDialog(mx.get());
+    EXPECT_EQ(Columns(first->tvOutputRule), QStringList{QStringLiteral("Name 200")}) << "choice mode: the name only";
+    const int row = first->tvOutputRule->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(first->width(), 225);
+    EXPECT_EQ(first->height(), 3 * row + first->lblTitle->height() + first->PanelBottom->height() + 50);
+    EXPECT_FALSE(first->bbSaveClose->isVisible());
+    Picture(first, QStringLiteral("OutputRuleDialogChoice"));
+
+    first->SetEditMode(true);
+    QApplication::processEvents();
+    const QStringList edit = {"Name 200",           "Printer 150", "Template 120",
+                              "Invoice Layout 100", "Country 120", "Output Device 80"};
+    EXPECT_EQ(Columns(first->tvOutputRule), edit);
+    EXPECT_EQ(first->width(), 520);
+    EXPECT_EQ(first->height(), 3 * row + first->lblTitle->height() + first->PanelBottom->height() + 90);
+    EXPECT_TRUE(first->bbSaveClose->isVisible());
+    EXPECT_TRUE(first->bbSave->isVisible());
+    EXPECT_EQ(first->tvOutputRule->model()->index(0, first->tvOutputRule->model()->columnCount() - 1).isValid(), true);
+    Picture(first, QStringLiteral("OutputRuleDialogEdit"));
+    // The user widens a column; the set-up of the manager stays as it was made.
+    first->tvOutputRule->setColumnWidth(first->tvOutputRule->horizontalHeader()->logicalIndex(0), 90);
+    first->close();
+    QApplication::processEvents();
+
+    TOutputRuleClientForm* second = OpenDialog(mx.get());
+    second->SetEditMode(true);
+    EXPECT_EQ(Columns(second->tvOutputRule), edit);
+    second->SetEditMode(false);
+    EXPECT_EQ(second->width(), 225);
+    delete second;
+}
+
+TEST_F(OutputRuleDialog, AClickInChoiceModeLeavesTheChosenRuleCurrentAndCloses)
+{
+    auto mx = Manager(QStringLiteral("TILL-1"));
+    mx->SetDataKind(psetTerminal);
+    mx->SetDataKind(psetPrinter);
+    mx->OutputRuleCurrent().SetOutputKind(dtSale);
+    QPointer<TOutputRuleClientForm> form = OpenDialog(mx.get());
+    form->RuleClicked(1);
+    QApplication::processEvents();
+    EXPECT_EQ(mx->OutputRule().Client().FieldByName("Name").toString(), QStringLiteral("Office"));
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the form closed";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull()) << "closing frees it";
+}
+
+TEST_F(OutputRuleDialog, NamelessPrintersAndTerminalsAreRefusedARuleWithoutTypeIsReportedAndPosted)
+{
+    TOutputRuleXX xx;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    mx.TerminalRows().ClearSQL(true);
+    mx.TerminalRows().Client().Open();
+    Load(mx);
+    auto form = std::make_unique<TOutputRuleClientForm>();
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    xx.Keep = true;
+    form->SetXX(&xx);
+    form->SetEditMode(true);
+
+    mx.AppendPrinter();
+    EXPECT_THROW(mx.Printer().Client().Post(), EAbort);
+    mx.CancelPrinter();
+    mx.TerminalRows().Client().Append();
+    mx.TerminalRows().Client().SetFieldByName("Name", "  ");
+    EXPECT_THROW(mx.TerminalRows().Client().Post(), EAbort);
+    mx.TerminalRows().Client().Cancel();
+
+    TBasicClient& rules = mx.OutputRule().Client();
+    const int before = rules.RecordCount();
+    mx.AppendOutputRule();
+    rules.SetFieldByName("Name", "No type");
+    EXPECT_NO_THROW(rules.Post());
+    EXPECT_EQ(rules.RecordCount(), before + 1) << "reported, still posted";
+
+    EXPECT_EQ(prompter.Asked,
+              (QStringList{"Value is required in Printer.Name field. (Table: Printer; Field: Name)",
+                           "Value is required in Terminal.Name field. (Table: Terminal; Field: Name)",
+                           "Value is required in PrinterSetup.PrinterTypeNumber field. (Table: PrinterSetup; Field: "
+                           "PrinterTypeNumber)"}));
+    EXPECT_TRUE(mx.EventData().TableName.isEmpty()) << "the box empties the texts";
+    form.reset();
+}
+
+TEST_F(OutputRuleDialog, AFailingWriteOfTheRulesLeavesTheDatabaseUnchangedAndKeepsEveryEdit)
+{
+    TOutputRuleXX xx;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    mx.OnNotifyView = [] {};
+    Load(mx);
+    TBasicClient& printers = mx.Printer().Client();
+    ASSERT_TRUE(printers.Locate("PrinterNumber", {2}));
+    printers.Edit();
+    printers.SetFieldByName("Name", "Office renamed");
+    printers.Post();
+    TBasicClient& trays = mx.TraySetup().Client();
+    trays.First();
+    trays.Edit();
+    trays.SetFieldByName("Tray", 7);
+    trays.Post();
+    mx.AppendOutputRule(); // no printer type: the database refuses the row
+    mx.OutputRule().Client().SetFieldByName("Name", "No type");
+    mx.OutputRule().Client().Post();
+
+    EXPECT_ANY_THROW(xx.SaveData());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Printers WHERE Name = 'Office renamed'"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PaperTraySetup WHERE Tray = 7"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab"), 4);
+    EXPECT_FALSE(xx.State()->InTransaction());
+    EXPECT_TRUE(xx.Modified()) << "the edits wait for a retry";
+    ASSERT_TRUE(printers.Locate("PrinterNumber", {2}));
+    EXPECT_EQ(printers.FieldByName("Name").toString(), QStringLiteral("Office renamed"));
+
+    // Corrected, the same edits are saved at once.
+    TBasicClient& rules = mx.OutputRule().Client();
+    ASSERT_TRUE(rules.Locate("Name", {"No type"}));
+    rules.Edit();
+    rules.SetFieldByName("PrinterTypeNumber", 15);
+    rules.Post();
+    EXPECT_TRUE(xx.SaveData());
+    EXPECT_FALSE(xx.State()->InTransaction());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Printers WHERE Name = 'Office renamed'"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PaperTraySetup WHERE Tray = 7"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE Name = 'No type' AND TerminalNumber = 1"), 1)
+        << "a new rule belongs to the manager's terminal";
+}
+
+TEST_F(OutputRuleDialog, DeletingAPrinterAndSavingReadsTheRulesAndTraysAgainWithoutIt)
+{
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (9, 'Old', 'Old printer')");
+    Rule(1, 15, 1, 9, -1, 10, 0, 0, QStringLiteral("Old"));
+    db.Exec("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray) VALUES (15, 1, 9, 3)");
+    TOutputRuleXX xx;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    Load(mx);
+    ASSERT_TRUE(mx.TraySetup().Client().Locate("PrinterNumber", {9}));
+    ASSERT_TRUE(mx.Printer().Client().Locate("PrinterNumber", {9}));
+    mx.DeletePrinter();
+    EXPECT_TRUE(mx.DeleteSet.Contains(psetPrinter));
+    // The rows that named it go with it, as a set-up editor would delete them.
+    db.Exec("DELETE FROM PaperTraySetup WHERE PrinterNumber = 9");
+    db.Exec("DELETE FROM PrinterSetupXTab WHERE PrinterNumber = 9");
+
+    EXPECT_TRUE(xx.SaveData());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Printers WHERE PrinterNumber = 9"), 0);
+    EXPECT_FALSE(mx.OutputRule().Client().Active());
+    EXPECT_FALSE(mx.TraySetup().Client().Active());
+    EXPECT_FALSE(mx.DeleteSet.Contains(psetPrinter));
+    EXPECT_TRUE(xx.RefreshData());
+    EXPECT_TRUE(mx.OutputRule().Client().Active());
+    EXPECT_FALSE(mx.TraySetup().Client().Locate("PrinterNumber", {9}));
+    EXPECT_EQ(mx.TraySetup().Client().RecordCount(), 2);
+}
+
+TEST_F(OutputRuleDialog, ADragGivesTheRuleTheDropRowsSortNumber)
+{
+    Rule(1, 15, 1, 1, -1, 10, 0, 0, QStringLiteral("Invoice"));
+    auto mx = Manager(QStringLiteral("TILL-1"));
+    mx->SetDataKind(psetTerminal);
+    mx->SetDataKind(psetPrinter);
+    mx->OutputRuleCurrent().SetOutputKind(dtSale);
+    TOutputRuleClientForm* form = OpenDialog(mx.get());
+    form->SetEditMode(true);
+    form->RuleDragDrop(2, 0); // "Bar" (3) onto "Receipt" (1)
+
+    TBasicClient& rules = mx->OutputRule().Client();
+    QStringList order;
+    for (rules.First(); !rules.Eof(); rules.Next())
+        order << QStringLiteral("%1=%2").arg(rules.FieldByName("Name").toString()).arg(rules.FieldByName("SortNumber").toInt());
+    order.sort();
+    EXPECT_EQ(order, (QStringList{"Bar=1", "Office=3", "Receipt=2"}));
+    EXPECT_EQ(rules.RecordCount(), 3) << "the kind's filter is back";
+    ASSERT_TRUE(rules.Locate("Name", {"Invoice"}) == false);
+    delete form;
+}
+
+TEST_F(OutputRuleDialog, CopyingTwoRulesToTwoTerminalsSkipsTheIdenticalOne)
+{
+    db.Exec("INSERT INTO Terminals (TerminalNumber, Name) VALUES (3, 'TILL-3')");
+    TOutputRuleXX xx;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    Load(mx);
+    TBasicClient& rules = mx.OutputRule().Client();
+    ASSERT_TRUE(rules.Locate("Name", {"Bar"}));
+    const int bar = rules.FieldByName("PkOutputRule").toInt();
+    ASSERT_TRUE(rules.Locate("Name", {"Office"}));
+    const int office = rules.FieldByName("PkOutputRule").toInt();
+
+    EXPECT_TRUE(mx.Copy2Terminal({2, 3}, {bar, office}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE TerminalNumber = 2"), 2) << "its Bar rule stays one";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE TerminalNumber = 3"), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE TerminalNumber = 3 AND SortNumber = 0"), 2);
+    EXPECT_TRUE(mx.RuleValidation);
+    EXPECT_FALSE(mx.Modified()) << "written and read again";
+    EXPECT_EQ(rules.RecordCount(), 3) << "the manager's terminal's rules are shown";
+}
+
+TEST_F(OutputRuleDialog, ThePrinterPickerZoomsItsGridAndGivesTheChosenNumbers)
+{
+    Rule(1, 4, 1, 5, -1, 0);
+    Rule(1, 4, 2, 6, -1, 0);
+    TPrinterForm form;
+    form.show();
+    QApplication::processEvents();
+    QTableView* grid = form.Grid();
+    const auto look = [grid] {
+        return QStringLiteral("%1pt %2px").arg(grid->font().pointSize()).arg(grid->verticalHeader()->defaultSectionSize());
+    };
+    EXPECT_EQ(look(), QStringLiteral("18pt 36px")) << "shown zoomed";
+    form.SetZoomed(true);
+    EXPECT_EQ(look(), QStringLiteral("18pt 36px"));
+    form.bbZoom->click();
+    EXPECT_EQ(look(), QStringLiteral("9pt 18px"));
+    EXPECT_FALSE(form.PanelBasicFunctions->isVisible());
+    EXPECT_FALSE(form.bbSave->isVisible());
+    Picture(&form, QStringLiteral("PrinterForm"));
+
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    grid->selectAll();
+    QList<int> numbers;
+    form.GetNumberList(numbers);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (QList<int>{5, 6}));
+}
+
+} // namespace
