@@ -560,6 +560,29 @@ TAccessLevel TLoginSMX::HasAccess(TSelectorAreaFunctions AArea, int AFunction)
     return access.HasAccess(AFunction, AArea);
 }
 
+TAccessLevel TLoginSMX::GrantedAccess(TProgramPart AArea, int AFunction)
+{
+    if (!SignedIn())
+        return alNoAccess;
+    TPersonelAccessFX& access = TPersonelAccessFX::Shared();
+    access.LoadAccessForUser(FLoginInfo.UserId());
+    return access.GrantedAccess(AFunction, AArea);
+}
+
+bool TLoginSMX::ConfirmPassword(const QString& ATyped)
+{
+    if (!SignedIn() || ATyped.isEmpty())
+        return false;
+    if (IsMasterLogin())
+        return TMasterLogin::PasswordMatches(ATyped);
+    const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLoginById(FLoginInfo.UserId());
+    const QString hash =
+        rows.isEmpty() ? UnknownUserHash() : rows.first().value(QStringLiteral("PasswordHash")).toString().trimmed();
+    // A user without a password is compared with a hash nothing matches, at the
+    // same cost.
+    return TString::CheckPassword(hash.isEmpty() ? UnknownUserHash() : hash, ATyped).Match;
+}
+
 bool TLoginSMX::ChangePassword(TDbState* AState, int AUserIdNumber, const QString& ANewPassword)
 {
     if (ANewPassword.isEmpty() || ANewPassword.size() < THotelSetupTX::SettingInt(hsMinimumPasswordLength, 0))

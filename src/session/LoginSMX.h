@@ -56,6 +56,13 @@ public:
 
     void Logout(bool isChangingUser = false, bool ADoNotify = true);
     TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
+    // The signed-in user's right to a function as granted in a rights row; no row,
+    // or nobody signed in, counts as no access (for functions that must be granted
+    // outright rather than allowed by default).
+    TAccessLevel GrantedAccess(TProgramPart AArea, int AFunction);
+    // Whether the typed text is the signed-in user's password (the master's for the
+    // master login), checked against the stored hash; False when nobody is signed in.
+    bool ConfirmPassword(const QString& ATyped);
     // Sets the user's password; False when it is too short or the user unknown.
     static bool ChangePassword(TDbState* AState, int AUserIdNumber, const QString& ANewPassword);
     bool ChangePassword(TDbState* AState, const QString& ANewPassword);

@@ -60,6 +60,13 @@ TAccessLevel TPersonelAccessFX::HasAccess(int AAreaFunctionNumber, TProgramPart 
     return v >= alReadOnly && v <= alNoAccess ? static_cast<TAccessLevel>(v) : alNoAccess;
 }
 
+TAccessLevel TPersonelAccessFX::GrantedAccess(int AAreaFunctionNumber, TProgramPart AAreaNumber) const
+{
+    if (FLoaded && !FRights.contains(RightKey(AAreaNumber, AAreaFunctionNumber)))
+        return alNoAccess;
+    return HasAccess(AAreaFunctionNumber, AAreaNumber);
+}
+
 TAccessLevel TPersonelAccessFX::HasAccess(int AAreaFunctionNumber, TSelectorAreaFunctions AAreaNumber) const
 {
     return HasAccess(AAreaFunctionNumber, SelectorAreaToProgramPart(AAreaNumber));

@@ -22,6 +22,8 @@ public:
     // Raises when no user's rights were loaded.
     TAccessLevel HasAccess(int AAreaFunctionNumber, TProgramPart AAreaNumber) const;
     TAccessLevel HasAccess(int AAreaFunctionNumber, TSelectorAreaFunctions AAreaNumber) const;
+    // The same, but a function without a row has no access.
+    TAccessLevel GrantedAccess(int AAreaFunctionNumber, TProgramPart AAreaNumber) const;
     int LoadedUser() const { return FUserIdNumber; }
     void Invalidate() { FLoaded = false; }
 

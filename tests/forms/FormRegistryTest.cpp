@@ -4,6 +4,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "core/ui/RegisterCoreForms.h"
+#include "customers/ui/RegisterCustomersForms.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
@@ -78,6 +79,7 @@ protected:
         RegisterDiagnosticsForms();
         RegisterNumbersForms();
         RegisterWaresForms();
+        RegisterCustomersForms();
         // A department and a ware group with a ware for arrangements, so the
         // pickers show rows; every ware is booked once a day.
         db.Exec("INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted)"

@@ -26,12 +26,14 @@ std::vector<TSetting> AllSettings()
 
 TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
 {
-    ASSERT_EQ(SettingCount, 2214);
+    // The catalogue's 2214 members and the three web addresses of the exchange
+    // converter's outside pages (on the till's page), which are our own.
+    ASSERT_EQ(SettingCount, 2217);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
         {tpnAllotment, 12},     {tpnArrangement, 56},  {tpnAutomization, 5},   {tpnBill, 52},
-        {tpnBonusPoints, 14},   {tpnBooking, 76},      {tpnVendrix, 72},       {tpnChannel, 4},
+        {tpnBonusPoints, 14},   {tpnBooking, 76},      {tpnVendrix, 75},       {tpnChannel, 4},
         {tpnCheckIn, 10},       {tpnCleaning, 26},     {tpnCommissions, 7},    {tpnCustomerFile, 78},
         {tpnEvents, 41},        {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
         {tpnEconomy, 88},       {tpnEmail, 107},       {tpnEmailServer, 0},    {tpnFileLocation, 23},

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
@@ -80,7 +81,32 @@ void TCaptionButton::SetDown(bool Value)
     if (Value && !FAllowPress)
         return;
     FDown = Value;
+    UpdateCursor();
     update();
+}
+
+void TCaptionButton::SetCursor(Qt::CursorShape Value)
+{
+    FCursor = Value;
+    UpdateCursor();
+}
+
+void TCaptionButton::SetCursorDown(Qt::CursorShape Value)
+{
+    FCursorDown = Value;
+    UpdateCursor();
+}
+
+void TCaptionButton::UpdateCursor()
+{
+    setCursor(FDown || isDown() ? FCursorDown : FCursor);
+}
+
+void TCaptionButton::changeEvent(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::EnabledChange)
+        UpdateToolTip();
+    QToolButton::changeEvent(AEvent);
 }
 
 void TCaptionButton::SetButtonVisible(bool Value)
@@ -139,11 +165,17 @@ void TCaptionButton::FormRecreate()
         Layout(FForm);
 }
 
+bool TCaptionButton::HasCaption(QWidget* AForm)
+{
+    return !AForm->window()->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
 void TCaptionButton::Layout(QWidget* AForm)
 {
     int offset = 2;
+    const bool caption = HasCaption(AForm);
     for (TCaptionButton* button : Strips().value(AForm)) {
-        if (!button->FVisible) {
+        if (!button->FVisible || !caption) {
             button->FLayoutOffset = 0;
             button->hide();
             continue;
@@ -158,9 +190,26 @@ void TCaptionButton::Layout(QWidget* AForm)
 
 bool TCaptionButton::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
-    if (AWatched == FForm && (AEvent->type() == QEvent::Resize || AEvent->type() == QEvent::Show) &&
-        Strips().value(FForm.data()).value(0) == this)
-        Layout(FForm);
+    if (AWatched != FForm)
+        return QToolButton::eventFilter(AWatched, AEvent);
+    const bool first = Strips().value(FForm.data()).value(0) == this;
+    switch (AEvent->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+        if (first)
+            Layout(FForm);
+        break;
+    case QEvent::WindowTitleChange:
+        update();
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The caption band: the strip's height across the form's top.
+        if (OnCaptionDblClick && static_cast<QMouseEvent*>(AEvent)->position().y() < ButtonHeight + 4)
+            OnCaptionDblClick(this);
+        break;
+    default:
+        break;
+    }
     return QToolButton::eventFilter(AWatched, AEvent);
 }
 

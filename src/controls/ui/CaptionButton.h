@@ -6,7 +6,9 @@
 //
 // The buttons of one form are laid out right to left by BtnOrder (0 = rightmost):
 // an offset starts at 2 and grows by SeparatorWidth + 34 for each visible button,
-// which sits that far from the form's right edge.
+// which sits that far from the form's right edge. A form without a title bar
+// (frameless) shows no strip; renaming the form redraws it. A press released away
+// from the button raises nothing.
 
 #include <QFont>
 #include <QHash>
@@ -57,6 +59,11 @@ public:
     void SetBtnOrder(int Value);
     int SeparatorWidth() const { return FSeparatorWidth; }
     void SetSeparatorWidth(int Value);
+    // The mouse cursor over the button, normal and while down.
+    Qt::CursorShape Cursor() const { return FCursor; }
+    void SetCursor(Qt::CursorShape Value);
+    Qt::CursorShape CursorDown() const { return FCursorDown; }
+    void SetCursorDown(Qt::CursorShape Value);
     QMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
 
@@ -76,14 +83,19 @@ public:
     std::function<void(TCaptionButton*)> OnClick;
     std::function<void(TCaptionButton*)> OnPressed;
     std::function<void(TCaptionButton*)> OnReleased;
+    // A double click on the form's caption band beside the buttons.
+    std::function<void(TCaptionButton*)> OnCaptionDblClick;
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void Clicked();
     void UpdateToolTip();
+    void UpdateCursor();
+    static bool HasCaption(QWidget* AForm);
     static void Layout(QWidget* AForm);
 
     QPointer<QWidget> FForm;
@@ -98,5 +110,7 @@ private:
     bool FShowHint = true;
     int FSeparatorWidth = 0;
     int FLayoutOffset = 0;
+    Qt::CursorShape FCursor = Qt::ArrowCursor;
+    Qt::CursorShape FCursorDown = Qt::ArrowCursor;
     QPointer<QMenu> FPopupMenu;
 };

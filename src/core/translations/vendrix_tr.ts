@@ -240,6 +240,17 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Administer guest address procection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have insufficient rights to view protected addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
@@ -1529,6 +1540,93 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TFormExchangeConverter</name>
+    <message>
+        <source>Exchange Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for Popup Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+Down Arrow for dropdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> From </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap Countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oanda Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valutakurser DK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FX Top Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by ISO code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save To currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate is zero for </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -1622,6 +1720,68 @@ Price: %2</source>
     <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished">&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSpecStartTime</name>
+    <message>
+        <source>Create new reservation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Please enter a start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Start time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFormHelper</name>
+    <message>
+        <source>Form Helper Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2202,21 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
+    <name>TPeriodSelectionForm</name>
+    <message>
+        <source>Period selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPrinterForm</name>
     <message>
         <source>Printers</source>
@@ -2234,6 +2409,13 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
+    <name>TTformBasePlan</name>
+    <message>
+        <source>Search Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
@@ -2272,6 +2454,33 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUnmaskCharsApprovalForm</name>
+    <message>
+        <source>Unmask characters approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your password to unlock masked characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is incorret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

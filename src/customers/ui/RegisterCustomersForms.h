@@ -1,0 +1,5 @@
+#pragma once
+// Registers the windows of the customer register in the form registry. Calling it
+// again changes nothing.
+
+void RegisterCustomersForms();
