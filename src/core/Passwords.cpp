@@ -1,8 +1,10 @@
 #include "core/Passwords.h"
 
 #include "core/OrvantaException.h"
+#include "core/TextCipher.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 
 #include <sodium.h>
 
@@ -42,6 +44,16 @@ bool ConstantTimeEqual(const QString& a, const QString& b)
     const QByteArray da = QCryptographicHash::hash(Utf16LE(a), QCryptographicHash::Sha256);
     const QByteArray db = QCryptographicHash::hash(Utf16LE(b), QCryptographicHash::Sha256);
     return sodium_memcmp(da.constData(), db.constData(), static_cast<size_t>(da.size())) == 0;
+}
+
+const QLatin1String KeyedPinPrefix("$pinmac$");
+
+// The PIN key: the installation's current key, separated from its other use.
+const QByteArray& PinKey()
+{
+    static const QByteArray key = QCryptographicHash::hash(
+        QByteArrayLiteral("Vendrix PIN key\0") + TCipherKeys::Installed().Current.toUtf8(), QCryptographicHash::Sha256);
+    return key;
 }
 
 } // namespace
@@ -107,6 +119,39 @@ TPasswordCheck CheckPassword(const QString& stored, const QString& typed)
 bool IsSamePassword(const QString& stored, const QString& typed)
 {
     return CheckPassword(stored, typed).Match;
+}
+
+} // namespace TString
+
+namespace TString {
+
+QString MakePinHash(int userIdNumber, const QString& pin)
+{
+    const QByteArray message = QByteArray::number(userIdNumber) + ':' + pin.toUtf8();
+    return KeyedPinPrefix
+           + QString::fromLatin1(
+               QMessageAuthenticationCode::hash(message, PinKey(), QCryptographicHash::Sha256).toHex());
+}
+
+bool IsKeyedPinHash(const QString& stored)
+{
+    return stored.startsWith(KeyedPinPrefix) && stored.size() == KeyedPinPrefix.size() + 64;
+}
+
+TPasswordCheck CheckPin(const QString& stored, int userIdNumber, const QString& typed)
+{
+    if (!IsKeyedPinHash(stored)) {
+        TPasswordCheck check = CheckPassword(stored, typed);
+        check.NeedsUpgrade = check.Match;
+        return check;
+    }
+    EnsureSodium();
+    const QByteArray expected = stored.toLatin1();
+    const QByteArray actual = MakePinHash(userIdNumber, typed).toLatin1();
+    TPasswordCheck check;
+    check.Match = actual.size() == expected.size()
+                  && sodium_memcmp(actual.constData(), expected.constData(), static_cast<size_t>(actual.size())) == 0;
+    return check;
 }
 
 } // namespace TString

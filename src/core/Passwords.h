@@ -36,4 +36,16 @@ struct TPasswordCheck {
 TPasswordCheck CheckPassword(const QString& stored, const QString& typed);
 bool IsSamePassword(const QString& stored, const QString& typed);
 
+// PINs are short and typed on a pad that looks for the user as each digit comes,
+// so a slow hash per user and key would make the pad lag. A PIN is stored keyed
+// instead: HMAC-SHA256 of the user's number and the PIN under a key derived from
+// the installation's key file (TCipherKeys), "$pinmac$" followed by 64 hexadecimal
+// digits. Without the key file's key the stored values are worthless.
+QString MakePinHash(int userIdNumber, const QString& pin);
+bool IsKeyedPinHash(const QString& stored);
+// Checks a typed PIN against the stored value of that user: a keyed value in
+// constant time, any other form (Argon2id, legacy, plain) as CheckPassword does,
+// asking for an upgrade to the keyed form.
+TPasswordCheck CheckPin(const QString& stored, int userIdNumber, const QString& typed);
+
 } // namespace TString

@@ -90,7 +90,7 @@ void UpgradeStoredSecret(int AUserId, bool APin, const QString& ATyped)
     // the way new ones are. A failure here must not undo the login.
     try {
         TXStateGuard work(QStringLiteral("TLoginSMX.UpgradePassword"));
-        const QString hash = TString::MakePasswordHash(ATyped);
+        const QString hash = APin ? TString::MakePinHash(AUserId, ATyped) : TString::MakePasswordHash(ATyped);
         if (APin)
             TPersonnelFX::UpdatePinCodeHash(work.State(), AUserId, hash);
         else
@@ -166,8 +166,14 @@ void TLoginSMX::ResetRecord()
     r.SetGDPRAvailable(false);
 }
 
-void TLoginSMX::Logout(bool /*isChangingUser*/, bool ADoNotify)
+void TLoginSMX::Logout(bool isChangingUser, bool ADoNotify)
 {
+    {
+        std::lock_guard lock(FLock);
+        FChangingUser = isChangingUser && FLoginState == lsLoggedIn;
+        if (FChangingUser)
+            FUserBeforeChange = {FLoginInfo.UserLogin(), FLoginInfo.DepartmentId(), FLoginInfo.HotelNumber()};
+    }
     ResetRecord();
     if (ADoNotify)
         GetNotificationSMX()->DoNotify(this, ntLogout);
@@ -215,9 +221,17 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
                 else if (APassword.isEmpty())
                     result = erInvalidLogin;
                 else {
-                    const auto byPassword = TString::CheckPassword(ARow.PasswordHash, APassword);
-                    const auto byPin = byPassword.Match ? TString::TPasswordCheck{}
-                                                        : TString::CheckPassword(ARow.PinCodeHash, APassword);
+                    // A keyed PIN costs nothing to check, so it goes first; the slow
+                    // password hash is checked only when the PIN did not match, and an
+                    // older PIN form last.
+                    const bool keyedPin = TString::IsKeyedPinHash(ARow.PinCodeHash);
+                    TString::TPasswordCheck byPin, byPassword;
+                    if (keyedPin)
+                        byPin = TString::CheckPin(ARow.PinCodeHash, ARow.UserId, APassword);
+                    if (!byPin.Match)
+                        byPassword = TString::CheckPassword(ARow.PasswordHash, APassword);
+                    if (!keyedPin && !byPassword.Match && !ARow.PinCodeHash.isEmpty())
+                        byPin = TString::CheckPin(ARow.PinCodeHash, ARow.UserId, APassword);
                     if (!byPassword.Match && !byPin.Match)
                         result = erInvalidLogin;
                     ARow.UpgradePassword = byPassword.Match && byPassword.NeedsUpgrade;
@@ -423,6 +437,10 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     if (previousUser > 0 && previousUser != row.UserId)
         ChangePersonnelLogInfo(previousUser, row.UserId);
     const bool change = FLoginInfo.Old()->DepartmentId() > 0;
+    {
+        std::lock_guard lock(FLock);
+        FChangingUser = false;
+    }
     SetState(lsLoggedIn);
     GetNotificationSMX()->DoNotify(this, change ? ntUserChange : ntLogin);
     return erNone;
@@ -447,12 +465,61 @@ QString TLoginSMX::GetUserNameFromPassword(const QString& APassword, int APK_Dep
         return {};
     QStringList found;
     for (const TPersonnelFX::TSecrets& user : TPersonnelFX::SelectUsersOfDepartment(APK_Department)) {
-        if ((!user.PasswordHash.isEmpty() && TString::CheckPassword(user.PasswordHash, APassword).Match)
-            || (!user.PinCodeHash.isEmpty() && TString::CheckPassword(user.PinCodeHash, APassword).Match))
+        if ((!user.PinCodeHash.isEmpty() && TString::CheckPin(user.PinCodeHash, user.UserIDNumber, APassword).Match)
+            || (!user.PasswordHash.isEmpty() && TString::CheckPassword(user.PasswordHash, APassword).Match))
             found << user.UserIDCode;
     }
     found.removeDuplicates();
     return found.size() == 1 ? found.first() : QString();
+}
+
+QString TLoginSMX::GetUserNameFromPin(const QString& APin, int APK_Department)
+{
+    if (APin.isEmpty())
+        return {};
+    QStringList found;
+    for (const TPersonnelFX::TSecrets& user : TPersonnelFX::SelectUsersOfDepartment(APK_Department))
+        if (!user.PinCodeHash.isEmpty() && TString::CheckPin(user.PinCodeHash, user.UserIDNumber, APin).Match)
+            found << user.UserIDCode;
+    found.removeDuplicates();
+    return found.size() == 1 ? found.first() : QString();
+}
+
+TLoginError TLoginSMX::LoginQuickSwitch(TSelectorAreaFunctions AModule, const QString& AUserName,
+                                        int APK_Department, int AHotelNumber)
+{
+    // Only a department that lets its users change by one press logs in without a
+    // secret, and only a user linked to it.
+    const TLoginDepartmentFlags flags = LoginDepartments()->Flags(APK_Department);
+    const bool tablet = TerminalIsTablet();
+    const bool quickLogin = tablet ? flags.QuickLoginTablet : flags.UseQuickLogin;
+    const bool quickChange = tablet ? flags.QuickUserChangeTablet : flags.QuickUserChange;
+    bool linked = false;
+    for (const TPersonnelFX::TSecrets& user : TPersonnelFX::SelectUsersOfDepartment(APK_Department))
+        linked = linked || user.UserIDCode.compare(AUserName.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!quickLogin || !quickChange || !linked || TMasterLogin::IsMasterName(AUserName)) {
+        GetNotificationSMX()->DoNotify(this, ntLoginFailed);
+        return erInvalidLogin;
+    }
+    return DoLogin(AModule, AUserName, QString(), APK_Department, AHotelNumber, 0, crTrusted, false);
+}
+
+TLoginError TLoginSMX::RestorePreviousLogin(TSelectorAreaFunctions AModule)
+{
+    QString user;
+    int department = -1;
+    int hotel = -1;
+    {
+        std::lock_guard lock(FLock);
+        if (!FChangingUser || FLoginState == lsLoggedIn)
+            return erInvalidLogin;
+        user = FUserBeforeChange.UserName;
+        department = FUserBeforeChange.PK_Department;
+        hotel = FUserBeforeChange.HotelNumber;
+    }
+    if (user.isEmpty() || department <= 0)
+        return erInvalidLogin;
+    return DoLogin(AModule, user, QString(), department, hotel, 0, crTrusted, false);
 }
 
 TLoginError TLoginSMX::LoginByPassword(TSelectorAreaFunctions AModule, const QString& APassword, int APK_Department,
@@ -485,7 +552,44 @@ void TLoginSMX::SetDefaultCardResolver(TCardResolver AResolver)
     DefaultCardResolver() = std::move(AResolver);
 }
 
-TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode)
+std::optional<int> TLoginSMX::CardUser(const QString& ALoginCardCode) const
+{
+    TCardResolver resolver = FCardResolver;
+    if (!resolver) {
+        std::lock_guard lock(DefaultCardResolverLock());
+        resolver = DefaultCardResolver();
+    }
+    return resolver && !ALoginCardCode.isEmpty() ? resolver(ALoginCardCode) : std::nullopt;
+}
+
+QList<ILoginDepartments::TDepartmentHotel> TLoginSMX::LoginPlacesOfUser(int AUserIdNumber)
+{
+    QList<ILoginDepartments::TDepartmentHotel> places;
+    for (const QVariantMap& row : TPersonnelFX::SelectUserForLoginById(AUserIdNumber)) {
+        TUserRow r;
+        FillRow(r, row);
+        places << ILoginDepartments::TDepartmentHotel{r.Department, r.Hotel};
+    }
+    return places;
+}
+
+int TLoginSMX::PasswordExpiresIn(int AUserIdNumber)
+{
+    constexpr int never = 999;
+    const int setting = THotelSetupTX::SettingInt(hsDefaultPasswordExpireAfter, 0);
+    const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLoginById(AUserIdNumber);
+    if (setting <= 0 || rows.isEmpty())
+        return never;
+    TUserRow r;
+    FillRow(r, rows.first());
+    const int days = r.ExpireAfter != 0 ? r.ExpireAfter : setting;
+    if (days < 0 || !r.DateOfPassword.isValid())
+        return never;
+    return static_cast<int>(THotelSetupTX::SystemDateGet().daysTo(r.DateOfPassword.date().addDays(days)));
+}
+
+TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode,
+                                    int APK_Department, int AHotelNumber)
 {
     int department = FLoginInfo.DepartmentId();
     int hotel = FLoginInfo.HotelNumber();
@@ -494,12 +598,11 @@ TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QStrin
         department = last.PK_Department;
         hotel = last.HotelNumber;
     }
-    TCardResolver resolver = FCardResolver;
-    if (!resolver) {
-        std::lock_guard lock(DefaultCardResolverLock());
-        resolver = DefaultCardResolver();
+    if (APK_Department > 0) {
+        department = APK_Department;
+        hotel = AHotelNumber;
     }
-    const std::optional<int> user = resolver && !ALoginCardCode.isEmpty() ? resolver(ALoginCardCode) : std::nullopt;
+    const std::optional<int> user = CardUser(ALoginCardCode);
     const QString code = user ? TPersonnelFX::UserIDCodeById(*user) : QString();
     if (code.isEmpty()) {
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);

@@ -39,6 +39,18 @@ public:
     TLoginError LoginByPassword(TSelectorAreaFunctions AModule, const QString& APassword, int APK_Department,
                                 int AHotelNumber);
     QString GetUserNameFromPassword(const QString& APassword, int APK_Department);
+    // The one user of the department whose PIN it is; empty when none or several.
+    // Checks keyed PINs only as fast as the pad types (older PIN forms cost one
+    // slow check each until their user logs in once).
+    QString GetUserNameFromPin(const QString& APin, int APK_Department);
+    // A user button of the quick user change: a trusted login, but only on a
+    // department with quick login and quick user change and for a user linked to it.
+    TLoginError LoginQuickSwitch(TSelectorAreaFunctions AModule, const QString& AUserName, int APK_Department,
+                                 int AHotelNumber);
+    // After Logout(true), when the user change is cancelled: the user who worked
+    // before comes back, trusted and without a kept password. Refused otherwise.
+    TLoginError RestorePreviousLogin(TSelectorAreaFunctions AModule);
+    bool ChangingUser() const { return FChangingUser; }
 
     TLoginError LoginViaParams(TSelectorAreaFunctions AModule, const QStringList& AArguments);
     static bool ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments);
@@ -49,7 +61,17 @@ public:
     void SetCardResolver(TCardResolver AResolver) { FCardResolver = std::move(AResolver); }
     // The resolver of every login that was given none of its own (installed at start).
     static void SetDefaultCardResolver(TCardResolver AResolver);
-    TLoginError LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode);
+    // A login card logs its user in, in the department and hotel given (by default
+    // those of this login, else of the last one).
+    TLoginError LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode, int APK_Department = -1,
+                             int AHotelNumber = -1);
+    // The user holding the login card; none when the card is no user's.
+    std::optional<int> CardUser(const QString& ALoginCardCode) const;
+    // The departments (with their hotels) the user may log in to.
+    static QList<ILoginDepartments::TDepartmentHotel> LoginPlacesOfUser(int AUserIdNumber);
+    // Days until the user's password expires, by the user's period or the hotel's
+    // (hsDefaultPasswordExpireAfter); 999 when it never does or is unknown.
+    static int PasswordExpiresIn(int AUserIdNumber);
     TLoginError LoginByUserIdNumber(int AUserIdNumber, int AHotelNumber);
     TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
     void SystemLoginAutoService();
@@ -193,6 +215,8 @@ private:
     bool FEnableTimeRegistration = false;
     int FLoggedInProjectNumberPK = 0;
     int FLoggedInProjectColor = 0;
+    bool FChangingUser = false; // logged out by a user change that may still be cancelled
+    TLastLogin FUserBeforeChange;
 };
 
 TLoginSMX* GetLoginSMX();

@@ -69,16 +69,16 @@ QList<QVariantMap> TPersonnelFX::SelectUserForLoginById(int AUserIDNumber)
 QList<TPersonnelFX::TSecrets> TPersonnelFX::SelectUsersOfDepartment(int APK_Department)
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectUserForLogin*/SELECT DISTINCT P.UserIDCode, P.PasswordHash,"
-                                " P.PinCodeHash FROM Personel P JOIN PersonelDepartmentsXtab X"
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectUserForLogin*/SELECT DISTINCT P.UserIDNumber, P.UserIDCode,"
+                                " P.PasswordHash, P.PinCodeHash FROM Personel P JOIN PersonelDepartmentsXtab X"
                                 " ON X.UserIDNumber = P.UserIDNumber WHERE X.FK_Department = :Department"
                                 " AND COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"));
     q.CommandParams().Set(QStringLiteral("Department"), APK_Department);
     q.Open();
     QList<TSecrets> users;
     for (; !q.Eof(); q.Next())
-        users << TSecrets{q.FieldValue(0).toString().trimmed(), q.FieldValue(1).toString().trimmed(),
-                          q.FieldValue(2).toString().trimmed()};
+        users << TSecrets{q.FieldValue(0).toInt(), q.FieldValue(1).toString().trimmed(),
+                          q.FieldValue(2).toString().trimmed(), q.FieldValue(3).toString().trimmed()};
     return users;
 }
 

@@ -22,8 +22,9 @@ public:
     static QList<QVariantMap> SelectUserForLogin(const QString& AUserIDCode);
     // Every (user, department) row of the active user with the number.
     static QList<QVariantMap> SelectUserForLoginById(int AUserIDNumber);
-    // Code, password hash and PIN hash of each active user linked to the department.
+    // Number, code, password hash and PIN hash of each active user linked to the department.
     struct TSecrets {
+        int UserIDNumber = 0;
         QString UserIDCode;
         QString PasswordHash;
         QString PinCodeHash;
@@ -88,6 +89,9 @@ public:
     static QList<TUserListRow> SelectOnlyActiveForUserChange(int APK_Department);
     // Every user for the mail group set-up, by code.
     static QList<TUserListRow> SelectForMailGroupSetup();
+    // The personnel picker: active, not deleted users of types not defined,
+    // ordinary, system and online, by first and last name.
+    static QList<TUserListRow> SelectForPersonnelPicker();
     // The user picker's search. With a hotel list: ordinary and type 7 users linked
     // to a department of those hotels, and every automatic and type 10 user;
     // without: the ordinary, type 7 and type 10 users. Each criterion given is a

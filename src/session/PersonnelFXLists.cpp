@@ -132,6 +132,21 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForMailGroupSetup()
     return ReadList(q);
 }
 
+QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForPersonnelPicker()
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForPersonnelPicker*/SELECT P.UserIDNumber, P.UserIDCode,"
+                                " P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel FROM Personel P"
+                                " WHERE COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"
+                                " AND P.UserTypeNumber IN (:NotDefined, :Ordinary, :System, :Online)"
+                                " ORDER BY P.FirstName, P.LastName"));
+    q.CommandParams().Set(QStringLiteral("NotDefined"), int(utNotDefined));
+    q.CommandParams().Set(QStringLiteral("Ordinary"), int(utOrdinary));
+    q.CommandParams().Set(QStringLiteral("System"), int(utSystem));
+    q.CommandParams().Set(QStringLiteral("Online"), int(utOrvantaOnline));
+    return ReadList(q);
+}
+
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForSearch(const QString& AHotels, bool AShowInactive,
                                                                 TBooleanFunction ABooleanFunction,
                                                                 const QString& AFirstName, const QString& ALastName,

@@ -73,3 +73,38 @@ TEST(Passwords, OnlyWholeHexTextsOfSixtyFourDigitsLookLikeLegacyHashes)
     EXPECT_FALSE(TString::IsPasswordHash(QString(63, 'a')));
     EXPECT_FALSE(TString::IsPasswordHash("$argon2i$v=19$m=1,t=1,p=1$xx$yy"));
 }
+
+TEST(Passwords, KeyedPinsMatchOnlyTheirUsersPinAndOlderPinFormsAskForTheKeyedOne)
+{
+    const QString pin = TString::MakePinHash(7, QStringLiteral("4711"));
+    EXPECT_TRUE(TString::IsKeyedPinHash(pin));
+    EXPECT_FALSE(TString::IsPasswordHash(pin));
+    // The user's number is part of the value: two users with one PIN store different values.
+    EXPECT_NE(pin, TString::MakePinHash(8, QStringLiteral("4711")));
+    EXPECT_EQ(pin, TString::MakePinHash(7, QStringLiteral("4711")));
+
+    struct Case {
+        const char* what;
+        QString stored;
+        int user;
+        QString typed;
+        bool match;
+        bool upgrade;
+    };
+    const std::vector<Case> cases = {
+        {"keyed, right PIN", pin, 7, QStringLiteral("4711"), true, false},
+        {"keyed, wrong PIN", pin, 7, QStringLiteral("4712"), false, false},
+        {"keyed, another user's number", pin, 8, QStringLiteral("4711"), false, false},
+        {"keyed value typed as the PIN", pin, 7, pin, false, false},
+        {"Argon2id PIN", TString::MakePasswordHash(QStringLiteral("4711")), 7, QStringLiteral("4711"), true, true},
+        {"Argon2id PIN, wrong", TString::MakePasswordHash(QStringLiteral("4711")), 7, QStringLiteral("1111"), false,
+         false},
+        {"plain PIN", QStringLiteral("4711"), 7, QStringLiteral("4711"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TString::TPasswordCheck check = TString::CheckPin(c.stored, c.user, c.typed);
+        EXPECT_EQ(check.Match, c.match);
+        EXPECT_EQ(check.NeedsUpgrade, c.upgrade);
+    }
+}

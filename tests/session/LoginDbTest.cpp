@@ -729,3 +729,50 @@ TEST_F(Login, APasswordOlderThanItsPeriodOrOfUnknownAgeHasExpired)
     TLoginSMX login;
     EXPECT_EQ(login.CanLogin(afExecVendrix, "CLERK", "Fresh-Pass-2", dep1, 1), erNone);
 }
+
+TEST_F(Login, PinsAreFoundAmongTheDepartmentsUsersAndOlderPinsAreStoredKeyedAtLogin)
+{
+    const auto setPin = [&](int id, const QString& value) {
+        db.Exec(QStringLiteral("UPDATE Personel SET PinCodeHash = '%1' WHERE UserIDNumber = %2").arg(value).arg(id));
+    };
+    setPin(100, TString::MakePinHash(100, QStringLiteral("4711")));
+    setPin(104, TString::MakePasswordHash(QStringLiteral("5522"))); // an older row
+    setPin(102, TString::MakePinHash(102, QStringLiteral("9999")));
+    setPin(103, TString::MakePinHash(103, QStringLiteral("9999")));
+    TLoginSMX login;
+    EXPECT_EQ(login.GetUserNameFromPin(QStringLiteral("4711"), dep1), QStringLiteral("CLERK"));
+    EXPECT_EQ(login.GetUserNameFromPin(QStringLiteral("4711"), dep2), QString()) << "not a user of that department";
+    EXPECT_EQ(login.GetUserNameFromPin(QStringLiteral("9999"), dep1), QString()) << "two users share the PIN";
+    EXPECT_EQ(login.GetUserNameFromPin(QStringLiteral("Secret-1"), dep1), QString()) << "a password is no PIN";
+    EXPECT_EQ(login.GetUserNameFromPin(QStringLiteral("5522"), dep1), QStringLiteral("TWOHOTELS"));
+
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "5522", dep1, 1), erNone);
+    QSqlQuery q = db.Exec(QStringLiteral("SELECT PinCodeHash FROM Personel WHERE UserIDNumber = 104"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), TString::MakePinHash(104, QStringLiteral("5522")));
+    login.Logout(false, false);
+    EXPECT_EQ(login.Login(afExecVendrix, "CLERK", "4711", dep1, 1), erNone) << "a PIN logs in as a password does";
+}
+
+TEST_F(Login, QuickSwitchOnlyOnItsDepartmentsAndTheUserBeforeOnlyAfterACancelledChange)
+{
+    db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChange = 1 WHERE PK_Department = %1")
+                .arg(dep1));
+    TLoginSMX login;
+    EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "TWOHOTELS", dep2, 2), erInvalidLogin) << "no quick switch here";
+    EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "NOBODY", dep1, 1), erInvalidLogin);
+    EXPECT_EQ(login.LoginQuickSwitch(afExecVendrix, "MASTERXX", dep1, 1), erInvalidLogin);
+    ASSERT_EQ(login.LoginQuickSwitch(afExecVendrix, "CLERK", dep1, 1), erNone);
+    EXPECT_EQ(login.UserName(), "CLERK");
+
+    // Nobody comes back after a plain logout, the user before after a change of user.
+    login.Logout(false, false);
+    EXPECT_EQ(login.RestorePreviousLogin(afExecVendrix), erInvalidLogin);
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    EXPECT_EQ(login.RestorePreviousLogin(afExecVendrix), erInvalidLogin) << "somebody works";
+    login.Logout(true, false);
+    ASSERT_EQ(login.RestorePreviousLogin(afExecVendrix), erNone);
+    EXPECT_EQ(login.UserName(), "CLERK");
+    EXPECT_EQ(login.PK_Department(), dep1);
+    EXPECT_EQ(login.RestorePreviousLogin(afExecVendrix), erInvalidLogin) << "only once";
+}

@@ -1662,6 +1662,25 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TFormLogin</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>Card read failed. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
@@ -1810,6 +1829,45 @@ Price: %2</source>
     </message>
     <message>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFromPasswordWarning</name>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type your new password below,<byte value="xd"/>
+and repeat it for security reasons.<byte value="xd"/>
+<byte value="xd"/>
+Please notice you must choose a <byte value="xd"/>
+NEW password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at at least %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1976,6 +2034,70 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TLoginFrame</name>
+    <message>
+        <source>Invalid username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hotel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Department:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;roject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick User Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have access to this part of Orvanta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has expired, do you wish to change it now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.<byte value="xd"/>
+Please try again or contact Orvanta Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password will expire in %1 days, do you wish to change it now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have access to this hotel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have access to this department.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
@@ -2063,6 +2185,21 @@ Price: %2</source>
     <name>TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMasterPasswdDlg</name>
+    <message>
+        <source>Enter master password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2214,6 +2351,25 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <message>
         <source>&amp;To:</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPersonnelSelectForm</name>
+    <message>
+        <source>Select Personnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,37 @@
+#pragma once
+// The password change: a new password typed twice. OK is enabled only when both
+// are the same (letter case counts), not blank, at least the minimum length long
+// and different from the current password; it stores the new password in one unit
+// of work.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFromPasswordWarning : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFromPasswordWarning(QWidget* AOwner = nullptr);
+
+    int UserIdNumber() const { return FUserIdNumber; }
+    void SetUserIdNumber(int Value) { FUserIdNumber = Value; }
+    const QString& CurrentPassword() const { return FCurrentPassword; }
+    void SetCurrentPassword(const QString& Value);
+    QString NewPassword() const;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* LabeledEdit1;
+    QLineEdit* LabeledEdit2;
+    QPushButton* cxBtnOk;
+
+private:
+    void UpdateOk();
+    void cxBtnOkClick();
+
+    int FUserIdNumber = 0;
+    QString FCurrentPassword;
+    int FMinimumLength = 0;
+};

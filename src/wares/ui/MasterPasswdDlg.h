@@ -1,0 +1,24 @@
+#pragma once
+// The master password dialog: asked when the master login's name is typed as a
+// password. OK closes with Accepted only when the master password matches (letter
+// case counts); the typed text stays in the edit for the caller's one login.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TMasterPasswdDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMasterPasswdDlg(QWidget* AOwner = nullptr);
+
+    QLabel* lbEnterPassword;
+    QLineEdit* edPassword;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+private:
+    void OKBtnClick();
+};
