@@ -1,5 +1,5 @@
-// Writing 1,000 changed rows of a client dataset back, against running the same
-// UPDATE statements directly in one transaction.
+// Writing 1, 100 or 1,000 changed rows of a client dataset of 10,000 rows back,
+// against running the same UPDATE statements directly in one transaction.
 
 #include "data/BasicClient.h"
 #include "data/ExtQuery.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRows = 1000;
+constexpr int kRows = 10000;
 
 const TTableDef& WaresDef()
 {
@@ -37,14 +37,18 @@ void Init()
     TXStateGuard work(QStringLiteral("Bench.Seed"));
     work.State()->Execute(QStringLiteral("DROP TABLE IF EXISTS BenchWares"));
     work.State()->Execute(work.State()->Dialect().CreateTableSQL(WaresDef()));
-    for (int i = 0; i < kRows; ++i)
-        work.State()->Execute(QStringLiteral("INSERT INTO BenchWares (Name, Price) VALUES ('w%1', %1)").arg(i));
+    work.State()->Execute(QStringLiteral("INSERT INTO BenchWares (Name, Price) "
+                                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                         "SELECT 'w' || i, i FROM n")
+                              .arg(kRows));
     work.Commit();
 }
 
+// The changed rows are spread over the dataset, every kRows / changed-th row.
 void ApplyChangedRows(benchmark::State& st)
 {
     Init();
+    const int changed = static_cast<int>(st.range(0));
     TDbState* state = TXState::Get(QStringLiteral("Bench.Apply"), nullptr, false);
     TExtQuery fx(state, QStringLiteral("TBenchWareFX"), &WaresDef());
     fx.Client().Open();
@@ -53,9 +57,10 @@ void ApplyChangedRows(benchmark::State& st)
         st.PauseTiming();
         ++round;
         TBasicClient& c = fx.Client();
-        for (c.First(); !c.Eof(); c.Next()) {
+        for (int i = 0; i < changed; ++i) {
+            c.SetRecNo(i * (kRows / changed));
             c.Edit();
-            c.SetFieldByName(QStringLiteral("Price"), round * 10 + c.RecNo());
+            c.SetFieldByName(QStringLiteral("Price"), round * 10 + i);
             c.Post();
         }
         st.ResumeTiming();
@@ -63,27 +68,28 @@ void ApplyChangedRows(benchmark::State& st)
     }
     TXState::Drop(state, true);
 }
-BENCHMARK(ApplyChangedRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyChangedRows)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void RawUpdatesInOneTransaction(benchmark::State& st)
 {
     Init();
+    const int changed = static_cast<int>(st.range(0));
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
+    QSqlQuery q(state->Database());
+    q.prepare(QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"));
     int round = 0;
     for (auto _ : st) {
         ++round;
         state->BeginTrans();
-        QSqlQuery q(state->Database());
-        q.prepare(QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"));
-        for (int i = 1; i <= kRows; ++i) {
+        for (int i = 0; i < changed; ++i) {
             q.bindValue(QStringLiteral(":Price"), round * 10 + i);
-            q.bindValue(QStringLiteral(":Id"), i);
+            q.bindValue(QStringLiteral(":Id"), i * (kRows / changed) + 1);
             q.exec();
         }
         state->Commit();
     }
     TXState::Drop(state, true);
 }
-BENCHMARK(RawUpdatesInOneTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawUpdatesInOneTransaction)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -241,30 +241,57 @@ int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& A
     return FState->LastRowCount;
 }
 
+TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& sql)
+{
+    if (FKept && FKeptState == FState && FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
+        FState->Database(); // the thread and connection checks of every run
+        ++FKept->Uses;
+        return FKept;
+    }
+    TDbState::TPreparedStatement* kept = FState->FindPrepared(sql);
+    FKept = kept;
+    if (kept) {
+        FKeptState = FState;
+        FKeptGeneration = FState->PreparedGeneration();
+        FKeptSql = sql;
+    }
+    return kept;
+}
+
 int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
 {
     ++statementsRun;
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
-    if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), sql))
-        return RunProcedure(call->Name, call->Arguments, params, load);
-    CheckSingleStatement(QStringLiteral("Run"), sql);
-    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     // A statement with parameters is prepared once per connection and kept: a
-    // read by key then costs one round trip, not a prepare each time.
-    QSqlQuery direct(params.IsEmpty() ? FState->Database() : QSqlDatabase());
-    QSqlQuery* prepared = nullptr;
-    if (!params.IsEmpty()) {
+    // read by key then costs one round trip, not a prepare each time. A kept
+    // statement passed the checks below when it was first run.
+    TDbState::TPreparedStatement* kept = params.IsEmpty() ? nullptr : KeptStatement(sql);
+    if (!kept) {
+        if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), sql))
+            return RunProcedure(call->Name, call->Arguments, params, load);
+        CheckSingleStatement(QStringLiteral("Run"), sql);
+    }
+    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
+    std::optional<QSqlQuery> direct;
+    if (params.IsEmpty())
+        direct.emplace(FState->Database());
+    if (!params.IsEmpty() && !kept) {
         try {
-            prepared = &FState->PreparedQuery(sql);
+            kept = &FState->PreparedStatement(sql);
+            FKeptState = FState;
+            FKeptGeneration = FState->PreparedGeneration();
+            FKeptSql = sql;
+            FKept = kept;
         } catch (const EDbError& e) {
             const int code = GetSQLErrorCode(FState, e);
             throw EDbError(QStringLiteral("%1: %2").arg(ClassName(), e.Message()), e.NativeCode(), code);
         }
     }
-    QSqlQuery& q = prepared ? *prepared : direct;
+    QSqlQuery& q = kept ? *kept->Query : *direct;
+    const bool pg = FState->Dialect().Provider() == TDbProvider::PostgreSQL;
     q.setForwardOnly(true);
-    if (FState->Dialect().Provider() == TDbProvider::PostgreSQL)
+    if (pg)
         q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
     // The kept statement is reset when this run ends, also on failure, so that it
     // holds no cursor (SQLite: no read snapshot) between runs.
@@ -273,19 +300,20 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         ~Finish() { q.finish(); }
     } finish{q};
     bool ok = false;
-    if (!prepared) {
+    if (!kept) {
         ok = q.exec(sql);
     } else {
-        for (const auto& [name, value] : params)
-            if (SqlUsesParam(sql, name)) {
+        for (const auto& [name, value] : params) {
+            if (kept->ParamUse.Uses(sql, name)) {
                 CheckBindableValue(name, value);
                 q.bindValue(QLatin1Char(':') + name, value);
             }
+        }
         ok = q.exec();
     }
     if (!ok) {
         const QSqlError error = q.lastError();
-        if (prepared)
+        if (kept)
             FState->ForgetPrepared(sql); // prepared again next time, against the schema as it is then
         EDbError raw(error.text(), error.nativeErrorCode());
         int code = GetSQLErrorCode(FState, raw);
@@ -298,35 +326,50 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     }
     FState->LastRowCount = q.numRowsAffected();
     if (load) {
-        const QSqlRecord record = q.record();
-        QList<TFieldDef> fields;
-        const bool folded = FState->Dialect().Provider() == TDbProvider::PostgreSQL;
-        for (int i = 0; i < record.count(); ++i) {
-            TFieldDef def;
-            def.Name = record.fieldName(i);
-            // PostgreSQL answers unquoted names in lower case: the statement's own
-            // spelling is the one grids and messages show.
-            if (folded) {
-                const QString spelled = SpellingInStatement(sql, def.Name);
-                if (spelled != def.Name) {
-                    def.Name = spelled;
-                } else {
-                    // SELECT *: the table definition's spelling.
-                    QString defined = FieldSpelling(def.Name);
-                    if (defined.isEmpty())
-                        defined = SpellingInCatalogue(sql, def.Name);
-                    if (!defined.isEmpty())
-                        def.Name = defined;
+        // PostgreSQL describes a prepared statement's result once: its fields are
+        // named and typed on the first run and kept with the statement (a change
+        // of the table makes the engine refuse the kept statement, which is then
+        // prepared again). SQLite types a computed column by the row it meets
+        // first, so its fields are read on every run; it keeps the names as written.
+        if (kept && pg && kept->ResultFieldsKnown) {
+            FResult.SetFields(kept->ResultFields);
+        } else {
+            const QSqlRecord record = q.record();
+            QList<TFieldDef> fields;
+            fields.reserve(record.count());
+            for (int i = 0; i < record.count(); ++i) {
+                const QSqlField field = record.field(i);
+                TFieldDef def;
+                def.Name = field.name();
+                // PostgreSQL answers unquoted names in lower case: the statement's own
+                // spelling is the one grids and messages show.
+                if (pg) {
+                    const QString spelled = SpellingInStatement(sql, def.Name);
+                    if (spelled != def.Name) {
+                        def.Name = spelled;
+                    } else {
+                        // SELECT *: the table definition's spelling.
+                        QString defined = FieldSpelling(def.Name);
+                        if (defined.isEmpty())
+                            defined = SpellingInCatalogue(sql, def.Name);
+                        if (!defined.isEmpty())
+                            def.Name = defined;
+                    }
                 }
+                def.DataType = FieldTypeOf(field.metaType());
+                fields << def;
             }
-            def.DataType = FieldTypeOf(record.field(i).metaType());
-            fields << def;
+            if (kept && pg) {
+                kept->ResultFields = fields;
+                kept->ResultFieldsKnown = true;
+            }
+            FResult.SetFields(fields);
         }
-        FResult.SetFields(fields);
+        const int columns = FResult.FieldCount();
         while (q.next()) {
             QVariantList row;
-            row.reserve(record.count());
-            for (int i = 0; i < record.count(); ++i)
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
                 row << q.value(i);
             FResult.LoadRow(row);
         }

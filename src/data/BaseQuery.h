@@ -129,6 +129,14 @@ protected:
     TRowSet FResult;
 
 private:
+    // The kept statement of the last run: found again without hashing its text
+    // while the state keeps it (same state, same generation, same text).
+    TDbState::TPreparedStatement* KeptStatement(const QString& sql);
+    TDbState* FKeptState = nullptr;
+    quint64 FKeptGeneration = 0;
+    QString FKeptSql;
+    TDbState::TPreparedStatement* FKept = nullptr;
+
     TAsynchronMode FAsync = amNone;
     std::atomic<bool> FInProgress{false};
     std::atomic<bool> FAborted{false};

@@ -423,8 +423,8 @@ void TBasicClient::WriteRows()
     QByteArray signature;
     QVariantList values;
     values.reserve(cols.Write.size() + cols.Keys.size());
-    for (size_t r = 0; r < AllRows().size(); ++r) {
-        const TRowSetRow& row = AllRows()[r];
+    for (int r : ChangedRows()) {
+        const TRowSetRow& row = AllRows()[static_cast<size_t>(r)];
         if (row.Status == TRowStatus::Unchanged)
             continue;
         if (row.Status == TRowStatus::Modified) {
@@ -525,11 +525,9 @@ int TBasicClient::ApplyUpdates(int MaxErrors)
     bool changes = false;
     bool inserts = false;
     for (const auto& s : snapshots) {
-        changes = changes || !s.first->DeletedRows().empty();
-        for (const TRowSetRow& row : s.first->AllRows()) {
-            changes = changes || row.Status != TRowStatus::Unchanged;
-            inserts = inserts || row.Status == TRowStatus::Inserted;
-        }
+        changes = changes || !s.first->DeletedRows().empty() || !s.first->ChangedRows().empty();
+        for (int r : s.first->ChangedRows())
+            inserts = inserts || s.first->AllRows()[static_cast<size_t>(r)].Status == TRowStatus::Inserted;
     }
     if (!changes)
         return 0;

@@ -1,5 +1,7 @@
 #include "data/DataSet.h"
 
+#include <algorithm>
+
 #include "core/OrvantaException.h"
 
 int TDataSet::FieldIndex(const QString& name) const
@@ -138,6 +140,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& fields)
     FFields = fields;
     ++FGeneration;
     FRows.clear();
+    FChanged.clear();
     FDeleted.clear();
     FView.clear();
     FRecNo = 0;
@@ -162,6 +165,7 @@ void TRowSet::Close()
     FState = dsInactive;
     ++FGeneration;
     FRows.clear();
+    FChanged.clear();
     FDeleted.clear();
     FView.clear();
 }
@@ -221,6 +225,10 @@ void TRowSet::Restore(const TSnapshot& snapshot)
     FState = FActive ? dsBrowse : dsInactive;
     FRows = snapshot.Rows;
     FDeleted = snapshot.Deleted;
+    FChanged.clear();
+    for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
+        if (FRows[static_cast<size_t>(i)].Status != TRowStatus::Unchanged)
+            FChanged.push_back(i);
     RebuildView(-1);
     if (snapshot.RecNo < RecordCount())
         FRecNo = snapshot.RecNo;
@@ -269,6 +277,7 @@ void TRowSet::EmptyDataSet()
 {
     ++FGeneration;
     FRows.clear();
+    FChanged.clear();
     FDeleted.clear();
     FView.clear();
     FRecNo = 0;
@@ -364,6 +373,10 @@ void TRowSet::Post()
     if (FState == dsInsert) {
         FState = dsBrowse;
         FRows.insert(FRows.begin() + FEditRow, FBuffer);
+        auto at = std::lower_bound(FChanged.begin(), FChanged.end(), FEditRow);
+        for (auto later = at; later != FChanged.end(); ++later)
+            ++*later;
+        FChanged.insert(at, FEditRow);
         RebuildView(FEditRow);
     } else {
         FState = dsBrowse;
@@ -374,8 +387,10 @@ void TRowSet::Post()
         if (changed) {
             ++FGeneration;
             row.Current = FBuffer.Current;
-            if (row.Status == TRowStatus::Unchanged)
+            if (row.Status == TRowStatus::Unchanged) {
                 row.Status = TRowStatus::Modified;
+                FChanged.insert(std::lower_bound(FChanged.begin(), FChanged.end(), FEditRow), FEditRow);
+            }
             if (FFiltered || !FIndexName.isEmpty())
                 RebuildView(FEditRow);
         }
@@ -408,6 +423,11 @@ void TRowSet::Delete()
     if (FRows[static_cast<size_t>(row)].Status != TRowStatus::Inserted)
         FDeleted.push_back(FRows[static_cast<size_t>(row)].Original);
     FRows.erase(FRows.begin() + row);
+    auto at = std::lower_bound(FChanged.begin(), FChanged.end(), row);
+    if (at != FChanged.end() && *at == row)
+        at = FChanged.erase(at);
+    for (; at != FChanged.end(); ++at)
+        --*at;
     const int keep = FRecNo;
     RebuildView(-1);
     FRecNo = std::min(keep, std::max(0, RecordCount() - 1));
@@ -422,11 +442,7 @@ TRowStatus TRowSet::RowStatus() const
 
 int TRowSet::ChangeCount() const
 {
-    int count = static_cast<int>(FDeleted.size());
-    for (const TRowSetRow& r : FRows)
-        if (r.Status != TRowStatus::Unchanged)
-            ++count;
-    return count;
+    return static_cast<int>(FDeleted.size() + FChanged.size());
 }
 
 bool TRowSet::Modified() const
@@ -450,10 +466,12 @@ void TRowSet::ReplaceValue(int field, const QVariant& oldValue, const QVariant& 
 
 void TRowSet::MergeChangeLog()
 {
-    for (TRowSetRow& r : FRows) {
+    for (int i : FChanged) {
+        TRowSetRow& r = FRows[static_cast<size_t>(i)];
         r.Original = r.Current;
         r.Status = TRowStatus::Unchanged;
     }
+    FChanged.clear();
     FDeleted.clear();
 }
 
@@ -475,6 +493,7 @@ void TRowSet::CancelUpdates()
         kept.push_back(r);
     }
     FRows = std::move(kept);
+    FChanged.clear();
     FDeleted.clear();
     RebuildView(-1);
     ResetCursorFlags(FView.empty(), true);

@@ -198,6 +198,9 @@ public:
     // (their original values): what a resolver writes back.
     const std::vector<TRowSetRow>& AllRows() const { return FRows; }
     const std::vector<QVariantList>& DeletedRows() const { return FDeleted; }
+    // The indexes into AllRows of the rows inserted or changed since the last
+    // MergeChangeLog, ascending: writing back and merging cost per changed row.
+    const std::vector<int>& ChangedRows() const { return FChanged; }
     // Replaces a value in every row (current and original), e.g. a temporary key
     // by the identity the database gave the row.
     void ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue);
@@ -251,6 +254,7 @@ private:
     std::vector<TRowSetRow> FRows;
     std::vector<int> FView; // shown rows, as indexes into FRows
     std::vector<QVariantList> FDeleted;
+    std::vector<int> FChanged; // see ChangedRows
     TRowFilter FFilter;
     bool FFiltered = false;
     int FRecNo = 0;

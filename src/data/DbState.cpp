@@ -85,7 +85,16 @@ namespace {
 std::atomic<int> connectionCounter{0};
 } // namespace
 
-TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect) {}
+namespace {
+std::atomic<quint64> preparedGenerations{0};
+} // namespace
+
+TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect), FPreparedGeneration(++preparedGenerations) {}
+
+void TDbState::NextPreparedGeneration()
+{
+    FPreparedGeneration = ++preparedGenerations;
+}
 
 TDbState::~TDbState()
 {
@@ -180,6 +189,7 @@ void TDbState::Open()
 void TDbState::Close()
 {
     // Prepared statements belong to the session that is closing.
+    NextPreparedGeneration();
     FPrepared.clear();
     FRetiredPrepared.clear();
     if (FDb.isValid())
@@ -208,38 +218,56 @@ QSqlDatabase& TDbState::Database()
 
 QSqlQuery& TDbState::PreparedQuery(const QString& sql)
 {
+    return *PreparedStatement(sql).Query;
+}
+
+TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& sql)
+{
+    Database();
+    const auto found = FPrepared.find(sql);
+    if (found == FPrepared.end())
+        return nullptr;
+    ++found->second->Uses;
+    return found->second.get();
+}
+
+TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
+{
     QSqlDatabase& db = Database();
     auto found = FPrepared.find(sql);
     if (found != FPrepared.end()) {
-        ++found->second.Uses;
-        return *found->second.Query;
+        ++found->second->Uses;
+        return *found->second;
     }
     if (FPrepared.size() >= MaxPrepared) {
         // Statements composed with literal values come and go: keep the busy half.
         std::vector<quint64> uses;
         for (const auto& [text, kept] : FPrepared)
-            uses.push_back(kept.Uses);
+            uses.push_back(kept->Uses);
         std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
         const quint64 median = uses[uses.size() / 2];
         // A caller up the stack may still hold one that goes: it stays alive until
         // the next round.
+        NextPreparedGeneration();
         FRetiredPrepared.clear();
         for (auto it = FPrepared.begin(); it != FPrepared.end();) {
-            if (it->second.Uses <= median) {
-                FRetiredPrepared.push_back(std::move(it->second.Query));
+            if (it->second->Uses <= median) {
+                FRetiredPrepared.push_back(std::move(it->second));
                 it = FPrepared.erase(it);
             } else {
                 ++it;
             }
         }
         for (auto& [text, kept] : FPrepared)
-            kept.Uses = 0;
+            kept->Uses = 0;
     }
-    auto q = std::make_unique<QSqlQuery>(db);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql))
-        RaiseDbError(QStringLiteral("PreparedQuery"), q->lastError(), sql);
-    return *FPrepared.emplace(sql, TPrepared{std::move(q), 1}).first->second.Query;
+    auto kept = std::make_unique<TPreparedStatement>();
+    kept->Query = std::make_unique<QSqlQuery>(db);
+    kept->Query->setForwardOnly(true);
+    if (!kept->Query->prepare(sql))
+        RaiseDbError(QStringLiteral("PreparedQuery"), kept->Query->lastError(), sql);
+    kept->Uses = 1;
+    return *FPrepared.emplace(sql, std::move(kept)).first->second;
 }
 
 void TDbState::ForgetPrepared(const QString& sql)
@@ -248,7 +276,8 @@ void TDbState::ForgetPrepared(const QString& sql)
     const auto found = FPrepared.find(sql);
     if (found == FPrepared.end())
         return;
-    FRetiredPrepared.push_back(std::move(found->second.Query));
+    NextPreparedGeneration();
+    FRetiredPrepared.push_back(std::move(found->second));
     FPrepared.erase(found);
 }
 

@@ -5,7 +5,9 @@
 // state. A connection belongs to the thread that opened it: using it from another
 // thread is refused.
 
+#include "data/DataSet.h"
 #include "data/DbUser.h"
+#include "data/SqlParams.h"
 #include "data/SqlDialect.h"
 
 #include "core/OrvantaException.h"
@@ -169,6 +171,26 @@ public:
     // its text, for statements that run very often (drawing numbers). The kept
     // statements go when the connection closes. A failed prepare is raised.
     QSqlQuery& PreparedQuery(const QString& sql);
+    // A kept statement with what the query layer learnt about it on earlier runs,
+    // so that a statement run again costs the engine's work only.
+    struct TPreparedStatement {
+        std::unique_ptr<QSqlQuery> Query;
+        quint64 Uses = 0;
+        // Which parameters the statement refers to.
+        TParamUse ParamUse;
+        // The result's fields as the query layer named and typed them, where the
+        // engine describes a prepared statement's result once for all its runs
+        // (PostgreSQL); empty until the first run.
+        QList<TFieldDef> ResultFields;
+        bool ResultFieldsKnown = false;
+    };
+    TPreparedStatement& PreparedStatement(const QString& sql);
+    // The kept statement of that text, nullptr when none is kept.
+    TPreparedStatement* FindPrepared(const QString& sql);
+    // Changes whenever a kept statement may have gone (dropped, or the connection
+    // closed); unique among all states, so a caller may hold on to a kept
+    // statement while the number it saw stays.
+    quint64 PreparedGeneration() const { return FPreparedGeneration; }
     // Drops a kept statement (after it failed: the schema may have changed).
     void ForgetPrepared(const QString& sql);
     // At most this many statements are kept per connection; beyond it the
@@ -223,12 +245,10 @@ private:
     std::unique_ptr<TNestedTransaction> FNested;
     std::thread::id FOwnerThread;
     QSqlDatabase FDb;
-    struct TPrepared {
-        std::unique_ptr<QSqlQuery> Query;
-        quint64 Uses = 0;
-    };
-    std::unordered_map<QString, TPrepared> FPrepared;
-    std::vector<std::unique_ptr<QSqlQuery>> FRetiredPrepared;
+    std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> FPrepared;
+    quint64 FPreparedGeneration;
+    void NextPreparedGeneration();
+    std::vector<std::unique_ptr<TPreparedStatement>> FRetiredPrepared;
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").

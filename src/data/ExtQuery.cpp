@@ -156,17 +156,26 @@ QByteArray TExtQuery::GetAsBlob(const QString& AFieldName) const
     return FieldByName(AFieldName).toByteArray();
 }
 
+void TExtQuery::SetCriterionOperator(const QString& AFieldName, TOperatorInWhereSet Value)
+{
+    if (Active() || !TableDef())
+        return;
+    TAttribute& attribute = TableDef()->GetItem(AFieldName);
+    if (attribute.FieldOperator == Value)
+        return;
+    attribute.FieldOperator = Value;
+    SetSqlChanged(true);
+}
+
 void TExtQuery::SetAsString(const QString& AFieldName, const QString& Value)
 {
-    if (!Active() && TableDef())
-        TableDef()->SetOperatorExt(AFieldName, {oiwEquals});
+    SetCriterionOperator(AFieldName, {oiwEquals});
     SetValues(AFieldName, Value);
 }
 
 void TExtQuery::SetAsCSV(const QString& AFieldName, const QString& Value)
 {
-    if (!Active() && TableDef())
-        TableDef()->SetOperatorExt(AFieldName, {oiwIN});
+    SetCriterionOperator(AFieldName, {oiwIN});
     SetValues(AFieldName, Value);
 }
 
@@ -193,13 +202,17 @@ void TExtQuery::SetValues(const QString& AFieldName, const QVariant& Value)
     }
     if (!TableDef())
         return;
-    try {
-        TableDef()->SetValues(AFieldName, Value);
-    } catch (const Exception&) {
+    const int index = TableDef()->Exist(AFieldName);
+    if (index < 0)
         throw Exception(QStringLiteral("%1.SetValues: Attribute '%2' doesn't exist! (Value = %3)")
                             .arg(ClassName(), AFieldName, Value.toString()));
-    }
-    SetSqlChanged(true);
+    TAttribute& attribute = TableDef()->Items(index);
+    // A new value for a criterion the statement binds as its own parameter leaves
+    // the statement as it is: opening again by another key composes nothing.
+    const bool bound = BindsOwnValue(attribute);
+    attribute.FieldValue = Value;
+    if (!bound || !RebindCriterion(attribute))
+        SetSqlChanged(true);
 }
 
 bool TExtQuery::GetIsNull(const QString& AFieldName) const
@@ -279,8 +292,21 @@ void TExtQuery::DeleteAttributes(const QString& AFields)
 void TExtQuery::PrepareStatement()
 {
     CreateSQL();
-    SetCommand(SQLText());
-    CommandParams() = BoundParams();
+    // The command text is joined once per composition (and again when someone
+    // set a command of their own in between).
+    if (SQLVersion() != FCommandVersion || Command() != FComposedCommand) {
+        FComposedCommand = SQLText();
+        SetCommand(FComposedCommand);
+        FCommandVersion = SQLVersion();
+        FCommandParamUse.Clear();
+    }
+    // The parameters the statement refers to, asked once per name and statement.
+    TSqlParams& bound = CommandParams();
+    bound.Clear();
+    for (const auto& [name, value] : TSqlComposer::Params()) {
+        if (FCommandParamUse.Uses(Command(), name))
+            bound.Set(name, value);
+    }
 }
 
 QString TExtQuery::FieldSpelling(const QString& name) const

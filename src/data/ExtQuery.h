@@ -134,6 +134,8 @@ protected:
 
 private:
     QVariant CurrentOrCriterion(const QString& AFieldName) const;
+    // Sets the comparison of a closed object's criterion; a change composes anew.
+    void SetCriterionOperator(const QString& AFieldName, TOperatorInWhereSet Value);
     bool ClientOpen() const;
     void Syncronize(TAttribute& column);
     std::unique_ptr<TBasicClient> FClient;
@@ -141,6 +143,10 @@ private:
     bool FAutoSync = false;
     bool FModified = false;
     bool FGiveUpOnLock = false; // Open(AHintSet) reports a lock instead of raising
+    // The composed statement the command was taken from, and which parameters it uses.
+    quint64 FCommandVersion = 0;
+    QString FComposedCommand;
+    TParamUse FCommandParamUse;
 };
 
 // The base of the generated per-table accessor classes: one typed getter and

@@ -270,11 +270,20 @@ void TSqlComposer::CreateSQL()
     if (!FSqlChanged)
         return;
     // The statement counts as composed also when composing fails, as callers of
-    // the original expect; the next change marks it again.
+    // the original expect; the next change marks it again (a failed composition
+    // leaves no bound criterion whose new value could be put in alone).
     struct Composed {
         TSqlComposer* self;
-        ~Composed() { self->FSqlChanged = false; }
+        bool done = false;
+        ~Composed()
+        {
+            self->FSqlChanged = false;
+            if (!done)
+                self->FBoundCriteria.clear();
+        }
     } composed{this};
+    ++FSQLVersion;
+    FBoundCriteria.clear();
 
     if (!FSelectSQL.IsEmpty()) {
         FSQL = FSelectSQL.Lines();
@@ -287,8 +296,10 @@ void TSqlComposer::CreateSQL()
 
     AddConditions();
 
-    if (FSelectMode.Contains(smNone))
+    if (FSelectMode.Contains(smNone)) {
+        composed.done = true;
         return;
+    }
     if (FExecSQLMode != esqlValues)
         MergeWhereSQL();
     if (FExecSQLMode == esqlNone) {
@@ -304,7 +315,28 @@ void TSqlComposer::CreateSQL()
         if (!lock.isEmpty() && !SelectsAggregate(SQLText()))
             FSQL << lock;
     }
+    composed.done = true;
     // OPTION (FAST n) is a planner hint of the original engine; ours take none.
+}
+
+bool TSqlComposer::BindsOwnValue(const TAttribute& attribute)
+{
+    return attribute.DataType != ftUnknown && attribute.HasValue() && !attribute.HasValueList()
+           && !attribute.FieldOperator.Contains(oiwIN) && !attribute.FieldOperator.Contains(oiwNotIN);
+}
+
+bool TSqlComposer::RebindCriterion(const TAttribute& attribute)
+{
+    // A column deleted since is no concern: deleting one marks the statement changed.
+    if (FSqlChanged || FExecSQLMode != esqlNone || !BindsOwnValue(attribute)
+        || std::find(FBoundCriteria.begin(), FBoundCriteria.end(), &attribute) == FBoundCriteria.end())
+        return false;
+    try {
+        FParams.Set(attribute.FieldName, CreateParamSQL(attribute, attribute.FieldValue));
+    } catch (const std::exception&) {
+        return false; // raised where the statement is composed, as before
+    }
+    return true;
 }
 
 void TSqlComposer::AddConditions()
@@ -349,9 +381,11 @@ void TSqlComposer::AddConditions()
             ++count;
             ++FConditionCount;
         }
-        if (!listUsed && assign)
+        if (!listUsed && assign) {
             AssignParam(a, a.FieldName);
-        else
+            if (FExecSQLMode == esqlNone && a.IsAssigned())
+                FBoundCriteria.push_back(&a);
+        } else
             assign = true;
     }
 }
@@ -563,6 +597,8 @@ void TSqlComposer::AssignValues()
 
 void TSqlComposer::BeginInsertMode()
 {
+    ++FSQLVersion;
+    FBoundCriteria.clear();
     FExecSQLMode = esqlInsert;
     FSQL.clear();
     FParams.Clear();
@@ -572,6 +608,8 @@ void TSqlComposer::BeginInsertMode()
 
 void TSqlComposer::BeginUpdateMode()
 {
+    ++FSQLVersion;
+    FBoundCriteria.clear();
     FExecSQLMode = esqlUpdate;
     FSQL.clear();
     FParams.Clear();
@@ -587,6 +625,8 @@ void TSqlComposer::BeginUpdateMode()
 
 void TSqlComposer::BeginDeleteMode()
 {
+    ++FSQLVersion;
+    FBoundCriteria.clear();
     FExecSQLMode = esqlDelete;
     FSQL.clear();
     FParams.Clear();
@@ -667,6 +707,8 @@ void TSqlComposer::ExecSQLBuild()
 
 void TSqlComposer::ClearSQL(bool AClearSortOrder)
 {
+    ++FSQLVersion;
+    FBoundCriteria.clear();
     FSQL.clear();
     FSelectSQL.Clear();
     FWhereSQL.Clear();

@@ -94,6 +94,15 @@ public:
 
     // Composes the statement when it changed since the last composition.
     virtual void CreateSQL();
+    // Counts the changes of the composed statement's text: equal numbers, equal text.
+    quint64 SQLVersion() const { return FSQLVersion; }
+    // Whether a criterion of this column, as it stands, is written as one bound
+    // parameter whose value does not shape the statement (not a list, not IN).
+    static bool BindsOwnValue(const TAttribute& attribute);
+    // The criterion's value changed and nothing else of the column: when the
+    // composed statement binds it as the column's own parameter, only the
+    // parameter's value is replaced. False when the statement must be composed again.
+    bool RebindCriterion(const TAttribute& attribute);
     // The composed statement and its parameter values.
     const QStringList& SQL() const { return FSQL; }
     QString SQLText() const { return FSQL.join(QLatin1Char('\n')); }
@@ -164,6 +173,9 @@ private:
     bool FAllRows = false;
 
     QStringList FSQL;
+    quint64 FSQLVersion = 0;
+    // Columns whose criterion value the composed statement binds as their own parameter.
+    std::vector<const TAttribute*> FBoundCriteria;
     TSqlParams FParams;
     int FConditionCount = 0;       // conditions in the current statement
     QStringList FWhereParamNames;  // parameters of an UPDATE's WHERE lines

@@ -20,6 +20,16 @@ bool SqlUsesParam(const QString& sql, const QString& name)
     return false;
 }
 
+bool TParamUse::Uses(const QString& sql, const QString& name)
+{
+    for (const auto& [known, used] : FNames)
+        if (known == name)
+            return used;
+    const bool used = SqlUsesParam(sql, name);
+    FNames.emplace_back(name, used);
+    return used;
+}
+
 int TSqlParams::IndexOf(const QString& name) const
 {
     for (size_t i = 0; i < FItems.size(); ++i)

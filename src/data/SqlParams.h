@@ -19,6 +19,17 @@ void CheckBindableValue(const QString& AName, const QVariant& AValue);
 // add a statement of its own. AMethod names the setter.
 void CheckSingleStatement(const QString& AMethod, const QString& ASql);
 
+// Which parameter names a statement refers to, learnt one name at a time (a
+// statement has few parameters: a short list beats hashing the names).
+class TParamUse {
+public:
+    bool Uses(const QString& sql, const QString& name);
+    void Clear() { FNames.clear(); }
+
+private:
+    std::vector<std::pair<QString, bool>> FNames;
+};
+
 class TSqlParams {
 public:
     void Set(const QString& name, const QVariant& value);

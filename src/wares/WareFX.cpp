@@ -6,6 +6,9 @@
 #include "wares/SharedList.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace {
 
 TWareFX& SharedList(const QString& AName, const std::function<void(TWareFX&)>& AMake)
@@ -29,7 +32,9 @@ const QString kWareHotels = QStringLiteral("AND IsWareInHotelList(Ware.WareNumbe
 } // namespace
 
 // An index of one column of the rows a list shows: the first row of each key.
-// Numbers are kept as numbers, texts case-folded.
+// Numbers are kept as numbers; texts case-folded, in one block of characters
+// found by a hash of the folded text, so that a find costs the same for any
+// number of rows and touches neither the rows nor a copy of the key.
 class TWareFX::TRowIndex {
 public:
     explicit TRowIndex(bool AText) : FText(AText) {}
@@ -42,29 +47,88 @@ public:
             Build(ADataSet, *ARows, AColumn);
         if (FField < 0)
             return -1;
-        if (FText)
-            return FTexts.value(AKey.toCaseFolded(), -1);
+        if (FText) {
+            TFolded folded;
+            const auto found = FTexts.constFind(Fold(AKey, folded));
+            if (found == FTexts.constEnd())
+                return -1;
+            if (found->Row == kSharedHash)
+                return -2; // two keys share the hash: the caller locates
+            return Same(*found, folded) ? found->Row : -1;
+        }
         bool ok = false;
         const qint64 number = AKey.toLongLong(&ok);
         return ok ? FNumbers.value(number, -1) : -1;
     }
 
 private:
+    static constexpr int kSharedHash = -3;
+    using TFolded = QVarLengthArray<char16_t, 64>;
+    struct TKey {
+        qsizetype Offset = 0;
+        qsizetype Length = 0;
+        int Row = -1;
+    };
+
+    // Folds the text's code points by their simple case folding into AOut and
+    // gives the FNV-1a hash of the result: texts equal without regard to case
+    // fold and hash alike.
+    static quint64 Fold(QStringView AText, TFolded& AOut)
+    {
+        AOut.clear();
+        for (qsizetype i = 0; i < AText.size(); ++i) {
+            char32_t c = AText[i].unicode();
+            if (c < 128) {
+                AOut.append(static_cast<char16_t>(c >= U'A' && c <= U'Z' ? c + 32 : c));
+                continue;
+            }
+            if (QChar::isHighSurrogate(c) && i + 1 < AText.size() && AText[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), AText[++i].unicode());
+            c = QChar::toCaseFolded(c);
+            if (QChar::requiresSurrogates(c)) {
+                AOut.append(QChar::highSurrogate(c));
+                AOut.append(QChar::lowSurrogate(c));
+            } else {
+                AOut.append(static_cast<char16_t>(c));
+            }
+        }
+        quint64 hash = 1469598103934665603ULL;
+        for (const char16_t unit : AOut)
+            hash = (hash ^ unit) * 1099511628211ULL;
+        return hash;
+    }
+
+    bool Same(const TKey& AKey, const TFolded& AFolded) const
+    {
+        return AKey.Length == AFolded.size()
+               && std::equal(AFolded.begin(), AFolded.end(), FFolded.begin() + AKey.Offset);
+    }
+
     void Build(const TDataSet& ADataSet, const TRowSet& ARows, const QString& AColumn)
     {
         FTexts.clear();
+        FFolded.clear();
         FNumbers.clear();
         FField = ADataSet.FieldIndex(AColumn);
         const std::vector<TRowSetRow>& rows = ARows.AllRows();
+        TFolded folded;
         for (int i = static_cast<int>(rows.size()) - 1; FField >= 0 && i >= 0; --i) {
             const QVariant& value = rows[static_cast<size_t>(i)].Current.at(FField);
             if (value.isNull())
                 continue;
             // Walking backwards, the first row of a key is written last and wins.
-            if (FText)
-                FTexts.insert(value.toString().toCaseFolded(), i);
-            else
+            if (FText) {
+                const quint64 hash = Fold(value.toString(), folded);
+                const auto known = FTexts.find(hash);
+                if (known == FTexts.end()) {
+                    FTexts.insert(hash, TKey{static_cast<qsizetype>(FFolded.size()), folded.size(), i});
+                    FFolded.insert(FFolded.end(), folded.begin(), folded.end());
+                } else if (known->Row != kSharedHash) {
+                    known->Row = Same(*known, folded) ? i : kSharedHash;
+                }
+            } else {
                 FNumbers.insert(value.toLongLong(), i);
+            }
         }
         FRows = &ARows;
         FGeneration = ARows.Generation();
@@ -76,7 +140,8 @@ private:
     quint64 FGeneration = 0;
     bool FBuilt = false;
     int FField = -1;
-    QHash<QString, int> FTexts;
+    QHash<quint64, TKey> FTexts;
+    std::vector<char16_t> FFolded; // the folded texts of FTexts, one after another
     QHash<qint64, int> FNumbers;
 };
 
@@ -342,7 +407,7 @@ int TWareFX::IndexedRow(TRowIndex& AIndex, const QString& AColumn, const QString
     TDataSet& data = CurrentDataset();
     const TRowSet* rows = &data == this ? &Result() : &Client();
     int row = AIndex.Row(data, rows, AColumn, AKey);
-    if (row == -2) { // a filtered list: no index
+    if (row == -2) { // a filtered list (no index), or a key whose hash another shares
         const int keep = data.RecNo();
         row = data.Locate(AColumn, {AKey}, true) ? data.RecNo() : -1;
         data.SetRecNo(keep);

@@ -6,6 +6,7 @@
 #include "RoomFX.h"
 
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -80,6 +81,67 @@ TEST_F(ExtQuery, OpenReadsTheRowsOfItsCriteria)
     count.SetOperator("Floor", {oiwGreaterThan});
     count.SetAsInteger("Floor", 1);
     EXPECT_EQ(count.GetCount(), 2);
+}
+
+// One object opened again and again: a new value of a criterion the statement
+// binds is put in without composing anew, and every other change of a criterion
+// (operator, NULL, a list written into the statement) composes it again.
+TEST_F(ExtQuery, ReopeningAfterACriterionChangedReadsTheRowsOfTheNewCriteria)
+{
+    struct Step {
+        const char* change;
+        std::function<void(TRoomFX&)> apply;
+        QStringList names; // the rows' names, by room number
+    };
+    const std::vector<Step> steps = {
+        {"a floor", [](TRoomFX& r) { r.SetAsInteger("Floor", 1); }, {"Room 1"}},
+        {"another floor", [](TRoomFX& r) { r.SetAsInteger("Floor", 3); }, {"Room 3"}},
+        {"above a floor",
+         [](TRoomFX& r) {
+             r.SetOperator("Floor", {oiwGreaterThan});
+             r.SetAsInteger("Floor", 1);
+         },
+         {"Room 2", "Room 3"}},
+        {"no floor", [](TRoomFX& r) { r.SetAsNullValue("Floor"); }, {"Room 1", "Room 2", "Room 3"}},
+        {"a name pattern",
+         [](TRoomFX& r) {
+             r.SetOperator("Name", {oiwLIKE});
+             r.SetValues("Name", QStringLiteral("Room%"));
+         },
+         {"Room 1", "Room 2", "Room 3"}},
+        {"the same text compared as equal", [](TRoomFX& r) { r.SetAsString("Name", QStringLiteral("Room%")); }, {}},
+        {"a name", [](TRoomFX& r) { r.SetAsString("Name", QStringLiteral("Room 2")); }, {"Room 2"}},
+        {"a list of numbers",
+         [](TRoomFX& r) {
+             r.SetAsNullValue("Name");
+             r.SetAsCSV("RoomNumber", "1,3");
+         },
+         {"Room 1", "Room 3"}},
+        {"another list", [](TRoomFX& r) { r.SetAsCSV("RoomNumber", "2"); }, {"Room 2"}},
+    };
+    TRoomFX room;
+    room.TableDef()->GetItem("RoomNumber").SortNumber = 1;
+    for (const Step& step : steps) {
+        room.Close();
+        step.apply(room);
+        room.Open();
+        QStringList names;
+        for (room.First(); !room.Eof(); room.Next())
+            names << room.GetAsString("Name");
+        EXPECT_EQ(names, step.names) << step.change;
+    }
+
+    // A statement that could not be composed is not run in part when only a
+    // bound value changes afterwards.
+    room.Close();
+    room.SetAsCSV("RoomNumber", "1,x");
+    EXPECT_THROW(room.Open(), EOrvantaException);
+    room.SetAsInteger("Floor", 1); // above floor 1, as before
+    EXPECT_THROW(room.Open(), EOrvantaException) << "the bad list is still there";
+    room.SetAsNullValue("RoomNumber");
+    room.Open();
+    ASSERT_EQ(room.RecordCount(), 2);
+    EXPECT_EQ(room.GetAsString("Name"), QStringLiteral("Room 2"));
 }
 
 TEST_F(ExtQuery, InsertReadsItsIdentityFromTheInsertAndResets)
