@@ -121,6 +121,7 @@ TLoginFrame::TLoginFrame(QWidget* AOwner) : QFrame(AOwner)
     project->addWidget(lbProject);
     project->addWidget(cbProjects, 1);
     layout->addWidget(PanelProject);
+    AlignLabels();
 
     PanelUserList = MakePanel(this, "PanelUserList");
     auto* userList = new QVBoxLayout(PanelUserList);
@@ -589,7 +590,20 @@ void TLoginFrame::DoubleSize(bool Value)
         PanelProject->setMinimumHeight(0);
         PanelProject->setMaximumHeight(QWIDGETSIZE_MAX);
     }
+    AlignLabels();
     ResizeToPanels();
+}
+
+void TLoginFrame::AlignLabels()
+{
+    const QList<QLabel*> labels = {lbHotel, lbDepartment, lbUser, lbPassword, lbProject};
+    int width = 0;
+    for (QLabel* label : labels) {
+        label->setMinimumWidth(0);
+        width = std::max(width, label->sizeHint().width());
+    }
+    for (QLabel* label : labels)
+        label->setMinimumWidth(width);
 }
 
 void TLoginFrame::QuickUserChangeDepartment(bool Value)

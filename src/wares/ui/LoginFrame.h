@@ -105,6 +105,9 @@ private:
     bool ChangePassword(const QString& ACurrentPassword);
     QString FirstPassword();
     void ShowRefusal(const QString& AMessage);
+    // The panels are shown apart, each with a grid of its own: one label width
+    // lines their fields up.
+    void AlignLabels();
     void ResizeToPanels();
 
     int FLastHotelNumber = -1;
