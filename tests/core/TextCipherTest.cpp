@@ -190,6 +190,12 @@ TEST(TextCipher, OnlyAnInstallationWithoutAKeyFileUsesTheBuiltInKeys)
     QTemporaryDir dir;
     const QString shared = OwnKeyFile(dir, "shared.ini");
     QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    // The child runs the test again with a folder of its own, and _exit skips its
+    // destructor: it removes the folder itself.
+    auto leave = [&](int code) {
+        dir.remove();
+        _exit(code);
+    };
     auto installed = [&](const QString& keyFile, const QString& home) {
         qunsetenv("ORVANTA_CIPHER_KEYFILE");
         if (!keyFile.isEmpty())
@@ -197,9 +203,9 @@ TEST(TextCipher, OnlyAnInstallationWithoutAKeyFileUsesTheBuiltInKeys)
         qputenv("ORVANTA_HOME", QFile::encodeName(home));
         try {
             const bool builtIn = TCipherKeys::Installed().Current == TCipherKeys::Defaults().Current;
-            _exit(builtIn && TCipherKeys::StartNotice().contains(QStringLiteral("built into the program")) ? 10 : 11);
+            leave(builtIn && TCipherKeys::StartNotice().contains(QStringLiteral("built into the program")) ? 10 : 11);
         } catch (const EOrvantaException&) {
-            _exit(EncryptTextOrRaise() && TCipherKeys::StartNotice().contains(QStringLiteral("neither")) ? 20 : 21);
+            leave(EncryptTextOrRaise() && TCipherKeys::StartNotice().contains(QStringLiteral("neither")) ? 20 : 21);
         }
     };
     // Never had a key file: the built-in keys, and the start says so.
