@@ -330,6 +330,31 @@ function(vendrix_test name)
   vendrix_discover_tests(${name} LABELS ${labels})
 endfunction()
 
+# vendrix_widget_tests(<prefix> FOLDER <area folder> [REGISTER <area folder>...] DEPS ...):
+# the widget tests of the current folder with a QApplication main of their own:
+# <prefix>_tests from the *Test.cpp files, <prefix>_db_tests (label "db", run on both
+# engines) from the *DbTest.cpp files; each registers FOLDER and the REGISTER areas.
+function(vendrix_widget_tests prefix)
+  cmake_parse_arguments(ARG "" "FOLDER" "REGISTER;DEPS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
+  set(unit ${all})
+  list(FILTER unit EXCLUDE REGEX "DbTest\\.cpp$")
+  set(db ${all})
+  list(FILTER db INCLUDE REGEX "DbTest\\.cpp$")
+  foreach(kind IN ITEMS unit db)
+    set(name ${prefix}_tests)
+    if(kind STREQUAL "db")
+      set(name ${prefix}_db_tests)
+    endif()
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/core_ui/WidgetTestMain.cpp ${${kind}})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vendrix_test_support Qt6::Test GTest::gtest)
+    vendrix_test_registration(${name} ${ARG_FOLDER} ${ARG_REGISTER})
+    vendrix_precompile(${name} TEST)
+    vendrix_discover_tests(${name} LABELS ${kind})
+  endforeach()
+endfunction()
+
 # vendrix_discover_tests(<program> LABELS ...): the cases of a test program, run
 # offscreen. Test programs with a main of their own call it instead of vendrix_test.
 function(vendrix_discover_tests name)

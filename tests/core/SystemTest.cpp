@@ -6,6 +6,7 @@
 #include "core/Win32CL.h"
 
 #include "support/QtPrinters.h"
+#include "support/RecordingPrompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +21,6 @@
 namespace {
 
 // Answers every message box and remembers what it was asked.
-class TRecordingPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons, int) override
-    {
-        Messages << Msg;
-        Types << AType;
-        return mrOk;
-    }
-    QStringList Messages;
-    QList<TMsgDlgType> Types;
-};
-
 class PrompterTest : public ::testing::Test {
 protected:
     void SetUp() override

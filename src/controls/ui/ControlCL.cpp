@@ -133,18 +133,10 @@ void TControlCL::MaskChars(QWidget* AControl, bool AHide)
 int TControlCL::InitializeHotelBox(QComboBox* ACombo, bool AShowAll, int AHotelNumber)
 {
     const std::unique_ptr<TRowSet> hotels = THotelSMX::SharedHotelsLogin();
-    TValueList items;
-    TToStringsParams params;
-    params.DataSet = hotels.get();
-    params.KeyField = QStringLiteral("HotelNumber");
-    params.ResultField = QStringLiteral("LASTNAME");
-    params.Strings = &items;
+    QList<TExtQueryAsStringsType> types;
     if (AShowAll && hotels->RecordCount() > 0)
-        params.Types = {eqastAll};
-    TTDataSet::ToStrings(params);
-    ACombo->clear();
-    for (const TValueItem& item : items)
-        ACombo->addItem(item.Text, item.Value);
+        types = {eqastAll};
+    FillHotelBox(ACombo, hotels.get(), types);
     if (ACombo->count() > 0) {
         const int index = ACombo->findData(qint64(AHotelNumber));
         ACombo->setCurrentIndex(index >= 0 ? index : 0);
@@ -152,6 +144,21 @@ int TControlCL::InitializeHotelBox(QComboBox* ACombo, bool AShowAll, int AHotelN
     TLoginSMX* login = GetLoginSMX();
     ACombo->setVisible(ACombo->count() > 1 && login->SignedIn() && login->UserGroup() != ugUser);
     return ACombo->currentIndex();
+}
+
+void TControlCL::FillHotelBox(QComboBox* ACombo, TRowSet* AHotels, const QList<TExtQueryAsStringsType>& ATypes)
+{
+    TValueList items;
+    TToStringsParams params;
+    params.DataSet = AHotels;
+    params.KeyField = QStringLiteral("HotelNumber");
+    params.ResultField = QStringLiteral("LASTNAME");
+    params.Strings = &items;
+    params.Types = ATypes;
+    TTDataSet::ToStrings(params);
+    ACombo->clear();
+    for (const TValueItem& item : items)
+        ACombo->addItem(item.Text, item.Value);
 }
 
 void TControlCL::LoadImagesFromRessource(QList<QPixmap>& AImages, const QStringList& ANames)

@@ -4,6 +4,8 @@
 // picker. TCharMasker hides the text of a set of edits (a guest's protected
 // address) and shows it again.
 
+#include "data/DataSetHelpers.h"
+
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 
+class TRowSet;
 class QComboBox;
 class QLineEdit;
 class QPixmap;
@@ -51,6 +54,9 @@ public:
     // entry, else the first. Shown only with more than one entry to a signed-in
     // user above the plain user group. The selected index, -1 when empty.
     static int InitializeHotelBox(QComboBox* ACombo, bool AShowAll, int AHotelNumber);
+    // Fills ACombo with the hotels of AHotels (name shown, number as data), led by
+    // the pseudo entries ATypes asks for.
+    static void FillHotelBox(QComboBox* ACombo, TRowSet* AHotels, const QList<TExtQueryAsStringsType>& ATypes);
     // The pictures of the program's resources (":/images/<name>") that exist.
     static void LoadImagesFromRessource(QList<QPixmap>& AImages, const QStringList& ANames);
     static void SetCaretAtTop(QPlainTextEdit* AMemo);

@@ -1,5 +1,6 @@
 #include "shell/forms/FormChild.h"
 
+#include "controls/ui/ControlCL.h"
 #include "controls/ui/TitleLabel.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
@@ -39,19 +40,10 @@ void TFormChild::ApplyModuleColors()
 void TFormChild::UpdateHotelBox(const QList<TExtQueryAsStringsType>& ATypes, bool AIgnoreUserLogin)
 {
     const std::unique_ptr<TRowSet> hotels = AIgnoreUserLogin ? THotelSMX::SharedHotels() : THotelSMX::SharedHotelsLogin();
-    TValueList items;
-    TToStringsParams params;
-    params.DataSet = hotels.get();
-    params.KeyField = QStringLiteral("HotelNumber");
-    params.ResultField = QStringLiteral("LASTNAME");
-    params.Strings = &items;
-    params.Types = ATypes;
+    QList<TExtQueryAsStringsType> types = ATypes;
     if (ATypes.contains(eqastAll) && !THotelSMX::ShowAllInHotelList())
-        params.Types.clear();
-    TTDataSet::ToStrings(params);
-    HotelBox->clear();
-    for (const TValueItem& item : items)
-        HotelBox->addItem(item.Text, item.Value);
+        types.clear();
+    TControlCL::FillHotelBox(HotelBox, hotels.get(), types);
 
     TLoginSMX* login = GetLoginSMX();
     const bool signedIn = login->SignedIn();

@@ -30,18 +30,9 @@
 #include <QToolButton>
 #include <QDir>
 #include "shell/forms/UIsetting.h"
+#include "support/RecordingPrompter.h"
 
 namespace {
-
-class TRecordingPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        Asked << Msg;
-        return mrOk;
-    }
-    QStringList Asked;
-};
 
 class CaptionsControls : public TChainDatabaseTest {
 protected:
@@ -195,7 +186,7 @@ TEST_F(CaptionsControls, RevealingProtectedTextNeedsAGrantedRightAndTheRightPass
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogIn(c.user, c.userPassword);
-        prompter.Asked.clear();
+        prompter.Messages.clear();
         QLineEdit street(QStringLiteral("Strandvejen 1"));
         TCharMasker masker;
         masker.Add(&street);
@@ -213,9 +204,9 @@ TEST_F(CaptionsControls, RevealingProtectedTextNeedsAGrantedRightAndTheRightPass
         AnswerApproval(typed, c.remove, &errorShown);
         TMaskQuickSettings::ButtonClick(&button, false, &masker);
         QApplication::processEvents();
-        EXPECT_EQ(!prompter.Asked.isEmpty(), c.refused);
+        EXPECT_EQ(!prompter.Messages.isEmpty(), c.refused);
         if (c.refused) {
-            EXPECT_EQ(prompter.Asked.value(0), QStringLiteral("You have insufficient rights to view protected addresses."));
+            EXPECT_EQ(prompter.Messages.value(0), QStringLiteral("You have insufficient rights to view protected addresses."));
         }
         EXPECT_EQ(errorShown, c.errorShown);
         EXPECT_EQ(street.echoMode() == QLineEdit::Normal, c.revealed);

@@ -4,6 +4,7 @@
 
 #include "controls/ui/CheckedComboBox.h"
 #include "core/Dialog.h"
+#include "support/RecordingPrompter.h"
 
 #include <QCursor>
 #include <QDir>
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TRecordingPrompter : public TDialogPrompter {
-public:
-    QStringList Messages;
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        Messages << Msg;
-        return mrOk;
-    }
-};
 
 struct TPrompterScope {
     TRecordingPrompter Prompter;

@@ -9,6 +9,7 @@
 #include "customers/ui/ExChangeConverter.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
+#include "support/RecordingPrompter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,16 +18,6 @@
 #include <QTest>
 
 namespace {
-
-class TRecordingPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        Asked << Msg;
-        return mrOk;
-    }
-    QStringList Asked;
-};
 
 class ExchangeConverter : public TChainDatabaseTest {
 protected:
@@ -180,17 +171,17 @@ TEST_F(ExchangeConverter, TheResultIsTheAmountAtTheRatioOfTheRatesAndAZeroRateWa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        prompter.Asked.clear();
+        prompter.Messages.clear();
         form.sbClearClick();
         for (const char* k = c.amount; *k; ++k)
             form.NumberClick(*k - '0');
         form.SelectFrom(c.from);
         form.SelectTo(c.to);
         form.sbtnProcentClick(c.kind);
-        prompter.Asked.clear();
+        prompter.Messages.clear();
         form.Calculate();
         EXPECT_EQ(form.Result().ToString(), c.result);
-        EXPECT_EQ(prompter.Asked, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(prompter.Messages, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
     }
     // Swapping exchanges the currencies and works the result out again.
     form.sbtnProcentClick(0);

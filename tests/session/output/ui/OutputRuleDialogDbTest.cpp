@@ -14,6 +14,7 @@
 #include "session/output/ui/PrinterForm.h"
 
 #include "controls/ui/TitleLabel.h"
+#include "support/RecordingPrompter.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,16 +25,6 @@
 #include <QTableView>
 
 namespace {
-
-class TRecordingPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        Asked << Msg;
-        return mrOk;
-    }
-    QStringList Asked;
-};
 
 class OutputRuleDialog : public TOutputRulesTest {
 protected:
@@ -179,7 +170,7 @@ TEST_F(OutputRuleDialog, NamelessPrintersAndTerminalsAreRefusedARuleWithoutTypeI
     EXPECT_NO_THROW(rules.Post());
     EXPECT_EQ(rules.RecordCount(), before + 1) << "reported, still posted";
 
-    EXPECT_EQ(prompter.Asked,
+    EXPECT_EQ(prompter.Messages,
               (QStringList{"Value is required in Printer.Name field. (Table: Printer; Field: Name)",
                            "Value is required in Terminal.Name field. (Table: Terminal; Field: Name)",
                            "Value is required in PrinterSetup.PrinterTypeNumber field. (Table: PrinterSetup; Field: "

@@ -1,0 +1,19 @@
+#pragma once
+// A message-box prompter for tests: records each message and its type and answers OK.
+
+#include "core/Dialog.h"
+
+#include <QList>
+#include <QStringList>
+
+class TRecordingPrompter : public TDialogPrompter {
+public:
+    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons, int) override
+    {
+        Messages << Msg;
+        Types << AType;
+        return mrOk;
+    }
+    QStringList Messages;
+    QList<TMsgDlgType> Types;
+};
