@@ -145,8 +145,9 @@ TEST_F(StatusBar, ThePanelsFollowTheItemSetAtEachRebuild)
 
         bar.ShowStatusMessage(QStringLiteral("Printing"));
         EXPECT_EQ(Texts().last(), QStringLiteral("Printing")) << "the message has its panel";
-        if (c.CashBox >= 0)
+        if (c.CashBox >= 0) {
             EXPECT_EQ(bar.PanelText(bar.PanelOf(sbiCashRegisterMark)), QStringLiteral("CashRM: M-17"));
+        }
     }
 }
 
