@@ -25,11 +25,6 @@ namespace {
 std::function<int()> loginDialog;
 std::function<TMainForm*()> mainFormFactory;
 
-QString Text(const char* ASource)
-{
-    return QCoreApplication::translate("TStartUp", ASource);
-}
-
 void Say(const QString& AMessage)
 {
     TDialog::MessageDLGCenter(nullptr, AMessage, mtInformation, TMsgDlgButtons{mbOK}, 0);
@@ -106,12 +101,12 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
         Log().Add(letError, QStringLiteral("TStartUp.Run"), QString::fromUtf8(E.what()));
     }
     if (!state) {
-        Say(Text("Orvanta Vendrix is not able to connect to database!"));
+        Say(QCoreApplication::translate("TStartUp", "Orvanta Vendrix is not able to connect to database!"));
         return soNoDatabase;
     }
     // The till may be switched off for the whole installation.
     if (THotelSetupTX::SettingBool(hsVendrixDisabled, 0)) {
-        Say(Text("Orvanta Vendrix module is disabled!"));
+        Say(QCoreApplication::translate("TStartUp", "Orvanta Vendrix module is disabled!"));
         return soDisabled;
     }
     // 6: the instance slot and the shared images.
@@ -121,7 +116,8 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
     FModules << new TReceptionImages(FOwner);
     // 7: not while night audit or a web update runs anywhere.
     if (TTerminalFX::IsNightAuditRunning()) {
-        Say(Text("Night Audit or Webupdate is running\r\nPlease wait until completion and try again later"));
+        Say(QCoreApplication::translate(
+            "TStartUp", "Night Audit or Webupdate is running\r\nPlease wait until completion and try again later"));
         return soNightAudit;
     }
     // 8: another copy holds every slot (it was brought to the front).
