@@ -51,12 +51,37 @@ constexpr int kTillFunctionOpenTray = 25;
 // The identifier of a request record's data block.
 constexpr quint32 kCommunicationDataId = 2;
 
+// A project code by its key: its colour, name and number; not found: colour -1.
+struct TProjectInfo {
+    bool Found = false;
+    int Color = -1;
+    QString Name;
+    QString Number;
+};
+
+TProjectInfo ProjectInfo(int AProjectKey)
+{
+    TProjectInfo info;
+    if (AProjectKey < 1)
+        return info;
+    TProjectCodesFX codes;
+    codes.GetActiveProject(QDateTime::currentDateTime());
+    codes.Open();
+    if (codes.Find(AProjectKey)) {
+        info.Found = true;
+        info.Color = codes.Properties().Color();
+        info.Name = codes.Properties().Name();
+        info.Number = codes.Properties().Number();
+    }
+    return info;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(tr("Orvanta Vendrix"));
+    ApplyTitles();
 
     // Menus, status bar, the project strip above the document area, the calendar
     // on the left.
@@ -139,7 +164,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
 TMainForm::~TMainForm()
 {
     if (!FClosed)
-        FormClose();
+        FormClose(false);
     TLoginSMX* login = GetLoginSMX();
     if (login)
         login->OnSignInDialog = nullptr;
@@ -286,26 +311,15 @@ void TMainForm::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void*
         TDialog::MessageDLGCenter(this, tr("Card read failed. Please try again"), mtError, TMsgDlgButtons{mbOK});
         break;
     case ntProjectChange:
-    case ntProjectChangeFolioOnly: {
-        // The data is the project's number; below 1 or unknown paints no project.
-        const int project = CustomData ? *static_cast<int*>(CustomData) : 0;
-        int color = -1;
-        if (project >= 1)
-            for (const TProjectObject& item : TProjectCodesFX::ActiveProjects())
-                if (item.ProjectNumberPK == project)
-                    color = item.ProjectColor;
-        PaintProjectTitle(color);
+    case ntProjectChangeFolioOnly:
+        // The data is the project's key; below 1 or unknown paints no project.
+        PaintProjectTitle(ProjectInfo(CustomData ? *static_cast<int*>(CustomData) : 0).Color);
         break;
-    }
     case ntProjectChangeEntireApplication: {
         const int project = CustomData ? *static_cast<int*>(CustomData) : -1;
         if (project >= 0 && login->SignedIn()) {
             login->SetLoggedInProjectNumberPK(project);
-            int color = -1;
-            for (const TProjectObject& item : TProjectCodesFX::ActiveProjects())
-                if (item.ProjectNumberPK == project)
-                    color = item.ProjectColor;
-            login->SetLoggedInProjectColor(color);
+            login->SetLoggedInProjectColor(ProjectInfo(project).Color);
             PaintProjectTitle(login->LoggedInProjectColor());
         } else {
             PaintProjectTitle(-1);
@@ -422,10 +436,9 @@ void TMainForm::PaintProjectTitle(int AColor)
         return;
     }
     QString text = windowTitle() + QStringLiteral("      ");
-    const int project = login->LoggedInProjectNumberPK();
-    for (const TProjectObject& item : TProjectCodesFX::ActiveProjects())
-        if (item.ProjectNumberPK == project)
-            text += tr("       Projectname: ") + item.ProjectName + tr("       ProjectNumber: ") + QString::number(project);
+    const TProjectInfo project = ProjectInfo(login->LoggedInProjectNumberPK());
+    if (project.Found)
+        text += tr("       Projectname: ") + project.Name + tr("       ProjectNumber: ") + project.Number;
     const TColor color = TColor(AColor);
     QPalette palette = FProjectStrip->palette();
     palette.setColor(QPalette::Window, TColorCL::ToQColor(color));
@@ -466,10 +479,15 @@ std::unique_ptr<TCommunicationRecord> TMainForm::TakeCommunicationRecord()
 
 // ---------------------------------------------------------------- others
 
-void TMainForm::AfterLanguageChangeUpdate()
+void TMainForm::ApplyTitles()
 {
     QGuiApplication::setApplicationDisplayName(tr("Vendrix"));
     setWindowTitle(tr("Orvanta Vendrix") + QStringLiteral(" - Folio ()"));
+}
+
+void TMainForm::AfterLanguageChangeUpdate()
+{
+    ApplyTitles();
     TFormMain::AfterLanguageChangeUpdate();
     TLoginSMX* login = GetLoginSMX();
     if (login->SignedIn())
@@ -537,12 +555,13 @@ void TMainForm::closeEvent(QCloseEvent* AEvent)
     TFormMain::closeEvent(AEvent);
 }
 
-void TMainForm::FormClose()
+void TMainForm::FormClose(bool AProcessEvents)
 {
     if (FClosed)
         return;
     FClosed = true;
-    QApplication::processEvents();
+    if (AProcessEvents)
+        QApplication::processEvents();
     // Every timer of the window stops, last first.
     const QList<QTimer*> timers = findChildren<QTimer*>();
     for (auto it = timers.crbegin(); it != timers.crend(); ++it)

@@ -104,8 +104,10 @@ protected:
 private:
     void AfterLogin();
     void ApplyHolidaySettings();
+    // The application's title "Vendrix" and the window's caption.
+    void ApplyTitles();
     void BuildMenus();
-    void FormClose();
+    void FormClose(bool AProcessEvents = true);
 
     TVendrixGuiModule* GuiModule() const;
     int FBookkeepingReportType = 0;

@@ -78,7 +78,7 @@ QList<QObject*> TStartUp::Modules() const
 
 TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
 {
-    // 1, 2: the command line logs in, else the login dialog; Cancel ends the
+    // The command line logs in, else the login dialog; Cancel ends the
     // program without a word.
     TLoginSMX* login = GetLoginSMX();
     TLoginError viaParams = erUnspecifiedError;
@@ -93,7 +93,7 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
         if (result != mrOk)
             return soCancelled;
     }
-    // 4: the shared database must answer.
+    // The shared database must answer.
     TDbState* state = nullptr;
     try {
         state = TXState::GetDefaultState();
@@ -109,21 +109,21 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
         Say(QCoreApplication::translate("TStartUp", "Orvanta Vendrix module is disabled!"));
         return soDisabled;
     }
-    // 6: the instance slot and the shared images.
+    // The instance slot and the shared images.
     FInstanceLimit = new TDmMaxInstance(TDmMaxInstance::VendrixConfig(), FOwner);
     FModules << FInstanceLimit.data();
     TFormMain::SetInstanceLimit(FInstanceLimit);
     FModules << new TReceptionImages(FOwner);
-    // 7: not while night audit or a web update runs anywhere.
+    // Not while night audit or a web update runs anywhere.
     if (TTerminalFX::IsNightAuditRunning()) {
         Say(QCoreApplication::translate(
             "TStartUp", "Night Audit or Webupdate is running\r\nPlease wait until completion and try again later"));
         return soNightAudit;
     }
-    // 8: another copy holds every slot (it was brought to the front).
+    // Another copy holds every slot (it was brought to the front).
     if (FInstanceLimit->TooMany() || TApplicationEnd::Terminating())
         return soNoSlot;
-    // 9: the GUI modules, the style repository and the main window.
+    // The GUI modules, the style repository and the main window.
     FModules << &CommonGUIModule();
     FModules << new TVendrixGuiModule(FOwner);
     FModules << &DMStyleRepository();

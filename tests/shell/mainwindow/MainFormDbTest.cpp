@@ -277,3 +277,39 @@ TEST_F(MainFormDb, AChildThatRefusesToCloseKeepsTheWindowAndItsTimersRunning)
     QApplication::processEvents();
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), 0);
 }
+
+TEST_F(MainFormDb, TheProjectStripShowsTheLoginsProjectInItsColourOnlyWithTheProjectSystem)
+{
+    db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES (7, 'P-7', 'Wedding', 255, 0)");
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    {
+        auto plain = ShownWindow();
+        EXPECT_FALSE(plain->ProjectChangesSubscribed());
+        int project = 7;
+        GetNotificationSMX()->DoNotify(nullptr, ntProjectChangeEntireApplication, &project);
+        EXPECT_FALSE(plain->ProjectStrip()->isVisible()) << "no project system";
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsProjectSystemAdvancedEnabled, true, 0));
+    THotelSetupTX::CacheClear(true);
+    GetLoginSMX()->SetLoggedInProjectNumberPK(0);
+    auto form = ShownWindow();
+    EXPECT_TRUE(form->ProjectChangesSubscribed());
+    EXPECT_FALSE(form->ProjectStrip()->isVisible()) << "no project at login";
+
+    int project = 7;
+    GetNotificationSMX()->DoNotify(nullptr, ntProjectChangeEntireApplication, &project);
+    EXPECT_EQ(GetLoginSMX()->LoggedInProjectNumberPK(), 7);
+    ASSERT_TRUE(form->ProjectStrip()->isVisible());
+    EXPECT_TRUE(form->ProjectStrip()->text().contains(QStringLiteral("Projectname: Wedding")))
+        << form->ProjectStrip()->text().toStdString();
+    EXPECT_TRUE(form->ProjectStrip()->text().contains(QStringLiteral("ProjectNumber: P-7")));
+    EXPECT_TRUE(form->ProjectStrip()->text().startsWith(QStringLiteral("Orvanta Vendrix - Folio ()")));
+    EXPECT_EQ(form->ProjectStrip()->palette().color(QPalette::Window), QColor(255, 0, 0)) << "the stored colour is BGR";
+    const QString picture = QDir::current().filePath(QStringLiteral("MainFormProject.png"));
+    EXPECT_TRUE(form->grab().save(picture));
+
+    // A project that is not found paints none.
+    int unknown = 99;
+    GetNotificationSMX()->DoNotify(nullptr, ntProjectChangeFolioOnly, &unknown);
+    EXPECT_FALSE(form->ProjectStrip()->isVisible());
+}
