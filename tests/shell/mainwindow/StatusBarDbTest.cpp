@@ -1,20 +1,31 @@
 // The status bar after real logins on the engine under test: ten panels without a
 // cash box, twelve with one (its marking and state before the messages), the
 // pooled states for the support login, and the payment types the cash box counts
-// emptied where the hotel has no fiscal control unit.
+// emptied where the hotel has no fiscal control unit. In the till's main window:
+// each login rebuilds the panels, a logout leaves the captions, and two minutes
+// without input stop the clock until the next key.
 
 #include "core/Passwords.h"
 #include "data/StatePool.h"
+#include "diagnostics/ScriptedPrompter.h"
+#include "session/Notification.h"
+#include "session/PrivateFolders.h"
 #include "folio/store/TransactionFX.h"
 #include "session/Personnel.h"
 #include "shell/forms/FormsDbFixture.h"
+#include "shell/mainwindow/IdleAwareModule.h"
+#include "shell/mainwindow/MainForm.h"
 #include "shell/mainwindow/MainStatusBar.h"
+#include "shell/mainwindow/VendrixGuiModule.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +71,39 @@ protected:
     TLoginStatusBarSource source;
     QMainWindow window;
     TMainStatusBar bar{&source};
+};
+
+// The till's main window without the night-audit watcher.
+class TQuietMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+protected:
+    void StartNightAuditWatcher() override {}
+};
+
+class StatusBarInMainWindowDb : public StatusBarDb {
+protected:
+    void SetUp() override
+    {
+        StatusBarDb::SetUp();
+        AddUser(502, "BERT", ugUser);
+        gui = std::make_unique<TVendrixGuiModule>();
+        TIdleAwareModule::ResetForTests();
+        TIdleAwareModule::SetClock([this] { return now; });
+    }
+    void TearDown() override
+    {
+        TMainForm::SetSignInDialog({});
+        TIdleAwareModule::ResetForTests();
+        gui.reset();
+        StatusBarDb::TearDown();
+    }
+
+    qint64 now = 0;
+    TPrivateFolders folders;
+    TScriptedPrompter prompter;
+    std::unique_ptr<TVendrixGuiModule> gui;
 };
 
 } // namespace
@@ -113,4 +157,47 @@ TEST_F(StatusBarDb, TheSupportLoginCountsThePooledStates)
     EXPECT_GT(pooled, 0);
     EXPECT_EQ(bar.PanelText(9), QStringLiteral("StatePool: %1").arg(pooled));
     EXPECT_EQ(source.StatePoolItemNames(), GetStateCollection()->CollectItemNamesAsCSV());
+}
+
+TEST_F(StatusBarInMainWindowDb, LoginsRebuildThePanelsAndIdleStopsTheClockUntilTheNextKey)
+{
+    SignIn("ANNA");
+    TQuietMainForm form;
+    form.resize(1366, 768);
+    form.show();
+    QApplication::processEvents();
+    TMainStatusBar* status = form.StatusBar();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->StatusBar(), form.stbVendrix);
+    EXPECT_EQ(status->PanelCount(), 10) << "the first login, without a cash box";
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiUser)), QStringLiteral("User: ANNA"));
+
+    // Another user with a cash box.
+    const int box = AddCashBox("Front", "KR-7");
+    SignIn("BERT");
+    GetLoginSMX()->UpdateCashDeskId(box);
+    GetNotificationSMX()->DoNotify(nullptr, ntUserChange);
+    EXPECT_EQ(status->PanelCount(), 12);
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiUser)), QStringLiteral("User: BERT"));
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiCashBoxState)), QStringLiteral("CB: Front - Off"));
+    QApplication::processEvents();
+    form.grab().save(QDir::temp().filePath(QStringLiteral("vendrix-main-window-status-bar.png")));
+
+    // Two minutes without input: the clock sleeps; a key in the window wakes it.
+    now = 1000;
+    QTest::keyClick(form.MdiArea(), Qt::Key_Shift);
+    now += 120000;
+    TIdleAwareModule::CheckIdle();
+    EXPECT_FALSE(form.SysClock->isActive());
+    EXPECT_FALSE(form.FollowupCountTimer->isActive());
+    EXPECT_EQ(status->PanelText(1), QStringLiteral("Zzz.."));
+    QTest::keyClick(form.MdiArea(), Qt::Key_Shift);
+    EXPECT_TRUE(form.SysClock->isActive());
+    EXPECT_TRUE(form.FollowupCountTimer->isActive());
+
+    // A logout whose sign-in is cancelled leaves the captions.
+    TMainForm::SetSignInDialog([](QWidget*, bool) { return 2; });
+    GetLoginSMX()->Logout(false, true);
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiUser)), QStringLiteral("User: "));
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiDepartment)), QStringLiteral("Dept: "));
 }
