@@ -246,10 +246,10 @@ void TMainStatusBar::RefreshStatusBar()
     }
 }
 
-void TMainStatusBar::SetPanelText(QLabel* APanel, const QString& AText)
+void TMainStatusBar::SetPanelText(QLabel* APanel, const QString& AText, int AMinWidth)
 {
     APanel->setText(AText);
-    APanel->setFixedWidth(QFontMetrics(stbVendrix->font()).horizontalAdvance(AText) + 10);
+    APanel->setFixedWidth(qMax(AMinWidth, QFontMetrics(stbVendrix->font()).horizontalAdvance(AText) + 10));
 }
 
 int TMainStatusBar::PanelOf(TStatusBarItem AItem) const
@@ -271,15 +271,15 @@ void TMainStatusBar::ShowStatusMessage(const QString& AText)
         return;
     if (FStatusbarMsg.isEmpty())
         FStatusbarMsg = panel->text();
-    SetPanelText(panel, AText);
+    SetPanelText(panel, AText, DesignedWidth(sbiMsg));
 }
 
 void TMainStatusBar::RestoreStatusMessage()
 {
     QLabel* panel = FPanels.value(PanelOf(sbiMsg));
-    if (!panel || FStatusbarMsg.isEmpty())
+    if (!panel)
         return;
-    SetPanelText(panel, FStatusbarMsg);
+    SetPanelText(panel, FStatusbarMsg, DesignedWidth(sbiMsg));
     FStatusbarMsg.clear();
 }
 
@@ -301,8 +301,12 @@ void TMainStatusBar::SetTimersActive(bool AActive)
     if (!message)
         return;
     if (AActive) {
-        if (!FSysClock->isActive())
+        if (!FSysClock->isActive()) {
             FSysClock->start();
+            // The time panel shows the time again at once, not "Zzz.." until the
+            // next tick.
+            RefreshStatusBar();
+        }
         if (!FTimerScrollText->isActive() && FTimerScrollText->interval() != 0) {
             FTimerScrollText->start();
             if (message->text() == kSleepMessage)
@@ -321,7 +325,7 @@ void TMainStatusBar::SetTimersActive(bool AActive)
         if (FTimerScrollText->isActive()) {
             FTimerScrollText->stop();
             if (!message->text().isEmpty())
-                SetPanelText(message, kSleepMessage);
+                SetPanelText(message, kSleepMessage, DesignedWidth(sbiMsg));
         }
         FFollowupCountTimer->stop();
         if (OnTaskFlash)

@@ -85,7 +85,7 @@ public:
     // Shows a message in the message panel, remembering the text it replaced
     // (unless one is remembered already). Nothing without a message panel.
     void ShowStatusMessage(const QString& AText);
-    // Shows the remembered text again and forgets it; nothing when none is kept.
+    // Shows the remembered text again (an empty one clears the panel) and forgets it.
     void RestoreStatusMessage();
     // After a logout that left nobody signed in: the user and department panels
     // keep only their captions.
@@ -144,7 +144,8 @@ protected:
 
 private:
     QLabel* AddPanel(TStatusBarItem AItem);
-    void SetPanelText(QLabel* APanel, const QString& AText);
+    // The text, and a width of the text plus 10 pixels (at least AMinWidth).
+    void SetPanelText(QLabel* APanel, const QString& AText, int AMinWidth = 0);
     void SwapColor();
 
     IStatusBarSource* FSource;

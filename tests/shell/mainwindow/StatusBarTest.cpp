@@ -219,8 +219,12 @@ TEST_F(StatusBar, AMessageRemembersTheTextItReplacedUntilItIsRestored)
     bar.RestoreStatusMessage();
     EXPECT_EQ(bar.PanelText(msg), QStringLiteral("Drawer open"));
     EXPECT_EQ(bar.RememberedMessage(), QString());
+    bar.ShowStatusMessage(QStringLiteral("Exec: Drawer.Open"));
     bar.RestoreStatusMessage();
-    EXPECT_EQ(bar.PanelText(msg), QStringLiteral("Drawer open")) << "nothing left to restore";
+    EXPECT_EQ(bar.PanelText(msg), QStringLiteral("Drawer open"));
+    bar.RestoreStatusMessage();
+    EXPECT_EQ(bar.PanelText(msg), QString()) << "the text the first message replaced was none";
+    EXPECT_GE(bar.Panel(msg)->width(), TMainStatusBar::DesignedWidth(sbiMsg)) << "an empty panel keeps its size";
 }
 
 TEST_F(StatusBar, ALogoutLeavesOnlyTheCaptionsOfUserAndDepartment)
@@ -290,13 +294,13 @@ TEST_F(StatusBar, IdleStopsTheTimersAndTheNextInputStartsThemAgain)
     EXPECT_FALSE(bar.SysClock()->isActive()) << "only input wakes the program";
 
     QTest::keyClick(&edit, Qt::Key_B);
+    EXPECT_EQ(bar.PanelText(1), QTime(9, 5).toString(TFormatSettings::Current().ShortTimeFormat))
+        << "the time is back at once";
     EXPECT_TRUE(bar.SysClock()->isActive());
     EXPECT_TRUE(bar.FollowupCountTimer()->isActive());
     EXPECT_TRUE(bar.TimerScrollText()->isActive());
     EXPECT_EQ(bar.PanelText(bar.PanelOf(sbiMsg)), QString()) << "the sleep marker goes";
     EXPECT_EQ(flashes.last(), true) << "the to-do count flashes again as set";
-    bar.SysClockTimer();
-    EXPECT_EQ(bar.PanelText(1), QTime(9, 5).toString(TFormatSettings::Current().ShortTimeFormat));
 }
 
 TEST_F(StatusBar, AStoppedBlinkerStaysStoppedAfterWakingAndAnEmptyMessageStaysEmpty)
