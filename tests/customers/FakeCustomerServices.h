@@ -8,6 +8,7 @@
 #include "customers/services/MailAddressService.h"
 #include "customers/services/OwnerSettlementService.h"
 #include "customers/services/ReservationHeadService.h"
+#include "core/OrvantaException.h"
 #include "data/DataSet.h"
 
 #include <QHash>
@@ -120,6 +121,15 @@ public:
             if (!AOnlyWithOwner || room.CustomerNumber > 0)
                 result.push_back(room);
         return result;
+    }
+    // Each call's rooms; Failure makes the next save raise it.
+    std::vector<std::vector<TOwnerSettlementRoom>> Saves;
+    QString Failure;
+    void SaveOwnerSettlement(TDbState*, const std::vector<TOwnerSettlementRoom>& ARooms) override
+    {
+        if (!Failure.isEmpty())
+            throw EOrvantaException(QString(), QString(), Failure);
+        Saves.push_back(ARooms);
     }
 };
 

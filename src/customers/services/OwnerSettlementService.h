@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+class TDbState;
+
 struct TOwnerSettlementRoom {
     int RoomNumber = 0;
     int CustomerNumber = 0; // the owner; 0 when the room has none
@@ -22,6 +24,9 @@ public:
     // comma lists of room and hotel numbers when they are not empty.
     virtual std::vector<TOwnerSettlementRoom> SelectOwnerSettlement(bool AOnlyWithOwner, const QString& ARoomNumbers,
                                                                     const QString& AHotelNumbers) = 0;
+    // Writes the owner, settlement type and percent of the rooms given in aState
+    // (an owner of 0 clears the room's owner). Never commits.
+    virtual void SaveOwnerSettlement(TDbState* aState, const std::vector<TOwnerSettlementRoom>& ARooms) = 0;
 };
 
 class TNoOwnerSettlementService : public IOwnerSettlementService {
@@ -30,6 +35,8 @@ public:
     {
         return {};
     }
+    // Without the room area a change of owners would be lost: refused.
+    void SaveOwnerSettlement(TDbState*, const std::vector<TOwnerSettlementRoom>&) override;
 };
 
 using TOwnerSettlementService = TServicePoint<IOwnerSettlementService, TNoOwnerSettlementService>;
