@@ -32,7 +32,7 @@ protected:
         p.Set(QStringLiteral("n"), c.Number);
         p.Set(QStringLiteral("t"), c.Type);
         p.Set(QStringLiteral("d"), c.Device);
-        p.Set(QStringLiteral("m"), c.NoMandatoryEmail);
+        p.Set(QStringLiteral("m"), c.NoMandatoryEmail ? 1 : 0);
         p.Set(QStringLiteral("w"), c.PaymentWare);
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, DeviceType,"
                                " NoMandatoryEmail, PaymentTypeWareNumber) VALUES (:n, :t, 'Name', :d, :m, :w)"),
@@ -382,9 +382,19 @@ TEST_F(CustomerManager, TheChannelPageListsTheCustomersProductsAndCountryLine)
                            " OvernightProductNumber2, OvernightProductNumber3) VALUES (9001, 1, 12, 0, 40)"));
     db.Exec(QStringLiteral("UPDATE Customer SET ZipCodeOverwrite = '0150', CityOverWrite = 'Oslo'"
                            " WHERE CustomerNumber = 9001"));
+    AddCustomer({9002, 1});
+    db.Exec(QStringLiteral("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) VALUES (5, 'Channel', 'CH5')"));
+    db.Exec(QStringLiteral("INSERT INTO CustomerOTA (CustomerID, CustomerNumber, RequestorID, AvailabilityID,"
+                           " AvailabilityType, FK_DefaultProductNumber, HotelCode) VALUES (9002, 9001, 5, 0, 0, 1, 'H')"));
+    db.Exec(QStringLiteral("UPDATE Customer SET FIRSTNAME = 'Eva' WHERE CustomerNumber = 9002"));
     TXStateGuard work(QStringLiteral("ChannelPage"));
     TCustomer2MX mx(work.State(), 9001);
     mx.RefreshData();
+    TBasicClient& accounts = mx.CustomerOTA()->Client();
+    ASSERT_EQ(accounts.RecordCount(), 1);
+    EXPECT_EQ(accounts.FieldByName(QStringLiteral("CompanyNameLookup")).toString(), QStringLiteral("Channel"));
+    EXPECT_EQ(accounts.FieldByName(QStringLiteral("IDLookup")).toString(), QStringLiteral("CH5"));
+    EXPECT_EQ(accounts.FieldByName(QStringLiteral("CustomerFullNameCalc")).toString(), QStringLiteral("9002: Eva Name"));
     EXPECT_EQ(mx.ProductNumbers(), QStringLiteral("12, 40"));
     EXPECT_EQ(mx.GetProductNumber(1), 0);
     EXPECT_THROW(mx.GetProductNumber(8), Exception) << "there is no ninth product column";
