@@ -4,6 +4,7 @@
 #include "data/Component.h"
 #include "data/Nexus.h"
 #include "schema/TypeNoNameFX.h"
+#include "wares/SharedList.h"
 #include "wares/WareDiscountGrid.h"
 #include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"
@@ -226,9 +227,5 @@ bool TWareML::WareXTabHasPieces()
 
 TWareML& TWareML::SharedWare()
 {
-    using TShared = TObjectComponent<TWareML>;
-    const QString name = QStringLiteral("TWareML_SharedWare");
-    return *GetNexus()
-                .FindOrCreate<TShared>(name, [&] { return std::make_unique<TShared>(name, std::make_unique<TWareML>()); })
-                .Item;
+    return SharedWaresList<TWareML>(QStringLiteral("TWareML_SharedWare"), [](TWareML&) {});
 }

@@ -1,7 +1,6 @@
 #include "wares/WareMX.h"
 
-#include "data/Component.h"
-#include "data/Nexus.h"
+#include "wares/SharedList.h"
 #include "wares/WareDiscountGrid.h"
 #include "wares/WareGroupFX.h"
 
@@ -42,9 +41,5 @@ bool TWareMX::RefreshData()
 
 TWareMX& TWareMX::Shared()
 {
-    using TShared = TObjectComponent<TWareMX>;
-    const QString name = QStringLiteral("TWareMX_Shared");
-    return *GetNexus()
-                .FindOrCreate<TShared>(name, [&] { return std::make_unique<TShared>(name, std::make_unique<TWareMX>()); })
-                .Item;
+    return SharedWaresList<TWareMX>(QStringLiteral("TWareMX_Shared"), [](TWareMX&) {});
 }

@@ -1,14 +1,13 @@
 #include "wares/WareSetupCL.h"
 
 #include "data/BasicClient.h"
-#include "data/Component.h"
-#include "data/Nexus.h"
 #include "schema/fx/BaseOnlineBookTypeWareXTabFX.h"
 #include "schema/fx/BaseRecurringPatternWareXTabFX.h"
 #include "schema/fx/BaseWareRoomTypeXTabFX.h"
 #include "schema/fx/BaseWareRoomXTabFX.h"
 #include "settings/HotelList.h"
 #include "wares/MenuWareXTabFX.h"
+#include "wares/SharedList.h"
 #include "wares/WareDepartmentsXtabFX.h"
 #include "wares/WareFX.h"
 #include "wares/WareHallXtabFX.h"
@@ -206,16 +205,8 @@ bool TWareSetupCL::WareIsUsedInFutureArrangement(int AWareNumber, int& AReferenc
 {
     AReferenceNumber = 0;
     // Prepared once and kept with the process-wide owner.
-    using TShared = TObjectComponent<TWareFX>;
-    const QString name = QStringLiteral("TWareML_WareIsUsedInFutureArrangement_TWareFX");
-    TWareFX& q = *GetNexus()
-                      .FindOrCreate<TShared>(name,
-                                             [&] {
-                                                 auto query = std::make_unique<TWareFX>();
-                                                 query->SelectWareIsUsedInFutureArrangement();
-                                                 return std::make_unique<TShared>(name, std::move(query));
-                                             })
-                      .Item;
+    TWareFX& q = SharedWaresList<TWareFX>(QStringLiteral("TWareML_WareIsUsedInFutureArrangement_TWareFX"),
+                                          [](TWareFX& AQuery) { AQuery.SelectWareIsUsedInFutureArrangement(); });
     q.Close();
     q.Properties().SetWareNumber(AWareNumber);
     q.Open();

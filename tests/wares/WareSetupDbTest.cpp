@@ -345,4 +345,56 @@ TEST_F(WareSetup, TheChecksFindRulesMenusAndTheHotelsThatSellTheWare)
     EXPECT_EQ(TWareML::GetWareHotelList(bread), QString());
 }
 
+TEST_F(WareSetup, AWareOnTheArrangementOfAReservationNotYetCheckedOutIsInUseAndALinkGroupWithAPatternIsARule)
+{
+    for (const char* table : {"ArrangementLines", "ArrangementReservationsXtab", "Reservations"})
+        db.CreateTable(*OrvantaDef().GetTableByName(QLatin1String(table)));
+    Group(1, wgtware, 1, QStringLiteral("Food"));
+    const int booked = Ware(1, 1, QStringLiteral("Booked"));
+    const int past = Ware(1, 2, QStringLiteral("Checked out"));
+    const int free = Ware(1, 3, QStringLiteral("Free"));
+    const struct {
+        int Ware, Reference, Status;
+    } lines[] = {{booked, 70, 5}, {past, 80, 6}};
+    for (const auto& l : lines) {
+        Exec(QStringLiteral("INSERT INTO ArrangementLines (WareNumber) VALUES (%1)").arg(l.Ware));
+        const int line = Scalar(QStringLiteral("SELECT MAX(ArrangementLineNumber) FROM ArrangementLines"));
+        Exec(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, GuestNumber,"
+                            " PlusProductLineNumber, ReferenceNumber) VALUES (%1, 2, 0, %2)")
+                 .arg(line)
+                 .arg(l.Reference));
+        Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (%1, 2, %2)")
+                 .arg(l.Reference)
+                 .arg(l.Status));
+    }
+    const struct {
+        int Ware;
+        bool Used;
+        int Reference, Guest;
+    } cases[] = {{booked, true, 70, 2}, {past, false, 0, -1}, {free, false, 0, -1}};
+    for (const auto& c : cases) {
+        int reference = -1;
+        int guest = -1;
+        EXPECT_EQ(TWareMX::WareIsUsedInFutureArrangement(c.Ware, reference, guest), c.Used) << c.Ware;
+        EXPECT_EQ(reference, c.Reference) << c.Ware;
+        EXPECT_EQ(guest, c.Guest) << c.Ware;
+    }
+
+    Exec(QStringLiteral("INSERT INTO RecurringPattern (Name, StartTime, EndTime, RecurringPeriod) VALUES ('Daily', '08:00',"
+                        " '09:00', 1)"));
+    const int pattern = Scalar(QStringLiteral("SELECT MAX(Id) FROM RecurringPattern"));
+    Exec(QStringLiteral("INSERT INTO WareLinkGroup (Name, SortNumber, FK_RecurringPatternId) VALUES ('With rule', 1, %1),"
+                        " ('Without', 2, NULL)")
+             .arg(pattern));
+    Exec(QStringLiteral("UPDATE Ware SET WareLinkNumber = (SELECT Id FROM WareLinkGroup WHERE Name = 'With rule')"
+                        " WHERE WareNumber = %1")
+             .arg(booked));
+    Exec(QStringLiteral("UPDATE Ware SET WareLinkNumber = (SELECT Id FROM WareLinkGroup WHERE Name = 'Without')"
+                        " WHERE WareNumber = %1")
+             .arg(past));
+    EXPECT_TRUE(TWareML::WareHasWareLinkRule(booked));
+    EXPECT_FALSE(TWareML::WareHasWareLinkRule(past));
+    EXPECT_FALSE(TWareML::WareHasWareLinkRule(free));
+}
+
 } // namespace
