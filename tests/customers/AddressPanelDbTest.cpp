@@ -1,0 +1,258 @@
+// The folio address panel on the seeded reservation: addresses made and refreshed
+// from customers (one unit of work each), payment terms, EAN numbers, the invoice
+// fee and the validation before a bill, on both engines.
+
+#include "FakeCustomerServices.h"
+#include "customers/AddressML.h"
+#include "customers/ReservationAddressFixture.h"
+#include "data/BasicClient.h"
+#include "settings/HotelSetupTX.h"
+#include "wares/PaymentData.h"
+#include "wares/WareTL.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+class AddressPanel : public TReservationAddressDbTest {
+protected:
+    void SetUp() override
+    {
+        TReservationAddressDbTest::SetUp();
+        TAddressML::ResetProcessCaches();
+        mails = std::make_shared<TFakeMailAddresses>();
+        install = std::make_unique<TServiceInstall<TMailAddressService, IMailAddressService>>(mails);
+    }
+    void TearDown() override
+    {
+        install.reset();
+        TAddressML::ResetProcessCaches();
+        TReservationAddressDbTest::TearDown();
+    }
+    void Customer(int number, TChosenType kind, const QString& lastName, const QString& extra = {})
+    {
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MarkAsDeleted%1)"
+                               " VALUES (%2, %3, '%4', 0%5)")
+                    .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(QLatin1Char('='), 0, 0))
+                    .arg(number)
+                    .arg(int(kind))
+                    .arg(lastName)
+                    .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(QLatin1Char('='), 1)));
+    }
+    int Count(const QString& sql) { return db.Exec(sql).next() ? Value(sql).toInt() : 0; }
+    QVariant Value(const QString& sql)
+    {
+        QSqlQuery q = db.Exec(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    QString Mails(int address)
+    {
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT MailType, Mail FROM AddressMail WHERE FkAddress = %1 ORDER BY MailType").arg(address));
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        return out.join(QLatin1Char(' '));
+    }
+    // A panel on the folio of reservation 123's guest.
+    std::unique_ptr<TAddressML> Panel(int guest)
+    {
+        auto panel = std::make_unique<TAddressML>();
+        panel->ReservationMain = TReservationHead{123, 1, 1};
+        panel->Address().Setup4Folio(ftRoom, 0, 123, guest);
+        panel->Address().Open4Folio();
+        return panel;
+    }
+
+    std::shared_ptr<TFakeMailAddresses> mails;
+    std::unique_ptr<TServiceInstall<TMailAddressService, IMailAddressService>> install;
+};
+
+TEST_F(AddressPanel, ANewAddressWithoutCustomerIsNamedByTheCallerOrEnterAndItsType)
+{
+    const struct {
+        int Guest;
+        TAddressType Type;
+        const char* Name;
+        const char* Expected;
+    } cases[] = {
+        {9, atGuest, "", "Enter Guest"},
+        {9, atAgent, "", "Enter Agent"},
+        {11, atGuest, "Smith", "Smith"},
+    };
+    for (const auto& c : cases) {
+        auto panel = Panel(c.Guest);
+        const int address = panel->AddUpdate(false, 123, c.Guest, 0, c.Type, QLatin1String(c.Name), -1);
+        ASSERT_GT(address, 0) << c.Expected;
+        EXPECT_EQ(Value(QStringLiteral("SELECT LASTNAME FROM ReservationAddress WHERE AddressNumber = %1").arg(address))
+                      .toString(),
+                  QLatin1String(c.Expected));
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = %1"
+                                       " AND REFERENCENUMBER = 123 AND GUESTNUMBER = %2 AND AddressTypeNumber = %3")
+                            .arg(address)
+                            .arg(c.Guest)
+                            .arg(int(c.Type))),
+                  1);
+        EXPECT_EQ(panel->Address().Properties().AddressNumber(), address) << "the new address is current";
+    }
+}
+
+TEST_F(AddressPanel, AnInvoiceFolioMakesAddressesOnlyForTheListedCustomerKinds)
+{
+    Customer(2000, ctCompany, QStringLiteral("Listed Firm"));
+    Customer(2001, ctAgent, QStringLiteral("Unlisted Agent"));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsCreateFolioCustomerType, QStringLiteral("1,2"), 0));
+    const int before = Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress"));
+    TAddressML panel;
+    EXPECT_EQ(panel.AddUpdate(true, 0, 0, 2001, atAgent, QString(), -1), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress")), before);
+    const int address = panel.AddUpdate(true, 0, 0, 2000, atGuest, QString(), -1);
+    ASSERT_GT(address, 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT ADDRESSTYPE FROM ReservationAddress WHERE AddressNumber = %1").arg(address))
+                  .toInt(),
+              int(atCompany));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = %1").arg(address)),
+              0)
+        << "an invoice folio's address is linked to no guest";
+}
+
+TEST_F(AddressPanel, ACompanyRefreshesItsAddressRewritesTheMailRowsAndKeepsOneLink)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm Renamed"));
+    mails->Addresses[{1007, maDefaultMail}] = QStringLiteral("firm@example.com");
+    db.Exec("INSERT INTO AddressMail (FkAddress, Mail, MailType) VALUES (1002, 'old@example.com', 0)");
+    db.Exec("INSERT INTO AddressMail (FkAddress, Mail, MailType) VALUES (1002, 'invoice@example.com', 2)");
+    auto panel = Panel(0);
+    EXPECT_EQ(panel->AddUpdate(false, 123, 0, 1007, atCompany, QString(), -1), 1002);
+    EXPECT_EQ(Value("SELECT LASTNAME FROM ReservationAddress WHERE AddressNumber = 1002").toString(), "Firm Renamed");
+    EXPECT_EQ(Mails(1002), "0=firm@example.com");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = 1002"), 1);
+    EXPECT_EQ(panel->AddressCustomer().Properties().CustomerNumber(), 1007);
+}
+
+TEST_F(AddressPanel, NewAddressesTakeTheHotelsPaymentTermsWhenTheCustomerHasNone)
+{
+    const struct {
+        const char* Setting;
+        int Months;
+        int Days;
+    } cases[] = {{"1,14", 1, 14}, {"30", 0, 0}, {" 2 , x", 2, 0}};
+    int guest = 20;
+    Customer(3000, ctGuest, QStringLiteral("Termless"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsDaysToPayAfterCheckout, QLatin1String(c.Setting), 0));
+        TAddressML::ResetProcessCaches();
+        auto panel = Panel(++guest);
+        const int address = panel->AddUpdate(false, 123, guest, 3000, atGuest, QString(), -1);
+        ASSERT_GT(address, 0);
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT PaymentAfterMonth, PaymentAfterDays FROM ReservationAddress WHERE AddressNumber = %1")
+                .arg(address));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), c.Months) << c.Setting;
+        EXPECT_EQ(q.value(1).toInt(), c.Days) << c.Setting;
+    }
+}
+
+TEST_F(AddressPanel, TwoEANNumbersAskTheUserAndKeepTheCompanyForm)
+{
+    Customer(4000, ctCompany, QStringLiteral("Two EANs"), QStringLiteral("CompanyForm='ApS'"));
+    Customer(4001, ctCompany, QStringLiteral("One EAN"), QStringLiteral("CompanyForm='A/S'"));
+    db.Exec("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (4000, 0, '5790000000001')");
+    db.Exec("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (4000, 1, '5790000000002')");
+    db.Exec("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (4001, 0, '5790000000009')");
+    const struct {
+        int Customer;
+        int Guest;
+        int Asked;
+        const char* CompanyForm;
+    } cases[] = {{4000, 30, 1, "ApS"}, {4001, 31, 0, "5790000000009"}};
+    for (const auto& c : cases) {
+        auto panel = Panel(c.Guest);
+        int asked = 0;
+        panel->OnMultipleEAN = [&](TAddressML*) { ++asked; };
+        const int address = panel->AddUpdate(false, 123, c.Guest, c.Customer, atCompany, QString(), -1);
+        EXPECT_EQ(asked, c.Asked);
+        EXPECT_EQ(
+            Value(QStringLiteral("SELECT CompanyForm FROM ReservationAddress WHERE AddressNumber = %1").arg(address))
+                .toString(),
+            QLatin1String(c.CompanyForm));
+    }
+}
+
+TEST_F(AddressPanel, AFailedGuestLinkLeavesNeitherAddressNorMailRows)
+{
+    // Another workstation gave guest 40 a guest address meanwhile: the link row's
+    // key is taken, so the whole unit of work is rolled back.
+    Customer(5000, ctGuest, QStringLiteral("Late"));
+    mails->Addresses[{5000, maDefaultMail}] = QStringLiteral("late@example.com");
+    auto panel = Panel(40);
+    db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, AddressTypeNumber, ADDRESSNUMBER)"
+            " VALUES (123, 40, 1, 1005)");
+    const int before = Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress"));
+    const int mailsBefore = Count(QStringLiteral("SELECT COUNT(*) FROM AddressMail"));
+    EXPECT_ANY_THROW(panel->AddUpdate(false, 123, 40, 5000, atGuest, QString(), -1));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress")), before);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM AddressMail")), mailsBefore);
+    // Nothing is left open: another unit of work writes at once.
+    work = std::make_unique<TXStateGuard>(QStringLiteral("AddressPanelNext"));
+    AddAddress({7777, atGuest, QStringLiteral("After")});
+    work->Commit();
+    work.reset();
+}
+
+TEST_F(AddressPanel, TheInvoiceFeeIsAddedOrTakenOutOfARefundByTheFeeWaresKind)
+{
+    db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted, Color)"
+                           " VALUES (50, %1, 1, 'Fees', NULL, 0)")
+                .arg(int(wgtFee)));
+    db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, PriceInPercent, MarkAsDeleted, Payment,"
+            " Type, Arrangement) VALUES (50, 3, 'Invoice fee', 5, 1, NULL, 0, 0, 0)");
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsInvoiceFee, 1, 0));
+    const struct {
+        double Price;
+        int Pieces;
+        double Fee;
+        double ExpectedFee;
+        double ExpectedPrice;
+    } cases[] = {
+        {200, 1, 5, 10, 210},
+        {210, -1, 5, 10, 210},
+        {200, 1, 0, 0, 200},
+    };
+    TAddressML panel;
+    for (const auto& c : cases) {
+        TPaymentData entry;
+        entry.QualifyPriceAndPieces(TCurrency::FromDouble(c.Price), TCurrency::FromInt(c.Pieces));
+        entry.Fee = TCurrency::FromDouble(c.Fee);
+        panel.DoUpdateInvoiceFee(&entry);
+        EXPECT_EQ(entry.Fee, TCurrency::FromDouble(c.ExpectedFee)) << c.Price << " x " << c.Pieces;
+        EXPECT_EQ(entry.Price(), TCurrency::FromDouble(c.ExpectedPrice)) << c.Price << " x " << c.Pieces;
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsInvoiceFee, 0, 0));
+    TPaymentData off;
+    off.QualifyPriceAndPieces(TCurrency::FromInt(200), TCurrency::FromInt(1));
+    off.Fee = TCurrency::FromInt(5);
+    panel.DoUpdateInvoiceFee(&off);
+    EXPECT_EQ(off.Fee, TCurrency());
+}
+
+TEST_F(AddressPanel, AnEInvoiceToACompanyWithoutEANOrCompanyNumberIsRefused)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm"));
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsEinvoiceCountry, 2, 0));
+    auto panel = Panel(0);
+    ASSERT_TRUE(panel->Address().FindById(1002));
+    panel->RefreshAddress();
+    TResultCodeFolioSet codes;
+    EXPECT_FALSE(panel->ValidateAddress(codes, false, pdEInvoice, false));
+    EXPECT_EQ(codes, (TResultCodeFolioSet{rcfAddressEanFormatPeriod}));
+    EXPECT_TRUE(panel->ValidateAddress(codes, false, pdEInvoice, true)) << "everything is printed already";
+    EXPECT_TRUE(panel->ValidateAddress(codes, false, pdPrinter, false));
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsEinvoiceCountry, 0, 0));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_FALSE(panel->ValidateAddress(codes, true, pdPrinter, false));
+    EXPECT_EQ(codes, (TResultCodeFolioSet{rcfAddressEanFormat}));
+}
+
+} // namespace
