@@ -70,6 +70,16 @@ void ReadPaymentDefaults()
     }
 }
 
+// A switch setting of the chain, read on first use and kept for the process.
+bool CachedSwitch(std::optional<bool> TProcessCache::*ASwitch, TSetting ASetting)
+{
+    TProcessCache& cache = Cache();
+    std::lock_guard lock(cache.Lock);
+    if (!(cache.*ASwitch))
+        cache.*ASwitch = THotelSetupTX::SettingBool(ASetting, 0);
+    return *(cache.*ASwitch);
+}
+
 bool IsNullOrZero(const QVariant& v)
 {
     return v.isNull() || !v.isValid() || v.toInt() == 0;
@@ -214,20 +224,12 @@ int TAddressML::GetDefaultPaymentAfterDays()
 
 bool TAddressML::DebtorAccountShowInFolioAccount()
 {
-    TProcessCache& cache = Cache();
-    std::lock_guard lock(cache.Lock);
-    if (!cache.DebtorAccountShow)
-        cache.DebtorAccountShow = THotelSetupTX::SettingBool(hsCustomerDebtorAccountShowInFolioAccount, 0);
-    return *cache.DebtorAccountShow;
+    return CachedSwitch(&TProcessCache::DebtorAccountShow, hsCustomerDebtorAccountShowInFolioAccount);
 }
 
 bool TAddressML::UseCustomerDebitorAsBuyersAccount()
 {
-    TProcessCache& cache = Cache();
-    std::lock_guard lock(cache.Lock);
-    if (!cache.DebitorAsBuyersAccount)
-        cache.DebitorAsBuyersAccount = THotelSetupTX::SettingBool(hsUseCustomerDebitorAsBuyersAccount, 0);
-    return *cache.DebitorAsBuyersAccount;
+    return CachedSwitch(&TProcessCache::DebitorAsBuyersAccount, hsUseCustomerDebitorAsBuyersAccount);
 }
 
 void TAddressML::ResetProcessCaches()
