@@ -913,8 +913,27 @@ bool TAddressML::ApplyData()
 {
     const int address = ListOpen() ? Address().Client().FieldByName(kAddressNumber).toInt() : 0;
     try {
-        const bool saved = FAddressMail->SaveMail(THotelSetupTX::SettingBool(hsValidateSyntax, HotelCustomerNumber()));
-        const bool result = TBaseML::ApplyData();
+        bool saved = false;
+        const auto save = [&] {
+            saved = FAddressMail->SaveMail(THotelSetupTX::SettingBool(hsValidateSyntax, HotelCustomerNumber()));
+            return TBaseML::ApplyData();
+        };
+        bool result = true;
+        if (State() && State()->InTransaction())
+            result = save();
+        else {
+            // Saved in one short unit of work of the panel's own.
+            TDbState* const previous = State() ? State() : TXState::GetDefaultState();
+            TXStateGuard work(ClassName() + QStringLiteral(".ApplyData"));
+            SetState(work.State());
+            struct Restore {
+                TAddressML* Self;
+                TDbState* Previous;
+                ~Restore() { Self->SetState(Previous); }
+            } restore{this, previous};
+            result = save();
+            work.Commit();
+        }
         const int mailAddress = FAddressMail->OpenAddress();
         if (saved && mailAddress > 0)
             FAddressMail->OpenMail(mailAddress);

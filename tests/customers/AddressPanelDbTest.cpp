@@ -256,3 +256,131 @@ TEST_F(AddressPanel, AnEInvoiceToACompanyWithoutEANOrCompanyNumberIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddressPanel, AnAttentionPersonChosenInThePanelIsSavedWithTheAddress)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm"));
+    Customer(1100, ctContactPerson, QStringLiteral("Contact"));
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
+    auto panel = Panel(0);
+    ASSERT_TRUE(panel->Address().FindById(1002));
+    panel->RefreshAddress();
+    EXPECT_TRUE(panel->UpdateAttention(QStringLiteral("Mr Contact"), 1100, -1));
+    EXPECT_FALSE(panel->UpdateAttention(QStringLiteral("Mr Contact"), 1100, -1)) << "nothing changed";
+    EXPECT_TRUE(panel->GetModified());
+    ASSERT_TRUE(panel->ApplyData());
+    QSqlQuery q = db.Exec("SELECT ATTENTIONNAME, ContactpersonCustomerNumber FROM ReservationAddress"
+                          " WHERE AddressNumber = 1002");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Mr Contact");
+    EXPECT_EQ(q.value(1).toInt(), 1100);
+    EXPECT_FALSE(panel->Address().Client().UpdatesPending());
+}
+
+TEST_F(AddressPanel, ReplacingTheCustomerOfABilledFolioDependsOnPrintedTransactions)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm"));
+    auto store = std::make_shared<TFakeFolioStore>();
+    TServiceInstall<TFolioStoreService, IFolioStoreService> installed(store);
+    TRowSet folios({{QStringLiteral("FolioNumber"), ftInteger, 0}, {QStringLiteral("ADDRESSTYPE"), ftInteger, 0}});
+    folios.Append();
+    folios.SetFieldByName(QStringLiteral("FolioNumber"), 55);
+    folios.SetFieldByName(QStringLiteral("ADDRESSTYPE"), int(atCompany));
+    folios.Post();
+    const struct {
+        int Printed;
+        bool AllowBillEdit;
+        bool Replace;
+        TYesNo Expected;
+        bool Restricted;
+    } cases[] = {
+        {0, false, true, ynYes, false},
+        {2, true, true, ynYes, false},
+        {2, false, true, ynNo, false},
+        {2, false, false, ynUndefined, true},
+    };
+    for (const auto& c : cases) {
+        store->PrintedTransactions[55] = c.Printed;
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAllowBillEdit, c.AllowBillEdit, 0));
+        TAddressML panel;
+        EXPECT_EQ(panel.CanUpdateAddress(folios, 1007, c.Replace), c.Expected) << c.Printed << c.Replace;
+        EXPECT_EQ(panel.BillWrittenRestriction(), c.Restricted);
+    }
+}
+
+TEST_F(AddressPanel, ABillWrittenRestrictionKeepsTheAddressButLinksTheNewCustomer)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm Renamed"), QStringLiteral("DebtorAccount='D-1'"));
+    auto store = std::make_shared<TFakeFolioStore>();
+    store->PrintedTransactions[folioHead] = 1;
+    TServiceInstall<TFolioStoreService, IFolioStoreService> installed(store);
+    auto panel = Panel(0);
+    EXPECT_EQ(panel->CanUpdateAddress(panel->Address().Client(), 1007, false), ynUndefined);
+    EXPECT_EQ(panel->AddUpdate(false, 123, 0, 1007, atCompany, QString(), -1), 1002);
+    QSqlQuery q = db.Exec("SELECT LASTNAME, LINK FROM ReservationAddress WHERE AddressNumber = 1002");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Firm") << "the billed name stays";
+    EXPECT_EQ(q.value(1).toInt(), 1007);
+}
+
+TEST_F(AddressPanel, OfferedTypesFollowTheSplitBillAndTheDefaultReservationFolios)
+{
+    db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted, Color)"
+                           " VALUES (60, %1, 1, 'Rooms', NULL, 0)")
+                .arg(int(wgtRooms)));
+    auto store = std::make_shared<TFakeFolioStore>();
+    store->GuestTypes[{8, 60}] = sbgCompany;    // split bill 8: the company pays the rooms
+    store->GuestTypes[{9, 60}] = sbgAgencyMain; // split bill 9: the agency, on the main part
+    TServiceInstall<TFolioStoreService, IFolioStoreService> installed(store);
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsDefaultReservationFolios, QStringLiteral("1"), 0));
+    const struct {
+        int Guest;
+        bool MainPart;
+        bool SingleRes;
+        int SplitBill;
+        bool Result;
+        TAddressTypeSet Expected;
+    } cases[] = {
+        // Guest 3 has a guest and an agency address and no folio of its own.
+        {3, false, false, 8, true, {atGuest}},     // no company address of the guest's own
+        {3, false, false, 0, true, {atGuest}},     // no split bill
+        {3, true, false, 9, true, {atAgency}},     // the head has an agency and a company folio
+        {3, false, true, 9, true, {atGuest, atAgency}},
+        {7, false, false, 8, true, {atGuest}},
+    };
+    for (const auto& c : cases) {
+        auto panel = Panel(c.Guest);
+        TAddressTypeSet offered{atSalesChannel};
+        EXPECT_EQ(panel->GetNewSet(offered, c.MainPart, c.SingleRes, 123, c.Guest, c.SplitBill), c.Result);
+        EXPECT_EQ(offered, c.Expected) << "guest " << c.Guest << " main " << c.MainPart << " split " << c.SplitBill;
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsDefaultReservationFolios, QStringLiteral("1,x"), 0));
+    auto panel = Panel(3);
+    TAddressTypeSet offered;
+    EXPECT_THROW(panel->GetNewSet(offered, false, false, 123, 3, 0), EOrvantaException);
+}
+
+TEST_F(AddressPanel, CustomerAndAddressKindsMapBothWays)
+{
+    const struct {
+        TAddressType Address;
+        TChosenType Customer;
+    } toCustomer[] = {{atNone, ctDummy},          {atGuest, ctGuest},   {atCompany, ctCompany},
+                      {atAgency, ctAgency},       {atAgent, ctAgent},   {atCompanyCorp, ctCompanyCorp},
+                      {atSalesChannel, ctSalesChannel}, {atCustomer, ctGuest}};
+    for (const auto& c : toCustomer)
+        EXPECT_EQ(TAddressML::AddressToCustomerType(c.Address), c.Customer) << c.Address;
+    const struct {
+        TChosenType Customer;
+        TAddressType Address;
+    } toAddress[] = {{ctDummy, atNone},          {ctGuest, atGuest},   {ctCompany, atCompany},
+                     {ctAgency, atAgency},       {ctCompanyCorp, atCompanyCorp}, {ctAgencyCorp, atAgency},
+                     {ctAgent, atAgent},         {ctSalesChannel, atSalesChannel}, {ctNotDefined, atNone},
+                     {ctContactPerson, atGuest}};
+    for (const auto& c : toAddress)
+        EXPECT_EQ(TAddressML::CustomerToAddressType(c.Customer), c.Address) << c.Customer;
+}
+
+} // namespace
