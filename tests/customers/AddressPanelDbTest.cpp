@@ -384,3 +384,89 @@ TEST_F(AddressPanel, CustomerAndAddressKindsMapBothWays)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddressPanel, ANewContactPersonBringsTheCustomersInvoiceAndVoucherMailsIntoTheMailRows)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm"));
+    Customer(1100, ctContactPerson, QStringLiteral("Contact"));
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
+    const struct {
+        const char* CustomerNotContact;
+        bool Fallback;
+        TMailAddressTypeSet Expected;
+    } cases[] = {
+        {"2,3", false, {}},
+        {"2", false, {maInvoiceMail, maVoucherMail}},
+        {"2,3", true, AllMailAddressTypes()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsMailSourceCustomerNotContact, QLatin1String(c.CustomerNotContact), 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsMailSourceWithFallback, c.Fallback, 0));
+        mails->Decorations.clear();
+        auto panel = Panel(0);
+        ASSERT_TRUE(panel->Address().FindById(1002));
+        panel->RefreshAddress();
+        ASSERT_EQ(mails->Decorations.size(), 1) << "the first look at the address";
+        EXPECT_TRUE(mails->Decorations.last().Types.IsEmpty());
+        ASSERT_TRUE(panel->UpdateAttention(QStringLiteral("Contact"), 1100, 0));
+        ASSERT_EQ(mails->Decorations.size(), 2);
+        EXPECT_EQ(mails->Decorations.last().Attention, 1100);
+        EXPECT_EQ(mails->Decorations.last().Customer, 1007);
+        EXPECT_EQ(mails->Decorations.last().Types, c.Expected) << c.CustomerNotContact << c.Fallback;
+    }
+}
+
+TEST_F(AddressPanel, TidyingBeforeSaveFillsCitiesAndDropsContactsWithoutName)
+{
+    auto panel = Panel(3);
+    ASSERT_TRUE(panel->Address().FindById(1003)); // zip 0150 in Zetland, no city
+    TBasicClient& rows = panel->Address().Client();
+    rows.Edit();
+    rows.SetFieldByName(QStringLiteral("CountryNumber"), Value("SELECT CountryNumber FROM Countries"
+                                                              " WHERE CountryCode = 'ZN'"));
+    rows.SetFieldByName(QStringLiteral("ContactpersonCustomerNumber"), 1100); // no name, no customer
+    rows.Post();
+    ASSERT_TRUE(panel->Address().FindById(1004));
+    panel->Transform();
+    EXPECT_EQ(panel->Address().Properties().AddressNumber(), 1004) << "the cursor stays";
+    ASSERT_TRUE(panel->Address().FindById(1003));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("CITY")).toString(), "Oslo");
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("ContactpersonCustomerNumber")).isNull());
+}
+
+TEST_F(AddressPanel, WithoutTheLedgerRightNothingElseIsChecked)
+{
+    auto panel = Panel(0);
+    ASSERT_TRUE(panel->Address().FindById(1002));
+    TResultCodeFolioSet codes{rcfAddressLastName};
+    EXPECT_FALSE(panel->CanPostLedger(codes));
+    EXPECT_EQ(codes, (TResultCodeFolioSet{rcfAccess}));
+    EXPECT_FALSE(panel->CanPostLedger());
+}
+
+TEST_F(AddressPanel, PaymentTermsAreFilledOnlyWhereBothAreEmpty)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsDaysToPayAfterCheckout, QStringLiteral("1,14"), 0));
+    TAddressML::ResetProcessCaches();
+    auto panel = Panel(3);
+    TBasicClient& rows = panel->Address().Client();
+    ASSERT_TRUE(panel->Address().FindById(1004));
+    rows.Edit();
+    rows.SetFieldByName(QStringLiteral("PaymentAfterDays"), 30);
+    rows.Post();
+    panel->HandlePaymentTerms();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("PaymentAfterMonth")).toInt(), 0) << "the address has terms of its own";
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("PaymentAfterDays")).toInt(), 30);
+    ASSERT_TRUE(panel->Address().FindById(1003));
+    panel->HandlePaymentTerms();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("PaymentAfterMonth")).toInt(), 1);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("PaymentAfterDays")).toInt(), 14);
+    panel->SetEditable(false);
+    ASSERT_TRUE(panel->Address().FindById(1001));
+    panel->HandlePaymentTerms();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("PaymentAfterMonth")).toInt(), 0) << "a read-only panel changes nothing";
+}
+
+} // namespace
