@@ -54,6 +54,13 @@ protected:
             out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
         return out.join(QLatin1Char(' '));
     }
+    // The customer of the company address 1002 with its contact person 1100.
+    void FirmWithContact()
+    {
+        Customer(1007, ctCompany, QStringLiteral("Firm"));
+        Customer(1100, ctContactPerson, QStringLiteral("Contact"));
+        db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
+    }
     // A panel on the folio of reservation 123's guest.
     std::unique_ptr<TAddressML> Panel(int guest)
     {
@@ -255,15 +262,10 @@ TEST_F(AddressPanel, AnEInvoiceToACompanyWithoutEANOrCompanyNumberIsRefused)
     EXPECT_EQ(codes, (TResultCodeFolioSet{rcfAddressEanFormat}));
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(AddressPanel, AnAttentionPersonChosenInThePanelIsSavedWithTheAddress)
 {
-    Customer(1007, ctCompany, QStringLiteral("Firm"));
-    Customer(1100, ctContactPerson, QStringLiteral("Contact"));
-    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
+    FirmWithContact();
     auto panel = Panel(0);
     ASSERT_TRUE(panel->Address().FindById(1002));
     panel->RefreshAddress();
@@ -383,15 +385,10 @@ TEST_F(AddressPanel, CustomerAndAddressKindsMapBothWays)
         EXPECT_EQ(TAddressML::CustomerToAddressType(c.Customer), c.Address) << c.Customer;
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(AddressPanel, ANewContactPersonBringsTheCustomersInvoiceAndVoucherMailsIntoTheMailRows)
 {
-    Customer(1007, ctCompany, QStringLiteral("Firm"));
-    Customer(1100, ctContactPerson, QStringLiteral("Contact"));
-    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
+    FirmWithContact();
     const struct {
         const char* CustomerNotContact;
         bool Fallback;
