@@ -1221,6 +1221,14 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TCustomerMX</name>
+    <message>
+        <source>Could not remove link<byte value="xd"/>
+Another user is working on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>

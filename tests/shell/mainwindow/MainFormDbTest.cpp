@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -28,7 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <future>
 #include <memory>
@@ -55,20 +54,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* AEvent) override { AEvent->setAccepted(!Refuse); }
 };
-
-template <class Condition>
-bool WaitFor(Condition ACondition, int AMs = 10'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!ACondition()) {
-        if (timer.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 QStringList Texts(const QMenu* AMenu)
 {
@@ -231,7 +216,8 @@ TEST_F(MainFormDb, ARequestOfAnotherModuleIsKeptUntilTakenAndAnActivationRaisesT
         auto result = std::async(std::launch::async, [&, AId, ABytes] {
             return TModuleChannel::SendRecord(terminal, ppVendrix, AId, ABytes, 10'000);
         });
-        EXPECT_TRUE(WaitFor([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10'000));
         return result.get();
     };
     EXPECT_EQ(send(2, request.Encode()), TModuleChannel::srAccepted);
@@ -250,7 +236,8 @@ TEST_F(MainFormDb, ARequestOfAnotherModuleIsKeptUntilTakenAndAnActivationRaisesT
     form->showMinimized();
     QApplication::processEvents();
     auto activated = std::async(std::launch::async, [&] { return TModuleChannel::Activate(terminal, ppVendrix); });
-    EXPECT_TRUE(WaitFor([&] { return activated.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return activated.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10'000));
     EXPECT_TRUE(activated.get());
     EXPECT_FALSE(form->isMinimized());
 }
