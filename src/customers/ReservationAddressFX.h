@@ -158,6 +158,8 @@ private:
     void SetCurrentValue(const QString& AFieldName, const QVariant& AValue);
     // One column of a reservation guest's link of a type: AText reads :pReference,
     // :pGuest and :pType.
+    void BindCourseReportWindow(const QString& AMethod, const QDate& AArrivalDate, const QDate& ADepartureDate,
+                                const QDateTime& AStartTime, const QString& AStatusesCSV, const QString& ATypesCSV);
     void SelectGuestLinkColumn(const QString& AText, int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
     bool FPrepared4Folio = false;
 };

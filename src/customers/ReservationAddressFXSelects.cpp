@@ -36,6 +36,22 @@ QString BoundNumberList(const QString& AList, const QString& AClassName, const Q
 
 } // namespace
 
+// The course reports' window: arrival on the first day at or after the start
+// time, on a day between, or on the last day before the start time. Dates are
+// 'yyyymmdd' texts and times 'HH:MM', as the reservations store them; the status
+// and type lists arrive as numbers and are bound as one text (",1,3,"; empty for
+// no restriction).
+void TReservationAddressFX::BindCourseReportWindow(const QString& AMethod, const QDate& AArrivalDate,
+                                                   const QDate& ADepartureDate, const QDateTime& AStartTime,
+                                                   const QString& AStatusesCSV, const QString& ATypesCSV)
+{
+    Params().Set(QStringLiteral("pStatuses"), BoundNumberList(AStatusesCSV, ClassName(), AMethod));
+    Params().Set(QStringLiteral("pTypes"), BoundNumberList(ATypesCSV, ClassName(), AMethod));
+    Params().Set(QStringLiteral("pArrival"), AArrivalDate.toString(QStringLiteral("yyyyMMdd")));
+    Params().Set(QStringLiteral("pDeparture"), ADepartureDate.toString(QStringLiteral("yyyyMMdd")));
+    Params().Set(QStringLiteral("pStart"), AStartTime.time().toString(QStringLiteral("HH:mm")));
+}
+
 // ---------------------------------------------------------------- letters and reports
 
 // The city fill-in (CityOverwrite): the address's city, or when it is blank the
@@ -238,19 +254,14 @@ void TReservationAddressFX::SelectNoCustomerNumberCount(int aReferenceNumber)
     Params().Set(QStringLiteral("pReference"), aReferenceNumber);
 }
 
-// The course reports' window: arrival on the first day at or after the start
-// time, on a day between, or on the last day before the start time. Dates are
-// 'yyyymmdd' texts and times 'HH:MM', as the reservations store them; the status
-// and type lists arrive as numbers and are bound as one text (",1,3,"; empty for
-// no restriction).
 void TReservationAddressFX::SelectInstructorForCourseReport(const QDate& AArrivalDate, const QDate& ADepartureDate,
                                                             const QDateTime& AStartTime, const QString& AStatusesCSV,
                                                             const QString& ATypesCSV, int aReferenceNumber)
 {
     ClearSQL(true);
-    const QString method = QStringLiteral("SelectInstructorForCourseReport");
-    const QString statuses = BoundNumberList(AStatusesCSV, ClassName(), method);
-    const QString types = BoundNumberList(ATypesCSV, ClassName(), method);
+    BindCourseReportWindow(QStringLiteral("SelectInstructorForCourseReport"), AArrivalDate, ADepartureDate,
+                           AStartTime, AStatusesCSV, ATypesCSV);
+    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
     // Conference lines of resource type 17 and their meeting guests (not the head).
     SetSelect(QStringLiteral(
         "/*TReservationMeetingXTabFX.SelectInstructorForCourseReport*/SELECT CL.ReferenceNumber, M.GuestNumber,"
@@ -266,21 +277,15 @@ void TReservationAddressFX::SelectInstructorForCourseReport(const QDate& AArriva
         " LEFT JOIN ReservationMain RM ON RM.ReferenceNumber = CL.ReferenceNumber"
         " LEFT JOIN Reservations R ON R.ReferenceNumber = M.ReferenceNumber AND R.GuestNumber = M.GuestNumber"
         " WHERE CRT.ResourceType = 17 AND M.GuestNumber > 0"
+        " AND (COALESCE(CAST(:pTypes AS VARCHAR(8000)), '') = ''"
+        " OR CAST(:pTypes AS VARCHAR(8000)) LIKE '%,' || CAST(RM.ReservationType AS VARCHAR(6)) || ',%')"
+        " AND (COALESCE(CAST(:pStatuses AS VARCHAR(8000)), '') = ''"
+        " OR CAST(:pStatuses AS VARCHAR(8000)) LIKE '%,' || CAST(R.Status AS VARCHAR(6)) || ',%')"
         " AND ((CAST(:pReference AS INTEGER) > 0 AND CL.ReferenceNumber = :pReference)"
         " OR (CAST(:pReference AS INTEGER) <= 0"
         " AND ((CL.ArrivalDate = :pArrival AND CL.ArrivalTime >= :pStart)"
         " OR (CL.ArrivalDate = :pDeparture AND CL.ArrivalTime < :pStart)"
-        " OR (CL.ArrivalDate > :pArrival AND CL.ArrivalDate < :pDeparture))))"
-        " AND (COALESCE(CAST(:pTypes AS VARCHAR(8000)), '') = ''"
-        " OR CAST(:pTypes AS VARCHAR(8000)) LIKE '%,' || CAST(RM.ReservationType AS VARCHAR(6)) || ',%')"
-        " AND (COALESCE(CAST(:pStatuses AS VARCHAR(8000)), '') = ''"
-        " OR CAST(:pStatuses AS VARCHAR(8000)) LIKE '%,' || CAST(R.Status AS VARCHAR(6)) || ',%')"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    Params().Set(QStringLiteral("pArrival"), AArrivalDate.toString(QStringLiteral("yyyyMMdd")));
-    Params().Set(QStringLiteral("pDeparture"), ADepartureDate.toString(QStringLiteral("yyyyMMdd")));
-    Params().Set(QStringLiteral("pStart"), AStartTime.time().toString(QStringLiteral("HH:mm")));
-    Params().Set(QStringLiteral("pTypes"), types);
-    Params().Set(QStringLiteral("pStatuses"), statuses);
+        " OR (CL.ArrivalDate > :pArrival AND CL.ArrivalDate < :pDeparture))))"));
 }
 
 void TReservationAddressFX::SelectSubReservationsForCourseReport(const QDate& AArrivalDate,
@@ -289,9 +294,9 @@ void TReservationAddressFX::SelectSubReservationsForCourseReport(const QDate& AA
                                                                  const QString& AStatusesCSV, const QString& ATypesCSV)
 {
     ClearSQL(true);
-    const QString method = QStringLiteral("SelectSubReservationsForCourseReport");
-    const QString statuses = BoundNumberList(AStatusesCSV, ClassName(), method);
-    const QString types = BoundNumberList(ATypesCSV, ClassName(), method);
+    BindCourseReportWindow(QStringLiteral("SelectSubReservationsForCourseReport"), AArrivalDate, ADepartureDate,
+                           AStartTime, AStatusesCSV, ATypesCSV);
+    Params().Set(QStringLiteral("pNotesPerHotel"), THotelSetupTX::SettingBool(hsNotesPerHotel, 0) ? 1 : 0);
     // One row per sub-reservation (its head, guest 0) with the head's note pages
     // 1 to 3; with notes per hotel only the reservation's hotel's pages.
     SetSelect(QStringLiteral(
@@ -321,12 +326,6 @@ void TReservationAddressFX::SelectSubReservationsForCourseReport(const QDate& AA
         " OR CAST(:pTypes AS VARCHAR(8000)) LIKE '%,' || CAST(RM.ReservationType AS VARCHAR(6)) || ',%')"
         " AND (COALESCE(CAST(:pStatuses AS VARCHAR(8000)), '') = ''"
         " OR CAST(:pStatuses AS VARCHAR(8000)) LIKE '%,' || CAST(R.Status AS VARCHAR(6)) || ',%')"));
-    Params().Set(QStringLiteral("pNotesPerHotel"), THotelSetupTX::SettingBool(hsNotesPerHotel, 0) ? 1 : 0);
-    Params().Set(QStringLiteral("pArrival"), AArrivalDate.toString(QStringLiteral("yyyyMMdd")));
-    Params().Set(QStringLiteral("pDeparture"), ADepartureDate.toString(QStringLiteral("yyyyMMdd")));
-    Params().Set(QStringLiteral("pStart"), AStartTime.time().toString(QStringLiteral("HH:mm")));
-    Params().Set(QStringLiteral("pTypes"), types);
-    Params().Set(QStringLiteral("pStatuses"), statuses);
 }
 
 void TReservationAddressFX::SelectByCustomerRelInhouseAndFuture()

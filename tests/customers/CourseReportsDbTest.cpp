@@ -135,59 +135,56 @@ protected:
     const QDateTime start{first, QTime(9, 0)};
 };
 
+// The fields of the current row, "|" between them (NULL as empty).
+QString Fields(TReservationAddressFX& q, const QStringList& AFields)
+{
+    QStringList values;
+    for (const QString& field : AFields)
+        values << q.FieldByName(field).toString();
+    return values.join(QLatin1Char('|'));
+}
+
 QString Instructor(TReservationAddressFX& q)
 {
-    return QStringLiteral("%1/%2 %3 %4")
-        .arg(q.FieldByName(QStringLiteral("ReferenceNumber")).toInt())
-        .arg(q.FieldByName(QStringLiteral("GuestNumber")).toInt())
-        .arg(q.FieldByName(QStringLiteral("GuestName")).toString())
-        .arg(q.FieldByName(QStringLiteral("LINK")).toInt());
+    return Fields(q, {"ReferenceNumber", "GuestNumber", "GuestName", "LINK"});
 }
 
 TEST_F(CourseReports, InstructorsOfTheWindowOrOfOneReservationByStatusAndType)
 {
     const struct {
-        const char* Statuses;
-        const char* Types;
+        QString Statuses;
+        QString Types;
         int Reference;
         QStringList Rows;
     } cases[] = {
-        {"", "", 0, {"800/1 Ivan Teach 3001", "800/2 Solo 0", "802/1 Morning after 0"}},
-        {"2", "", 0, {"800/1 Ivan Teach 3001", "802/1 Morning after 0"}},
-        {" 2, 5 ", "0", 0, {"800/1 Ivan Teach 3001", "800/2 Solo 0", "802/1 Morning after 0"}},
+        {"", "", 0, {"800|1|Ivan Teach|3001", "800|2|Solo|", "802|1|Morning after|"}},
+        {"2", "", 0, {"800|1|Ivan Teach|3001", "802|1|Morning after|"}},
+        {" 2, 5 ", "0", 0, {"800|1|Ivan Teach|3001", "800|2|Solo|", "802|1|Morning after|"}},
         {"", "1", 0, {}},
-        {"", "", 801, {"801/1 Early 0"}},      // outside the window, asked for by number
-        {"5", "", 800, {"800/2 Solo 0"}},
+        {"", "", 801, {"801|1|Early|"}},      // outside the window, asked for by number
+        {"5", "", 800, {"800|2|Solo|"}},
     };
     for (const auto& c : cases) {
         TReservationAddressFX q;
-        q.SelectInstructorForCourseReport(first, last, start, QLatin1String(c.Statuses), QLatin1String(c.Types),
-                                          c.Reference);
-        EXPECT_EQ(Rows(q, Instructor), c.Rows) << c.Statuses << " | " << c.Types << " | " << c.Reference;
+        q.SelectInstructorForCourseReport(first, last, start, c.Statuses, c.Types, c.Reference);
+        EXPECT_EQ(Rows(q, Instructor), c.Rows)
+            << c.Statuses.toStdString() << " | " << c.Types.toStdString() << " | " << c.Reference;
     }
 }
 
 QString SubReservation(TReservationAddressFX& q)
 {
-    return QStringLiteral("%1>%2 %3 pax %4 %5 [%6|%7|%8]")
-        .arg(q.FieldByName(QStringLiteral("MainReferenceNumber")).toInt())
-        .arg(q.FieldByName(QStringLiteral("ReferenceNumber")).toInt())
-        .arg(q.FieldByName(QStringLiteral("COUNTRYCODE")).toString())
-        .arg(q.FieldByName(QStringLiteral("Pax")).toInt())
-        .arg(q.FieldByName(QStringLiteral("GuestName")).toString())
-        .arg(q.FieldByName(QStringLiteral("N1")).toString())
-        .arg(q.FieldByName(QStringLiteral("N2")).toString())
-        .arg(q.FieldByName(QStringLiteral("N3")).toString());
+    return Fields(q, {"MainReferenceNumber", "ReferenceNumber", "COUNTRYCODE", "Pax", "GuestName", "N1", "N2", "N3"});
 }
 
 TEST_F(CourseReports, SubReservationsOfTheWindowWithTheirHeadsNotesByStatusAndType)
 {
-    const QString kari = QStringLiteral("800>810 NO pax 3 Kari Nordmann [mine|second|]");
-    const QString late = QStringLiteral("800>811  pax 3 Late [||]");
+    const QString kari = QStringLiteral("800|810|NO|3|Kari Nordmann|mine|second|");
+    const QString late = QStringLiteral("800|811||3|Late|||");
     const struct {
         bool NotesPerHotel;
-        const char* Statuses;
-        const char* Types;
+        QString Statuses;
+        QString Types;
         QStringList Rows;
     } cases[] = {
         {true, "", "", {kari, late}},
@@ -195,16 +192,16 @@ TEST_F(CourseReports, SubReservationsOfTheWindowWithTheirHeadsNotesByStatusAndTy
         {true, "", "1", {late}},
         {true, "2", "1", {}},
         // Without notes per hotel every hotel's page 1 is the head's.
-        {false, "2", "", {kari, QStringLiteral("800>810 NO pax 3 Kari Nordmann [theirs|second|]")}},
+        {false, "2", "", {kari, QStringLiteral("800|810|NO|3|Kari Nordmann|theirs|second|")}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsNotesPerHotel, c.NotesPerHotel, 0));
         TReservationAddressFX q;
-        q.SelectSubReservationsForCourseReport(first, last, start, QLatin1String(c.Statuses),
-                                               QLatin1String(c.Types));
+        q.SelectSubReservationsForCourseReport(first, last, start, c.Statuses, c.Types);
         QStringList expected = c.Rows;
         expected.sort();
-        EXPECT_EQ(Rows(q, SubReservation), expected) << c.NotesPerHotel << " | " << c.Statuses << " | " << c.Types;
+        EXPECT_EQ(Rows(q, SubReservation), expected)
+            << c.NotesPerHotel << " | " << c.Statuses.toStdString() << " | " << c.Types.toStdString();
     }
 }
 
