@@ -146,7 +146,9 @@ QString Fields(TReservationAddressFX& q, const QStringList& AFields)
 
 QString Instructor(TReservationAddressFX& q)
 {
-    return Fields(q, {"ReferenceNumber", "GuestNumber", "GuestName", "LINK"});
+    // No customer: NULL, read as 0.
+    return Fields(q, {"ReferenceNumber", "GuestNumber", "GuestName"}) + QLatin1Char('|')
+           + QString::number(q.FieldByName(QStringLiteral("LINK")).toInt());
 }
 
 TEST_F(CourseReports, InstructorsOfTheWindowOrOfOneReservationByStatusAndType)
@@ -157,12 +159,12 @@ TEST_F(CourseReports, InstructorsOfTheWindowOrOfOneReservationByStatusAndType)
         int Reference;
         QStringList Rows;
     } cases[] = {
-        {"", "", 0, {"800|1|Ivan Teach|3001", "800|2|Solo|", "802|1|Morning after|"}},
-        {"2", "", 0, {"800|1|Ivan Teach|3001", "802|1|Morning after|"}},
-        {" 2, 5 ", "0", 0, {"800|1|Ivan Teach|3001", "800|2|Solo|", "802|1|Morning after|"}},
+        {"", "", 0, {"800|1|Ivan Teach|3001", "800|2|Solo|0", "802|1|Morning after|0"}},
+        {"2", "", 0, {"800|1|Ivan Teach|3001", "802|1|Morning after|0"}},
+        {" 2, 5 ", "0", 0, {"800|1|Ivan Teach|3001", "800|2|Solo|0", "802|1|Morning after|0"}},
         {"", "1", 0, {}},
-        {"", "", 801, {"801|1|Early|"}},      // outside the window, asked for by number
-        {"5", "", 800, {"800|2|Solo|"}},
+        {"", "", 801, {"801|1|Early|0"}},      // outside the window, asked for by number
+        {"5", "", 800, {"800|2|Solo|0"}},
     };
     for (const auto& c : cases) {
         TReservationAddressFX q;
