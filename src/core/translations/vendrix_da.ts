@@ -1221,6 +1221,14 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TCustomerMX</name>
+    <message>
+        <source>Could not remove link<byte value="xd"/>
+Another user is working on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
@@ -2245,6 +2253,85 @@ Please try again or contact Orvanta Support.</source>
     </message>
 </context>
 <context>
+    <name>TMainForm</name>
+    <message>
+        <source>Orvanta Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Switch user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card read failed. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
@@ -2520,6 +2607,22 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStartUp</name>
+    <message>
+        <source>Orvanta Vendrix is not able to connect to database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Vendrix module is disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Audit or Webupdate is running<byte value="xd"/>
+Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
