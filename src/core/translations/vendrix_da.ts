@@ -2332,6 +2332,129 @@ Please try again or contact Orvanta Support.</source>
     </message>
 </context>
 <context>
+    <name>TMainStatusBar</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Dato</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished">Hotel</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinLogin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashMR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB: CashBox-State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePoolItemCount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashRM: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePool list (CSV): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>

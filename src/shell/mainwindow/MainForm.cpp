@@ -8,7 +8,7 @@
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/CalendarPanel.h"
-#include "shell/mainwindow/IdleAwareModule.h"
+#include "shell/mainwindow/MainStatusBar.h"
 #include "shell/mainwindow/StartScreen.h"
 #include "shell/mainwindow/VendrixGuiModule.h"
 #include "wares/ProjectCodesFX.h"
@@ -125,10 +125,10 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
     BuildMenus();
 
-    SysClock = new QTimer(this);
-    SysClock->setObjectName(QStringLiteral("SysClock"));
-    FollowupCountTimer = new QTimer(this);
-    FollowupCountTimer->setObjectName(QStringLiteral("FollowupCountTimer"));
+    FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
+    FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
+    SysClock = FStatusBar->SysClock();
+    FollowupCountTimer = FStatusBar->FollowupCountTimer();
 
     GetHotelSetupSettings();
 
@@ -152,19 +152,20 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     }
     GetNotificationSMX()->Add(this, Notifications());
 
-    // Every input to the program's windows tells the idle detector of activity.
-    TIdleAwareModule::Install();
-    FollowupCountTimer->setInterval(THotelSetupTX::SettingInt(hsUpdateFollowUpPageInterval, 0));
-    connect(FollowupCountTimer, &QTimer::timeout, pnlCalendar, &TCalendarPanel::UpdateFollowUpCount);
-    SysClock->setInterval(60000);
-    connect(SysClock, &QTimer::timeout, this, &TMainForm::RefreshStatusBar);
-    SysClock->start();
+    // The status bar's panels and timers; its input hooks tell the idle detector of
+    // every input to the program's windows, and idle stops the timers.
+    FStatusBar->OnUpdateFollowUpCounts = [this] { pnlCalendar->UpdateFollowUpCount(); };
+    FStatusBar->Attach(stbVendrix);
 }
 
 TMainForm::~TMainForm()
 {
     if (!FClosed)
         FormClose(false);
+    // The status bar (its timers stopped) goes before the source it reads.
+    delete FStatusBar;
+    FStatusBar = nullptr;
+    SysClock = FollowupCountTimer = nullptr;
     TLoginSMX* login = GetLoginSMX();
     if (login)
         login->OnSignInDialog = nullptr;
@@ -283,8 +284,7 @@ void TMainForm::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void*
         break;
     case ntLogout:
         setEnabled(false);
-        if (!login->SignedIn())
-            RefreshStatusBar();
+        FStatusBar->ShowLoggedOut();
         try {
             DoQuickLogin(login);
         } catch (...) {
@@ -384,7 +384,8 @@ void TMainForm::AfterLogin()
     }
     QApplication::restoreOverrideCursor();
     setUpdatesEnabled(wasUpdating);
-    RefreshStatusBar();
+    // A new login may bring or drop the cash box's panels.
+    FStatusBar->RebuildStatusBar();
 }
 
 // ---------------------------------------------------------------- sign-in
@@ -507,7 +508,10 @@ void TMainForm::ApplyModuleTheme(const TOrvantaModuleTheme& ATheme)
     pnlCalendar->setPalette(palette);
 }
 
-void TMainForm::RefreshStatusBar() {}
+void TMainForm::RefreshStatusBar()
+{
+    FStatusBar->RefreshStatusBar();
+}
 
 // ---------------------------------------------------------------- shut-down
 

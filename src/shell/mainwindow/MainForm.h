@@ -19,6 +19,8 @@ class QStatusBar;
 class QTimer;
 class TCalendarPanel;
 class TLoginSMX;
+class TLoginStatusBarSource;
+class TMainStatusBar;
 class TVendrixGuiModule;
 
 class TMainForm : public TFormMain, public IOrvantaThemedModule {
@@ -78,9 +80,10 @@ public:
     bool CloseQuery();
 
     // ------------------------------------------------------------ status bar
-    // The status bar's contents again (the clock's tick, logins); the status
-    // bar's own component fills it.
+    // The status bar's contents again.
     virtual void RefreshStatusBar();
+    // The status bar with its clock, to-do and blink timers and the idle hooks.
+    TMainStatusBar* StatusBar() const { return FStatusBar; }
 
     QMenuBar* MainMenu;
     QMenu* miFile;
@@ -118,5 +121,7 @@ private:
     int FAfterLoginCount = 0;
     int FFirstLoginCount = 0;
     QLabel* FProjectStrip = nullptr;
+    std::unique_ptr<TLoginStatusBarSource> FStatusBarSource;
+    TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
 };
