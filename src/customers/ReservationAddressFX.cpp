@@ -42,9 +42,10 @@ auto FirstRow(TDbState* AState, const std::function<void(TReservationAddressFX&)
 
 TReservationAddressFX::TReservationAddressFX(TDbState* AState) : TBaseReservationAddressFX(AState, kClass) {}
 
-void TReservationAddressFX::SetSelect(const QString& AProcName, const QString& AText)
+void TReservationAddressFX::SetSelect(const QString& AText)
 {
-    SelectSQL().Add(ClassName(), AProcName, AText);
+    SelectSQL().Clear();
+    SelectSQL().Add(AText);
 }
 
 TDataSet* TReservationAddressFX::Cursor()
@@ -97,27 +98,24 @@ void TReservationAddressFX::Select4Folio()
         TableDef()->Add(TableDef()->GetItem(TReservationAddressDef::CountryNumber()), kReference);
         TableDef()->Add(TableDef()->GetItem(TReservationAddressDef::CountryNumber()), kGuest);
     }
-    // Without a guest (NULL) every guest's links and folios count.
-    const QString anyGuest = QStringLiteral("(CAST(:GUESTNUMBER AS INTEGER) IS NULL OR %1.GuestNumber = 0"
-                                            " OR %1.GuestNumber = :GUESTNUMBER)");
-    SetSelect(QStringLiteral("Select4Folio"),
-              QStringLiteral("SELECT RA.*, RAX.GuestNumber AS GUESTNUMBER, F.FolioNumber AS FolioNumber"
-                             " FROM ReservationAddressXTab RAX"
-                             " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
-                             " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
-                             " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND ")
-                  + anyGuest.arg(QStringLiteral("RAX"))
-                  // A folio of the reservation billing an address no guest links.
-                  + QStringLiteral(" UNION SELECT RA.*, NULL, F.FolioNumber FROM Folios F"
-                                   " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
-                                   " LEFT JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-                                   " WHERE F.ReferenceNumber = :REFERENCENUMBER AND ")
-                  + anyGuest.arg(QStringLiteral("F"))
-                  + QStringLiteral(" AND RAX.AddressNumber IS NULL"
-                                   // The bill-to address of an invoice without reservation.
-                                   " UNION SELECT RA.*, 0, F.FolioNumber FROM ReservationAddress RA"
-                                   " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
-                                   " WHERE RA.AddressNumber = :AddressNumber AND F.ReferenceNumber IS NULL"));
+    // Without a guest (NULL) every guest's links and folios count. The second part
+    // is a folio of the reservation billing an address no guest links, the third
+    // the bill-to address of an invoice without reservation.
+    SetSelect(QStringLiteral(
+        "/*TReservationAddressFX.Select4Folio*/SELECT RA.*, RAX.GuestNumber AS GUESTNUMBER, F.FolioNumber AS FolioNumber"
+        " FROM ReservationAddressXTab RAX"
+        " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
+        " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+        " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND (CAST(:GUESTNUMBER AS INTEGER) IS NULL"
+        " OR RAX.GuestNumber = 0 OR RAX.GuestNumber = :GUESTNUMBER)"
+        " UNION SELECT RA.*, NULL, F.FolioNumber FROM Folios F"
+        " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+        " LEFT JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+        " WHERE F.ReferenceNumber = :REFERENCENUMBER AND (CAST(:GUESTNUMBER AS INTEGER) IS NULL"
+        " OR F.GuestNumber = 0 OR F.GuestNumber = :GUESTNUMBER) AND RAX.AddressNumber IS NULL"
+        " UNION SELECT RA.*, 0, F.FolioNumber FROM ReservationAddress RA"
+        " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+        " WHERE RA.AddressNumber = :AddressNumber AND F.ReferenceNumber IS NULL"));
     CreateSQL();
     FPrepared4Folio = true;
 }
@@ -393,25 +391,6 @@ TAddressTypeSet TReservationAddressFX::CSV2AddressTypeSet(const QString& ACSVStr
 
 // ---------------------------------------------------------------- look-ups
 
-namespace {
-
-// The address of one guest's link of a type (the link's type).
-void SelectGuestAddress(TReservationAddressFX& q, const QString& AProcName, const QString& AColumns, int aReferenceNumber,
-                        int aGuestNumber, TAddressType AType)
-{
-    q.SelectSQL().Add(q.ClassName(), AProcName,
-                      QStringLiteral("SELECT %1 FROM ReservationAddress RA"
-                                     " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-                                     " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
-                                     " AND RAX.AddressTypeNumber = :pType")
-                          .arg(AColumns));
-    q.Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    q.Params().Set(QStringLiteral("pGuest"), aGuestNumber);
-    q.Params().Set(QStringLiteral("pType"), int(AType));
-}
-
-} // namespace
-
 int TReservationAddressFX::GetCount(int aReferenceNumber)
 {
     TReservationAddressXTabFX q;
@@ -424,8 +403,7 @@ int TReservationAddressFX::GetCustomerNumber(int aReferenceNumber, int aGuestNum
     return FirstRow(
         nullptr,
         [&](TReservationAddressFX& q) {
-            SelectGuestAddress(q, QStringLiteral("GetCustomerNumber"), QStringLiteral("RA.LINK"), aReferenceNumber,
-                               aGuestNumber, AAddressType);
+            q.SelectAddressesReferenceGuestNumber(aReferenceNumber, aGuestNumber, AAddressType);
         },
         [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::LINK()); }, 0);
 }
@@ -436,8 +414,7 @@ QString TReservationAddressFX::GetLastNameFromReservation(int aReferenceNumber, 
     return FirstRow(
         nullptr,
         [&](TReservationAddressFX& q) {
-            SelectGuestAddress(q, QStringLiteral("GetLastNameFromReservation"), QStringLiteral("RA.LASTNAME"),
-                               aReferenceNumber, aGuestNumber, AAddressType);
+            q.SelectAddressesReferenceGuestNumber(aReferenceNumber, aGuestNumber, AAddressType);
         },
         [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::LASTNAME()); }, QString());
 }
@@ -460,8 +437,7 @@ QString TReservationAddressFX::GetLanguageCode(int aReferenceNumber, int aGuestN
                                                int& ACountryNumber)
 {
     TReservationAddressFX q;
-    q.SelectSQL().Add(q.ClassName(), QStringLiteral("GetLanguageCode"),
-                      QStringLiteral("SELECT COALESCE(SL.ISO_639_1, C.LanguageCode) AS LanguageCode,"
+    q.SelectSQL().Add(QStringLiteral("/*TReservationAddressFX.GetLanguageCode*/SELECT COALESCE(SL.ISO_639_1, C.LanguageCode) AS LanguageCode,"
                                      " COALESCE(RA.CountryNumber, C.CountryNumber) AS CountryNumber"
                                      " FROM ReservationAddress RA"
                                      " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
@@ -534,72 +510,84 @@ int TReservationAddressFX::GetAddressFolioByOwnerId(int AOwnerId)
     return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("FolioNumber")).toInt();
 }
 
+// A guest above 0 stands for every guest of its room lines; type atNone (0) for
+// every type.
 void TReservationAddressFX::SelectAddresses(int ARefno, int AGuestNo, TAddressType AAddressType)
 {
     Reset();
-    QString sql = QStringLiteral("SELECT RA.* FROM ReservationAddress RA"
-                                 " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-                                 " WHERE RAX.ReferenceNumber = :pReference");
+    SetSelect(QStringLiteral(
+        "/*TReservationAddressFX.SelectAddresses*/SELECT RA.* FROM ReservationAddress RA"
+        " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+        " WHERE RAX.ReferenceNumber = :pReference"
+        " AND (CAST(:pGuest AS INTEGER) <= 0 OR RAX.GuestNumber IN (SELECT L2.GuestNumber"
+        " FROM ReservationRoomLineXTab L2 WHERE L2.ReferenceNumber = :pReference AND L2.LineNumber IN"
+        " (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1 WHERE L1.ReferenceNumber = :pReference"
+        " AND L1.GuestNumber = :pGuest)))"
+        " AND (CAST(:pType AS INTEGER) = 0 OR RAX.AddressTypeNumber = :pType)"));
     Params().Set(QStringLiteral("pReference"), ARefno);
-    if (AGuestNo > 0) {
-        sql += QStringLiteral(" AND ") + TReservationAddressXTabFX::RoomLineGuestsCondition(
-                   QStringLiteral("RAX.GuestNumber"), QStringLiteral("pReference"), QStringLiteral("pGuest"));
-        Params().Set(QStringLiteral("pGuest"), AGuestNo);
-    }
-    if (AAddressType != atNone) {
-        sql += QStringLiteral(" AND RAX.AddressTypeNumber = :pType");
-        Params().Set(QStringLiteral("pType"), int(AAddressType));
-    }
-    SetSelect(QStringLiteral("SelectAddresses"), sql);
+    Params().Set(QStringLiteral("pGuest"), AGuestNo);
+    Params().Set(QStringLiteral("pType"), int(AAddressType));
     SetOrderBySQL(QStringLiteral("ORDER BY RAX.AddressTypeNumber, RA.LastName"));
 }
 
 void TReservationAddressFX::SelectAddressesReferenceGuestNumber(int ARefno, int AGuestNo, TAddressType AAddressType)
 {
     ClearSQL(true);
-    QString sql = QStringLiteral("SELECT RA.* FROM ReservationAddress RA"
-                                 " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-                                 " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest");
+    SetSelect(QStringLiteral("/*TReservationAddressFX.SelectAddressesReferenceGuestNumber*/SELECT RA.*"
+                             " FROM ReservationAddress RA"
+                             " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                             " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
+                             " AND (CAST(:pType AS INTEGER) = 0 OR RAX.AddressTypeNumber = :pType)"));
     Params().Set(QStringLiteral("pReference"), ARefno);
     Params().Set(QStringLiteral("pGuest"), AGuestNo);
-    if (AAddressType != atNone) {
-        sql += QStringLiteral(" AND RAX.AddressTypeNumber = :pType");
-        Params().Set(QStringLiteral("pType"), int(AAddressType));
-    }
-    SetSelect(QStringLiteral("SelectAddressesReferenceGuestNumber"), sql);
+    Params().Set(QStringLiteral("pType"), int(AAddressType));
 }
 
 void TReservationAddressFX::SelectAddressesReferenceGuestNumberPrepared()
 {
     ClearSQL(true);
-    SetSelect(QStringLiteral("SelectAddressesReferenceGuestNumberPrepared"),
-              QStringLiteral("SELECT RA.* FROM ReservationAddress RA"
+    SetSelect(QStringLiteral("/*TReservationAddressFX.SelectAddressesReferenceGuestNumberPrepared*/SELECT RA.* FROM ReservationAddress RA"
                              " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
                              " WHERE RAX.ReferenceNumber = :ReferenceNumber AND RAX.GuestNumber = :GuestNumber"
                              " AND RAX.AddressTypeNumber = :AddressType"));
     CreateSQL();
 }
 
-void TReservationAddressFX::SelectForReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType)
+void TReservationAddressFX::SelectGuestLinkColumn(const QString& AText, int aReferenceNumber, int aGuestNumber,
+                                                  TAddressType AGuestType)
 {
     ClearSQL(true);
-    SelectGuestAddress(*this, QStringLiteral("SelectForReservationEmail"), QStringLiteral("RA.Email"), aReferenceNumber,
-                       aGuestNumber, AGuestType);
+    SetSelect(AText);
+    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    Params().Set(QStringLiteral("pType"), int(AGuestType));
+}
+
+void TReservationAddressFX::SelectForReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType)
+{
+    SelectGuestLinkColumn(QStringLiteral("/*TReservationAddressFX.GetEmailAddressFromReservation*/SELECT RA.Email"
+                                         " FROM ReservationAddress RA"
+                                         " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                         " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
+                                         " AND RAX.AddressTypeNumber = :pType"),
+                          aReferenceNumber, aGuestNumber, AGuestType);
 }
 
 void TReservationAddressFX::SelectForReservationOrderID(int aReferenceNumber, int aGuestNumber,
                                                         TAddressType AGuestType)
 {
-    ClearSQL(true);
-    SelectGuestAddress(*this, QStringLiteral("SelectForReservationOrderID"), QStringLiteral("RA.BuyersOrderID"),
-                       aReferenceNumber, aGuestNumber, AGuestType);
+    SelectGuestLinkColumn(QStringLiteral("/*TReservationAddressFX.SelectForReservationOrderID*/SELECT RA.BuyersOrderID"
+                                         " FROM ReservationAddress RA"
+                                         " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                                         " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
+                                         " AND RAX.AddressTypeNumber = :pType"),
+                          aReferenceNumber, aGuestNumber, AGuestType);
 }
 
 void TReservationAddressFX::SelectWithOpenOwnerFolio()
 {
     ClearSQL(true);
-    SetSelect(QStringLiteral("SelectWithOpenOwnerFolio"),
-              QStringLiteral("SELECT F.FolioNumber FROM Folios F"
+    SetSelect(QStringLiteral("/*TReservationAddressFX.SelectWithOpenOwnerFolio*/SELECT F.FolioNumber FROM Folios F"
                              " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
                              " WHERE RA.FK_RoomNumber = :Fk_RoomNumber AND F.OpenFolio = 1"
                              " ORDER BY F.FolioNumber DESC"));

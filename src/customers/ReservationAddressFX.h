@@ -17,6 +17,7 @@
 #include "types/ResultCodeFolio.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 
@@ -120,6 +121,16 @@ public:
                              int AMaxRows, TReportSortMode ASortMode);
     void SelectGuestData(int aReferenceNumber, int aGuestNumber);
     void SelectNoCustomerNumberCount(int aReferenceNumber);
+    // The course reports of a window from the arrival date at the start time to
+    // the departure date before it. The status and type lists are comma lists of
+    // numbers (empty: any); anything else in them raises. A reference number above
+    // 0 lists the instructors of that reservation only, whatever its dates.
+    void SelectInstructorForCourseReport(const QDate& AArrivalDate, const QDate& ADepartureDate,
+                                         const QDateTime& AStartTime, const QString& AStatusesCSV,
+                                         const QString& ATypesCSV, int aReferenceNumber);
+    void SelectSubReservationsForCourseReport(const QDate& AArrivalDate, const QDate& ADepartureDate,
+                                              const QDateTime& AStartTime, const QString& AStatusesCSV,
+                                              const QString& ATypesCSV);
     // Parameter :CustomerNumber.
     void SelectByCustomerRelInhouseAndFuture();
 
@@ -142,7 +153,13 @@ private:
     TDataSet* Cursor();
     const TDataSet* Cursor() const;
     QVariant Current(const QString& AFieldName) const;
-    void SetSelect(const QString& AProcName, const QString& AText);
+    // The whole statement, its origin comment first.
+    void SetSelect(const QString& AText);
     void SetCurrentValue(const QString& AFieldName, const QVariant& AValue);
+    // One column of a reservation guest's link of a type: AText reads :pReference,
+    // :pGuest and :pType.
+    void BindCourseReportWindow(const QString& AMethod, const QDate& AArrivalDate, const QDate& ADepartureDate,
+                                const QDateTime& AStartTime, const QString& AStatusesCSV, const QString& ATypesCSV);
+    void SelectGuestLinkColumn(const QString& AText, int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
     bool FPrepared4Folio = false;
 };
