@@ -13,31 +13,22 @@ TReservationAddressXTabFX::TReservationAddressXTabFX(TDbState* AState)
 {
 }
 
-QString TReservationAddressXTabFX::RoomLineGuestsCondition(const QString& AGuestColumn, const QString& ARefParam,
-                                                           const QString& AGuestParam)
-{
-    return QStringLiteral("%1 IN (SELECT L2.GuestNumber FROM ReservationRoomLineXTab L2 WHERE L2.ReferenceNumber = :%2"
-                          " AND L2.LineNumber IN (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1"
-                          " WHERE L1.ReferenceNumber = :%2 AND L1.GuestNumber = :%3))")
-        .arg(AGuestColumn, ARefParam, AGuestParam);
-}
-
 void TReservationAddressXTabFX::SelectByReferenceNumber(int aReferenceNumber, int aGuestNumber,
                                                         TAddressType aAddressType)
 {
     ClearSQL(true);
-    QString sql = QStringLiteral("SELECT * FROM ReservationAddressXTab WHERE ReferenceNumber = :pReference");
+    // A guest number of 0 or less takes every guest; with a guest, the guests
+    // sharing one of its room lines come too. The type 0 (no address) takes all.
+    SelectSQL().Add(QStringLiteral("/*TReservationAddressXTabFX.SelectByReferenceNumber*/SELECT *"
+                             " FROM ReservationAddressXTab WHERE ReferenceNumber = :pReference"
+                             " AND (:pGuest <= 0 OR GuestNumber IN (SELECT L2.GuestNumber"
+                             " FROM ReservationRoomLineXTab L2 WHERE L2.ReferenceNumber = :pReference"
+                             " AND L2.LineNumber IN (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1"
+                             " WHERE L1.ReferenceNumber = :pReference AND L1.GuestNumber = :pGuest)))"
+                             " AND (:pType = 0 OR AddressTypeNumber = :pType)"));
     Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    if (aGuestNumber > 0) {
-        sql += QStringLiteral(" AND ") + RoomLineGuestsCondition(QStringLiteral("GuestNumber"), QStringLiteral("pReference"),
-                                                                 QStringLiteral("pGuest"));
-        Params().Set(QStringLiteral("pGuest"), aGuestNumber);
-    }
-    if (aAddressType != atNone) {
-        sql += QStringLiteral(" AND AddressTypeNumber = :pType");
-        Params().Set(QStringLiteral("pType"), int(aAddressType));
-    }
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectByReferenceNumber"), sql);
+    Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    Params().Set(QStringLiteral("pType"), int(aAddressType));
     SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber, AddressTypeNumber"));
 }
 
@@ -45,16 +36,15 @@ void TReservationAddressXTabFX::SelectLocale()
 {
     ClearSQL(true);
     TableDef()->PrefixAllAttr(QStringLiteral("RAX"));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectLocale"),
-                    QStringLiteral("SELECT CASE WHEN CR.CountryNumber IS NULL THEN RA.CountryNumber"
-                                   " ELSE CR.CountryNumber END AS LocaleId"
-                                   " FROM ReservationAddressXTab RAX"
-                                   " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
-                                   " AND RA.ADDRESSTYPE = :AddressTypeNumber"
-                                   " LEFT JOIN Countries C ON C.CountryNumber = RA.CountryNumber"
-                                   " LEFT JOIN Countries CR ON CR.CountryNumber = C.FkCountryMasterTemplateAlt"
-                                   " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND RAX.GuestNumber = :GUESTNUMBER"
-                                   " AND RAX.AddressTypeNumber = :AddressTypeNumber LIMIT 1"));
+    SelectSQL().Add(QStringLiteral("/*TReservationAddressXTabFX.SelectLocale*/SELECT CASE WHEN CR.CountryNumber IS NULL"
+                             " THEN RA.CountryNumber ELSE CR.CountryNumber END AS LocaleId"
+                             " FROM ReservationAddressXTab RAX"
+                             " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
+                             " AND RA.ADDRESSTYPE = :AddressTypeNumber"
+                             " LEFT JOIN Countries C ON C.CountryNumber = RA.CountryNumber"
+                             " LEFT JOIN Countries CR ON CR.CountryNumber = C.FkCountryMasterTemplateAlt"
+                             " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND RAX.GuestNumber = :GUESTNUMBER"
+                             " AND RAX.AddressTypeNumber = :AddressTypeNumber LIMIT 1"));
 }
 
 void TReservationAddressXTabFX::SelectMailAddresses(int aReferenceNumber)

@@ -27,9 +27,4 @@ public:
     static bool Exists(int aReferenceNumber, int aGuestNumber);
     // Another guest sharing the guest's own guest address; -1 when none.
     static int GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber);
-
-    // The condition that AGuestColumn is a guest sharing a room booking line with
-    // the guest :AGuestParam of reservation :ARefParam (itself included).
-    static QString RoomLineGuestsCondition(const QString& AGuestColumn, const QString& ARefParam,
-                                           const QString& AGuestParam);
 };
