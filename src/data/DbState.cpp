@@ -233,11 +233,20 @@ TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& sql)
 
 TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
 {
+    QSqlError error;
+    TPreparedStatement* kept = PreparedStatement(sql, error);
+    if (!kept)
+        RaiseDbError(QStringLiteral("PreparedQuery"), error, sql);
+    return *kept;
+}
+
+TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& sql, QSqlError& AError)
+{
     QSqlDatabase& db = Database();
     auto found = FPrepared.find(sql);
     if (found != FPrepared.end()) {
         ++found->second->Uses;
-        return *found->second;
+        return found->second.get();
     }
     if (FPrepared.size() >= MaxPrepared) {
         // Statements composed with literal values come and go: keep the busy half.
@@ -264,10 +273,12 @@ TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
     auto kept = std::make_unique<TPreparedStatement>();
     kept->Query = std::make_unique<QSqlQuery>(db);
     kept->Query->setForwardOnly(true);
-    if (!kept->Query->prepare(sql))
-        RaiseDbError(QStringLiteral("PreparedQuery"), kept->Query->lastError(), sql);
+    if (!kept->Query->prepare(sql)) {
+        AError = kept->Query->lastError();
+        return nullptr;
+    }
     kept->Uses = 1;
-    return *FPrepared.emplace(sql, std::move(kept)).first->second;
+    return FPrepared.emplace(sql, std::move(kept)).first->second.get();
 }
 
 void TDbState::ForgetPrepared(const QString& sql)

@@ -19,7 +19,8 @@ void AddBeginsWith(TSqlComposer& AQuery, const QString& AColumn, const QString& 
         .replace(QLatin1Char('%'), QStringLiteral("\\%"))
         .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     AQuery.Params().Set(AParam + QStringLiteral("Pattern"), pattern + QLatin1Char('%'));
-    AQuery.WhereSQL().Add(QStringLiteral("AND %1 LIKE CAST(:%2Pattern AS CITEXT) ESCAPE '\\'").arg(AColumn, AParam));
+    AQuery.WhereSQL().Add(QStringLiteral("AND ") + AColumn + QStringLiteral(" LIKE CAST(:") + AParam
+                          + QStringLiteral("Pattern AS CITEXT) ESCAPE '\\'"));
     const QString from = AText.toLower();
     const QChar last = from.back();
     if (last.unicode() >= 0xD7FF)
@@ -28,8 +29,9 @@ void AddBeginsWith(TSqlComposer& AQuery, const QString& AColumn, const QString& 
     to.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
     AQuery.Params().Set(AParam + QStringLiteral("From"), from);
     AQuery.Params().Set(AParam + QStringLiteral("To"), to);
-    AQuery.WhereSQL().Add(QStringLiteral("AND %1 >= CAST(:%2From AS CITEXT) AND %1 < CAST(:%2To AS CITEXT)")
-                              .arg(AColumn, AParam));
+    AQuery.WhereSQL().Add(QStringLiteral("AND ") + AColumn + QStringLiteral(" >= CAST(:") + AParam
+                          + QStringLiteral("From AS CITEXT) AND ") + AColumn + QStringLiteral(" < CAST(:") + AParam
+                          + QStringLiteral("To AS CITEXT)"));
 }
 
 const char* const kSearchColumns =
