@@ -104,9 +104,16 @@ qsizetype LastInLines(const QStringList& lines, QStringView word)
         offset += line.size() + 1;
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         offset -= lines[i].size() + 1;
-        const qsizetype at = QStringView(lines[i]).lastIndexOf(word);
-        if (at >= 0)
-            return offset + at;
+        // A search by the word's first letter: a table-driven search of a short
+        // word costs more to set up than scanning a line.
+        const QStringView line(lines[i]);
+        qsizetype last = -1;
+        for (qsizetype at = line.indexOf(word.front()); at >= 0 && at + word.size() <= line.size();
+             at = line.indexOf(word.front(), at + 1))
+            if (line.sliced(at, word.size()) == word)
+                last = at;
+        if (last >= 0)
+            return offset + last;
     }
     return -1;
 }
