@@ -279,10 +279,12 @@ int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& A
 
 TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& sql)
 {
-    if (FKept && FKeptState == FState && FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
-        FState->Database(); // the thread and connection checks of every run
-        ++FKept->Uses;
-        return FKept;
+    if (FKept && FKeptState == FState) {
+        FState->Database(); // the checks of every run; may drop the kept statements
+        if (FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
+            ++FKept->Uses;
+            return FKept;
+        }
     }
     TDbState::TPreparedStatement* kept = FState->FindPrepared(sql);
     FKept = kept;
@@ -360,6 +362,8 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
                                  : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), sql);
         throw EDbError(text, error.nativeErrorCode(), code);
     }
+    if (!kept)
+        FState->SchemaChangedBy(sql);
     FState->LastRowCount = q.numRowsAffected();
     if (load) {
         // PostgreSQL describes a prepared statement's result once: its fields are

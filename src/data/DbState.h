@@ -254,6 +254,19 @@ private:
     std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> FPrepared;
     quint64 FPreparedGeneration;
     void NextPreparedGeneration();
+    // SQLite: the count of schema changes this connection has caught up with.
+    // The driver sizes a row before the engine prepares a statement again for a
+    // changed table (a SELECT * gaining a column overruns it), so a connection
+    // reads the schema anew and drops its kept statements before it runs the next
+    // statement after another connection changed it.
+    quint64 FSchemaSeen = 0;
+    void CatchUpWithSchema();
+
+public:
+    // Notes a statement run on this connection that changed tables or indexes.
+    void SchemaChangedBy(const QString& sql);
+
+private:
     std::vector<std::unique_ptr<TPreparedStatement>> FRetiredPrepared;
 };
 
