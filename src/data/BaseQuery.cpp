@@ -14,9 +14,11 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QThread>
 #include <mutex>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -82,6 +84,40 @@ QString SpellingInCatalogue(const QString& sql, const QString& name)
             return def->Items(at).FieldName;
     }
     return QString();
+}
+
+// The SQLite statement behind a query, nullptr on another engine.
+sqlite3_stmt* SQLiteStatement(const QSqlQuery& q)
+{
+    const QSqlResult* result = q.result();
+    if (!result)
+        return nullptr;
+    const QVariant handle = result->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+// How many times SQLite prepared the statement again by itself (after a schema
+// change); -1 for a statement that is not SQLite's.
+int SQLiteReprepareCount(sqlite3_stmt* statement)
+{
+    return statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) : -1;
+}
+
+// Whether every result column of a SQLite statement has a declared type: the
+// driver then types the fields alike on every run (a computed column is typed by
+// the row met first).
+bool SQLiteColumnsDeclared(sqlite3_stmt* statement)
+{
+    if (!statement)
+        return false;
+    for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i) {
+        const char* declared = sqlite3_column_decltype(statement, i);
+        if (!declared || !*declared)
+            return false;
+    }
+    return true;
 }
 
 QString CacheKey(const QString& field, const QString& table)
@@ -243,10 +279,12 @@ int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& A
 
 TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& sql)
 {
-    if (FKept && FKeptState == FState && FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
-        FState->Database(); // the thread and connection checks of every run
-        ++FKept->Uses;
-        return FKept;
+    if (FKept && FKeptState == FState) {
+        FState->Database(); // the checks of every run; may drop the kept statements
+        if (FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
+            ++FKept->Uses;
+            return FKept;
+        }
     }
     TDbState::TPreparedStatement* kept = FState->FindPrepared(sql);
     FKept = kept;
@@ -304,9 +342,9 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         ok = q.exec(sql);
     } else {
         for (const auto& [name, value] : params) {
-            if (kept->ParamUse.Uses(sql, name)) {
+            if (const QString* placeholder = kept->ParamUse.Placeholder(sql, name)) {
                 CheckBindableValue(name, value);
-                q.bindValue(QLatin1Char(':') + name, value);
+                q.bindValue(*placeholder, value);
             }
         }
         ok = q.exec();
@@ -324,14 +362,20 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
                                  : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), sql);
         throw EDbError(text, error.nativeErrorCode(), code);
     }
+    if (!kept)
+        FState->SchemaChangedBy(sql);
     FState->LastRowCount = q.numRowsAffected();
     if (load) {
         // PostgreSQL describes a prepared statement's result once: its fields are
         // named and typed on the first run and kept with the statement (a change
         // of the table makes the engine refuse the kept statement, which is then
         // prepared again). SQLite types a computed column by the row it meets
-        // first, so its fields are read on every run; it keeps the names as written.
-        if (kept && pg && kept->ResultFieldsKnown) {
+        // first: its fields are kept only when every column has a declared type,
+        // and read again once the engine prepared the statement anew after a
+        // schema change. It keeps the names as written.
+        sqlite3_stmt* lite = kept && !pg ? SQLiteStatement(q) : nullptr;
+        const int stamp = lite ? SQLiteReprepareCount(lite) : 0;
+        if (kept && kept->ResultFieldsKnown && kept->ResultFieldsStamp == stamp && (pg || lite)) {
             FResult.SetFields(kept->ResultFields);
         } else {
             const QSqlRecord record = q.record();
@@ -359,9 +403,12 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
                 def.DataType = FieldTypeOf(field.metaType());
                 fields << def;
             }
-            if (kept && pg) {
+            if (kept && (pg || SQLiteColumnsDeclared(lite))) {
                 kept->ResultFields = fields;
                 kept->ResultFieldsKnown = true;
+                kept->ResultFieldsStamp = stamp;
+            } else if (kept) {
+                kept->ResultFieldsKnown = false;
             }
             FResult.SetFields(fields);
         }

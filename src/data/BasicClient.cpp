@@ -14,11 +14,12 @@ bool IsNullVariant(const QVariant& v)
     return !v.isValid() || v.isNull();
 }
 
-// Runs the statements of one apply on the state's connection, preparing each
-// distinct statement once.
+// Runs the statements of an apply on the state's connection. Each distinct
+// statement is prepared once per connection and kept there, so that writing one
+// changed row costs the engine's work only, not a prepare per apply.
 class TStatementRunner {
 public:
-    explicit TStatementRunner(TExtQuery& owner) : FOwner(owner), FState(*owner.State()) {}
+    explicit TStatementRunner(TExtQuery& owner) : FState(*owner.State()) {}
 
     // Values by placeholder name (binding by position costs Qt a name per value).
     QSqlQuery& Run(const QString& sql, const QStringList& names, const QVariantList& values)
@@ -29,7 +30,7 @@ public:
             q.bindValue(names.at(i), values.at(i));
         }
         if (!q.exec())
-            Fail(q, sql);
+            Fail(q.lastError(), sql, true);
         return q;
     }
 
@@ -41,36 +42,35 @@ public:
             q.bindValue(QLatin1Char(':') + name, value);
         }
         if (!q.exec())
-            Fail(q, sql);
+            Fail(q.lastError(), sql, true);
         return q;
     }
 
 private:
     QSqlQuery& Prepared(const QString& sql)
     {
-        auto it = FPrepared.find(sql);
-        if (it == FPrepared.end()) {
-            QSqlQuery q(FState.Database());
-            if (FState.Dialect().Provider() == TDbProvider::PostgreSQL)
-                q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-            if (!q.prepare(sql))
-                Fail(q, sql);
-            it = FPrepared.insert(sql, q);
-        }
-        return it.value();
+        QSqlError error;
+        TDbState::TPreparedStatement* kept = FState.PreparedStatement(sql, error);
+        if (!kept)
+            Fail(error, sql, false);
+        QSqlQuery& q = *kept->Query;
+        if (FState.Dialect().Provider() == TDbProvider::PostgreSQL)
+            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        return q;
     }
 
-    [[noreturn]] void Fail(const QSqlQuery& q, const QString& sql)
+    // A kept statement that failed is prepared again next time, against the
+    // schema as it is then.
+    [[noreturn]] void Fail(const QSqlError& error, const QString& sql, bool kept)
     {
-        const QSqlError error = q.lastError();
+        if (kept)
+            FState.ForgetPrepared(sql);
         EDbError raw(error.text(), error.nativeErrorCode());
         const int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
         throw EDbError(QStringLiteral("%1\r%2").arg(error.text(), sql), error.nativeErrorCode(), code);
     }
 
-    TExtQuery& FOwner;
     TDbState& FState;
-    QHash<QString, QSqlQuery> FPrepared;
 };
 
 // Which columns of the client the resolver writes and which identify a row.

@@ -6,9 +6,12 @@
 
 int TDataSet::FieldIndex(const QString& name) const
 {
-    for (int i = 0; i < FieldCount(); ++i)
-        if (FieldDefs(i).Name.compare(name, Qt::CaseInsensitive) == 0)
+    // Names of another length never match: only those are compared without case.
+    for (int i = 0, n = FieldCount(); i < n; ++i) {
+        const QString& field = FieldDefs(i).Name;
+        if (field.size() == name.size() && field.compare(name, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 

@@ -87,7 +87,59 @@ std::atomic<int> connectionCounter{0};
 
 namespace {
 std::atomic<quint64> preparedGenerations{0};
+// Schema changes run through any connection of this process.
+std::atomic<quint64> schemaChanges{0};
+
+// Whether a statement (after its origin comments) creates, alters or drops.
+bool ChangesSchema(const QString& sql)
+{
+    qsizetype at = 0;
+    for (;;) {
+        while (at < sql.size() && sql.at(at).isSpace())
+            ++at;
+        if (!QStringView(sql).sliced(at).startsWith(QLatin1String("/*")))
+            break;
+        const qsizetype end = sql.indexOf(QLatin1String("*/"), at + 2);
+        if (end < 0)
+            return false;
+        at = end + 2;
+    }
+    const QStringView rest = QStringView(sql).sliced(at);
+    for (const char* verb : {"CREATE", "ALTER", "DROP"})
+        if (rest.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 } // namespace
+
+void TDbState::SchemaChangedBy(const QString& sql)
+{
+    if (FDialect.Provider() != TDbProvider::SQLite || !ChangesSchema(sql))
+        return;
+    // This connection knows the change already; its kept statements were
+    // prepared before it.
+    const quint64 before = schemaChanges.fetch_add(1);
+    if (FSchemaSeen == before)
+        FSchemaSeen = before + 1;
+    NextPreparedGeneration();
+    for (auto& [text, kept] : FPrepared)
+        FRetiredPrepared.push_back(std::move(kept));
+    FPrepared.clear();
+}
+
+void TDbState::CatchUpWithSchema()
+{
+    FSchemaSeen = schemaChanges.load();
+    // Reading the catalogue makes the engine load the schema as it is now; the
+    // statements kept so far are prepared again when next asked for.
+    QSqlQuery q(FDb);
+    q.exec(QStringLiteral("/*TDbState.CatchUpWithSchema*/SELECT COUNT(*) FROM sqlite_master"));
+    q.finish();
+    NextPreparedGeneration();
+    for (auto& [text, kept] : FPrepared)
+        FRetiredPrepared.push_back(std::move(kept));
+    FPrepared.clear();
+}
 
 TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect), FPreparedGeneration(++preparedGenerations) {}
 
@@ -176,6 +228,7 @@ void TDbState::Open()
                            .arg(ClassName(), database, FDb.lastError().text()),
                        FDb.lastError().nativeErrorCode());
     FOpened = true;
+    FSchemaSeen = schemaChanges.load(); // a new connection reads the schema as it is
     FSPID = 0;
     FInTransaction = false;
     if (FNested)
@@ -213,6 +266,8 @@ QSqlDatabase& TDbState::Database()
                            QString(), 1200);
         Open();
     }
+    if (FSchemaSeen != schemaChanges.load(std::memory_order_relaxed) && FDialect.Provider() == TDbProvider::SQLite)
+        CatchUpWithSchema();
     return FDb;
 }
 
@@ -233,11 +288,20 @@ TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& sql)
 
 TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
 {
+    QSqlError error;
+    TPreparedStatement* kept = PreparedStatement(sql, error);
+    if (!kept)
+        RaiseDbError(QStringLiteral("PreparedQuery"), error, sql);
+    return *kept;
+}
+
+TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& sql, QSqlError& AError)
+{
     QSqlDatabase& db = Database();
     auto found = FPrepared.find(sql);
     if (found != FPrepared.end()) {
         ++found->second->Uses;
-        return *found->second;
+        return found->second.get();
     }
     if (FPrepared.size() >= MaxPrepared) {
         // Statements composed with literal values come and go: keep the busy half.
@@ -264,10 +328,12 @@ TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
     auto kept = std::make_unique<TPreparedStatement>();
     kept->Query = std::make_unique<QSqlQuery>(db);
     kept->Query->setForwardOnly(true);
-    if (!kept->Query->prepare(sql))
-        RaiseDbError(QStringLiteral("PreparedQuery"), kept->Query->lastError(), sql);
+    if (!kept->Query->prepare(sql)) {
+        AError = kept->Query->lastError();
+        return nullptr;
+    }
     kept->Uses = 1;
-    return *FPrepared.emplace(sql, std::move(kept)).first->second;
+    return FPrepared.emplace(sql, std::move(kept)).first->second.get();
 }
 
 void TDbState::ForgetPrepared(const QString& sql)
@@ -296,6 +362,7 @@ int TDbState::Execute(const QString& SQL)
     QSqlQuery q(Database());
     if (!q.exec(SQL))
         RaiseDbError(QStringLiteral("Execute"), q.lastError(), SQL);
+    SchemaChangedBy(SQL);
     return q.numRowsAffected();
 }
 

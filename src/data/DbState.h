@@ -179,12 +179,18 @@ public:
         // Which parameters the statement refers to.
         TParamUse ParamUse;
         // The result's fields as the query layer named and typed them, where the
-        // engine describes a prepared statement's result once for all its runs
-        // (PostgreSQL); empty until the first run.
+        // engine describes a prepared statement's result once for all its runs:
+        // PostgreSQL; SQLite when every column has a declared type (a computed one
+        // is typed by the row met first). Empty until the first run.
         QList<TFieldDef> ResultFields;
         bool ResultFieldsKnown = false;
+        // SQLite prepares a statement again by itself when the schema changed: the
+        // count of those at the time the fields were read.
+        int ResultFieldsStamp = 0;
     };
     TPreparedStatement& PreparedStatement(const QString& sql);
+    // The same, nullptr with the engine's error when the statement cannot be prepared.
+    TPreparedStatement* PreparedStatement(const QString& sql, QSqlError& AError);
     // The kept statement of that text, nullptr when none is kept.
     TPreparedStatement* FindPrepared(const QString& sql);
     // Changes whenever a kept statement may have gone (dropped, or the connection
@@ -248,6 +254,19 @@ private:
     std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> FPrepared;
     quint64 FPreparedGeneration;
     void NextPreparedGeneration();
+    // SQLite: the count of schema changes this connection has caught up with.
+    // The driver sizes a row before the engine prepares a statement again for a
+    // changed table (a SELECT * gaining a column overruns it), so a connection
+    // reads the schema anew and drops its kept statements before it runs the next
+    // statement after another connection changed it.
+    quint64 FSchemaSeen = 0;
+    void CatchUpWithSchema();
+
+public:
+    // Notes a statement run on this connection that changed tables or indexes.
+    void SchemaChangedBy(const QString& sql);
+
+private:
     std::vector<std::unique_ptr<TPreparedStatement>> FRetiredPrepared;
 };
 

@@ -95,6 +95,39 @@ QString OperatorText(TOperatorInWhereSet op, const QString& operand)
     return sign + operand;
 }
 
+// Where a word last stands in the lines joined by line breaks (the statement's
+// text), -1 when nowhere; the lines are searched as they are, without joining.
+qsizetype LastInLines(const QStringList& lines, QStringView word)
+{
+    qsizetype offset = 0;
+    for (const QString& line : lines)
+        offset += line.size() + 1;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        offset -= lines[i].size() + 1;
+        // A search by the word's first letter: a table-driven search of a short
+        // word costs more to set up than scanning a line.
+        const QStringView line(lines[i]);
+        qsizetype last = -1;
+        for (qsizetype at = line.indexOf(word.front()); at >= 0 && at + word.size() <= line.size();
+             at = line.indexOf(word.front(), at + 1))
+            if (line.sliced(at, word.size()) == word)
+                last = at;
+        if (last >= 0)
+            return offset + last;
+    }
+    return -1;
+}
+
+// Whether a line holds the text, in any case (a text without line breaks stands
+// in the joined lines only within one line).
+bool AnyLineHas(const QStringList& lines, QLatin1String text)
+{
+    for (const QString& line : lines)
+        if (line.contains(text, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TStringListFX
@@ -282,7 +315,10 @@ void TSqlComposer::CreateSQL()
                 self->FBoundCriteria.clear();
         }
     } composed{this};
-    ++FSQLVersion;
+    // The same text composed again keeps its number: whoever prepared it or
+    // learnt which parameters it uses may go on with it.
+    const QStringList before = FSQL;
+    const quint64 version = FSQLVersion++;
     FBoundCriteria.clear();
 
     if (!FSelectSQL.IsEmpty()) {
@@ -298,6 +334,8 @@ void TSqlComposer::CreateSQL()
 
     if (FSelectMode.Contains(smNone)) {
         composed.done = true;
+        if (FSQL == before)
+            FSQLVersion = version;
         return;
     }
     if (FExecSQLMode != esqlValues)
@@ -316,6 +354,8 @@ void TSqlComposer::CreateSQL()
             FSQL << lock;
     }
     composed.done = true;
+    if (FSQL == before)
+        FSQLVersion = version;
     // OPTION (FAST n) is a planner hint of the original engine; ours take none.
 }
 
@@ -362,12 +402,9 @@ void TSqlComposer::AddConditions()
                                || a.HasValueList();
         if (!criterion)
             continue;
-        if (!continued) {
-            const QString text = SQLText();
+        if (!continued)
             continued = count > 0
-                        || (text.contains(QLatin1String("WHERE "), Qt::CaseInsensitive)
-                            && text.lastIndexOf(QLatin1String("FROM")) < text.lastIndexOf(QLatin1String("WHERE")));
-        }
+                        || (LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE") && AnyLineHas(FSQL, QLatin1String("WHERE ")));
         const QString lead = continued ? QStringLiteral("AND ") : QStringLiteral("WHERE ");
         bool added = false;
         bool listUsed = false;
@@ -496,12 +533,19 @@ void TSqlComposer::MergeWhereSQL()
     if (FWhereSQL.IsEmpty())
         return;
     QStringList copy = FWhereSQL.Lines();
-    const QString text = SQLText();
-    const int lastWhere = text.lastIndexOf(QLatin1String("WHERE"));
-    const bool hasWhere = text.contains(QLatin1String("WHERE "), Qt::CaseInsensitive)
-                          && lastWhere > text.lastIndexOf(QLatin1String("JOIN"))
-                          && lastWhere > text.lastIndexOf(QLatin1String("FROM"));
-    if (!copy[0].trimmed().toUpper().startsWith(QLatin1String("WHERE")) && !hasWhere) {
+    // The first line opens the WHERE unless it does or the statement has one after
+    // its last JOIN and FROM (the search without case runs only then: it is the
+    // dearest of these over a long statement).
+    const auto opensWhere = [&copy] {
+        return QStringView(copy[0]).trimmed().startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive);
+    };
+    const auto hasWhere = [this] {
+        const qsizetype lastWhere = LastInLines(FSQL, u"WHERE");
+        if (lastWhere < 0 || lastWhere <= LastInLines(FSQL, u"JOIN") || lastWhere <= LastInLines(FSQL, u"FROM"))
+            return false;
+        return AnyLineHas(FSQL, QLatin1String("WHERE "));
+    };
+    if (!opensWhere() && !hasWhere()) {
         const int pos = copy[0].indexOf(QLatin1String("AND"), 0, Qt::CaseInsensitive);
         if (pos >= 0)
             copy[0].replace(pos, 3, QStringLiteral("WHERE"));
@@ -640,6 +684,7 @@ void TSqlComposer::ExecSQLBuild()
         Raise(QStringLiteral("ExecSQLBuild"), QStringLiteral("No table definition is set"));
     const QString table = FDialect->TableName(FTableDef->TableName);
     FValueParams.clear();
+    ++FSQLVersion; // the lines below change the statement in place
 
     switch (FExecSQLMode) {
     case esqlInsert: {

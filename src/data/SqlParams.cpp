@@ -20,21 +20,24 @@ bool SqlUsesParam(const QString& sql, const QString& name)
     return false;
 }
 
-bool TParamUse::Uses(const QString& sql, const QString& name)
+const QString* TParamUse::Placeholder(const QString& sql, const QString& name)
 {
-    for (const auto& [known, used] : FNames)
-        if (known == name)
-            return used;
+    for (const TEntry& known : FNames)
+        if (known.Name == name)
+            return known.Used ? &known.Placeholder : nullptr;
     const bool used = SqlUsesParam(sql, name);
-    FNames.emplace_back(name, used);
-    return used;
+    FNames.push_back(TEntry{name, used, used ? QLatin1Char(':') + name : QString()});
+    return used ? &FNames.back().Placeholder : nullptr;
 }
 
 int TSqlParams::IndexOf(const QString& name) const
 {
-    for (size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i].first.compare(name, Qt::CaseInsensitive) == 0)
+    // Names of another length never match: only those are compared without case.
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        const QString& item = FItems[i].first;
+        if (item.size() == name.size() && item.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -23,11 +23,19 @@ void CheckSingleStatement(const QString& AMethod, const QString& ASql);
 // statement has few parameters: a short list beats hashing the names).
 class TParamUse {
 public:
-    bool Uses(const QString& sql, const QString& name);
+    bool Uses(const QString& sql, const QString& name) { return Placeholder(sql, name) != nullptr; }
+    // The placeholder (":name") of a parameter the statement refers to, nullptr
+    // when it does not refer to it.
+    const QString* Placeholder(const QString& sql, const QString& name);
     void Clear() { FNames.clear(); }
 
 private:
-    std::vector<std::pair<QString, bool>> FNames;
+    struct TEntry {
+        QString Name;
+        bool Used = false;
+        QString Placeholder;
+    };
+    std::vector<TEntry> FNames;
 };
 
 class TSqlParams {

@@ -19,7 +19,11 @@ void AddBeginsWith(TSqlComposer& AQuery, const QString& AColumn, const QString& 
         .replace(QLatin1Char('%'), QStringLiteral("\\%"))
         .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     AQuery.Params().Set(AParam + QStringLiteral("Pattern"), pattern + QLatin1Char('%'));
-    AQuery.WhereSQL().Add(QStringLiteral("AND %1 LIKE CAST(:%2Pattern AS CITEXT) ESCAPE '\\'").arg(AColumn, AParam));
+    QString like;
+    like.reserve(48 + AColumn.size() + AParam.size());
+    like.append(QLatin1String("AND ")).append(AColumn).append(QLatin1String(" LIKE CAST(:")).append(AParam);
+    like.append(QLatin1String("Pattern AS CITEXT) ESCAPE '\\'"));
+    AQuery.WhereSQL().Add(like);
     const QString from = AText.toLower();
     const QChar last = from.back();
     if (last.unicode() >= 0xD7FF)
@@ -28,8 +32,12 @@ void AddBeginsWith(TSqlComposer& AQuery, const QString& AColumn, const QString& 
     to.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
     AQuery.Params().Set(AParam + QStringLiteral("From"), from);
     AQuery.Params().Set(AParam + QStringLiteral("To"), to);
-    AQuery.WhereSQL().Add(QStringLiteral("AND %1 >= CAST(:%2From AS CITEXT) AND %1 < CAST(:%2To AS CITEXT)")
-                              .arg(AColumn, AParam));
+    QString range;
+    range.reserve(64 + 2 * (AColumn.size() + AParam.size()));
+    range.append(QLatin1String("AND ")).append(AColumn).append(QLatin1String(" >= CAST(:")).append(AParam);
+    range.append(QLatin1String("From AS CITEXT) AND ")).append(AColumn).append(QLatin1String(" < CAST(:"));
+    range.append(AParam).append(QLatin1String("To AS CITEXT)"));
+    AQuery.WhereSQL().Add(range);
 }
 
 const char* const kSearchColumns =

@@ -144,6 +144,37 @@ TEST_F(ExtQuery, ReopeningAfterACriterionChangedReadsTheRowsOfTheNewCriteria)
     EXPECT_EQ(room.GetAsString("Name"), QStringLiteral("Room 2"));
 }
 
+// An open by key runs a statement kept on the connection together with its
+// fields; once the table changed, the rows come with the table's columns as they
+// are now (PostgreSQL may refuse the kept statement once; it is then prepared anew).
+TEST_F(ExtQuery, AnOpenByKeyAfterTheTableChangedShowsTheTablesColumnsAsTheyAreNow)
+{
+    TRoomFX room;
+    room.SetAsInteger("RoomNumber", 2);
+    room.Open();
+    ASSERT_EQ(room.FieldCount(), 5);
+    {
+        TXStateGuard work("ExtQuery.AddColumn");
+        work.State()->Execute(QStringLiteral("ALTER TABLE Rooms ADD COLUMN Note VARCHAR(20)"));
+        work.State()->Execute(QStringLiteral("UPDATE Rooms SET Note = 'quiet' WHERE RoomNumber = 2"));
+        work.Commit();
+    }
+    int refusals = 0;
+    for (;;) {
+        room.Close();
+        room.SetAsInteger("RoomNumber", 2);
+        try {
+            room.Open();
+            break;
+        } catch (const EDbError&) {
+            ASSERT_EQ(++refusals, 1) << "refused again after being prepared anew";
+        }
+    }
+    ASSERT_EQ(room.FieldCount(), 6);
+    EXPECT_EQ(room.FieldByName("Note").toString(), QStringLiteral("quiet"));
+    EXPECT_EQ(room.GetAsString("Name"), QStringLiteral("Room 2"));
+}
+
 TEST_F(ExtQuery, InsertReadsItsIdentityFromTheInsertAndResets)
 {
     TXStateGuard work("ExtQuery.Insert");

@@ -137,6 +137,31 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TSqlComposer& c) {
                      c.TableDef()->GetItem("Name").SortNumber = 2; c.SetOrderBySQL("ORDER BY Id"); c.SetHavingSQL("LIMIT 3"); },
                  {kSelect, "ORDER BY Id", "LIMIT 3"}, {}},
+        TextCase{"extra condition continues a WHERE on a line after the join",
+                 [](TSqlComposer& c) {
+                     c.SelectSQL().Add("TTestFX", "Joined", " SELECT T.* FROM T");
+                     c.SelectSQL().Add("JOIN U ON U.Id = T.Id");
+                     c.SelectSQL().Add("WHERE U.Id > 0");
+                     c.WhereSQL().Add("AND Status < 6");
+                 },
+                 {"/*TTestFX.Joined*/ SELECT T.* FROM T", "JOIN U ON U.Id = T.Id", "WHERE U.Id > 0", "AND Status < 6"}, {}},
+        TextCase{"a WHERE before the last FROM is a sub-select's: the extra condition opens its own",
+                 [](TSqlComposer& c) {
+                     c.SelectSQL().Add("TTestFX", "Sub", " SELECT Id, (SELECT 1 FROM U WHERE U.Id = T.Id) AS One");
+                     c.SelectSQL().Add("FROM T");
+                     c.WhereSQL().Add("AND Status < 6");
+                 },
+                 {"/*TTestFX.Sub*/ SELECT Id, (SELECT 1 FROM U WHERE U.Id = T.Id) AS One", "FROM T", "WHERE Status < 6"},
+                 {}},
+        TextCase{"a WHERE before the last JOIN opens one too",
+                 [](TSqlComposer& c) {
+                     c.SelectSQL().Add("TTestFX", "SubJoin", " SELECT * FROM (SELECT * FROM T WHERE Id > 0) X");
+                     c.SelectSQL().Add("JOIN U ON U.Id = X.Id");
+                     c.WhereSQL().Add("AND Status < 6");
+                 },
+                 {"/*TTestFX.SubJoin*/ SELECT * FROM (SELECT * FROM T WHERE Id > 0) X", "JOIN U ON U.Id = X.Id",
+                  "WHERE Status < 6"},
+                 {}},
         TextCase{"read hints and planner options leave no text",
                  [](TSqlComposer& c) { c.SetTableHintSet({sthReadCommitted, sthNoLock}); c.SetOptionFast(10); },
                  {kSelect}, {}},
