@@ -4,6 +4,10 @@
 #include "data/XState.h"
 #include "schema/RDBFX.h"
 #include "settings/HotelSetupMX.h"
+#include "settings/procedures/GetHotelSetupKeyValue.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -200,6 +204,28 @@ bool THotelSetupValueFX::GetValueDom(const QString& ASearchKey, int ACustomerNum
         *AIsNull = true;
     if (ASearchKey.isEmpty())
         return false;
+    TDbState* state = TXState::GetDefaultState();
+    if (state->Dialect().InProcess()) {
+        // The function's own select, kept prepared on this connection.
+        static const QString select = QStringLiteral("/*THotelSetupValueFX.GetValueDom*/") + GetHotelSetupKeyValueSelect();
+        QSqlQuery& q = state->PreparedQuery(select);
+        q.bindValue(QStringLiteral(":pSearchKey"), ASearchKey);
+        q.bindValue(QStringLiteral(":pCustomerNumber"), ACustomerNumber);
+        const bool ok = q.exec() && q.next();
+        const QSqlError error = q.lastError();
+        const QVariant value = ok ? q.value(0) : QVariant();
+        q.finish();
+        if (!ok) {
+            EDbError raw(error.text(), error.nativeErrorCode());
+            throw EDbError(QStringLiteral("THotelSetupValueFX.GetValueDom: %1").arg(error.text()),
+                           error.nativeErrorCode(), TBaseQuery::GetSQLErrorCode(state, raw));
+        }
+        if (!value.isNull())
+            Value = value.toString();
+        if (AIsNull)
+            *AIsNull = value.isNull();
+        return true;
+    }
     TBaseQuery q;
     q.SetCommand(QStringLiteral(
         "/*THotelSetupValueFX.GetValueDom*/SELECT GetHotelSetupKeyValue(:SearchKey, :CustomerNumber) AS KeyValue"));

@@ -9,3 +9,8 @@
 #include "data/SqlFunctions.h"
 
 const TSqlFunction& GetHotelSetupKeyValueFunction();
+
+// The function's select for an in-process connection (SQLite): :pSearchKey and
+// :pCustomerNumber, each used more than once; one row, the value or NULL. Kept prepared on the
+// connection it costs a lookup, where the function prepares it on every call.
+QString GetHotelSetupKeyValueSelect();
