@@ -1,5 +1,6 @@
 #include "customers/RegisterCustomers.h"
 
+#include "customers/CategoryFX.h"
 #include "customers/CustomerRAH.h"
 #include "customers/InetCustomerMX.h"
 #include "customers/SharedHotelList.h"
@@ -8,6 +9,23 @@
 #include "customers/procedures/GettingCustomerSearchResult.h"
 #include "customers/procedures/ReservationAddressAnonymize.h"
 #include "schema/DatabaseSchema.h"
+#include "wares/DiscountCategories.h"
+
+namespace {
+// The discount categories the wares' discount grid reads: the shared list of the
+// categories of the discount groups.
+class TCustomerDiscountCategories final : public IDiscountCategories {
+public:
+    QList<TDiscountCategory> DiscountCategories() override
+    {
+        QList<TDiscountCategory> categories;
+        TCategoryFX& shared = TCategoryFX::SharedDiscount();
+        for (shared.First(); !shared.Eof(); shared.Next())
+            categories << TDiscountCategory{shared.Properties().CategoryNumber(), shared.Properties().Text()};
+        return categories;
+    }
+};
+} // namespace
 
 void RegisterCustomers()
 {
@@ -21,6 +39,7 @@ void RegisterCustomers()
                                               progress(QStringLiteral("Hashed %1 online passwords").arg(hashed));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
+    TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());
     RegisterCustomerCopies();
     RegisterReservationAddressAnonymize();
     static const bool handlerAdded = [] {
