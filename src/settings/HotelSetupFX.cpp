@@ -6,9 +6,6 @@
 #include "settings/HotelSetupMX.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 namespace {
 
 // A null QString would be written as NULL; a value written empty must read empty.
@@ -204,33 +201,14 @@ bool THotelSetupValueFX::GetValueDom(const QString& ASearchKey, int ACustomerNum
         *AIsNull = true;
     if (ASearchKey.isEmpty())
         return false;
-    TDbState* state = TXState::GetDefaultState();
-    if (state->Dialect().InProcess()) {
-        // The function's own select, kept prepared on this connection.
-        static const QString select = QStringLiteral("/*THotelSetupValueFX.GetValueDom*/") + GetHotelSetupKeyValueSelect();
-        QSqlQuery& q = state->PreparedQuery(select);
-        q.bindValue(QStringLiteral(":pSearchKey"), ASearchKey);
-        q.bindValue(QStringLiteral(":pCustomerNumber"), ACustomerNumber);
-        const bool ok = q.exec() && q.next();
-        const QSqlError error = q.lastError();
-        const QVariant value = ok ? q.value(0) : QVariant();
-        q.finish();
-        if (!ok) {
-            EDbError raw(error.text(), error.nativeErrorCode());
-            throw EDbError(QStringLiteral("THotelSetupValueFX.GetValueDom: %1").arg(error.text()),
-                           error.nativeErrorCode(), TBaseQuery::GetSQLErrorCode(state, raw));
-        }
-        if (!value.isNull())
-            Value = value.toString();
-        if (AIsNull)
-            *AIsNull = value.isNull();
-        return true;
-    }
+    // The database function's own select, kept prepared on the connection: the
+    // function would prepare (SQLite) or plan (PostgreSQL) it on every call.
+    const bool sqlite = TXState::GetDefaultState()->Dialect().Provider() == TDbProvider::SQLite;
     TBaseQuery q;
-    q.SetCommand(QStringLiteral(
-        "/*THotelSetupValueFX.GetValueDom*/SELECT GetHotelSetupKeyValue(:SearchKey, :CustomerNumber) AS KeyValue"));
-    q.CommandParams().Set(QStringLiteral("SearchKey"), ASearchKey);
-    q.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
+    q.SetCommand(QStringLiteral("/*THotelSetupValueFX.GetValueDom*/SELECT (%1) AS KeyValue")
+                     .arg(GetHotelSetupKeyValueSelect(sqlite)));
+    q.CommandParams().Set(QStringLiteral("pSearchKey"), ASearchKey);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     q.Open();
     const bool isNull = q.IsEmpty() || q.IsNull(QStringLiteral("KeyValue"));
     if (!isNull)

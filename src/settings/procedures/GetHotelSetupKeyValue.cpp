@@ -68,7 +68,7 @@ const TSqlFunction& GetHotelSetupKeyValueFunction()
     return kFunction;
 }
 
-QString GetHotelSetupKeyValueSelect()
+QString GetHotelSetupKeyValueSelect(bool ASQLite)
 {
-    return ValueSelect(QStringLiteral(":pSearchKey"), QStringLiteral(":pCustomerNumber"), true);
+    return ValueSelect(QStringLiteral(":pSearchKey"), QStringLiteral(":pCustomerNumber"), ASQLite);
 }

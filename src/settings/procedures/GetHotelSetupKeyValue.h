@@ -10,7 +10,8 @@
 
 const TSqlFunction& GetHotelSetupKeyValueFunction();
 
-// The function's select for an in-process connection (SQLite): :pSearchKey and
-// :pCustomerNumber, each used more than once; one row, the value or NULL. Kept prepared on the
-// connection it costs a lookup, where the function prepares it on every call.
-QString GetHotelSetupKeyValueSelect();
+// The function's select as a statement of its own, for SQLite or PostgreSQL:
+// :pSearchKey and :pCustomerNumber, each used more than once; one row, the value
+// or NULL. Kept prepared on a connection it costs a lookup, where the function
+// prepares (SQLite) or plans (PostgreSQL) it on every call.
+QString GetHotelSetupKeyValueSelect(bool ASQLite);
