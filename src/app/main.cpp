@@ -1,8 +1,9 @@
 // vendrix: the till, point-of-sale and billing module.
 //
-// Until the main window exists, the program only looks after its database: a
-// start (or --create-database) opens the database that the connection settings
-// name, on SQLite or PostgreSQL, and creates it or brings it up to date.
+// Every start opens the database that the connection settings name, on SQLite or
+// PostgreSQL, and creates it or brings it up to date. --help, --version and
+// --create-database end there and need no display; any other start then logs the
+// user in and opens the main window, which needs a graphical display.
 
 #include "core/CmdParamList.h"
 #include "core/CrashHandler.h"
@@ -30,18 +31,44 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
 #include "shell/forms/RegisterForms.h"
+#include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/StartUp.h"
 #include "wares/RegisterWares.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSysInfo>
 #include <QTextStream>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Options that end the program after the database step, without any window.
+bool HeadlessRequest(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v", "--create-database"})
+            if (argument == option)
+                return true;
+    }
+    return false;
+}
+
+// A display the windows can go to: X11, Wayland, or a platform named outright
+// (QT_QPA_PLATFORM, offscreen for instance).
+bool DisplayAvailable()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
 
 int CreateDatabase(QTextStream& out)
 {
@@ -123,6 +150,27 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     out << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
 }
 
+// The login, the checks and the main window; then the window's message loop.
+int RunWindows(const QStringList& AArguments)
+{
+    TStartUp::ConfigureMasterLogin();
+    TStartUp startUp(QCoreApplication::instance());
+    const TStartUp::TOutcome outcome = startUp.Run(AArguments);
+    std::unique_ptr<TMainForm> mainForm(startUp.MainForm());
+    int result = 0;
+    if (mainForm) {
+        mainForm->show();
+        result = QApplication::exec();
+    }
+    mainForm.reset();
+    // The modules the start-up made go before the connections close.
+    for (QObject* module : startUp.Modules())
+        if (module->parent() == QCoreApplication::instance())
+            delete module;
+    // A till that could not start for a fault says so in its exit status too.
+    return outcome == TStartUp::soNoDatabase || outcome == TStartUp::soDisabled ? 1 : result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -130,7 +178,15 @@ int main(int argc, char* argv[])
     // What the program creates (data folder, database, logs, crash files) is for
     // its user only.
     ::umask(077);
-    TGuardedApplication<QCoreApplication> app(argc, argv);
+    // The kind of application object is chosen before any exists: windows only
+    // for a start that shows them and has a display to show them on.
+    const bool headlessRequest = HeadlessRequest(argc, argv);
+    const bool windows = !headlessRequest && DisplayAvailable();
+    std::unique_ptr<QCoreApplication> app;
+    if (windows)
+        app = std::make_unique<TGuardedApplication<QApplication>>(argc, argv);
+    else
+        app = std::make_unique<TGuardedApplication<QCoreApplication>>(argc, argv);
     TCrashHandler::Install();
     // The composition root: each area registers its procedures, SQL functions and
     // hooks, lowest rank first.
@@ -170,7 +226,7 @@ int main(int argc, char* argv[])
                        "records who did it and when."),
         QStringLiteral("password"));
     parser.addOption(resetOption);
-    parser.process(app);
+    parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
     if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
         QTextStream(stderr) << "Unknown argument: " << wrong << "\n\n" << parser.helpText();
@@ -205,6 +261,15 @@ int main(int argc, char* argv[])
         err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";
         Log().Add(letError, QStringLiteral("vendrix.CreateDatabase"), QString::fromUtf8(e.what()));
         result = 1;
+    }
+    if (result == 0 && !headlessRequest) {
+        if (!windows) {
+            err << "Vendrix needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set). "
+                   "--create-database works without one.\n";
+            result = 1;
+        } else {
+            result = RunWindows(parser.positionalArguments());
+        }
     }
     // Connections close before the application object goes.
     DoneNexus();

@@ -235,11 +235,11 @@ void TCipherKeys::SetSharedKeyFileAllowed(bool value)
     SharedKeyFile = value ? 1 : 0;
 }
 
-TCipherKeys TCipherKeys::Load(const QString& fileName)
+QHash<QString, QString> TCipherKeys::LoadEntries(const QString& fileName)
 {
-    TCipherKeys keys = Defaults();
+    QHash<QString, QString> entries;
     if (!QFileInfo::exists(fileName))
-        return keys;
+        return entries;
     const QString cls = QStringLiteral("TCipherKeys");
     struct stat st {};
     const QByteArray path = QFile::encodeName(fileName);
@@ -273,17 +273,22 @@ TCipherKeys TCipherKeys::Load(const QString& fileName)
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        const QString name = line.left(eq).trimmed();
+        const QString name = line.left(eq).trimmed().toLower();
         const QString value = line.mid(eq + 1);
-        if (value.isEmpty())
-            continue;
-        if (name.compare(QLatin1String("CurrentKey"), Qt::CaseInsensitive) == 0)
-            keys.Current = value;
-        else if (name.compare(QLatin1String("LegacyKey"), Qt::CaseInsensitive) == 0)
-            keys.Legacy = value;
+        if (!value.isEmpty())
+            entries.insert(name, value);
     }
     if (in.status() != QTextStream::Ok)
         throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString()));
+    return entries;
+}
+
+TCipherKeys TCipherKeys::Load(const QString& fileName)
+{
+    TCipherKeys keys = Defaults();
+    const QHash<QString, QString> entries = LoadEntries(fileName);
+    keys.Current = entries.value(QStringLiteral("currentkey"), keys.Current);
+    keys.Legacy = entries.value(QStringLiteral("legacykey"), keys.Legacy);
     return keys;
 }
 

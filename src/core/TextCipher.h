@@ -13,6 +13,7 @@
 // installation that never had a key file uses the keys built into the program.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -51,6 +52,9 @@ struct TCipherKeys {
     // but cannot be read ("cannot read <file>: <reason>"), and when group or others
     // may read it, unless SharedKeyFileAllowed().
     static TCipherKeys Load(const QString& fileName);
+    // Every "Name=value" line of the file (names in lower case, empty values left
+    // out), read under the same rules as Load; nothing for a missing file.
+    static QHash<QString, QString> LoadEntries(const QString& fileName);
     // The keys of KeyFilePath(), read on first use. Raises (every time) when a key
     // file is configured but could not be read: then nothing is enciphered or
     // deciphered with keys that would not match the stored data. A key file named

@@ -2,7 +2,42 @@
 // terminal for what they leave out.
 #include "session/LoginSMX.h"
 
+#include "core/LogFile.h"
+#include "core/ModuleChannel.h"
+#include "core/ModuleRecords.h"
+#include "session/Personnel.h"
+
 #include <QLocale>
+
+namespace {
+
+// The module named by "/HandOverFrom:<module>"; none without the argument or for
+// a name that is no module of the suite.
+std::optional<TProgramPart> HandOverStarter(const QStringList& AArguments)
+{
+    static const QString option = QStringLiteral("/HandOverFrom:");
+    for (const QString& argument : AArguments) {
+        if (!argument.startsWith(option, Qt::CaseInsensitive))
+            continue;
+        const QString name = argument.mid(option.size());
+        for (int part = ppMarketing; part <= ppOrvantaMail; ++part)
+            if (ModuleName(TProgramPart(part)).compare(name, Qt::CaseInsensitive) == 0)
+                return TProgramPart(part);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString HandOverValue(const TModuleHandOver& AHandOver, const QString& AName)
+{
+    const QString prefix = AName + QLatin1Char('=');
+    for (const QString& value : AHandOver.Values)
+        if (value.startsWith(prefix))
+            return value.mid(prefix.size());
+    return QString();
+}
+
+} // namespace
 
 bool TLoginSMX::NewLoginParameterFormat(const QStringList& AArguments)
 {
@@ -86,6 +121,28 @@ TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule, const QStr
     }
     if (!info.Terminal.isEmpty())
         SetTerminal(info.Terminal);
+    // Started by another module of the suite: that module vouches for its login
+    // once, over its own channel and only to the process it started, so no
+    // password ever travels on the command line.
+    if (const std::optional<TProgramPart> starter = HandOverStarter(AArguments); starter && !failure) {
+        const std::optional<TModuleHandOver> handOver = TModuleChannel::RequestHandOver(Terminal(), *starter);
+        const QString user = handOver ? HandOverValue(*handOver, QStringLiteral("User")) : QString();
+        if (!handOver || handOver->Token.isEmpty() || user.isEmpty() || TMasterLogin::IsMasterName(user)) {
+            Log().Add(letWarning, QStringLiteral("TLoginSMX.LoginViaParams"),
+                      QStringLiteral("No login was handed over by %1").arg(ModuleName(*starter)));
+            return erInvalidLogin;
+        }
+        bool ok = false;
+        const int department = HandOverValue(*handOver, QStringLiteral("Department")).toInt(&ok);
+        const int hotel = ok ? HandOverValue(*handOver, QStringLiteral("Hotel")).toInt(&ok) : -1;
+        if (!ok)
+            return erInvalidLogin;
+        {
+            std::lock_guard lock(FLock);
+            FLoginInfo.SetNoPicture(info.NoPicture);
+        }
+        return DoLogin(AModule, user, QString(), department, hotel, info.ProjectID, crTrusted, false);
+    }
     QString user = info.UserLogin;
     int department = info.DepartmentId;
     int hotel = info.HotelNumber;

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "core/TextCipher.h"
 #include "data/BaseQuery.h"
 #include "session/Hotels.h"
 
@@ -443,6 +444,17 @@ void Configure(const QString& AName, const QString& APasswordHash)
     std::lock_guard lock(Master().Lock);
     Master().Name = AName.trimmed().toUpper();
     Master().PasswordHash = APasswordHash;
+}
+
+void ConfigureFromKeyFile(const QString& AFileName)
+{
+    const QHash<QString, QString> entries = TCipherKeys::LoadEntries(AFileName);
+    const QString name = entries.value(QStringLiteral("masterlogin")).trimmed();
+    const QString hash = entries.value(QStringLiteral("masterpasswordhash")).trimmed();
+    if (name.isEmpty() || hash.isEmpty())
+        Configure(QString(), QString());
+    else
+        Configure(name, hash);
 }
 
 QString Name()

@@ -54,6 +54,10 @@ private:
 // hash of its password, never part of the program and never logged.
 namespace TMasterLogin {
 void Configure(const QString& AName, const QString& APasswordHash);
+// From the installation's key file (TCipherKeys::KeyFilePath(), outside the
+// database): the lines "MasterLogin=<name>" and "MasterPasswordHash=<stored hash>".
+// Without both there is no master login. Raises when the file cannot be read.
+void ConfigureFromKeyFile(const QString& AFileName);
 QString Name();
 bool IsMasterName(const QString& AUserName);
 TMasterLoginState Check(const QString& AUserName, const QString& APassword);

@@ -100,6 +100,14 @@ protected:
                             QStringLiteral("Database=") + database);
     }
 
+    // A plain start opens its windows where there is a display; without one it ends
+    // after the database step.
+    static QHash<QString, QString> WithoutDisplay()
+    {
+        return {{QStringLiteral("DISPLAY"), QString()},
+                {QStringLiteral("WAYLAND_DISPLAY"), QString()},
+                {QStringLiteral("QT_QPA_PLATFORM"), QString()}};
+    }
     std::unique_ptr<QProcess> Start(const QString& program, const QStringList& args,
                                     const QHash<QString, QString>& env = {})
     {
@@ -327,9 +335,11 @@ TEST_F(Campaign, AnUpToDateStartOnlyReadsWhileAnotherProgramWrites)
         << hold.lastError().text().toStdString();
     QElapsedTimer timer;
     timer.start();
-    auto process = Start(QStringLiteral(VENDRIX_EXE), {});
+    // A plain start (without a display it ends after the database step).
+    auto process = Start(QStringLiteral(VENDRIX_EXE), {}, WithoutDisplay());
     const TRun run = Finish(*process, {}, 30000);
-    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.ExitCode, 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("needs a graphical display"))) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.endsWith(QStringLiteral("The database is up to date.\n"))) << run.Out.toStdString();
     EXPECT_LT(timer.elapsed(), 15000);
     hold.exec(Postgres() ? QStringLiteral("SELECT pg_advisory_unlock_all()") : QStringLiteral("ROLLBACK"));
@@ -382,10 +392,13 @@ TEST_F(Campaign, WhatTheProgramCreatesIsForItsUserOnly)
         GTEST_SKIP() << "the server keeps its own files; the embedded database shows the modes";
     const QString data = FHome.filePath(QStringLiteral("data"));
     const mode_t was = ::umask(022);
-    auto process = Start(QStringLiteral(VENDRIX_EXE), {}, {{QStringLiteral("ORVANTA_HOME"), data}});
+    QHash<QString, QString> env = WithoutDisplay();
+    env.insert(QStringLiteral("ORVANTA_HOME"), data);
+    auto process = Start(QStringLiteral(VENDRIX_EXE), {}, env);
     const TRun run = Finish(*process);
     ::umask(was);
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    ASSERT_EQ(run.ExitCode, 1) << run.Err.toStdString();
+    ASSERT_TRUE(run.Err.contains(QStringLiteral("needs a graphical display"))) << run.Err.toStdString();
     const QStringList paths = {data, data + QStringLiteral("/vendrix.db"), data + QStringLiteral("/logs"),
                                data + QStringLiteral("/logs/vendrix"), data + QStringLiteral("/logs/crash")};
     for (const QString& path : paths) {

@@ -1,6 +1,9 @@
 // Logins on a database made by the schema code: the result of every check, what a
 // failed attempt leaves behind, the notifications and the last login per terminal.
 
+#include "PrivateFolders.h"
+#include "core/ModuleChannel.h"
+#include "core/ModuleRecords.h"
 #include "core/Passwords.h"
 #include "data/BaseQuery.h"
 #include "data/PoolFixture.h"
@@ -13,7 +16,11 @@
 #include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 
 namespace {
 
@@ -775,4 +782,105 @@ TEST_F(Login, QuickSwitchOnlyOnItsDepartmentsAndTheUserBeforeOnlyAfterACancelled
     EXPECT_EQ(login.UserName(), "CLERK");
     EXPECT_EQ(login.PK_Department(), dep1);
     EXPECT_EQ(login.RestorePreviousLogin(afExecVendrix), erInvalidLogin) << "only once";
+}
+
+namespace {
+
+// The module that started this process: it listens on its own thread and keeps
+// one hand-over for this process.
+class TStarterThread : public QThread {
+public:
+    TStarterThread(QString ATerminal, TModuleHandOver AHandOver)
+        : FTerminal(std::move(ATerminal)), FHandOver(std::move(AHandOver))
+    {
+    }
+    std::atomic<bool> Ready{false};
+
+protected:
+    void run() override
+    {
+        TModuleServer server(FTerminal, ppReception, {TCommunicationRecord::Size});
+        if (server.Listen())
+            server.AddHandOver(QCoreApplication::applicationPid(), FHandOver);
+        Ready = true;
+        exec();
+    }
+
+private:
+    QString FTerminal;
+    TModuleHandOver FHandOver;
+};
+
+} // namespace
+
+TEST_F(Login, AStartedModuleLogsInOnceWithItsStartersHandOverAndNeverWithoutOne)
+{
+    TPrivateFolders folders;
+    const QStringList arguments{"/Terminal:HAND-1", "/HandOverFrom:" + ModuleName(ppReception)};
+    const struct {
+        const char* what;
+        QString user;
+    } cases[] = {{"the starter's user", "CLERK"}, {"the master's name is never handed over", "MASTERXX"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TModuleHandOver handOver;
+        handOver.Token = QStringLiteral("0123456789abcdef");
+        handOver.Values = {"User=" + c.user, QStringLiteral("Department=%1").arg(dep1), "Hotel=1", "Terminal=HAND-1"};
+        TStarterThread starter(QStringLiteral("HAND-1"), handOver);
+        starter.start();
+        while (!starter.Ready)
+            QThread::msleep(1);
+        TLoginSMX login;
+        const bool master = c.user == QLatin1String("MASTERXX");
+        EXPECT_EQ(login.LoginViaParams(afExecVendrix, arguments), master ? erInvalidLogin : erNone);
+        EXPECT_EQ(login.SignedIn(), !master);
+        if (!master) {
+            EXPECT_EQ(login.UserIDNumber(), 100);
+            EXPECT_EQ(login.PK_Department(), dep1);
+            EXPECT_EQ(login.Password(), QString()) << "no password travels with a hand-over";
+        }
+        // The hand-over is given once: a second request finds none.
+        TLoginSMX again;
+        EXPECT_EQ(again.LoginViaParams(afExecVendrix, arguments), erInvalidLogin);
+        EXPECT_FALSE(again.SignedIn());
+        starter.quit();
+        starter.wait();
+    }
+    // No starter listening: no login, and the command line's password is not tried.
+    TLoginSMX alone;
+    EXPECT_EQ(alone.LoginViaParams(afExecVendrix, arguments + QStringList{"/User:CLERK", "/Password:Secret-1"}),
+              erInvalidLogin);
+}
+
+TEST_F(Login, TheMasterLoginComesFromTheInstallationsKeyFileReadableByItsOwnerOnly)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("cipher.ini");
+    auto write = [&](const QString& AText, QFile::Permissions APermissions) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(AText.toUtf8());
+        out.close();
+        out.setPermissions(APermissions);
+    };
+    const QString hash = TString::MakePasswordHash(QStringLiteral("B0ss-Key"));
+    write("CurrentKey=abc\nMasterLogin=Boss\nMasterPasswordHash=" + hash + "\n", QFile::ReadOwner | QFile::WriteOwner);
+    TMasterLogin::ConfigureFromKeyFile(file);
+    EXPECT_EQ(TMasterLogin::Name(), QStringLiteral("BOSS"));
+    EXPECT_TRUE(TMasterLogin::PasswordMatches(QStringLiteral("B0ss-Key")));
+    TLoginSMX login;
+    EXPECT_EQ(login.Login(afExecVendrix, "boss", "B0ss-Key", dep1, 1), erNone);
+    EXPECT_TRUE(login.IsMasterLogin());
+
+    // Without both lines there is no master login.
+    write("MasterLogin=Boss\n", QFile::ReadOwner | QFile::WriteOwner);
+    TMasterLogin::ConfigureFromKeyFile(file);
+    EXPECT_TRUE(TMasterLogin::Name().isEmpty());
+    // A file others may read is refused.
+    write("MasterLogin=Boss\nMasterPasswordHash=" + hash + "\n",
+          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    EXPECT_THROW(TMasterLogin::ConfigureFromKeyFile(file), std::exception);
+    // No file: no master login.
+    TMasterLogin::ConfigureFromKeyFile(folder.filePath("none.ini"));
+    EXPECT_TRUE(TMasterLogin::Name().isEmpty());
 }

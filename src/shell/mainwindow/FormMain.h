@@ -215,6 +215,11 @@ public:
     TFormSplash* Splash() const { return FSplash; }
     QTimer* WaitForAppDone() const { return fWaitForAppDone; }
     static void SetCardReader(TCardReaderSwitch AReader);
+    // Listens on this module's channel for the suite's other modules (when nothing
+    // else of this program does); True when this window's server listens.
+    bool ListenForModules();
+    TModuleServer* ModuleServer() const { return FModuleServer; }
+    static const TCardReaderSwitch& CardReader();
 
     // ------------------------------------------------------------ menus
     // The Service menu for the master login (hidden for others) and, once, the Help
@@ -265,6 +270,14 @@ protected:
     virtual QString ProgramFolder() const;
     // Brings the module forward when it runs already for this session.
     virtual bool BringModuleForward(TProgramPart APart);
+    // A request record of another module; False refuses it (nobody here takes
+    // requests by default).
+    virtual bool ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord)
+    {
+        Q_UNUSED(ADataId);
+        Q_UNUSED(ARecord);
+        return false;
+    }
     void resizeEvent(QResizeEvent* AEvent) override;
 
 private:

@@ -53,6 +53,11 @@ QString TFormMain::ModuleProgramName(int AArea)
     return ProgramFileName(ModuleName(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(AArea))));
 }
 
+const TCardReaderSwitch& TFormMain::CardReader()
+{
+    return cardReader;
+}
+
 void TFormMain::SetCardReader(TCardReaderSwitch AReader)
 {
     cardReader = std::move(AReader);
@@ -137,26 +142,33 @@ void TFormMain::StartModule(int AArea)
         TDialog::MessageDLGCenter(this, tr("The program %1 was not found.").arg(name), mtError, TMsgDlgButtons{mbOK});
         return;
     }
-    // The started module asks this program for its login over the module channel:
-    // listen when nothing else of this program does yet.
-    TModuleServer* own = TModuleServer::Own();
-    if (!own || !own->IsListening()) {
-        if (!FModuleServer) {
-            FModuleServer = new TModuleServer(GetLoginSMX()->Terminal(), ProgramPart(), {TCommunicationRecord::Size}, this);
-            // Requests of other modules are taken by the window that handles them,
-            // not here.
-            FModuleServer->OnRecord = [](quint32, const QByteArray&, const TPeerCredentials&) { return false; };
-            FModuleServer->OnActivate = [this] {
-                showMaximized();
-                raise();
-                activateWindow();
-                return isVisible();
-            };
-        }
-        if (FModuleServer->Listen())
-            TModuleServer::SetOwn(FModuleServer);
-    }
+    // The started module asks this program for its login over the module channel.
+    ListenForModules();
     if (TModuleComCL::StartModule(part, program, folder) == 0)
         TDialog::MessageDLGCenter(this, tr("The program %1 could not be started.").arg(name), mtError,
                                   TMsgDlgButtons{mbOK});
+}
+
+bool TFormMain::ListenForModules()
+{
+    // Listen when nothing else of this program does yet.
+    TModuleServer* own = TModuleServer::Own();
+    if (own && own->IsListening())
+        return own == FModuleServer;
+    if (!FModuleServer) {
+        FModuleServer = new TModuleServer(GetLoginSMX()->Terminal(), ProgramPart(), {TCommunicationRecord::Size}, this);
+        FModuleServer->OnRecord = [this](quint32 ADataId, const QByteArray& ARecord, const TPeerCredentials&) {
+            return ReceiveModuleRecord(ADataId, ARecord);
+        };
+        FModuleServer->OnActivate = [this] {
+            showMaximized();
+            raise();
+            activateWindow();
+            return isVisible();
+        };
+    }
+    if (!FModuleServer->Listen())
+        return false;
+    TModuleServer::SetOwn(FModuleServer);
+    return true;
 }

@@ -1,0 +1,113 @@
+#pragma once
+// The logic behind a folio window's address panel: which addresses the folio can
+// bill to and which one it bills to, the customer behind it and its contact
+// persons, the mail rows, EAN number, invoice fee and payment terms, the ledger
+// check and the validation before a bill is written. It makes a bill-to address
+// from a customer (or refreshes one) and links it to the reservation guest; those
+// writes are one short unit of work of their own (or the caller's, when it has one
+// running), so a failure leaves no half-written address behind.
+
+#include "customers/AddressMailListFX.h"
+#include "customers/CustomerFX.h"
+#include "customers/ReservationAddressFX.h"
+#include "customers/services/ReservationHeadService.h"
+#include "data/BaseML.h"
+#include "session/output/OutputKinds.h"
+#include "types/AddressType.h"
+#include "types/ChosenType.h"
+#include "types/ResultCodeFolio.h"
+
+#include <functional>
+#include <optional>
+
+class TPaymentData;
+
+enum TYesNo { ynUndefined, ynYes, ynNo };
+
+class TAddressML : public TBaseML {
+public:
+    explicit TAddressML(TDbState* AState = nullptr);
+    ~TAddressML() override;
+    QString ClassName() const override { return QStringLiteral("TAddressML"); }
+
+    // The named items.
+    TReservationAddressFX& Address() { return *FAddress; }
+    TCustomerFX& AttentionPerson() { return *FAttentionPerson; }
+    TCustomerFX& AddressCustomer() { return *FAddressCustomer; }
+    TAddressMailListFX& AddressMail() { return *FAddressMail; }
+    // The customer being copied into an address.
+    TCustomerFX& UpdateAddressCustomerHelper() { return *FCopyCustomer; }
+
+    // The reservation head of a room or hall folio (set by the folio controller);
+    // none for other folios.
+    std::optional<TReservationHead> ReservationMain;
+    int HotelCustomerNumber() const;
+    int HotelNumber() const;
+    int LanguageCountryPk();
+    bool AfterScrollEnabled() const { return FDisableCount == 0; }
+    void SetAfterScrollEnabled(bool Value);
+    bool BillWrittenRestriction() const { return FBillWrittenRestriction; }
+    // The customer has more than one EAN number: the folio form lets the user pick.
+    std::function<void(TAddressML* Sender)> OnMultipleEAN;
+
+    static TChosenType AddressToCustomerType(TAddressType AAddressType);
+    static TAddressType CustomerToAddressType(TChosenType ACustomerType);
+
+    // Makes (or refreshes) the folio's address of the type from the customer and
+    // links it to the reservation guest; the address number, 0 when none.
+    int AddUpdate(bool Single, int AReferenceNumber, int AGuestNumber, int ACustomerNumber, TAddressType AAddressType,
+                  const QString& AOverwriteLastName, int AOwnerHouseNumber);
+    TYesNo CanUpdateAddress(TDataSet& AFolioClientDS, int ACustomerNumber, bool RqReplace);
+    bool GetNewSet(TAddressTypeSet& AddressTypeSet, bool MainPart, bool SingleRes, int AReference, int AGuest,
+                   int ASplitBill);
+    bool CanPostLedger();
+    bool CanPostLedger(TResultCodeFolioSet& ResultCodeSet);
+    bool ValidateAddress(TResultCodeFolioSet& ResultCodeSet, bool ACompanyFormRequired, TOutputDevice AOutputDevice,
+                         bool AllTransactionsPrinted);
+    bool UpdateAttention(const QString& AName, int LId, int LIdOld);
+    void UpdateEAN();
+    void HandlePaymentTerms();
+    void Transform();
+    void RefreshAddress();
+    void DoUpdateInvoiceFee(TPaymentData* Sender);
+    void DisableAllControls();
+    void EnableAllControls();
+
+    bool ApplyData() override;
+    bool RefreshData() override;
+    bool GetModified() override;
+
+    static int GetDefaultPaymentAfterMonths();
+    static int GetDefaultPaymentAfterDays();
+    static bool DebtorAccountShowInFolioAccount();
+    static bool UseCustomerDebitorAsBuyersAccount();
+    // Forgets the process-wide settings read once (tests, a changed hotel set-up).
+    static void ResetProcessCaches();
+
+private:
+    TAddressType AddressTypeForCustomer(bool Single, TAddressType AAddressType);
+    void OpenCopyCustomer(int ACustomerNumber);
+    void CopyFromCustomer(QVariantMap& Row, int ACustomerNumber, int AHotelNumber);
+    void ApplyPaymentTerms(QVariantMap& Row);
+    void LinkToReservation(TDbState* AState, int AAddressNumber, int AReferenceNumber, int AGuestNumber,
+                           TAddressType AAddressType);
+    void WriteAddress(TDbState* AState, const QVariantMap& Row, bool AInsert);
+    void ReopenOn(int AAddressNumber);
+    QVariantMap CurrentRow();
+    void GetTypeSet(int AGuest);
+    TAddressTypeSet DefaultReservationFolioSet();
+    bool ListOpen();
+
+    TReservationAddressFX* FAddress = nullptr;
+    TCustomerFX* FAttentionPerson = nullptr;
+    TCustomerFX* FAddressCustomer = nullptr;
+    TAddressMailListFX* FAddressMail = nullptr;
+    std::unique_ptr<TCustomerFX> FCopyCustomer;
+    int FCopyCustomerNumber = 0;
+    bool FBillWrittenRestriction = false;
+    int FLastCount = -2;
+    int FDisableCount = 0;
+    TAddressTypeSet FDefaultReservationFolioSet{atNone};
+    int FPreviousAttentionId = -1;
+    int FAddressCustomerNumber = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The mail rows of one reservation address (table AddressMail, kept by the mail
+// area; written here through its generated business object), as the folio's
+// address panel shows and edits them: one row per kind of mail, the default kind
+// mirroring the address's EMAIL.
+
+#include "schema/fx/BaseAddressMailFX.h"
+
+class TAddressMailListFX : public TBaseAddressMailFX {
+public:
+    explicit TAddressMailListFX(TDbState* AState = nullptr);
+
+    // Loads the address's rows into the client, sorted by mail type.
+    void OpenMail(int aAddressNumber);
+    // The address the client was opened on; 0 when closed.
+    int OpenAddress() const;
+    // The mail of the default-kind row of the client; empty without one.
+    QString GetCurrentMail();
+    // Whether AMail differs from the default mail stored for the address.
+    bool UpdateMailNeeded(const QString& AMail, int aAddressNumber) const;
+    // Makes AMail the default mail of the open rows (added when missing).
+    void InsertDefaultMail(int aAddressNumber, const QString& AMail);
+    // Removes rows without a mail.
+    void DeleteEmpty();
+    // Writes the client's changes; with AValidateSyntax a row whose mail is not a
+    // mail address refuses the whole save (false, nothing written).
+    bool SaveMail(bool AValidateSyntax);
+    // Removes every mail row of the address in the caller's unit of work.
+    static void DeleteAddressMails(TDbState* AState, int aAddressNumber);
+    // Writes the address's default mail in the caller's unit of work (none for an
+    // empty text).
+    static void WriteDefaultMail(TDbState* AState, int aAddressNumber, const QString& AMail);
+    static bool ValidMailSyntax(const QString& AMail);
+
+private:
+    int FOpenAddress = 0;
+};

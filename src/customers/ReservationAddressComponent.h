@@ -1,0 +1,261 @@
+#pragma once
+// All addresses of one reservation (or of one guest and the guests sharing its
+// room line) with their guest links, edited in memory and saved together. The
+// link rows lead: moving, counting and filtering are the links', and the address
+// rows follow the current link. Inserts and deletes stay in the two client
+// datasets until ApplyUpdates, which writes them in the order the apply mode asks
+// for (new addresses before their links, removed links before their addresses);
+// the caller wraps that in its unit of work.
+//
+// An address may be shared by several guests and billed by folios: deleting a
+// guest's link removes the address row only when no other link (loaded or in the
+// database) and no folio refers to it.
+
+#include "customers/CustomerFX.h"
+#include "customers/ReservationAddressFX.h"
+#include "customers/ReservationAddressXTabFX.h"
+#include "data/OrvantaDatasetPITE.h"
+#include "types/AddressType.h"
+
+#include <functional>
+#include <memory>
+
+class TqxObserver;
+
+class TReservationAddress : public TOrvantaDatasetPITE {
+public:
+    explicit TReservationAddress(TDbState* AState = nullptr);
+    ~TReservationAddress() override;
+    TReservationAddress(const TReservationAddress&) = delete;
+    TReservationAddress& operator=(const TReservationAddress&) = delete;
+
+    static QString ClassName() { return QStringLiteral("TReservationAddress"); }
+
+    // ------------------------------------------------------------ the dataset protocol
+    TDbState* XState() const override;
+    // Ignored while either query is open.
+    void SetXState(TDbState* Value) override;
+    bool Modified() const override;
+    bool IsBOF() const override;
+    bool IsEOF() const override;
+    bool Active() const override;
+    // Loads (or closes). Without a reference number OnSearchReferenceMissing fires
+    // and the component stays closed.
+    void SetActive(bool Value) override;
+    int Count() const override;
+    void First() override;
+    void Prior() override;
+    void Next() override;
+    void Last() override;
+    using TOrvantaDatasetPITE::Open;
+    void Open(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    void LookUp(int AReferenceNumber) { SetSearchReferenceNumber(AReferenceNumber); }
+    // Raises: a new address needs a guest and a type.
+    void Insert() override;
+    // A new address for the guest: a link row (posted) and an address row left in
+    // insert state for the caller to fill and Post.
+    void Insert(int AGuestNumber, TAddressType AAddressType);
+    // Links an existing address to the guest (a posted link row).
+    void Insert(int AGuestNumber, int AAddressNumber, TAddressType AAddressType);
+    void Edit() override;
+    void Browse() override;
+    void Post() override;
+    void Cancel() override;
+    void Delete() override;
+    void ApplyUpdates() override;
+    // Addresses, then links, whatever the mode.
+    void ApplyUpdatesCreateNameList();
+    void CommitUpdates() override {}
+    void CancelUpdates() override;
+    bool UpdatesPending() const;
+
+    // ------------------------------------------------------------ moving and filtering
+    bool GotoGuest(int AGuestNumber);
+    // Filters the links on the guest and moves to its link of the type.
+    bool GotoFirstAddress(TAddressType AType, int AGuestNumber);
+    // Another guest linked to the address; -1 when none. Leaves the links unfiltered.
+    int GetOtherGuestWithSameAddress(int AGuestNumber, int AAddressNumber);
+    // AFilter: conditions "<field> <op> <value>" joined by AND, op one of
+    // = <> < > <= >=, value a whole number or a quoted text.
+    void FilterSetAndEnable(const QString& AFilter, bool ALocateFirstRow);
+    QString Filter() const { return FFilterText; }
+    bool Filtered() const;
+    void SetFiltered(bool Value);
+
+    // ------------------------------------------------------------ copies
+    void GetAddress(TAddressInfo& AAddressInfo);
+    void SetAddress(const TAddressInfo& AAddressInfo);
+    TAddressInfo AddressInfo();
+    void SetAddressInfo(const TAddressInfo& Value);
+    // A new address of the same type for the guest, filled from the current one.
+    // False (and nothing pending from the attempt) when the address row is not
+    // browsing or the copy fails.
+    bool CopyAddressToGuest(int CopyToGuestNumber);
+
+    QString FullName(const QString& AFormat) const;
+    // The folios billing to the current address (any guest, open or not).
+    int FolioCount() const;
+
+    // ------------------------------------------------------------ the linked customer and contact person
+    TCustomerFX* Customer();
+    void SetCustomer(TCustomerFX* Value);
+    TCustomerFX* ContactPerson();
+    void SetContactPerson(TCustomerFX* Value);
+
+    // ------------------------------------------------------------ properties
+    int AddressNumber() const;
+    int ReferenceNumber() const;
+    int GuestNumber() const;
+    TAddressType AddressType() const;
+    TDataSetState DSState() const;
+    int SearchReferenceNumber() const { return FReferenceNumber; }
+    // Taken only while both queries are closed.
+    void SetSearchReferenceNumber(int Value);
+    int HotelNumber() const { return FHotelNumber; }
+    // Taken only while the address query is closed.
+    void SetHotelNumber(int Value);
+    bool IsBWRProfile() const { return FK_BestWestern() > 0; }
+    bool SwitchFirstLastAttentionName = false;
+
+    // Edit or insert state only.
+    QString Title() const { return Text(QStringLiteral("TITLE")); }
+    void SetTitle(const QString& V) { SetEditing(QStringLiteral("TITLE"), V); }
+    QString Initial() const { return Text(QStringLiteral("INITIAL")); }
+    void SetInitial(const QString& V) { SetEditing(QStringLiteral("INITIAL"), V); }
+    QString FirstName() const { return Text(QStringLiteral("FIRSTNAME")); }
+    void SetFirstName(const QString& V) { SetEditing(QStringLiteral("FIRSTNAME"), V); }
+    QString LastName() const { return Text(QStringLiteral("LASTNAME")); }
+    void SetLastName(const QString& V) { SetEditing(QStringLiteral("LASTNAME"), V); }
+    QString Address1() const { return Text(QStringLiteral("ADDRESS1")); }
+    void SetAddress1(const QString& V) { SetEditing(QStringLiteral("ADDRESS1"), V); }
+    QString Address2() const { return Text(QStringLiteral("ADDRESS2")); }
+    void SetAddress2(const QString& V) { SetEditing(QStringLiteral("ADDRESS2"), V); }
+    QString Address3() const { return Text(QStringLiteral("ADDRESS3")); }
+    void SetAddress3(const QString& V) { SetEditing(QStringLiteral("ADDRESS3"), V); }
+    QString CountryCode() const { return Text(QStringLiteral("COUNTRYCODE")); }
+    void SetCountryCode(const QString& V) { SetEditing(QStringLiteral("COUNTRYCODE"), V); }
+    QString ZipCode() const { return Text(QStringLiteral("ZIPCODE")); }
+    void SetZipCode(const QString& V) { SetEditing(QStringLiteral("ZIPCODE"), V); }
+    QString City() const { return Text(QStringLiteral("CITY")); }
+    void SetCity(const QString& V) { SetEditing(QStringLiteral("CITY"), V); }
+    QString Phone() const { return Text(QStringLiteral("PHONE")); }
+    void SetPhone(const QString& V) { SetEditing(QStringLiteral("PHONE"), V); }
+    QString Fax() const { return Text(QStringLiteral("FAX")); }
+    void SetFax(const QString& V) { SetEditing(QStringLiteral("FAX"), V); }
+    QString EMail() const { return Text(QStringLiteral("EMAIL")); }
+    void SetEMail(const QString& V) { SetEditing(QStringLiteral("EMAIL"), V); }
+    // The stored name; with SwitchFirstLastAttentionName "Berg, Anna" reads "Anna Berg".
+    QString AttentionName() const;
+    void SetAttentionName(const QString& V) { SetEditing(QStringLiteral("ATTENTIONNAME"), V); }
+    bool IsNameAutoGenerated() const { return Flag(QStringLiteral("IsNameAutoGenerated")); }
+    void SetIsNameAutoGenerated(bool V) { SetEditing(QStringLiteral("IsNameAutoGenerated"), V); }
+    bool AddressHidden() const { return Flag(QStringLiteral("AddressHidden")); }
+    void SetAddressHidden(bool V) { SetEditing(QStringLiteral("AddressHidden"), V); }
+    bool DoAnonymize() const { return Flag(QStringLiteral("DoAnonymize")); }
+    void SetDoAnonymize(bool V) { SetEditing(QStringLiteral("DoAnonymize"), V); }
+    bool SendReminder() const { return Flag(QStringLiteral("SendReminder")); }
+    void SetSendReminder(bool V) { SetEditing(QStringLiteral("SendReminder"), V); }
+    bool ProvisionPostOnGuest() const { return Flag(QStringLiteral("ProvisionPostOnGuest")); }
+    void SetProvisionPostOnGuest(bool V) { SetEditing(QStringLiteral("ProvisionPostOnGuest"), V); }
+    int FK_BestWestern() const { return Number(QStringLiteral("FK_BestWestern")); }
+    void SetFK_BestWestern(int V) { SetEditing(QStringLiteral("FK_BestWestern"), V); }
+    int AllContactsLinkID() const { return Number(QStringLiteral("AllContactsLinkID")); }
+    void SetAllContactsLinkID(int V) { SetEditing(QStringLiteral("AllContactsLinkID"), V); }
+    int ContactPersonCustomerNumber() const { return Number(QStringLiteral("ContactpersonCustomerNumber")); }
+    void SetContactPersonCustomerNumber(int V) { SetEditing(QStringLiteral("ContactpersonCustomerNumber"), V); }
+    TProvisionType ProvisionType() const { return TProvisionType(Number(QStringLiteral("PROVISIONTYPE"))); }
+    void SetProvisionType(TProvisionType V) { SetEditing(QStringLiteral("PROVISIONTYPE"), int(V)); }
+    QDateTime DateOfBirth() const;
+    void SetDateOfBirth(const QDateTime& V) { SetEditing(QStringLiteral("DateOfBirth"), V); }
+    TCurrency ProvisionRate() const { return Money(QStringLiteral("PROVISIONRATE")); }
+    void SetProvisionRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("PROVISIONRATE"), V); }
+    TCurrency AllDiscountRate() const { return Money(QStringLiteral("DISCOUNTRATE")); }
+    void SetAllDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("DISCOUNTRATE"), V); }
+    TCurrency RoomDiscountRate() const { return Money(QStringLiteral("RoomDiscountRate")); }
+    void SetRoomDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("RoomDiscountRate"), V); }
+    TCurrency MeetingDiscountRate() const { return Money(QStringLiteral("MeetingDiscountRate")); }
+    void SetMeetingDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("MeetingDiscountRate"), V); }
+    TCurrency HallDiscountRate() const { return Money(QStringLiteral("HallDiscountRate")); }
+    void SetHallDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("HallDiscountRate"), V); }
+    TCurrency PhoneDiscountRate() const { return Money(QStringLiteral("PHONEDISCOUNTRATE")); }
+    void SetPhoneDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("PHONEDISCOUNTRATE"), V); }
+    TCurrency PayTvDiscountRate() const { return Money(QStringLiteral("PayTVDiscount")); }
+    void SetPayTvDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("PayTVDiscount"), V); }
+    TCurrency OwnerDiscountRate() const { return Money(QStringLiteral("OwnerDiscountRate")); }
+    void SetOwnerDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("OwnerDiscountRate"), V); }
+    TCurrency FlatDiscountRate() const { return Money(QStringLiteral("FlatDiscountRate")); }
+    void SetFlatDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("FlatDiscountRate"), V); }
+    // Below 1 clears the column.
+    int CustomerLink() const { return Number(QStringLiteral("LINK")); }
+    void SetCustomerLink(int V);
+
+    // Written whenever the address query is open (the dataset refuses a row that
+    // is not being edited).
+    QString CompanyForm() const { return Text(QStringLiteral("CompanyForm")); }
+    void SetCompanyForm(const QString& V) { SetOpen(QStringLiteral("CompanyForm"), V); }
+    QString Cell() const { return Text(QStringLiteral("Cell")); }
+    void SetCell(const QString& V) { SetOpen(QStringLiteral("Cell"), V); }
+    QString BuyersOrderID() const { return Text(QStringLiteral("BuyersOrderID")); }
+    void SetBuyersOrderID(const QString& V) { SetOpen(QStringLiteral("BuyersOrderID"), V); }
+    QString BuyersAccount() const { return Text(QStringLiteral("BuyersAccount")); }
+    void SetBuyersAccount(const QString& V) { SetOpen(QStringLiteral("BuyersAccount"), V); }
+    int PaymentAfterDays() const { return Number(QStringLiteral("PaymentAfterDays")); }
+    void SetPaymentAfterDays(int V) { SetOpen(QStringLiteral("PaymentAfterDays"), V); }
+    int PaymentAfterMonth() const { return Number(QStringLiteral("PaymentAfterMonth")); }
+    void SetPaymentAfterMonth(int V) { SetOpen(QStringLiteral("PaymentAfterMonth"), V); }
+    // Below 1 clears the column.
+    int CountryNumber() const { return Number(QStringLiteral("CountryNumber")); }
+    void SetCountryNumber(int V) { SetOpenPositive(QStringLiteral("CountryNumber"), V); }
+    int AttentionNumber() const { return Number(QStringLiteral("ContactpersonCustomerNumber")); }
+    void SetAttentionNumber(int V) { SetOpenPositive(QStringLiteral("ContactpersonCustomerNumber"), V); }
+    int ReservationLanguage() const { return Number(QStringLiteral("ReservationLanguage")); }
+    void SetReservationLanguage(int V) { SetOpenPositive(QStringLiteral("ReservationLanguage"), V); }
+    // The stored text (not deciphered); an empty text clears the column.
+    QString MemberCardNumber() const { return Text(QStringLiteral("MemberCardNumber")); }
+    void SetMemberCardNumber(const QString& V);
+    bool AddressAnonymized() const { return Flag(QStringLiteral("AddressAnonymized")); }
+
+    std::function<void(TReservationAddress*)> OnSearchReferenceMissing;
+    std::function<void(TReservationAddress*)> OnIllegalState;
+
+    // The two queries, for readers that bind them to views.
+    TReservationAddressFX& AddressFX() { return *FAddress; }
+    TReservationAddressXTabFX& LinkFX() { return *FLinks; }
+
+private:
+    TBasicClient& Addresses() const;
+    TBasicClient& Links() const;
+    bool AddressOpen() const;
+    bool LinksOpen() const;
+    bool BothOpen() const { return AddressOpen() && LinksOpen(); }
+    bool AddressEditing() const;
+    QVariant Value(const QString& AField) const;
+    QString Text(const QString& AField) const;
+    int Number(const QString& AField) const;
+    bool Flag(const QString& AField) const;
+    TCurrency Money(const QString& AField) const;
+    void SetEditing(const QString& AField, const QVariant& AValue);
+    void SetEditingMoney(const QString& AField, const TCurrency& AValue);
+    void SetOpen(const QString& AField, const QVariant& AValue);
+    void SetOpenPositive(const QString& AField, int AValue);
+    // Puts the address rows on the current link's address.
+    void FollowLink();
+    void AddLink(int AGuestNumber, int AAddressNumber, TAddressType AAddressType);
+    // Whether anything but the current link refers to the address.
+    bool AddressInUse(int AAddressNumber) const;
+    TCustomerFX* LinkedCustomer(std::unique_ptr<TCustomerFX>& ACustomer, bool& AReload, const QString& AField);
+    void AssignCustomer(TCustomerFX* AValue, std::unique_ptr<TCustomerFX>& ACustomer, const QString& AField);
+
+    std::unique_ptr<TReservationAddressFX> FAddress;
+    std::unique_ptr<TReservationAddressXTabFX> FLinks;
+    std::unique_ptr<TqxObserver> FLinkObserver;
+    std::unique_ptr<TCustomerFX> FCustomer;
+    std::unique_ptr<TCustomerFX> FContactPerson;
+    bool FReloadCustomer = true;
+    bool FReloadContactPerson = true;
+    int FReferenceNumber = 0;
+    int FGuestNumber = 0;
+    TAddressType FAddressType = atNone;
+    int FHotelNumber = 0;
+    QString FFilterText;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// What the customer register asks the folio store: how many folios bill to an
+// address or a reservation guest, how many of a folio's transactions are printed,
+// and who pays a ware group under a split bill. The folio area installs it.
+
+#include "customers/services/ServicePoint.h"
+#include "types/SplitBill.h"
+
+class TDbState;
+
+class IFolioStoreService {
+public:
+    virtual ~IFolioStoreService() = default;
+    // The folios that match every criterion given: a reference number above 0, a
+    // guest number of 0 or more, an address number above 0, and only open folios
+    // when AOpenFolio is true. Read on AState (the shared read state when none).
+    virtual int FolioCount(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber,
+                           bool AOpenFolio) = 0;
+    // The folio's transactions whose printed flag is APrinted; 0 for a folio
+    // number of 0 or less.
+    virtual int TransactionCount(int AFolioNumber, bool APrinted) = 0;
+    // The payer kind the split bill gives the ware group; false (GuestType
+    // unchanged) when the split bill does not list it.
+    virtual bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) = 0;
+    // True when some ware group (other than payment groups) is in no split bill.
+    virtual bool WaregroupsNotIncludedInSplitbill() = 0;
+};
+
+// Without a folio store there are no folios, no transactions and no split bills.
+class TNoFolioStoreService : public IFolioStoreService {
+public:
+    int FolioCount(TDbState*, int, int, int, bool) override { return 0; }
+    int TransactionCount(int, bool) override { return 0; }
+    bool GetGuestType(TSplitBillGuestType&, int, int) override { return false; }
+    bool WaregroupsNotIncludedInSplitbill() override { return false; }
+};
+
+using TFolioStoreService = TServicePoint<IFolioStoreService, TNoFolioStoreService>;

@@ -1,0 +1,63 @@
+#pragma once
+// What the customer register asks the mail area: a customer's mail addresses by
+// kind (table MailAddresses), written in the caller's unit of work, and the merge
+// of a customer's and its contact person's addresses into the mail rows of a
+// reservation address (table AddressMail, read and written here through its
+// generated business object).
+
+#include "core/EnumSet.h"
+#include "customers/services/ServicePoint.h"
+
+#include <QString>
+
+class TDbState;
+class TRowSet;
+
+// The kinds of a customer's mail address, stored by ordinal in
+// MailAddresses.MailAddressType and AddressMail.MailType.
+enum TMailAddressType {
+    maDefaultMail = 0,
+    maReminderMail = 1,
+    maInvoiceMail = 2,
+    maVoucherMail = 3,
+};
+constexpr int MailAddressTypeLast = maVoucherMail;
+using TMailAddressTypeSet = TEnumSet<TMailAddressType>;
+
+// Every kind of mail address.
+inline TMailAddressTypeSet AllMailAddressTypes()
+{
+    return {maDefaultMail, maReminderMail, maInvoiceMail, maVoucherMail};
+}
+
+// The kinds named by a comma list of their numbers; other items are ignored.
+TMailAddressTypeSet CSV2MailAddressType(const QString& AText);
+
+class IMailAddressService {
+public:
+    virtual ~IMailAddressService() = default;
+    // The customer's address of the kind; its default address when it has none of
+    // that kind; else empty.
+    virtual QString GetMailAddress(int aCustomerNumber, TMailAddressType aMailAddressType) = 0;
+    // Writes the customer's address of the kind in aState (inserted, updated, or
+    // deleted when aContents is empty). Never commits.
+    virtual void Save(TDbState* aState, int aCustomerNumber, const QString& aContents,
+                      TMailAddressType aMailAddressType) = 0;
+    // Merges into the mail rows (columns FkAddress, Mail, MailType) the addresses
+    // of the kinds in ATypes of the contact person AAttention (when above 0) and
+    // of the customer ACustomer; ASetting is the hotel's mail-source setting and
+    // AOldMail the address's own e-mail.
+    virtual void DecorateMail(TRowSet& AMailRows, int AAttention, int ACustomer, const QString& ASetting,
+                              const QString& AOldMail, TMailAddressTypeSet ATypes) = 0;
+};
+
+// Without the mail area customers have no mail addresses and nothing is merged;
+// saving an address is refused, since it would be lost.
+class TNoMailAddressService : public IMailAddressService {
+public:
+    QString GetMailAddress(int, TMailAddressType) override { return {}; }
+    void Save(TDbState*, int, const QString&, TMailAddressType) override;
+    void DecorateMail(TRowSet&, int, int, const QString&, const QString&, TMailAddressTypeSet) override {}
+};
+
+using TMailAddressService = TServicePoint<IMailAddressService, TNoMailAddressService>;

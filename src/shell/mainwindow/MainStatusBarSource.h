@@ -1,0 +1,99 @@
+#pragma once
+// What the main window's status bar shows and the few device answers its rebuild
+// needs, asked afresh at every refresh. TLoginStatusBarSource reads the login, the
+// settings, the state pool and the window's session file; the cash desk choice,
+// the fiscal control unit and the cash drawer answer "none" until their areas
+// provide them (override those members then).
+
+#include "types/PaymentType.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class TSessionOrvanta;
+
+// The cash drawer client's states, in the order the drawer reports them.
+enum TCashDrawerState { cdsError, cdsDisconnected, cdsConnected, cdsClosed, cdsOpen, cdsStatus, cdsEmergencyModeOn };
+
+// "Error", "Disconnected", "Connected", "Closed", "Open", "Unknown", "Emergency Mode".
+QString CashDrawerStateName(TCashDrawerState AState);
+
+class IStatusBarSource {
+public:
+    virtual ~IStatusBarSource() = default;
+
+    virtual bool SignedIn() = 0;
+    // The hotel's business date.
+    virtual QDate SystemDate() = 0;
+    virtual QString Version() = 0;
+    // The following four are asked only while somebody is signed in.
+    virtual QString UserName() = 0;
+    virtual QString DepartmentName() = 0;
+    virtual QString HotelName() = 0;
+    // The login hotel's customer number.
+    virtual int HotelNumber() = 0;
+    virtual QString Terminal() = 0;
+    virtual QString TerminalServer() = 0;
+    // The operating system's user of the program's session file.
+    virtual QString WindowsUser() = 0;
+    // The login's cash box; below 0 for none.
+    virtual int CashBox() = 0;
+    virtual QString CashBoxName() = 0;
+    virtual QString CashRegisterMarking() = 0;
+    // The maker's support login (the master login, signed in).
+    virtual bool IsSupportLogin() = 0;
+    virtual int StatePoolItemCount() = 0;
+    // The names of the pooled states, comma separated.
+    virtual QString StatePoolItemNames() = 0;
+    // Milliseconds between two updates of the to-do counts.
+    virtual int FollowUpCountInterval() = 0;
+    // Whether the information frame flashes the to-do count.
+    virtual bool FlashNumberOfTodos() = 0;
+
+    // The login hotel has a fiscal control unit, and whether it is active.
+    virtual bool FiscalControlUnitExists() = 0;
+    virtual bool FiscalControlUnitActive() = 0;
+    // The drawer's state when the drawer client reports one (Norwegian fiscal
+    // printing with a connected drawer); none otherwise.
+    virtual std::optional<TCashDrawerState> DrawerState() = 0;
+    // The choice of the cash desk for the login, with the petty cash asked for when
+    // AAskPettyCash; asked only for a hotel with a fiscal control unit.
+    virtual void ChooseCashDesk(bool AAskPettyCash) = 0;
+    // The payment types the cash box sums and fiscal checks count.
+    virtual void SetCashPaymentTypes(const TSetOfPaymentTypes& ATypes) = 0;
+};
+
+class TLoginStatusBarSource : public IStatusBarSource {
+public:
+    // ASession gives the window's session file (none: no Windows user is shown).
+    explicit TLoginStatusBarSource(std::function<const TSessionOrvanta*()> ASession = {});
+
+    bool SignedIn() override;
+    QDate SystemDate() override;
+    QString Version() override;
+    QString UserName() override;
+    QString DepartmentName() override;
+    QString HotelName() override;
+    int HotelNumber() override;
+    QString Terminal() override;
+    QString TerminalServer() override;
+    QString WindowsUser() override;
+    int CashBox() override;
+    QString CashBoxName() override;
+    QString CashRegisterMarking() override;
+    bool IsSupportLogin() override;
+    int StatePoolItemCount() override;
+    QString StatePoolItemNames() override;
+    int FollowUpCountInterval() override;
+    bool FlashNumberOfTodos() override;
+    bool FiscalControlUnitExists() override { return false; }
+    bool FiscalControlUnitActive() override { return false; }
+    std::optional<TCashDrawerState> DrawerState() override { return std::nullopt; }
+    void ChooseCashDesk(bool AAskPettyCash) override { Q_UNUSED(AAskPettyCash); }
+    void SetCashPaymentTypes(const TSetOfPaymentTypes& ATypes) override;
+
+private:
+    std::function<const TSessionOrvanta*()> FSession;
+};

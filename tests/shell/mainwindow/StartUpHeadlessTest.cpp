@@ -1,0 +1,56 @@
+// The program without a graphical display: a start that would open windows says
+// that it needs a display and ends with status 1 (after opening the database, as
+// every start does); --create-database and --version need none.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+TRun RunWithoutDisplay(const QString& AHome, const QStringList& AArguments)
+{
+    QProcess vendrix;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("ORVANTA_HOME"), AHome);
+    vendrix.setProcessEnvironment(env);
+    vendrix.start(QStringLiteral(VENDRIX_EXE), AArguments);
+    vendrix.closeWriteChannel();
+    TRun run;
+    EXPECT_TRUE(vendrix.waitForFinished(120000));
+    run.ExitCode = vendrix.exitCode();
+    run.Out = QString::fromUtf8(vendrix.readAllStandardOutput());
+    run.Err = QString::fromUtf8(vendrix.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+TEST(StartUpHeadless, WithoutADisplayAStartSaysSoAndEndsWhileCreatingTheDatabaseStillWorks)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const TRun start = RunWithoutDisplay(home.path(), {});
+    EXPECT_EQ(start.ExitCode, 1);
+    EXPECT_TRUE(start.Err.contains(QStringLiteral("needs a graphical display (DISPLAY or WAYLAND_DISPLAY")))
+        << start.Err.toStdString();
+    EXPECT_TRUE(start.Err.contains(QStringLiteral("--create-database works without one"))) << start.Err.toStdString();
+    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 456 tables"))) << "the database step came first";
+
+    const TRun create = RunWithoutDisplay(home.path(), {QStringLiteral("--create-database")});
+    EXPECT_EQ(create.ExitCode, 0) << create.Err.toStdString();
+    EXPECT_TRUE(create.Out.endsWith(QStringLiteral("The database is up to date.\n"))) << create.Out.toStdString();
+    EXPECT_TRUE(create.Err.isEmpty()) << create.Err.toStdString();
+
+    const TRun version = RunWithoutDisplay(home.path(), {QStringLiteral("--version")});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_TRUE(version.Out.startsWith(QStringLiteral("vendrix "))) << version.Out.toStdString();
+}
