@@ -962,7 +962,7 @@ longer than the room.&quot;</source>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -1124,11 +1124,11 @@ Price: %2</source>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
     <message>
         <source>From:</source>
@@ -1187,7 +1187,7 @@ Price: %2</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1217,14 @@ Price: %2</source>
     </message>
     <message>
         <source>There is no room for Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerMX</name>
+    <message>
+        <source>Could not remove link<byte value="xd"/>
+Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1251,11 +1259,11 @@ Price: %2</source>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -1442,7 +1450,7 @@ Price: %2</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Data</translation>
     </message>
     <message>
         <source>Owner House No</source>
@@ -1669,11 +1677,11 @@ Price: %2</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
@@ -1790,11 +1798,11 @@ Price: %2</source>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +1928,7 @@ NEW password</source>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
@@ -2245,6 +2253,208 @@ Please try again or contact Orvanta Support.</source>
     </message>
 </context>
 <context>
+    <name>TMainForm</name>
+    <message>
+        <source>Open Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Switch user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card read failed. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainStatusBar</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinLogin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashMR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB: CashBox-State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePoolItemCount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashRM: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePool list (CSV): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
@@ -2282,7 +2492,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Data</translation>
     </message>
     <message>
         <source>Module</source>
@@ -2333,7 +2543,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2635,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2730,22 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStartUp</name>
+    <message>
+        <source>Orvanta Vendrix is not able to connect to database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Vendrix module is disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Audit or Webupdate is running<byte value="xd"/>
+Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2832,11 +3058,11 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ados</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Utzi</translation>
     </message>
     <message>
         <source>Select Ware</source>
