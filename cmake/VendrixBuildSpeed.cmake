@@ -8,10 +8,19 @@ option(VENDRIX_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (the test s
 option(VENDRIX_PRECOMPILED_HEADERS "Precompile the Qt, standard and test headers" ON)
 option(VENDRIX_CCACHE "Compile through ccache when it is installed" ON)
 option(VENDRIX_LLD "Link with lld when the compiler accepts it" ON)
+option(VENDRIX_LINE_TABLES "Optimised builds with debug information carry line tables only (-g1)" ON)
 option(VENDRIX_QUICK_TEST_CODE "Compile the tests' own code for quick rebuilds (-Og -g1) in optimised builds" ON)
 
 if(VENDRIX_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
+endif()
+
+# The optimised build keeps line tables and function names, enough for a back
+# trace with files and lines, and leaves out the descriptions of types and
+# variables: they cost a quarter of the compile time of every file and serve only
+# a debugger stepping through optimised code (the Debug build keeps them all).
+if(VENDRIX_LINE_TABLES AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  add_compile_options(-g1)
 endif()
 
 # The compiler cache. CCACHE_BASEDIR makes the paths below the source folder

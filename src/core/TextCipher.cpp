@@ -1,4 +1,5 @@
 #include "core/TextCipher.h"
+#include "core/Windows1252.h"
 
 #include "core/Folders.h"
 #include "core/OrvantaException.h"
@@ -56,32 +57,21 @@ void CipherBlock(EVP_CIPHER_CTX* ctx, unsigned char* block)
     std::memcpy(block, out, 16);
 }
 
-// Windows-1252 in 0x80..0x9F; the five unassigned bytes keep their C1 code.
-const char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 QString FromAnsi(const QByteArray& bytes)
 {
     QString text;
     text.reserve(bytes.size());
-    for (char b : bytes) {
-        const unsigned char u = static_cast<unsigned char>(b);
-        text += u >= 0x80 && u <= 0x9F ? QChar(Cp1252High[u - 0x80]) : QChar(u);
-    }
+    for (char b : bytes)
+        text += FromWindows1252(static_cast<unsigned char>(b));
     return text;
 }
 
 std::optional<unsigned char> AnsiByte(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<unsigned char>(u);
-    for (int i = 0; i < 32; ++i)
-        if (Cp1252High[i] == u)
-            return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
+    const char b = ToWindows1252(c.unicode());
+    if (b == '?' && c != QLatin1Char('?'))
+        return std::nullopt;
+    return static_cast<unsigned char>(b);
 }
 
 // Characters outside the code page become "?", as the platform's conversion did.

@@ -11,6 +11,7 @@
 #include "types/PaymentType.h"
 #include "wares/WareFX.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDesktopServices>
 #include <QFile>

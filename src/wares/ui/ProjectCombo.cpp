@@ -4,6 +4,7 @@
 #include "wares/ProjectCodesFX.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStylePainter>
 

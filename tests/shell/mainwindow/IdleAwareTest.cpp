@@ -5,6 +5,7 @@
 #include "data/Observer.h"
 #include "shell/mainwindow/IdleAwareModule.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "shell/mainwindow/StartScreen.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
