@@ -10,7 +10,9 @@
 #include "customers/services/FolioStoreService.h"
 #include "customers/services/MailAddressService.h"
 #include "data/BasicClient.h"
+#include "data/ClonedCursor.h"
 #include "data/DataLog.h"
+#include "data/Observer.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseReservationAddressFX.h"
@@ -119,6 +121,13 @@ TAddressML::TAddressML(TDbState* AState) : TBaseML(AState)
     FAddressMail = static_cast<TAddressMailListFX*>(
         AddFXClass(kAddressMail, [](TDbState* s) { return std::make_unique<TAddressMailListFX>(s); }, AState));
     FCopyCustomer = std::make_unique<TCustomerFX>(AState);
+    // Moving to another address brings its customer, contact persons and mails.
+    FScrollObserver = std::make_unique<TqxObserver>();
+    FScrollObserver->OnUpdate = [this](TqxObserver*, int AMsg, void*) {
+        if (AMsg == reAfterScroll && AfterScrollEnabled())
+            RefreshAddress();
+    };
+    FAddress->Client().EventSubject().Attach(FScrollObserver.get());
 }
 
 TAddressML::~TAddressML() = default;
@@ -201,6 +210,14 @@ void TAddressML::DisableAllControls()
 void TAddressML::EnableAllControls()
 {
     SetAfterScrollEnabled(true);
+}
+
+TClonedCursor* TAddressML::CloneAddress()
+{
+    TReservationAddressFX& list = Address();
+    if (!FCloneAddress && list.HasClient() && list.Client().Active())
+        FCloneAddress = std::make_unique<TClonedCursor>(list.Client());
+    return FCloneAddress && FCloneAddress->Active() ? FCloneAddress.get() : nullptr;
 }
 
 bool TAddressML::ListOpen()
@@ -551,13 +568,12 @@ void TAddressML::GetTypeSet(int AGuest)
     if (count == FLastCount)
         return;
     FLastCount = count;
-    if (count < 0) {
+    TClonedCursor* clone = count < 0 ? nullptr : CloneAddress();
+    if (!clone) {
         list.TypeSetGuest = list.TypeSetMain = list.TypeSetGuestFolio = list.TypeSetMainFolio = {};
         return;
     }
-    const int at = list.Client().RecNo();
-    list.UpdateAddressTypeSet(list.Client(), AGuest);
-    list.Client().SetRecNo(at);
+    list.UpdateAddressTypeSet(*clone, AGuest);
 }
 
 TAddressTypeSet TAddressML::DefaultReservationFolioSet()
@@ -775,6 +791,7 @@ void TAddressML::RefreshAddress()
         FAttentionPerson->ClearValues(true);
         FAttentionPerson->SelectLink(link, clContactPerson);
         FAttentionPerson->Client().Open();
+        ApplyContactOrder();
     }
     const int contact = rows.FieldByName(kContact).toInt();
     if (contact > 0 && FAttentionPerson->HasClient() && FAttentionPerson->Client().Active()
@@ -805,6 +822,31 @@ void TAddressML::RefreshAddress()
                                              THotelSetupTX::Setting(hsMailSourceCustomerNotContact, HotelCustomerNumber()),
                                              rows.FieldByName(QStringLiteral("EMAIL")).toString(), types);
     FPreviousAttentionId = -1;
+}
+
+void TAddressML::ApplyContactOrder()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login || !login->SignedIn())
+        return;
+    const QString order =
+        THotelSetupTX::Setting(hsContactOrderBy, HotelCustomerNumber()).replace(QLatin1Char(','), QLatin1Char(';'));
+    if (order.trimmed() == QLatin1String("-1"))
+        return;
+    QStringList fields;
+    TBasicClient& persons = FAttentionPerson->Client();
+    for (const QString& field : order.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        // A text naming no column of the list (the setting's "0") keeps the order.
+        if (!persons.FieldExists(field.trimmed()))
+            return;
+        fields << field.trimmed();
+    }
+    if (fields.isEmpty())
+        return;
+    const QString name = QStringLiteral("ContactOrder");
+    persons.AddIndex(name, fields.join(QLatin1Char(';')));
+    persons.SetIndexName(name);
+    persons.First();
 }
 
 void TAddressML::Transform()

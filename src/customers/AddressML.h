@@ -18,9 +18,12 @@
 #include "types/ResultCodeFolio.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class TClonedCursor;
 class TPaymentData;
+class TqxObserver;
 
 enum TYesNo { ynUndefined, ynYes, ynNo };
 
@@ -37,6 +40,10 @@ public:
     TAddressMailListFX& AddressMail() { return *FAddressMail; }
     // The customer being copied into an address.
     TCustomerFX& UpdateAddressCustomerHelper() { return *FCopyCustomer; }
+    // A second cursor over the address list (made on first use while the list is
+    // open), so the type sets are worked out without moving the list; none while
+    // the list is closed.
+    TClonedCursor* CloneAddress();
 
     // The reservation head of a room or hall folio (set by the folio controller);
     // none for other folios.
@@ -44,6 +51,8 @@ public:
     int HotelCustomerNumber() const;
     int HotelNumber() const;
     int LanguageCountryPk();
+    // While enabled, moving to another address of the list refreshes the customer,
+    // attention persons and mail rows (RefreshAddress).
     bool AfterScrollEnabled() const { return FDisableCount == 0; }
     void SetAfterScrollEnabled(bool Value);
     bool BillWrittenRestriction() const { return FBillWrittenRestriction; }
@@ -97,12 +106,16 @@ private:
     void GetTypeSet(int AGuest);
     TAddressTypeSet DefaultReservationFolioSet();
     bool ListOpen();
+    // Orders the attention persons by the hotel's chosen fields.
+    void ApplyContactOrder();
 
     TReservationAddressFX* FAddress = nullptr;
     TCustomerFX* FAttentionPerson = nullptr;
     TCustomerFX* FAddressCustomer = nullptr;
     TAddressMailListFX* FAddressMail = nullptr;
     std::unique_ptr<TCustomerFX> FCopyCustomer;
+    std::unique_ptr<TClonedCursor> FCloneAddress;
+    std::unique_ptr<TqxObserver> FScrollObserver;
     int FCopyCustomerNumber = 0;
     bool FBillWrittenRestriction = false;
     int FLastCount = -2;

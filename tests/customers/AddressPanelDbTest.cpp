@@ -3,9 +3,11 @@
 // fee and the validation before a bill, on both engines.
 
 #include "FakeCustomerServices.h"
+#include "core/Passwords.h"
 #include "customers/AddressML.h"
 #include "customers/ReservationAddressFixture.h"
 #include "data/BasicClient.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 #include "wares/WareTL.h"
@@ -25,6 +27,8 @@ protected:
     }
     void TearDown() override
     {
+        if (GetLoginSMX()->SignedIn())
+            GetLoginSMX()->Logout(false, false);
         install.reset();
         TAddressML::ResetProcessCaches();
         TReservationAddressDbTest::TearDown();
@@ -60,6 +64,18 @@ protected:
         Customer(1007, ctCompany, QStringLiteral("Firm"));
         Customer(1100, ctContactPerson, QStringLiteral("Contact"));
         db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
+    }
+    // A clerk of the first department signs in to hotel 1.
+    void SignIn()
+    {
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (310, 'DESK', 'Desk',"
+                               " 'Clerk', '%1', 4, 1, 1, 0)")
+                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+        const int department = Value("SELECT MIN(PK_Department) FROM Departments").toInt();
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (310, %1)")
+                    .arg(department));
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", department, 1), erNone);
     }
     // A panel on the folio of reservation 123's guest.
     std::unique_ptr<TAddressML> Panel(int guest)
@@ -464,6 +480,70 @@ TEST_F(AddressPanel, PaymentTermsAreFilledOnlyWhereBothAreEmpty)
     ASSERT_TRUE(panel->Address().FindById(1001));
     panel->HandlePaymentTerms();
     EXPECT_EQ(rows.FieldByName(QStringLiteral("PaymentAfterMonth")).toInt(), 0) << "a read-only panel changes nothing";
+}
+
+TEST_F(AddressPanel, MovingToAnotherAddressBringsItsCustomerAndMailsWhileRefreshesAreOn)
+{
+    FirmWithContact();
+    auto panel = Panel(0);
+    ASSERT_TRUE(panel->Address().FindById(1001));
+    EXPECT_FALSE(panel->AddressCustomer().Active());
+    ASSERT_TRUE(panel->Address().FindById(1002));
+    ASSERT_TRUE(panel->AddressCustomer().Active()) << "moving to the company's address reads its customer";
+    EXPECT_EQ(panel->AddressCustomer().Properties().CustomerNumber(), 1007);
+    EXPECT_EQ(panel->AttentionPerson().Client().RecordCount(), 1);
+    EXPECT_EQ(panel->AddressMail().OpenAddress(), 1002);
+    ASSERT_FALSE(mails->Decorations.isEmpty());
+    EXPECT_EQ(mails->Decorations.last().Customer, 1007);
+
+    // Working out the offered types reads the rows without moving the list.
+    const int decorations = mails->Decorations.size();
+    TAddressTypeSet offered;
+    panel->GetNewSet(offered, true, false, 123, 0, 0);
+    ASSERT_NE(panel->CloneAddress(), nullptr);
+    EXPECT_EQ(panel->Address().Properties().AddressNumber(), 1002);
+    EXPECT_EQ(mails->Decorations.size(), decorations);
+
+    panel->SetAfterScrollEnabled(false);
+    ASSERT_TRUE(panel->Address().FindById(1001));
+    EXPECT_TRUE(panel->AddressCustomer().Active()) << "switched off: nothing follows the move";
+    EXPECT_EQ(panel->AddressMail().OpenAddress(), 1002);
+    panel->SetAfterScrollEnabled(true);
+    EXPECT_FALSE(panel->AddressCustomer().Active()) << "switched on again: the address without customer is shown";
+    EXPECT_EQ(panel->AddressMail().OpenAddress(), 1001);
+}
+
+TEST_F(AddressPanel, TheHotelsContactOrderSortsTheAttentionPersonsOfASignedInUser)
+{
+    FirmWithContact();
+    Customer(1101, ctContactPerson, QStringLiteral("Able"));
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1101, 1)");
+    // The persons come ordered by last name; the setting orders them by its columns.
+    const struct {
+        bool SignedIn;
+        const char* Order;
+        int First;
+    } cases[] = {
+        {true, "CustomerNumber,FullName", 1100},
+        {true, "-1", 1101},
+        {true, "0", 1101}, // names no column
+        {false, "CustomerNumber,FullName", 1101},
+    };
+    for (const auto& c : cases) {
+        if (c.SignedIn && !GetLoginSMX()->SignedIn())
+            SignIn();
+        if (!c.SignedIn && GetLoginSMX()->SignedIn())
+            GetLoginSMX()->Logout(false, false);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsContactOrderBy, QLatin1String(c.Order), 0));
+        auto panel = Panel(0);
+        ASSERT_TRUE(panel->Address().FindById(1002));
+        panel->RefreshAddress();
+        TBasicClient& persons = panel->AttentionPerson().Client();
+        ASSERT_EQ(persons.RecordCount(), 2);
+        persons.First();
+        EXPECT_EQ(persons.FieldByName(QStringLiteral("CustomerNumber")).toInt(), c.First)
+            << c.Order << " signed in " << c.SignedIn;
+    }
 }
 
 } // namespace
