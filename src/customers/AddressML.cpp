@@ -17,6 +17,7 @@
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseReservationAddressFX.h"
 #include "schema/fx/BaseReservationAddressXTabFX.h"
+#include "session/CurrentModuleCL.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/SplitBill.h"
@@ -41,6 +42,16 @@ const QString kContact = QStringLiteral("ContactpersonCustomerNumber");
 
 // The access function of settling a folio on the ledger.
 constexpr int kLedgerAccessFunction = 39;
+
+// Settling on the ledger must be granted outright: a user without a rights row
+// for it may not.
+bool MaySettleOnLedger()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && login->SignedIn()
+           && (login->IsMasterLogin()
+               || login->GrantedAccess(TCurrentModuleCL::ProgramPart(), kLedgerAccessFunction) == alReadWrite);
+}
 
 // Settings the panel reads once per process.
 struct TProcessCache {
@@ -654,18 +665,16 @@ bool TAddressML::GetNewSet(TAddressTypeSet& AddressTypeSet, bool MainPart, bool 
 
 bool TAddressML::CanPostLedger()
 {
-    TLoginSMX* login = GetLoginSMX();
     const int hotel = HotelCustomerNumber();
     return Address().CanPostLedger(THotelSetupTX::SettingBool(hsForceClientNoOnSent, hotel))
-           && AddressCustomer().CanPostLedger(THotelSetupTX::SettingBool(hsForceDebtorAccount, hotel)) && login
-           && login->HasAccess(afExecVendrix, kLedgerAccessFunction) == alReadWrite;
+           && AddressCustomer().CanPostLedger(THotelSetupTX::SettingBool(hsForceDebtorAccount, hotel))
+           && MaySettleOnLedger();
 }
 
 bool TAddressML::CanPostLedger(TResultCodeFolioSet& ResultCodeSet)
 {
     ResultCodeSet.Clear();
-    TLoginSMX* login = GetLoginSMX();
-    if (!login || login->HasAccess(afExecVendrix, kLedgerAccessFunction) != alReadWrite) {
+    if (!MaySettleOnLedger()) {
         ResultCodeSet.Include(rcfAccess);
         return false;
     }

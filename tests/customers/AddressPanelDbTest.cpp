@@ -8,6 +8,7 @@
 #include "customers/ReservationAddressFixture.h"
 #include "data/BasicClient.h"
 #include "session/LoginSMX.h"
+#include "session/Personnel.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 #include "wares/WareTL.h"
@@ -544,6 +545,35 @@ TEST_F(AddressPanel, TheHotelsContactOrderSortsTheAttentionPersonsOfASignedInUse
         EXPECT_EQ(persons.FieldByName(QStringLiteral("CustomerNumber")).toInt(), c.First)
             << c.Order << " signed in " << c.SignedIn;
     }
+}
+
+TEST_F(AddressPanel, SettlingOnTheLedgerNeedsTheRightGrantedOutright)
+{
+    SignIn();
+    const struct {
+        const char* Row;
+        bool Granted;
+    } cases[] = {
+        {"no rights row", false},
+        {"read only", false},
+        {"read and write", true},
+    };
+    for (const auto& c : cases) {
+        if (QLatin1String(c.Row) != QLatin1String("no rights row")) {
+            db.Exec("DELETE FROM PersonelAccess WHERE UserIdNumber = 310");
+            db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                                   " VALUES (310, %1, 39, %2)")
+                        .arg(int(ppVendrix))
+                        .arg(int(c.Granted ? alReadWrite : alReadOnly)));
+        }
+        TPersonelAccessFX::Shared().Invalidate();
+        auto panel = Panel(0);
+        ASSERT_TRUE(panel->Address().FindById(1001));
+        TResultCodeFolioSet codes;
+        panel->CanPostLedger(codes);
+        EXPECT_EQ(codes.Contains(rcfAccess), !c.Granted) << c.Row;
+    }
+    TPersonelAccessFX::Shared().Invalidate();
 }
 
 } // namespace
