@@ -576,4 +576,74 @@ TEST_F(AddressPanel, SettlingOnTheLedgerNeedsTheRightGrantedOutright)
     TPersonelAccessFX::Shared().Invalidate();
 }
 
+TEST_F(AddressPanel, AFailedSaveNamesTheAddressAndWritesNothing)
+{
+    auto panel = Panel(3);
+    TBasicClient& rows = panel->Address().Client();
+    for (int address : {1003, 1004}) {
+        ASSERT_TRUE(panel->Address().FindById(address));
+        rows.Edit();
+        rows.SetFieldByName(QStringLiteral("ADDRESS1"), QStringLiteral("Changed"));
+        rows.Post();
+    }
+    db.Exec("DELETE FROM ReservationAddressXTab WHERE ADDRESSNUMBER = 1004");
+    db.Exec("DELETE FROM ReservationAddress WHERE AddressNumber = 1004"); // meanwhile, elsewhere
+    try {
+        panel->ApplyData();
+        ADD_FAILURE() << "the save of a vanished address went through";
+    } catch (const EOrvantaException& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("TAddressML.ApplyData: AddressNo = 1004\r"))) << e.what();
+    }
+    EXPECT_TRUE(Value("SELECT ADDRESS1 FROM ReservationAddress WHERE AddressNumber = 1003").toString().isEmpty())
+        << "the other address's change is rolled back with it";
+}
+
+TEST_F(AddressPanel, WithTheFeeLeftToTheCustomerOnlyCustomersWithTheFeeSwitchedOnPayIt)
+{
+    Customer(1007, ctCompany, QStringLiteral("Firm"), QStringLiteral("InvoiceFee=1"));
+    Customer(1008, ctAgent, QStringLiteral("Agent"), QStringLiteral("InvoiceFee=0"));
+    db.Exec("UPDATE ReservationAddress SET LINK = 1008 WHERE AddressNumber = 1008");
+    db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted, Color)"
+                           " VALUES (50, %1, 1, 'Fees', NULL, 0)")
+                .arg(int(wgtFee)));
+    db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, PriceInPercent, MarkAsDeleted, Payment,"
+            " Type, Arrangement) VALUES (50, 3, 'Invoice fee', 25, 0, NULL, 0, 0, 0)");
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsInvoiceFee, 2, 0));
+    const struct {
+        int Guest;
+        int Address;
+        double ExpectedFee;
+        double ExpectedPrice;
+    } cases[] = {
+        {0, 1002, 25, 225}, // the company pays invoice fees
+        {7, 1008, 0, 200},  // the agent does not
+        {0, 1001, 0, 200},  // an address without customer
+    };
+    for (const auto& c : cases) {
+        auto panel = Panel(c.Guest);
+        ASSERT_TRUE(panel->Address().FindById(c.Address));
+        TPaymentData entry;
+        entry.QualifyPriceAndPieces(TCurrency::FromInt(200), TCurrency::FromInt(1));
+        entry.Fee = TCurrency::FromInt(25);
+        panel->DoUpdateInvoiceFee(&entry);
+        EXPECT_EQ(entry.Fee, TCurrency::FromDouble(c.ExpectedFee)) << c.Address;
+        EXPECT_EQ(entry.Price(), TCurrency::FromDouble(c.ExpectedPrice)) << c.Address;
+    }
+}
+
+TEST_F(AddressPanel, TheLanguageCountryIsTheAddresssElseTheSignedInHotels)
+{
+    const int zetland = Value("SELECT CountryNumber FROM Countries WHERE CountryCode = 'ZN'").toInt();
+    const int zedmark = Value("SELECT CountryNumber FROM Countries WHERE CountryCode = 'ZD'").toInt();
+    db.Exec(QStringLiteral("UPDATE ReservationAddress SET CountryNumber = %1 WHERE AddressNumber = 1001").arg(zetland));
+    db.Exec(QStringLiteral("UPDATE Customer SET CountryNumber = %1 WHERE CustomerNumber = 1").arg(zedmark));
+    TAddressML closed;
+    EXPECT_EQ(closed.LanguageCountryPk(), 0) << "nobody signed in";
+    SignIn();
+    EXPECT_EQ(closed.LanguageCountryPk(), zedmark);
+    auto panel = Panel(0);
+    ASSERT_TRUE(panel->Address().FindById(1001));
+    EXPECT_EQ(panel->LanguageCountryPk(), zetland);
+}
+
 } // namespace
