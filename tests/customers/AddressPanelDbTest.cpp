@@ -418,8 +418,8 @@ TEST_F(AddressPanel, ANewContactPersonBringsTheCustomersInvoiceAndVoucherMailsIn
     for (const auto& c : cases) {
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsMailSourceCustomerNotContact, QLatin1String(c.CustomerNotContact), 0));
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsMailSourceWithFallback, c.Fallback, 0));
-        mails->Decorations.clear();
         auto panel = Panel(0);
+        mails->Decorations.clear(); // opening may show the list's first address
         ASSERT_TRUE(panel->Address().FindById(1002));
         panel->RefreshAddress();
         ASSERT_EQ(mails->Decorations.size(), 1) << "the first look at the address";
