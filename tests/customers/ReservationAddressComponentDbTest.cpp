@@ -234,4 +234,58 @@ TEST_F(ReservationAddressComponent, FieldsAreWrittenOnlyWhileEditingAndTheAttent
     component->Cancel();
 }
 
+TEST_F(ReservationAddressComponent, TheCustomerFollowsTheCurrentLinkAndAnAssignedCustomerBecomesTheLink)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MarkAsDeleted) VALUES (1007, 2,"
+            " 'Firm', 0)");
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MarkAsDeleted) VALUES (1100, 1,"
+            " 'Guest', 0)");
+    component->Open(123, 0, atNone);
+    ASSERT_TRUE(component->GotoFirstAddress(atCompany, 0));
+    ASSERT_TRUE(component->Customer()->Active());
+    EXPECT_EQ(component->Customer()->Properties().CustomerNumber(), 1007);
+    ASSERT_TRUE(component->GotoFirstAddress(atGuest, 0));
+    EXPECT_FALSE(component->Customer()->Active()) << "the head's guest address has no customer";
+
+    int illegal = 0;
+    component->OnIllegalState = [&](TReservationAddress*) { ++illegal; };
+    component->Browse();
+    EXPECT_EQ(illegal, 0);
+    component->Edit();
+    TCustomerFX guest;
+    guest.Properties().SetCustomerNumber(1100);
+    guest.Open();
+    component->SetCustomer(&guest);
+    EXPECT_EQ(component->CustomerLink(), 1100);
+    EXPECT_EQ(component->Customer()->Properties().CustomerNumber(), 1100);
+    component->Browse();
+    EXPECT_EQ(illegal, 1) << "the address is being edited";
+    TDbState* other = TXState::Get(QStringLiteral("ReservationAddressOther"), nullptr, false);
+    component->SetXState(other);
+    EXPECT_EQ(component->XState(), state) << "no state change while open";
+    component->Post();
+    component->ApplyUpdates();
+    TXState::Drop(other, false);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT LINK FROM ReservationAddress WHERE AddressNumber = 1001")), 1100);
+}
+
+TEST_F(ReservationAddressComponent, AFailedSaveOfARemovedAddressListsTheLinksLoaded)
+{
+    component->Open(123, 7, atNone);
+    ASSERT_TRUE(component->GotoFirstAddress(atGuest, 7));
+    ASSERT_EQ(component->AddressNumber(), 1005);
+    component->Delete();
+    db.Exec("DELETE FROM ReservationAddress WHERE AddressNumber = 1005"); // meanwhile, elsewhere
+    try {
+        component->ApplyUpdates();
+        ADD_FAILURE() << "the removal of a vanished address went through";
+    } catch (const EOrvantaException& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("TReservationAddress.ApplyUpdates: Error saving AddressXTab! (Filtered: 1; Filter: "
+                           "GUESTNUMBER=7)\rReferenceNumber: 123; GuestNumber: 7; AddressNumber: 1008; "
+                           "AddressTypeNumber: 4;\r")))
+            << e.what();
+    }
+}
+
 } // namespace
