@@ -66,6 +66,18 @@ protected:
         Customer(1100, ctContactPerson, QStringLiteral("Contact"));
         db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
     }
+    // The invoice fee ware (sort number 3 among the fee wares).
+    void InvoiceFeeWare(int price, bool percent)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted,"
+                               " Color) VALUES (50, %1, 1, 'Fees', NULL, 0)")
+                    .arg(int(wgtFee)));
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, PriceInPercent,"
+                               " MarkAsDeleted, Payment, Type, Arrangement) VALUES (50, 3, 'Invoice fee', %1, %2, NULL,"
+                               " 0, 0, 0)")
+                    .arg(price)
+                    .arg(percent ? 1 : 0));
+    }
     // A clerk of the first department signs in to hotel 1.
     void SignIn()
     {
@@ -227,11 +239,7 @@ TEST_F(AddressPanel, AFailedGuestLinkLeavesNeitherAddressNorMailRows)
 
 TEST_F(AddressPanel, TheInvoiceFeeIsAddedOrTakenOutOfARefundByTheFeeWaresKind)
 {
-    db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted, Color)"
-                           " VALUES (50, %1, 1, 'Fees', NULL, 0)")
-                .arg(int(wgtFee)));
-    db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, PriceInPercent, MarkAsDeleted, Payment,"
-            " Type, Arrangement) VALUES (50, 3, 'Invoice fee', 5, 1, NULL, 0, 0, 0)");
+    InvoiceFeeWare(5, true);
     ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsInvoiceFee, 1, 0));
     const struct {
         double Price;
@@ -603,21 +611,17 @@ TEST_F(AddressPanel, WithTheFeeLeftToTheCustomerOnlyCustomersWithTheFeeSwitchedO
     Customer(1007, ctCompany, QStringLiteral("Firm"), QStringLiteral("InvoiceFee=1"));
     Customer(1008, ctAgent, QStringLiteral("Agent"), QStringLiteral("InvoiceFee=0"));
     db.Exec("UPDATE ReservationAddress SET LINK = 1008 WHERE AddressNumber = 1008");
-    db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted, Color)"
-                           " VALUES (50, %1, 1, 'Fees', NULL, 0)")
-                .arg(int(wgtFee)));
-    db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, PriceInPercent, MarkAsDeleted, Payment,"
-            " Type, Arrangement) VALUES (50, 3, 'Invoice fee', 25, 0, NULL, 0, 0, 0)");
+    InvoiceFeeWare(25, false);
     ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsInvoiceFee, 2, 0));
+    // A charged fee is added to the price of 200.
     const struct {
         int Guest;
         int Address;
-        double ExpectedFee;
-        double ExpectedPrice;
+        int ExpectedFee;
     } cases[] = {
-        {0, 1002, 25, 225}, // the company pays invoice fees
-        {7, 1008, 0, 200},  // the agent does not
-        {0, 1001, 0, 200},  // an address without customer
+        {0, 1002, 25}, // the company pays invoice fees
+        {7, 1008, 0},  // the agent does not
+        {0, 1001, 0},  // an address without customer
     };
     for (const auto& c : cases) {
         auto panel = Panel(c.Guest);
@@ -626,8 +630,8 @@ TEST_F(AddressPanel, WithTheFeeLeftToTheCustomerOnlyCustomersWithTheFeeSwitchedO
         entry.QualifyPriceAndPieces(TCurrency::FromInt(200), TCurrency::FromInt(1));
         entry.Fee = TCurrency::FromInt(25);
         panel->DoUpdateInvoiceFee(&entry);
-        EXPECT_EQ(entry.Fee, TCurrency::FromDouble(c.ExpectedFee)) << c.Address;
-        EXPECT_EQ(entry.Price(), TCurrency::FromDouble(c.ExpectedPrice)) << c.Address;
+        EXPECT_EQ(entry.Fee, TCurrency::FromInt(c.ExpectedFee)) << c.Address;
+        EXPECT_EQ(entry.Price(), TCurrency::FromInt(200 + c.ExpectedFee)) << c.Address;
     }
 }
 
