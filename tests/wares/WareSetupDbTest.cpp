@@ -247,6 +247,9 @@ TEST_F(WareSetup, TheLinkSaversRewriteOnlyEditedWaresAndReadOnlyTheNumbersOfTheE
     TWareFX online(work.State());
     online.SetupForOnlineFields(1);
     online.Client().Open();
+    for (const char* column : {"DeliveryType", "DeliveryChargeType", "DeliveryPiecesType", "MaxPieces", "Duration",
+                               "DeliveryChargeTypeText", "OnlineTypes", "OnlineTypeKeys", "OnlineTypeSaveKeys"})
+        EXPECT_GE(online.Client().FieldIndex(QLatin1String(column)), 0) << column;
     Edit(online, tea, "OnlineTypeKeys", QStringLiteral("7,7"));
     TWareMX::UpdateOnlineBookingTypes(online);
     work.Commit();
@@ -470,6 +473,38 @@ TEST_F(WareSetup, TheWaresOfTheHallsOfAHotelAreListedByNameOncePerWare)
     EXPECT_EQ(halls(5, 1), QList<int>{stage});
     EXPECT_EQ(halls(8, 1), QList<int>{});
     EXPECT_EQ(halls(0, 2), QList<int>{away});
+}
+
+TEST_F(WareSetup, TheOnlineGridShowsTheDeliveryKindsByTheirNames)
+{
+    Group(1, wgtware, 1, QStringLiteral("Extras"));
+    const int tea = Ware(1, 1, QStringLiteral("Tea"));
+    const int bike = Ware(1, 2, QStringLiteral("Bike"));
+    db.CreateTable(*OrvantaDef().GetTableByName(QStringLiteral("OnlineWareDelivery")));
+    Exec(QStringLiteral("UPDATE Ware SET AllowFilterOrvantaOnline = 1"));
+    Exec(QStringLiteral("INSERT INTO OnlineWareDelivery (WareNumber, DeliveryType, DeliveryChargeType, DeliveryPiecesType,"
+                        " DeliveryChargeTypeText) VALUES (%1, 1, 2, 2, 'per stay')")
+             .arg(tea));
+    TBaseQuery kinds;
+    kinds.SetCommand(QStringLiteral("SELECT 1 AS Number, 'Room' AS Name UNION ALL SELECT 2, 'Once'"));
+    kinds.Open();
+    TBaseQuery pieces;
+    pieces.SetCommand(QStringLiteral("SELECT 2 AS Number, 'Per person' AS Name"));
+    pieces.Open();
+
+    TWareFX online;
+    online.SetupForOnlineFields(1, &kinds, &pieces);
+    online.SetOrderBySQL(QStringLiteral("ORDER BY Ware.WareNumber"));
+    online.Client().Open();
+    TBasicClient& rows = online.Client();
+    ASSERT_EQ(Column(rows, QStringLiteral("WareNumber")), (QList<int>{tea, bike}));
+    rows.First();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ConvertedDeliveryType")).toString(), QStringLiteral("Room"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ConvertedDeliveryChargeType")).toString(), QStringLiteral("Once"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ConvertedDeliveryPcsType")).toString(), QStringLiteral("Per person"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("DeliveryChargeTypeText")).toString(), QStringLiteral("per stay"));
+    rows.Next();
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("ConvertedDeliveryType")).isNull()) << "a ware without delivery settings";
 }
 
 } // namespace
