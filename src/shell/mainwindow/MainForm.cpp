@@ -123,6 +123,10 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ActionOpenTray->setVisible(false);
     aliActionNotCharged = new QAction(tr("Not charged"), this);
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
+    miFolioRealDelete = new QAction(tr("Real Delete"), this);
+    miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
+    miFolioRealDelete->setVisible(false);
+    miFolioRealDelete->setEnabled(false);
     BuildMenus();
 
     FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
@@ -214,6 +218,7 @@ void TMainForm::BuildMenus()
     miAction->setObjectName(QStringLiteral("miAction"));
     miAction->addAction(ActionOpenTray);
     miAction->addAction(aliActionNotCharged);
+    miAction->addAction(miFolioRealDelete);
     BuildServiceAndHelpMenus(MainMenu);
 }
 
@@ -368,6 +373,13 @@ void TMainForm::AfterLogin()
             ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
             ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
         }
+        // Real deletion of transactions is for the one user the settings name.
+        if (!gui || gui->LoginInfo().UserID != login->UserIDNumber()) {
+            const QString user = login->UserName().trimmed().toUpper();
+            miFolioRealDelete->setVisible(
+                user.length() > 1 &&
+                user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
+        }
         SetupBackground(StartScreen()->LabelMasterText);
         // The bars, buttons and rights now follow this user and department.
         if (gui && (gui->LoginInfo().UserID != login->UserIDNumber() ||
@@ -467,7 +479,7 @@ bool TMainForm::ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord)
     if (GetGlobalLog() && login->SignedIn())
         Log().Add(letInfo, QStringLiteral("TMainForm.WMCopyData END"),
                   QStringLiteral("Action;ReferenceNumber;GuestNumber=%1;%2;%3")
-                      .arg(int(record->Action))
+                      .arg(CommunicationActionName(record->Action))
                       .arg(record->ReferenceNumber)
                       .arg(record->GuestNumber));
     return true;
