@@ -160,6 +160,9 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // every input to the program's windows, and idle stops the timers.
     FStatusBar->OnUpdateFollowUpCounts = [this] { pnlCalendar->UpdateFollowUpCount(); };
     FStatusBar->Attach(stbVendrix);
+    // The base window applied the module theme before this window's controls
+    // existed; they take it now.
+    ApplyModuleTheme(ModuleTheme());
 }
 
 TMainForm::~TMainForm()

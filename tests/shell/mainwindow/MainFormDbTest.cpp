@@ -136,6 +136,8 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Orvanta Vendrix - Folio ()"));
     EXPECT_FALSE(form->ProjectStrip()->isVisible()) << "no project system, no strip";
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(form->pnlCalendar->palette().color(QPalette::Highlight), form->ModuleTheme().ColorBase)
+        << "the module theme reaches the calendar from the start";
 
     const QString picture = QDir::current().filePath(QStringLiteral("MainForm.png"));
     EXPECT_TRUE(form->grab().save(picture)) << picture.toStdString();
