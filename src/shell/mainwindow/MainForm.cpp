@@ -7,6 +7,7 @@
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
+#include "shell/forms/DMStyleRepository.h"
 #include "shell/mainwindow/CalendarPanel.h"
 #include "shell/mainwindow/MainStatusBar.h"
 #include "shell/mainwindow/StartScreen.h"
@@ -521,6 +522,7 @@ void TMainForm::ApplyModuleTheme(const TOrvantaModuleTheme& ATheme)
     palette.setColor(QPalette::Highlight, ATheme.ColorBase);
     palette.setColor(QPalette::HighlightedText, ATheme.ColorBaseText);
     pnlCalendar->setPalette(palette);
+    DMStyleRepository().SetStyle(QStringLiteral("cxHeaderStyleVendrix"), TColorCL::FromQColor(ATheme.ColorBase));
 }
 
 void TMainForm::RefreshStatusBar()

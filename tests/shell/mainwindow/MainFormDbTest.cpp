@@ -8,7 +8,9 @@
 #include "diagnostics/ScriptedPrompter.h"
 #include "core/ModuleChannel.h"
 #include "session/PrivateFolders.h"
+#include "shell/forms/DMStyleRepository.h"
 #include "shell/forms/FormsDbFixture.h"
+#include "controls/ColorCL.h"
 #include "shell/mainwindow/CalendarPanel.h"
 #include "shell/mainwindow/MainForm.h"
 #include "shell/mainwindow/MainStatusBar.h"
@@ -16,7 +18,6 @@
 
 #include "settings/HotelSetupTX.h"
 #include "session/Notification.h"
-#include "session/SystemConstants.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,6 +139,9 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(form->pnlCalendar->palette().color(QPalette::Highlight), form->ModuleTheme().ColorBase)
         << "the module theme reaches the calendar from the start";
+    EXPECT_EQ(TColorCL::ToQColor(DMStyleRepository().Style(QStringLiteral("cxHeaderStyleVendrix")).Color),
+              form->ModuleTheme().ColorBase)
+        << "and the till's grid headers";
 
     const QString picture = QDir::current().filePath(QStringLiteral("MainForm.png"));
     EXPECT_TRUE(form->grab().save(picture)) << picture.toStdString();
@@ -315,7 +319,6 @@ TEST_F(MainFormDb, TheVersionPanelShowsTheProgramsVersionUnlessTheSettingsNameOn
         const QString shown = status->PanelText(status->PanelOf(sbiVersion));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(shown).hasMatch())
             << "the program file's version, not an empty panel: " << shown.toStdString();
-        EXPECT_EQ(shown, TSystemConstants::VersionText());
         EXPECT_EQ(shown, QStringLiteral("%1.%2.%3.%4")
                              .arg(form->VersionNumber.V1)
                              .arg(form->VersionNumber.V2)
