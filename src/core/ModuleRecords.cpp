@@ -48,6 +48,25 @@ void PutShortString(QByteArray& out, int offset, const QString& text)
 
 } // namespace
 
+QString CommunicationActionName(TCommunicationAction AAction)
+{
+    static const char* const names[] = {
+        "caPostStay", "caPostProvision", "caOpenReservation",
+        "caNewReservation", "caRefreshTablePlan", "caOpenFolio",
+        "caReportRoomsPrice", "caReportRooms", "caReportLabels",
+        "caReportNameTags", "caReportRegistrationCard", "caReportFirmDay",
+        "caOpenFolioInvoice", "caReportArrival", "caReportInhouse",
+        "caReportDeparture", "caReportGroup", "caReportBookingStatus",
+        "caReportOccupancy", "caReportWareplan", "caReportHall",
+        "caReportCleaningList", "caManagementProducts", "caReportCourseReport",
+        "caReportWareplanMainCourseRefSearch", "caOrvantaEmail", "caManagementChannels",
+        "caManagementChannel",
+    };
+    static_assert(std::size(names) == CommunicationActionCount);
+    const int n = int(AAction);
+    return n >= 0 && n < CommunicationActionCount ? QString::fromLatin1(names[n]) : QString::number(n);
+}
+
 QString ModuleName(TProgramPart APart)
 {
     switch (APart) {

@@ -23,6 +23,8 @@ enum TCommunicationAction {
     caManagementChannel
 };
 constexpr int CommunicationActionCount = caManagementChannel + 1;
+// The request kind's own name, as logs write it ("caOpenFolio").
+QString CommunicationActionName(TCommunicationAction AAction);
 
 // The module's fixed name: the name others find it under and its program's name.
 QString ModuleName(TProgramPart APart);

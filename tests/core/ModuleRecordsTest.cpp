@@ -133,3 +133,13 @@ TEST(ModuleRecordsTest, ModulesHaveTheirFixedNames)
     for (const auto& [part, name] : names)
         EXPECT_EQ(ModuleName(part), QString::fromLatin1(name));
 }
+
+TEST(ModuleRecordsTest, ARequestKindIsLoggedByItsOwnName)
+{
+    EXPECT_EQ(CommunicationActionName(caPostStay), QStringLiteral("caPostStay"));
+    EXPECT_EQ(CommunicationActionName(caOpenFolio), QStringLiteral("caOpenFolio"));
+    EXPECT_EQ(CommunicationActionName(caManagementChannel), QStringLiteral("caManagementChannel"));
+    EXPECT_EQ(CommunicationActionName(TCommunicationAction(CommunicationActionCount)),
+              QString::number(CommunicationActionCount))
+        << "a kind this program does not know is logged by its number";
+}

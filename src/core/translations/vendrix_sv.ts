@@ -2330,6 +2330,10 @@ Please try again or contact Orvanta Support.</source>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Real Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -93,8 +93,10 @@ public:
     static QString SalesStatusName(TSalesStatus ASalesStatus);
     static QString CustomerTypeName(TChosenType ACustomerType);
 
+    // The style's colour, and its text colour unless ATextColor is clDefault.
+    void SetStyle(const QString& AName, TColor AColor, TColor ATextColor = clDefault);
+
 private:
-    void SetStyle(const QString& AName, TColor AColor, TColor ATextColor);
     void BuildPictures();
     QString FCurrencyDisplayFormat;
     QHash<QString, TOrvantaStyle> FStyles;

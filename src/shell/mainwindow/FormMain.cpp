@@ -4,9 +4,11 @@
 #include "core/ApplicationEnd.h"
 #include "core/Dialog.h"
 #include "core/ErrorReport.h"
+#include "core/FileCL.h"
 #include "core/Log.h"
 #include "core/PrintSpooler.h"
 #include "core/Translation.h"
+#include "core/Win32CL.h"
 #include "core/ui/FormLanguageSelect.h"
 #include "core/ui/FormReportError.h"
 #include "customers/CalendarNoteFX.h"
@@ -16,6 +18,7 @@
 #include "session/NightAuditThread.h"
 #include "session/PersonnelFX.h"
 #include "session/SessionOrvanta.h"
+#include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/forms/CommonGUIModule.h"
 #include "shell/forms/TForm.h"
@@ -119,6 +122,12 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     // The window paints all of itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    VersionNumber = TWin32CL::GetFileVersion(TFileCL::ModuleFileName());
+    TSystemConstants::SetVersionText(QStringLiteral("%1.%2.%3.%4")
+                                         .arg(VersionNumber.V1)
+                                         .arg(VersionNumber.V2)
+                                         .arg(VersionNumber.V3)
+                                         .arg(VersionNumber.V4));
     FLanguageIDCurrent = 0;
     PrepareAfterLogin(this);
     GetNotificationSMX()->Add(this, TNotificationSet{ntLogin, ntUserChange, ntLanguageChanged, ntNightAuditStarted});

@@ -9,6 +9,7 @@
 // placement; the title in the task bar; the exception dialog; the card terminal's
 // messages.
 
+#include "core/VersionNumber.h"
 #include "session/Notification.h"
 #include "shell/forms/FormOrvanta.h"
 #include "shell/mainwindow/ChosenChildFormType.h"
@@ -102,6 +103,11 @@ public:
     void SetNotifications(TNotificationSet Value) override;
     void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
     QString ClassName() const override { return QString::fromLatin1(metaObject()->className()); }
+
+    // The program file's version, read at construction; its "V1.V2.V3.V4" is the
+    // process-wide version text the version display shows unless hsSEVersionNumber
+    // is filled.
+    TVersionNumber VersionNumber;
 
     // ------------------------------------------------------------ language
     int LanguageIdCurrent() const { return FLanguageIDCurrent; }

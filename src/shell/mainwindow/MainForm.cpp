@@ -7,6 +7,7 @@
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
+#include "shell/forms/DMStyleRepository.h"
 #include "shell/mainwindow/CalendarPanel.h"
 #include "shell/mainwindow/MainStatusBar.h"
 #include "shell/mainwindow/StartScreen.h"
@@ -123,6 +124,10 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ActionOpenTray->setVisible(false);
     aliActionNotCharged = new QAction(tr("Not charged"), this);
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
+    miFolioRealDelete = new QAction(tr("Real Delete"), this);
+    miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
+    miFolioRealDelete->setVisible(false);
+    miFolioRealDelete->setEnabled(false);
     BuildMenus();
 
     FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
@@ -156,6 +161,9 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // every input to the program's windows, and idle stops the timers.
     FStatusBar->OnUpdateFollowUpCounts = [this] { pnlCalendar->UpdateFollowUpCount(); };
     FStatusBar->Attach(stbVendrix);
+    // The base window applied the module theme before this window's controls
+    // existed; they take it now.
+    ApplyModuleTheme(ModuleTheme());
 }
 
 TMainForm::~TMainForm()
@@ -214,6 +222,7 @@ void TMainForm::BuildMenus()
     miAction->setObjectName(QStringLiteral("miAction"));
     miAction->addAction(ActionOpenTray);
     miAction->addAction(aliActionNotCharged);
+    miAction->addAction(miFolioRealDelete);
     BuildServiceAndHelpMenus(MainMenu);
 }
 
@@ -368,6 +377,13 @@ void TMainForm::AfterLogin()
             ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
             ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
         }
+        // Real deletion of transactions is for the one user the settings name.
+        if (!gui || gui->LoginInfo().UserID != login->UserIDNumber()) {
+            const QString user = login->UserName().trimmed().toUpper();
+            miFolioRealDelete->setVisible(
+                user.length() > 1 &&
+                user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
+        }
         SetupBackground(StartScreen()->LabelMasterText);
         // The bars, buttons and rights now follow this user and department.
         if (gui && (gui->LoginInfo().UserID != login->UserIDNumber() ||
@@ -467,7 +483,7 @@ bool TMainForm::ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord)
     if (GetGlobalLog() && login->SignedIn())
         Log().Add(letInfo, QStringLiteral("TMainForm.WMCopyData END"),
                   QStringLiteral("Action;ReferenceNumber;GuestNumber=%1;%2;%3")
-                      .arg(int(record->Action))
+                      .arg(CommunicationActionName(record->Action))
                       .arg(record->ReferenceNumber)
                       .arg(record->GuestNumber));
     return true;
@@ -506,6 +522,7 @@ void TMainForm::ApplyModuleTheme(const TOrvantaModuleTheme& ATheme)
     palette.setColor(QPalette::Highlight, ATheme.ColorBase);
     palette.setColor(QPalette::HighlightedText, ATheme.ColorBaseText);
     pnlCalendar->setPalette(palette);
+    DMStyleRepository().SetStyle(QStringLiteral("cxHeaderStyleVendrix"), TColorCL::FromQColor(ATheme.ColorBase));
 }
 
 void TMainForm::RefreshStatusBar()

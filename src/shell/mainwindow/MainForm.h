@@ -93,6 +93,9 @@ public:
     QMenu* miProgram;
     QAction* ActionOpenTray;
     QAction* aliActionNotCharged;
+    // Shown only to the user that hsRealDeleteTransactionUserID names; it acts in
+    // folio windows only.
+    QAction* miFolioRealDelete;
     TCalendarPanel* pnlCalendar;
     QStatusBar* stbVendrix;
     QTimer* SysClock;

@@ -8,9 +8,12 @@
 #include "diagnostics/ScriptedPrompter.h"
 #include "core/ModuleChannel.h"
 #include "session/PrivateFolders.h"
+#include "shell/forms/DMStyleRepository.h"
 #include "shell/forms/FormsDbFixture.h"
+#include "controls/ColorCL.h"
 #include "shell/mainwindow/CalendarPanel.h"
 #include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/MainStatusBar.h"
 #include "shell/mainwindow/VendrixGuiModule.h"
 
 #include "settings/HotelSetupTX.h"
@@ -26,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +137,11 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Orvanta Vendrix - Folio ()"));
     EXPECT_FALSE(form->ProjectStrip()->isVisible()) << "no project system, no strip";
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(form->pnlCalendar->palette().color(QPalette::Highlight), form->ModuleTheme().ColorBase)
+        << "the module theme reaches the calendar from the start";
+    EXPECT_EQ(TColorCL::ToQColor(DMStyleRepository().Style(QStringLiteral("cxHeaderStyleVendrix")).Color),
+              form->ModuleTheme().ColorBase)
+        << "and the till's grid headers";
 
     const QString picture = QDir::current().filePath(QStringLiteral("MainForm.png"));
     EXPECT_TRUE(form->grab().save(picture)) << picture.toStdString();
@@ -299,4 +308,59 @@ TEST_F(MainFormDb, TheProjectStripShowsTheLoginsProjectInItsColourOnlyWithThePro
     int unknown = 99;
     GetNotificationSMX()->DoNotify(nullptr, ntProjectChangeFolioOnly, &unknown);
     EXPECT_FALSE(form->ProjectStrip()->isVisible());
+}
+
+TEST_F(MainFormDb, TheVersionPanelShowsTheProgramsVersionUnlessTheSettingsNameOne)
+{
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    {
+        auto form = ShownWindow();
+        const TMainStatusBar* status = form->StatusBar();
+        const QString shown = status->PanelText(status->PanelOf(sbiVersion));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(shown).hasMatch())
+            << "the program file's version, not an empty panel: " << shown.toStdString();
+        EXPECT_EQ(shown, QStringLiteral("%1.%2.%3.%4")
+                             .arg(form->VersionNumber.V1)
+                             .arg(form->VersionNumber.V2)
+                             .arg(form->VersionNumber.V3)
+                             .arg(form->VersionNumber.V4));
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsSEVersionNumber, QStringLiteral("7.3 SE"), 0));
+    THotelSetupTX::CacheClear(true);
+    auto form = ShownWindow();
+    const TMainStatusBar* status = form->StatusBar();
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiVersion)), QStringLiteral("7.3 SE"));
+}
+
+TEST_F(MainFormDb, RealDeletionIsOfferedOnlyToTheUserTheSettingsNameWithMoreThanOneCharacter)
+{
+    AddUser(102, "X", 4);
+    const struct {
+        const char* User;
+        const char* Setting;
+        bool Shown;
+    } cases[] = {{"CLERK", "", false},         {"CLERK", " clerk ", true}, {"WAITER", "CLERK", false},
+                 {"X", "X", false},            {"X", "x", false},          {"CLERK", "CLERKS", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.User) + " / '" + c.Setting + "'");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsRealDeleteTransactionUserID, QString::fromLatin1(c.Setting), 0));
+        THotelSetupTX::CacheClear(true);
+        gui->UpdateLoginInfo(0, 0);
+        ASSERT_EQ(SignIn(c.User), erNone);
+        auto form = ShownWindow();
+        EXPECT_EQ(form->miFolioRealDelete->isVisible(), c.Shown);
+        EXPECT_FALSE(form->miFolioRealDelete->isEnabled()) << "it acts only in a folio window";
+    }
+
+    // The same user again keeps what the first login decided; another user is
+    // decided anew.
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsRealDeleteTransactionUserID, QStringLiteral("CLERK"), 0));
+    THotelSetupTX::CacheClear(true);
+    gui->UpdateLoginInfo(0, 0);
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    auto form = ShownWindow();
+    ASSERT_TRUE(form->miFolioRealDelete->isVisible());
+    ASSERT_EQ(SignIn("WAITER"), erNone);
+    GetNotificationSMX()->DoNotify(nullptr, ntUserChange);
+    EXPECT_FALSE(form->miFolioRealDelete->isVisible());
 }
