@@ -10,6 +10,8 @@
 #include "data/DataSet.h"
 #include "data/Observer.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -109,4 +111,16 @@ private:
     TBasicClient* FMasterClient = nullptr;
     std::vector<Lookup> FLookups;
     int FDataFieldCount = 0;
+    // UPDATE statements written before, by the changed columns: the text and its
+    // placeholders, with what they were written from (table, class, the names of
+    // the set columns and then the key columns), so a changed definition writes
+    // them again.
+    struct UpdateStatement {
+        QString Table;
+        QString ClassName;
+        QStringList Columns;
+        QString Sql;
+        QStringList Names;
+    };
+    QHash<QByteArray, UpdateStatement> FUpdateStatements;
 };
