@@ -1,10 +1,12 @@
 // Cost of drawing a number from a series against the plain statement that
 // advances one counter row: an UPDATE ... RETURNING prepared once and run on the
-// same connection. A draw should cost at most twice as much.
+// same connection. A draw should cost at most twice as much, and no more with a
+// million rows in the series tables than with a thousand.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form ("Provider=postgres;HostName=…;Port=…;Database=…;
-// User_Name=…;Password=…"); the series tables are created afresh there.
+// User_Name=…;Password=…"); the series tables are created afresh there, with the
+// indexes the schema code gives them.
 //
 //   *Autocommit: each number committed at once (the reserved state's way)
 //   *InTransaction: numbers drawn inside units of work of a hundred numbers each
@@ -12,13 +14,16 @@
 //   GetNext*: a chain-wide series, whose one row the draw names outright
 //   GetNextFallback*: a bill of hotel 1001 and department 5, served by the
 //   hotel's own row after looking for a department row
-
+//   /rows: the rows of each series table: other series in IdentityFields, other
+//   hotels' and departments' bill rows in IdentityInvoice
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "numbers/RegisterNumbers.h"
+#include "BenchSchema.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
+#include "schema/defs/HotelSetupDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 
 #include <QCoreApplication>
@@ -57,15 +62,41 @@ void InitDatabase()
                                                             + folder.filePath("bench.db")
                                                       : pg);
     TDbState* state = TXState::Get(QStringLiteral("Bench.Schema"), nullptr, false);
-    Exec(state, QStringLiteral("DROP TABLE IF EXISTS IdentityFields"));
-    Exec(state, QStringLiteral("DROP TABLE IF EXISTS IdentityInvoice"));
-    Exec(state, state->Dialect().CreateTableSQL(OrvantaDef().IdentityFields()));
-    Exec(state, state->Dialect().CreateTableSQL(OrvantaDef().IdentityInvoice()));
+    CreateBenchTables(state, {&OrvantaDef().IdentityFields(), &OrvantaDef().IdentityInvoice(), &OrvantaDef().HotelSetup()});
+    RunBenchMigration(state, QStringLiteral("LOOKUP_INDEXES"));
     Exec(state, QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, "
                                "IdentityField) VALUES ('BILLIDENTITY', -1, 1001, 1000001)"));
     Exec(state, QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, "
                                "HotelCustomerNumber, IdentityField) VALUES ('2024-01-01 00:00:00.000', '%1', -1, -1, 1)")
                     .arg(series));
+    TXState::Drop(state, true);
+}
+
+// Gives each series table `rows` rows: the drawn rows and fillers beside them
+// (IdentityFields: a hundred other series of hotels from 2000 up; IdentityInvoice:
+// bill rows of hotels from 2000 up, a thousand departments each).
+void FillTo(int rows)
+{
+    static int filled = 1;
+    if (filled == rows)
+        return;
+    filled = rows;
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Fill"));
+    Exec(state, QStringLiteral("DELETE FROM IdentityFields WHERE HotelCustomerNumber >= 2000"));
+    Exec(state, QStringLiteral("DELETE FROM IdentityInvoice WHERE HotelCustomerNumber >= 2000"));
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                                .arg(rows - 2);
+    Exec(state, QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
+                               "IdentityField) ")
+                    + numbers
+                    + QStringLiteral("SELECT '2024-01-01 00:00:00.000', 'SERIES' || (i % 100), -1, 2000 + i / 100, 1 "
+                                     "FROM n"));
+    Exec(state, QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, "
+                               "IdentityField) ")
+                    + numbers
+                    + QStringLiteral("SELECT 'BILLIDENTITY', i % 1000, 2000 + i / 1000, 1 FROM n"));
+    Exec(state, state->Dialect().AnalyzeSQL(QStringLiteral("IdentityFields")));
+    Exec(state, state->Dialect().AnalyzeSQL(QStringLiteral("IdentityInvoice")));
     TXState::Drop(state, true);
 }
 
@@ -123,6 +154,7 @@ void RawUpdateReturning(benchmark::State& bench, TDbState* state)
 void RawUpdateReturningAutocommit(benchmark::State& bench)
 {
     InitDatabase();
+    FillTo(static_cast<int>(bench.range(0)));
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
     RawUpdateReturning(bench, state);
@@ -132,6 +164,7 @@ void RawUpdateReturningAutocommit(benchmark::State& bench)
 void RawUpdateReturningInTransaction(benchmark::State& bench)
 {
     InitDatabase();
+    FillTo(static_cast<int>(bench.range(0)));
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"));
     RawUpdateReturning(bench, state);
@@ -142,6 +175,7 @@ void RawUpdateReturningInTransaction(benchmark::State& bench)
 void DrawAutocommit(benchmark::State& bench, TIdentityType type, int hotel, int department)
 {
     InitDatabase();
+    FillTo(static_cast<int>(bench.range(0)));
     Settle();
     for (auto _ : bench)
         benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), nullptr));
@@ -150,6 +184,7 @@ void DrawAutocommit(benchmark::State& bench, TIdentityType type, int hotel, int 
 void DrawInTransaction(benchmark::State& bench, TIdentityType type, int hotel, int department)
 {
     InitDatabase();
+    FillTo(static_cast<int>(bench.range(0)));
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Draw"));
     int drawn = 0;
@@ -168,6 +203,8 @@ template <typename... Args>
 void Register(const std::string& name, Args&&... args)
 {
     benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Arg(1000)
+        ->Arg(1000000)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 }

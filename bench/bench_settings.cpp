@@ -1,15 +1,19 @@
 // Cost of reading a setting: a cached SettingBool for one hotel, for two hotels in
 // turn and from several threads, a read that misses the cache (the database
 // function per hotel), against a raw hash lookup and a raw SQL read of the value.
+// The cache misses and the raw read run with 10^3 and 10^6 rows in the settings
+// tables (the setting read and other keys beside it, each with a hotel value).
 // VENDRIX_BENCH_PG ("Provider=postgres;HostName=…;Database=…") runs it on PostgreSQL.
 
 #include "BenchDatabase.h"
+#include "BenchSchema.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/HotelSetupDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
+#include "schema/defs/IdentityFieldsDef.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/RegisterSettings.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
@@ -38,9 +42,8 @@ void InitDatabase()
     TXStateGuard work(QStringLiteral("Bench.Setup"));
     TDbState* s = work.State();
     const TOrvantaDef& c = OrvantaDef();
-    for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.HotelSetup(), &c.HotelSetupValue(),
-                                                                          &c.HotelSetupValueXTab()})
-        Exec(s, s->Dialect().CreateTableSQL(*def));
+    CreateBenchTables(s, {&c.HotelSetup(), &c.HotelSetupValue(), &c.HotelSetupValueXTab(), &c.IdentityFields()});
+    RunBenchMigration(s, QStringLiteral("LOOKUP_INDEXES"));
     if (s->Dialect().Provider() == TDbProvider::PostgreSQL)
         Exec(s, GetHotelSetupKeyValueFunction().PostgreSQLCreate);
     // A realistic list: a row for every setting, hotel values for one setting.
@@ -53,6 +56,32 @@ void InitDatabase()
     Exec(s, "INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber)"
             " SELECT HotelSetUpNumber, 20, 1 FROM HotelSetup WHERE SearchKey = 'ArrDisabling'");
     work.Commit();
+}
+
+// The settings tables with `rows` settings: ArrDisabling and other keys, each
+// with a value for hotel 20 (the list of every setting is only kept for the
+// cached reads).
+void FillTo(int rows)
+{
+    static int filled = 0;
+    if (filled == rows)
+        return;
+    filled = rows;
+    TXStateGuard work(QStringLiteral("Bench.Fill"));
+    TDbState* s = work.State();
+    Exec(s, "DELETE FROM HotelSetupValueXTab WHERE HotelSetupNumber IN "
+            "(SELECT HotelSetUpNumber FROM HotelSetup WHERE SearchKey <> 'ArrDisabling')");
+    Exec(s, "DELETE FROM HotelSetup WHERE SearchKey <> 'ArrDisabling'");
+    Exec(s, QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "SELECT 'BenchKey' || i, '1' FROM n")
+                .arg(rows - 1));
+    Exec(s, "INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber)"
+            " SELECT HotelSetUpNumber, 20, 1 FROM HotelSetup WHERE SearchKey <> 'ArrDisabling'");
+    for (const char* table : {"HotelSetup", "HotelSetupValueXTab"})
+        Exec(s, s->Dialect().AnalyzeSQL(QString::fromLatin1(table)));
+    work.Commit();
+    THotelSetupTX::CacheClear(true);
 }
 
 void CachedSettingBool(benchmark::State& state)
@@ -86,13 +115,14 @@ BENCHMARK(CachedSettingBoolFourThreads)->Threads(4)->Repetitions(5)->ReportAggre
 void UncachedSettingBoolHotel(benchmark::State& state)
 {
     InitDatabase();
+    FillTo(static_cast<int>(state.range(0)));
     THotelSetupTX::SettingBool(hsArrDisabling, 0); // the list of global values stays loaded
     for (auto _ : state) {
         THotelSetupTX::CacheClear(false);
         benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, 20));
     }
 }
-BENCHMARK(UncachedSettingBoolHotel)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(UncachedSettingBoolHotel)->Arg(1000)->Arg(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void RawHashLookup(benchmark::State& state)
 {
@@ -108,6 +138,7 @@ BENCHMARK(RawHashLookup)->Repetitions(5)->ReportAggregatesOnly(true);
 void RawSqlRead(benchmark::State& state)
 {
     InitDatabase();
+    FillTo(static_cast<int>(state.range(0)));
     QSqlQuery q(TXState::GetDefaultState()->Database());
     q.prepare(QStringLiteral("SELECT KeyValue FROM HotelSetup WHERE SearchKey = :k"));
     for (auto _ : state) {
@@ -118,6 +149,6 @@ void RawSqlRead(benchmark::State& state)
         q.finish();
     }
 }
-BENCHMARK(RawSqlRead)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RawSqlRead)->Arg(1000)->Arg(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

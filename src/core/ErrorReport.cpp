@@ -293,6 +293,11 @@ void TMadExceptDebugHandler::SetContext(std::shared_ptr<IErrorReportContext> ACo
     State().Context = std::move(AContext);
 }
 
+std::shared_ptr<IErrorReportContext> TMadExceptDebugHandler::Context()
+{
+    return Installed(&HandlerState::Context);
+}
+
 void TMadExceptDebugHandler::SetScreenShotTaker(TScreenShotTaker ATaker)
 {
     std::lock_guard lock(State().ConfigLock);

@@ -82,6 +82,8 @@ class TMadExceptDebugHandler {
 public:
     static void SetStore(std::shared_ptr<IErrorReportStore> AStore);
     static void SetContext(std::shared_ptr<IErrorReportContext> AContext);
+    // The installed context; none before the session installs one.
+    static std::shared_ptr<IErrorReportContext> Context();
     static void SetScreenShotTaker(TScreenShotTaker ATaker);
     static void SetExceptionHook(TExceptionHook AHook);
     static bool HasExceptionHook();

@@ -641,6 +641,15 @@ void RegisterDatabaseLogFactory(TDatabaseLogFactory AFactory)
     DatabaseLogFactory = std::move(AFactory);
 }
 
+QString LogFileFolder(const TGetFilelogCommonParams& AParams)
+{
+    const QString base = AParams.ALogFilePath.trimmed();
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        return QString();
+    return QDir::cleanPath(base) + QLatin1Char('/') + AParams.AServerName + QLatin1Char('/') + AParams.ADatabaseName
+           + QLatin1Char('/');
+}
+
 void GetFilelog(const TGetFilelogCommonParams& AParams)
 {
     TAbstractLogBase* log = nullptr;
@@ -650,15 +659,9 @@ void GetFilelog(const TGetFilelogCommonParams& AParams)
             log = DatabaseLogFactory(AParams);
     }
     // Without a database log the entries still go to files rather than nowhere.
-    if (!log) {
-        QString folder;
-        const QString base = AParams.ALogFilePath.trimmed();
-        if (!base.isEmpty() && QFileInfo(base).isDir())
-            folder = QDir::cleanPath(base) + QLatin1Char('/') + AParams.AServerName + QLatin1Char('/')
-                     + AParams.ADatabaseName + QLatin1Char('/');
+    if (!log)
         log = new TLog(AParams.AOwner, AParams.AGuid, AParams.AUserIdNumber, AParams.AFileFormat, AParams.AFileName,
-                       AParams.AAppend, AParams.ASeperateFolder, folder);
-    }
+                       AParams.AAppend, AParams.ASeperateFolder, LogFileFolder(AParams));
     SetGlobalLog(log);
     log->AddSeparator(QLatin1Char('-'), 80);
 }

@@ -243,6 +243,10 @@ struct TGetFilelogCommonParams {
     QString ADatabaseName;
 };
 
+// The folder of the log files: the server's and database's folder below the
+// setting's folder when that exists, else empty (the program's default folder).
+QString LogFileFolder(const TGetFilelogCommonParams& AParams);
+
 // Creates the global log object (a file log, or the database log when asked for and
 // one is registered) and writes a line of 80 hyphens as its first entry.
 void GetFilelog(const TGetFilelogCommonParams& AParams);

@@ -1,6 +1,8 @@
 #include "core/Translation.h"
 
 #include "core/Checksum.h"
+#include "core/ErrorReport.h"
+#include "core/Log.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -99,6 +101,29 @@ bool SameChecksum(const QString& fileName, const QByteArray& data)
     return fileCrc == dataCrc;
 }
 
+const QString MethodName = QStringLiteral("LanguageChange");
+
+// The signed-in user as error reports name it; empty before login.
+QString UserName()
+{
+    const std::shared_ptr<IErrorReportContext> context = TMadExceptDebugHandler::Context();
+    return context ? context->UserIDCode() : QString();
+}
+
+void LogNotExtracted(int langId, const QString& code, const QString& fileName, const QString& reason)
+{
+    Log().Add(letError, MethodName, QStringLiteral("Error extracting Resource DLL"),
+              QStringLiteral("User;ID;Code;FileName;E"), {UserName(), langId, code, fileName, reason}, ppsBasic2);
+}
+
+// Notes the entry into LanguageChange in the log and the exit on every way out.
+struct TLoggedMethod {
+    TLoggedMethod() { Log().MethodEnter(MethodName); }
+    ~TLoggedMethod() { Log().MethodExit(); }
+    TLoggedMethod(const TLoggedMethod&) = delete;
+    TLoggedMethod& operator=(const TLoggedMethod&) = delete;
+};
+
 bool WriteFile(const QString& fileName, const QByteArray& data)
 {
     QFile file(fileName);
@@ -110,13 +135,15 @@ bool WriteFile(const QString& fileName, const QByteArray& data)
 int ExtractLanguage(int langId, QString& fileName)
 {
     const QString code = LanguageIDToCode(langId);
-    if (code.isEmpty())
-        // log: error "Error extracting Resource DLL" (User;ID;Code;FileName;E): no code for the language
+    if (code.isEmpty()) {
+        LogNotExtracted(langId, code, fileName, QStringLiteral("The language %1 has no code").arg(langId));
         return lcNotExtracted;
+    }
     QFile resource(QDir(ResourceFolder()).filePath(QStringLiteral("vendrix_") + code.toLower() + QStringLiteral(".qm")));
-    if (!resource.open(QIODevice::ReadOnly))
-        // log: error "Error extracting Resource DLL" (User;ID;Code;FileName;E): the program carries no such translation
+    if (!resource.open(QIODevice::ReadOnly)) {
+        LogNotExtracted(langId, code, fileName, QStringLiteral("The program carries no translation %1").arg(code));
         return lcNotExtracted;
+    }
     const QByteArray data = resource.readAll();
     if (data.isEmpty())
         return lcNotExtracted;
@@ -131,10 +158,12 @@ int ExtractLanguage(int langId, QString& fileName)
     // Another instance may hold the old file: write a copy of our own beside it.
     const QString replacement = QFileInfo(fileName).absoluteDir().filePath(
         ProgramName() + QLatin1Char('_') + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + code);
-    if (!WriteFile(replacement, data))
-        // log: error "Error extracting Resource DLL" (User;ID;Code;FileName;E): the file could not be written
+    if (!WriteFile(replacement, data)) {
+        LogNotExtracted(langId, code, replacement, QStringLiteral("The file could not be written"));
         return lcNotExtracted;
-    // log: error "Resource DLL was locked. New one created!" (User;ID;Code;FileName)
+    }
+    Log().Add(letError, MethodName, QStringLiteral("Resource DLL was locked. New one created!"),
+              QStringLiteral("User;ID;Code;FileName"), {UserName(), langId, code, replacement}, ppsBasic2);
     fileName = replacement;
     return lcDone;
 }
@@ -183,7 +212,7 @@ QString LanguageFileName(int LangID)
 int LanguageChange(int LangID, bool Retranslate)
 {
     Q_UNUSED(Retranslate);
-    // log: method enter "LanguageChange"
+    const TLoggedMethod logged;
     TState& state = State();
     if (LangID == LanguageEnglish) {
         if (state.Translator)
@@ -206,9 +235,12 @@ int LanguageChange(int LangID, bool Retranslate)
     if (file.open(QIODevice::ReadOnly))
         data = file.readAll();
     auto translator = std::make_unique<QTranslator>();
-    if (data.isEmpty() || !translator->load(reinterpret_cast<const uchar*>(data.constData()), static_cast<int>(data.size())))
-        // log: error "Resource DLL could not be loaded" (User;FileName)
+    if (data.isEmpty()
+        || !translator->load(reinterpret_cast<const uchar*>(data.constData()), static_cast<int>(data.size()))) {
+        Log().Add(letError, MethodName, QStringLiteral("Resource DLL could not be loaded"),
+                  QStringLiteral("User;FileName"), {UserName(), fileName}, ppsBasic2);
         return lcNotLoaded;
+    }
 
     // Installing sends QEvent::LanguageChange to the application and every widget.
     QCoreApplication::installTranslator(translator.get());
@@ -220,7 +252,6 @@ int LanguageChange(int LangID, bool Retranslate)
     state.Language = LangID;
     if (state.LanguageChanged)
         state.LanguageChanged();
-    // log: method exit "LanguageChange"
     return lcDone;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Languages of the user interface. The program is written in English and carries
-// its translations (DA, NO, SV, TR) as resources; LanguageChange writes the wanted
+// its translations (DA, EU, NO, SV, TR) as resources; LanguageChange writes the wanted
 // one to the Languages folder when it is missing or differs, and loads it. Qt then
 // tells every open window to retranslate itself (QEvent::LanguageChange). Texts
 // that units cache in arrays are refreshed by the handlers of the process-wide

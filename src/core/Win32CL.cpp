@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSysInfo>
 #include <QUuid>
 #include <cerrno>
@@ -91,6 +93,14 @@ QString GetUser()
 QString GetCompName()
 {
     return QSysInfo::machineHostName();
+}
+
+int GetColorDepth()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 0;
 }
 
 bool HasWriteAccess(const QString& APath)

@@ -24,6 +24,9 @@ QString GetSystemUptime();
 QString GetSystemUptime(qint64 AUptimeMSecs);
 QString GetUser();
 QString GetCompName();
+// Bits per pixel of the primary display; 0 in a program without a display (no
+// GUI application, no screen).
+int GetColorDepth();
 // A probe file can be written into (and removed from) the folder part of APath.
 bool HasWriteAccess(const QString& APath);
 bool IsDebuggerAttached();

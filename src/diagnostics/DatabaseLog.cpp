@@ -1,10 +1,14 @@
 #include "diagnostics/DatabaseLog.h"
 
+#include "core/ErrorReport.h"
 #include "core/FileCL.h"
 #include "core/LogFile.h"
+#include "core/OrvantaException.h"
 #include "data/BaseQuery.h"
+#include "data/StatePool.h"
 #include "data/XState.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <chrono>
@@ -40,11 +44,21 @@ bool IsLocked(TDbState* state, const EDbError& e)
     return code == secLockTimeOut || code == secDeadlock;
 }
 
+// Whether the calling thread's unit of work holds SQLite's only writer: the log
+// writer cannot store anything until it ends.
+bool ThreadHoldsInProcessWriter()
+{
+    TStateCollection* pool = GetStateCollection();
+    TDbState* writer = pool ? pool->ThreadWriterInTransaction() : nullptr;
+    return writer && writer->Dialect().InProcess();
+}
+
 } // namespace
 
-TDatabaseLog::TDatabaseLog(QObject* AOwner, int AUserNumber, const QString& AGuid)
+TDatabaseLog::TDatabaseLog(QObject* AOwner, int AUserNumber, const QString& AGuid,
+                           const TGetFilelogCommonParams& AFileLog)
     : TLogBase(AOwner), FGuid(AGuid), FModuleName(QFileInfo(TFileCL::ModuleFileName()).completeBaseName()),
-      FUserNumber(AUserNumber)
+      FUserNumber(AUserNumber), FFileLogParams(AFileLog)
 {
     FQueue.reserve(1024);
     FThread = std::thread([this] { Execute(); });
@@ -65,7 +79,7 @@ TDatabaseLog::~TDatabaseLog()
 void TDatabaseLog::Register()
 {
     RegisterDatabaseLogFactory([](const TGetFilelogCommonParams& AParams) -> TAbstractLogBase* {
-        return new TDatabaseLog(AParams.AOwner, AParams.AUserIdNumber, AParams.AGuid);
+        return new TDatabaseLog(AParams.AOwner, AParams.AUserIdNumber, AParams.AGuid, AParams);
     });
 }
 
@@ -101,8 +115,13 @@ bool TDatabaseLog::Enqueue(Item item)
         if (std::this_thread::get_id() == FWriterId) {
             if (FQueue.size() >= QueueCapacity)
                 return false;
-        } else {
-            FRoom.wait(lock, [this] { return FQueue.size() < QueueCapacity || FEnded; });
+        } else if (FQueue.size() >= QueueCapacity) {
+            // A thread whose unit of work keeps the writer waiting would wait for itself.
+            lock.unlock();
+            const bool holdsWriter = ThreadHoldsInProcessWriter();
+            lock.lock();
+            if (!holdsWriter)
+                FRoom.wait(lock, [this] { return FQueue.size() < QueueCapacity || FEnded; });
         }
         if (FEnded)
             return false;
@@ -119,6 +138,8 @@ bool TDatabaseLog::Enqueue(Item item)
 
 void TDatabaseLog::Flush()
 {
+    if (ThreadHoldsInProcessWriter())
+        return;
     std::unique_lock lock(FQueueLock);
     const qint64 target = FPosted;
     if (FWriterAsleep && !FQueue.empty()) {
@@ -132,6 +153,18 @@ QString TDatabaseLog::LastError() const
 {
     std::lock_guard lock(FQueueLock);
     return FLastError;
+}
+
+QString TDatabaseLog::FileLogName() const
+{
+    std::lock_guard lock(FQueueLock);
+    return FFileLogName;
+}
+
+bool TDatabaseLog::Stopping() const
+{
+    std::lock_guard lock(FQueueLock);
+    return FStopping;
 }
 
 TOrvantaExecuterLogFieldsRec TDatabaseLog::Record(const TLogMessage& AEntry, TLogMessageKind AKind,
@@ -211,7 +244,9 @@ void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
     rows.reserve(batch.size());
     for (const Item& item : batch)
         rows.push_back(Record(*item.Entry, item.Kind, item.MethodStack));
-    for (int attempt = 1;; ++attempt) {
+    int lockedWhileStopping = 0;
+    bool reconnected = false;
+    for (;;) {
         bool begun = false;
         try {
             if (!FState)
@@ -222,6 +257,7 @@ void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
             TOrvantaExecuterLogFX::WriteToLog(FState, rows);
             TXState::Drop(FState, true, true);
             FStored += qint64(rows.size());
+            FReported = false;
             return;
         } catch (const std::exception& e) {
             if (begun && FState) {
@@ -231,11 +267,17 @@ void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
                 }
             }
             const auto* db = dynamic_cast<const EDbError*>(&e);
-            // Nothing of the batch was written: it may be tried again while another
-            // writer holds the database.
-            if (db && IsLocked(FState, *db) && attempt < LockedRetries)
-                continue;
-            // The connection may be what failed; the next batch starts on a new one.
+            // Nothing of the batch was written: it waits for the writer that holds the
+            // database (each try waits up to the lock time-out and goes on as soon as
+            // the lock is free). A log being destroyed waits only so long.
+            const bool locked = db && FState && IsLocked(FState, *db);
+            if (locked) {
+                ++FLockedTries;
+                if (!Stopping() || ++lockedWhileStopping < LockedRetries)
+                    continue;
+            }
+            // The connection may be what failed: the batch is tried once more, and
+            // the next batch starts, on a new one.
             if (FState) {
                 try {
                     TXState::Drop(FState, false);
@@ -243,7 +285,11 @@ void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
                 }
                 FState = nullptr;
             }
-            Fail(QString::fromUtf8(e.what()), rows.size());
+            if (!locked && !reconnected) {
+                reconnected = true;
+                continue;
+            }
+            Fail(QString::fromUtf8(e.what()), batch);
             return;
         }
     }
@@ -262,14 +308,41 @@ void TDatabaseLog::DailyCleanup()
     }
 }
 
-void TDatabaseLog::Fail(const QString& message, size_t lost)
+void TDatabaseLog::Fail(const QString& message, std::vector<Item>& batch)
 {
-    FLost += qint64(lost);
+    FLost += qint64(batch.size());
+    // The entries are not lost to the reader: the file log the settings name takes them.
+    QString fileName;
+    try {
+        if (!FFileLog) {
+            const TGetFilelogCommonParams& p = FFileLogParams;
+            FFileLog = std::make_unique<TLogThread>(FGuid, FUserNumber.load(), p.AFileFormat, p.AFileName, p.AAppend,
+                                                    p.ASeperateFolder, LogFileFolder(p),
+                                                    TLog::PrefixTemplate(p.AFileFormat));
+        }
+        for (Item& item : batch) {
+            if (item.Entry->GUID.isEmpty())
+                item.Entry->GUID = FGuid;
+            FFileLog->Post(item.Kind, std::move(item.Entry));
+        }
+        fileName = QDir(FFileLog->FilePath()).filePath(FFileLog->FileName());
+    } catch (const std::exception& e) {
+        qCWarning(lcDatabaseLog).noquote() << "TDatabaseLog: the file log failed too: " << e.what();
+    }
     {
         std::lock_guard lock(FQueueLock);
         FLastError = message;
+        FFileLogName = fileName;
     }
-    qCWarning(lcDatabaseLog).noquote() << QStringLiteral("TDatabaseLog: %1 log entries were not stored: %2")
-                                              .arg(lost)
-                                              .arg(message);
+    const QString text = QStringLiteral("%1 log entries could not be stored in the database%2: %3")
+                             .arg(batch.size())
+                             .arg(fileName.isEmpty() ? QString() : QStringLiteral(" and went to the file log ") + fileName)
+                             .arg(message);
+    qCWarning(lcDatabaseLog).noquote() << QStringLiteral("TDatabaseLog: ") + text;
+    // One report for a run of refused batches, not one per batch.
+    if (FReported)
+        return;
+    FReported = true;
+    TMadExceptDebugHandler::InvokeSilentlyNS(EOrvantaException(QStringLiteral("TDatabaseLog"),
+                                                               QStringLiteral("WriteBatch"), text));
 }

@@ -11,9 +11,14 @@
 // method name given to Add.
 //
 // A batch that cannot be written is rolled back whole. While the database is locked
-// by another writer it is tried again; any other failure loses the batch, counted in
-// LostCount and told on the program's warning output (not in the log itself, which
-// is what failed). Once a day the writer removes rows older than the settings keep.
+// by another writer (on SQLite: a unit of work of this program) the batch is kept and
+// tried again, so it is stored as soon as that writer is done; only a log that is
+// being destroyed gives up after LockedRetries tries. Any other failure is tried once
+// more on a new connection. A batch that still cannot be stored goes to the file log
+// the log settings name (counted in LostCount: lost to the database, not to the
+// reader), and the first such batch of a run of failures is handed to the silent
+// error report, once until a batch is stored again. Once a day the writer removes
+// rows older than the settings keep.
 
 #include "core/Log.h"
 #include "diagnostics/OrvantaExecuterLogFX.h"
@@ -21,6 +26,7 @@
 #include <QDate>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,7 +34,9 @@
 class TDatabaseLog : public TLogBase {
     Q_OBJECT
 public:
-    TDatabaseLog(QObject* AOwner, int AUserNumber, const QString& AGuid);
+    // AFileLog names the file log that takes the batches the database refuses.
+    TDatabaseLog(QObject* AOwner, int AUserNumber, const QString& AGuid,
+                 const TGetFilelogCommonParams& AFileLog = TGetFilelogCommonParams());
     // Writes what is queued, ends the writer and drops its state.
     ~TDatabaseLog() override;
 
@@ -52,13 +60,19 @@ public:
     void LogBinder(TLogEntryType AEntryType, TLogMessageKind AMessageType, std::unique_ptr<TLogMessage> AEntry,
                    const QString& AMethodStack);
 
-    // Waits until every entry queued before the call is written or lost.
+    // Waits until every entry queued before the call is written or lost. On a thread
+    // whose unit of work holds SQLite's only writer it waits for nothing: the entries
+    // wait for that unit of work.
     void Flush();
 
     QString ModuleName() const { return FModuleName; }
     QString SessionId() const { return FGuid; }
     qint64 StoredCount() const { return FStored.load(); }
     qint64 LostCount() const { return FLost.load(); }
+    // Tries of a batch that found the database locked, so far.
+    qint64 LockedTries() const { return FLockedTries.load(); }
+    // The file log of refused batches; empty until a batch was refused.
+    QString FileLogName() const;
     // The last failure of the writer; empty while all went well.
     QString LastError() const;
 
@@ -67,7 +81,7 @@ public:
                                         const QString& AMethodStack = QString()) const;
 
     static constexpr size_t QueueCapacity = 100000;
-    // Tries of a batch that meets a database locked by another writer.
+    // Tries of a batch that meets a locked database while the log is destroyed.
     static constexpr int LockedRetries = 10;
 
 protected:
@@ -84,17 +98,22 @@ private:
     void Execute();
     void WriteBatch(std::vector<Item>& batch);
     void DailyCleanup();
-    void Fail(const QString& message, size_t lost);
+    void Fail(const QString& message, std::vector<Item>& batch);
+    bool Stopping() const;
 
     const QString FGuid;
     const QString FModuleName;
     std::atomic<int> FUserNumber;
     std::atomic<qint64> FStored{0};
     std::atomic<qint64> FLost{0};
+    std::atomic<qint64> FLockedTries{0};
+    const TGetFilelogCommonParams FFileLogParams;
 
     // Writer-only state.
     class TDbState* FState = nullptr;
     QDate FLastCleanup;
+    std::unique_ptr<class TLogThread> FFileLog;
+    bool FReported = false; // the current run of refused batches was reported
 
     mutable std::mutex FQueueLock;
     std::condition_variable FQueued;
@@ -107,6 +126,7 @@ private:
     bool FStopping = false;
     bool FEnded = false;
     QString FLastError;
+    QString FFileLogName;
 
     std::thread::id FWriterId;
     std::thread FThread;

@@ -55,11 +55,21 @@ QString TSeriesRows::DrawSQLOf(const QString& ATable, bool AByKey)
                               "RETURNING IdentityField")
             .arg(ATable);
     return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                          "WHERE DBTableName = :pTableName AND %2 < %4 AND %2 = (%3)\n"
+                          "WHERE DBTableName = :pTableName AND %5 AND %2 < %4 AND %2 = (%3)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
         .arg(ATable, RankSQL(QString(), QString()), ServingRankSQL(ATable))
-        .arg(noCandidate);
+        .arg(noCandidate)
+        .arg(CandidatesSQL(QString(), QString()));
+}
+
+QString TSeriesRows::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
+{
+    // Only four rows of a series can serve a draw; naming their keys lets the
+    // series index find them, however many hotels and departments the series has.
+    return QStringLiteral("%1HotelCustomerNumber IN (:pCandidateHotel%2, -1) "
+                          "AND %1FkDepartment IN (:pCandidateDepartment%2, :pCandidateSharedDepartment%2)")
+        .arg(APrefix, ASuffix);
 }
 
 QString TSeriesRows::RankSQL(const QString& APrefix, const QString& ASuffix)
@@ -77,8 +87,9 @@ QString TSeriesRows::RankSQL(const QString& APrefix, const QString& ASuffix)
 
 QString TSeriesRows::ServingRankSQL(const QString& ATable)
 {
-    return QStringLiteral("SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName")
-        .arg(ATable, RankSQL(QStringLiteral("S."), QStringLiteral("2")));
+    return QStringLiteral("SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName AND %3")
+        .arg(ATable, RankSQL(QStringLiteral("S."), QStringLiteral("2")),
+             CandidatesSQL(QStringLiteral("S."), QStringLiteral("2")));
 }
 
 void TSeriesRows::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const
@@ -86,6 +97,9 @@ void TSeriesRows::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel
     AQuery.bindValue(QStringLiteral(":pHotel") + ASuffix, AHotel);
     AQuery.bindValue(QStringLiteral(":pDepartment") + ASuffix, ADepartment);
     AQuery.bindValue(QStringLiteral(":pSharedDepartment") + ASuffix, FDepartmentIsKey ? ADepartment : -1);
+    AQuery.bindValue(QStringLiteral(":pCandidateHotel") + ASuffix, AHotel);
+    AQuery.bindValue(QStringLiteral(":pCandidateDepartment") + ASuffix, ADepartment);
+    AQuery.bindValue(QStringLiteral(":pCandidateSharedDepartment") + ASuffix, FDepartmentIsKey ? ADepartment : -1);
 }
 
 void TSeriesRows::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const

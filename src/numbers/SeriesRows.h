@@ -91,6 +91,8 @@ private:
     static QString DrawSQLOf(const QString& ATable, bool AByKey);
     static QString RankSQL(const QString& APrefix, const QString& ASuffix);
     static QString ServingRankSQL(const QString& ATable);
+    // The keys of the rows that may serve (hotel or chain, department or none).
+    static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;
     void BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const;
     // The rank of the row that serves hotel and department; none when none does.

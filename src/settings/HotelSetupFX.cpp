@@ -4,6 +4,7 @@
 #include "data/XState.h"
 #include "schema/RDBFX.h"
 #include "settings/HotelSetupMX.h"
+#include "settings/procedures/GetHotelSetupKeyValue.h"
 
 namespace {
 
@@ -200,11 +201,14 @@ bool THotelSetupValueFX::GetValueDom(const QString& ASearchKey, int ACustomerNum
         *AIsNull = true;
     if (ASearchKey.isEmpty())
         return false;
+    // The database function's own select, kept prepared on the connection: the
+    // function would prepare (SQLite) or plan (PostgreSQL) it on every call.
+    const bool sqlite = TXState::GetDefaultState()->Dialect().Provider() == TDbProvider::SQLite;
     TBaseQuery q;
-    q.SetCommand(QStringLiteral(
-        "/*THotelSetupValueFX.GetValueDom*/SELECT GetHotelSetupKeyValue(:SearchKey, :CustomerNumber) AS KeyValue"));
-    q.CommandParams().Set(QStringLiteral("SearchKey"), ASearchKey);
-    q.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
+    q.SetCommand(QStringLiteral("/*THotelSetupValueFX.GetValueDom*/SELECT (%1) AS KeyValue")
+                     .arg(GetHotelSetupKeyValueSelect(sqlite)));
+    q.CommandParams().Set(QStringLiteral("pSearchKey"), ASearchKey);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     q.Open();
     const bool isNull = q.IsEmpty() || q.IsNull(QStringLiteral("KeyValue"));
     if (!isNull)

@@ -150,6 +150,7 @@ TEST(Win32CL, MachineAndProcessFacts)
     EXPECT_EQ(other.V1 + other.V2 + other.V3 + other.V4, 0);
 
     EXPECT_FALSE(TSystemCL::GetBuildToolVersionString().isEmpty());
+    EXPECT_EQ(TWin32CL::GetColorDepth(), 0) << "a program without a display has no pixels";
 }
 
 TEST(Win32CL, WriteAccessIsProbedWithoutLeavingAFile)

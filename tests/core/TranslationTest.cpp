@@ -3,6 +3,7 @@
 #include "core/NumberDate.h"
 
 #include "support/QtPrinters.h"
+#include "support/RecordingLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,11 +43,26 @@ protected:
     {
         ASSERT_TRUE(FDir.isValid());
         Use(QString());
+        SetGlobalLog(&FLog);
     }
     void TearDown() override
     {
         TLocalization::LanguageChange(TLocalization::LanguageEnglish);
         TLocalization::SetSetup({});
+        SetGlobalLog(nullptr);
+    }
+    // "text|name=value;…" of every error entry, in order.
+    QStringList Errors() const
+    {
+        QStringList errors;
+        for (const auto& entry : FLog.Posted)
+            if (auto* values = dynamic_cast<const TParameterList*>(entry.get()); values && values->EntryType == letError) {
+                QStringList pairs;
+                for (int i = 0; i < values->ParamNameArray.size(); ++i)
+                    pairs << values->ParamNameArray[i] + QLatin1Char('=') + values->ConstArray.at(i).Render(false);
+                errors << values->Text + QLatin1Char('|') + pairs.join(QLatin1Char(';'));
+            }
+        return errors;
     }
     void Use(const QString& resourceFolder)
     {
@@ -57,6 +73,7 @@ protected:
     static QByteArray Resource() { return ReadAll(":/i18n/vendrix_da.qm"); }
 
     QTemporaryDir FDir;
+    TRecordingLog FLog;
 };
 
 } // namespace
@@ -78,7 +95,8 @@ TEST_F(Localization, EnglishUsesTheBuiltInTextsAndTouchesNoFolder)
 
 TEST_F(Localization, EveryLanguageThatTheProgramCarriesSwitches)
 {
-    const std::pair<int, const char*> carried[] = {{6, "mandag"}, {20, "mandag"}, {29, "måndag"}, {31, "Pazartesi"}};
+    const std::pair<int, const char*> carried[] = {
+        {6, "mandag"}, {20, "mandag"}, {29, "måndag"}, {31, "Pazartesi"}, {45, "astelehena"}};
     for (const auto& [id, monday] : carried) {
         ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone) << id;
         EXPECT_EQ(TLocalization::CurrentLanguage(), id);
@@ -91,10 +109,18 @@ TEST_F(Localization, EveryLanguageThatTheProgramCarriesSwitches)
 TEST_F(Localization, LanguagesWithoutTranslationFailWithoutChangingTheLanguage)
 {
     ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
-    for (int id : {7, 12, 45})
+    for (int id : {7, 12})
         EXPECT_EQ(TLocalization::LanguageChange(id), TLocalization::lcNotExtracted) << id;
     EXPECT_EQ(TLocalization::CurrentLanguage(), 6);
     EXPECT_EQ(Monday(), QString("mandag"));
+    const QStringList errors = Errors();
+    ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Error extracting Resource DLL|User=\"\";ID=7;Code=\"DE\";FileName=")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].endsWith(QStringLiteral("vendrix.DE\";E=\"The program carries no translation DE\"")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Error extracting Resource DLL|User=\"\";ID=12;Code=\"\";")))
+        << errors[1].toStdString();
 }
 
 TEST_F(Localization, AnUnchangedLanguageFileIsNotRewritten)
@@ -127,6 +153,11 @@ TEST_F(Localization, AFileThatCannotBeWrittenGetsAReplacementName)
     ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
     const QStringList written = QDir(Languages()).entryList({"vendrix_{*}.DA"}, QDir::Files);
     ASSERT_EQ(written.size(), 1);
+    const QStringList errors = Errors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Resource DLL was locked. New one created!|User=\"\";ID=6;Code=\"DA\";FileName=")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].endsWith(written.first() + QLatin1Char('"'))) << errors[0].toStdString();
     EXPECT_EQ(ReadAll(QDir(Languages()).filePath(written.first())), Resource());
     EXPECT_EQ(Monday(), QString("mandag"));
 }
@@ -139,6 +170,9 @@ TEST_F(Localization, ADamagedOrEmptyTranslationKeepsThePreviousLanguage)
     Use(resources.path());
     EXPECT_EQ(TLocalization::LanguageChange(6), TLocalization::lcNotLoaded);
     EXPECT_EQ(TLocalization::LanguageChange(29), TLocalization::lcNotExtracted);
+    const QStringList errors = Errors();
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors[0], QStringLiteral("Resource DLL could not be loaded|User=\"\";FileName=\"%1\"").arg(Standard()));
     EXPECT_EQ(TLocalization::CurrentLanguage(), TLocalization::LanguageEnglish);
     EXPECT_EQ(Monday(), QString("Monday"));
 }

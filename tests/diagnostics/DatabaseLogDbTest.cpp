@@ -1,13 +1,17 @@
 // The database log on the engine under test: what a row holds, the time it was made,
-// entries of many threads, a database locked by another writer, a failing batch, the
+// entries of many threads, a database locked by another writer or by a unit of work
+// of the same program, a failing batch (to the file log, with one error report), the
 // global log made by GetFilelog, and the daily clean-up.
 
 #include "DiagnosticsFixture.h"
 
 #include "core/FileCL.h"
 #include "diagnostics/DatabaseLog.h"
+#include "diagnostics/ErrorLogStore.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlRecord>
 #include <thread>
 
@@ -180,6 +184,74 @@ TEST_F(DatabaseLog, AFailedBatchIsCountedAndTheNextIsWritten)
     log.Flush();
     EXPECT_EQ(log.StoredCount(), 2);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OrvantaExecuterLog"), 2);
+}
+
+TEST_F(DatabaseLog, ABatchTheDatabaseRefusesGoesToTheFileLogWithOneErrorReport)
+{
+    TErrorLogStore::Install();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TGetFilelogCommonParams fileLog;
+    fileLog.ALogFilePath = folder.path();
+    fileLog.AServerName = QStringLiteral("server");
+    fileLog.ADatabaseName = QStringLiteral("hotel");
+    QString fileName;
+    {
+        TDatabaseLog log(nullptr, 1, QStringLiteral("S-7"), fileLog);
+        log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("stored"));
+        log.Flush();
+        db.Exec("ALTER TABLE OrvantaExecuterLog RENAME TO OrvantaExecuterLogAway");
+        log.Add(letError, QStringLiteral("TFolioMX.Post"), QStringLiteral("refused 1"));
+        log.Flush();
+        log.Add(letWarning, QStringLiteral("TFolioMX.Post"), QStringLiteral("refused 2"));
+        log.Flush();
+        EXPECT_EQ(log.LostCount(), 2);
+        fileName = log.FileLogName();
+        db.Exec("ALTER TABLE OrvantaExecuterLogAway RENAME TO OrvantaExecuterLog");
+        log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("stored again"));
+        log.Flush();
+        EXPECT_EQ(log.StoredCount(), 2);
+    }
+    ASSERT_TRUE(fileName.startsWith(folder.path() + QStringLiteral("/server/hotel/"))) << fileName.toStdString();
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("TFolioMX.Post: refused 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TFolioMX.Post: refused 2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("stored")));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ErrorLog"), 1) << "one report for the run of refused batches";
+    QSqlQuery note = db.Exec("SELECT Note FROM ErrorLog");
+    ASSERT_TRUE(note.next());
+    EXPECT_TRUE(note.value(0).toString().contains(QStringLiteral("could not be stored in the database")));
+}
+
+TEST_F(DatabaseLog, AnEntryBehindAUnitOfWorkIsKeptAndStoredWhenItEnds)
+{
+    // A short lock time-out makes the writer try many times while the unit of work
+    // runs; it used to give the batch up after LockedRetries tries.
+    const int lockTimeOut = DefaultLockTimeOut;
+    DefaultLockTimeOut = 20;
+    {
+        TDatabaseLog log(nullptr, 1, QString());
+        log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("before"));
+        log.Flush();
+        {
+            TXStateGuard work(QStringLiteral("DatabaseLog.Work"));
+            log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("during the unit of work"));
+            log.Flush(); // never waits for the unit of work it runs in
+            if (!TTestDatabase::UsePostgres())
+                while (log.LockedTries() <= TDatabaseLog::LockedRetries && log.StoredCount() < 2)
+                    std::this_thread::yield();
+            work.Rollback();
+        }
+        log.Flush();
+        EXPECT_EQ(log.LostCount(), 0) << log.LastError().toStdString();
+        EXPECT_EQ(log.FileLogName(), QString());
+    }
+    DefaultLockTimeOut = lockTimeOut;
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Text, QStringLiteral("during the unit of work"));
 }
 
 TEST_F(DatabaseLog, GetFilelogMakesTheDatabaseLogWhenAskedTo)

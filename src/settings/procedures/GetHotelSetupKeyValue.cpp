@@ -67,3 +67,8 @@ const TSqlFunction& GetHotelSetupKeyValueFunction()
 {
     return kFunction;
 }
+
+QString GetHotelSetupKeyValueSelect(bool ASQLite)
+{
+    return ValueSelect(QStringLiteral(":pSearchKey"), QStringLiteral(":pCustomerNumber"), ASQLite);
+}

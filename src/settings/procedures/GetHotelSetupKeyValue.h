@@ -9,3 +9,9 @@
 #include "data/SqlFunctions.h"
 
 const TSqlFunction& GetHotelSetupKeyValueFunction();
+
+// The function's select as a statement of its own, for SQLite or PostgreSQL:
+// :pSearchKey and :pCustomerNumber, each used more than once; one row, the value
+// or NULL. Kept prepared on a connection it costs a lookup, where the function
+// prepares (SQLite) or plans (PostgreSQL) it on every call.
+QString GetHotelSetupKeyValueSelect(bool ASQLite);

@@ -1,0 +1,3178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu_ES">
+<context>
+    <name>CustomerKL</name>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeKL</name>
+    <message>
+        <source>Monday</source>
+        <translation>astelehena</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>asteartea</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>asteazkena</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>osteguna</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>ostirala</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>larunbata</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>igandea</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>al.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>ar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>az.</translation>
+    </message>
+    <message>
+        <source>Thu.</source>
+        <translation>og.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>or.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>lr.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>ig.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>urtarrila</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>otsaila</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>martxoa</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>apirila</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maiatza</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>ekaina</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>uztaila</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>abuztua</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>iraila</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>urria</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>azaroa</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>abendua</translation>
+    </message>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation>Hau ez da data baliozkoa<byte value="xd"/>
+<byte value="xd"/>
+Sartu data baliozko bat edo ezabatu sarrera</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Hilabetea</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Astea</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Eguna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>short month name</comment>
+        <translation>urt.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>short month name</comment>
+        <translation>ots.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>short month name</comment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>short month name</comment>
+        <translation>api.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>short month name</comment>
+        <translation>mai.</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>short month name</comment>
+        <translation>eka.</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>short month name</comment>
+        <translation>uzt.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>short month name</comment>
+        <translation>abu.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>short month name</comment>
+        <translation>ira.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>short month name</comment>
+        <translation>urr.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>short month name</comment>
+        <translation>aza.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>short month name</comment>
+        <translation>abe.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Administer guest address procection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have insufficient rights to view protected addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportAutomationTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xlsx Data File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before NightAudit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After NightAudit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price your room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnaway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Rooms detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival rooms spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse rooms spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure rooms spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New / Changed / Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival halls spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse halls spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure halls spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure Early Payout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Itinerary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Waregrp/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Arr/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Res/firm/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Firm/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Status-Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRS Error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRS No confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping - Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reg. Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stat Pro - Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Namelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic - Stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy - Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sold rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival - Table spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse - Table spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Wareplan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Review Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per Time Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X/Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HQ Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xelo Bookings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DK Stat. auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenace log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loyalty Insight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CXL Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall/Arrangement overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrangement list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaymentAuthorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;B Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnix ver. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTA Insight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArrInhDep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep. hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival - Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This quater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last quater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next quater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 4 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 5 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 6 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 40 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 180 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 365 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 730 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 4 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 5 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 6 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 40 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 180 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 365 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 730 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 60 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 60 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 8 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 8 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivert hotel systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This installation serves:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;A guest remembers the welcome
+longer than the room.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the till of the suite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made by the people of Lumivert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for hotels, their guests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and everyone at the counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for working with us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;A guest remembers the welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longer than the room.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAccountKL</name>
+    <message>
+        <source>Notdefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackDeb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfait, Rebooked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc. Receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBigWareWindow</name>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported: Only RowCount supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarPanel</name>
+    <message>
+        <source>Toggle double calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TChangeProjectForm</name>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckListBoxCL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckedComboBox</name>
+    <message>
+        <source>Select &amp;all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerMX</name>
+    <message>
+        <source>Could not remove link<byte value="xd"/>
+Another user is working on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDbProcess</name>
+    <message>
+        <source>The folio is locked by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(spid %1; hpid %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentListForm</name>
+    <message>
+        <source> Department list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDialog</name>
+    <message>
+        <source> was deleted with a total of %s rows affected. Time spent </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDlgOpen</name>
+    <message>
+        <source>Open ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TErrorLogViewCX</name>
+    <message>
+        <source>Received yesterday: %1   Received today: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Last message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching text found. Try to do your search from the top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no access to delete error reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected error reports?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioItem</name>
+    <message>
+        <source>Folio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFolioKL</name>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <source>Owner House No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cpr. No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Acc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AltRes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormChange</name>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormChildBase</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have limited access to this data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to save data before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormExchangeConverter</name>
+    <message>
+        <source>Exchange Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for Popup Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+Down Arrow for dropdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> From </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap Countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oanda Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valutakurser DK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FX Top Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by ISO code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save To currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate is zero for </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormLanguageSelect</name>
+    <message>
+        <source>Please select language</source>
+        <translation>Hautatu hizkuntza</translation>
+    </message>
+    <message>
+        <source>Language Selection</source>
+        <translation>Hizkuntza-hautapena</translation>
+    </message>
+    <message>
+        <source>Orvanta is now available in more languages. Please select your preferred language in the box below.</source>
+        <translation>Orvanta hizkuntza gehiagotan dago eskuragarri orain. Hautatu nahiago duzun hizkuntza beheko koadroan.</translation>
+    </message>
+    <message>
+        <source>Preferred Language:</source>
+        <translation>Hizkuntza hobetsia:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Ingelesa</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Daniera</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Ados</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>TFormLogin</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>Card read failed. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please exit the module and login via the Selector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are sorry about this inconvenience!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot switch language! An unknown problem occured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printers available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit this Orvanta module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no access to this part of Orvanta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading other module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not logged in!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearchBasic</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectWaregr</name>
+    <message>
+        <source>Select ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Waregroups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSpecStartTime</name>
+    <message>
+        <source>Create new reservation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Please enter a start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Start time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameFormHelper</name>
+    <message>
+        <source>Form Helper Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPad</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadContinue</name>
+    <message>
+        <source>Continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNoPadDyn</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFromPasswordWarning</name>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type your new password below,<byte value="xd"/>
+and repeat it for security reasons.<byte value="xd"/>
+<byte value="xd"/>
+Please notice you must choose a <byte value="xd"/>
+NEW password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at at least %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>The password could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THeader</name>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.O.S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purposes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IADC passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TIdentitySetupForm</name>
+    <message>
+        <source>The value %1 is not valid. Lowest possible is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLoginFrame</name>
+    <message>
+        <source>Invalid username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hotel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Department:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;roject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick User Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have access to this part of Orvanta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has expired, do you wish to change it now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.<byte value="xd"/>
+Please try again or contact Orvanta Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password will expire in %1 days, do you wish to change it now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have access to this hotel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have access to this department.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupEditDialog</name>
+    <message>
+        <source>Edit item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupEditPeriodDialog</name>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupFrame</name>
+    <message>
+        <source>Manage items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupListDialog</name>
+    <message>
+        <source>Manage items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLookupListPeriodDialog</name>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Open Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Switch user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card read failed. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainStatusBar</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinLogin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashMR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB: CashBox-State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePoolItemCount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashRM: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatePool list (CSV): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMasterPasswdDlg</name>
+    <message>
+        <source>Enter master password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNightAuditTimerForm</name>
+    <message>
+        <source>Current reservationstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
+<byte value="xd"/>
+Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
+<byte value="xd"/>
+This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Audit or Web Update Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaLog</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaSplash</name>
+    <message>
+        <source>Current item :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputRuleBaseMX</name>
+    <message>
+        <source>Value is required in %1.%2 field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOutputRuleClientForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Rule Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Output Rule Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Table: %2; Field: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPeriodSelectionForm</name>
+    <message>
+        <source>Period selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPersonnelSelectForm</name>
+    <message>
+        <source>Select Personnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterForm</name>
+    <message>
+        <source>Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupEditDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodeLookupListDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectCodesFX</name>
+    <message>
+        <source>No project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStartScreen</name>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the video tips was copied to the clipboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStartUp</name>
+    <message>
+        <source>Orvanta Vendrix is not able to connect to database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Vendrix module is disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Audit or Webupdate is running<byte value="xd"/>
+Please wait until completion and try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TString</name>
+    <message>
+        <source>(Empty)</source>
+        <translation>(Hutsik)</translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Invalid characters in cardnumber!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Unknown Card Type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is incorrect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSystemCL</name>
+    <message>
+        <source>Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSystemConstants</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yield filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Change)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Cxl./Reb.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Namelist)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations (Check-In)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTDataSet</name>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTformBasePlan</name>
+    <message>
+        <source>Search Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTopBar</name>
+    <message>
+        <source>Scroll buttons right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll buttons left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUIsetting</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUIsettingForm</name>
+    <message>
+        <source>Load your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save your settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUnmaskCharsApprovalForm</name>
+    <message>
+        <source>Unmask characters approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your password to unlock masked characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is incorret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TZipCodeFX</name>
+    <message>
+        <source>No city found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTL</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GiftCertificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TformSelectWare</name>
+    <message>
+        <source>Select ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Ados</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+    <message>
+        <source>Select Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmErrorLogView</name>
+    <message>
+        <source>E Message view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free text search on all fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you want to find?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReportError</name>
+    <message>
+        <source>Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please inform Lumivert Staff about the following :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please be aware that the message will be logged for support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To close message details,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To view message details,</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
