@@ -419,6 +419,16 @@ void TBasicClient::WriteRows()
     const TResolverColumns cols = ResolverColumns(*this, def);
     TStatementRunner runner(*FQuery);
     const QString table = FQuery->Dialect().TableName(def.TableName);
+    // The UPDATE statements written before hold while they would be written alike:
+    // the same table, class, columns and keys.
+    TUpdateStatementsFor written{table, FQuery->ClassName(), {}, cols.Keys};
+    written.Columns.reserve(FieldCount());
+    for (int f = 0; f < FieldCount(); ++f)
+        written.Columns << FieldDefs(f).Name;
+    if (!(written == FUpdateStatementsFor)) {
+        FUpdateStatements.clear();
+        FUpdateStatementsFor = std::move(written);
+    }
     QByteArray signature;
     QVariantList values;
     values.reserve(cols.Write.size() + cols.Keys.size());
@@ -449,34 +459,18 @@ void TBasicClient::WriteRows()
                 return (signature.at(i) & 0x7F) | (signature.at(i + 1) << 7);
             };
             UpdateStatement& statement = FUpdateStatements[signature];
-            const auto writtenFor = [&] {
-                if (statement.Sql.isEmpty() || statement.Table != table || statement.ClassName != FQuery->ClassName()
-                    || statement.Columns.size() != signature.size() / 2 + cols.Keys.size())
-                    return false;
-                qsizetype c = 0;
-                for (qsizetype i = 0; i < signature.size(); i += 2)
-                    if (statement.Columns.at(c++) != FieldDefs(fieldAt(i)).Name)
-                        return false;
-                for (int k : cols.Keys)
-                    if (statement.Columns.at(c++) != FieldDefs(k).Name)
-                        return false;
-                return true;
-            };
-            if (!writtenFor()) {
-                statement = UpdateStatement{table, FQuery->ClassName(), {}, {}, {}};
+            if (statement.Sql.isEmpty()) {
                 QStringList set;
                 for (qsizetype i = 0; i < signature.size(); i += 2) {
                     const QString& name = FieldDefs(fieldAt(i)).Name;
                     set << QStringLiteral("%1 = :new_%1").arg(name);
                     statement.Names << QStringLiteral(":new_") + name;
-                    statement.Columns << name;
                 }
                 QStringList where;
                 for (int k : cols.Keys) {
                     const QString& name = FieldDefs(k).Name;
                     where << QStringLiteral("%1 = :old_%1").arg(name);
                     statement.Names << QStringLiteral(":old_") + name;
-                    statement.Columns << name;
                 }
                 statement.Sql = QStringLiteral("/*%1.ApplyUpdates.Update*/ UPDATE %2 SET %3 WHERE %4")
                                     .arg(FQuery->ClassName(), table, set.join(QStringLiteral(", ")),

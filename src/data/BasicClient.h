@@ -112,15 +112,19 @@ private:
     std::vector<Lookup> FLookups;
     int FDataFieldCount = 0;
     // UPDATE statements written before, by the changed columns: the text and its
-    // placeholders, with what they were written from (table, class, the names of
-    // the set columns and then the key columns), so a changed definition writes
-    // them again.
+    // placeholders; they hold while the table, class, columns and keys they were
+    // written for stay the same.
     struct UpdateStatement {
-        QString Table;
-        QString ClassName;
-        QStringList Columns;
         QString Sql;
         QStringList Names;
     };
+    struct TUpdateStatementsFor {
+        QString Table;
+        QString ClassName;
+        QStringList Columns;
+        QList<int> Keys;
+        bool operator==(const TUpdateStatementsFor&) const = default;
+    };
+    TUpdateStatementsFor FUpdateStatementsFor;
     QHash<QByteArray, UpdateStatement> FUpdateStatements;
 };
