@@ -1,5 +1,6 @@
 #include "customers/ReservationAddressXTabFX.h"
 
+#include "customers/services/MailAddressService.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 
 namespace {
@@ -61,10 +62,10 @@ void TReservationAddressXTabFX::SelectMailAddresses(int aReferenceNumber)
                        " FROM ReservationAddressXTab RAX"
                        " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
                        " LEFT JOIN Customer C ON C.CustomerNumber = RA.Link")
-            + mail.arg(QStringLiteral("M1"), QStringLiteral("RA.Link"), QStringLiteral("5"))
-            + mail.arg(QStringLiteral("M2"), QStringLiteral("RA.Link"), QStringLiteral("0"))
-            + mail.arg(QStringLiteral("M3"), QStringLiteral("RA.ContactpersonCustomerNumber"), QStringLiteral("5"))
-            + mail.arg(QStringLiteral("M4"), QStringLiteral("RA.ContactpersonCustomerNumber"), QStringLiteral("0"))
+            + mail.arg(QStringLiteral("M1"), QStringLiteral("RA.Link")).arg(int(maConfirmationMail))
+            + mail.arg(QStringLiteral("M2"), QStringLiteral("RA.Link")).arg(int(maDefaultMail))
+            + mail.arg(QStringLiteral("M3"), QStringLiteral("RA.ContactpersonCustomerNumber")).arg(int(maConfirmationMail))
+            + mail.arg(QStringLiteral("M4"), QStringLiteral("RA.ContactpersonCustomerNumber")).arg(int(maDefaultMail))
             + QStringLiteral(" WHERE RAX.ReferenceNumber = :pReference"));
     Params().Set(QStringLiteral("pReference"), aReferenceNumber);
 }

@@ -323,6 +323,10 @@ public:
     // The online set-up grid of a group's online wares with their delivery settings
     // and online booking types.
     void SetupForOnlineFields(int AWareGroupNumber);
+    // As above, and the client shows the names of the delivery kind and charge kind
+    // (ALookUpDataSet1) and of the pieces kind (ALookUpDataSet2), each looked up by
+    // "Number" showing "Name".
+    void SetupForOnlineFields(int AWareGroupNumber, TDataSet* ALookUpDataSet1, TDataSet* ALookUpDataSet2);
     // Only the wares that are items of a packet of a rate product offered online.
     void SelectWaresUsedInOnlineProducts();
     // The extras the channel mapping offers: live arrangement sale wares sold at a

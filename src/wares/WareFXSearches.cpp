@@ -5,6 +5,7 @@
 
 #include "wares/WareFX.h"
 
+#include "data/BasicClient.h"
 #include "data/DataSetHelpers.h"
 #include "data/XState.h"
 
@@ -193,6 +194,7 @@ void TWareFX::SetupForOnlineFields(int AWareGroupNumber)
     SelectSQL().Add(ClassName(), QStringLiteral("SetupForOnlineFields"),
                     QStringLiteral("SELECT Ware.*, OnlineWareDelivery.DeliveryType, OnlineWareDelivery.DeliveryChargeType,"
                                    " OnlineWareDelivery.DeliveryPiecesType, OnlineWareDelivery.MaxPieces, OnlineWareDelivery.Duration,"
+                                   " OnlineWareDelivery.DeliveryChargeTypeText,"
                                    " GetOnlineBookTypesForWare(Ware.WareNumber) AS OnlineTypes,"
                                    " GetOnlineBookTypeKeysForWare(Ware.WareNumber) AS OnlineTypeKeys,"
                                    " GetOnlineBookTypeKeysForWare(Ware.WareNumber) AS OnlineTypeSaveKeys FROM Ware")
@@ -202,6 +204,24 @@ void TWareFX::SetupForOnlineFields(int AWareGroupNumber)
     WhereSQL().Clear();
     WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber = %1 AND Ware.AllowFilterOrvantaOnline = 1").arg(AWareGroupNumber));
     SelectOnlyActive();
+}
+
+void TWareFX::SetupForOnlineFields(int AWareGroupNumber, TDataSet* ALookUpDataSet1, TDataSet* ALookUpDataSet2)
+{
+    SetupForOnlineFields(AWareGroupNumber);
+    SetSelectMode(SelectMode().Include(smAuto));
+    const auto lookup = [this](const QString& AName, const QString& AKeyField, TDataSet* ALookup) {
+        if (!ALookup || TableDef()->Exist(AName) >= 0)
+            return;
+        TAttribute& column = TableDef()->Items(TableDef()->Add(
+            AName, ftString, TBasicClient::kLookupResultSize, false, true, false, 0, 0, AKeyField,
+            QStringLiteral("Number"), QStringLiteral("virtuel"), QStringLiteral("Name")));
+        column.BasicTab = ALookup;
+        column.Original = false;
+    };
+    lookup(QStringLiteral("ConvertedDeliveryType"), QStringLiteral("DeliveryType"), ALookUpDataSet1);
+    lookup(QStringLiteral("ConvertedDeliveryChargeType"), QStringLiteral("DeliveryChargeType"), ALookUpDataSet1);
+    lookup(QStringLiteral("ConvertedDeliveryPcsType"), QStringLiteral("DeliveryPiecesType"), ALookUpDataSet2);
 }
 
 void TWareFX::SelectWaresUsedInOnlineProducts()

@@ -4,6 +4,10 @@
 
 #include "schema/fx/BasewareweekdayxtabFX.h"
 
+// The table's name is stored in lower case, so its generated access class is;
+// the link code reads it under its usual spelling.
+using TWareWeekDayXTabAccess = TwareweekdayxtabAccess;
+
 class TWareWeekDayXTabFX : public TBasewareweekdayxtabFX {
 public:
     explicit TWareWeekDayXTabFX(TDbState* AState = nullptr);

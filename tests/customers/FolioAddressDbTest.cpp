@@ -304,4 +304,35 @@ TEST_F(FolioAddresses, DeletingAnAddressTakesItsLinksInTheCallersUnitOfWork)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ReservationAddress WHERE AddressNumber = 1003"), 0);
 }
 
+TEST_F(FolioAddresses, TheMailListGivesEachLinkedAddressTheConfirmationAndDefaultMailOfCustomerAndContact)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, MailRuleConfirmations)"
+            " VALUES (1007, 2, 'Firm', ' Ltd ', 1), (3002, 5, 'Holm', 'Eva', 0)");
+    db.Exec("UPDATE ReservationAddress SET ContactpersonCustomerNumber = 3002 WHERE AddressNumber = 1002");
+    db.Exec("INSERT INTO MailAddresses (CustomerNumber, MailAddress, MailAddressType) VALUES"
+            " (1007, 'confirm@firm.example', 5), (1007, 'info@firm.example', 0), (1007, 'bills@firm.example', 2),"
+            " (3002, 'eva@firm.example', 0)");
+    TReservationAddressXTabFX q;
+    q.SelectMailAddresses(123);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 8) << "one row per link of the reservation";
+    int firm = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName(QStringLiteral("Link")).toInt() != 1007) {
+            EXPECT_TRUE(q.FieldByName(QStringLiteral("MailAddress1")).isNull());
+            EXPECT_TRUE(q.FieldByName(QStringLiteral("MailAddress2")).isNull());
+            continue;
+        }
+        ++firm;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("Name")).toString(), QStringLiteral("Ltd  Firm"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MailRuleConfirmations")).toInt(), 1);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("EMail")).toString(), QString());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MailAddress1")).toString(), QStringLiteral("confirm@firm.example"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MailAddress2")).toString(), QStringLiteral("info@firm.example"));
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("MailAddress3")).isNull()) << "the contact has no confirmation mail";
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MailAddress4")).toString(), QStringLiteral("eva@firm.example"));
+    }
+    EXPECT_EQ(firm, 1) << "the company is linked to the head only";
+}
+
 } // namespace

@@ -435,4 +435,56 @@ TEST_F(WareLinks, TheMisListLeavesOutPaymentGroupsAndRightAlignsTheGroupNumber)
     EXPECT_EQ(trans.RecordCount(), 2) << "neither settlement nor turnover: every ware of the groups";
 }
 
+TEST_F(WareLinks, TheDetailReportKeepsDeletedWaresOfLiveGroupsAndTheArrangementListOnlyActiveSaleWaresOfTheKinds)
+{
+    Group(1, wgtware, 1, QStringLiteral("Food"));
+    Group(2, wgtware, 2, QStringLiteral("Old"), QStringLiteral("2024-01-01 00:00:00.000"));
+    Department(1, 1, QStringLiteral("A"));
+    Department(2, 1, QStringLiteral("B"));
+    const int soup = Ware(1, 1, QStringLiteral("Soup"));
+    const int stew = Ware(1, 2, QStringLiteral("Stew"), QVariant(), QStringLiteral("2024-01-01 00:00:00.000"), 0, 3);
+    const int card = Ware(1, 3, QStringLiteral("Card"), QVariant(), QVariant(), 3);
+    const int relic = Ware(2, 1, QStringLiteral("Relic"));
+    WareLink(soup, 1, 1);
+    WareLink(soup, 2, 2);
+    WareLink(stew, 1, 1);
+    WareLink(relic, 2, 2);
+    const auto detail = [](const QString& AServing, const QString& ASold) {
+        TWareFX q;
+        q.SelectForWareDetailReport(AServing, ASold, QString(), true, false, false,
+                                    QStringLiteral("ORDER BY Ware.WareNumber"), QString());
+        q.Open();
+        return Column(q, QStringLiteral("WareNumber"));
+    };
+    EXPECT_EQ(detail(QString(), QString()), (QList<int>{soup, stew, card})) << "a deleted ware of a live group stays";
+    EXPECT_EQ(detail(QStringLiteral("2"), QString()), QList<int>{soup}) << "served at B";
+    EXPECT_EQ(detail(QStringLiteral("2"), QStringLiteral("1")), QList<int>{soup}) << "served at B and sold at A";
+    EXPECT_EQ(detail(QString(), QStringLiteral("1")), (QList<int>{soup, stew}));
+    {
+        TWareFX q;
+        q.SelectForWareDetailReport(QString(), QStringLiteral("1"), QString(), true, false, false,
+                                    QStringLiteral("ORDER BY Ware.WareNumber"), QString());
+        q.Open();
+        EXPECT_EQ(q.GetAsString(QStringLiteral("DepartmentService")), QStringLiteral("B"));
+        EXPECT_EQ(q.GetAsString(QStringLiteral("WareGroupText")), QStringLiteral("Food"));
+    }
+
+    const struct {
+        const char* Kinds;
+        const char* Groups;
+        QList<int> Expected;
+    } cases[] = {
+        {"", "", {soup, relic}}, // no payment ware, no deleted ware; the group's own mark is not asked
+        {"3", "", {}},
+        {"0", "1", {soup}},
+        {"0,3", "2", {relic}},
+    };
+    for (const auto& c : cases) {
+        TWareFX q;
+        q.SelectForArrangementReportsListBox(QLatin1String(c.Kinds), QLatin1String(c.Groups));
+        q.Open();
+        EXPECT_EQ(Column(q, QStringLiteral("WareNumber")), c.Expected) << c.Kinds << " / " << c.Groups;
+    }
+}
+
 } // namespace

@@ -247,6 +247,9 @@ TEST_F(WareSetup, TheLinkSaversRewriteOnlyEditedWaresAndReadOnlyTheNumbersOfTheE
     TWareFX online(work.State());
     online.SetupForOnlineFields(1);
     online.Client().Open();
+    for (const char* column : {"DeliveryType", "DeliveryChargeType", "DeliveryPiecesType", "MaxPieces", "Duration",
+                               "DeliveryChargeTypeText", "OnlineTypes", "OnlineTypeKeys", "OnlineTypeSaveKeys"})
+        EXPECT_GE(online.Client().FieldIndex(QLatin1String(column)), 0) << column;
     Edit(online, tea, "OnlineTypeKeys", QStringLiteral("7,7"));
     TWareMX::UpdateOnlineBookingTypes(online);
     work.Commit();
@@ -395,6 +398,113 @@ TEST_F(WareSetup, AWareOnTheArrangementOfAReservationNotYetCheckedOutIsInUseAndA
     EXPECT_TRUE(TWareML::WareHasWareLinkRule(booked));
     EXPECT_FALSE(TWareML::WareHasWareLinkRule(past));
     EXPECT_FALSE(TWareML::WareHasWareLinkRule(free));
+}
+
+TEST_F(WareSetup, ALinkGroupListsItsActiveWaresInGroupAndWareOrderUntilTheGroupIsDeleted)
+{
+    Group(1, wgtware, 2, QStringLiteral("Rooms"));
+    Group(2, wgtware, 1, QStringLiteral("Halls"));
+    const int beamer = Ware(1, 2, QStringLiteral("Beamer"));
+    const int flip = Ware(1, 1, QStringLiteral("Flip chart"));
+    const int stage = Ware(2, 4, QStringLiteral("Stage"));
+    const int old = Ware(2, 5, QStringLiteral("Old stage"), QVariant(), QStringLiteral("2024-01-01 00:00:00.000"));
+    const int other = Ware(2, 6, QStringLiteral("Other"));
+    Exec(QStringLiteral("INSERT INTO WareLinkGroup (Name, SortNumber) VALUES ('Kit', 1), ('Spare', 2)"));
+    const int kit = Scalar(QStringLiteral("SELECT Id FROM WareLinkGroup WHERE Name = 'Kit'"));
+    const int spare = Scalar(QStringLiteral("SELECT Id FROM WareLinkGroup WHERE Name = 'Spare'"));
+    Exec(QStringLiteral("UPDATE Ware SET WareLinkNumber = %1 WHERE WareNumber IN (%2, %3, %4, %5)")
+             .arg(kit)
+             .arg(beamer)
+             .arg(flip)
+             .arg(stage)
+             .arg(old));
+    Exec(QStringLiteral("UPDATE Ware SET WareLinkNumber = %1 WHERE WareNumber = %2").arg(spare).arg(other));
+
+    EXPECT_EQ(TWareFX::GetLinkedWaresAsString(kit),
+              QStringLiteral("1. 4. Stage\r2. 1. Flip chart\r2. 2. Beamer\r"));
+    EXPECT_EQ(TWareFX::GetWareLinkNumber(nullptr, stage), kit);
+    TWareFX linked;
+    linked.SelectWithWareLink();
+    linked.SetOrderBySQL(QStringLiteral("ORDER BY Ware.WareNumber"));
+    linked.Open();
+    EXPECT_EQ(Column(linked, QStringLiteral("WareNumber")), (QList<int>{beamer, flip, stage, other}));
+    const auto linkWares = [](const QString& AGroups) {
+        TWareFX q;
+        q.OpenLinkWares(AGroups);
+        q.Open();
+        return Column(q, QStringLiteral("WareNumber"));
+    };
+    EXPECT_EQ(linkWares(QStringLiteral("%1,%2").arg(kit).arg(spare)), (QList<int>{flip, beamer, stage, other}));
+    EXPECT_EQ(linkWares(QString()), QList<int>{});
+
+    {
+        TXStateGuard work(QStringLiteral("WareSetup.DeleteWareLinkGroup"));
+        EXPECT_TRUE(TWareFX::DeleteWareLinkGroup(work.State(), kit));
+    } // rolled back with its caller
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Ware WHERE WareLinkNumber = %1").arg(kit)), 4);
+    {
+        TXStateGuard work(QStringLiteral("WareSetup.DeleteWareLinkGroup"));
+        TWareFX::DeleteWareLinkGroup(work.State(), kit);
+        work.Commit();
+    }
+    EXPECT_EQ(TWareFX::GetLinkedWaresAsString(kit), QString());
+    EXPECT_EQ(linkWares(QString::number(spare)), QList<int>{other});
+}
+
+TEST_F(WareSetup, TheWaresOfTheHallsOfAHotelAreListedByNameOncePerWare)
+{
+    Group(1, wgtware, 1, QStringLiteral("Halls"));
+    const int stage = Ware(1, 1, QStringLiteral("Stage"));
+    const int beamer = Ware(1, 2, QStringLiteral("Beamer"));
+    const int away = Ware(1, 3, QStringLiteral("Away"));
+    Exec(QStringLiteral("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Name, Number, HotelNumber) VALUES"
+                        " (5, 'Blue', 1, 1), (3, 'Red', 2, 1), (8, 'Far', 3, 2)"));
+    Exec(QStringLiteral("INSERT INTO WareHallXTab (FK_HallNumber, FK_WareNumber) VALUES (5, %1), (3, %1), (3, %2), (8, %3)")
+             .arg(stage)
+             .arg(beamer)
+             .arg(away));
+    const auto halls = [](int AHall, int AHotel) {
+        TWareFX q;
+        q.SelectWaresLinkedToHalls(AHall, AHotel);
+        q.Open();
+        return Column(q, QStringLiteral("WareNumber"));
+    };
+    EXPECT_EQ(halls(0, 1), (QList<int>{beamer, stage}));
+    EXPECT_EQ(halls(5, 1), QList<int>{stage});
+    EXPECT_EQ(halls(8, 1), QList<int>{});
+    EXPECT_EQ(halls(0, 2), QList<int>{away});
+}
+
+TEST_F(WareSetup, TheOnlineGridShowsTheDeliveryKindsByTheirNames)
+{
+    Group(1, wgtware, 1, QStringLiteral("Extras"));
+    const int tea = Ware(1, 1, QStringLiteral("Tea"));
+    const int bike = Ware(1, 2, QStringLiteral("Bike"));
+    db.CreateTable(*OrvantaDef().GetTableByName(QStringLiteral("OnlineWareDelivery")));
+    Exec(QStringLiteral("UPDATE Ware SET AllowFilterOrvantaOnline = 1"));
+    Exec(QStringLiteral("INSERT INTO OnlineWareDelivery (WareNumber, DeliveryType, DeliveryChargeType, DeliveryPiecesType,"
+                        " DeliveryChargeTypeText) VALUES (%1, 1, 2, 2, 'per stay')")
+             .arg(tea));
+    TBaseQuery kinds;
+    kinds.SetCommand(QStringLiteral("SELECT 1 AS Number, 'Room' AS Name UNION ALL SELECT 2, 'Once'"));
+    kinds.Open();
+    TBaseQuery pieces;
+    pieces.SetCommand(QStringLiteral("SELECT 2 AS Number, 'Per person' AS Name"));
+    pieces.Open();
+
+    TWareFX online;
+    online.SetupForOnlineFields(1, &kinds, &pieces);
+    online.SetOrderBySQL(QStringLiteral("ORDER BY Ware.WareNumber"));
+    online.Client().Open();
+    TBasicClient& rows = online.Client();
+    ASSERT_EQ(Column(rows, QStringLiteral("WareNumber")), (QList<int>{tea, bike}));
+    rows.First();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ConvertedDeliveryType")).toString(), QStringLiteral("Room"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ConvertedDeliveryChargeType")).toString(), QStringLiteral("Once"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ConvertedDeliveryPcsType")).toString(), QStringLiteral("Per person"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("DeliveryChargeTypeText")).toString(), QStringLiteral("per stay"));
+    rows.Next();
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("ConvertedDeliveryType")).isNull()) << "a ware without delivery settings";
 }
 
 } // namespace

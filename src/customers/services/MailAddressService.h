@@ -20,6 +20,9 @@ enum TMailAddressType {
     maReminderMail = 1,
     maInvoiceMail = 2,
     maVoucherMail = 3,
+    // Kept by the mail module for booking confirmations; read by the letter
+    // selects, never offered in the kinds above.
+    maConfirmationMail = 5,
 };
 constexpr int MailAddressTypeLast = maVoucherMail;
 using TMailAddressTypeSet = TEnumSet<TMailAddressType>;
