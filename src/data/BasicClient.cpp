@@ -419,7 +419,16 @@ void TBasicClient::WriteRows()
     const TResolverColumns cols = ResolverColumns(*this, def);
     TStatementRunner runner(*FQuery);
     const QString table = FQuery->Dialect().TableName(def.TableName);
-    QHash<QByteArray, std::pair<QString, QStringList>> updateStatements;
+    // The UPDATE statements written before hold while they would be written alike:
+    // the same table, class, columns and keys.
+    TUpdateStatementsFor written{table, FQuery->ClassName(), {}, cols.Keys};
+    written.Columns.reserve(FieldCount());
+    for (int f = 0; f < FieldCount(); ++f)
+        written.Columns << FieldDefs(f).Name;
+    if (!(written == FUpdateStatementsFor)) {
+        FUpdateStatements.clear();
+        FUpdateStatementsFor = std::move(written);
+    }
     QByteArray signature;
     QVariantList values;
     values.reserve(cols.Write.size() + cols.Keys.size());
@@ -446,24 +455,28 @@ void TBasicClient::WriteRows()
                                         QStringLiteral("Rows of %1 cannot be changed: the table has no key").arg(table));
             for (int k : cols.Keys)
                 values << FQuery->CreateParamSQL(*cols.Attr[k], row.Original.at(k));
-            auto& [sql, names] = updateStatements[signature];
-            if (sql.isEmpty()) {
+            const auto fieldAt = [&signature](qsizetype i) {
+                return (signature.at(i) & 0x7F) | (signature.at(i + 1) << 7);
+            };
+            UpdateStatement& statement = FUpdateStatements[signature];
+            if (statement.Sql.isEmpty()) {
                 QStringList set;
-                for (int i = 0; i < signature.size(); i += 2) {
-                    const int f = (signature.at(i) & 0x7F) | (signature.at(i + 1) << 7);
-                    set << QStringLiteral("%1 = :new_%1").arg(FieldDefs(f).Name);
-                    names << QStringLiteral(":new_") + FieldDefs(f).Name;
+                for (qsizetype i = 0; i < signature.size(); i += 2) {
+                    const QString& name = FieldDefs(fieldAt(i)).Name;
+                    set << QStringLiteral("%1 = :new_%1").arg(name);
+                    statement.Names << QStringLiteral(":new_") + name;
                 }
                 QStringList where;
                 for (int k : cols.Keys) {
-                    where << QStringLiteral("%1 = :old_%1").arg(FieldDefs(k).Name);
-                    names << QStringLiteral(":old_") + FieldDefs(k).Name;
+                    const QString& name = FieldDefs(k).Name;
+                    where << QStringLiteral("%1 = :old_%1").arg(name);
+                    statement.Names << QStringLiteral(":old_") + name;
                 }
-                sql = QStringLiteral("/*%1.ApplyUpdates.Update*/ UPDATE %2 SET %3 WHERE %4")
-                          .arg(FQuery->ClassName(), table, set.join(QStringLiteral(", ")),
-                               where.join(QStringLiteral(" AND ")));
+                statement.Sql = QStringLiteral("/*%1.ApplyUpdates.Update*/ UPDATE %2 SET %3 WHERE %4")
+                                    .arg(FQuery->ClassName(), table, set.join(QStringLiteral(", ")),
+                                         where.join(QStringLiteral(" AND ")));
             }
-            if (runner.Run(sql, names, values).numRowsAffected() != 1)
+            if (runner.Run(statement.Sql, statement.Names, values).numRowsAffected() != 1)
                 throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
                                         QStringLiteral("Record not found or changed by another user"));
             continue;

@@ -10,6 +10,8 @@
 #include "data/DataSet.h"
 #include "data/Observer.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -109,4 +111,20 @@ private:
     TBasicClient* FMasterClient = nullptr;
     std::vector<Lookup> FLookups;
     int FDataFieldCount = 0;
+    // UPDATE statements written before, by the changed columns: the text and its
+    // placeholders; they hold while the table, class, columns and keys they were
+    // written for stay the same.
+    struct UpdateStatement {
+        QString Sql;
+        QStringList Names;
+    };
+    struct TUpdateStatementsFor {
+        QString Table;
+        QString ClassName;
+        QStringList Columns;
+        QList<int> Keys;
+        bool operator==(const TUpdateStatementsFor&) const = default;
+    };
+    TUpdateStatementsFor FUpdateStatementsFor;
+    QHash<QByteArray, UpdateStatement> FUpdateStatements;
 };

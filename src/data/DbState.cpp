@@ -413,7 +413,7 @@ void TDbState::BeginTrans()
     if (FInTransaction)
         return;
     try {
-        ExecSession(QStringLiteral("/*%1.BeginTrans*/").arg(ClassName()) + BeginSQL());
+        ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
     } catch (const Exception&) {
         // A dead connection is opened once more and the begin repeated; on a live
         // connection the failure reaches the caller, who must not write without
@@ -421,7 +421,7 @@ void TDbState::BeginTrans()
         if (IsAlive())
             throw;
         Reconnect();
-        ExecSession(QStringLiteral("/*%1.BeginTrans*/").arg(ClassName()) + BeginSQL());
+        ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
     }
     FInTransaction = true;
 }
@@ -444,7 +444,7 @@ void TDbState::Commit()
                        QStringLiteral("25P02"));
     }
     try {
-        ExecSession(QStringLiteral("/*%1.Commit*/COMMIT").arg(ClassName()));
+        ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".Commit*/COMMIT"));
     } catch (const Exception& e) {
         if (FailedCommitEndsTransaction()) {
             FInTransaction = false;

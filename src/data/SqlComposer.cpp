@@ -134,7 +134,28 @@ bool AnyLineHas(const QStringList& lines, QLatin1String text)
 
 int TStringListFX::Add(const QString& AClassName, const QString& AProcName, const QString& S)
 {
-    FLines = {QStringLiteral("/*%1.%2*/").arg(AClassName, AProcName) + S};
+    // The same statement set up again keeps its line: comparing costs less than
+    // writing it.
+    const qsizetype size = 2 + AClassName.size() + 1 + AProcName.size() + 2 + S.size();
+    const auto same = [&] {
+        if (FLines.size() != 1 || FLines[0].size() != size)
+            return false;
+        const QStringView line(FLines[0]);
+        qsizetype at = 0;
+        const auto next = [&](QStringView part) {
+            const bool equal = line.sliced(at, part.size()) == part;
+            at += part.size();
+            return equal;
+        };
+        return next(u"/*") && next(AClassName) && next(u".") && next(AProcName) && next(u"*/") && next(S);
+    };
+    if (!same()) {
+        QString line;
+        line.reserve(size);
+        line.append(QLatin1String("/*")).append(AClassName).append(QLatin1Char('.')).append(AProcName);
+        line.append(QLatin1String("*/")).append(S);
+        FLines = {line};
+    }
     Changed();
     return 0;
 }
@@ -338,11 +359,25 @@ void TSqlComposer::CreateSQL()
             FSQLVersion = version;
         return;
     }
+    // A SELECT of its own lines without criteria, whose extra conditions, order
+    // and hints are those of the last one composed so, is that statement again.
+    const bool ownLinesOnly = FExecSQLMode == esqlNone && !FSelectSQL.IsEmpty() && FConditionCount == 0;
+    if (FExecSQLMode == esqlNone && !FCustomOrderBy)
+        BuildOrderBy();
+    if (ownLinesOnly && FLastSelect.Dialect == FDialect && FLastSelect.Hints == FTableHintSet
+        && FLastSelect.Select == FSQL && FLastSelect.Where == FWhereSQL.Lines() && FLastSelect.OrderBy == FOrderBySQL
+        && FLastSelect.Having == FHavingSQL) {
+        FSQL = FLastSelect.Result;
+        FConditionCount = FLastSelect.Conditions;
+        composed.done = true;
+        if (FSQL == before)
+            FSQLVersion = version;
+        return;
+    }
+    const QStringList select = FSQL;
     if (FExecSQLMode != esqlValues)
         MergeWhereSQL();
     if (FExecSQLMode == esqlNone) {
-        if (!FCustomOrderBy)
-            BuildOrderBy();
         if (!FOrderBySQL.isEmpty())
             FSQL << FOrderBySQL;
         if (!FHavingSQL.isEmpty())
@@ -353,6 +388,8 @@ void TSqlComposer::CreateSQL()
         if (!lock.isEmpty() && !SelectsAggregate(SQLText()))
             FSQL << lock;
     }
+    if (ownLinesOnly)
+        FLastSelect = {select, FWhereSQL.Lines(), FOrderBySQL, FHavingSQL, FDialect, FTableHintSet, FSQL, FConditionCount};
     composed.done = true;
     if (FSQL == before)
         FSQLVersion = version;
@@ -396,7 +433,8 @@ void TSqlComposer::AddConditions()
     int count = 0;
     bool continued = false;
     bool assign = true;
-    for (int i = 0; i < FTableDef->Count(); ++i) {
+    const int columns = FTableDef->Count(); // writing conditions adds no column
+    for (int i = 0; i < columns; ++i) {
         const TAttribute& a = FTableDef->Items(i);
         const bool criterion = (a.DataType != ftUnknown && (a.HasValue() || a.FieldNull != niwNone))
                                || a.HasValueList();
@@ -532,28 +570,42 @@ void TSqlComposer::MergeWhereSQL()
 {
     if (FWhereSQL.IsEmpty())
         return;
-    QStringList copy = FWhereSQL.Lines();
+    const QStringList& lines = FWhereSQL.Lines();
+    QString first = lines[0];
     // The first line opens the WHERE unless it does or the statement has one after
     // its last JOIN and FROM (the search without case runs only then: it is the
     // dearest of these over a long statement).
-    const auto opensWhere = [&copy] {
-        return QStringView(copy[0]).trimmed().startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive);
+    const auto opensWhere = [&first] {
+        return QStringView(first).trimmed().startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive);
     };
+    // A statement composed again from the same lines gets the answer it got last
+    // time: comparing the lines costs less than searching them.
     const auto hasWhere = [this] {
+        if (FWhereSearchedLines == FSQL)
+            return FWhereFound;
         const qsizetype lastWhere = LastInLines(FSQL, u"WHERE");
-        if (lastWhere < 0 || lastWhere <= LastInLines(FSQL, u"JOIN") || lastWhere <= LastInLines(FSQL, u"FROM"))
-            return false;
-        return AnyLineHas(FSQL, QLatin1String("WHERE "));
+        FWhereFound = lastWhere >= 0 && lastWhere > LastInLines(FSQL, u"JOIN") && lastWhere > LastInLines(FSQL, u"FROM")
+                      && AnyLineHas(FSQL, QLatin1String("WHERE "));
+        FWhereSearchedLines = FSQL;
+        return FWhereFound;
     };
     if (!opensWhere() && !hasWhere()) {
-        const int pos = copy[0].indexOf(QLatin1String("AND"), 0, Qt::CaseInsensitive);
+        // Extra conditions are written "AND …": the first AND is then found at once.
+        const auto andAt = [](QStringView line, qsizetype at) {
+            return line.size() >= at + 3 && (line[at] == u'A' || line[at] == u'a') && (line[at + 1] == u'N' || line[at + 1] == u'n')
+                   && (line[at + 2] == u'D' || line[at + 2] == u'd');
+        };
+        const qsizetype pos = andAt(first, 0) ? 0 : first.indexOf(QLatin1String("AND"), 0, Qt::CaseInsensitive);
         if (pos >= 0)
-            copy[0].replace(pos, 3, QStringLiteral("WHERE"));
+            first.replace(pos, 3, QStringLiteral("WHERE"));
         else
-            copy[0].prepend(QStringLiteral("WHERE "));
+            first.prepend(QStringLiteral("WHERE "));
     }
-    FSQL << copy;
-    FConditionCount += static_cast<int>(copy.size());
+    FSQL.reserve(FSQL.size() + lines.size() + 2); // and ORDER BY and a lock
+    FSQL << first;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        FSQL << lines[i];
+    FConditionCount += static_cast<int>(lines.size());
 }
 
 void TSqlComposer::BuildOrderBy()

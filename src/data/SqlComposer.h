@@ -178,6 +178,20 @@ private:
     std::vector<const TAttribute*> FBoundCriteria;
     TSqlParams FParams;
     int FConditionCount = 0;       // conditions in the current statement
+    QStringList FWhereSearchedLines; // the lines last searched for a WHERE of their own
+    // The last SELECT composed from its own lines without criteria: what it was
+    // composed from and the statement.
+    struct TLastSelect {
+        QStringList Select;
+        QStringList Where;
+        QString OrderBy;
+        QString Having;
+        const TSqlDialect* Dialect = nullptr;
+        TSQLTableHintSet Hints;
+        QStringList Result;
+        int Conditions = 0;
+    } FLastSelect;
+    bool FWhereFound = false;        // and whether they had one
     QStringList FWhereParamNames;  // parameters of an UPDATE's WHERE lines
     std::vector<std::pair<int, QString>> FValueParams; // column -> parameter of a write
 };

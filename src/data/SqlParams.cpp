@@ -32,7 +32,12 @@ const QString* TParamUse::Placeholder(const QString& sql, const QString& name)
 
 int TSqlParams::IndexOf(const QString& name) const
 {
-    // Names of another length never match: only those are compared without case.
+    // Names are nearly always asked for as they were set: those are found by a
+    // plain comparison first. Names of another length never match: only those
+    // are compared without case.
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].first == name)
+            return static_cast<int>(i);
     for (size_t i = 0; i < FItems.size(); ++i) {
         const QString& item = FItems[i].first;
         if (item.size() == name.size() && item.compare(name, Qt::CaseInsensitive) == 0)

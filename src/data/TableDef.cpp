@@ -52,16 +52,6 @@ void TAttribute::Clear(bool AFullClear)
         SortNumber = 0;
 }
 
-TAttribute& TTableDef::Items(int index)
-{
-    return *FItems.at(static_cast<size_t>(index));
-}
-
-const TAttribute& TTableDef::Items(int index) const
-{
-    return *FItems.at(static_cast<size_t>(index));
-}
-
 int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired,
                    bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
                    const QString& AKeyNames, const QString& AFKeyNames,

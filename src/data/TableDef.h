@@ -90,8 +90,8 @@ public:
     const QString& Owner() const { return FOwner; }
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TAttribute& Items(int index);
-    const TAttribute& Items(int index) const;
+    TAttribute& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }
+    const TAttribute& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
 
     // Appends a column, or on an existing name replaces only its DataType, KeyNames
     // and FKeyNames. Returns the column's position.

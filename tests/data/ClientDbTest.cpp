@@ -387,3 +387,27 @@ TEST_F(Client, SharedInstancesExistOncePerClassAndState)
     std::thread([&] { other = &SharedInstance<TFolioFX>("TFolioFX"); }).join();
     EXPECT_NE(other, &a) << "another thread's state has its own instance";
 }
+
+TEST_F(Client, AChangeIsWrittenToItsOwnColumnAfterTheClientsColumnsChanged)
+{
+    TExtQuery fx(nullptr, "TFolioFX", &FoliosDef());
+    TXStateGuard work("Client.Columns");
+    fx.SetState(work.State());
+    const auto setSecond = [&fx](int row, const QVariant& value) {
+        TBasicClient& c = fx.Client();
+        c.SetRecNo(row);
+        c.Edit();
+        c.SetFieldValue(1, value);
+        c.Post();
+        c.ApplyUpdates(0);
+    };
+    fx.Client().Open(); // FolioId, Name, Total
+    setSecond(0, "Room 100");
+    fx.Client().Close();
+    fx.SelectSQL().Add("TFolioFX", "Reordered", "SELECT FolioId, Total, Name FROM Folios ORDER BY FolioId");
+    fx.Client().Open();
+    setSecond(1, 75); // the second column is Total now
+    work.Commit();
+    EXPECT_EQ(Column("SELECT Name FROM Folios ORDER BY FolioId"), (QStringList{"Room 100", "Room 102"}));
+    EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 2").value(0).toDouble(), 75);
+}
