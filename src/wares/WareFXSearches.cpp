@@ -11,34 +11,56 @@
 
 namespace {
 
-// "AND <column> >= from AND <column> < to AND <column> LIKE pattern": the rows
-// whose column begins with AText, bound under names starting with AParam.
-void AddBeginsWith(TSqlComposer& AQuery, const QString& AColumn, const QString& AParam, const QString& AText)
+// The condition texts and parameter names of a prefix search on one column,
+// made once per column: "AND <column> LIKE pattern" and "AND <column> >= from
+// AND <column> < to", bound under names starting with AParam.
+struct TBeginsWith {
+    TBeginsWith(const QString& AColumn, const QString& AParam)
+        : PatternParam(AParam + QStringLiteral("Pattern")),
+          FromParam(AParam + QStringLiteral("From")),
+          ToParam(AParam + QStringLiteral("To")),
+          Like(QStringLiteral("AND %1 LIKE CAST(:%2 AS CITEXT) ESCAPE '\\'").arg(AColumn, PatternParam)),
+          Range(QStringLiteral("AND %1 >= CAST(:%2 AS CITEXT) AND %1 < CAST(:%3 AS CITEXT)").arg(AColumn, FromParam, ToParam))
+    {
+    }
+    const QString PatternParam;
+    const QString FromParam;
+    const QString ToParam;
+    const QString Like;
+    const QString Range;
+};
+
+const TBeginsWith& PluBeginsWith()
+{
+    static const TBeginsWith condition(QStringLiteral("Ware.PluNumber"), QStringLiteral("Plu"));
+    return condition;
+}
+
+const TBeginsWith& NameBeginsWith()
+{
+    static const TBeginsWith condition(QStringLiteral("Ware.WareName"), QStringLiteral("Name"));
+    return condition;
+}
+
+// The rows whose column begins with AText, without regard to case.
+void AddBeginsWith(TSqlComposer& AQuery, const TBeginsWith& ACondition, const QString& AText)
 {
     QString pattern = AText;
     pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('%'), QStringLiteral("\\%"))
         .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    AQuery.Params().Set(AParam + QStringLiteral("Pattern"), pattern + QLatin1Char('%'));
-    QString like;
-    like.reserve(48 + AColumn.size() + AParam.size());
-    like.append(QLatin1String("AND ")).append(AColumn).append(QLatin1String(" LIKE CAST(:")).append(AParam);
-    like.append(QLatin1String("Pattern AS CITEXT) ESCAPE '\\'"));
-    AQuery.WhereSQL().Add(like);
+    pattern += QLatin1Char('%');
+    AQuery.Params().Set(ACondition.PatternParam, pattern);
+    AQuery.WhereSQL().Add(ACondition.Like);
     const QString from = AText.toLower();
     const QChar last = from.back();
     if (last.unicode() >= 0xD7FF)
         return; // no simple next character: the LIKE alone
     QString to = from;
     to.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
-    AQuery.Params().Set(AParam + QStringLiteral("From"), from);
-    AQuery.Params().Set(AParam + QStringLiteral("To"), to);
-    QString range;
-    range.reserve(64 + 2 * (AColumn.size() + AParam.size()));
-    range.append(QLatin1String("AND ")).append(AColumn).append(QLatin1String(" >= CAST(:")).append(AParam);
-    range.append(QLatin1String("From AS CITEXT) AND ")).append(AColumn).append(QLatin1String(" < CAST(:"));
-    range.append(AParam).append(QLatin1String("To AS CITEXT)"));
-    AQuery.WhereSQL().Add(range);
+    AQuery.Params().Set(ACondition.FromParam, from);
+    AQuery.Params().Set(ACondition.ToParam, to);
+    AQuery.WhereSQL().Add(ACondition.Range);
 }
 
 const char* const kSearchColumns =
@@ -49,18 +71,20 @@ const char* const kSearchColumns =
 
 void TWareFX::OpenWaresByPLUSearchStr(const QString& searchStr)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("OpenWaresByPLUSearchStr"),
-                    QLatin1String(kSearchColumns) + QStringLiteral(" DefaultArrangementTime from"));
+    // The till searches at every key press: the fixed texts are made once.
+    static const QString columns = QLatin1String(kSearchColumns) + QStringLiteral(" DefaultArrangementTime from");
+    static const QString notTransfer = QStringLiteral("AND Ware.Type <> %1").arg(static_cast<int>(wtTransfer));
+    SelectSQL().Add(ClassName(), QStringLiteral("OpenWaresByPLUSearchStr"), columns);
     SelectSQL().Add(QStringLiteral("Ware") + GetTableHintSQL() + QStringLiteral(" INNER JOIN Waregroups WareGroups")
                     + GetTableHintSQL() + QStringLiteral(" on Ware.WareGroupNumber=WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
     WhereSQL().Add(QStringLiteral("AND PluNumber IS NOT NULL"));
     if (!searchStr.isEmpty())
-        AddBeginsWith(*this, QStringLiteral("Ware.PluNumber"), QStringLiteral("Plu"), searchStr);
+        AddBeginsWith(*this, PluBeginsWith(), searchStr);
     WhereSQL().Add(QStringLiteral("AND Arrangement = 1"));
     SelectOnlyActive();
     WhereSQL().Add(QStringLiteral("AND Ware.Payment = 0"));
-    WhereSQL().Add(QStringLiteral("AND Ware.Type <> %1").arg(static_cast<int>(wtTransfer)));
+    WhereSQL().Add(notTransfer);
     SetOrderBySQL(QStringLiteral("Order by PLUNumber"));
 }
 
@@ -72,7 +96,7 @@ void TWareFX::OpenWaresByWareNameSearchStr(const QString& searchStr)
                     + GetTableHintSQL() + QStringLiteral(" on Ware.WareGroupNumber=WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
     if (!searchStr.isEmpty())
-        AddBeginsWith(*this, QStringLiteral("Ware.WareName"), QStringLiteral("Name"), searchStr);
+        AddBeginsWith(*this, NameBeginsWith(), searchStr);
     WhereSQL().Add(QStringLiteral("AND Arrangement = 1"));
     SelectOnlyActive();
     WhereSQL().Add(QStringLiteral("AND Ware.Payment = 0"));
@@ -101,7 +125,7 @@ void TWareFX::SelectForWareXPUnit(int AFK_Department, const QString& ASearchPluN
     WhereSQL().Add(QStringLiteral("AND Ware.WareNumber IN (SELECT WareNumber FROM WareDepartmentsXtab")
                    + GetTableHintSQL() + QStringLiteral(" WHERE Type = 1 AND FK_Department = %1)").arg(AFK_Department));
     if (!ASearchName.isEmpty() && ASearchName != QLatin1String("%"))
-        AddBeginsWith(*this, QStringLiteral("Ware.WareName"), QStringLiteral("Name"), ASearchName);
+        AddBeginsWith(*this, NameBeginsWith(), ASearchName);
     SetOrderBySQL(QStringLiteral("ORDER BY Waregroups.SortNumber, Ware.SortNumber"));
 }
 
@@ -117,7 +141,7 @@ void TWareFX::SetupForBanketForm(const QString& WareGroupNumbers, TWareTypeWare 
     WhereSQL().Clear();
     SelectOnlyActive();
     if (!WareSearchStr.isEmpty()) {
-        AddBeginsWith(*this, QStringLiteral("Ware.WareName"), QStringLiteral("Name"), WareSearchStr);
+        AddBeginsWith(*this, NameBeginsWith(), WareSearchStr);
     } else if (WareType == wtWare) {
         const QString groups = CheckedNumberList(WareGroupNumbers, ClassName(), QStringLiteral("SetupForBanketForm"));
         WhereSQL().Add(groups.isEmpty() ? QStringLiteral("AND 1 = 0")
