@@ -589,10 +589,9 @@ void TAddressML::GetTypeSet(int AGuest)
 
 TAddressTypeSet TAddressML::DefaultReservationFolioSet()
 {
-    if (FDefaultReservationFolioSet != TAddressTypeSet{atNone})
-        return FDefaultReservationFolioSet;
+    if (FDefaultReservationFolioSet)
+        return *FDefaultReservationFolioSet;
     TAddressTypeSet set;
-    QList<int> values;
     for (const QString& item :
          THotelSetupTX::Setting(hsDefaultReservationFolios, HotelCustomerNumber()).split(QLatin1Char(','),
                                                                                           Qt::SkipEmptyParts)) {
@@ -601,12 +600,9 @@ TAddressTypeSet TAddressML::DefaultReservationFolioSet()
         if (!ok)
             throw EOrvantaException(ClassName(), QStringLiteral("DefaultReservationFolioSet"),
                                     QStringLiteral("'%1' is not a valid integer value").arg(item));
-        values << value;
-    }
-    std::sort(values.begin(), values.end());
-    for (int value : values)
         if (value >= 0 && value <= 7)
             set.Include(static_cast<TAddressType>(value));
+    }
     FDefaultReservationFolioSet = set;
     return set;
 }

@@ -120,7 +120,7 @@ private:
     bool FBillWrittenRestriction = false;
     int FLastCount = -2;
     int FDisableCount = 0;
-    TAddressTypeSet FDefaultReservationFolioSet{atNone};
+    std::optional<TAddressTypeSet> FDefaultReservationFolioSet; // read once per panel
     int FPreviousAttentionId = -1;
     int FAddressCustomerNumber = 0;
 };

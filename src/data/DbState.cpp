@@ -121,10 +121,7 @@ void TDbState::SchemaChangedBy(const QString& sql)
     const quint64 before = schemaChanges.fetch_add(1);
     if (FSchemaSeen == before)
         FSchemaSeen = before + 1;
-    NextPreparedGeneration();
-    for (auto& [text, kept] : FPrepared)
-        FRetiredPrepared.push_back(std::move(kept));
-    FPrepared.clear();
+    RetireKeptStatements();
 }
 
 void TDbState::CatchUpWithSchema()
@@ -135,6 +132,11 @@ void TDbState::CatchUpWithSchema()
     QSqlQuery q(FDb);
     q.exec(QStringLiteral("/*TDbState.CatchUpWithSchema*/SELECT COUNT(*) FROM sqlite_master"));
     q.finish();
+    RetireKeptStatements();
+}
+
+void TDbState::RetireKeptStatements()
+{
     NextPreparedGeneration();
     for (auto& [text, kept] : FPrepared)
         FRetiredPrepared.push_back(std::move(kept));

@@ -199,6 +199,8 @@ public:
     quint64 PreparedGeneration() const { return FPreparedGeneration; }
     // Drops a kept statement (after it failed: the schema may have changed).
     void ForgetPrepared(const QString& sql);
+    // Notes a statement run on this connection that changed tables or indexes.
+    void SchemaChangedBy(const QString& sql);
     // At most this many statements are kept per connection; beyond it the
     // least used half goes.
     static constexpr size_t MaxPrepared = 256;
@@ -261,12 +263,8 @@ private:
     // statement after another connection changed it.
     quint64 FSchemaSeen = 0;
     void CatchUpWithSchema();
-
-public:
-    // Notes a statement run on this connection that changed tables or indexes.
-    void SchemaChangedBy(const QString& sql);
-
-private:
+    // Retires every kept statement (a query holding one notices by the generation).
+    void RetireKeptStatements();
     std::vector<std::unique_ptr<TPreparedStatement>> FRetiredPrepared;
 };
 

@@ -591,11 +591,9 @@ void TSqlComposer::MergeWhereSQL()
     };
     if (!opensWhere() && !hasWhere()) {
         // Extra conditions are written "AND …": the first AND is then found at once.
-        const auto andAt = [](QStringView line, qsizetype at) {
-            return line.size() >= at + 3 && (line[at] == u'A' || line[at] == u'a') && (line[at + 1] == u'N' || line[at + 1] == u'n')
-                   && (line[at + 2] == u'D' || line[at + 2] == u'd');
-        };
-        const qsizetype pos = andAt(first, 0) ? 0 : first.indexOf(QLatin1String("AND"), 0, Qt::CaseInsensitive);
+        const qsizetype pos = QStringView(first).startsWith(QLatin1String("AND"), Qt::CaseInsensitive)
+                                  ? 0
+                                  : first.indexOf(QLatin1String("AND"), 0, Qt::CaseInsensitive);
         if (pos >= 0)
             first.replace(pos, 3, QStringLiteral("WHERE"));
         else
