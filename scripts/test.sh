@@ -7,6 +7,7 @@
 #   scripts/test.sh --sanitize   address and undefined-behaviour sanitizers
 #   scripts/test.sh -R Pattern   only the tests whose names match (passed to ctest)
 #   scripts/test.sh -LE slow     all but the tests labelled slow (passed to ctest)
+#   VENDRIX_JOBS=N scripts/test.sh   N build and test jobs instead of one per core
 #
 # Warnings are errors here. VENDRIX_GOLDEN_UPDATE=1 rewrites the expected files of
 # the golden-file tests (tests/golden/) instead of comparing with them. A full run
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
 done
 
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${VENDRIX_JOBS:-$(nproc)}
 
 # Warnings stop the build here, so none reaches main.
 cmake --preset "$preset" -DVENDRIX_WARNINGS_AS_ERRORS=ON >/dev/null
