@@ -101,7 +101,6 @@ protected:
         const double d = text.toDouble(&number);
         return number && text.contains(QLatin1Char('.')) ? QString::number(d) : text;
     }
-    int Count(const QString& sql) { return Scalar(sql); }
     // A number read on a state, inside its unit of work.
     static int CountIn(TDbState* AState, const QString& sql)
     {
@@ -141,7 +140,7 @@ TEST_F(ResAddressCopy, AnInsertThenAnUpdateByAddressWriteTheirColumnsOfTheMappin
         work.Commit();
     }
     ASSERT_GT(address, 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE REFERENCENUMBER = 123"
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE REFERENCENUMBER = 123"
                                    " AND GUESTNUMBER = 9 AND AddressTypeNumber = 2 AND ADDRESSNUMBER = %1")
                         .arg(address)),
               1);
@@ -201,9 +200,9 @@ TEST_F(ResAddressCopy, AnInsertThenAnUpdateByAddressWriteTheirColumnsOfTheMappin
     for (const auto& c : columns)
         EXPECT_EQ(Column(address, QLatin1String(c.Column)), QLatin1String(c.Updated)) << c.Column;
     EXPECT_EQ(Column(address, QStringLiteral("CountryNumber")), QString::number(zedmark));
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE LINK = 2000")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE LINK = 2000")), 1);
 
-    // The insert's own columns, on a second copy of the unchanged customer's first state.
+    // A second insert from the customer as it first was shows the insert's columns.
     Change(QStringLiteral("Customer"), QStringLiteral("CustomerNumber"), 2000,
            {{"LASTNAME", "Nordic Parts"}, {"FIRSTNAME", "Nils"}, {"TITLE", "Director"}, {"GENDERTITLE", "3"},
             {"ADDRESS1", "Dock 1"}, {"ADDRESS2", "Pier 2"}, {"ADDRESS3", "Box 3"}, {"ZipCodeOverwrite", "0150"},
@@ -416,7 +415,7 @@ TEST_F(ResAddressCopy, AMissingCustomerIsCopiedAsEmptyColumnsAndRefreshesNothing
     };
     for (const auto& c : cases)
         EXPECT_EQ(Column(c.Address, QLatin1String(c.Column)), QLatin1String(c.Expected)) << c.Address << " " << c.Column;
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = %1"
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = %1"
                                    " AND REFERENCENUMBER = 123 AND GUESTNUMBER = 11 AND AddressTypeNumber = 2")
                         .arg(inserted)),
               1);
@@ -465,13 +464,13 @@ TEST_F(ResAddressCopy, DeletingAnAddressTakesTheSameAddressOfTheGuestSharingTheG
     };
     const QString addresses = QStringLiteral("SELECT COUNT(*) FROM ReservationAddress");
     const QString links = QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab");
-    const int addressesBefore = Count(addresses);
-    const int linksBefore = Count(links);
+    const int addressesBefore = Scalar(addresses);
+    const int linksBefore = Scalar(links);
     for (const auto& c : cases) {
         const std::string which = "guest " + std::to_string(c.Guest) + " type " + std::to_string(int(c.Type));
         int gone = 0;
         for (int address : c.Gone)
-            gone += Count(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = %1")
+            gone += Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ADDRESSNUMBER = %1")
                               .arg(address));
         // Each case in a unit of work of its own, read on its state and undone.
         TXStateGuard work(QStringLiteral("ResAddressCopy.Delete"));
