@@ -107,8 +107,10 @@ QString GenderTitle(const QString& AStored)
 {
     bool ok = false;
     const int index = AStored.trimmed().toInt(&ok);
-    return Entry(kGenderTitles, ok ? index : 1);
+    return GenderTitleOf(ok ? index : 1);
 }
+
+QString GenderTitleOf(int ANumber) { return Entry(kGenderTitles, ANumber); }
 
 QString NameOrder() { return QStringLiteral("L, F"); }
 QString AddressColumnCaption(int AIndex) { return Entry(kAddressColumns, AIndex); }

@@ -26,6 +26,8 @@ QString KindCaption(TChosenType AType);
 QString KindKey(TChosenType AType);
 // The gender title stored as its number in GENDERTITLE; 1 when it is no number.
 QString GenderTitle(const QString& AStored);
+// The gender title of number 0 ("Hr.") to 6 ("Miss"); empty for any other number.
+QString GenderTitleOf(int ANumber);
 QString NameOrder();
 // 0-15: "Customer Nr." ... "[Blank]".
 QString AddressColumnCaption(int AIndex);

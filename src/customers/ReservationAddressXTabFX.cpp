@@ -71,9 +71,9 @@ void TReservationAddressXTabFX::SelectMailAddresses(int aReferenceNumber)
 }
 
 int TReservationAddressXTabFX::GetReservationAddressNumber(int aReferenceNumber, int aGuestNumber,
-                                                           TAddressType aAddressType)
+                                                           TAddressType aAddressType, TDbState* AState)
 {
-    TReservationAddressXTabFX q;
+    TReservationAddressXTabFX q(AState);
     q.Properties().SetREFERENCENUMBER(aReferenceNumber);
     q.Properties().SetGUESTNUMBER(aGuestNumber);
     q.Properties().SetAddressTypeNumber(int(aAddressType));
@@ -97,12 +97,13 @@ bool TReservationAddressXTabFX::Exists(int aReferenceNumber, int aGuestNumber)
     return q.GetCount() > 0;
 }
 
-int TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber)
+int TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber,
+                                                                          TDbState* AState)
 {
-    const int address = GetReservationAddressNumber(aReferenceNumber, aGuestNumber, atGuest);
+    const int address = GetReservationAddressNumber(aReferenceNumber, aGuestNumber, atGuest, AState);
     if (address < 1)
         return -1;
-    TReservationAddressXTabFX q;
+    TReservationAddressXTabFX q(AState);
     q.Properties().SetADDRESSNUMBER(address);
     q.WhereSQL().Add(QStringLiteral("AND %1 <> %2").arg(TReservationAddressXTabDef::GUESTNUMBER()).arg(aGuestNumber));
     q.Open();

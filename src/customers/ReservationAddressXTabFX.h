@@ -22,9 +22,14 @@ public:
     // contact person (confirmation and default mail).
     void SelectMailAddresses(int aReferenceNumber);
 
-    static int GetReservationAddressNumber(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType);
+    // Read on AState (the read-only state when none); 0 when the guest has no
+    // address of the type.
+    static int GetReservationAddressNumber(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType,
+                                           TDbState* AState = nullptr);
     static void DeleteAddressNumber(TDbState* AState, int aAddressNumber);
     static bool Exists(int aReferenceNumber, int aGuestNumber);
-    // Another guest sharing the guest's own guest address; -1 when none.
-    static int GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber);
+    // Another guest sharing the guest's own guest address, read on AState (the
+    // read-only state when none); -1 when none.
+    static int GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber,
+                                                          TDbState* AState = nullptr);
 };

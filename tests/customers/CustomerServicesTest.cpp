@@ -12,6 +12,7 @@ TEST(CustomerServices, WithNothingInstalledTheAnswersAreNothingThere)
     TSplitBillGuestType type = sbgAgent;
     EXPECT_FALSE(TFolioStoreService::Get()->GetGuestType(type, 1, 1));
     EXPECT_EQ(type, sbgAgent);
+    EXPECT_TRUE(TFolioStoreService::Get()->AllPrintedForReservationAddress(7)) << "no folios, nothing to bill";
     EXPECT_FALSE(TReservationHeadService::Get()->Head(5).has_value());
     int requestor = 0;
     EXPECT_TRUE(TChannelAccountService::Get()->GetPropertyId(1, requestor).isEmpty());

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <map>
 #include <tuple>
 
@@ -29,6 +30,7 @@ public:
     QList<Folio> Folios;
     QHash<int, int> PrintedTransactions;   // folio number → printed count
     QHash<int, int> UnprintedTransactions; // folio number → unprinted count
+    QSet<int> AddressesLeftToBill;         // reservation addresses with unprinted transactions
     std::map<std::pair<int, int>, TSplitBillGuestType> GuestTypes; // (split bill, ware group)
     bool NotIncluded = false;
 
@@ -47,6 +49,10 @@ public:
         if (AFolioNumber <= 0)
             return 0;
         return (APrinted ? PrintedTransactions : UnprintedTransactions).value(AFolioNumber);
+    }
+    bool AllPrintedForReservationAddress(int AAddressNumber) override
+    {
+        return !AddressesLeftToBill.contains(AAddressNumber);
     }
     bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) override
     {

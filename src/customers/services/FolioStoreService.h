@@ -1,7 +1,8 @@
 #pragma once
 // What the customer register asks the folio store: how many folios bill to an
 // address or a reservation guest, how many of a folio's transactions are printed,
-// and who pays a ware group under a split bill. The folio area installs it.
+// whether anything of an address is left to bill, and who pays a ware group under
+// a split bill. The folio area installs it.
 
 #include "customers/services/ServicePoint.h"
 #include "types/SplitBill.h"
@@ -19,6 +20,9 @@ public:
     // The folio's transactions whose printed flag is APrinted; 0 for a folio
     // number of 0 or less.
     virtual int TransactionCount(int AFolioNumber, bool APrinted) = 0;
+    // True when every transaction on the folios of the reservation address is
+    // printed: nothing of the address is left to bill.
+    virtual bool AllPrintedForReservationAddress(int AAddressNumber) = 0;
     // The payer kind the split bill gives the ware group; false (GuestType
     // unchanged) when the split bill does not list it.
     virtual bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) = 0;
@@ -26,11 +30,13 @@ public:
     virtual bool WaregroupsNotIncludedInSplitbill() = 0;
 };
 
-// Without a folio store there are no folios, no transactions and no split bills.
+// Without a folio store there are no folios, no transactions and no split bills,
+// so nothing is left to bill.
 class TNoFolioStoreService : public IFolioStoreService {
 public:
     int FolioCount(TDbState*, int, int, int, bool) override { return 0; }
     int TransactionCount(int, bool) override { return 0; }
+    bool AllPrintedForReservationAddress(int) override { return true; }
     bool GetGuestType(TSplitBillGuestType&, int, int) override { return false; }
     bool WaregroupsNotIncludedInSplitbill() override { return false; }
 };
