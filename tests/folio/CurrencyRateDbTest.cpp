@@ -211,6 +211,8 @@ TEST_F(CurrencyRate, ExchangeDSConvertsTheNamedAmountsOfEveryRowHalfToEven)
         }
         EXPECT_EQ(bank, c.Bank) << c.Why;
         EXPECT_EQ(settlement, QStringList(6, QStringLiteral("7.0000"))) << c.Why;
+        EXPECT_EQ(client.ChangeCount(), c.Bank.first() == QLatin1String("1000.0000") ? 0 : 4)
+            << c.Why << ": only rows with an amount to convert are changed";
     }
     TCurrencyFX::ExchangeDS(nullptr, {QStringLiteral("Bank")}, Money("745")); // no dataset, nothing happens
 }

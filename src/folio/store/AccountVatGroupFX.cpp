@@ -3,6 +3,8 @@
 #include "data/BasicClient.h"
 #include "data/SharedQuery.h"
 
+#include <algorithm>
+
 namespace {
 const QString kOrderNumber = QStringLiteral("OrderNumber");
 const QString kPk = QStringLiteral("PkAccountVatGroup");
@@ -31,7 +33,6 @@ void TAccountVatGroupFX::SelectForSetup()
     TAttribute& key = TableDef()->GetItem(kPk);
     key.Visible = false;
     key.Required = false;
-    SetSqlChanged(true);
     if (!FClientObserver)
         FClientObserver = Client().EventSubject().CreateAttached(TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) {
             if (AMsg == reBeforeInsert)

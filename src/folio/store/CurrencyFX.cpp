@@ -45,17 +45,20 @@ void TCurrencyFX::ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, T
     const TCurrency hundred = TCurrency::FromInt(100);
     QList<int> fields;
     for (const QString& name : AFieldList)
-        fields << ADataset->FieldIndex(name);
-    for (ADataset->First(); !ADataset->Eof(); ADataset->Next()) {
-        ADataset->Edit();
+        if (const int field = ADataset->FieldIndex(name); field >= 0)
+            fields << field;
+    // Rows with nothing to convert are not edited, so they are not written back.
+    for (ADataset->First(); CurrencyRate > TCurrency() && !ADataset->Eof(); ADataset->Next()) {
         for (int field : fields) {
-            if (field < 0)
-                continue;
             const TCurrency value = TCurrency::VarToCurrencyDef(ADataset->FieldValue(field), TCurrency());
-            if (CurrencyRate > TCurrency() && value != TCurrency())
-                ADataset->SetFieldValue(field, QVariant::fromValue(TExchangeCalculatorCL::Convert(value, hundred, CurrencyRate)));
+            if (value == TCurrency())
+                continue;
+            if (ADataset->State() != dsEdit)
+                ADataset->Edit();
+            ADataset->SetFieldValue(field, QVariant::fromValue(TExchangeCalculatorCL::Convert(value, hundred, CurrencyRate)));
         }
-        ADataset->Post();
+        if (ADataset->State() == dsEdit)
+            ADataset->Post();
     }
     ADataset->First();
 }
