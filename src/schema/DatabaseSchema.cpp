@@ -604,6 +604,12 @@ std::vector<TSchemaMigration> MakeMigrations()
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
          [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
+        // The rate look-up reaches a currency through the country it belongs to.
+        {20, QStringLiteral("COUNTRY_CURRENCY"), QStringLiteral("the countries of the currencies"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Creating the countries of the currencies"));
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("Country"), QStringLiteral("CountryCurrencyXTab")});
+         }},
     };
 }
 

@@ -86,13 +86,13 @@ int KeyCount(const TTableDef& def)
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 456);
+    ASSERT_EQ(db.Count(), 458);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 456);
+    EXPECT_EQ(names.size(), 458);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -103,21 +103,21 @@ TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
     };
     const Case cases[] = {
         {0, &db.AccountDaily(), "AccountDaily"},
-        {97, &db.Customer(), "Customer"},
-        {241, &db.OTAAliases(), "OTAAliases"},
-        {260, &db.OrvantaExecuterLog(), "OrvantaExecuterLog"},
-        {333, &db.ReservationCheckList(), "ReservationCheckList"},
-        {334, &db.ReservationConferenceLine(), "ReservationConferenceLine"},
-        {396, &db.stock(), "stock"},
-        {455, &db.ZipCodes(), "ZipCodes"},
+        {99, &db.Customer(), "Customer"},
+        {243, &db.OTAAliases(), "OTAAliases"},
+        {262, &db.OrvantaExecuterLog(), "OrvantaExecuterLog"},
+        {335, &db.ReservationCheckList(), "ReservationCheckList"},
+        {336, &db.ReservationConferenceLine(), "ReservationConferenceLine"},
+        {398, &db.stock(), "stock"},
+        {457, &db.ZipCodes(), "ZipCodes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(&db.Items(c.index), c.def);
         EXPECT_EQ(c.def->TableName, QString::fromLatin1(c.name));
     }
-    EXPECT_EQ(db.Items(240).TableName, "OTARequestor");
-    EXPECT_EQ(db.Items(259).TableName, "PersonnelSignatureXtab");
+    EXPECT_EQ(db.Items(242).TableName, "OTARequestor");
+    EXPECT_EQ(db.Items(261).TableName, "PersonnelSignatureXtab");
 }
 
 TEST(Catalogue, FindsTablesByNameWithoutRegardToCase)
@@ -141,11 +141,11 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {456, 4774, 3658, 284, 832}},
-        {"AccountDaily", "ReservationCheckList", {334, 3303, 2498, 193, 612}},
+        {"AccountDaily", "ZipCodes", {458, 4778, 3662, 284, 832}},
+        {"AccountDaily", "ReservationCheckList", {336, 3307, 2502, 193, 612}},
         {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
-        {"CalenderNotes", "CurrencyRate", {57, 436, 326, 25, 85}},
+        {"CalenderNotes", "CurrencyRate", {59, 440, 330, 25, 85}},
         {"Customer", "CustomerXTABFollowUP", {25, 480, 337, 38, 105}},
         {"DebtorAccounting", "HotelTrendLog", {46, 381, 275, 31, 75}},
         {"IdentityFields", "MISTotals", {40, 365, 308, 24, 33}},
@@ -221,11 +221,11 @@ TEST(Catalogue, KeysOfTheFirstHalf)
         EXPECT_LE(autoincs, 1) << def.TableName.toStdString();
         autoincTables += autoincs;
     }
-    const std::map<int, int> expected = {{0, 29}, {1, 170}, {2, 88}, {3, 31},
+    const std::map<int, int> expected = {{0, 29}, {1, 171}, {2, 89}, {3, 31},
                                          {4, 11}, {5, 2},   {6, 1},  {16, 2}};
     EXPECT_EQ(tablesByKeyCount, expected);
-    EXPECT_EQ(tablesWithoutRelations, 92);
-    EXPECT_EQ(autoincTables, 123);
+    EXPECT_EQ(tablesWithoutRelations, 94);
+    EXPECT_EQ(autoincTables, 124);
     EXPECT_EQ(autoincNotKey, QStringList({"CarResJourneyListID", "CarResReservationID",
                                           "PK_CategoryTypeNumber", "ProductWareXtabID"}));
     EXPECT_EQ(furtherRequired, 398);
@@ -240,9 +240,9 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1400}, {ftBoolean, 377},
+        {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1403}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
-        {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
+        {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }
@@ -347,7 +347,10 @@ TEST(Catalogue, RelationsToTablesOutsideTheCatalogue)
             if (!IsColumn(a) && !db.GetTableByName(a.FTableName))
                 outside << db.Items(i).TableName + "." + a.FieldName;
         }
-    EXPECT_EQ(outside.size(), 23);
+    EXPECT_EQ(outside.size(), 21);
+    // The country tables of the rate look-up are in it.
+    for (const char* name : {"Currency.CountryCurrencyXTab", "LogOrvanta.Country"})
+        EXPECT_FALSE(outside.contains(name)) << name;
     for (const char* name : {"Reservations.OnlineReservationOrder", "RoomSubTypes.SUBTYPEGROUP",
                              "Transactions.OnlineReservationOrderItem", "Ware.Invoices",
                              "Ware.WareDaily"})

@@ -80,6 +80,10 @@ TEST(TableOwners, EveryTableHasOneOwnerFromTheAreas)
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("HotelSetup"))->Owner(), QStringLiteral("settings"));
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("System"))->Owner(), QStringLiteral("settings"));
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("Printers"))->Owner(), QStringLiteral("session/output"));
+    for (const char* store : {"Accounts", "AccountVatGroup", "Currency", "CurrencyRate"})
+        EXPECT_EQ(catalogue.GetTableByName(QLatin1String(store))->Owner(), QStringLiteral("folio/store")) << store;
+    EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("Country"))->Owner(), QStringLiteral("customers"));
+    EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("CountryCurrencyXTab"))->Owner(), QStringLiteral("customers"));
 }
 
 TEST(TableOwners, AnAssignedDefinitionKeepsItsOwner)

@@ -4,14 +4,18 @@
 // account reloader (TAccountRAH) reads the captions again when the user switches
 // language.
 
+#include "core/EnumSet.h"
 #include "core/Translation.h"
 
 #include <QString>
 
+// Accounts.AccountType. The captions of 8 and 9 ("Due deposit", "Wanted deposit")
+// are older than the names and stay as users know them.
 enum TAccountType {
-    atNotDefined, atStock, atVAT, atWare, atPayment, atDebitor, atPackageDebitor, atDiff, atDueDeposit,
-    atWantedDeposit, atForfaitRevenue, atForfaitRebooked, atAccountReceivable,
+    atNotDefined, atStock, atVAT, atWare, atPayment, atDebitor, atPackageDebitor, atDiff, atWantedDeposit,
+    atReceivedDeposit, atForfaitRevenue, atForfaitRebooked, atAccountReceivable,
 };
+using TAccountTypes = TEnumSet<TAccountType>;
 
 // Accounts.Balance: 1 a result (income) account, 2 a balance account.
 enum TAccountBalance { abNotDefined, abResult, abBalance };
