@@ -21,6 +21,7 @@
 #include "documents/RegisterDocuments.h"
 #include "folio/RegisterFolio.h"
 #include "folio/store/RegisterStore.h"
+#include "forms/RegisterForms.h"
 #include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
@@ -30,9 +31,8 @@
 #include "session/RegisterSession.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
-#include "shell/forms/RegisterForms.h"
-#include "shell/mainwindow/MainForm.h"
-#include "shell/mainwindow/StartUp.h"
+#include "shell/MainForm.h"
+#include "shell/StartUp.h"
 #include "wares/RegisterWares.h"
 
 #include <QApplication>

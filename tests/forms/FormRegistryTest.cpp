@@ -6,6 +6,7 @@
 #include "core/ui/RegisterCoreForms.h"
 #include "customers/ui/RegisterCustomersForms.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
+#include "login/ui/RegisterLoginForms.h"
 #include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
 #include "support/ChainDatabase.h"
@@ -79,6 +80,7 @@ protected:
         RegisterDiagnosticsForms();
         RegisterNumbersForms();
         RegisterWaresForms();
+        RegisterLoginForms();
         RegisterCustomersForms();
         // A department and a ware group with a ware for arrangements, so the
         // pickers show rows; every ware is booked once a day.

@@ -12,10 +12,6 @@
 #include "wares/ui/DepartmentListForm.h"
 #include "wares/ui/FormSelectWare.h"
 #include "wares/ui/FormSelectWaregr.h"
-#include "wares/ui/FormLogin.h"
-#include "wares/ui/FromPasswordWarning.h"
-#include "wares/ui/MasterPasswdDlg.h"
-#include "wares/ui/PersonnelSelectForm.h"
 
 void RegisterWaresForms()
 {
@@ -55,16 +51,4 @@ void RegisterWaresForms()
             form->FillTopWareList();
         return form;
     });
-    // The login dialog as it shows: the frame filled for the last login's hotel.
-    TFormRegistry::Register(QStringLiteral("TFormLogin"), [](QWidget* parent) {
-        auto* form = new TFormLogin(parent);
-        form->Prepare();
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TMasterPasswdDlg"),
-                            [](QWidget* parent) { return new TMasterPasswdDlg(parent); });
-    TFormRegistry::Register(QStringLiteral("TFromPasswordWarning"),
-                            [](QWidget* parent) { return new TFromPasswordWarning(parent); });
-    TFormRegistry::Register(QStringLiteral("TPersonnelSelectForm"),
-                            [](QWidget* parent) { return new TPersonnelSelectForm(parent); });
 }
