@@ -61,9 +61,10 @@ TImplementedBaseMX* TLookupListDialog::MX() const
 void TLookupListDialog::SetXX(TImplementedBaseXX* Value)
 {
     FXX = Value;
-    InitFromXX();
+    // The rows first: a derived dialog sets up their fields (visible, captions).
     FMasterSource = MX() ? MX()->GetMasterDataset() : nullptr;
     FDetailSource = MX() ? MX()->GetDetailDataset() : nullptr;
+    InitFromXX();
     FGrid->setModel(nullptr);
     FModel.reset(FMasterSource ? new TRowSetModel(FMasterSource) : nullptr);
     FGrid->setModel(FModel.get());

@@ -4,6 +4,7 @@
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
+#include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
 #include "login/ui/FormLogin.h"
 #include "session/LoginSMX.h"
@@ -18,9 +19,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -223,7 +226,66 @@ void TMainForm::BuildMenus()
     miAction->addAction(ActionOpenTray);
     miAction->addAction(aliActionNotCharged);
     miAction->addAction(miFolioRealDelete);
+    BuildRegisteredMenus(miAction);
     BuildServiceAndHelpMenus(MainMenu);
+}
+
+void TMainForm::BuildRegisteredMenus(QMenu* AActionMenu)
+{
+    QMap<QString, QMenu*> menus{{QStringLiteral("&Action"), AActionMenu}};
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries()) {
+        const QString place = QString::fromLatin1(entry.MenuPlace);
+        QMenu*& menu = menus[place];
+        if (!menu) {
+            menu = MainMenu->addMenu(QCoreApplication::translate("TFormMenu", entry.MenuPlace));
+            menu->setObjectName(QStringLiteral("mi") + QString(place).remove(QLatin1Char('&')));
+        }
+        QAction* action = menu->addAction(QCoreApplication::translate("TFormMenu", entry.Caption));
+        action->setObjectName(QStringLiteral("ali") + entry.ClassName);
+        action->setData(entry.ClassName);
+        connect(action, &QAction::triggered, this, [this, name = entry.ClassName] { OpenForm(name); });
+        FRegisteredActions << action;
+    }
+    UpdateRegisteredMenus();
+}
+
+void TMainForm::UpdateRegisteredMenus()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login && login->SignedIn();
+    QMap<QString, TFormRegistry::TAccessRight> rights;
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
+        rights.insert(entry.ClassName, entry.Right);
+    for (QAction* action : FRegisteredActions) {
+        const TFormRegistry::TAccessRight right = rights.value(action->data().toString());
+        action->setEnabled(signedIn && (!right.Needed() || login->HasAccess(right.Area, right.Function) != alNoAccess));
+    }
+}
+
+QWidget* TMainForm::OpenForm(const QString& AClassName)
+{
+    // The name the window was opened by, not its class: a factory may make a form of
+    // a base class.
+    static const char* const kOpenedAs = "VendrixOpenedAs";
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->property(kOpenedAs).toString() == AClassName) {
+            MdiArea()->setActiveSubWindow(sub);
+            return sub->widget();
+        }
+    QWidget* form = TFormRegistry::Create(AClassName, this);
+    if (!form)
+        return nullptr;
+    form->setProperty(kOpenedAs, AClassName);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* dialog = qobject_cast<QDialog*>(form)) {
+        dialog->open();
+        return form;
+    }
+    form->setParent(nullptr);
+    QMdiSubWindow* sub = MdiArea()->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    return form;
 }
 
 // ---------------------------------------------------------------- settings
@@ -377,6 +439,7 @@ void TMainForm::AfterLogin()
             ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
             ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
         }
+        UpdateRegisteredMenus();
         // Real deletion of transactions is for the one user the settings name.
         if (!gui || gui->LoginInfo().UserID != login->UserIDNumber()) {
             const QString user = login->UserName().trimmed().toUpper();

@@ -96,6 +96,10 @@ public:
     // Shown only to the user that hsRealDeleteTransactionUserID names; it acts in
     // folio windows only.
     QAction* miFolioRealDelete;
+    // A registered window by its class name (TFormRegistry): a dialog opens modeless
+    // over the window, any other form as a child window; a class already open is
+    // brought forward. Null when no such window is registered.
+    QWidget* OpenForm(const QString& AClassName);
     TCalendarPanel* pnlCalendar;
     QStatusBar* stbVendrix;
     QTimer* SysClock;
@@ -113,6 +117,11 @@ private:
     // The application's title "Vendrix" and the window's caption.
     void ApplyTitles();
     void BuildMenus();
+    // The menu entries of the form registry, each in the menu its entry names
+    // (made after the Action menu when the window has none by that text).
+    void BuildRegisteredMenus(QMenu* AActionMenu);
+    // Enables each registered entry by the signed-in user's right to it.
+    void UpdateRegisteredMenus();
     void FormClose(bool AProcessEvents = true);
 
     TVendrixGuiModule* GuiModule() const;
@@ -127,4 +136,5 @@ private:
     std::unique_ptr<TLoginStatusBarSource> FStatusBarSource;
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
+    QList<QAction*> FRegisteredActions;
 };

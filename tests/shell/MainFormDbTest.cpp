@@ -7,6 +7,7 @@
 
 #include "controls/ColorCL.h"
 #include "core/ModuleChannel.h"
+#include "core/ui/FormRegistry.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "forms/DMStyleRepository.h"
 #include "forms/bases/FormsDbFixture.h"
@@ -17,6 +18,7 @@
 #include "shell/VendrixGuiModule.h"
 
 #include "session/Notification.h"
+#include "session/Personnel.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>
@@ -363,4 +365,53 @@ TEST_F(MainFormDb, RealDeletionIsOfferedOnlyToTheUserTheSettingsNameWithMoreThan
     ASSERT_EQ(SignIn("WAITER"), erNone);
     GetNotificationSMX()->DoNotify(nullptr, ntUserChange);
     EXPECT_FALSE(form->miFolioRealDelete->isVisible());
+}
+
+// The window's menus come from the form registry: an entry stands in the menu it
+// names (made when the window has none by that text), opens its form by name as a
+// child window (a second click brings the same one forward) and is enabled by the
+// signed-in user's right to its function.
+TEST_F(MainFormDb, RegisteredFormsStandInTheirMenusAndOpenByNameWithTheirRight)
+{
+    constexpr int kFunction = 901;
+    int made = 0;
+    TFormRegistry::Register({QStringLiteral("TRegistryTestWindow"), "Test window", "&Setup", {afExecVendrix, -1},
+                             [&made](QWidget* parent) {
+                                 ++made;
+                                 auto* form = new QWidget(parent);
+                                 form->setWindowTitle(QStringLiteral("Test window"));
+                                 return form;
+                             }});
+    TFormRegistry::Register({QStringLiteral("TRegistryGuardedWindow"), "Guarded window", "&Action",
+                             {afExecVendrix, kFunction}, [](QWidget* parent) { return new QWidget(parent); }});
+    db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                           " VALUES (101, %1, %2, %3)")
+                .arg(int(ppVendrix))
+                .arg(kFunction)
+                .arg(int(alNoAccess)));
+    TPersonelAccessFX::Shared().Invalidate();
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    auto form = ShownWindow();
+    auto* setup = form->MainMenu->findChild<QMenu*>(QStringLiteral("miSetup"));
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(Texts(setup).contains(QStringLiteral("Test window")));
+    auto* open = form->findChild<QAction*>(QStringLiteral("aliTRegistryTestWindow"));
+    auto* guarded = form->findChild<QAction*>(QStringLiteral("aliTRegistryGuardedWindow"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(guarded, nullptr);
+    EXPECT_TRUE(form->findChild<QMenu*>(QStringLiteral("miAction"))->actions().contains(guarded));
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(guarded->isEnabled()) << "no rights row: the function is allowed";
+
+    open->trigger();
+    open->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(made, 1) << "the open window is brought forward";
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(form->OpenForm(QStringLiteral("TNoSuchWindow")), nullptr);
+
+    ASSERT_EQ(SignIn("WAITER"), erNone);
+    GetNotificationSMX()->DoNotify(nullptr, ntLogin);
+    EXPECT_FALSE(guarded->isEnabled()) << "the waiter has no access to the function";
+    EXPECT_TRUE(open->isEnabled());
 }
