@@ -11,6 +11,7 @@
 #include "core/LogFile.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "core/ServicePoint.h"
 #include "core/TextCipher.h"
 #include "data/BaseQuery.h"
 #include "data/Nexus.h"
@@ -223,6 +224,8 @@ int main(int argc, char* argv[])
     logParams.AFileFormat = TFileNameFormat{fnsDate};
     GetFilelog(logParams);
     Log().Add(letInfo, QStringLiteral("vendrix.Start"), TCipherKeys::StartNotice());
+    // What no area of this program fills yet: their stand-ins answer "nothing there".
+    TServicePoints::LogUnfilled();
     // Until the main window exists, a start opens the database, creating it or
     // bringing it up to date when needed, and says which database it is.
     int result = 1;

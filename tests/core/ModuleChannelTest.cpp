@@ -103,7 +103,6 @@ protected:
             ::kill(static_cast<pid_t>(pid), SIGKILL);
         TModuleComCL::SetLogin(nullptr);
         TModuleComCL::SetPollStepMs(200);
-        TDialog::SetPrompter(nullptr);
         SetGlobalLog(nullptr);
     }
 

@@ -62,7 +62,6 @@ protected:
     void TearDown() override
     {
         GetLoginSMX()->Logout(false, false);
-        TDialog::SetPrompter(nullptr);
         TMasterLogin::Configure(QString(), QString());
         TPersonelAccessFX::Shared().Invalidate();
         THotelSetupTX::CacheClear(true);

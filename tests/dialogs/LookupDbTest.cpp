@@ -163,11 +163,6 @@ protected:
         record.LoadRow({QVariant()});
         record.First();
     }
-    void TearDown() override
-    {
-        TDialog::SetPrompter(nullptr);
-        TChainDatabaseTest::TearDown();
-    }
     void AddCode(int key, const char* number, const char* name, int period = 0, int fromDays = 0, int toDays = 0)
     {
         const QDate today = QDate::currentDate();

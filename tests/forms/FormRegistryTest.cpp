@@ -122,14 +122,13 @@ protected:
         db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, ReservationDiscount, CurrentStock,"
                 " Type, Payment, Arrangement, Note, BookTimeInMinutes)"
                 " VALUES (10, 1, 'Lunch', 125, 1, 10, 0, 0, 1, 'Bring towels', 90)");
-        previousBookings = TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
+        TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
     }
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        TArrangementBookings::SetFactory(previousBookings);
         TChainDatabaseTest::TearDown();
     }
 
@@ -150,7 +149,6 @@ protected:
     }
 
     QtMessageHandler previousHandler = nullptr;
-    TArrangementBookings::TFactory previousBookings;
 };
 
 } // namespace

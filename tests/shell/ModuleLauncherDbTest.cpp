@@ -47,7 +47,6 @@ protected:
             ::kill(static_cast<pid_t>(pid), SIGKILL);
         TFormMain::SetCardReader({});
         TModuleComCL::SetLogin(nullptr);
-        TDialog::SetPrompter(nullptr);
         TFormsDbTest::TearDown();
     }
     // A stand-in module program under AName in the program folder.

@@ -3,7 +3,7 @@
 // address or a reservation guest, how many of a folio's transactions are printed,
 // and who pays a ware group under a split bill. The folio area installs it.
 
-#include "customers/services/ServicePoint.h"
+#include "core/ServicePoint.h"
 #include "types/SplitBill.h"
 
 class TDbState;
@@ -29,10 +29,11 @@ public:
 // Without a folio store there are no folios, no transactions and no split bills.
 class TNoFolioStoreService : public IFolioStoreService {
 public:
+    static constexpr const char* kServiceName = "customers: folio store";
     int FolioCount(TDbState*, int, int, int, bool) override { return 0; }
     int TransactionCount(int, bool) override { return 0; }
     bool GetGuestType(TSplitBillGuestType&, int, int) override { return false; }
     bool WaregroupsNotIncludedInSplitbill() override { return false; }
 };
 
-using TFolioStoreService = TServicePoint<IFolioStoreService, TNoFolioStoreService>;
+using TFolioStoreService = TServiceInterface<IFolioStoreService, TNoFolioStoreService>;
