@@ -7,6 +7,7 @@
 #include "core/FileCL.h"
 #include "core/Log.h"
 #include "core/PrintSpooler.h"
+#include "core/ServicePoint.h"
 #include "core/Translation.h"
 #include "core/Win32CL.h"
 #include "core/ui/FormLanguageSelect.h"
@@ -44,8 +45,8 @@
 namespace {
 
 TDmMaxInstance* instanceLimit = nullptr;
-std::function<bool(QWidget*)> userChangeDialog;
-std::function<bool(const QString&, const QString&)> receiptQueue;
+TServicePoint<std::function<bool(QWidget*)>> userChangeDialog("shell: user change dialog");
+TServicePoint<std::function<bool(const QString&, const QString&)>> receiptQueue("shell: card-slip receipt queue");
 
 int AskLanguageWithForm(QWidget* AParent)
 {
@@ -53,7 +54,7 @@ int AskLanguageWithForm(QWidget* AParent)
     const int result = form.exec();
     return result == QDialog::Rejected ? 0 : result;
 }
-std::function<int(QWidget*)> languageAsker = AskLanguageWithForm;
+TServicePoint<std::function<int(QWidget*)>> languageAsker("shell: language asker", AskLanguageWithForm);
 
 constexpr int kLanguageEnglish = 9;
 
@@ -338,7 +339,7 @@ void TFormMain::SwitchPendingLanguage()
 
 void TFormMain::SetLanguageAsker(std::function<int(QWidget*)> AAsker)
 {
-    languageAsker = AAsker ? std::move(AAsker) : std::function<int(QWidget*)>(AskLanguageWithForm);
+    languageAsker.Install(std::move(AAsker));
 }
 
 void TFormMain::PrepareAfterLogin(QObject* AOwner)
@@ -353,7 +354,7 @@ void TFormMain::PrepareAfterLogin(QObject* AOwner)
         int languageId = login->PreferredLanguageID();
         if (languageId != FLanguageIDCurrent) {
             if (languageId == 0) {
-                languageId = languageAsker ? languageAsker(this) : 0;
+                languageId = languageAsker.Get()(this);
                 if (languageId <= 0)
                     languageId = kLanguageEnglish;
                 try {
@@ -539,12 +540,13 @@ bool TFormMain::PrinterExists()
 
 bool TFormMain::UserChange()
 {
-    return userChangeDialog && userChangeDialog(this);
+    const auto dialog = userChangeDialog.Get();
+    return dialog && dialog(this);
 }
 
 void TFormMain::SetUserChangeDialog(std::function<bool(QWidget*)> ADialog)
 {
-    userChangeDialog = std::move(ADialog);
+    userChangeDialog.Install(std::move(ADialog));
 }
 
 void TFormMain::ProbeStart(const QString& Value, int mSecMax, bool Overwrite)
@@ -617,12 +619,12 @@ void TFormMain::CardTerminalMessage(int AKind, const QByteArray& AText, qint64 A
         TDialog::MessageDLGCenter(this, text, mtInformation, TMsgDlgButtons{mbOK});
         break;
     case ctmCustomerReceipt:
-        if (receiptQueue)
-            receiptQueue(QString(), text);
+        if (const auto queue = receiptQueue.Get())
+            queue(QString(), text);
         break;
     case ctmHotelReceipt:
-        if (receiptQueue)
-            receiptQueue(text, QString());
+        if (const auto queue = receiptQueue.Get())
+            queue(text, QString());
         break;
     case ctmWifiPinpad:
         GetLoginSMX()->SetWifiPinpadIsAvailable(AValue > 0);
@@ -634,7 +636,7 @@ void TFormMain::CardTerminalMessage(int AKind, const QByteArray& AText, qint64 A
 
 void TFormMain::SetReceiptQueue(std::function<bool(const QString&, const QString&)> AQueue)
 {
-    receiptQueue = std::move(AQueue);
+    receiptQueue.Install(std::move(AQueue));
 }
 
 // ---------------------------------------------------------------- placement

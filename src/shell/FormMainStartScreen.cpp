@@ -1,5 +1,6 @@
 // The main window's start screen: laid out for the login, its launchers and links.
 #include "core/SystemCL.h"
+#include "core/ServicePoint.h"
 #include "customers/CountryFX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
-std::function<void(const QString&)> pageOpener;
-
 void OpenWithDesktop(const QString& AAddress)
 {
     TSystemCL::QXExecuteFile(AAddress, {}, {});
 }
+
+TServicePoint<std::function<void(const QString&)>> pageOpener("shell: web page opener", OpenWithDesktop);
 
 // Keeps the start screen over the whole document area.
 class TFillParent : public QObject {
@@ -197,12 +198,12 @@ void TFormMain::OpenLink(TStartScreenLink ALink)
     const QString address = LinkAddress(ALink, HotelCountryCode());
     if (address.isEmpty())
         return;
-    (pageOpener ? pageOpener : OpenWithDesktop)(address);
+    pageOpener.Get()(address);
 }
 
 void TFormMain::SetPageOpener(std::function<void(const QString&)> AOpener)
 {
-    pageOpener = std::move(AOpener);
+    pageOpener.Install(std::move(AOpener));
 }
 
 void TFormMain::resizeEvent(QResizeEvent* AEvent)

@@ -4,6 +4,7 @@
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
+#include "core/ServicePoint.h"
 #include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
 #include "login/ui/FormLogin.h"
@@ -37,7 +38,7 @@
 namespace {
 
 std::atomic<bool> fiscalPrinterNorway{false};
-std::function<int(QWidget*, bool)> signInDialog;
+TServicePoint<std::function<int(QWidget*, bool)>> signInDialog("shell: sign-in dialog");
 
 constexpr TNotificationType kCardReads[] = {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError};
 constexpr TNotificationType kProjectChanges[] = {ntProjectChangeFolioOnly, ntProjectChangeEntireApplication,
@@ -471,7 +472,7 @@ void TMainForm::AfterLogin()
 
 void TMainForm::SetSignInDialog(std::function<int(QWidget*, bool)> ADialog)
 {
-    signInDialog = std::move(ADialog);
+    signInDialog.Install(std::move(ADialog));
 }
 
 void TMainForm::DoQuickLogin(TLoginSMX* Sender)
@@ -484,8 +485,8 @@ void TMainForm::DoQuickLogin(TLoginSMX* Sender)
         QApplication::processEvents();
     }
     const bool showCancel = THotelSetupTX::SettingBool(hsLoginFormShowCancelButton, 0);
-    if (signInDialog)
-        signInDialog(this, showCancel);
+    if (const auto dialog = signInDialog.Get())
+        dialog(this, showCancel);
     else
         form->ShowModal(showCancel);
 }

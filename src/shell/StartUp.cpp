@@ -4,6 +4,7 @@
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
 #include "core/TextCipher.h"
 #include "data/XState.h"
 #include "forms/CommonGUIModule.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-std::function<int()> loginDialog;
-std::function<TMainForm*()> mainFormFactory;
+TServicePoint<std::function<int()>> loginDialog("shell: start-up login dialog");
+TServicePoint<std::function<TMainForm*()>> mainFormFactory("shell: main window factory");
 
 void Say(const QString& AMessage)
 {
@@ -38,12 +39,12 @@ TStartUp::~TStartUp() = default;
 
 void TStartUp::SetLoginDialog(std::function<int()> ADialog)
 {
-    loginDialog = std::move(ADialog);
+    loginDialog.Install(std::move(ADialog));
 }
 
 void TStartUp::SetMainFormFactory(std::function<TMainForm*()> AFactory)
 {
-    mainFormFactory = std::move(AFactory);
+    mainFormFactory.Install(std::move(AFactory));
 }
 
 void TStartUp::ConfigureMasterLogin()
@@ -89,7 +90,8 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
                   QStringLiteral("The command line did not log in: %1").arg(QString::fromUtf8(E.what())));
     }
     if (viaParams != erNone) {
-        const int result = loginDialog ? loginDialog() : GetFormLogin()->ShowModal(true);
+        const auto dialog = loginDialog.Get();
+        const int result = dialog ? dialog() : GetFormLogin()->ShowModal(true);
         if (result != mrOk)
             return soCancelled;
     }
@@ -127,7 +129,8 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
     FModules << &CommonGUIModule();
     FModules << new TVendrixGuiModule(FOwner);
     FModules << &DMStyleRepository();
-    TMainForm* form = mainFormFactory ? mainFormFactory() : new TMainForm;
+    const auto factory = mainFormFactory.Get();
+    TMainForm* form = factory ? factory() : new TMainForm;
     FMainForm = form;
     FModules << form;
     return soRunning;

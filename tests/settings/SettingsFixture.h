@@ -53,7 +53,6 @@ protected:
 
     void TearDown() override
     {
-        THotelSetupMX::SetUserSource({});
         if (FRealHotelList)
             THotelList::SetProvider(std::move(FRealHotelList));
         THotelSetupTX::CacheClear(true);

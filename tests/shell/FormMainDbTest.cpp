@@ -31,7 +31,6 @@ protected:
         TFormsDbTest::TearDown();
         TLocalization::LanguageChange(9);
         TLocalization::SetSetup({});
-        TFormMain::SetLanguageAsker({});
         if (oldHome.isEmpty())
             qunsetenv("ORVANTA_HOME");
         else

@@ -208,7 +208,6 @@ TEST(FormMain, CardTerminalReportsThePinPadAndQueuesReceipts)
     main.CardTerminalMessage(TFormMain::ctmHotelReceipt, QByteArray("HOTEL SLIP"), 0);
     EXPECT_EQ(cust, QStringList{"CARD SLIP"}) << "the text ends at its zero";
     EXPECT_EQ(hot, QStringList{"HOTEL SLIP"});
-    TFormMain::SetReceiptQueue({});
 }
 
 TEST(FormMain, APictureOfTheMainWindow)

@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override
     {
-        TMainForm::SetSignInDialog({});
         TFormMain::SetCardReader({});
         gui.reset();
         TFormsDbTest::TearDown();

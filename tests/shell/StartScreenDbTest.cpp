@@ -32,7 +32,6 @@ protected:
     {
         TFormsDbTest::TearDown();
         TMasterLogin::Configure(QString(), QString());
-        TFormMain::SetPageOpener({});
     }
     TLoginError SignIn(const char* code, const char* password = "Secret-1")
     {

@@ -36,8 +36,6 @@ protected:
     }
     void TearDown() override
     {
-        TStartUp::SetLoginDialog({});
-        TStartUp::SetMainFormFactory({});
         owner.reset();
         TApplicationEnd::ResetForTests();
         TFormsDbTest::TearDown();

@@ -94,7 +94,6 @@ protected:
     }
     void TearDown() override
     {
-        TMainForm::SetSignInDialog({});
         TIdleAwareModule::ResetForTests();
         gui.reset();
         StatusBarDb::TearDown();

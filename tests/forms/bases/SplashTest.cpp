@@ -197,6 +197,5 @@ TEST(SplashModuleProgress, TheHandOverShowsTheProgressWindowAndClosesItAlsoOnFai
     EXPECT_THROW(TModuleComCL::OpenOrvantaEmail(nullptr, mail), std::runtime_error);
     EXPECT_TRUE(OpenSplashes().isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    TModuleComCL::SetMailStore(nullptr);
     TModuleComCL::SetPollStepMs(200);
 }
