@@ -15,8 +15,8 @@
 #include "BenchDatabase.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
+#include "recent/RecentlyUsedObjectFX.h"
 #include "schema/DatabaseSchema.h"
-#include "shell/recent/RecentlyUsedObjectFX.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

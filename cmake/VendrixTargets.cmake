@@ -98,19 +98,22 @@ endfunction()
 # ---------------------------------------------------------------- areas and ranks
 #
 # An area is a folder of src/ built as one library; a folder inside an area
-# ("shell/recent", "session/output") may be a library of its own. Each area
+# ("session/output", "folio/store") may be a library of its own. Each area
 # declares the areas it may use (USES); they are linked, and tools/includecheck
 # refuses, at build time, an #include of any area the library did not declare and
 # of another area's ui/. An area may only use areas declared before it: the order
 # of src/CMakeLists.txt is the rank, lowest first (see docs/architecture.md).
 #
-# The UI libraries every area's ui/ may build on.
-set(VENDRIX_SHARED_UI core/ui controls/ui shell/forms controls/dialogs)
+# The shared UI base: the UI libraries every area's ui/ may build on. core/ui and
+# controls/ui are plain widgets built with their areas; the others are areas of
+# their own ranked right after controls.
+set(VENDRIX_SHARED_UI core/ui controls/ui forms dialogs)
 set_property(GLOBAL PROPERTY VENDRIX_AREA_RULES "")
 set_property(GLOBAL PROPERTY VENDRIX_AREA_FOLDERS "")
+set_property(GLOBAL PROPERTY VENDRIX_PENDING_UI "")
 set(VENDRIX_AREA_RULES_FILE "${PROJECT_BINARY_DIR}/area-rules.txt")
 
-# The folder of the calling CMakeLists.txt relative to src/ ("numbers", "shell/recent").
+# The folder of the calling CMakeLists.txt relative to src/ ("numbers", "session/output").
 function(_vendrix_area_folder out)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
   set(${out} "${folder}" PARENT_SCOPE)
@@ -145,9 +148,24 @@ function(_vendrix_resolve_uses self out_folders out_targets)
   set(${out_targets} "${targets}" PARENT_SCOPE)
 endfunction()
 
+# Whether every library of the shared UI base is declared.
+function(_vendrix_ui_base_complete out)
+  set(done TRUE)
+  foreach(base IN LISTS VENDRIX_SHARED_UI)
+    string(REPLACE "/" "_" key "${base}")
+    get_property(target GLOBAL PROPERTY VENDRIX_AREA_TARGET_${key})
+    if(NOT target)
+      set(done FALSE)
+    endif()
+  endforeach()
+  set(${out} ${done} PARENT_SCOPE)
+endfunction()
+
 # Records a library's folder and declarations, and adds the include check that
-# runs whenever one of its files changes.
-function(_vendrix_declare_area target folder flags files)
+# runs whenever a file under its folder changes. <compiled> are the sources the
+# library compiles: the check scans every file under the folder (but the folders
+# of other libraries) and fails on a .cpp that no library compiles.
+function(_vendrix_declare_area target folder flags compiled)
   string(REPLACE "/" "_" key "${folder}")
   set_property(GLOBAL PROPERTY VENDRIX_AREA_TARGET_${key} ${target})
   set_property(GLOBAL PROPERTY VENDRIX_TARGET_FOLDER_${target} ${folder})
@@ -155,18 +173,43 @@ function(_vendrix_declare_area target folder flags files)
   string(JOIN " " line ${folder} ${flags} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VENDRIX_AREA_RULES "${line}")
   set_property(GLOBAL PROPERTY VENDRIX_AREA_USES_${key} ${ARGN})
-  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.includes")
+  # Every file under the folder, so that a file added anywhere in it reconfigures
+  # and is checked.
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp"
+                                            "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
+  get_target_property(type ${target} TYPE)
+  string(MAKE_C_IDENTIFIER "${target}" stamp_name)
+  set(stamp "${PROJECT_BINARY_DIR}/includes/${stamp_name}.includes")
   add_custom_command(
     OUTPUT "${stamp}"
-    COMMAND includecheck "${PROJECT_SOURCE_DIR}/src" "${VENDRIX_AREA_RULES_FILE}" "${folder}" "${stamp}" ${files}
+    COMMAND includecheck "${PROJECT_SOURCE_DIR}/src" "${VENDRIX_AREA_RULES_FILE}" "${folder}" "${stamp}" ${compiled}
     DEPENDS includecheck "${VENDRIX_AREA_RULES_FILE}" ${files}
     COMMENT "Checking the includes of ${folder}"
     VERBATIM)
-  target_sources(${target} PRIVATE "${stamp}")
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    add_custom_target(${target}_includes ALL DEPENDS "${stamp}")
+  else()
+    target_sources(${target} PRIVATE "${stamp}")
+  endif()
+  # The shared UI base is complete: the ui/ folders of the areas below it follow.
+  _vendrix_ui_base_complete(base_done)
+  get_property(pending GLOBAL PROPERTY VENDRIX_PENDING_UI)
+  if(base_done AND pending)
+    set_property(GLOBAL PROPERTY VENDRIX_PENDING_UI "")
+    foreach(area IN LISTS pending)
+      get_property(args GLOBAL PROPERTY VENDRIX_PENDING_UI_${area})
+      _vendrix_area_ui(${args})
+    endforeach()
+  endif()
 endfunction()
 
 # Writes the rules the include check reads; runs at the end of configuration.
 function(vendrix_write_area_rules)
+  get_property(pending GLOBAL PROPERTY VENDRIX_PENDING_UI)
+  if(pending)
+    message(FATAL_ERROR "The ui/ folders of ${pending} wait for the shared UI base (${VENDRIX_SHARED_UI}), "
+                        "which src/CMakeLists.txt does not declare.")
+  endif()
   get_property(rules GLOBAL PROPERTY VENDRIX_AREA_RULES)
   string(JOIN " " shared shared-ui ${VENDRIX_SHARED_UI})
   list(APPEND rules "${shared}")
@@ -174,7 +217,24 @@ function(vendrix_write_area_rules)
   file(CONFIGURE OUTPUT "${VENDRIX_AREA_RULES_FILE}" CONTENT "${text}\n" @ONLY)
 endfunction()
 
-# vendrix_area(<name> [USES <area folder>...] [UI_USES <ui folder>...] [DEPS <target>...]
+# The ui/ library of an area: vendrix_<area>_ui from <dir>/ui/*.cpp.
+function(_vendrix_area_ui area folder dir flags)
+  cmake_parse_arguments(ARG "" "" "USES;UI_USES;UI_DEPS" ${ARGN})
+  file(GLOB ui_sources CONFIGURE_DEPENDS "${dir}/ui/*.cpp")
+  # Every area's forms may build on the whole shared UI base.
+  if(NOT "${folder}/ui" IN_LIST VENDRIX_SHARED_UI)
+    list(PREPEND ARG_UI_USES ${VENDRIX_SHARED_UI})
+  endif()
+  set(ui_dep_areas ${ARG_UI_DEPS})
+  list(FILTER ui_dep_areas INCLUDE REGEX "^vendrix_")
+  _vendrix_resolve_uses(${folder}/ui ui_uses ui_targets ${ARG_UI_USES} ${ui_dep_areas})
+  set(ui_outside ${ARG_UI_DEPS})
+  list(FILTER ui_outside EXCLUDE REGEX "^vendrix_")
+  vendrix_ui_library(vendrix_${area}_ui SOURCES ${ui_sources} DEPS vendrix_${area} ${ui_targets} ${ui_outside})
+  _vendrix_declare_area(vendrix_${area}_ui ${folder}/ui ${flags} "${ui_sources}" ${folder} ${ARG_USES} ${ui_uses})
+endfunction()
+
+# vendrix_area(<name> [USES <area folder>...] [UI_USES <folder>...] [DEPS <target>...]
 #              [UI_DEPS <target>...] [SOURCES <extra source>...] [COMPOSES_UI] [UI])
 # The library vendrix_<name> from the folder's *.cpp and procedures/*.cpp (plus
 # SOURCES), and vendrix_<name>_ui from ui/*.cpp when that folder has sources. USES
@@ -182,10 +242,11 @@ endfunction()
 # its own area, what the area uses, and UI_USES. DEPS are outside libraries (Qt,
 # SQLite …); a vendrix_* target among them counts as a USES entry. COMPOSES_UI
 # lets the library include every declared area's ui/ (the main window, the program).
-# UI makes the folder's own library a UI library (shell/mainwindow, whose folder is
-# all forms) that may link QtWidgets. An area's ui/ folder that needs the form
-# bases or the shared dialogs has a CMakeLists.txt of its own with a UI library
-# declared after them (src/wares/ui); the area's line then leaves ui/ alone.
+# UI makes the folder's own library a UI library (the shared UI base, shell) that
+# may link QtWidgets. An area with only a ui/ folder (login) is an interface of
+# what it uses. The ui/ library ranks after the shared UI base: an area declared
+# below the base gets it as soon as the base is complete (the ui/ of core and
+# controls are part of the base and come at once).
 # Call it from src/<folder>/CMakeLists.txt.
 function(vendrix_area area)
   cmake_parse_arguments(ARG "COMPOSES_UI;UI" "" "USES;UI_USES;DEPS;UI_DEPS;SOURCES" ${ARGN})
@@ -197,10 +258,10 @@ function(vendrix_area area)
   list(FILTER outside EXCLUDE REGEX "^vendrix_")
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
                                       "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.cpp")
-  file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
-                                    "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.cpp"
-                                    "${CMAKE_CURRENT_SOURCE_DIR}/procedures/*.h")
-  if(ARG_UI)
+  if(NOT sources AND NOT ARG_SOURCES)
+    add_library(vendrix_${area} INTERFACE)
+    target_link_libraries(vendrix_${area} INTERFACE ${use_targets} ${outside})
+  elseif(ARG_UI)
     vendrix_ui_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
   else()
     vendrix_library(vendrix_${area} SOURCES ${sources} ${ARG_SOURCES} DEPS ${use_targets} ${outside})
@@ -209,20 +270,20 @@ function(vendrix_area area)
   if(ARG_COMPOSES_UI)
     set(flags composes-ui)
   endif()
-  _vendrix_declare_area(vendrix_${area} ${folder} ${flags} "${files}" ${uses})
+  _vendrix_declare_area(vendrix_${area} ${folder} ${flags} "${sources};${ARG_SOURCES}" ${uses})
 
   file(GLOB ui_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
-  # A ui/ folder with a CMakeLists.txt of its own is declared there, at its own
-  # rank (the forms of an area ranked below the form bases).
-  if(ui_sources AND NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/ui/CMakeLists.txt")
-    set(ui_dep_areas ${ARG_UI_DEPS})
-    list(FILTER ui_dep_areas INCLUDE REGEX "^vendrix_")
-    _vendrix_resolve_uses(${folder}/ui ui_uses ui_targets ${ARG_UI_USES} ${ui_dep_areas})
-    set(ui_outside ${ARG_UI_DEPS})
-    list(FILTER ui_outside EXCLUDE REGEX "^vendrix_")
-    file(GLOB ui_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h")
-    vendrix_ui_library(vendrix_${area}_ui SOURCES ${ui_sources} DEPS vendrix_${area} ${ui_targets} ${ui_outside})
-    _vendrix_declare_area(vendrix_${area}_ui ${folder}/ui ${flags} "${ui_files}" ${folder} ${uses} ${ui_uses})
+  if(NOT ui_sources)
+    return()
+  endif()
+  set(args ${area} ${folder} "${CMAKE_CURRENT_SOURCE_DIR}" ${flags} USES ${uses} UI_USES ${ARG_UI_USES}
+      UI_DEPS ${ARG_UI_DEPS})
+  _vendrix_ui_base_complete(base_done)
+  if(base_done OR "${folder}/ui" IN_LIST VENDRIX_SHARED_UI)
+    _vendrix_area_ui(${args})
+  else()
+    set_property(GLOBAL APPEND PROPERTY VENDRIX_PENDING_UI ${area})
+    set_property(GLOBAL PROPERTY VENDRIX_PENDING_UI_${area} ${args})
   endif()
 endfunction()
 
@@ -233,8 +294,9 @@ function(vendrix_program target)
   _vendrix_area_folder(folder)
   _vendrix_resolve_uses(${folder} uses use_targets ${ARG_USES})
   target_link_libraries(${target} PRIVATE ${use_targets})
-  file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  _vendrix_declare_area(${target} ${folder} composes-ui "${files}" ${uses})
+  get_target_property(compiled ${target} SOURCES)
+  list(TRANSFORM compiled PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+  _vendrix_declare_area(${target} ${folder} composes-ui "${compiled}" ${uses})
 endfunction()
 
 # The areas library folders may use, themselves and everything below them, lowest
@@ -265,28 +327,68 @@ function(_vendrix_area_closure folders out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# The registration functions a library folder may have: Register<Name>() of the
+# area in src/<folder>/Register<Name>.h and Register<Name>Forms() of its forms in
+# src/<folder>/Register<Name>Forms.h, <Name> the folder's last part (the area's for
+# a ui/ folder: session/output/ui -> RegisterOutputForms). Appends the includes and
+# calls of those that exist to <prefix>_AREA_INCLUDES, _AREA_CALLS, _FORM_INCLUDES
+# and _FORM_CALLS.
+macro(_vendrix_registration_calls folder prefix)
+  set(_named "${folder}")
+  if("${folder}" MATCHES "/ui$")
+    get_filename_component(_named "${folder}" DIRECTORY)
+  endif()
+  get_filename_component(_last "${_named}" NAME)
+  string(SUBSTRING "${_last}" 0 1 _first)
+  string(TOUPPER "${_first}" _first)
+  string(SUBSTRING "${_last}" 1 -1 _rest)
+  set(_name "Register${_first}${_rest}")
+  if(NOT "${folder}" MATCHES "/ui$" AND EXISTS "${PROJECT_SOURCE_DIR}/src/${folder}/${_name}.h")
+    string(APPEND ${prefix}_AREA_INCLUDES "#include \"${folder}/${_name}.h\"\n")
+    string(APPEND ${prefix}_AREA_CALLS "    ${_name}();\n")
+  endif()
+  if(EXISTS "${PROJECT_SOURCE_DIR}/src/${folder}/${_name}Forms.h")
+    string(APPEND ${prefix}_FORM_INCLUDES "#include \"${folder}/${_name}Forms.h\"\n")
+    string(APPEND ${prefix}_FORM_CALLS "    ${_name}Forms();\n")
+  endif()
+endmacro()
+
 # vendrix_test_registration(<test target> <area folder> [<other area folder>...]):
 # the test program's RegisterAreasUnderTest(), which the test mains call:
 # Register<Area>() of the areas and of every area below them that has one
 # (src/<folder>/Register<Name>.h), lowest rank first, as the program's main does.
 function(vendrix_test_registration target folder)
   _vendrix_area_closure("${folder};${ARGN}" areas)
-  set(includes "")
-  set(calls "")
   foreach(f IN LISTS areas)
-    get_filename_component(last "${f}" NAME)
-    string(SUBSTRING "${last}" 0 1 first)
-    string(TOUPPER "${first}" first)
-    string(SUBSTRING "${last}" 1 -1 rest)
-    set(name "Register${first}${rest}")
-    if(EXISTS "${PROJECT_SOURCE_DIR}/src/${f}/${name}.h")
-      string(APPEND includes "#include \"${f}/${name}.h\"\n")
-      string(APPEND calls "    ${name}();\n")
-    endif()
+    _vendrix_registration_calls(${f} reg)
   endforeach()
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_registration.cpp")
   file(CONFIGURE OUTPUT "${out}"
-       CONTENT "// Generated by vendrix_test_registration: the areas ${target} builds on.\n${includes}\nvoid RegisterAreasUnderTest()\n{\n${calls}}\n"
+       CONTENT "// Generated by vendrix_test_registration: the areas ${target} builds on.\n${reg_AREA_INCLUDES}\nvoid RegisterAreasUnderTest()\n{\n${reg_AREA_CALLS}}\n"
+       @ONLY)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()
+
+# vendrix_composition_root(<target>): the program's composition root
+# (src/app/CompositionRoot.h), generated from every library declared so far, lowest
+# rank first: RegisterProgramAreas() calls each Register<Area>(), RegisterProgramForms()
+# each Register<Area>Forms(). The target links every library, so a new area is part
+# of the program by its line in src/CMakeLists.txt alone. The form test builds the
+# same root to hold the program's registry against the windows of the sources.
+function(vendrix_composition_root target)
+  get_property(folders GLOBAL PROPERTY VENDRIX_AREA_FOLDERS)
+  foreach(f IN LISTS folders)
+    string(REPLACE "/" "_" key "${f}")
+    get_property(library GLOBAL PROPERTY VENDRIX_AREA_TARGET_${key})
+    get_target_property(type ${library} TYPE)
+    if(type MATCHES "LIBRARY")
+      target_link_libraries(${target} PRIVATE ${library})
+      _vendrix_registration_calls(${f} root)
+    endif()
+  endforeach()
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_composition_root.cpp")
+  file(CONFIGURE OUTPUT "${out}"
+       CONTENT "// Generated by vendrix_composition_root from src/CMakeLists.txt, lowest rank first.\n#include \"app/CompositionRoot.h\"\n\n${root_AREA_INCLUDES}${root_FORM_INCLUDES}\nvoid RegisterProgramAreas()\n{\n${root_AREA_CALLS}}\n\nvoid RegisterProgramForms()\n{\n${root_FORM_CALLS}}\n"
        @ONLY)
   target_sources(${target} PRIVATE "${out}")
 endfunction()

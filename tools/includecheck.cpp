@@ -1,11 +1,18 @@
 // includecheck: refuses an #include of an area that a library has not declared.
 //
-//   includecheck <src folder> <rules file> <library folder> <stamp file> <source>...
+//   includecheck <src folder> <rules file> <library folder> <stamp file> <compiled source>...
+//
+// It reads every header and source under the library's folder (but the folders of
+// other libraries, such as the area's ui/ or a library inside it), so a file no
+// build line names is checked too, and fails on a .cpp there that is not among
+// the library's compiled sources: a file the build leaves out is a file nobody
+// notices is broken. A declared area that no file of a logic library includes is
+// reported as a warning (a USES entry that only links).
 //
 // The rules file (written at configure time) has one line per library:
 //   <folder> <flags> <declared folder>...
 // where <folder> is the library's folder under src/ ("numbers", "numbers/ui",
-// "shell/recent"), <flags> is "-" or "composes-ui", and the declared folders are
+// "recent"), <flags> is "-" or "composes-ui", and the declared folders are
 // the libraries it may include. A line "shared-ui <folder>..." lists the UI
 // libraries every UI library may build on.
 //
@@ -16,7 +23,10 @@
 // is a shared UI library or the including library composes the UI. Errors are
 // printed as "file:line: error: ..." and the tool ends with 1; on success it
 // touches the stamp file. It uses the standard library only.
+// (The compiled sources are given as the build names them, absolute or relative
+// to the working folder.)
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,7 +56,7 @@ bool IsUiFolder(const std::string& folder)
     return folder == "ui" || (folder.size() > 3 && folder.compare(folder.size() - 3, 3, "/ui") == 0);
 }
 
-// The area a folder belongs to: "numbers/ui" -> "numbers", "shell/recent" -> itself.
+// The area a folder belongs to: "numbers/ui" -> "numbers", "recent" -> itself.
 std::string AreaOf(const std::string& folder)
 {
     return IsUiFolder(folder) ? Parent(folder) : folder;
@@ -98,9 +108,36 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The files under the library's folder that belong to it: sub-folders that are
+    // libraries of their own are theirs.
+    std::set<fs::path> compiled;
+    for (int i = 5; i < argc; ++i)
+        compiled.insert(fs::weakly_canonical(fs::path(argv[i])));
+    std::vector<fs::path> files;
+    const fs::path root = srcRoot / self;
+    std::error_code walkError;
+    for (auto it = fs::recursive_directory_iterator(root, walkError); !walkError && it != fs::recursive_directory_iterator();
+         it.increment(walkError)) {
+        const fs::path relative = fs::relative(it->path(), srcRoot).generic_string();
+        if (it->is_directory()) {
+            if (libraries.count(relative.generic_string()))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (extension == ".h" || extension == ".cpp")
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+
     int errors = 0;
-    for (int i = 5; i < argc; ++i) {
-        const fs::path file = argv[i];
+    std::set<std::string> used;
+    for (const fs::path& file : files) {
+        if (file.extension() == ".cpp" && !compiled.count(fs::weakly_canonical(file))) {
+            std::cerr << file.string() << ":1: error: no library compiles this file ('" << self
+                      << "' takes the folder's *.cpp and procedures/*.cpp; a file elsewhere under it is built by nobody)\n";
+            ++errors;
+        }
         std::ifstream in(file);
         if (!in) {
             std::cerr << file.string() << ": error: cannot read\n";
@@ -136,6 +173,7 @@ int main(int argc, char** argv)
                 }
             if (owner.empty() || owner == self || owner == AreaOf(self))
                 continue;
+            used.insert(owner);
             const std::string where = file.string() + ":" + std::to_string(lineNumber) + ": error: ";
             const bool otherUi = IsUiFolder(owner) && AreaOf(owner) != AreaOf(self) && !sharedUi.count(owner);
             if (otherUi && !me->second.ComposesUi) {
@@ -150,6 +188,14 @@ int main(int argc, char** argv)
             }
         }
     }
+    // A ui/ library declares its area's uses and the whole shared UI base by rule,
+    // and an area of only a ui/ folder (login) declares what its forms build on; only
+    // a library's own USES line with files of its own says what it needs.
+    if (!IsUiFolder(self) && !files.empty())
+        for (const std::string& declared : me->second.Declared)
+            if (!used.count(declared))
+                std::cerr << (srcRoot / AreaOf(self) / "CMakeLists.txt").string() << ":1: warning: '" << self
+                          << "' declares '" << declared << "' in USES but includes none of its headers\n";
     if (errors)
         return 1;
     std::ofstream(stamp) << "ok\n";

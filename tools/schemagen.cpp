@@ -380,7 +380,8 @@ Catalogue ParseCatalogue(const fs::path& path)
         if (w.empty() || w[0][0] == '#')
             continue;
         try {
-            if (w[0] == "areas") {
+            // "planned" names areas not built yet: they may own tables already.
+            if (w[0] == "areas" || w[0] == "planned") {
                 if (!tables.empty())
                     throw ParseError("the areas are named before the first table");
                 for (size_t i = 1; i < w.size(); ++i) {

@@ -5,35 +5,26 @@
 // --create-database end there and need no display; any other start then logs the
 // user in and opens the main window, which needs a graphical display.
 
+#include "app/CompositionRoot.h"
 #include "core/CmdParamList.h"
 #include "core/CrashHandler.h"
 #include "core/LogFile.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "core/ServicePoint.h"
 #include "core/TextCipher.h"
-#include "customers/RegisterCustomers.h"
 #include "data/BaseQuery.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
-#include "diagnostics/RegisterDiagnostics.h"
-#include "documents/RegisterDocuments.h"
-#include "folio/RegisterFolio.h"
-#include "folio/store/RegisterStore.h"
-#include "numbers/RegisterNumbers.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
-#include "schema/RegisterSchema.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
-#include "session/RegisterSession.h"
 #include "settings/HotelSetupFX.h"
-#include "settings/RegisterSettings.h"
-#include "shell/forms/RegisterForms.h"
-#include "shell/mainwindow/MainForm.h"
-#include "shell/mainwindow/StartUp.h"
-#include "wares/RegisterWares.h"
+#include "shell/MainForm.h"
+#include "shell/StartUp.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -189,19 +180,10 @@ int main(int argc, char* argv[])
         app = std::make_unique<TGuardedApplication<QCoreApplication>>(argc, argv);
     TCrashHandler::Install();
     // The composition root: each area registers its procedures, SQL functions and
-    // hooks, lowest rank first.
-    RegisterSchema();
-    RegisterSettings();
-    RegisterNumbers();
-    RegisterDiagnostics();
-    RegisterSession();
-    RegisterWares();
-    RegisterCustomers();
-    RegisterDocuments();
-    RegisterStore();
-    RegisterFolio();
-    // Messages are shown as message boxes where there are windows, else logged.
-    RegisterForms();
+    // hooks, then its windows, lowest rank first (message boxes are shown where there
+    // are windows, else logged).
+    RegisterProgramAreas();
+    RegisterProgramForms();
     QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDRIX_VERSION));
 
@@ -242,6 +224,8 @@ int main(int argc, char* argv[])
     logParams.AFileFormat = TFileNameFormat{fnsDate};
     GetFilelog(logParams);
     Log().Add(letInfo, QStringLiteral("vendrix.Start"), TCipherKeys::StartNotice());
+    // What no area of this program fills yet: their stand-ins answer "nothing there".
+    TServicePoints::LogUnfilled();
     // Until the main window exists, a start opens the database, creating it or
     // bringing it up to date when needed, and says which database it is.
     int result = 1;

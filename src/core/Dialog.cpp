@@ -1,13 +1,13 @@
 #include "core/Dialog.h"
 
 #include "core/Log.h"
+#include "core/ServicePoint.h"
 
 #include <QCoreApplication>
 #include <QTime>
-#include <atomic>
 
 namespace {
-std::atomic<TDialogPrompter*> CurrentPrompter{nullptr};
+TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter");
 }
 
 TDialogPrompter::~TDialogPrompter() = default;
@@ -42,12 +42,12 @@ namespace TDialog {
 
 void SetPrompter(TDialogPrompter* APrompter)
 {
-    CurrentPrompter.store(APrompter);
+    CurrentPrompter.Install(APrompter);
 }
 
 TDialogPrompter* Prompter()
 {
-    return CurrentPrompter.load();
+    return CurrentPrompter.Get();
 }
 
 void MessageDLGCenter(const QString& Msg)
@@ -58,7 +58,7 @@ void MessageDLGCenter(const QString& Msg)
 int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int HelpCtx)
 {
-    if (TDialogPrompter* prompter = CurrentPrompter.load())
+    if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLG(CenterOver, Msg, AType, AButtons, HelpCtx);
     LogUnanswered(AType, Msg);
     return mrNone;
@@ -67,7 +67,7 @@ int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
 int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int DefButton, int HelpCtx)
 {
-    if (TDialogPrompter* prompter = CurrentPrompter.load())
+    if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLGDefButton(CenterOver, Msg, AType, AButtons, DefButton, HelpCtx);
     LogUnanswered(AType, Msg);
     return mrNone;
@@ -76,7 +76,7 @@ int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
 TModalResult MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                               int HelpCtx, TMsgDlgBtn ADefaultBtn)
 {
-    if (TDialogPrompter* prompter = CurrentPrompter.load())
+    if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLGDefaultBtn(CenterOver, Msg, AType, AButtons, HelpCtx, ADefaultBtn);
     LogUnanswered(AType, Msg);
     return mrNone;
@@ -85,7 +85,7 @@ TModalResult MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgTy
 int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
                           int ADefaultIdx, int ACancelIdx)
 {
-    if (TDialogPrompter* prompter = CurrentPrompter.load())
+    if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->FeedBackMessageDialog(AMsg, ADlgType, AButtonCaptions, ADefaultIdx, ACancelIdx);
     LogUnanswered(ADlgType, AMsg);
     return mrNone - 1;
@@ -107,7 +107,7 @@ void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInf
 
 void SetLastDialogToBack()
 {
-    if (TDialogPrompter* prompter = CurrentPrompter.load())
+    if (TDialogPrompter* prompter = CurrentPrompter.Get())
         prompter->SetLastDialogToBack();
 }
 

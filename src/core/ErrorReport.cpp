@@ -2,6 +2,7 @@
 
 #include "core/ErrorReportText.h"
 #include "core/Log.h"
+#include "core/ServicePoint.h"
 #include "core/SystemCL.h"
 #include "core/Win32CL.h"
 
@@ -35,11 +36,6 @@ struct HandlerState {
     QByteArray ScreenShot;
     QString LastKey;
 
-    std::mutex ConfigLock; // what the program installed
-    std::shared_ptr<IErrorReportStore> Store;
-    std::shared_ptr<IErrorReportContext> Context;
-    TScreenShotTaker Taker;
-    TExceptionHook Hook;
 };
 
 HandlerState& State()
@@ -48,12 +44,19 @@ HandlerState& State()
     return *state;
 }
 
-template <class T>
-T Installed(T HandlerState::*member)
+// What the program installed: the report store and context, the screen shot and the
+// exception dialog. Never destroyed either (a report made during the program's end).
+struct THooks {
+    TServicePoint<std::shared_ptr<IErrorReportStore>> Store{"core: error report store"};
+    TServicePoint<std::shared_ptr<IErrorReportContext>> Context{"core: error report context"};
+    TServicePoint<TScreenShotTaker> Taker{"core: screen shot taker"};
+    TServicePoint<TExceptionHook> Hook{"core: exception dialog"};
+};
+
+THooks& Hooks()
 {
-    HandlerState& s = State();
-    std::lock_guard lock(s.ConfigLock);
-    return s.*member;
+    static THooks* hooks = new THooks;
+    return *hooks;
 }
 
 // Sets a flag for the duration of a scope and always puts it back.
@@ -178,7 +181,7 @@ bool StoreLocked(HandlerState& s, const QString& message)
         const QString key = RepeatKey(s.ReportLines);
         if (key == s.LastKey)
             return true;
-        const std::shared_ptr<IErrorReportStore> store = Installed(&HandlerState::Store);
+        const std::shared_ptr<IErrorReportStore> store = Hooks().Store.Get();
         if (!store)
             return false;
         const QString note = TMadExceptDebugHandler::GetErrorReportText();
@@ -283,36 +286,32 @@ TExceptionInfo TExceptionInfo::Of(const std::exception& AException)
 
 void TMadExceptDebugHandler::SetStore(std::shared_ptr<IErrorReportStore> AStore)
 {
-    std::lock_guard lock(State().ConfigLock);
-    State().Store = std::move(AStore);
+    Hooks().Store.Install(std::move(AStore));
 }
 
 void TMadExceptDebugHandler::SetContext(std::shared_ptr<IErrorReportContext> AContext)
 {
-    std::lock_guard lock(State().ConfigLock);
-    State().Context = std::move(AContext);
+    Hooks().Context.Install(std::move(AContext));
 }
 
 std::shared_ptr<IErrorReportContext> TMadExceptDebugHandler::Context()
 {
-    return Installed(&HandlerState::Context);
+    return Hooks().Context.Get();
 }
 
 void TMadExceptDebugHandler::SetScreenShotTaker(TScreenShotTaker ATaker)
 {
-    std::lock_guard lock(State().ConfigLock);
-    State().Taker = std::move(ATaker);
+    Hooks().Taker.Install(std::move(ATaker));
 }
 
 void TMadExceptDebugHandler::SetExceptionHook(TExceptionHook AHook)
 {
-    std::lock_guard lock(State().ConfigLock);
-    State().Hook = std::move(AHook);
+    Hooks().Hook.Install(std::move(AHook));
 }
 
 bool TMadExceptDebugHandler::HasExceptionHook()
 {
-    return bool(Installed(&HandlerState::Hook));
+    return bool(Hooks().Hook.Get());
 }
 
 QString TMadExceptDebugHandler::HandleException(QObject* Sender, const TExceptionInfo& AException)
@@ -357,7 +356,7 @@ QByteArray TMadExceptDebugHandler::GetScreenShot(TScreenShotType shotType)
     // Windows may only be painted by the thread that owns them.
     if (!OnMainThread())
         return {};
-    const TScreenShotTaker taker = Installed(&HandlerState::Taker);
+    const TScreenShotTaker taker = Hooks().Taker.Get();
     if (!taker)
         return {};
     try {
@@ -390,7 +389,7 @@ void TMadExceptDebugHandler::BuildMessage(QObject* ASender, const QString& AExce
     HandlerState& s = State();
     std::unique_lock lock(s.Lock);
     static const IErrorReportContext nobody;
-    const std::shared_ptr<IErrorReportContext> installed = Installed(&HandlerState::Context);
+    const std::shared_ptr<IErrorReportContext> installed = Hooks().Context.Get();
     const IErrorReportContext& context = installed ? *installed : nobody;
     const QLocale locale;
     const QString module = TWin32CL::GetModuleName();
@@ -506,7 +505,7 @@ void TMadExceptDebugHandler::UnhandledException(const TExceptionInfo& AException
     TExceptionInfo reported = AException;
     if (reported.StackTrace.isEmpty())
         reported.StackTrace = callStack.join(QLatin1Char('\n'));
-    const TExceptionHook hook = AMayShowDialog ? Installed(&HandlerState::Hook) : TExceptionHook();
+    const TExceptionHook hook = AMayShowDialog ? Hooks().Hook.Get() : TExceptionHook();
     if (hook) {
         QByteArray shot;
         QStringList details;

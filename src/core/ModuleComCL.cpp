@@ -4,6 +4,7 @@
 #include "core/FileCL.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,9 +20,9 @@ IModuleProgress::~IModuleProgress() = default;
 
 namespace {
 
-std::atomic<IModuleLogin*> CurrentLogin{nullptr};
-std::function<std::unique_ptr<IModuleProgress>()> ProgressFactory;
-std::function<int(const TOrvantaMailParams&)> MailStore;
+TServicePoint<IModuleLogin*> CurrentLogin("core: module hand-over login");
+TServicePoint<std::function<std::unique_ptr<IModuleProgress>()>> ProgressFactory("core: module hand-over progress window");
+TServicePoint<std::function<int(const TOrvantaMailParams&)>> MailStore("core: module mail store");
 std::atomic<int> PollStepMs{200};
 
 class TNoProgress final : public IModuleProgress {
@@ -36,8 +37,8 @@ public:
 std::unique_ptr<IModuleProgress> StartProgress(QObject* centerOver, TProgramPart module, int max)
 {
     std::unique_ptr<IModuleProgress> progress;
-    if (ProgressFactory)
-        progress = ProgressFactory();
+    if (const auto factory = ProgressFactory.Get())
+        progress = factory();
     if (!progress)
         progress = std::make_unique<TNoProgress>();
     progress->Start(centerOver, QStringLiteral("Communicating with ") + ModuleName(module) + QStringLiteral("..."), max);
@@ -48,7 +49,7 @@ std::unique_ptr<IModuleProgress> StartProgress(QObject* centerOver, TProgramPart
 
 QString CurrentTerminal()
 {
-    IModuleLogin* login = CurrentLogin.load();
+    IModuleLogin* login = CurrentLogin.Get();
     const QString terminal = login ? login->Terminal() : QString();
     return terminal.isEmpty() ? QSysInfo::machineHostName() : terminal;
 }
@@ -80,17 +81,17 @@ namespace TModuleComCL {
 
 void SetLogin(IModuleLogin* ALogin)
 {
-    CurrentLogin.store(ALogin);
+    CurrentLogin.Install(ALogin);
 }
 
 void SetProgressFactory(std::function<std::unique_ptr<IModuleProgress>()> AFactory)
 {
-    ProgressFactory = std::move(AFactory);
+    ProgressFactory.Install(std::move(AFactory));
 }
 
 void SetMailStore(std::function<int(const TOrvantaMailParams&)> AStore)
 {
-    MailStore = std::move(AStore);
+    MailStore.Install(std::move(AStore));
 }
 
 void SetPollStepMs(int AMs)
@@ -100,7 +101,7 @@ void SetPollStepMs(int AMs)
 
 qint64 StartModule(TProgramPart AModule, const QString& AProgram, const QString& AFolder)
 {
-    IModuleLogin* login = CurrentLogin.load();
+    IModuleLogin* login = CurrentLogin.Get();
     if (!login)
         return 0;
     QStringList arguments = login->BuildParamList();
@@ -125,7 +126,7 @@ bool StartModuleIfNeeded(bool AStart, TProgramPart AModule, const QString& AExeP
         return true;
     const QString folder = QFileInfo(AExePathFileName).absolutePath();
     const QString program = folder + u'/' + ModuleName(AModule);
-    IModuleLogin* login = CurrentLogin.load();
+    IModuleLogin* login = CurrentLogin.Get();
     if (AStart && login && login->SignedIn())
         StartModule(AModule, program, folder);
     constexpr int reads = 12;
@@ -250,16 +251,17 @@ bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams&
     mail.ErrorMessage = p.ErrorMessage;
     mail.ExeFilename = p.ExeFilename;
     mail.LoginHotelCustomerNumber = p.LoginHotelCustomerNumber;
-    if (IModuleLogin* login = CurrentLogin.load())
+    if (IModuleLogin* login = CurrentLogin.Get())
         mail.LoginUserIDNumber = login->UserIDNumber();
 
     progress->SetCurrentItem(QStringLiteral("Saving mail data to database..."));
     progress->Step();
     Log().Add(letInfo, storeMethod, QStringLiteral("Saving maildata to database..."));
-    if (!MailStore)
+    const auto store = MailStore.Get();
+    if (!store)
         throw EOrvantaException(QStringLiteral("TModuleComCL"), QStringLiteral("OpenOrvantaEmail"),
                                 QStringLiteral("No mail store is installed"));
-    const int id = MailStore(mail);
+    const int id = store(mail);
     progress->SetCurrentItem(QStringLiteral("Mail data saved to database."));
     progress->Step();
     Log().Add(letInfo, storeMethod, QStringLiteral("Maildata saved to database, MailXchangeID: ") + QString::number(id));

@@ -1,28 +1,18 @@
 #include "customers/PointOfSaleLookup.h"
 
-#include <mutex>
+#include "core/ServicePoint.h"
 
 namespace {
-std::mutex lock;
-TPointOfSaleLookup::TNumberFromText& Provider()
-{
-    static TPointOfSaleLookup::TNumberFromText provider;
-    return provider;
-}
+TServicePoint<TPointOfSaleLookup::TNumberFromText> provider("customers: point of sale from a text");
 } // namespace
 
 void TPointOfSaleLookup::SetProvider(TNumberFromText AProvider)
 {
-    std::lock_guard guard(lock);
-    Provider() = std::move(AProvider);
+    provider.Install(std::move(AProvider));
 }
 
 int TPointOfSaleLookup::GetNumberFromText(const QString& AText)
 {
-    TNumberFromText provider;
-    {
-        std::lock_guard guard(lock);
-        provider = Provider();
-    }
-    return provider ? provider(AText) : -1;
+    const TNumberFromText lookup = provider.Get();
+    return lookup ? lookup(AText) : -1;
 }

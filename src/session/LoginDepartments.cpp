@@ -1,25 +1,22 @@
 #include "session/LoginDepartments.h"
 
 #include "core/OrvantaException.h"
-
-#include <mutex>
+#include "core/ServicePoint.h"
 
 namespace {
-std::mutex lock;
-std::shared_ptr<ILoginDepartments> installed;
+TServicePoint<std::shared_ptr<ILoginDepartments>> installed("session: the login's departments");
 } // namespace
 
 void SetLoginDepartments(std::shared_ptr<ILoginDepartments> ADepartments)
 {
-    std::lock_guard guard(lock);
-    installed = std::move(ADepartments);
+    installed.Install(std::move(ADepartments));
 }
 
 std::shared_ptr<ILoginDepartments> LoginDepartments()
 {
-    std::lock_guard guard(lock);
-    if (!installed)
+    std::shared_ptr<ILoginDepartments> departments = installed.Get();
+    if (!departments)
         throw EOrvantaException(QStringLiteral("TLoginSMX"), QStringLiteral("LoginDepartments"),
                                 QStringLiteral("No department source is installed"));
-    return installed;
+    return departments;
 }

@@ -1,30 +1,15 @@
 #include "settings/HotelList.h"
 
 #include "core/OrvantaException.h"
-
-#include <mutex>
+#include "core/ServicePoint.h"
 
 namespace {
 
-std::mutex& Lock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<IHotelListProvider>& Current()
-{
-    static std::shared_ptr<IHotelListProvider> provider;
-    return provider;
-}
+TServicePoint<std::shared_ptr<IHotelListProvider>> current("settings: hotel list");
 
 std::shared_ptr<IHotelListProvider> Provider(const char* AMethod)
 {
-    std::shared_ptr<IHotelListProvider> provider;
-    {
-        std::lock_guard lock(Lock());
-        provider = Current();
-    }
+    std::shared_ptr<IHotelListProvider> provider = current.Get();
     if (!provider)
         throw EOrvantaException(QStringLiteral("THotelList"), QString::fromLatin1(AMethod),
                                 QStringLiteral("No hotel list is registered"));
@@ -45,9 +30,7 @@ namespace THotelList {
 
 std::shared_ptr<IHotelListProvider> SetProvider(std::shared_ptr<IHotelListProvider> AProvider)
 {
-    std::lock_guard lock(Lock());
-    std::swap(Current(), AProvider);
-    return AProvider;
+    return current.Install(std::move(AProvider));
 }
 
 QList<THotelRow> Hotels()

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
 #include "data/Component.h"
 #include "data/Nexus.h"
 #include "data/Observer.h"
@@ -135,26 +136,10 @@ public:
         FSystemDate = date;
     }
 
-    void SetUserSource(std::function<TSettingsUser()> source)
-    {
-        std::lock_guard lock(FHookLock);
-        FUserSource = std::move(source);
-    }
-    std::function<TSettingsUser()> UserSource() const
-    {
-        std::lock_guard lock(FHookLock);
-        return FUserSource;
-    }
-    void SetCurrentHotelSource(std::function<int()> source)
-    {
-        std::lock_guard lock(FHookLock);
-        FCurrentHotelSource = std::move(source);
-    }
-    std::function<int()> CurrentHotelSource() const
-    {
-        std::lock_guard lock(FHookLock);
-        return FCurrentHotelSource;
-    }
+    void SetUserSource(std::function<TSettingsUser()> source) { FUserSource.Install(std::move(source)); }
+    std::function<TSettingsUser()> UserSource() const { return FUserSource.Get(); }
+    void SetCurrentHotelSource(std::function<int()> source) { FCurrentHotelSource.Install(std::move(source)); }
+    std::function<int()> CurrentHotelSource() const { return FCurrentHotelSource.Get(); }
 
 private:
     mutable std::shared_mutex FLock;
@@ -166,9 +151,8 @@ private:
     mutable std::mutex FDateLock;
     std::optional<QDate> FSystemDate;
 
-    mutable std::mutex FHookLock;
-    std::function<TSettingsUser()> FUserSource;
-    std::function<int()> FCurrentHotelSource;
+    TServicePoint<std::function<TSettingsUser()>> FUserSource{"settings: signed-in user"};
+    TServicePoint<std::function<int()>> FCurrentHotelSource{"settings: current hotel"};
 };
 
 const TSettingRecord& Rec(TSetting setting)

@@ -1,21 +1,18 @@
 #include "wares/ArrangementBookings.h"
 
+#include "core/ServicePoint.h"
+
 namespace {
-TArrangementBookings::TFactory& Factory()
-{
-    static TArrangementBookings::TFactory factory;
-    return factory;
-}
+TServicePoint<TArrangementBookings::TFactory> factory("wares: arrangement bookings");
 } // namespace
 
 TArrangementBookings::TFactory TArrangementBookings::SetFactory(TFactory AFactory)
 {
-    TFactory previous = std::move(Factory());
-    Factory() = std::move(AFactory);
-    return previous;
+    return factory.Install(std::move(AFactory));
 }
 
 std::unique_ptr<IArrangementBookings> TArrangementBookings::Create()
 {
-    return Factory() ? Factory()() : nullptr;
+    const TFactory make = factory.Get();
+    return make ? make() : nullptr;
 }

@@ -1,34 +1,22 @@
 #include "wares/DiscountCategories.h"
 
 #include "core/OrvantaException.h"
-
-#include <mutex>
+#include "core/ServicePoint.h"
 
 namespace {
-std::mutex sourceLock;
-std::shared_ptr<IDiscountCategories>& Source()
-{
-    static std::shared_ptr<IDiscountCategories> source;
-    return source;
-}
+TServicePoint<std::shared_ptr<IDiscountCategories>> source("wares: discount categories");
 } // namespace
 
 std::shared_ptr<IDiscountCategories> TDiscountCategories::SetSource(std::shared_ptr<IDiscountCategories> ASource)
 {
-    std::lock_guard lock(sourceLock);
-    std::swap(Source(), ASource);
-    return ASource;
+    return source.Install(std::move(ASource));
 }
 
 QList<TDiscountCategory> TDiscountCategories::List()
 {
-    std::shared_ptr<IDiscountCategories> source;
-    {
-        std::lock_guard lock(sourceLock);
-        source = Source();
-    }
-    if (!source)
+    const std::shared_ptr<IDiscountCategories> installed = source.Get();
+    if (!installed)
         throw EOrvantaException(QStringLiteral("TDiscountCategories"), QStringLiteral("List"),
                                 QStringLiteral("No source of discount categories is installed"));
-    return source->DiscountCategories();
+    return installed->DiscountCategories();
 }

@@ -1,41 +1,18 @@
 // The hooks through which the payment entry reaches swiped cards and rooms.
 
+#include "core/ServicePoint.h"
 #include "wares/RoomLookups.h"
 #include "wares/SwipeCardManager.h"
 
-#include <mutex>
-
 namespace {
-
-// One installed implementation of a hook, read and replaced under a lock.
-template <typename T>
-class THook {
-public:
-    void Set(std::shared_ptr<T> AValue)
-    {
-        std::lock_guard guard(FLock);
-        FValue = std::move(AValue);
-    }
-    std::shared_ptr<T> Get()
-    {
-        std::lock_guard guard(FLock);
-        return FValue;
-    }
-
-private:
-    std::mutex FLock;
-    std::shared_ptr<T> FValue;
-};
-
-THook<ISwipeCardRegistry> swipeCards;
-THook<IRoomNumbers> roomNumbers;
-THook<IStayRooms> stayRooms;
-
+TServicePoint<std::shared_ptr<ISwipeCardRegistry>> swipeCards("wares: swipe-card registry");
+TServicePoint<std::shared_ptr<IRoomNumbers>> roomNumbers("wares: room numbers");
+TServicePoint<std::shared_ptr<IStayRooms>> stayRooms("wares: stay rooms");
 } // namespace
 
 void TSwipeCardManager::SetRegistry(std::shared_ptr<ISwipeCardRegistry> ARegistry)
 {
-    swipeCards.Set(std::move(ARegistry));
+    swipeCards.Install(std::move(ARegistry));
 }
 
 std::shared_ptr<ISwipeCardMX> TSwipeCardManager::Find(const QString& ACardString)
@@ -46,12 +23,12 @@ std::shared_ptr<ISwipeCardMX> TSwipeCardManager::Find(const QString& ACardString
 
 void TRoomLookups::SetRoomNumbers(std::shared_ptr<IRoomNumbers> ARoomNumbers)
 {
-    roomNumbers.Set(std::move(ARoomNumbers));
+    roomNumbers.Install(std::move(ARoomNumbers));
 }
 
 void TRoomLookups::SetStayRooms(std::shared_ptr<IStayRooms> AStayRooms)
 {
-    stayRooms.Set(std::move(AStayRooms));
+    stayRooms.Install(std::move(AStayRooms));
 }
 
 int TRoomLookups::GuestRoomNumber(int AReferenceNumber, int AGuestNumber)

@@ -3,7 +3,7 @@
 // built-in forms, simple captions come back as written.
 
 #include "controls/HeaderCL.h"
-#include "shell/forms/FormsDbFixture.h"
+#include "forms/bases/FormsDbFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -66,14 +66,7 @@ protected:
         TMadExceptDebugHandler::SetStore(store);
         TMadExceptDebugHandler::SetScreenShotTaker([](TScreenShotType) { return QByteArray("JPEGDATA"); });
     }
-    void TearDown() override
-    {
-        TMadExceptDebugHandler::SetStore(nullptr);
-        TMadExceptDebugHandler::SetContext(nullptr);
-        TMadExceptDebugHandler::SetScreenShotTaker(nullptr);
-        TMadExceptDebugHandler::SetExceptionHook(nullptr);
-        TMadExceptDebugHandler::Clear();
-    }
+    void TearDown() override { TMadExceptDebugHandler::Clear(); }
     QStringList NoteLines(size_t i) { return TErrorReportText::Lines(store->Reports.at(i).Note); }
     QString Value(size_t i, const char* label) { return TErrorReportText::PlainValue(NoteLines(i), label); }
 

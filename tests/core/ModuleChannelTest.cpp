@@ -101,9 +101,7 @@ protected:
         }
         for (qint64 pid : FDetached)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
-        TModuleComCL::SetLogin(nullptr);
         TModuleComCL::SetPollStepMs(200);
-        TDialog::SetPrompter(nullptr);
         SetGlobalLog(nullptr);
     }
 
@@ -356,7 +354,6 @@ TEST_F(ModuleChannelTest, AMailIsStoredFirstAndHandedToTheMailProgram)
     params.LoginHotelCustomerNumber = 3;
     params.ExeFilename = FDir.filePath(QStringLiteral("OrvantaMail"));
     EXPECT_TRUE(TModuleComCL::OpenOrvantaEmail(nullptr, params));
-    TModuleComCL::SetMailStore(nullptr);
 
     EXPECT_EQ(stored.ToAddress, QStringLiteral("guest@example.com"));
     EXPECT_EQ(stored.LoginUserIDNumber, 42);

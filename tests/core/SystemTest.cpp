@@ -28,7 +28,6 @@ protected:
         ASSERT_TRUE(FDir.isValid());
         TDialog::SetPrompter(&FPrompter);
     }
-    void TearDown() override { TDialog::SetPrompter(nullptr); }
 
     // An executable script that records its arguments in a file beside it.
     QString Script(const QString& name, int exitCode) const

@@ -2,6 +2,7 @@
 // the test list is read at build time.
 
 #include "support/Registration.h"
+#include "support/ServicePointReset.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
+    TServicePointReset::Install();
     return RUN_ALL_TESTS();
 }

@@ -17,11 +17,6 @@ protected:
         TCustomerDbTest::SetUp();
         today = THotelSetupTX::SystemDateGet();
     }
-    void TearDown() override
-    {
-        TPointOfSaleLookup::SetProvider(nullptr);
-        TCustomerDbTest::TearDown();
-    }
     void AddCustomer(int number, TChosenType kind = ctGuest, const QString& extra = QString(),
                      const QString& values = QString())
     {

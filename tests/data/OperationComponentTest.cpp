@@ -100,11 +100,7 @@ protected:
         FOperation = CreateOperationComponent<TTestOperation>();
         FOperation->CallingForm = &FForm;
     }
-    void TearDown() override
-    {
-        TDialog::SetPrompter(nullptr);
-        SetOperationServices({});
-    }
+    void TearDown() override { SetOperationServices({}); }
     TScriptedCommand& Command() { return FOperation->Command(); }
     void Script(std::vector<TScriptedCommand::Step> steps) { Command().Steps = std::move(steps); }
 

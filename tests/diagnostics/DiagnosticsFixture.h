@@ -35,10 +35,6 @@ protected:
     }
     void TearDown() override
     {
-        TMadExceptDebugHandler::SetStore(nullptr);
-        TMadExceptDebugHandler::SetContext(nullptr);
-        TMadExceptDebugHandler::SetScreenShotTaker(nullptr);
-        TMadExceptDebugHandler::SetExceptionHook(nullptr);
         TMadExceptDebugHandler::Clear();
         SetDiagnosticsConfig(nullptr);
         THotelSetupTX::CacheClear(true);

@@ -2,21 +2,20 @@
 // database without an error; its picture is kept for a person to look at, and its
 // grids show captions or plain words, never the raw names of their fields.
 
+#include "app/CompositionRoot.h"
 #include "core/ui/FormRegistry.h"
-#include "core/ui/RegisterCoreForms.h"
-#include "customers/ui/RegisterCustomersForms.h"
-#include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/RegisterNumbers.h"
-#include "numbers/ui/RegisterNumbersForms.h"
 #include "support/ChainDatabase.h"
 #include "wares/ArrangementBookings.h"
-#include "wares/ui/RegisterWaresForms.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableView>
@@ -25,25 +24,63 @@
 
 namespace {
 
-// The form classes the sources declare: classes of a `ui` folder that derive from
-// a window class or a form base. `controls/ui` holds plain widgets (toggles, calendars), not windows.
+// The window classes the sources declare, found by walking the class hierarchy:
+// every class that derives, however far down, from a window base (QDialog,
+// QMainWindow, the form base TFormOrvanta; a plain QWidget in an area's ui/ folder)
+// and is neither abstract nor itself the base of another such class. The form
+// bases and their companions (src/forms), the main window and what it embeds
+// (src/shell) and the plain widgets of controls/ui are no windows to open by name.
 QStringList DeclaredForms()
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(?:QWidget|QDialog|QMainWindow|TFormOrvanta)\b)"));
-    QStringList forms;
-    QDirIterator it(QStringLiteral(VENDRIX_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+        QStringLiteral(R"(\bclass\s+(T\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
+    static const QRegularExpression pureVirtual(QStringLiteral(R"(\)\s*(?:const\s*)?(?:override\s*)?=\s*0\s*;)"));
+    struct TClass {
+        QString Base;
+        QString Folder;
+        bool Abstract = false;
+    };
+    QMap<QString, TClass> classes;
+    const QString src = QStringLiteral(VENDRIX_SOURCE_DIR "/src/");
+    QDirIterator it(src, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!path.contains(QStringLiteral("/ui/")) || path.contains(QStringLiteral("/controls/ui/")))
-            continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        auto matches = declaration.globalMatch(QString::fromUtf8(file.readAll()));
-        while (matches.hasNext())
-            forms << matches.next().captured(1);
+        const QString text = QString::fromUtf8(file.readAll());
+        auto matches = declaration.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch m = matches.next();
+            qsizetype end = text.indexOf(QStringLiteral("\n};"), m.capturedEnd());
+            if (end < 0)
+                end = text.size();
+            const QString body = text.mid(m.capturedEnd(), end - m.capturedEnd());
+            classes.insert(m.captured(1), {m.captured(2), QFileInfo(path).path().mid(src.size()),
+                                           pureVirtual.match(body).hasMatch()});
+        }
+    }
+    const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"), QStringLiteral("TFormOrvanta")};
+    const auto isWindow = [&](const QString& AName) {
+        QString name = AName;
+        for (int depth = 0; depth < 20 && classes.contains(name); ++depth) {
+            const TClass& c = classes[name];
+            if (roots.contains(c.Base) || (c.Base == QLatin1String("QWidget") && c.Folder.endsWith(QLatin1String("/ui"))))
+                return true;
+            name = c.Base;
+        }
+        return false;
+    };
+    QSet<QString> bases;
+    for (const TClass& c : classes)
+        bases.insert(c.Base);
+    QStringList forms;
+    for (auto c = classes.cbegin(); c != classes.cend(); ++c) {
+        const QString& folder = c->Folder;
+        if (folder == QLatin1String("forms") || folder == QLatin1String("shell") || folder == QLatin1String("controls/ui"))
+            continue;
+        if (!c->Abstract && !bases.contains(c.key()) && isWindow(c.key()))
+            forms << c.key();
     }
     forms.sort();
     return forms;
@@ -75,11 +112,7 @@ protected:
     {
         TChainDatabaseTest::SetUp();
         RegisterNumbers();
-        RegisterCoreForms();
-        RegisterDiagnosticsForms();
-        RegisterNumbersForms();
-        RegisterWaresForms();
-        RegisterCustomersForms();
+        RegisterProgramForms();
         // A department and a ware group with a ware for arrangements, so the
         // pickers show rows; every ware is booked once a day.
         db.Exec("INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted)"
@@ -89,14 +122,13 @@ protected:
         db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, ReservationDiscount, CurrentStock,"
                 " Type, Payment, Arrangement, Note, BookTimeInMinutes)"
                 " VALUES (10, 1, 'Lunch', 125, 1, 10, 0, 0, 1, 'Bring towels', 90)");
-        previousBookings = TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
+        TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
     }
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        TArrangementBookings::SetFactory(previousBookings);
         TChainDatabaseTest::TearDown();
     }
 
@@ -117,10 +149,33 @@ protected:
     }
 
     QtMessageHandler previousHandler = nullptr;
-    TArrangementBookings::TFactory previousBookings;
 };
 
 } // namespace
+
+// A started program's registry, as its composition root fills it, holds every
+// window class of the sources; the windows that escaped the old search by name (the
+// output-rule dialog, the printer picker, the shared dialogs) are among them.
+TEST(LayoutRegistry, TheProgramRegistersEveryWindowTheSourcesDeclare)
+{
+    RegisterProgramForms();
+    const QStringList declared = DeclaredForms();
+    for (const char* window : {"TOutputRuleClientForm", "TPrinterForm", "TDlgOpen", "TFormSpecStartTime",
+                               "TIdentitySetupForm", "TFormLogin", "TBigWareWindow"})
+        EXPECT_TRUE(declared.contains(QLatin1String(window))) << window;
+    EXPECT_FALSE(declared.contains(QStringLiteral("TLookupListDialog"))) << "abstract";
+    EXPECT_FALSE(declared.contains(QStringLiteral("TFormChild"))) << "a form base";
+    EXPECT_FALSE(declared.contains(QStringLiteral("TMainForm"))) << "the top opens the others";
+    EXPECT_EQ(TFormRegistry::ClassNames(), declared);
+    // Every menu entry names its place and caption as translatable texts and opens
+    // a registered class.
+    const QList<TFormRegistry::TEntry> onMenu = TFormRegistry::MenuEntries();
+    EXPECT_FALSE(onMenu.isEmpty());
+    for (const TFormRegistry::TEntry& entry : onMenu) {
+        EXPECT_TRUE(declared.contains(entry.ClassName)) << entry.ClassName.toStdString();
+        EXPECT_TRUE(entry.Factory) << entry.ClassName.toStdString();
+    }
+}
 
 TEST_F(FormRegistry, EveryFormOfTheSourcesIsRegistered)
 {

@@ -163,7 +163,6 @@ TEST(Notification, AFailingHandlerIsReportedSilentlyAndTheSenderCarriesOn)
         << reports->Notes.first().toStdString();
     EXPECT_EQ(n.Count(), base + 1);
     n.Remove(&a);
-    TMadExceptDebugHandler::SetStore(nullptr);
     TMadExceptDebugHandler::Clear();
 }
 

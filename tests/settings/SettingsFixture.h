@@ -53,9 +53,6 @@ protected:
 
     void TearDown() override
     {
-        THotelSetupMX::SetUserSource({});
-        if (FRealHotelList)
-            THotelList::SetProvider(std::move(FRealHotelList));
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
@@ -93,9 +90,7 @@ protected:
         private:
             QList<int> FHotels;
         };
-        auto previous = THotelList::SetProvider(std::make_shared<TFixed>(AHotels));
-        if (!FRealHotelList)
-            FRealHotelList = std::move(previous);
+        THotelList::SetProvider(std::make_shared<TFixed>(AHotels));
     }
 
     void AddHotel(int customerNumber, int hotelNumber, const QString& name)
@@ -138,7 +133,4 @@ protected:
             out << q.value(0).toString();
         return out;
     }
-
-private:
-    std::shared_ptr<IHotelListProvider> FRealHotelList;
 };

@@ -3,6 +3,7 @@
 // test program builds on are registered as the program's start-up registers them.
 
 #include "support/Registration.h"
+#include "support/ServicePointReset.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
+    TServicePointReset::Install();
     return RUN_ALL_TESTS();
 }

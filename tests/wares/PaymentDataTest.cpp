@@ -262,15 +262,8 @@ public:
     }
 };
 
-class SwipedCards : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        TSwipeCardManager::SetRegistry(nullptr);
-        TRoomLookups::SetRoomNumbers(nullptr);
-        TRoomLookups::SetStayRooms(nullptr);
-    }
-};
+// The hooks the cases install are put back after each test by the test main.
+class SwipedCards : public ::testing::Test {};
 
 TEST_F(SwipedCards, ACardNamesItsReservationGuestAndRoomOrItsFolio)
 {

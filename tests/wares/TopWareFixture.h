@@ -3,7 +3,7 @@
 // department ("TILL", password "Secret-1"), and wares and top-ware rows written
 // with the test's own connection.
 
-#include "shell/forms/FormsDbFixture.h"
+#include "forms/bases/FormsDbFixture.h"
 
 class TTopWareTest : public TFormsDbTest {
 protected:

@@ -1770,6 +1770,33 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFormMenu</name>
+    <message>
+        <source>Number series...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output rules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormSearchBasic</name>
     <message>
         <source>Search</source>
@@ -2652,6 +2679,14 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape code</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

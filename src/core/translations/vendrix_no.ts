@@ -1772,6 +1772,33 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFormMenu</name>
+    <message>
+        <source>Number series...</source>
+        <translation>Nummerserier...</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Oppsett</translation>
+    </message>
+    <message>
+        <source>Output rules...</source>
+        <translation>Utskriftsregler...</translation>
+    </message>
+    <message>
+        <source>Change project...</source>
+        <translation>Bytt prosjekt...</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Handling</translation>
+    </message>
+    <message>
+        <source>Departments...</source>
+        <translation>Avdelinger...</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearchBasic</name>
     <message>
         <source>Search</source>
@@ -2655,6 +2682,14 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Sti</translation>
+    </message>
+    <message>
+        <source>Escape code</source>
+        <translation>Escape-kode</translation>
     </message>
 </context>
 <context>

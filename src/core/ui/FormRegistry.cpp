@@ -12,24 +12,53 @@ QMutex& Lock()
     return mutex;
 }
 
-QMap<QString, TFormRegistry::TFactory>& Factories()
+struct TEntries {
+    QMap<QString, TFormRegistry::TEntry> ByName;
+    QStringList Order; // first registration first
+};
+
+TEntries& Entries()
 {
-    static QMap<QString, TFormRegistry::TFactory> factories;
-    return factories;
+    static TEntries entries;
+    return entries;
 }
 
 } // namespace
 
-void TFormRegistry::Register(const QString& AClassName, TFactory AFactory)
+void TFormRegistry::Register(TEntry AEntry)
 {
     QMutexLocker locker(&Lock());
-    Factories().insert(AClassName, std::move(AFactory));
+    TEntries& entries = Entries();
+    if (!entries.ByName.contains(AEntry.ClassName))
+        entries.Order << AEntry.ClassName;
+    const QString name = AEntry.ClassName;
+    entries.ByName.insert(name, std::move(AEntry));
+}
+
+void TFormRegistry::Register(const QString& AClassName, TFactory AFactory)
+{
+    TEntry entry;
+    entry.ClassName = AClassName;
+    entry.Factory = std::move(AFactory);
+    Register(std::move(entry));
 }
 
 QStringList TFormRegistry::ClassNames()
 {
     QMutexLocker locker(&Lock());
-    return Factories().keys();
+    return Entries().ByName.keys();
+}
+
+QList<TFormRegistry::TEntry> TFormRegistry::MenuEntries()
+{
+    QMutexLocker locker(&Lock());
+    QList<TEntry> onMenu;
+    for (const QString& name : Entries().Order) {
+        const TEntry& entry = Entries().ByName[name];
+        if (entry.OnMenu())
+            onMenu << entry;
+    }
+    return onMenu;
 }
 
 QWidget* TFormRegistry::Create(const QString& AClassName, QWidget* AParent)
@@ -37,7 +66,9 @@ QWidget* TFormRegistry::Create(const QString& AClassName, QWidget* AParent)
     TFactory factory;
     {
         QMutexLocker locker(&Lock());
-        factory = Factories().value(AClassName);
+        const auto it = Entries().ByName.constFind(AClassName);
+        if (it != Entries().ByName.constEnd())
+            factory = it->Factory;
     }
     return factory ? factory(AParent) : nullptr;
 }

@@ -2,12 +2,17 @@
 // Every form and dialog class of the program registers a factory here under its
 // class name. A factory makes the form ready to show on the current database: it
 // binds the form's controller and loads what the form shows, as the program's own
-// opener does. The registry lets tools and tests open every form without knowing
+// opener does. The main window builds its menus from the entries that name a menu
+// place and opens forms by name; tools and tests open every form without knowing
 // it (the form test opens each one offscreen and keeps a picture of it).
 //
 // The forms of an area register themselves through the area's registration
-// function (RegisterCoreForms, RegisterDiagnosticsForms, …).
+// function (RegisterCoreForms, RegisterDiagnosticsForms, …), which the program's
+// generated composition root calls lowest rank first.
 
+#include "core/SystemCL.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,10 +23,35 @@ class TFormRegistry {
 public:
     using TFactory = std::function<QWidget*(QWidget* AParent)>;
 
-    // Registers or replaces the factory of AClassName.
+    // The right a user needs to open a form from a menu: the function of a program
+    // part's rights (TLoginSMX::HasAccess); no function means anyone signed in.
+    struct TAccessRight {
+        TSelectorAreaFunctions Area = afExecVendrix;
+        int Function = -1;
+        bool Needed() const { return Function >= 0; }
+    };
+
+    struct TEntry {
+        QString ClassName;
+        // The menu text and the menu it stands in, both as source texts of the
+        // "TFormMenu" translation context (QT_TRANSLATE_NOOP), translated when the
+        // menu is built; no menu place: the form is opened by the code that needs it.
+        const char* Caption = nullptr;
+        const char* MenuPlace = nullptr;
+        TAccessRight Right;
+        TFactory Factory;
+        bool OnMenu() const { return MenuPlace && Caption; }
+    };
+
+    // Registers or replaces the entry of its class.
+    static void Register(TEntry AEntry);
+    // A form opened by code only, not from a menu.
     static void Register(const QString& AClassName, TFactory AFactory);
     // The registered class names, sorted.
     static QStringList ClassNames();
+    // The entries that name a menu place, in the order they were first registered
+    // (the areas register lowest rank first).
+    static QList<TEntry> MenuEntries();
     // A new form of AClassName (owned by AParent, or by the caller without one);
     // null when no such form is registered.
     static QWidget* Create(const QString& AClassName, QWidget* AParent = nullptr);

@@ -4,7 +4,7 @@
 // a channel code mapped to a local key. The channel tables themselves
 // (CustomerOTA, OTARequestor) are read through their generated business objects.
 
-#include "customers/services/ServicePoint.h"
+#include "core/ServicePoint.h"
 
 #include <QString>
 
@@ -28,6 +28,7 @@ public:
 
 class TNoChannelAccountService : public IChannelAccountService {
 public:
+    static constexpr const char* kServiceName = "customers: channel accounts";
     int GetDefaultProductByCustomerNumber(int, TOTAFunctionKind) override { return 0; }
     QString GetPropertyId(int, int& ARequestorId) override
     {
@@ -37,4 +38,4 @@ public:
     int OTAToOrvanta(const QString&, TOTAAliasKind, int, int) override { return -1; }
 };
 
-using TChannelAccountService = TServicePoint<IChannelAccountService, TNoChannelAccountService>;
+using TChannelAccountService = TServiceInterface<IChannelAccountService, TNoChannelAccountService>;

@@ -4,7 +4,7 @@
 // whether anything of an address is left to bill, and who pays a ware group under
 // a split bill. The folio area installs it.
 
-#include "customers/services/ServicePoint.h"
+#include "core/ServicePoint.h"
 #include "types/SplitBill.h"
 
 class TDbState;
@@ -34,6 +34,7 @@ public:
 // so nothing is left to bill.
 class TNoFolioStoreService : public IFolioStoreService {
 public:
+    static constexpr const char* kServiceName = "customers: folio store";
     int FolioCount(TDbState*, int, int, int, bool) override { return 0; }
     int TransactionCount(int, bool) override { return 0; }
     bool AllPrintedForReservationAddress(int) override { return true; }
@@ -41,4 +42,4 @@ public:
     bool WaregroupsNotIncludedInSplitbill() override { return false; }
 };
 
-using TFolioStoreService = TServicePoint<IFolioStoreService, TNoFolioStoreService>;
+using TFolioStoreService = TServiceInterface<IFolioStoreService, TNoFolioStoreService>;

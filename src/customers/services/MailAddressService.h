@@ -6,7 +6,7 @@
 // generated business object).
 
 #include "core/EnumSet.h"
-#include "customers/services/ServicePoint.h"
+#include "core/ServicePoint.h"
 
 #include <QString>
 
@@ -58,9 +58,10 @@ public:
 // saving an address is refused, since it would be lost.
 class TNoMailAddressService : public IMailAddressService {
 public:
+    static constexpr const char* kServiceName = "customers: mail addresses";
     QString GetMailAddress(int, TMailAddressType) override { return {}; }
     void Save(TDbState*, int, const QString&, TMailAddressType) override;
     void DecorateMail(TRowSet&, int, int, const QString&, const QString&, TMailAddressTypeSet) override {}
 };
 
-using TMailAddressService = TServicePoint<IMailAddressService, TNoMailAddressService>;
+using TMailAddressService = TServiceInterface<IMailAddressService, TNoMailAddressService>;

@@ -2,7 +2,7 @@
 // What the customer register asks the room area: the rooms with their owner
 // settlement (which customer owns a room in which hotel, and on what terms).
 
-#include "customers/services/ServicePoint.h"
+#include "core/ServicePoint.h"
 
 #include <QString>
 #include <vector>
@@ -31,6 +31,7 @@ public:
 
 class TNoOwnerSettlementService : public IOwnerSettlementService {
 public:
+    static constexpr const char* kServiceName = "customers: owner-settlement rooms";
     std::vector<TOwnerSettlementRoom> SelectOwnerSettlement(bool, const QString&, const QString&) override
     {
         return {};
@@ -39,4 +40,4 @@ public:
     void SaveOwnerSettlement(TDbState*, const std::vector<TOwnerSettlementRoom>&) override;
 };
 
-using TOwnerSettlementService = TServicePoint<IOwnerSettlementService, TNoOwnerSettlementService>;
+using TOwnerSettlementService = TServiceInterface<IOwnerSettlementService, TNoOwnerSettlementService>;

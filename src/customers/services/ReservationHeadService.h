@@ -2,7 +2,7 @@
 // What the customer register asks the reservation store: the hotel of a
 // reservation's head row (ReservationMain), and the room of one person's stay.
 
-#include "customers/services/ServicePoint.h"
+#include "core/ServicePoint.h"
 #include "types/AddressType.h"
 
 #include <optional>
@@ -26,8 +26,9 @@ public:
 
 class TNoReservationHeadService : public IReservationHeadService {
 public:
+    static constexpr const char* kServiceName = "customers: reservation heads";
     std::optional<TReservationHead> Head(int) override { return std::nullopt; }
     int StayRoomId(int, int, TAddressType) override { return 0; }
 };
 
-using TReservationHeadService = TServicePoint<IReservationHeadService, TNoReservationHeadService>;
+using TReservationHeadService = TServiceInterface<IReservationHeadService, TNoReservationHeadService>;

@@ -7,11 +7,16 @@ void RegisterNumbersForms()
 {
     // The set-up with the bills and invoices counted per hotel, the other series
     // chain-wide. The customer card opens it with the chain's own choices.
-    TFormRegistry::Register(QStringLiteral("TIdentitySetupForm"), [](QWidget* parent) {
+    TFormRegistry::TEntry entry;
+    entry.ClassName = QStringLiteral("TIdentitySetupForm");
+    entry.Caption = QT_TRANSLATE_NOOP("TFormMenu", "Number series...");
+    entry.MenuPlace = QT_TRANSLATE_NOOP("TFormMenu", "&Setup");
+    entry.Factory = [](QWidget* parent) {
         auto* form = new TIdentitySetupForm(parent);
         auto xx = std::make_unique<TIdentityXX>();
         xx->LoadData(true, false, false, false);
         form->SetXX(std::move(xx));
         return form;
-    });
+    };
+    TFormRegistry::Register(std::move(entry));
 }

@@ -1,37 +1,22 @@
 #include "session/output/OutputRuleLookups.h"
 
 #include "core/OrvantaException.h"
-
-#include <mutex>
+#include "core/ServicePoint.h"
 
 namespace {
-std::mutex& MakerLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-TOutputRuleLookups::TMaker& Maker()
-{
-    static TOutputRuleLookups::TMaker maker;
-    return maker;
-}
+TServicePoint<TOutputRuleLookups::TMaker> maker("session/output: template and country look-ups");
 } // namespace
 
 void TOutputRuleLookups::SetMaker(TMaker AMaker)
 {
-    std::lock_guard lock(MakerLock());
-    Maker() = std::move(AMaker);
+    maker.Install(std::move(AMaker));
 }
 
 std::unique_ptr<IOutputRuleLookups> TOutputRuleLookups::Make()
 {
-    TMaker maker;
-    {
-        std::lock_guard lock(MakerLock());
-        maker = Maker();
-    }
-    if (!maker)
+    const TMaker make = maker.Get();
+    if (!make)
         throw EOrvantaException(QStringLiteral("TOutputRuleLookups"), QStringLiteral("Make"),
                                 QStringLiteral("No template look-ups are registered."));
-    return maker();
+    return make();
 }

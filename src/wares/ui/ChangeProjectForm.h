@@ -6,7 +6,7 @@
 // Assigning needs read-write access to the project function of the till; with
 // read-only access the projects are listed but cannot be assigned.
 
-#include "shell/forms/FormOrvanta.h"
+#include "forms/FormOrvanta.h"
 
 #include <memory>
 #include <optional>

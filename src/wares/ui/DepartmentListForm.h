@@ -5,7 +5,7 @@
 // The dialog grows with the list (up to 25 rows) and shows the hotel column when
 // the chain has more than one hotel.
 
-#include "shell/forms/FormOrvanta.h"
+#include "forms/FormOrvanta.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // is Cancel.
 
 #include "core/Currency.h"
-#include "shell/forms/FormOrvanta.h"
+#include "forms/FormOrvanta.h"
 
 #include <QDate>
 #include <memory>

@@ -3,7 +3,7 @@
 // wares for arrangements (of the hotels, rate products or user departments asked
 // for), by sort number; OK or a double click chooses the current row.
 
-#include "shell/forms/FormOrvanta.h"
+#include "forms/FormOrvanta.h"
 
 class QLabel;
 class QPushButton;

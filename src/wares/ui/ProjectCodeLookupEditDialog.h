@@ -2,7 +2,7 @@
 // "Edit item" of a project code: its name, number and colour of the palette, and
 // its validity. "OK" needs a name and a number.
 
-#include "controls/dialogs/LookupEditPeriodDialog.h"
+#include "dialogs/LookupEditPeriodDialog.h"
 
 class QComboBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 // The project-code drop-down of the forms that set a project: the codes by name,
 // with the list dialog to manage them.
 
-#include "controls/dialogs/LookupFrame.h"
+#include "dialogs/LookupFrame.h"
 
 class TProjectCodesMX;
 class TProjectCodesXX;

@@ -2,7 +2,7 @@
 // "Manage items" of the project codes: the codes by name; codes outside their
 // period are greyed and cannot be chosen unless "Show all" lists them.
 
-#include "controls/dialogs/LookupListPeriodDialog.h"
+#include "dialogs/LookupListPeriodDialog.h"
 
 class TProjectCodesXX;
 

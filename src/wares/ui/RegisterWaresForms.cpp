@@ -5,6 +5,7 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/DepartmentMX.h"
+#include "wares/ProjectCodesXX.h"
 #include "wares/WareGroupFX.h"
 #include "wares/WareTL.h"
 #include "wares/ui/BigWareWindow.h"
@@ -12,21 +13,27 @@
 #include "wares/ui/DepartmentListForm.h"
 #include "wares/ui/FormSelectWare.h"
 #include "wares/ui/FormSelectWaregr.h"
-#include "wares/ui/FormLogin.h"
-#include "wares/ui/FromPasswordWarning.h"
-#include "wares/ui/MasterPasswdDlg.h"
-#include "wares/ui/PersonnelSelectForm.h"
+#include "wares/ui/ProjectCodeLookupEditDialog.h"
+#include "wares/ui/ProjectCodeLookupFrame.h"
+#include "wares/ui/ProjectCodeLookupListDialog.h"
 
 void RegisterWaresForms()
 {
-    TFormRegistry::Register(QStringLiteral("TChangeProjectForm"),
-                            [](QWidget* parent) { return new TChangeProjectForm(parent, true); });
+    // Assigning a project needs the till's project function; the dialog itself
+    // lists the projects only for read-only access.
+    TFormRegistry::Register({QStringLiteral("TChangeProjectForm"), QT_TRANSLATE_NOOP("TFormMenu", "Change project..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
+                             {afExecVendrix, TChangeProjectForm::ProjectFunction},
+                             [](QWidget* parent) { return new TChangeProjectForm(parent, true); }});
     // The departments of every hotel the user may see, none ticked.
-    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"), [](QWidget* parent) {
-        auto* form = new TDepartmentListForm(parent);
-        form->DepartmentMX()->SetupForHotel(QString());
-        return form;
-    });
+    TFormRegistry::Register({QStringLiteral("TDepartmentListForm"), QT_TRANSLATE_NOOP("TFormMenu", "Departments..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),
+                             {},
+                             [](QWidget* parent) {
+                                 auto* form = new TDepartmentListForm(parent);
+                                 form->DepartmentMX()->SetupForHotel(QString());
+                                 return form;
+                             }});
     TFormRegistry::Register(QStringLiteral("TFormSelectWaregr"),
                             [](QWidget* parent) { return new TFormSelectWaregr(parent); });
     // The wares of the first group the ware-group picker offers, as after choosing it there,
@@ -55,16 +62,20 @@ void RegisterWaresForms()
             form->FillTopWareList();
         return form;
     });
-    // The login dialog as it shows: the frame filled for the last login's hotel.
-    TFormRegistry::Register(QStringLiteral("TFormLogin"), [](QWidget* parent) {
-        auto* form = new TFormLogin(parent);
-        form->Prepare();
-        return form;
+    // The project-code lookup's dialogs over the controller of a lookup frame, which
+    // the dialog keeps hidden, as the lookup field opens them.
+    TFormRegistry::Register(QStringLiteral("TProjectCodeLookupListDialog"), [](QWidget* parent) {
+        auto* dialog = new TProjectCodeLookupListDialog(parent);
+        auto* frame = new TProjectCodeLookupFrame(dialog);
+        frame->hide();
+        dialog->SetXX(frame->XX());
+        return dialog;
     });
-    TFormRegistry::Register(QStringLiteral("TMasterPasswdDlg"),
-                            [](QWidget* parent) { return new TMasterPasswdDlg(parent); });
-    TFormRegistry::Register(QStringLiteral("TFromPasswordWarning"),
-                            [](QWidget* parent) { return new TFromPasswordWarning(parent); });
-    TFormRegistry::Register(QStringLiteral("TPersonnelSelectForm"),
-                            [](QWidget* parent) { return new TPersonnelSelectForm(parent); });
+    TFormRegistry::Register(QStringLiteral("TProjectCodeLookupEditDialog"), [](QWidget* parent) {
+        auto* dialog = new TProjectCodeLookupEditDialog(parent);
+        auto* frame = new TProjectCodeLookupFrame(dialog);
+        frame->hide();
+        dialog->SetXX(frame->XX());
+        return dialog;
+    });
 }

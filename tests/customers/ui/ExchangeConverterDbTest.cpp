@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override
     {
-        TDialog::SetPrompter(nullptr);
         THotelSetupTX::CacheClear(true);
         TChainDatabaseTest::TearDown();
     }

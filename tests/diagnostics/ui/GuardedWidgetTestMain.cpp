@@ -4,6 +4,7 @@
 #include "core/CrashHandler.h"
 
 #include "support/Registration.h"
+#include "support/ServicePointReset.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     TGuardedApplication<QApplication> app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
+    TServicePointReset::Install();
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 
 #include "controls/ui/SlideToggle.h"
 #include "data/BasicClient.h"
+#include "login/ui/ProjectCombo.h"
 #include "numbers/IdentityFX.h"
 #include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
@@ -16,7 +17,6 @@
 #include "wares/ui/ProjectCodeLookupEditDialog.h"
 #include "wares/ui/ProjectCodeLookupFrame.h"
 #include "wares/ui/ProjectCodeLookupListDialog.h"
-#include "wares/ui/ProjectCombo.h"
 
 #include <QComboBox>
 #include <QImage>

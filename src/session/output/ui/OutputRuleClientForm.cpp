@@ -1,13 +1,13 @@
 #include "session/output/ui/OutputRuleClientForm.h"
 
-#include "controls/dialogs/cxGridDBTableViewCL.h"
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
 #include "data/RowSetModel.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+#include "forms/TForm.h"
 #include "session/output/OutputRuleSetupMX.h"
 #include "session/output/OutputRuleXX.h"
-#include "shell/forms/TForm.h"
 
 #include <QComboBox>
 #include <QDropEvent>

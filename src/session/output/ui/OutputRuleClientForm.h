@@ -5,7 +5,7 @@
 // invoice layout columns, append, insert, delete, save). Dragging a rule onto
 // another renumbers the rules of its kind.
 
-#include "shell/forms/FormChild.h"
+#include "forms/FormChild.h"
 
 #include <QList>
 #include <memory>

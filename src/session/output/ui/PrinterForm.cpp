@@ -1,6 +1,7 @@
 #include "session/output/ui/PrinterForm.h"
 
 #include "controls/ui/TitleLabel.h"
+#include "data/BasicClient.h"
 #include "data/RowSetModel.h"
 #include "session/output/PrinterFX.h"
 
@@ -39,6 +40,13 @@ void TPrinterForm::showEvent(QShowEvent* AEvent)
         TBasicClient& printers = TPrinterFX::SharedKitchen().Client();
         if (!printers.Active())
             printers.Open();
+        for (int f = 0; f < printers.FieldCount(); ++f) {
+            TFieldDef& field = printers.FieldDefs(f);
+            if (field.Name.compare(QStringLiteral("FullPath"), Qt::CaseInsensitive) == 0)
+                field.DisplayLabel = tr("Path");
+            else if (field.Name.compare(QStringLiteral("EscapeCode"), Qt::CaseInsensitive) == 0)
+                field.DisplayLabel = tr("Escape code");
+        }
         FModel = std::make_unique<TRowSetModel>(&printers);
         FGrid->setModel(FModel.get());
         SetZoomed(true);

@@ -2,7 +2,7 @@
 // The printer picker: the kitchen printers in a zoomable list; "OK" keeps the
 // chosen ones, read with GetNumberList.
 
-#include "shell/forms/FormSearchBasic.h"
+#include "forms/FormSearchBasic.h"
 
 #include <QList>
 #include <memory>

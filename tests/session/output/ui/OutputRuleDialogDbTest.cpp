@@ -39,11 +39,6 @@ protected:
         db.Exec("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray) VALUES"
                 " (14, 1, 2, 1), (14, 2, 1, 2)");
     }
-    void TearDown() override
-    {
-        TDialog::SetPrompter(nullptr);
-        TOutputRulesTest::TearDown();
-    }
 
     // The set-up manager of TILL-1 with its rules and printers loaded.
     static void Load(TOutputRuleBaseMX& AMX)

@@ -1,0 +1,119 @@
+#pragma once
+// The one install point mechanism: where a lower area needs what a higher one
+// knows (or the program's start-up decides: a dialog, a prompter, a clock), it
+// declares a service point, and the higher area installs its implementation from
+// its Register<Area>() (tests install fakes). Every point is listed in
+// TServicePoints: the program logs at start the points still unfilled, and the test
+// mains put every point back after each test to what the registrations installed,
+// so no test undoes its installs by hand.
+//
+// TServicePoint<TValue> holds one value that tests as "installed" when it converts
+// to true (a std::shared_ptr, a std::function, a pointer); its stand-in answers
+// while none is installed. TServiceInterface<I, TNone> is the interface flavour:
+// Get() answers with a TNone ("nothing there") until an implementation is installed.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class TServicePoints {
+public:
+    struct TEntry {
+        QString Name;
+        std::function<bool()> Installed;
+        // Remembers the installed value as the one to come back to; puts it back.
+        std::function<void()> Keep;
+        std::function<void()> Restore;
+    };
+    // Lists a point (its definition does, once); a second entry of a name replaces the first.
+    static void Add(TEntry AEntry);
+    // The listed names, sorted; those with nothing installed.
+    static QStringList Names();
+    static QStringList Unfilled();
+    // The installations to come back to (after the program's or the test's
+    // registrations), and back to them.
+    static void KeepAll();
+    static void RestoreAll();
+    // Writes the unfilled points to the program's log, one line.
+    static void LogUnfilled();
+};
+
+template <typename TValue>
+class TServicePoint {
+public:
+    // AName: "<area>: <what>", as the log and the tests name the point.
+    explicit TServicePoint(const char* AName, TValue AStandIn = TValue())
+        : FStandIn(std::move(AStandIn))
+    {
+        TServicePoints::Add({QString::fromUtf8(AName), [this] { return Installed(); },
+                             [this] {
+                                 std::lock_guard guard(FLock);
+                                 FKept = FValue;
+                             },
+                             [this] {
+                                 std::lock_guard guard(FLock);
+                                 FValue = FKept;
+                             }});
+    }
+    TServicePoint(const TServicePoint&) = delete;
+    TServicePoint& operator=(const TServicePoint&) = delete;
+
+    // Replaces the installed value; an empty one brings the stand-in back. Returns
+    // what was installed before.
+    TValue Install(TValue AValue)
+    {
+        std::lock_guard guard(FLock);
+        std::swap(FValue, AValue);
+        return AValue;
+    }
+    // The installed value, else the stand-in.
+    TValue Get() const
+    {
+        std::lock_guard guard(FLock);
+        return FValue ? FValue : FStandIn;
+    }
+    bool Installed() const
+    {
+        std::lock_guard guard(FLock);
+        return static_cast<bool>(FValue);
+    }
+
+private:
+    mutable std::mutex FLock;
+    TValue FValue{};
+    TValue FKept{};
+    const TValue FStandIn;
+};
+
+// An interface a higher area implements, with the stand-in TNone until it does.
+template <typename TInterface, typename TNone>
+class TServiceInterface {
+public:
+    static void Install(std::shared_ptr<TInterface> AService) { FPoint.Install(std::move(AService)); }
+    static std::shared_ptr<TInterface> Get() { return FPoint.Get(); }
+    static bool Installed() { return FPoint.Installed(); }
+
+private:
+    // Made when the program starts, so the point is listed before anything installs.
+    static inline TServicePoint<std::shared_ptr<TInterface>> FPoint{TNone::kServiceName, std::make_shared<TNone>()};
+};
+
+// Installs a service for the life of a scope and puts back what was there before
+// (a program part that lends its own implementation for a while).
+template <typename TPoint, typename TInterface>
+class TServiceInstall {
+public:
+    explicit TServiceInstall(std::shared_ptr<TInterface> AService)
+        : FPrevious(TPoint::Installed() ? TPoint::Get() : nullptr)
+    {
+        TPoint::Install(std::move(AService));
+    }
+    ~TServiceInstall() { TPoint::Install(std::move(FPrevious)); }
+    TServiceInstall(const TServiceInstall&) = delete;
+    TServiceInstall& operator=(const TServiceInstall&) = delete;
+
+private:
+    std::shared_ptr<TInterface> FPrevious;
+};

@@ -1,0 +1,15 @@
+#include "dialogs/RegisterDialogsForms.h"
+
+#include "core/ui/FormRegistry.h"
+#include "dialogs/DlgOpen.h"
+#include "dialogs/OutOfOrderPeriodForm.h"
+#include "dialogs/SpecStartTime.h"
+
+void RegisterDialogsForms()
+{
+    TFormRegistry::Register(QStringLiteral("TDlgOpen"), [](QWidget* parent) { return new TDlgOpen(parent); });
+    TFormRegistry::Register(QStringLiteral("TFormSpecStartTime"),
+                            [](QWidget* parent) { return new TFormSpecStartTime(parent); });
+    TFormRegistry::Register(QStringLiteral("TPeriodSelectionForm"),
+                            [](QWidget* parent) { return new TPeriodSelectionForm(parent); });
+}

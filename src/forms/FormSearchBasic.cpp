@@ -1,0 +1,31 @@
+#include "forms/FormSearchBasic.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+
+TFormSearchBasic::TFormSearchBasic(QWidget* AOwner) : TFormChild(AOwner)
+{
+    setWindowTitle(tr("Search"));
+    connect(bbZoom, &QPushButton::clicked, this, [this] { SetZoomed(!Zoomed()); });
+}
+
+void TFormSearchBasic::SetZoomed(bool Value)
+{
+    TFormChild::SetZoomed(Value);
+    const int points = Value ? 18 : 9;
+    const int rowHeight = Value ? 36 : 18;
+    for (QTableView* grid : findChildren<QTableView*>()) {
+        grid->setUpdatesEnabled(false);
+        QFont font = grid->font();
+        font.setPointSize(points);
+        grid->setFont(font);
+        QFont header = grid->horizontalHeader()->font();
+        header.setPointSize(points);
+        grid->horizontalHeader()->setFont(header);
+        grid->verticalHeader()->setMinimumSectionSize(1);
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+        grid->setUpdatesEnabled(true);
+    }
+}

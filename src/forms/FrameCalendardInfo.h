@@ -1,0 +1,62 @@
+#pragma once
+// The date panel of the calendars: weekday, day and month, year, the day's holiday
+// and the number of tasks (with today's after " / "), blinking while asked to.
+
+#include "core/SystemCL.h"
+#include "forms/OrvantaFrame.h"
+
+#include <QDate>
+
+class QLabel;
+class QTimer;
+
+class TFrameCalendardInfo : public TOrvantaFrame {
+    Q_OBJECT
+public:
+    explicit TFrameCalendardInfo(QWidget* AOwner = nullptr);
+
+    QDate Date() const { return FDate; }
+    void SetDate(const QDate& Value);
+    int TaskCount() const { return FTaskCount; }
+    void SetTaskCount(int Value);
+    int TaskCountToday() const { return FTaskCountToday; }
+    void SetTaskCountToday(int Value);
+    // Whether the task item shows.
+    bool ShowTaskCount() const;
+    void SetShowTaskCount(bool Value);
+    bool ShowTaskCountToday() const;
+    void SetShowTaskCountToday(bool Value);
+    bool TaskFlash() const { return FTaskFlash; }
+    void SetTaskFlash(bool Value);
+    QString TaskHint() const { return FTaskHint; }
+    void SetTaskHint(const QString& Value);
+    QString HolidayName() const;
+    void SetHolidayName(const QString& Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TColor TextColor() const;
+    void SetTextColor(TColor Value);
+
+    void TimerTaskBlinkTimer();
+
+    QLabel* LabelDateWeekDayName;
+    QLabel* LabelDateMonth;
+    QLabel* LabelDateYear;
+    QLabel* LabelDateTasks;
+    QLabel* LabelDateHolidayName;
+    QWidget* LayoutGroupTasks;
+    QTimer* TimerTaskBlink;
+
+private:
+    void UpdateTasks();
+
+    QDate FDate;
+    int FTaskCount = 0;
+    int FTaskCountToday = 0;
+    bool FShowTaskCount = false;
+    bool FShowTaskCountToday = false;
+    bool FTaskFlash = false;
+    QString FTaskHint;
+    TColor FColor;
+    TColor FTextColor;
+};

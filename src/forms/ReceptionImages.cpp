@@ -1,0 +1,3 @@
+#include "forms/ReceptionImages.h"
+
+TReceptionImages::TReceptionImages(QObject* AOwner) : QObject(AOwner) {}

@@ -1,0 +1,11 @@
+#include "forms/RegisterForms.h"
+
+#include "forms/OrvantaSplash.h"
+#include "forms/WidgetDialogPrompter.h"
+
+void RegisterForms()
+{
+    static TWidgetDialogPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    InstallModuleProgressWindow();
+}

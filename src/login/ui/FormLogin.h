@@ -1,0 +1,44 @@
+#pragma once
+// The login dialog: the login frame with OK and Cancel. One instance per process
+// (GetFormLogin). It closes with OK when the login broadcasts a login or a change
+// of user, and logs a user in by login card when the card reader reports a card.
+
+#include "forms/FormOrvanta.h"
+#include "session/Notification.h"
+
+class QFrame;
+class QPushButton;
+class TLoginFrame;
+
+class TFormLogin : public TFormOrvanta, public TNotifySubscriberBase {
+    Q_OBJECT
+public:
+    explicit TFormLogin(QWidget* AOwner = nullptr);
+    ~TFormLogin() override;
+
+    // mrOk after a login, mrCancel after Cancel or Esc; mrCancel at once when the
+    // dialog is already showing modally.
+    int ShowModal(bool ShowCancelButton);
+    // Initialises the frame and arranges the dialog, as showing it does.
+    void Prepare();
+
+    QString ClassName() const override { return QStringLiteral("TFormLogin"); }
+    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
+
+    TLoginFrame* LoginFrame;
+    QFrame* PanelButtons;
+    QPushButton* btnCancel;
+    QPushButton* btnOK;
+
+protected:
+    void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+    void Arrange();
+    void btnCancelClick();
+    int FMainHeight = 656;
+    bool FWaitCursor = false;
+};
+
+// The dialog, made on first use.
+TFormLogin* GetFormLogin();

@@ -1,0 +1,88 @@
+#include "login/ui/FromPasswordWarning.h"
+
+#include "core/Dialog.h"
+#include "core/OrvantaException.h"
+#include "data/XState.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
+{
+    setObjectName(QStringLiteral("FromPasswordWarning"));
+    setWindowTitle(tr("Change password"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FMinimumLength = THotelSetupTX::SettingInt(hsMinimumPasswordLength, 0);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(tr("Change password."), this);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    QString text = tr("Please type your new password below,\r\nand repeat it for security reasons.\r\n\r\n"
+                      "Please notice you must choose a \r\nNEW password");
+    text += FMinimumLength < 1 ? QStringLiteral(".") : tr(" at at least %1 characters.").arg(FMinimumLength);
+    Label2 = new QLabel(QString(text).remove(QLatin1Char('\r')), this);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    auto* form = new QFormLayout;
+    LabeledEdit1 = new QLineEdit(this);
+    LabeledEdit1->setObjectName(QStringLiteral("LabeledEdit1"));
+    LabeledEdit1->setEchoMode(QLineEdit::Password);
+    LabeledEdit2 = new QLineEdit(this);
+    LabeledEdit2->setObjectName(QStringLiteral("LabeledEdit2"));
+    LabeledEdit2->setEchoMode(QLineEdit::Password);
+    form->addRow(tr("New password"), LabeledEdit1);
+    form->addRow(tr("Repeat password"), LabeledEdit2);
+    layout->addLayout(form);
+    cxBtnOk = new QPushButton(tr("&OK"), this);
+    cxBtnOk->setObjectName(QStringLiteral("cxBtnOk"));
+    cxBtnOk->setDefault(true);
+    cxBtnOk->setEnabled(false);
+    layout->addWidget(cxBtnOk, 0, Qt::AlignRight);
+    connect(LabeledEdit1, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
+    connect(LabeledEdit2, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
+    connect(cxBtnOk, &QPushButton::clicked, this, [this] { cxBtnOkClick(); });
+}
+
+void TFromPasswordWarning::SetCurrentPassword(const QString& Value)
+{
+    FCurrentPassword = Value;
+    UpdateOk();
+}
+
+QString TFromPasswordWarning::NewPassword() const
+{
+    return LabeledEdit1->text();
+}
+
+void TFromPasswordWarning::UpdateOk()
+{
+    const QString first = LabeledEdit1->text();
+    const QString repeat = LabeledEdit2->text();
+    cxBtnOk->setEnabled(first == repeat && !(first + repeat).trimmed().isEmpty() && repeat.size() >= FMinimumLength
+                        && first != FCurrentPassword);
+}
+
+void TFromPasswordWarning::cxBtnOkClick()
+{
+    if (!cxBtnOk->isEnabled())
+        return;
+    try {
+        TXStateGuard work(QStringLiteral("TFromPasswordWarning.cxBtnOkClick"));
+        if (!TLoginSMX::ChangePassword(work.State(), FUserIdNumber, NewPassword())) {
+            TDialog::MessageDLGCenter(this, tr("The password could not be changed."), mtError, TMsgDlgButtons{mbOK});
+            return;
+        }
+        work.Commit();
+    } catch (const Exception& e) {
+        // The unit of work rolled back; the form stays open with the error shown.
+        TDialog::MessageDLGCenter(this, e.Message(), mtError, TMsgDlgButtons{mbOK});
+        return;
+    }
+    accept();
+}

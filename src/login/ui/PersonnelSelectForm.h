@@ -1,0 +1,28 @@
+#pragma once
+// The personnel picker: the active users that people work as (not defined,
+// ordinary, system and online users), ticked by their ids.
+
+#include "forms/FormOrvanta.h"
+
+class QListWidget;
+class QPushButton;
+
+class TPersonnelSelectForm : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TPersonnelSelectForm(QWidget* AOwner = nullptr);
+
+    // The ticked users' ids, comma-separated; set before showing to tick them.
+    QString CheckedPersonnelCSV() const;
+    void SetCheckedPersonnelCSV(const QString& Value);
+
+    QListWidget* clbPersonnel;
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+
+private:
+    QString FCheckedPersonnelCSV;
+};

@@ -1,0 +1,108 @@
+#include "login/ui/ProjectCombo.h"
+
+#include "controls/ui/ColorCL.h"
+#include "wares/ProjectCodesFX.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QStylePainter>
+
+namespace {
+QString NoProject()
+{
+    return QCoreApplication::translate("TProjectCodesFX", "No project");
+}
+
+// White on dark colours, black on light ones.
+QColor ContrastingColor(const QColor& AColor)
+{
+    return AColor.red() + AColor.green() + AColor.blue() < 384 ? Qt::white : Qt::black;
+}
+
+class TProjectItemDelegate : public QStyledItemDelegate {
+public:
+    TProjectItemDelegate(QComboBox* ACombo, int AFontSize) : QStyledItemDelegate(ACombo), FCombo(ACombo), FFontSize(AFontSize) {}
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        TProjectComboCL::ProjectComboBoxDrawItem(FCombo, AIndex.row(), APainter, AOption.rect, AOption.state, FFontSize);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        return QStyledItemDelegate::sizeHint(AOption, AIndex).expandedTo(QSize(60, FFontSize * 2 + 6));
+    }
+
+private:
+    QComboBox* FCombo;
+    int FFontSize;
+};
+
+// Paints the closed box with the chosen item the way the list paints it.
+class TProjectBoxPainter : public QObject {
+public:
+    TProjectBoxPainter(QComboBox* ACombo, int AFontSize) : QObject(ACombo), FCombo(ACombo), FFontSize(AFontSize) {}
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AWatched != FCombo || AEvent->type() != QEvent::Paint || FCombo->currentIndex() < 0)
+            return false;
+        QStylePainter painter(FCombo);
+        QStyleOptionComboBox option;
+        option.initFrom(FCombo);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = FCombo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, FCombo);
+        TProjectComboCL::ProjectComboBoxDrawItem(FCombo, FCombo->currentIndex(), &painter, field, option.state, FFontSize);
+        return true;
+    }
+
+private:
+    QComboBox* FCombo;
+    int FFontSize;
+};
+} // namespace
+
+void TProjectComboCL::SetupProjectCombo(QComboBox* aCombobox)
+{
+    aCombobox->clear();
+    aCombobox->addItem(NoProject());
+    for (const TProjectObject& project : TProjectCodesFX::ActiveProjects()) {
+        aCombobox->addItem(QString::number(project.ProjectColor));
+        const int index = aCombobox->count() - 1;
+        aCombobox->setItemData(index, project.ProjectNumberPK, KeyRole);
+        aCombobox->setItemData(index, project.ProjectName, NameRole);
+    }
+}
+
+int TProjectComboCL::ChosenKey(const QComboBox* aCombobox)
+{
+    const int index = aCombobox->currentIndex();
+    return index < 0 ? 0 : aCombobox->itemData(index, KeyRole).toInt();
+}
+
+void TProjectComboCL::ProjectComboBoxDrawItem(const QComboBox* Control, int Index, QPainter* APainter,
+                                              const QRect& ARect, QStyle::State State, int FontSize)
+{
+    Q_UNUSED(State)
+    APainter->save();
+    APainter->fillRect(ARect, Qt::white);
+    const QRect inner = ARect.adjusted(1, 1, -1, -1);
+    bool isNumber = false;
+    const QString text = Control->itemText(Index);
+    const qint64 value = text.toLongLong(&isNumber);
+    const QColor brush = isNumber ? TColorCL::ToQColor(TColor(value)) : QColor(Qt::white);
+    APainter->fillRect(inner, brush);
+    QFont font = Control->font();
+    font.setPointSize(FontSize);
+    APainter->setFont(font);
+    APainter->setPen(ContrastingColor(brush));
+    const QPoint offset = FontSize == 15 ? QPoint(5, 5) : QPoint(2, 1);
+    const QVariant name = Control->itemData(Index, NameRole);
+    const QString shown = name.isValid() ? name.toString() : NoProject();
+    APainter->drawText(inner.adjusted(offset.x(), offset.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop, shown);
+    APainter->restore();
+}
+
+void TProjectComboCL::InstallPainter(QComboBox* aCombobox, int AFontSize)
+{
+    aCombobox->setItemDelegate(new TProjectItemDelegate(aCombobox, AFontSize));
+    aCombobox->installEventFilter(new TProjectBoxPainter(aCombobox, AFontSize));
+}

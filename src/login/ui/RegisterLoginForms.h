@@ -1,0 +1,5 @@
+#pragma once
+// Registers the login dialog and its dialogs in the form registry. Calling it again
+// changes nothing.
+
+void RegisterLoginForms();

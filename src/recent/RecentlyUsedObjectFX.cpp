@@ -1,0 +1,475 @@
+#include "recent/RecentlyUsedObjectFX.h"
+
+#include "core/OrvantaException.h"
+#include "data/BasicClient.h"
+#include "data/DataLog.h"
+#include "data/XState.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kClass = QStringLiteral("TRecentlyUsedObjectFX");
+const QString kLocateName = QStringLiteral("TRecentlyUsedObjectFX_Locate");
+
+// Lists of at most this many rows; the invoice list looks at the user's last
+// kInvoiceWindow rows of the kind.
+constexpr int kListLimit = 20;
+constexpr int kInvoiceWindow = 100;
+// Clean-up keeps per kind and user this many rows (all kinds) or, for one kind,
+// kKeepOfOneKind.
+constexpr int kKeepPerKind = 20;
+constexpr int kKeepOfOneKind = 10;
+// A customer search without a customer type.
+constexpr int kChosenTypeNotDefined = 9;
+// The oldest time a locate without a day accepts.
+const QDateTime kAnyDay(QDate(1900, 1, 1), QTime(0, 0));
+
+// The first n characters of a text, never ending in the first half of a
+// surrogate pair (which the database would refuse or mangle).
+QString Cut(const QString& text, int n)
+{
+    if (text.size() <= n)
+        return text;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+// Recording a use runs these two or three statements, kept prepared on the
+// caller's connection: the locate (the user's newest row of the object from that
+// day on) and the change of the found row or the insert of a new one. An empty
+// text is bound as NULL, which keeps the stored text.
+const QString kLocateSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.SelectObject*/SELECT RUO.* FROM RecentlyUsedObjects RUO\n"
+    "WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber\n"
+    "  AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp\n"
+    "  AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)\n"
+    "ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1");
+const QString kUseFoundSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.Add*/UPDATE RecentlyUsedObjects SET DateTimeStamp = :DateTimeStamp,"
+    " UserIDNumber = :UserIDNumber, Status = :Status, ObjectString = COALESCE(:ObjectString, ObjectString),"
+    " ObjectString2 = COALESCE(:ObjectString2, ObjectString2)"
+    " WHERE RecentlyUsedObjectNumber = :RecentlyUsedObjectNumber");
+const QString kUseNewSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.Add*/INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber, ObjectNumber2,"
+    " DateTimeStamp, UserIDNumber, Status, ObjectString, ObjectString2) VALUES (:ObjectTypeNumber, :ObjectNumber,"
+    " :ObjectNumber2, :DateTimeStamp, :UserIDNumber, :Status, :ObjectString, :ObjectString2)");
+
+// Runs a kept statement with its bound values; a database error is raised
+// classified, naming the statement.
+void RunKept(TDbState* AState, QSqlQuery& AQuery)
+{
+    if (AQuery.exec()) {
+        AState->LastRowCount = AQuery.numRowsAffected();
+        return;
+    }
+    const QSqlError error = AQuery.lastError();
+    AQuery.finish();
+    const int code = TBaseQuery::GetSQLErrorCode(AState, EDbError(error.text(), error.nativeErrorCode()));
+    throw EDbError(QStringLiteral("%1: %2\r%3").arg(kClass, error.text(), AQuery.lastQuery()),
+                   error.nativeErrorCode(), code);
+}
+
+// A text to bind: NULL when empty, else cut to the column's width.
+QVariant TextParam(const QString& text, int size)
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Cut(text, size));
+}
+
+// Runs one fixed statement of the clean-up on AState.
+void RunCleanUpStatement(TDbState* AState, const QString& AStatement, int AObjectType, int AKeep = 0,
+                         const QString& AObjectString = QString())
+{
+    TRecentlyUsedObjectFX query(AState);
+    query.SelectSQL().Add(kClass, QStringLiteral("CleanUp"), AStatement);
+    query.Params().Set(QStringLiteral("ObjectTypeNumber"), AObjectType);
+    query.Params().Set(QStringLiteral("KeepCount"), AKeep);
+    query.Params().Set(QStringLiteral("ObjectString"), AObjectString);
+    query.ExecSQL();
+}
+
+// Rows of open folios (status 1) are spared by every statement of the clean-up.
+const QString kRowsOfGoneUsers = QStringLiteral(
+    "DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1"
+    " AND NOT UserIDNumber IN (SELECT UserIDNumber FROM Personel)");
+const QString kStaffRowsOfGoneUsers = QStringLiteral(
+    "DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    " AND NOT ObjectNumber IN (SELECT UserIDNumber FROM Personel)");
+const QString kBeyondNewestPerKindAndUser = QStringLiteral(
+    "DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1 AND RecentlyUsedObjectNumber IN ("
+    " SELECT RecentlyUsedObjectNumber FROM ("
+    "  SELECT RecentlyUsedObjectNumber, ROW_NUMBER() OVER (PARTITION BY ObjectTypeNumber, UserIDNumber"
+    " ORDER BY RecentlyUsedObjectNumber DESC) AS Position FROM RecentlyUsedObjects) Ranked"
+    " WHERE Position > :KeepCount)");
+const QString kBeyondNewestOfKindPerUser = QStringLiteral(
+    "DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    " AND RecentlyUsedObjectNumber IN ("
+    " SELECT RecentlyUsedObjectNumber FROM ("
+    "  SELECT RecentlyUsedObjectNumber, ROW_NUMBER() OVER (PARTITION BY UserIDNumber"
+    " ORDER BY RecentlyUsedObjectNumber DESC) AS Position FROM RecentlyUsedObjects"
+    "  WHERE ObjectTypeNumber = :ObjectTypeNumber) Ranked"
+    " WHERE Position > :KeepCount)");
+const QString kRowsWithText = QStringLiteral(
+    "DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    " AND ObjectString = :ObjectString");
+
+// Hides, in the opened rows, every row that matches the row at index keep,
+// except that row; gives the index the kept row has afterwards.
+template <typename TMatch>
+int HideMatching(TRowSet& rows, int keep, int from, const TMatch& matches)
+{
+    int i = from;
+    while (i < rows.RecordCount()) {
+        if (i == keep) {
+            ++i;
+            continue;
+        }
+        rows.SetRecNo(i);
+        if (!matches(rows)) {
+            ++i;
+            continue;
+        }
+        rows.Delete();
+        if (i < keep)
+            --keep;
+    }
+    return keep;
+}
+
+// The rows a business object shows: its client when that is open, else its result.
+TRowSet& ShownRows(TExtQuery& query)
+{
+    if (query.HasClient() && query.Client().Active())
+        return query.Client();
+    return query.Result();
+}
+
+// Lets the in-memory removal change a loaded, read-only result.
+struct TWritableRows {
+    explicit TWritableRows(TRowSet& rows) : Rows(rows), Was(rows.ReadOnly) { rows.ReadOnly = false; }
+    ~TWritableRows() { Rows.ReadOnly = Was; }
+    TRowSet& Rows;
+    bool Was;
+};
+
+} // namespace
+
+TRecentlyUsedObjectFX::TRecentlyUsedObjectFX(TDbState* AState) : TBaseRecentlyUsedObjectsFX(AState, kClass) {}
+
+// ------------------------------------------------------------------------- lists
+
+void TRecentlyUsedObjectFX::OpenList(const QString& AMethod, const QString& AColumns, const QString& AJoin,
+                                     TRecentlyUsedObjectTypes AType, int AUserIdNumber, int ALimit)
+{
+    Close();
+    ClearValues(true);
+    ClearSQL(true);
+    TableDef()->PrefixAllAttr(QStringLiteral("RUO"));
+    SelectSQL().Add(ClassName(), AMethod,
+                    QStringLiteral("SELECT ") + AColumns + QStringLiteral(" FROM ")
+                        + Dialect().TableName(TableDef()->TableName) + QStringLiteral(" RUO") + GetTableHintSQL());
+    if (!AJoin.isEmpty())
+        SelectSQL().Add(AJoin);
+    Properties().SetObjectTypeNumber(AType);
+    Properties().SetUserIDNumber(AUserIdNumber);
+    QString order = QStringLiteral("ORDER BY RUO.RecentlyUsedObjectNumber DESC");
+    if (ALimit > 0)
+        order += QStringLiteral(" LIMIT %1").arg(ALimit);
+    SetOrderBySQL(order);
+}
+
+void TRecentlyUsedObjectFX::OpenReservations(int AUserIdNumber)
+{
+    OpenList(QStringLiteral("OpenReservations"),
+             QStringLiteral("RUO.*, R.Status AS ReservationStatus, R.AltResNo, R.GroupName, R.ArrivalDate, "
+                            "R.DepartureDate"),
+             QStringLiteral("  INNER JOIN Reservations R") + GetTableHintSQL()
+                 + QStringLiteral("ON R.ReferenceNumber=RUO.ObjectNumber AND R.GuestNumber=RUO.ObjectNumber2"),
+             recentReservations, AUserIdNumber, kListLimit);
+}
+
+void TRecentlyUsedObjectFX::OpenCustomers(int AUserIdNumber, bool AIncludeDeletedCustomers, int ASearchType)
+{
+    OpenList(QStringLiteral("OpenCustomers"), QStringLiteral("RUO.*"),
+             AIncludeDeletedCustomers ? QString()
+                                      : QStringLiteral("INNER JOIN Customer") + GetTableHintSQL()
+                                            + QStringLiteral("ON Customer.CustomerNumber=RUO.ObjectNumber"),
+             recentCustomers, AUserIdNumber, kListLimit);
+    // The customer type is stored as text in the second text column.
+    if (ASearchType >= 0 && ASearchType != kChosenTypeNotDefined)
+        Properties().SetObjectString2(QString::number(ASearchType));
+}
+
+void TRecentlyUsedObjectFX::OpenProducts(int AUserIdNumber)
+{
+    OpenList(QStringLiteral("OpenProducts"), QStringLiteral("RUO.*, P.Description, P.ProductDate, P.ProductEndDate"),
+             QStringLiteral("  INNER JOIN Products P") + GetTableHintSQL()
+                 + QStringLiteral("ON P.ProductNumber=RUO.ObjectNumber"),
+             recentProducts, AUserIdNumber, kListLimit);
+}
+
+void TRecentlyUsedObjectFX::OpenPackets(int AUserIdNumber)
+{
+    OpenList(QStringLiteral("OpenPackets"), QStringLiteral("RUO.*, P.Description"),
+             QStringLiteral("  INNER JOIN Packet P") + GetTableHintSQL()
+                 + QStringLiteral("ON P.PacketNumber=RUO.ObjectNumber"),
+             RecentPackets, AUserIdNumber, kListLimit);
+}
+
+void TRecentlyUsedObjectFX::OpenAllotments(int AUserIdNumber)
+{
+    OpenList(QStringLiteral("OpenAllotments"),
+             QStringLiteral("RUO.*, A.Description, A.ReleaseDays, A.StartDate, A.EndDate"),
+             QStringLiteral("  INNER JOIN Allotments A") + GetTableHintSQL()
+                 + QStringLiteral("ON A.AllotmentNumber=RUO.ObjectNumber"),
+             RecentAllotments, AUserIdNumber, kListLimit);
+}
+
+void TRecentlyUsedObjectFX::OpenYieldFilters(int AUserIdNumber)
+{
+    OpenList(QStringLiteral("OpenYieldFilters"), QStringLiteral("RUO.*, Y.FilterTypeNumber"),
+             QStringLiteral("  INNER JOIN Yield Y") + GetTableHintSQL()
+                 + QStringLiteral("ON Y.YieldNumber=RUO.ObjectNumber"),
+             RecentYieldFilters, AUserIdNumber, kListLimit);
+}
+
+void TRecentlyUsedObjectFX::OpenStaff(int aUserIdNumber, bool aIncludeDeleted)
+{
+    OpenList(QStringLiteral("OpenStaff"), QStringLiteral("RUO.*, P.FirstName, P.LastName"),
+             QStringLiteral("  %1 JOIN Personel P").arg(aIncludeDeleted ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
+                 + GetTableHintSQL() + QStringLiteral("ON P.UserIDNumber = RUO.ObjectNumber"),
+             RecentPersonel, aUserIdNumber, 0);
+}
+
+void TRecentlyUsedObjectFX::OpenBetweenTypes(TRecentlyUsedObjectTypes StartType, TRecentlyUsedObjectTypes EndType,
+                                             int UserIdNumber)
+{
+    Close();
+    ClearValues(true);
+    ClearSQL(true);
+    TableDef()->PrefixAllAttr(QString());
+    Properties().SetUserIDNumber(UserIdNumber);
+    WhereSQL().Add(QStringLiteral("AND ObjectTypeNumber BETWEEN :StartType AND :EndType"));
+    Params().Set(QStringLiteral("StartType"), int(StartType));
+    Params().Set(QStringLiteral("EndType"), int(EndType));
+}
+
+void TRecentlyUsedObjectFX::SelectInvoice(TRecentlyUsedObjectTypes AObjectType, int AUserIdNumber)
+{
+    Close();
+    ClearValues(true);
+    ClearSQL(true);
+    const QString table = Dialect().TableName(TableDef()->TableName);
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectInvoice"),
+                    QStringLiteral("SELECT RUO.* FROM %1 RUO%2").arg(table, GetTableHintSQL()));
+    SelectSQL().Add(QStringLiteral("  INNER JOIN Folios F%1ON F.FolioNumber=RUO.ObjectNumber").arg(GetTableHintSQL()));
+    SelectSQL().Add(QStringLiteral("WHERE RUO.RecentlyUsedObjectNumber IN ("));
+    SelectSQL().Add(QStringLiteral("  SELECT Max(RecentlyUsedObjectNumber) FROM %1%2").arg(table, GetTableHintSQL()));
+    SelectSQL().Add(QStringLiteral("  WHERE RecentlyUsedObjectNumber IN ("));
+    SelectSQL().Add(QStringLiteral("    SELECT RecentlyUsedObjectNumber FROM %1%2").arg(table, GetTableHintSQL()));
+    SelectSQL().Add(QStringLiteral("    WHERE ObjectTypeNumber= :ObjectTypeNumber  AND UserIDNumber= :UserIDNumber"));
+    SelectSQL().Add(QStringLiteral("    ORDER BY RecentlyUsedObjectNumber DESC LIMIT %1").arg(kInvoiceWindow));
+    SelectSQL().Add(QStringLiteral("    )"));
+    SelectSQL().Add(QStringLiteral("  GROUP BY ObjectString)"));
+    // The criteria only fill the statement's own parameters.
+    Properties().SetObjectTypeNumber(AObjectType);
+    Properties().SetUserIDNumber(AUserIdNumber);
+    SetOrderBySQL(QStringLiteral("ORDER BY RUO.RecentlyUsedObjectNumber DESC"));
+}
+
+void TRecentlyUsedObjectFX::SelectObject(TRecentlyUsedObjectTypes AObjectType, int AUserIdNumber, int AObjectNumber,
+                                         int AObjectNumber2, const QDate& ADay)
+{
+    Close();
+    ClearValues(true);
+    ClearSQL(true);
+    SelectSQL().SetLines(kLocateSQL.split(QLatin1Char('\n')));
+    // The criteria only fill the statement's own parameters.
+    Properties().SetObjectTypeNumber(AObjectType);
+    Properties().SetUserIDNumber(AUserIdNumber);
+    Properties().SetObjectNumber(AObjectNumber);
+    Properties().SetObjectNumber2(AObjectNumber2 > 0 ? AObjectNumber2 : 0);
+    Properties().SetDateTimeStamp(ADay.isValid() ? ADay.startOfDay() : kAnyDay);
+}
+
+// ------------------------------------------------------------------------ writing
+
+void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp,
+                                int AUserNumber, int Status, int AObjectNumber, int AObjectNumber2,
+                                const QString& AObjectString, const QString& AObjectString2)
+{
+    if (AObjectNumber == 0)
+        throw EOrvantaException(kClass, QStringLiteral("Add"),
+                                QStringLiteral("No ObjectNumber specified which is a requirement!"));
+    if (!AState || !AState->Writeable())
+        throw EOrvantaException(kClass, QStringLiteral("Add"), QStringLiteral("Do not use ReadOnly connection!"));
+    const TSqlDialect& dialect = AState->Dialect();
+
+    // The locate reads inside the caller's unit of work, so that a use recorded
+    // earlier in it is found.
+    QSqlQuery& locate = AState->PreparedQuery(kLocateSQL);
+    const QDate day = ATimeStamp.date();
+    locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
+    locate.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
+    locate.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
+    locate.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay));
+    locate.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0);
+    RunKept(AState, locate);
+    // A use with a second number (a reservation's guest) always adds a row.
+    const bool found = locate.next() && AObjectNumber2 == 0;
+    const QVariant foundNumber = found ? locate.value(QStringLiteral("RecentlyUsedObjectNumber")) : QVariant();
+    locate.finish();
+
+    QSqlQuery& write = AState->PreparedQuery(found ? kUseFoundSQL : kUseNewSQL);
+    if (found) {
+        write.bindValue(QStringLiteral(":RecentlyUsedObjectNumber"), foundNumber);
+    } else {
+        write.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
+        write.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
+        write.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2);
+    }
+    write.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp));
+    write.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
+    write.bindValue(QStringLiteral(":Status"), Status);
+    write.bindValue(QStringLiteral(":ObjectString"), TextParam(AObjectString, ObjectStringSize));
+    write.bindValue(QStringLiteral(":ObjectString2"), TextParam(AObjectString2, ObjectString2Size));
+    RunKept(AState, write);
+    write.finish();
+}
+
+void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber,
+                                const QDateTime& ATimeStamp, const QString& AObjectString, int AObjectNumber,
+                                const QString& AObjectString2, int AObjectNumber2)
+{
+    Add(AState, AType, ATimeStamp, AUserNumber, 0, AObjectNumber, AObjectNumber2, AObjectString, AObjectString2);
+}
+
+void TRecentlyUsedObjectFX::Update(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp,
+                                   int AUserNumber, int Status, int AObjectNumber, const QString& AObjectString)
+{
+    Q_UNUSED(ATimeStamp)
+    Q_UNUSED(AUserNumber)
+    TRecentlyUsedObjectFX rows(AState);
+    rows.Properties().SetObjectTypeNumber(AType);
+    rows.Properties().SetObjectNumber(AObjectNumber);
+    rows.Edit();
+    rows.Properties().SetStatus(Status);
+    if (!AObjectString.isEmpty())
+        rows.Properties().SetObjectString(Cut(AObjectString, ObjectStringSize));
+    rows.ExecSQL();
+}
+
+bool TRecentlyUsedObjectFX::CleanUp(TDbState* AState, const QString& ObjectString,
+                                    TRecentlyUsedObjectTypes ObjectType)
+{
+    // Under a savepoint a failed statement takes only the trim back with it: the
+    // caller's unit of work stays usable on both engines.
+    const bool nested = AState && AState->InTransaction();
+    try {
+        if (nested)
+            AState->NestedTran().BeginTran();
+        if (ObjectType == recentAll) {
+            RunCleanUpStatement(AState, kRowsOfGoneUsers, recentAll);
+            RunCleanUpStatement(AState, kStaffRowsOfGoneUsers, RecentPersonel);
+            RunCleanUpStatement(AState, kBeyondNewestPerKindAndUser, recentAll, kKeepPerKind);
+        } else if (!ObjectString.isEmpty()) {
+            RunCleanUpStatement(AState, kRowsWithText, ObjectType, 0, ObjectString);
+        } else {
+            RunCleanUpStatement(AState, kBeyondNewestOfKindPerUser, ObjectType, kKeepOfOneKind);
+        }
+        if (nested)
+            AState->NestedTran().Commit();
+        return true;
+    } catch (const Exception& e) {
+        DataLogError(kClass + QStringLiteral(".CleanUp"), e.Message(), QStringLiteral("ObjectTypeNumber"),
+                     {int(ObjectType)});
+        if (nested) {
+            try {
+                AState->NestedTran().Rollback();
+            } catch (const Exception&) {
+                // The unit of work is lost; its owner learns it at commit.
+            }
+        }
+        return false;
+    }
+}
+
+// ------------------------------------------------------------- in-memory removal
+
+void TRecentlyUsedObjectFX::DeleteDublicateObjects()
+{
+    TRowSet& rows = ShownRows(*this);
+    if (!rows.Active())
+        return;
+    TWritableRows writable(rows);
+    const int numberField = rows.FieldIndex(QStringLiteral("ObjectNumber"));
+    const int textField = rows.FieldIndex(QStringLiteral("ObjectString"));
+    for (int k = 0; k < rows.RecordCount(); ++k) {
+        rows.SetRecNo(k);
+        const qint64 number = rows.FieldValue(numberField).toLongLong();
+        const QString text = rows.FieldValue(textField).toString();
+        k = HideMatching(rows, k, 0, [&](const TRowSet& r) {
+            return number >= 1 ? r.FieldValue(numberField).toLongLong() == number
+                               : r.FieldValue(textField).toString() == text;
+        });
+    }
+    rows.First();
+}
+
+void TRecentlyUsedObjectFX::DeleteDublicateObjects(TRecentlyUsedObjectTypes AObjectType,
+                                                   const QString& AObjectString)
+{
+    TRowSet& rows = ShownRows(*this);
+    if (!rows.Active() || rows.IsEmpty())
+        return;
+    TWritableRows writable(rows);
+    const int typeField = rows.FieldIndex(QStringLiteral("ObjectTypeNumber"));
+    const int textField = rows.FieldIndex(QStringLiteral("ObjectString"));
+    const int from = rows.RecNo();
+    HideMatching(rows, -1, from, [&](const TRowSet& r) {
+        return r.FieldValue(typeField).toInt() == AObjectType && r.FieldValue(textField).toString() == AObjectString;
+    });
+    if (!rows.IsEmpty())
+        rows.SetRecNo(std::min(from, rows.RecordCount() - 1));
+}
+
+// -------------------------------------------------------------------------- hotel
+
+void TRecentlyUsedObjectFX::WriteRecentlyUsedHotel(int AHotelNumber, int AUserIdNumber)
+{
+    TXStateGuard work(kClass + QStringLiteral(".WriteRecentlyUsedHotel"));
+    TRecentlyUsedObjectFX hotels(work.State());
+    hotels.OpenList(QStringLiteral("WriteRecentlyUsedHotel"), QStringLiteral("RUO.*"), QString(), RecentHotels,
+                    AUserIdNumber, 1);
+    hotels.Open();
+    if (!hotels.IsEmpty() && !hotels.GetIsNull(QStringLiteral("ObjectNumber"))
+        && hotels.Properties().ObjectNumber() == AHotelNumber)
+        return;
+
+    TRecentlyUsedObjectFX row(work.State());
+    if (hotels.IsEmpty()) {
+        row.Insert();
+        row.Properties().SetObjectTypeNumber(RecentHotels);
+        row.Properties().SetUserIDNumber(AUserIdNumber);
+    } else {
+        row.Properties().SetRecentlyUsedObjectNumber(hotels.Properties().RecentlyUsedObjectNumber());
+        row.Edit();
+    }
+    row.Properties().SetObjectNumber(AHotelNumber);
+    row.Properties().SetDateTimeStamp(QDateTime::currentDateTime());
+    row.ExecSQL();
+    work.Commit();
+}
+
+int TRecentlyUsedObjectFX::GetRecentlyUsedHotel(int AUserIdNumber)
+{
+    TRecentlyUsedObjectFX hotels;
+    hotels.OpenList(QStringLiteral("GetRecentlyUsedHotel"), QStringLiteral("RUO.*"), QString(), RecentHotels,
+                    AUserIdNumber, 1);
+    hotels.Open();
+    if (hotels.IsEmpty() || hotels.GetIsNull(QStringLiteral("ObjectNumber")))
+        return -1;
+    return hotels.Properties().ObjectNumber();
+}

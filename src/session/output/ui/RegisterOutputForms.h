@@ -1,0 +1,5 @@
+#pragma once
+// Registers the output-rule dialog and the printer picker in the form registry.
+// Calling it again changes nothing.
+
+void RegisterOutputForms();

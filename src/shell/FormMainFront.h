@@ -1,0 +1,11 @@
+#pragma once
+// The first base of the suite's main windows: it only notes its own end in the log.
+
+#include "forms/FormOrvanta.h"
+
+class TFormMainFront : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TFormMainFront(QWidget* AOwner = nullptr);
+    ~TFormMainFront() override;
+};

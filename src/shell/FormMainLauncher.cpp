@@ -1,0 +1,174 @@
+// The module launcher of the main window: starts another module of the suite for
+// the signed-in user, or brings it forward when it runs already.
+#include "core/Dialog.h"
+#include "core/FileCL.h"
+#include "core/Log.h"
+#include "core/ModuleChannel.h"
+#include "core/ModuleComCL.h"
+#include "core/ModuleRecords.h"
+#include "forms/FormSplash.h"
+#include "session/DmMaxInstance.h"
+#include "session/LoginSMX.h"
+#include "session/Personnel.h"
+#include "shell/FormMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+TCardReaderSwitch cardReader;
+
+// Enables or disables whatever invoked the launch.
+void SetSenderEnabled(QObject* ASender, bool AValue)
+{
+    if (auto* widget = qobject_cast<QWidget*>(ASender))
+        widget->setEnabled(AValue);
+    else if (auto* action = qobject_cast<QAction*>(ASender))
+        action->setEnabled(AValue);
+}
+
+} // namespace
+
+QString TFormMain::ProgramFileName(const QString& AModuleName)
+{
+    QString result = AModuleName;
+    result.remove(QLatin1Char(' '));
+    return result;
+}
+
+QString TFormMain::ModuleProgramName(int AArea)
+{
+    // A fixed table: no setting or other outside text chooses what is run. The
+    // hotel set-up has a program name of its own; the others are the modules'
+    // names of the suite.
+    if (AArea < afExecBooking || AArea > afExecNightAudit)
+        return {};
+    if (AArea == afExecHotelSetUp)
+        return ProgramFileName(ModuleName(ppHotelSetup));
+    return ProgramFileName(ModuleName(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(AArea))));
+}
+
+const TCardReaderSwitch& TFormMain::CardReader()
+{
+    return cardReader;
+}
+
+void TFormMain::SetCardReader(TCardReaderSwitch AReader)
+{
+    cardReader = std::move(AReader);
+}
+
+QString TFormMain::ProgramFolder() const
+{
+    return TFileCL::AppPath();
+}
+
+bool TFormMain::BringModuleForward(TProgramPart APart)
+{
+    TDmMaxInstance* limit = InstanceLimit();
+    if (!limit)
+        return false;
+    TModuleWindow handle;
+    if (!limit->FindModule(handle, APart))
+        return false;
+    // Shown maximised and in front by the module itself when it is asked.
+    if (!handle.Channel.isEmpty())
+        TModuleChannel::ActivateAt(handle.Channel);
+    return true;
+}
+
+void TFormMain::RunProgramClick(QObject* Sender)
+{
+    const int area = Sender ? Sender->property("Tag").toInt() : -1;
+    if (!Sender || area < 0 || area >= 7 || !FAppDone)
+        return;
+    SetSenderEnabled(Sender, false);
+    const bool readerWasEnabled = cardReader.Enabled ? cardReader.Enabled() : false;
+    if (cardReader.SetEnabled)
+        cardReader.SetEnabled(false, ClassName() + QStringLiteral(".RunProgramClick"));
+    bool launched = false;
+    auto restore = [&] {
+        if (launched) {
+            FAppDone = false;
+            fWaitForAppDone->start(AppDoneWaitMs);
+        }
+        if (cardReader.SetEnabled)
+            cardReader.SetEnabled(readerWasEnabled, ClassName() + QStringLiteral(".RunProgramClick"));
+        SetSenderEnabled(Sender, true);
+    };
+    try {
+        TLoginSMX* login = GetLoginSMX();
+        TAccessLevel access = alNoAccess;
+        if (login->SignedIn()) {
+            TPersonelAccessFX& rights = TPersonelAccessFX::Shared();
+            rights.LoadAccessForUser(login->Record().UserId());
+            access = rights.HasAccess(area, ppSelector);
+        }
+        if (access == alNoAccess) {
+            TDialog::MessageDLGCenter(this, tr("You have no access to this part of Orvanta!"), mtInformation,
+                                      TMsgDlgButtons{mbOK});
+        } else if (!BringModuleForward(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(area)))) {
+            launched = true;
+            if (!FSplash) {
+                FSplash = new TFormSplash(this);
+                FSplash->SetSplashCaption(tr("Loading other module"));
+                FSplash->SetCenterOver(this);
+            }
+            FSplash->show();
+            FSplash->repaint();
+            StartModule(area);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TFormMain::StartModule(int AArea)
+{
+    const QString name = ModuleProgramName(AArea);
+    const QString folder = ProgramFolder();
+    const QString program = QDir(folder).filePath(name);
+    const TProgramPart part = TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(AArea));
+    if (name.isEmpty() || !QFileInfo(program).isExecutable()) {
+        Log().Add(letError, ClassName() + QStringLiteral(".RunProgramClick"),
+                  QStringLiteral("The program %1 was not found in %2").arg(name, folder));
+        TDialog::MessageDLGCenter(this, tr("The program %1 was not found.").arg(name), mtError, TMsgDlgButtons{mbOK});
+        return;
+    }
+    // The started module asks this program for its login over the module channel.
+    ListenForModules();
+    if (TModuleComCL::StartModule(part, program, folder) == 0)
+        TDialog::MessageDLGCenter(this, tr("The program %1 could not be started.").arg(name), mtError,
+                                  TMsgDlgButtons{mbOK});
+}
+
+bool TFormMain::ListenForModules()
+{
+    // Listen when nothing else of this program does yet.
+    TModuleServer* own = TModuleServer::Own();
+    if (own && own->IsListening())
+        return own == FModuleServer;
+    if (!FModuleServer) {
+        FModuleServer = new TModuleServer(GetLoginSMX()->Terminal(), ProgramPart(), {TCommunicationRecord::Size}, this);
+        FModuleServer->OnRecord = [this](quint32 ADataId, const QByteArray& ARecord, const TPeerCredentials&) {
+            return ReceiveModuleRecord(ADataId, ARecord);
+        };
+        FModuleServer->OnActivate = [this] {
+            showMaximized();
+            raise();
+            activateWindow();
+            return isVisible();
+        };
+    }
+    if (!FModuleServer->Listen())
+        return false;
+    TModuleServer::SetOwn(FModuleServer);
+    return true;
+}

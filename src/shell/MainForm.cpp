@@ -1,0 +1,657 @@
+#include "shell/MainForm.h"
+
+#include "controls/ColorCL.h"
+#include "controls/ui/HolidayCalendar.h"
+#include "core/Dialog.h"
+#include "core/Log.h"
+#include "core/ServicePoint.h"
+#include "core/ui/FormRegistry.h"
+#include "forms/DMStyleRepository.h"
+#include "login/ui/FormLogin.h"
+#include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
+#include "settings/HotelSetupTX.h"
+#include "shell/CalendarPanel.h"
+#include "shell/MainStatusBar.h"
+#include "shell/StartScreen.h"
+#include "shell/VendrixGuiModule.h"
+#include "wares/ProjectCodesFX.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <climits>
+
+namespace {
+
+std::atomic<bool> fiscalPrinterNorway{false};
+TServicePoint<std::function<int(QWidget*, bool)>> signInDialog("shell: sign-in dialog");
+
+constexpr TNotificationType kCardReads[] = {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError};
+constexpr TNotificationType kProjectChanges[] = {ntProjectChangeFolioOnly, ntProjectChangeEntireApplication,
+                                                 ntProjectChangeCancel};
+
+template <std::size_t N>
+TNotificationSet With(TNotificationSet ASet, const TNotificationType (&AMembers)[N])
+{
+    for (TNotificationType member : AMembers)
+        ASet.Include(member);
+    return ASet;
+}
+// The till function that opens the cash drawer without a sale.
+constexpr int kTillFunctionOpenTray = 25;
+// The identifier of a request record's data block.
+constexpr quint32 kCommunicationDataId = 2;
+
+// A project code by its key: its colour, name and number; not found: colour -1.
+struct TProjectInfo {
+    bool Found = false;
+    int Color = -1;
+    QString Name;
+    QString Number;
+};
+
+TProjectInfo ProjectInfo(int AProjectKey)
+{
+    TProjectInfo info;
+    if (AProjectKey < 1)
+        return info;
+    TProjectCodesFX codes;
+    codes.GetActiveProject(QDateTime::currentDateTime());
+    codes.Open();
+    if (codes.Find(AProjectKey)) {
+        info.Found = true;
+        info.Color = codes.Properties().Color();
+        info.Name = codes.Properties().Name();
+        info.Number = codes.Properties().Number();
+    }
+    return info;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    ApplyTitles();
+
+    // Menus, status bar, the project strip above the document area, the calendar
+    // on the left.
+    Frame()->setAutoFillBackground(true);
+    MainMenu = new QMenuBar(Frame());
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    Frame()->setMenuBar(MainMenu);
+    stbVendrix = new QStatusBar(Frame());
+    stbVendrix->setObjectName(QStringLiteral("stbVendrix"));
+    // The window paints all of itself: its bars fill their own background.
+    stbVendrix->setAutoFillBackground(true);
+    Frame()->setStatusBar(stbVendrix);
+    FProjectStrip = new QLabel(Frame()->centralWidget());
+    FProjectStrip->setObjectName(QStringLiteral("ProjectStrip"));
+    FProjectStrip->setAutoFillBackground(true);
+    FProjectStrip->setContentsMargins(4, 2, 4, 2);
+    FProjectStrip->hide();
+    if (auto* client = qobject_cast<QVBoxLayout*>(Frame()->centralWidget()->layout()))
+        client->insertWidget(1, FProjectStrip);
+    auto* calendarDock = new QDockWidget(Frame());
+    calendarDock->setObjectName(QStringLiteral("CalendarDock"));
+    calendarDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    calendarDock->setTitleBarWidget(new QWidget(calendarDock));
+    calendarDock->setAutoFillBackground(true);
+    auto* calendarColumn = new QWidget(calendarDock);
+    calendarColumn->setObjectName(QStringLiteral("PanelLeft"));
+    calendarColumn->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(calendarColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    pnlCalendar = new TCalendarPanel(calendarColumn);
+    pnlCalendar->setObjectName(QStringLiteral("pnlCalendar"));
+    column->addWidget(pnlCalendar);
+    column->addStretch(1);
+    calendarDock->setWidget(calendarColumn);
+    Frame()->addDockWidget(Qt::LeftDockWidgetArea, calendarDock);
+
+    ActionOpenTray = new QAction(tr("Open Tray"), this);
+    ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
+    ActionOpenTray->setVisible(false);
+    aliActionNotCharged = new QAction(tr("Not charged"), this);
+    aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
+    miFolioRealDelete = new QAction(tr("Real Delete"), this);
+    miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
+    miFolioRealDelete->setVisible(false);
+    miFolioRealDelete->setEnabled(false);
+    BuildMenus();
+
+    FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
+    FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
+    SysClock = FStatusBar->SysClock();
+    FollowupCountTimer = FStatusBar->FollowupCountTimer();
+
+    GetHotelSetupSettings();
+
+    // The month calendar: holidays of the hotel's country and language, week
+    // numbers, any length of period.
+    THolidayCalendar* calendar = pnlCalendar->MonthCalendar1;
+    calendar->SetMaxSelectRange(INT_MAX);
+    ApplyHolidaySettings();
+
+    // Card reads are followed only where cards are in use.
+    if (THotelSetupTX::SettingBool(hsLoginCardEnabled, 0) || THotelSetupTX::SettingBool(hsBonusSystemEnabled, 0) ||
+        THotelSetupTX::SettingBool(hsChargeCardEnabled, 0)) {
+        SetNotifications(With(Notifications(), kCardReads));
+        FCardReadsSubscribed = true;
+        if (CardReader().SetEnabled)
+            CardReader().SetEnabled(true, QStringLiteral("TMainForm.FormCreate"));
+    }
+    if (THotelSetupTX::SettingBool(hsProjectSystemAdvancedEnabled, 0)) {
+        SetNotifications(With(Notifications(), kProjectChanges));
+        FProjectChangesSubscribed = true;
+    }
+    GetNotificationSMX()->Add(this, Notifications());
+
+    // The status bar's panels and timers; its input hooks tell the idle detector of
+    // every input to the program's windows, and idle stops the timers.
+    FStatusBar->OnUpdateFollowUpCounts = [this] { pnlCalendar->UpdateFollowUpCount(); };
+    FStatusBar->Attach(stbVendrix);
+    // The base window applied the module theme before this window's controls
+    // existed; they take it now.
+    ApplyModuleTheme(ModuleTheme());
+}
+
+TMainForm::~TMainForm()
+{
+    if (!FClosed)
+        FormClose(false);
+    // The status bar (its timers stopped) goes before the source it reads.
+    delete FStatusBar;
+    FStatusBar = nullptr;
+    SysClock = FollowupCountTimer = nullptr;
+    TLoginSMX* login = GetLoginSMX();
+    if (login)
+        login->OnSignInDialog = nullptr;
+}
+
+void TMainForm::BuildMenus()
+{
+    miFile = MainMenu->addMenu(tr("&File"));
+    miFile->setObjectName(QStringLiteral("miFile"));
+    aliFileUserSwitch = miFile->addAction(tr("&Switch user"));
+    aliFileUserSwitch->setObjectName(QStringLiteral("aliFileUserSwitch"));
+    connect(aliFileUserSwitch, &QAction::triggered, this, [this] {
+        DoQuickLogin(GetLoginSMX());
+        if (TVendrixGuiModule* gui = GuiModule())
+            gui->FireGUIChange(this);
+    });
+    aliFileLogout = miFile->addAction(tr("Logout"));
+    aliFileLogout->setObjectName(QStringLiteral("aliFileLogout"));
+    connect(aliFileLogout, &QAction::triggered, this, [] { GetLoginSMX()->Logout(false, true); });
+    miFile->addSeparator();
+    aliFileExit = ActionExit();
+    aliFileExit->setText(tr("&Exit"));
+    aliFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    miFile->addAction(aliFileExit);
+
+    miProgram = MainMenu->addMenu(tr("&Program"));
+    miProgram->setObjectName(QStringLiteral("miProgram"));
+    const struct {
+        const char* Name;
+        const char* Text;
+        int Tag;
+    } programs[] = {{"aliProgramBooking", QT_TR_NOOP("Booking"), 0},
+                    {"aliProgramVendrix", QT_TR_NOOP("Vendrix"), 1},
+                    {"aliProgramMarketing", QT_TR_NOOP("Marketing"), 2},
+                    {"aliProgramManagement", QT_TR_NOOP("Management"), 3},
+                    {"aliProgramHotelSetup", QT_TR_NOOP("Hotel Setup"), 4},
+                    {"aliProgramReports", QT_TR_NOOP("Reports"), 5}};
+    for (const auto& program : programs) {
+        QAction* action = miProgram->addAction(tr(program.Text));
+        action->setObjectName(QString::fromLatin1(program.Name));
+        action->setProperty("Tag", program.Tag);
+        action->setShortcut(QKeySequence(Qt::Key_F2 + program.Tag));
+        connect(action, &QAction::triggered, this, [this, action] { RunProgramClick(action); });
+    }
+    QMenu* miAction = MainMenu->addMenu(tr("&Action"));
+    miAction->setObjectName(QStringLiteral("miAction"));
+    miAction->addAction(ActionOpenTray);
+    miAction->addAction(aliActionNotCharged);
+    miAction->addAction(miFolioRealDelete);
+    BuildRegisteredMenus(miAction);
+    BuildServiceAndHelpMenus(MainMenu);
+}
+
+void TMainForm::BuildRegisteredMenus(QMenu* AActionMenu)
+{
+    QMap<QString, QMenu*> menus{{QStringLiteral("&Action"), AActionMenu}};
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries()) {
+        const QString place = QString::fromLatin1(entry.MenuPlace);
+        QMenu*& menu = menus[place];
+        if (!menu) {
+            menu = MainMenu->addMenu(QCoreApplication::translate("TFormMenu", entry.MenuPlace));
+            menu->setObjectName(QStringLiteral("mi") + QString(place).remove(QLatin1Char('&')));
+        }
+        QAction* action = menu->addAction(QCoreApplication::translate("TFormMenu", entry.Caption));
+        action->setObjectName(QStringLiteral("ali") + entry.ClassName);
+        action->setData(entry.ClassName);
+        connect(action, &QAction::triggered, this, [this, name = entry.ClassName] { OpenForm(name); });
+        FRegisteredActions << action;
+    }
+    UpdateRegisteredMenus();
+}
+
+void TMainForm::UpdateRegisteredMenus()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login && login->SignedIn();
+    QMap<QString, TFormRegistry::TAccessRight> rights;
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
+        rights.insert(entry.ClassName, entry.Right);
+    for (QAction* action : FRegisteredActions) {
+        const TFormRegistry::TAccessRight right = rights.value(action->data().toString());
+        action->setEnabled(signedIn && (!right.Needed() || login->HasAccess(right.Area, right.Function) != alNoAccess));
+    }
+}
+
+QWidget* TMainForm::OpenForm(const QString& AClassName)
+{
+    // The name the window was opened by, not its class: a factory may make a form of
+    // a base class.
+    static const char* const kOpenedAs = "VendrixOpenedAs";
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->property(kOpenedAs).toString() == AClassName) {
+            MdiArea()->setActiveSubWindow(sub);
+            return sub->widget();
+        }
+    QWidget* form = TFormRegistry::Create(AClassName, this);
+    if (!form)
+        return nullptr;
+    form->setProperty(kOpenedAs, AClassName);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* dialog = qobject_cast<QDialog*>(form)) {
+        dialog->open();
+        return form;
+    }
+    form->setParent(nullptr);
+    QMdiSubWindow* sub = MdiArea()->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    return form;
+}
+
+// ---------------------------------------------------------------- settings
+
+void TMainForm::GetHotelSetupSettings()
+{
+    FBookkeepingReportType = THotelSetupTX::SettingInt(hsBookkeepingReport, 0);
+    aliActionNotCharged->setEnabled(THotelSetupTX::SettingBool(hsNotChargedEnabled, 0));
+    fiscalPrinterNorway = THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0);
+}
+
+bool TMainForm::FiscalPrinterNorway()
+{
+    return fiscalPrinterNorway.load();
+}
+
+void TMainForm::ApplyHolidaySettings()
+{
+    for (THolidayCalendar* calendar : {pnlCalendar->MonthCalendar1, pnlCalendar->MonthCalendar2}) {
+        const int language = THotelSetupTX::SettingInt(hsHolidayCalendarLanguage, 0);
+        const int country = THotelSetupTX::SettingInt(hsHolidayCalendarCountryLocale, 0);
+        const bool sundays = THotelSetupTX::SettingBool(hsHolidayCalendarMarkSundays, 0);
+        const bool holidays = THotelSetupTX::SettingBool(hsHolidayCalendarMarkHolidays, 0);
+        if (calendar->Language() != language)
+            calendar->SetLanguage(language);
+        if (calendar->Country() != country)
+            calendar->SetCountry(country);
+        if (calendar->MarkSunday() != sundays)
+            calendar->SetMarkSunday(sundays);
+        if (calendar->MarkHolidays() != holidays)
+            calendar->SetMarkHolidays(holidays);
+    }
+}
+
+// ---------------------------------------------------------------- first show
+
+void TMainForm::showEvent(QShowEvent* AEvent)
+{
+    TFormMain::showEvent(AEvent);
+    if (FFirstShowDone)
+        return;
+    FFirstShowDone = true;
+    pnlCalendar->sbTodayClick();
+    // Logins, logouts and user changes from now on; card reads and project
+    // changes stay subscribed when construction subscribed them.
+    TNotificationSet wanted{ntLogin, ntLogout, ntUserChange, ntLoginFailed};
+    if (FCardReadsSubscribed)
+        wanted = With(wanted, kCardReads);
+    if (FProjectChangesSubscribed)
+        wanted = With(wanted, kProjectChanges);
+    SetNotifications(wanted);
+    GetNotificationSMX()->Add(this, Notifications());
+    // The login that started the program counts as this window's first login.
+    GetNotificationSMX()->DoNotify(GetFormLogin(), ntLogin);
+    SetEnviroment(ccftNone);
+}
+
+// ---------------------------------------------------------------- notifications
+
+void TMainForm::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop)
+{
+    TLoginSMX* login = GetLoginSMX();
+    switch (NotifyEvent) {
+    case ntLogin:
+        AfterLogin();
+        ApplyHolidaySettings();
+        break;
+    case ntLogout:
+        setEnabled(false);
+        FStatusBar->ShowLoggedOut();
+        try {
+            DoQuickLogin(login);
+        } catch (...) {
+            setEnabled(true);
+            throw;
+        }
+        setEnabled(true);
+        break;
+    case ntUserChange:
+        AfterLogin();
+        RefreshStatusBar();
+        break;
+    case ntCardReadStart:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        break;
+    case ntCardReadCancel:
+    case ntCardReadDone:
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        break;
+    case ntCardReadError:
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        TDialog::MessageDLGCenter(this, tr("Card read failed. Please try again"), mtError, TMsgDlgButtons{mbOK});
+        break;
+    case ntProjectChange:
+    case ntProjectChangeFolioOnly:
+        // The data is the project's key; below 1 or unknown paints no project.
+        PaintProjectTitle(ProjectInfo(CustomData ? *static_cast<int*>(CustomData) : 0).Color);
+        break;
+    case ntProjectChangeEntireApplication: {
+        const int project = CustomData ? *static_cast<int*>(CustomData) : -1;
+        if (project >= 0 && login->SignedIn()) {
+            login->SetLoggedInProjectNumberPK(project);
+            login->SetLoggedInProjectColor(ProjectInfo(project).Color);
+            PaintProjectTitle(login->LoggedInProjectColor());
+        } else {
+            PaintProjectTitle(-1);
+        }
+        break;
+    }
+    case ntProjectChangeCancel:
+        PaintProjectTitle(CustomData ? *static_cast<int*>(CustomData) : -1);
+        break;
+    default:
+        TFormMain::NotifyHandler(Sender, NotifyEvent, CustomData, AStop);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- after login
+
+TVendrixGuiModule* TMainForm::GuiModule() const
+{
+    return TVendrixGuiModule::Instance();
+}
+
+void TMainForm::AfterLogin()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return;
+    ++FAfterLoginCount;
+    // Who asks a guarded property while nobody is signed in gets this dialog.
+    login->OnSignInDialog = [this] { DoQuickLogin(GetLoginSMX()); };
+    TVendrixGuiModule* gui = GuiModule();
+    const bool first = !gui || gui->LoginInfo().DepartmentId < 1;
+    if (first) {
+        ++FFirstLoginCount;
+        PrepareAfterLogin(qApp);
+        // Requests of the suite's other modules arrive from now on.
+        ListenForModules();
+    }
+    const bool wasUpdating = updatesEnabled();
+    setUpdatesEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (first) {
+            TOutputRuleClientMX::Init(login->Terminal());
+            const bool canNoSale = GetOutputRuleClientMX() && GetOutputRuleClientMX()->CanNoSale();
+            ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
+            ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
+        }
+        UpdateRegisteredMenus();
+        // Real deletion of transactions is for the one user the settings name.
+        if (!gui || gui->LoginInfo().UserID != login->UserIDNumber()) {
+            const QString user = login->UserName().trimmed().toUpper();
+            miFolioRealDelete->setVisible(
+                user.length() > 1 &&
+                user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
+        }
+        SetupBackground(StartScreen()->LabelMasterText);
+        // The bars, buttons and rights now follow this user and department.
+        if (gui && (gui->LoginInfo().UserID != login->UserIDNumber() ||
+                    gui->LoginInfo().DepartmentId != login->PK_Department()))
+            gui->UpdateLoginInfo(login->PK_Department(), login->UserIDNumber());
+        if (ProjectTitleBarActive())
+            PaintProjectTitle(login->LoggedInProjectColor());
+        else
+            FProjectStrip->hide();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        setUpdatesEnabled(wasUpdating);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    setUpdatesEnabled(wasUpdating);
+    // A new login may bring or drop the cash box's panels.
+    FStatusBar->RebuildStatusBar();
+}
+
+// ---------------------------------------------------------------- sign-in
+
+void TMainForm::SetSignInDialog(std::function<int(QWidget*, bool)> ADialog)
+{
+    signInDialog.Install(std::move(ADialog));
+}
+
+void TMainForm::DoQuickLogin(TLoginSMX* Sender)
+{
+    Q_UNUSED(Sender);
+    TFormLogin* form = GetFormLogin();
+    if (form->isVisible()) {
+        form->close();
+        Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
+        QApplication::processEvents();
+    }
+    const bool showCancel = THotelSetupTX::SettingBool(hsLoginFormShowCancelButton, 0);
+    if (const auto dialog = signInDialog.Get())
+        dialog(this, showCancel);
+    else
+        form->ShowModal(showCancel);
+}
+
+void TMainForm::ToolButtonChangeUserClick()
+{
+    TLoginSMX* login = GetLoginSMX();
+    login->Logout(false, true);
+    if (login->SignedIn())
+        if (TVendrixGuiModule* gui = GuiModule())
+            gui->FireGUIChange(this);
+}
+
+// ---------------------------------------------------------------- project strip
+
+bool TMainForm::ProjectTitleBarActive() const
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && THotelSetupTX::SettingBool(hsProjectSystemAdvancedEnabled, 0) && login->SignedIn() &&
+           login->LoggedInProjectNumberPK() > 0;
+}
+
+void TMainForm::PaintProjectTitle(int AColor)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (AColor < 0 || !ProjectTitleBarActive()) {
+        FProjectStrip->hide();
+        return;
+    }
+    QString text = windowTitle() + QStringLiteral("      ");
+    const TProjectInfo project = ProjectInfo(login->LoggedInProjectNumberPK());
+    if (project.Found)
+        text += tr("       Projectname: ") + project.Name + tr("       ProjectNumber: ") + project.Number;
+    const TColor color = TColor(AColor);
+    QPalette palette = FProjectStrip->palette();
+    palette.setColor(QPalette::Window, TColorCL::ToQColor(color));
+    palette.setColor(QPalette::WindowText, TColorCL::ToQColor(TColorCL::GetContrastingColor(color)));
+    FProjectStrip->setPalette(palette);
+    FProjectStrip->setFont(font());
+    FProjectStrip->setText(text);
+    FProjectStrip->show();
+}
+
+// ---------------------------------------------------------------- other modules
+
+bool TMainForm::ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord)
+{
+    if (ADataId != kCommunicationDataId)
+        return false;
+    std::optional<TCommunicationRecord> record = TCommunicationRecord::Decode(ARecord);
+    if (!record) {
+        Log().Add(letInfo, QStringLiteral("TMainForm.WMCopyData EXCEPTION"),
+                  QStringLiteral("A request record that could not be read was dropped"));
+        return false;
+    }
+    FCommunicationRecord = std::make_unique<TCommunicationRecord>(*record);
+    TLoginSMX* login = GetLoginSMX();
+    if (GetGlobalLog() && login->SignedIn())
+        Log().Add(letInfo, QStringLiteral("TMainForm.WMCopyData END"),
+                  QStringLiteral("Action;ReferenceNumber;GuestNumber=%1;%2;%3")
+                      .arg(CommunicationActionName(record->Action))
+                      .arg(record->ReferenceNumber)
+                      .arg(record->GuestNumber));
+    return true;
+}
+
+std::unique_ptr<TCommunicationRecord> TMainForm::TakeCommunicationRecord()
+{
+    return std::move(FCommunicationRecord);
+}
+
+// ---------------------------------------------------------------- others
+
+void TMainForm::ApplyTitles()
+{
+    QGuiApplication::setApplicationDisplayName(tr("Vendrix"));
+    setWindowTitle(tr("Orvanta Vendrix") + QStringLiteral(" - Folio ()"));
+}
+
+void TMainForm::AfterLanguageChangeUpdate()
+{
+    ApplyTitles();
+    TFormMain::AfterLanguageChangeUpdate();
+    TLoginSMX* login = GetLoginSMX();
+    if (login->SignedIn())
+        TOutputRuleClientMX::Init(login->Terminal());
+}
+
+QDateTime TMainForm::GetDate()
+{
+    return pnlCalendar->GetDate().startOfDay();
+}
+
+void TMainForm::ApplyModuleTheme(const TOrvantaModuleTheme& ATheme)
+{
+    QPalette palette = pnlCalendar->palette();
+    palette.setColor(QPalette::Highlight, ATheme.ColorBase);
+    palette.setColor(QPalette::HighlightedText, ATheme.ColorBaseText);
+    pnlCalendar->setPalette(palette);
+    DMStyleRepository().SetStyle(QStringLiteral("cxHeaderStyleVendrix"), TColorCL::FromQColor(ATheme.ColorBase));
+}
+
+void TMainForm::RefreshStatusBar()
+{
+    FStatusBar->RefreshStatusBar();
+}
+
+// ---------------------------------------------------------------- shut-down
+
+void TMainForm::LogOff1Click()
+{
+    if (CloseQuery()) {
+        FormClose();
+        QCoreApplication::quit();
+    } else {
+        ShowCannotClose();
+    }
+}
+
+bool TMainForm::CloseQuery()
+{
+    // Each child window may refuse; once all agree they close, last first.
+    QList<QMdiSubWindow*> children = MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* child : children) {
+        QCloseEvent query;
+        QWidget* form = child->widget() ? child->widget() : child;
+        QCoreApplication::sendEvent(form, &query);
+        if (!query.isAccepted())
+            return false;
+    }
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        (*it)->close();
+    return true;
+}
+
+void TMainForm::ShowCannotClose()
+{
+    TDialog::MessageDLGCenter(this,
+                              tr("Unable to close all windows. Please remaining folios need to be closed separately."),
+                              mtInformation, TMsgDlgButtons{mbOK});
+}
+
+void TMainForm::closeEvent(QCloseEvent* AEvent)
+{
+    if (!CloseQuery()) {
+        AEvent->ignore();
+        ShowCannotClose();
+        return;
+    }
+    FormClose();
+    TFormMain::closeEvent(AEvent);
+}
+
+void TMainForm::FormClose(bool AProcessEvents)
+{
+    if (FClosed)
+        return;
+    FClosed = true;
+    if (AProcessEvents)
+        QApplication::processEvents();
+    // Every timer of the window stops, last first.
+    const QList<QTimer*> timers = findChildren<QTimer*>();
+    for (auto it = timers.crbegin(); it != timers.crend(); ++it)
+        (*it)->stop();
+    if (GetGlobalLog())
+        Log().Add(letInfo, ClassName() + QStringLiteral(".FormClose"), QString());
+    GetNotificationSMX()->Remove(this);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The till's main window: the base main window with the till's menus, the calendar
+// panel, the status bar and the clock; what happens at each login, logout and user
+// change; the sign-in dialog; the project-coloured strip under the menu; requests
+// of the suite's other modules; the titles; and the orderly shut-down.
+
+#include "core/ModuleRecords.h"
+#include "shell/FormMain.h"
+
+#include <QDateTime>
+#include <memory>
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+class TCalendarPanel;
+class TLoginSMX;
+class TLoginStatusBarSource;
+class TMainStatusBar;
+class TVendrixGuiModule;
+
+class TMainForm : public TFormMain, public IOrvantaThemedModule {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* AOwner = nullptr);
+    ~TMainForm() override;
+
+    // ------------------------------------------------------------ settings
+    // hsBookkeepingReport, hsNotChargedEnabled and the process-wide
+    // hsFiscalPrinterNorway flag (customer 0).
+    void GetHotelSetupSettings();
+    int BookkeepingReportType() const { return FBookkeepingReportType; }
+    static bool FiscalPrinterNorway();
+
+    // ------------------------------------------------------------ notifications
+    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
+    // Whether card reads and project changes were subscribed at construction.
+    bool CardReadsSubscribed() const { return FCardReadsSubscribed; }
+    bool ProjectChangesSubscribed() const { return FProjectChangesSubscribed; }
+
+    // ------------------------------------------------------------ login
+    // The login dialog as the sign-in of the login singleton: Cancel shown by
+    // hsLoginFormShowCancelButton; a dialog found showing is closed first.
+    void DoQuickLogin(TLoginSMX* Sender);
+    // Logs out (with a user change) and asks for the next user.
+    void ToolButtonChangeUserClick();
+    // Ends the program when every child window agrees.
+    void LogOff1Click();
+    // How many times the after-login steps ran, and the first login's steps.
+    int AfterLoginCount() const { return FAfterLoginCount; }
+    int FirstLoginCount() const { return FFirstLoginCount; }
+    // How the sign-in dialog is shown (its modal result); the login dialog by default.
+    static void SetSignInDialog(std::function<int(QWidget* AParent, bool AShowCancel)> ADialog);
+
+    // ------------------------------------------------------------ project strip
+    // A login exists, hsProjectSystemAdvancedEnabled, a user signed in and the
+    // login's project above 0.
+    bool ProjectTitleBarActive() const;
+    // Colours the strip with the project colour AColor (-1: no project) and writes
+    // the caption with the login's project name and number.
+    void PaintProjectTitle(int AColor);
+    QLabel* ProjectStrip() const { return FProjectStrip; }
+
+    // ------------------------------------------------------------ other modules
+    // The last request record another module sent; none when none waits. The
+    // action update takes it (TakeCommunicationRecord).
+    const TCommunicationRecord* CommunicationRecord() const { return FCommunicationRecord.get(); }
+    std::unique_ptr<TCommunicationRecord> TakeCommunicationRecord();
+    bool ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord) override;
+
+    // ------------------------------------------------------------ others
+    void AfterLanguageChangeUpdate() override;
+    QDateTime GetDate() override;
+    void ApplyModuleTheme(const TOrvantaModuleTheme& ATheme) override;
+    // Asks every child window to close (last first); False when one refuses.
+    bool CloseQuery();
+
+    // ------------------------------------------------------------ status bar
+    // The status bar's contents again.
+    virtual void RefreshStatusBar();
+    // The status bar with its clock, to-do and blink timers and the idle hooks.
+    TMainStatusBar* StatusBar() const { return FStatusBar; }
+
+    QMenuBar* MainMenu;
+    QMenu* miFile;
+    QAction* aliFileUserSwitch;
+    QAction* aliFileLogout;
+    QAction* aliFileExit;
+    QMenu* miProgram;
+    QAction* ActionOpenTray;
+    QAction* aliActionNotCharged;
+    // Shown only to the user that hsRealDeleteTransactionUserID names; it acts in
+    // folio windows only.
+    QAction* miFolioRealDelete;
+    // A registered window by its class name (TFormRegistry): a dialog opens modeless
+    // over the window, any other form as a child window; a class already open is
+    // brought forward. Null when no such window is registered.
+    QWidget* OpenForm(const QString& AClassName);
+    TCalendarPanel* pnlCalendar;
+    QStatusBar* stbVendrix;
+    QTimer* SysClock;
+    QTimer* FollowupCountTimer;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    // Shows the message that not every child window could close.
+    virtual void ShowCannotClose();
+
+private:
+    void AfterLogin();
+    void ApplyHolidaySettings();
+    // The application's title "Vendrix" and the window's caption.
+    void ApplyTitles();
+    void BuildMenus();
+    // The menu entries of the form registry, each in the menu its entry names
+    // (made after the Action menu when the window has none by that text).
+    void BuildRegisteredMenus(QMenu* AActionMenu);
+    // Enables each registered entry by the signed-in user's right to it.
+    void UpdateRegisteredMenus();
+    void FormClose(bool AProcessEvents = true);
+
+    TVendrixGuiModule* GuiModule() const;
+    int FBookkeepingReportType = 0;
+    bool FCardReadsSubscribed = false;
+    bool FProjectChangesSubscribed = false;
+    bool FFirstShowDone = false;
+    bool FClosed = false;
+    int FAfterLoginCount = 0;
+    int FFirstLoginCount = 0;
+    QLabel* FProjectStrip = nullptr;
+    std::unique_ptr<TLoginStatusBarSource> FStatusBarSource;
+    TMainStatusBar* FStatusBar = nullptr;
+    std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
+    QList<QAction*> FRegisteredActions;
+};

@@ -1,3 +1,0 @@
-#include "shell/forms/ReceptionImages.h"
-
-TReceptionImages::TReceptionImages(QObject* AOwner) : QObject(AOwner) {}

@@ -1,0 +1,62 @@
+// One install-point mechanism: every service point is listed, says whether it is
+// filled, and goes back after each test to what the registrations installed, so a
+// test's fake never reaches the next test.
+
+#include "core/Dialog.h"
+#include "core/ServicePoint.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct IGreeting {
+    virtual ~IGreeting() = default;
+    virtual QString Text() = 0;
+};
+struct TNoGreeting : IGreeting {
+    static constexpr const char* kServiceName = "layout test: greeting";
+    QString Text() override { return QStringLiteral("none"); }
+};
+struct THello : IGreeting {
+    QString Text() override { return QStringLiteral("hello"); }
+};
+using TGreeting = TServiceInterface<IGreeting, TNoGreeting>;
+
+TServicePoint<std::function<int()>> counter("layout test: counter");
+
+// Answers every question with Yes.
+class TYesPrompter : public TDialogPrompter {
+public:
+    int MessageDLG(QObject*, const QString&, TMsgDlgType, TMsgDlgButtons, int) override { return mrYes; }
+};
+TYesPrompter yes;
+
+} // namespace
+
+TEST(LayoutHooks, APointIsListedAndFilledOnlyWhileSomethingIsInstalled)
+{
+    EXPECT_TRUE(TServicePoints::Names().contains(QStringLiteral("layout test: greeting")));
+    EXPECT_TRUE(TServicePoints::Names().contains(QStringLiteral("core: dialog prompter")));
+    EXPECT_TRUE(TServicePoints::Unfilled().contains(QStringLiteral("layout test: counter")));
+    EXPECT_EQ(TGreeting::Get()->Text(), QStringLiteral("none")) << "the stand-in answers";
+    TGreeting::Install(std::make_shared<THello>());
+    EXPECT_EQ(TGreeting::Get()->Text(), QStringLiteral("hello"));
+    EXPECT_FALSE(TServicePoints::Unfilled().contains(QStringLiteral("layout test: greeting")));
+    const auto previous = counter.Install([] { return 7; });
+    EXPECT_FALSE(previous);
+    EXPECT_EQ(counter.Get()(), 7);
+    TDialog::SetPrompter(&yes);
+    EXPECT_EQ(TDialog::MessageDLGCenter(nullptr, QStringLiteral("?"), mtConfirmation, {mbYes, mbNo}), mrYes);
+    // Nothing undone here: the test main puts every point back.
+}
+
+// Runs after the case above (cases of a suite run in their order): what it installed
+// is gone without a hand reset.
+TEST(LayoutHooks, TheNextTestFindsEveryPointAsTheRegistrationsLeftIt)
+{
+    EXPECT_EQ(TGreeting::Get()->Text(), QStringLiteral("none"));
+    EXPECT_FALSE(counter.Installed());
+    EXPECT_EQ(TDialog::Prompter(), nullptr);
+    EXPECT_EQ(TDialog::MessageDLGCenter(nullptr, QStringLiteral("?"), mtConfirmation, {mbYes, mbNo}), mrNone);
+}

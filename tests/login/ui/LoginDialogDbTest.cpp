@@ -1,0 +1,488 @@
+// The login dialog on a database: hotels and departments it offers, the reasons it
+// gives, the master password, PINs typed on the pad, the expiry question, the
+// password change, the first password, login cards, quick user switch, Cancel and
+// Esc; no stored hash ever shows in one of its widgets.
+
+#include "controls/ui/FrameNoPad.h"
+#include "controls/ui/SpeedButtonPanel.h"
+#include "core/Passwords.h"
+#include "diagnostics/ScriptedPrompter.h"
+#include "login/ui/FormLogin.h"
+#include "login/ui/FromPasswordWarning.h"
+#include "login/ui/LoginFrame.h"
+#include "login/ui/MasterPasswdDlg.h"
+#include "login/ui/PersonnelSelectForm.h"
+#include "session/Notification.h"
+#include "session/PersonnelFX.h"
+#include "wares/ui/WaresUiFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs AAction on the next modal dialog of class T once it shows.
+template <class T>
+void OnNextDialog(std::function<void(T*)> AAction, int ATries = 200)
+{
+    QTimer::singleShot(5, [AAction, ATries] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            AAction(dialog);
+            return;
+        }
+        if (ATries > 0)
+            OnNextDialog<T>(AAction, ATries - 1);
+    });
+}
+
+// Every text a widget of the form shows or holds.
+QStringList ShownTexts(QWidget* AForm)
+{
+    QStringList texts;
+    for (auto* edit : AForm->findChildren<QLineEdit*>())
+        texts << edit->text();
+    for (auto* combo : AForm->findChildren<QComboBox*>())
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i) << combo->itemData(i).toString();
+    for (auto* label : AForm->findChildren<QLabel*>())
+        texts << label->text();
+    for (auto* button : AForm->findChildren<QAbstractButton*>())
+        texts << button->text();
+    return texts;
+}
+
+void ExpectNoHashShown(QWidget* AForm)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    for (const QString& text : ShownTexts(AForm)) {
+        EXPECT_FALSE(text.contains(QLatin1String("$argon2")) || text.contains(QLatin1String("$pinmac$"))
+                     || hex.match(text).hasMatch())
+            << text.toStdString();
+    }
+}
+
+class TLoginRecorder : public TNotifySubscriberBase {
+public:
+    QString ClassName() const override { return QStringLiteral("TLoginRecorder"); }
+    void NotifyHandler(void*, TNotificationType, void*, bool&) override { ++Count; }
+    int Count = 0;
+};
+
+class LoginDialog : public TWaresUiTest {
+protected:
+    void SetUp() override
+    {
+        TWaresUiTest::SetUp();
+        GetLoginSMX()->Logout(false, false);
+        TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+        db.Exec("DELETE FROM Personel");
+        restaurant = AddDepartment("A", "Restaurant", 1);
+        kitchen = AddDepartment("B", "Kitchen", 1);
+        bar = AddDepartment("C", "Bar", 1);
+        harbour = AddDepartment("D", "Harbour Bar", 2);
+        db.Exec(QStringLiteral("UPDATE Departments SET PinpadLogin = 1 WHERE PK_Department = %1").arg(bar));
+        AddUser(100, "CLERK", TString::MakePasswordHash(QStringLiteral("Secret-1")), {restaurant});
+        AddUser(101, "PINNY", TString::MakePasswordHash(QStringLiteral("Pinny-Pass")), {bar});
+        AddUser(102, "WAITER", TString::MakePasswordHash(QStringLiteral("Waiter-1")), {bar, restaurant});
+        AddUser(103, "SUPER", QString(), {restaurant});
+        SetPin(101, "4711");
+        SetPin(102, "5522");
+        TPersonelAccessFX::Shared().Invalidate();
+        GetNotificationSMX()->Add(&recorder, TNotificationSet{ntLogin, ntUserChange});
+    }
+    void TearDown() override
+    {
+        GetNotificationSMX()->Remove(&recorder);
+        GetLoginSMX()->SetCardResolver({});
+        TMasterLogin::Configure(QString(), QString());
+        TWaresUiTest::TearDown();
+    }
+
+    void AddUser(int id, const char* code, const QString& hash, const QList<int>& departments)
+    {
+        TSqlParams params;
+        params.Set(QStringLiteral("h"), hash.isEmpty() ? QStringLiteral("") : hash); // no password: empty, not NULL
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted, DateOfPassword) VALUES (%1,"
+                               " '%2', 'First', '%2', :h, 4, 1, 1, 0, NULL)")
+                    .arg(id)
+                    .arg(QString::fromLatin1(code)),
+                params);
+        for (int d : departments)
+            db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
+                        .arg(id)
+                        .arg(d));
+    }
+    void SetPin(int id, const char* pin)
+    {
+        db.Exec(QStringLiteral("UPDATE Personel SET PinCodeHash = '%1' WHERE UserIDNumber = %2")
+                    .arg(TString::MakePinHash(id, QString::fromLatin1(pin)))
+                    .arg(id));
+    }
+
+    // A dialog ready to use, on the department of that key.
+    std::unique_ptr<TFormLogin> Dialog(int ADepartment)
+    {
+        auto form = std::make_unique<TFormLogin>();
+        form->Prepare();
+        TLoginFrame* frame = form->LoginFrame;
+        if (ADepartment > 0 && frame->cbHotel->findData(ADepartment == harbour ? 2 : 1) >= 0) {
+            frame->cbHotel->setCurrentIndex(frame->cbHotel->findData(ADepartment == harbour ? 2 : 1));
+            emit frame->cbHotel->activated(frame->cbHotel->currentIndex());
+            frame->cbDepartment->setCurrentIndex(frame->cbDepartment->findData(ADepartment));
+            emit frame->cbDepartment->activated(frame->cbDepartment->currentIndex());
+        }
+        return form;
+    }
+    void ChooseUser(TLoginFrame* frame, const char* code)
+    {
+        frame->cbUserName->setCurrentIndex(frame->cbUserName->findText(QString::fromLatin1(code)));
+        emit frame->cbUserName->activated(frame->cbUserName->currentIndex());
+    }
+    QString SignedInAs() { return GetLoginSMX()->SignedIn() ? GetLoginSMX()->UserName() : QString(); }
+    void Picture(QWidget* form, const char* name)
+    {
+        const QString folder = QStringLiteral(FORM_PICTURES_DIR);
+        QDir().mkpath(folder);
+        form->show();
+        QApplication::processEvents();
+        form->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+
+    int restaurant = 0, kitchen = 0, bar = 0, harbour = 0;
+    TLoginRecorder recorder;
+    TScriptedPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(LoginDialog, OneHotelDisablesItsBoxAndAHotelWithoutUsersListsAllItsActiveDepartments)
+{
+    {
+        auto form = Dialog(restaurant);
+        TLoginFrame* frame = form->LoginFrame;
+        EXPECT_TRUE(frame->cbHotel->isEnabled()) << "two hotels";
+        // Only departments with an ordinary user are offered when there are such.
+        QStringList names;
+        for (int i = 0; i < frame->cbDepartment->count(); ++i)
+            names << frame->cbDepartment->itemText(i);
+        EXPECT_EQ(names, (QStringList{"Bar", "Restaurant"}));
+        // The second hotel's department has no users: every active one is listed.
+        frame->cbHotel->setCurrentIndex(frame->cbHotel->findData(2));
+        emit frame->cbHotel->activated(frame->cbHotel->currentIndex());
+        ASSERT_EQ(frame->cbDepartment->count(), 1);
+        EXPECT_EQ(frame->cbDepartment->itemText(0), "Harbour Bar");
+        EXPECT_EQ(frame->PK_Department(), harbour);
+        EXPECT_EQ(frame->HotelNumber(), 2);
+    }
+    db.Exec("DELETE FROM Customer WHERE CustomerNumber = 1002");
+    THotelList::Reset();
+    auto form = Dialog(0);
+    TLoginFrame* frame = form->LoginFrame;
+    EXPECT_EQ(frame->cbHotel->count(), 1);
+    EXPECT_FALSE(frame->cbHotel->isEnabled());
+    EXPECT_FALSE(frame->lbHotel->isEnabled());
+    EXPECT_GT(frame->cbDepartment->count(), 0);
+    // The master entry is in the list of users.
+    EXPECT_GE(frame->cbUserName->findText("MASTERXX"), 0);
+    EXPECT_EQ(frame->cbUserName->itemData(frame->cbUserName->findText("MASTERXX")).toInt(), 0);
+}
+
+TEST_F(LoginDialog, APasswordLogsInAndARefusalSaysWhyAndEmptiesTheEdit)
+{
+    auto form = Dialog(restaurant);
+    TLoginFrame* frame = form->LoginFrame;
+    Picture(form.get(), "LoginDialogNormal");
+    ChooseUser(frame, "CLERK");
+    frame->SetPassword("secret-1");
+    EXPECT_FALSE(frame->DoLogin()) << "letter case counts";
+    EXPECT_EQ(prompter.Messages.value(0), "Invalid username or password.");
+    EXPECT_TRUE(frame->Password().isEmpty());
+    db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                           " VALUES (100, %1, %2, 2)")
+                .arg(int(ppSelector))
+                .arg(int(afExecVendrix)));
+    TPersonelAccessFX::Shared().Invalidate();
+    frame->SetPassword("Secret-1");
+    EXPECT_FALSE(frame->DoLogin());
+    EXPECT_EQ(prompter.Messages.value(1), "You do not have access to this part of Orvanta.");
+    db.Exec("DELETE FROM PersonelAccess");
+    TPersonelAccessFX::Shared().Invalidate();
+    frame->SetPassword("Secret-1");
+    EXPECT_TRUE(frame->DoLogin());
+    EXPECT_EQ(SignedInAs(), "CLERK");
+    EXPECT_EQ(GetLoginSMX()->PK_Department(), restaurant);
+    EXPECT_EQ(recorder.Count, 1);
+    ExpectNoHashShown(form.get());
+}
+
+TEST_F(LoginDialog, TheMasterNameAsPasswordOpensTheMasterDialogAndTheMasterIsRecorded)
+{
+    auto form = Dialog(restaurant);
+    TLoginFrame* frame = form->LoginFrame;
+    ChooseUser(frame, "CLERK");
+    // A wrong master password: refused.
+    OnNextDialog<TMasterPasswdDlg>([](TMasterPasswdDlg* d) {
+        d->edPassword->setText("m@ster-key");
+        d->OKBtn->click();
+    });
+    frame->SetPassword("masterxx");
+    EXPECT_FALSE(frame->DoLogin());
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+    EXPECT_EQ(prompter.Messages.value(0), "Invalid username or password.");
+
+    bool asked = false;
+    OnNextDialog<TMasterPasswdDlg>([&asked](TMasterPasswdDlg* d) {
+        asked = true;
+        EXPECT_EQ(d->windowTitle(), "Enter master password");
+        d->edPassword->setText("m@ster-Key");
+        d->OKBtn->click();
+    });
+    frame->SetPassword("masterxx");
+    EXPECT_TRUE(frame->DoLogin());
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(GetLoginSMX()->SignedIn());
+    EXPECT_TRUE(GetLoginSMX()->IsMasterLogin());
+    EXPECT_EQ(GetLoginSMX()->UserName(), "MASTERXX") << "the session is the master's";
+    ExpectNoHashShown(form.get());
+}
+
+TEST_F(LoginDialog, AThreeDigitPinOfOneUserLogsInWithoutOK)
+{
+    SetPin(101, "471");
+    auto form = Dialog(bar);
+    TLoginFrame* frame = form->LoginFrame;
+    ASSERT_TRUE(frame->LoginByPin());
+    ASSERT_TRUE(frame->PinpadVisible());
+    EXPECT_FALSE(frame->cbUserName->isEnabled());
+    Picture(form.get(), "LoginDialogPin");
+    frame->FrameNoPadSimple->Digit(4)->click();
+    frame->FrameNoPadSimple->Digit(7)->click();
+    EXPECT_FALSE(GetLoginSMX()->SignedIn()) << "two digits are no PIN";
+    frame->FrameNoPadSimple->Digit(1)->click();
+    EXPECT_EQ(SignedInAs(), "PINNY");
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join('|').toStdString();
+    ExpectNoHashShown(form.get());
+
+    // A PIN two users share names nobody.
+    GetLoginSMX()->Logout(false, false);
+    SetPin(100, "5522");
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (100, %1)").arg(bar));
+    frame->SetPassword("552");
+    frame->SetPassword("5522");
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+}
+
+TEST_F(LoginDialog, APasswordExpiringInFiveDaysAsksForAChangeAndInSixDoesNot)
+{
+    THotelSetupTX::SetSettingInt(hsDefaultPasswordExpireAfter, 30, 0);
+    THotelSetupTX::CacheClear(true);
+    const QDate today = THotelSetupTX::SystemDateGet();
+    for (int days : {5, 6}) {
+        SCOPED_TRACE(days);
+        GetLoginSMX()->Logout(false, false);
+        prompter.Messages.clear();
+        TSqlParams params;
+        params.Set(QStringLiteral("d"), QDateTime(today.addDays(days - 30), QTime(0, 0)));
+        db.Exec("UPDATE Personel SET DateOfPassword = :d WHERE UserIDNumber = 100", params);
+        auto form = Dialog(restaurant);
+        TLoginFrame* frame = form->LoginFrame;
+        ChooseUser(frame, "CLERK");
+        EXPECT_EQ(frame->ExpiresIn(), days);
+        prompter.Answers = {mrNo};
+        frame->SetPassword("Secret-1");
+        EXPECT_TRUE(frame->DoLogin());
+        if (days == 5)
+            EXPECT_EQ(prompter.Messages,
+                      QStringList{"Your password will expire in 5 days, do you wish to change it now ?"});
+        else
+            EXPECT_TRUE(prompter.Messages.isEmpty());
+    }
+}
+
+TEST_F(LoginDialog, TheChangeFormEnablesOKOnlyForANewPasswordTypedTwiceAndStoresIt)
+{
+    THotelSetupTX::SetSettingInt(hsMinimumPasswordLength, 6, 0);
+    THotelSetupTX::CacheClear(true);
+    TFromPasswordWarning form;
+    form.SetUserIdNumber(100);
+    form.SetCurrentPassword("Secret-1");
+    EXPECT_TRUE(form.Label2->text().endsWith(" at at least 6 characters."));
+    struct Case {
+        const char* first;
+        const char* repeat;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"Secret-1", "Secret-1", false}, // the same password
+        {"SECRET-1", "SECRET-1", true},  // letter case counts
+        {"New-Pass", "New-pass", false},
+        {"", "", false},
+        {"      ", "      ", false},
+        {"Short", "Short", false},
+        {"New-Pass", "New-Pass", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        form.LabeledEdit1->setText(c.first);
+        form.LabeledEdit2->setText(c.repeat);
+        EXPECT_EQ(form.cxBtnOk->isEnabled(), c.ok);
+    }
+    form.cxBtnOk->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(GetLoginSMX()->CanLogin(afExecVendrix, "CLERK", "New-Pass", restaurant, 1), erNone);
+    EXPECT_EQ(GetLoginSMX()->CanLogin(afExecVendrix, "CLERK", "Secret-1", restaurant, 1), erInvalidLogin);
+    ExpectNoHashShown(&form);
+}
+
+TEST_F(LoginDialog, AUserWithoutAPasswordSetsTheFirstOneAndIsLoggedIn)
+{
+    auto form = Dialog(restaurant);
+    TLoginFrame* frame = form->LoginFrame;
+    ChooseUser(frame, "SUPER");
+    bool asked = false;
+    OnNextDialog<TFromPasswordWarning>([&asked](TFromPasswordWarning* d) {
+        asked = true;
+        d->LabeledEdit1->setText("First-Pass");
+        d->LabeledEdit2->setText("First-Pass");
+        d->cxBtnOk->click();
+    });
+    EXPECT_TRUE(frame->DoLogin());
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(SignedInAs(), "SUPER");
+    QSqlQuery q = db.Exec("SELECT PasswordHash FROM Personel WHERE UserIDNumber = 103");
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(TString::CheckPassword(q.value(0).toString(), "First-Pass").Match);
+
+    // Closing the form without a password logs nobody in.
+    GetLoginSMX()->Logout(false, false);
+    db.Exec("UPDATE Personel SET PasswordHash = '' WHERE UserIDNumber = 103");
+    OnNextDialog<TFromPasswordWarning>([](TFromPasswordWarning* d) { d->reject(); });
+    EXPECT_FALSE(frame->DoLogin());
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+}
+
+TEST_F(LoginDialog, ALoginCardLogsInItsUserInTheChosenDepartmentAndAnUnassignedCardDoesNot)
+{
+    THotelSetupTX::SetSettingBool(hsLoginCardEnabled, true, 0);
+    THotelSetupTX::CacheClear(true);
+    GetLoginSMX()->SetCardResolver([](const QString& ACard) -> std::optional<int> {
+        if (ACard == QLatin1String("CARD-CLERK"))
+            return 100;
+        if (ACard == QLatin1String("CARD-PINNY"))
+            return 101;
+        return std::nullopt;
+    });
+    auto form = Dialog(restaurant);
+    form->show();
+    const auto swipe = [](const char* card) {
+        QString data = QString::fromLatin1(card);
+        GetNotificationSMX()->DoNotify(nullptr, ntCardReadDone, &data);
+    };
+    swipe("CARD-NOBODY");
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+    swipe("CARD-PINNY");
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+    EXPECT_EQ(prompter.Messages.value(0), "You don't have access to this department.");
+    swipe("CARD-CLERK");
+    EXPECT_EQ(SignedInAs(), "CLERK");
+    EXPECT_EQ(form->LoginFrame->UserName(), "CLERK");
+    ExpectNoHashShown(form.get());
+    GetNotificationSMX()->DoNotify(nullptr, ntCardReadError);
+    EXPECT_EQ(prompter.Messages.last(), "Card read failed. Please try again.");
+}
+
+TEST_F(LoginDialog, CancelAndEscGiveCancelAndALoginGivesOK)
+{
+    auto form = Dialog(restaurant);
+    QTimer::singleShot(20, [&form] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &esc);
+    });
+    EXPECT_EQ(form->ShowModal(true), mrCancel);
+
+    // Without the Cancel button Esc does nothing; a login closes the dialog with OK,
+    // and a second call while it shows is answered with Cancel at once.
+    int second = mrNone;
+    QTimer::singleShot(20, [&form, &second] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &esc);
+        second = form->ShowModal(true);
+        form->LoginFrame->cbUserName->setCurrentIndex(form->LoginFrame->cbUserName->findText("CLERK"));
+        emit form->LoginFrame->cbUserName->activated(form->LoginFrame->cbUserName->currentIndex());
+        form->LoginFrame->SetPassword("Secret-1");
+        form->btnOK->click();
+    });
+    EXPECT_EQ(form->ShowModal(false), mrOk);
+    EXPECT_EQ(second, mrCancel);
+    EXPECT_EQ(SignedInAs(), "CLERK");
+
+    QTimer::singleShot(20, [&form] { form->btnCancel->click(); });
+    EXPECT_EQ(form->ShowModal(true), mrCancel);
+}
+
+TEST_F(LoginDialog, CancelOnAPinDepartmentBringsBackTheUserBeforeOnlyAfterAChangeOfUser)
+{
+    auto form = Dialog(bar);
+    // Nobody worked before: Cancel logs nobody in.
+    QTimer::singleShot(20, [&form] { form->btnCancel->click(); });
+    EXPECT_EQ(form->ShowModal(true), mrCancel);
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+
+    ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "PINNY", "4711", bar, 1), erNone);
+    GetLoginSMX()->Logout(true, false);
+    QTimer::singleShot(20, [&form] { form->btnCancel->click(); });
+    EXPECT_EQ(form->ShowModal(true), mrOk) << "the login of the user before closes the dialog";
+    EXPECT_EQ(SignedInAs(), "PINNY");
+    ExpectNoHashShown(form.get());
+}
+
+TEST_F(LoginDialog, QuickSwitchButtonsLogTheirUsersInOnQuickDepartmentsOnly)
+{
+    db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChange = 1 WHERE PK_Department = %1")
+                .arg(restaurant));
+    auto form = Dialog(restaurant);
+    TLoginFrame* frame = form->LoginFrame;
+    EXPECT_TRUE(frame->sbUserList->isChecked());
+    EXPECT_TRUE(frame->PanelPerson->isHidden());
+    EXPECT_FALSE(frame->PanelUserList->isHidden());
+    QStringList captions;
+    for (TColorSpeedButton* button : frame->SpeedBtnPanel()->Buttons())
+        captions << button->text();
+    EXPECT_EQ(captions, (QStringList{"CLERK", "MASTERXX", "SUPER", "WAITER"}));
+    Picture(form.get(), "LoginDialogQuickSwitch");
+    ExpectNoHashShown(form.get());
+    frame->SpeedBtnPanel()->Buttons().at(captions.indexOf("WAITER"))->click();
+    EXPECT_EQ(SignedInAs(), "WAITER");
+    EXPECT_TRUE(frame->Password().isEmpty());
+    GetLoginSMX()->Logout(false, false);
+
+    // Elsewhere the panel offers the departments.
+    auto other = Dialog(bar);
+    captions.clear();
+    for (TColorSpeedButton* button : other->LoginFrame->SpeedBtnPanel()->Buttons())
+        captions << button->text();
+    EXPECT_EQ(captions, (QStringList{"Bar", "Restaurant"}));
+    EXPECT_FALSE(other->LoginFrame->sbUserList->isChecked());
+}
+
+TEST_F(LoginDialog, ThePersonnelPickerTicksTheGivenUsers)
+{
+    TPersonnelSelectForm form;
+    EXPECT_EQ(form.clbPersonnel->count(), 4);
+    form.SetCheckedPersonnelCSV("100,103");
+    form.show();
+    EXPECT_EQ(form.CheckedPersonnelCSV(), "100,103");
+}

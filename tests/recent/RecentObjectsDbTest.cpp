@@ -1,0 +1,416 @@
+// The recently used objects on the engine under test: recording a use, the lists
+// each user sees, trimming and the hotel row.
+
+#include "RecentObjectsFixture.h"
+#include "recent/RecentlyUsedObjectTX.h"
+
+namespace {
+
+class RecentObjects : public TRecentObjectsTest {};
+
+void Record(TRecentlyUsedObjectTypes kind, int user, const QDateTime& stamp, int object, const QString& text = "x",
+            int object2 = 0, int status = 0, const QString& text2 = QString())
+{
+    TXStateGuard work(QStringLiteral("RecentObjects.Record"));
+    TRecentlyUsedObjectFX::Add(work.State(), kind, stamp, user, status, object, object2, text, text2);
+    work.Commit();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ recording
+
+TEST_F(RecentObjects, AUseOnTheSameDayMovesOnlyTheUsersOwnRow)
+{
+    // Two users use the same customer on the same day, the first one twice.
+    Record(recentCustomers, 1, At(5, 9), 500, "Hansen");
+    Record(recentCustomers, 2, At(5, 10), 500, "Hansen");
+    Record(recentCustomers, 1, At(5, 11), 500, "Hansen, Ole");
+
+    const QList<TRecentRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2) << "one row per user and object and day";
+    EXPECT_EQ(rows[0].User, 1);
+    EXPECT_EQ(rows[0].Stamp, At(5, 11));
+    EXPECT_EQ(rows[0].Text, "Hansen, Ole");
+    EXPECT_EQ(rows[1].User, 2);
+    EXPECT_EQ(rows[1].Stamp, At(5, 10));
+    EXPECT_EQ(rows[1].Text, "Hansen");
+}
+
+TEST_F(RecentObjects, WhatAUseChangesOnAnExistingRowAndOnANewOne)
+{
+    struct Case {
+        const char* Rule;
+        QDateTime Second;
+        int Object2;
+        QString Text;
+        QString Text2;
+        int Rows;
+        QString StoredText;
+        QString StoredText2;
+    };
+    const QString longText = QString(150, QLatin1Char('a'));
+    const Case cases[] = {
+        {"the next day adds a row", At(6, 8), 0, "b", "", 2, "b", ""},
+        {"an empty text keeps the stored one", At(5, 18), 0, "", "", 1, "first", "first2"},
+        {"a long text keeps its first 102 characters", At(5, 18), 0, longText, QString(60, QLatin1Char('z')), 1,
+         longText.left(102), QString(50, QLatin1Char('z'))},
+        {"a use with a second number adds a row", At(5, 18), 3, "c", "", 2, "c", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rule);
+        db.Exec("DELETE FROM RecentlyUsedObjects");
+        Record(recentReservations, 1, At(5, 9), 77, "first", 0, 0, "first2");
+        Record(recentReservations, 1, c.Second, 77, c.Text, c.Object2, 0, c.Text2);
+        const QList<TRecentRow> rows = Rows();
+        ASSERT_EQ(rows.size(), c.Rows);
+        EXPECT_EQ(rows.last().Stamp, c.Second);
+        EXPECT_EQ(rows.last().Text, c.StoredText);
+        EXPECT_EQ(rows.last().Text2, c.StoredText2);
+        EXPECT_EQ(rows.last().Object2, c.Object2);
+    }
+}
+
+TEST_F(RecentObjects, AUseWithoutObjectNumberIsRefusedAndTheFacadeHandsItsWorkBack)
+{
+    try {
+        TRecentlyUsedObjectTX::Add(recentFolio, 1, At(5, 9), "Folio", 0, "", 0);
+        FAIL() << "no error";
+    } catch (const EOrvantaException& e) {
+        EXPECT_EQ(e.Message(), "TRecentlyUsedObjectFX.Add: No ObjectNumber specified which is a requirement!");
+    }
+    // The facade's unit of work went back: the next use is recorded and committed.
+    TRecentlyUsedObjectTX::Add(recentFolio, 1, At(5, 9), "Folio 12", 12, "", 0);
+    ASSERT_EQ(Rows().size(), 1);
+    EXPECT_EQ(Rows()[0].Text, "Folio 12");
+    EXPECT_EQ(Rows()[0].Status, 0);
+}
+
+TEST_F(RecentObjects, UsesRecordedInOneUnitOfWorkFindEachOther)
+{
+    TXStateGuard work(QStringLiteral("RecentObjects.OneUnit"));
+    TRecentlyUsedObjectFX::Add(work.State(), recentProducts, At(5, 9), 1, 0, 40, 0, "Spa", "");
+    TRecentlyUsedObjectFX::Add(work.State(), recentProducts, At(5, 10), 1, 0, 40, 0, "Spa", "");
+    work.Commit();
+    ASSERT_EQ(Rows().size(), 1);
+    EXPECT_EQ(Rows()[0].Stamp, At(5, 10));
+}
+
+TEST_F(RecentObjects, TextsAreStoredAsTheyAreNeverReadAsStatement)
+{
+    const QString hostile = QStringLiteral("O'Brien'); DELETE FROM RecentlyUsedObjects; --");
+    Store(recentCustomers, 1, 9, "other");
+    Record(recentCustomers, 1, At(5, 9), 10, hostile, 0, 0, "2'");
+    ASSERT_EQ(Rows().size(), 2);
+    EXPECT_EQ(Rows()[1].Text, hostile);
+
+    TXStateGuard work(QStringLiteral("RecentObjects.Hostile"));
+    EXPECT_TRUE(TRecentlyUsedObjectFX::CleanUp(work.State(), hostile, recentCustomers));
+    work.Commit();
+    ASSERT_EQ(Rows().size(), 1);
+    EXPECT_EQ(Rows()[0].Text, "other");
+}
+
+TEST_F(RecentObjects, UpdateRewritesEveryRowOfTheObjectAndKeepsOwnersAndTimes)
+{
+    Store(recentFolio, 1, 12, "Folio 12", 1, At(1, 9));
+    Store(recentFolio, 2, 12, "Folio 12", 1, At(2, 9));
+    Store(recentFolio, 1, 13, "Folio 13", 1, At(3, 9));
+    Store(RecentInvoice, 1, 12, "12", 1, At(3, 9));
+
+    TXStateGuard work(QStringLiteral("RecentObjects.Update"));
+    TRecentlyUsedObjectFX::Update(work.State(), recentFolio, At(9, 9), 3, 0, 12, "Folio 12 closed");
+    work.Commit();
+
+    const QList<TRecentRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 4);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(rows[i].Status, 0);
+        EXPECT_EQ(rows[i].Text, "Folio 12 closed");
+    }
+    EXPECT_EQ(rows[0].User, 1);
+    EXPECT_EQ(rows[0].Stamp, At(1, 9));
+    EXPECT_EQ(rows[1].User, 2);
+    EXPECT_EQ(rows[1].Stamp, At(2, 9));
+    EXPECT_EQ(rows[2].Status, 1) << "another folio";
+    EXPECT_EQ(rows[3].Status, 1) << "another kind";
+}
+
+// ---------------------------------------------------------------------- lists
+
+TEST_F(RecentObjects, EachListShowsTheUsersNewestTwentyWithTheirObjectsColumns)
+{
+    struct Case {
+        TRecentlyUsedObjectTypes Kind;
+        std::function<void(TRecentlyUsedObjectFX&)> Open;
+        std::function<void(TRecentObjectsTest&, int)> AddObject;
+        QString Column;    // a column of the joined table
+        QString Expected;  // its value for object 100
+        int Limit;
+    };
+    // Adds object n named "Name n".
+    auto exec = [this](const char* sql) {
+        return [this, sql](TRecentObjectsTest&, int n) {
+            db.Exec(QString::fromLatin1(sql), P({{"n", n}, {"t", QStringLiteral("Name %1").arg(n)}}));
+        };
+    };
+    const Case cases[] = {
+        {recentReservations, [](TRecentlyUsedObjectFX& q) { q.OpenReservations(1); },
+         exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, GroupName) VALUES (:n, 1, 4, :t)"),
+         "GroupName", "Name 100", 20},
+        {recentProducts, [](TRecentlyUsedObjectFX& q) { q.OpenProducts(1); },
+         exec("INSERT INTO Products (ProductNumber, Description, MarkAsDeleted, DayProduct, FixedPrice, PriceOverWrite)"
+              " VALUES (:n, :t, 0, 0, 0, 0)"),
+         "Description", "Name 100", 20},
+        {RecentPackets, [](TRecentlyUsedObjectFX& q) { q.OpenPackets(1); },
+         exec("INSERT INTO Packet (PacketNumber, Description) VALUES (:n, :t)"), "Description", "Name 100", 20},
+        {RecentAllotments, [](TRecentlyUsedObjectFX& q) { q.OpenAllotments(1); },
+         exec("INSERT INTO Allotments (AllotmentNumber, Description, ReleaseDays) VALUES (:n, :t, 3)"),
+         "ReleaseDays", "3", 20},
+        {RecentYieldFilters, [](TRecentlyUsedObjectFX& q) { q.OpenYieldFilters(1); },
+         exec("INSERT INTO Yield (YieldNumber, FilterTypeNumber, FilterName, FilterType) VALUES (:n, 2, :t, 1)"),
+         "FilterTypeNumber", "2", 20},
+        {RecentPersonel, [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, false); },
+         exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash)"
+              " VALUES (:n, :t, 'A', :t, '')"),
+         "LastName", "Name 100", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(TSystemConstants::RecentlyUsedObjectTypeCaption(c.Kind).toStdString());
+        // Objects 100..124 of user 1, then object 200 whose object is gone, and
+        // rows of the same kind of another user and of another kind of the user.
+        for (int n = 100; n < 125; ++n) {
+            c.AddObject(*this, n);
+            Store(c.Kind, 1, n, QString::number(n), 0, At(1, 9), c.Kind == recentReservations ? 1 : 0);
+        }
+        Store(c.Kind, 1, 200, "gone");
+        Store(c.Kind, 2, 101, "other user", 0, At(1, 9), c.Kind == recentReservations ? 1 : 0);
+        Store(recentFolio, 1, 101, "other kind");
+
+        TRecentlyUsedObjectFX list;
+        c.Open(list);
+        list.Open();
+        QStringList expected;
+        for (int n = 124; n >= 100 && (c.Limit == 0 || expected.size() < c.Limit); --n)
+            expected << QString::number(n);
+        EXPECT_EQ(Column(list, "ObjectString"), expected);
+        list.First();
+        while (!list.Eof() && list.GetAsInteger("ObjectNumber") != 100)
+            list.Next();
+        if (c.Limit == 0)
+            EXPECT_EQ(list.GetAsString(c.Column), c.Expected);
+        else
+            EXPECT_TRUE(list.Eof()) << "the oldest fell out of the newest " << c.Limit;
+        list.First();
+        EXPECT_FALSE(list.GetAsString(c.Column).isEmpty()) << "the joined column is there";
+        list.Close();
+        db.Exec("DELETE FROM RecentlyUsedObjects");
+    }
+}
+
+TEST_F(RecentObjects, StaffOfUsersGoneAppearOnlyWhenDeletedAreIncluded)
+{
+    AddUser(5, "Jensen");
+    Store(RecentPersonel, 1, 5, "Jensen");
+    Store(RecentPersonel, 1, 6, "Gone");
+    TRecentlyUsedObjectFX list;
+    list.OpenStaff(1, false);
+    list.Open();
+    EXPECT_EQ(Column(list, "ObjectString"), QStringList{"Jensen"});
+    EXPECT_EQ(Column(list, "LastName"), QStringList{"Jensen"});
+    list.OpenStaff(1, true);
+    list.Open();
+    EXPECT_EQ(Column(list, "ObjectString"), (QStringList{"Gone", "Jensen"}));
+}
+
+TEST_F(RecentObjects, CustomersListLeavesOutDeletedCustomersAndFiltersByType)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, LASTNAME, CustomerTypeNumber) VALUES (1, 'Guest', 1)");
+    db.Exec("INSERT INTO Customer (CustomerNumber, LASTNAME, CustomerTypeNumber) VALUES (2, 'Firm', 2)");
+    Store(recentCustomers, 1, 1, "Guest", 0, At(1, 9), 0, "1");
+    Store(recentCustomers, 1, 2, "Firm", 0, At(1, 9), 0, "2");
+    Store(recentCustomers, 1, 3, "Deleted", 0, At(1, 9), 0, "1");
+    Store(recentCustomers, 2, 1, "Other user", 0, At(1, 9), 0, "1");
+
+    struct Case {
+        bool IncludeDeleted;
+        int Type;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {false, 9, {"Firm", "Guest"}},
+        {true, 9, {"Deleted", "Firm", "Guest"}},
+        {false, 1, {"Guest"}},
+        {true, 1, {"Deleted", "Guest"}},
+        {false, 2, {"Firm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.IncludeDeleted << " " << c.Type);
+        TRecentlyUsedObjectFX list;
+        list.OpenCustomers(1, c.IncludeDeleted, c.Type);
+        list.Open();
+        EXPECT_EQ(Column(list, "ObjectString"), c.Expected);
+    }
+}
+
+TEST_F(RecentObjects, DuplicateRemovalKeepsTheNewestUseOfEachObject)
+{
+    // The same reservation on two days, then another, then one without number.
+    Record(recentReservations, 1, At(5, 9), 30, "30/1");
+    Record(recentReservations, 1, At(6, 9), 31, "31/1");
+    Record(recentReservations, 1, At(7, 9), 30, "30/1 new");
+    Store(recentReservations, 1, 0, "no number");
+    Store(recentReservations, 1, 0, "no number");
+    ASSERT_EQ(Rows().size(), 5);
+
+    TRecentlyUsedObjectFX list;
+    list.OpenBetweenTypes(recentReservations, recentReservations, 1);
+    list.SetOrderBySQL("ORDER BY RecentlyUsedObjectNumber DESC");
+    list.Open();
+    list.DeleteDublicateObjects();
+    EXPECT_EQ(list.RecNo(), 0);
+    EXPECT_EQ(Column(list, "ObjectString"), (QStringList{"no number", "30/1 new", "31/1"}));
+    EXPECT_EQ(Rows().size(), 5) << "nothing is written";
+
+    // The second form hides, from the current row on, the rows of a kind and text.
+    list.Close();
+    list.Open();
+    list.Next();
+    list.DeleteDublicateObjects(recentReservations, "no number");
+    list.First();
+    EXPECT_EQ(Column(list, "ObjectString"), (QStringList{"no number", "30/1 new", "31/1", "30/1"}));
+}
+
+TEST_F(RecentObjects, ListsBetweenKindsAndOfInvoicesShowOnlyTheUsersRows)
+{
+    Store(RecentReservationFind, 1, 1, "find");
+    Store(RecentReservationCopy, 1, 2, "copy");
+    Store(RecentReservationCheckin, 1, 3, "checkin");
+    Store(recentFolio, 1, 4, "folio");
+    Store(RecentReservationCopy, 2, 5, "other user");
+    TRecentlyUsedObjectFX list;
+    list.OpenBetweenTypes(RecentReservationFind, RecentReservationCopy, 1);
+    list.Open();
+    QStringList texts = Column(list, "ObjectString");
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"copy", "find"}));
+
+    // Invoices: the newest row per text among the user's last 100 of the kind,
+    // for folios that still exist.
+    db.Exec("DELETE FROM RecentlyUsedObjects");
+    for (int folio : {1, 2})
+        db.Exec("INSERT INTO Folios (FolioNumber) VALUES (:n)", P({{"n", folio}}));
+    Store(RecentInvoice, 1, 1, "1 / 7");
+    Store(RecentInvoice, 1, 2, "2");
+    Store(RecentInvoice, 1, 1, "1 / 7");
+    Store(RecentInvoice, 1, 3, "3 gone");
+    Store(RecentInvoice, 2, 2, "other user");
+    list.SelectInvoice(RecentInvoice, 1);
+    list.Open();
+    EXPECT_EQ(Column(list, "ObjectString"), (QStringList{"1 / 7", "2"}));
+    EXPECT_EQ(Column(list, "RecentlyUsedObjectNumber")[0].toInt(), Rows("ObjectString = '1 / 7'").last().Number);
+
+    // Only the last 100 rows of the kind count.
+    for (int i = 0; i < 100; ++i)
+        Store(RecentInvoice, 1, 2, "2");
+    list.Close();
+    list.Open();
+    EXPECT_EQ(Column(list, "ObjectString"), QStringList{"2"});
+}
+
+// ------------------------------------------------------------------- clean-up
+
+TEST_F(RecentObjects, CleanUpKeepsTwentyPerKindAndUserAndEveryOpenFolio)
+{
+    for (int user : {1, 2, 3})
+        AddUser(user);
+    // 30 customers and 30 folios per user, the oldest 5 folios still open; rows of
+    // a user gone, and staff rows naming a user gone.
+    for (int user : {1, 2, 3})
+        for (int n = 1; n <= 30; ++n) {
+            Store(recentCustomers, user, n);
+            Store(recentFolio, user, n, QString(), n <= 5 ? 1 : 0);
+        }
+    Store(recentCustomers, 9, 1);
+    Store(recentFolio, 9, 1, QString(), 1);
+    Store(RecentPersonel, 1, 2);
+    Store(RecentPersonel, 1, 8);
+
+    TXStateGuard work(QStringLiteral("RecentObjects.CleanUp"));
+    EXPECT_TRUE(TRecentlyUsedObjectFX::CleanUp(work.State(), QString(), recentAll));
+    work.Commit();
+
+    for (int user : {1, 2, 3}) {
+        SCOPED_TRACE(user);
+        const QList<TRecentRow> customers = Rows(QStringLiteral("ObjectTypeNumber = 3 AND UserIDNumber = %1").arg(user));
+        ASSERT_EQ(customers.size(), 20);
+        EXPECT_EQ(customers.first().Object, 11) << "the newest 20 stay";
+        const QList<TRecentRow> folios = Rows(QStringLiteral("ObjectTypeNumber = 20 AND UserIDNumber = %1").arg(user));
+        EXPECT_EQ(folios.size(), 25) << "20 newest and the 5 open ones";
+    }
+    EXPECT_EQ(Rows("UserIDNumber = 9").size(), 1) << "of a user gone only the open folio stays";
+    EXPECT_EQ(Rows("UserIDNumber = 9")[0].Status, 1);
+    EXPECT_EQ(Rows("ObjectTypeNumber = 13").size(), 1);
+    EXPECT_EQ(Rows("ObjectTypeNumber = 13")[0].Object, 2);
+}
+
+TEST_F(RecentObjects, CleanUpOfOneKindTrimsPerUserOrDropsOneText)
+{
+    for (int user : {1, 2})
+        for (int n = 1; n <= 15; ++n)
+            Store(RecentInvoice, user, n, n % 2 ? "odd" : "even", n == 1 ? 1 : 0);
+    Store(recentCustomers, 1, 1, "odd");
+
+    TXStateGuard work(QStringLiteral("RecentObjects.CleanUpKind"));
+    EXPECT_TRUE(TRecentlyUsedObjectFX::CleanUp(work.State(), QString(), RecentInvoice));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RecentlyUsedObjects"), 31) << "not yet committed";
+    work.Commit();
+    for (int user : {1, 2})
+        EXPECT_EQ(Rows(QStringLiteral("ObjectTypeNumber = 14 AND UserIDNumber = %1").arg(user)).size(), 11)
+            << "10 newest and the open one";
+
+    TXStateGuard again(QStringLiteral("RecentObjects.CleanUpText"));
+    EXPECT_TRUE(TRecentlyUsedObjectFX::CleanUp(again.State(), "odd", RecentInvoice));
+    again.Commit();
+    EXPECT_EQ(Rows("ObjectString = 'odd'").size(), 3) << "the open rows and the other kind stay";
+    EXPECT_EQ(Rows("ObjectString = 'even'").size(), 10);
+}
+
+TEST_F(RecentObjects, AFailedCleanUpAnswersFalseAndTheUnitOfWorkGoesOn)
+{
+    AddUser(1);
+    Store(recentCustomers, 1, 1);
+    Store(recentCustomers, 7, 1);
+    db.Exec("DROP TABLE Personel");
+
+    TXStateGuard work(QStringLiteral("RecentObjects.FailedCleanUp"));
+    EXPECT_FALSE(TRecentlyUsedObjectFX::CleanUp(work.State(), QString(), recentAll));
+    TRecentlyUsedObjectFX::Add(work.State(), recentProducts, At(5, 9), 1, 0, 40, 0, "Spa", "");
+    work.Commit();
+    EXPECT_EQ(Rows().size(), 3);
+}
+
+// ----------------------------------------------------------------------- hotel
+
+TEST_F(RecentObjects, EachUserKeepsOneHotelRow)
+{
+    EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(1), -1);
+    TRecentlyUsedObjectFX::WriteRecentlyUsedHotel(3, 1);
+    TRecentlyUsedObjectFX::WriteRecentlyUsedHotel(4, 2);
+    EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(1), 3);
+    EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(2), 4);
+
+    db.Exec("UPDATE RecentlyUsedObjects SET DateTimeStamp = '2020-01-01 00:00:00.000' WHERE UserIDNumber = 1");
+    const QDateTime before = Rows("UserIDNumber = 1")[0].Stamp;
+    TRecentlyUsedObjectFX::WriteRecentlyUsedHotel(3, 1);
+    EXPECT_EQ(Rows("UserIDNumber = 1")[0].Stamp, before) << "the same hotel changes nothing";
+
+    TRecentlyUsedObjectFX::WriteRecentlyUsedHotel(5, 1);
+    ASSERT_EQ(Rows("UserIDNumber = 1").size(), 1);
+    EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(1), 5);
+    EXPECT_GT(Rows("UserIDNumber = 1")[0].Stamp, before);
+    EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(2), 4);
+
+    db.Exec("UPDATE RecentlyUsedObjects SET ObjectNumber = NULL WHERE UserIDNumber = 2");
+    EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(2), -1);
+}
