@@ -381,9 +381,9 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         // A failed attempt changes nothing of the session; only the attempt is noted.
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".Login failed"),
-                      QStringLiteral("UserName;PK_Department;HotelNumber;Result"),
-                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(APK_Department), TVarRec(AHotelNumber),
-                       TVarRec(int(r))},
+                      QStringLiteral("UserName;Terminal;PK_Department;HotelNumber;Result"),
+                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(Terminal()), TVarRec(APK_Department),
+                       TVarRec(AHotelNumber), TVarRec(int(r))},
                       ppsBasic);
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return r;

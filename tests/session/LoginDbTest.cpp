@@ -475,6 +475,7 @@ TEST_F(Login, AFailedLoginUnderANameThatIsNoUsersIsLoggedMasked)
     EXPECT_FALSE(all.contains("Pw-in-name-field", Qt::CaseInsensitive)) << all.toStdString();
     EXPECT_TRUE(all.contains("no such user")) << all.toStdString();
     EXPECT_TRUE(all.contains("CLERK")) << all.toStdString();
+    EXPECT_TRUE(all.contains("TILL-8")) << "where it was tried: " << all.toStdString();
 }
 
 TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)

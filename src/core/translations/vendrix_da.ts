@@ -1734,10 +1734,6 @@ En anden bruger arbejder på %1</translation>
         <translation>Indlæser andet modul</translation>
     </message>
     <message>
-        <source>The program %1 was not found.</source>
-        <translation>Programmet %1 blev ikke fundet.</translation>
-    </message>
-    <message>
         <source>The program %1 could not be started.</source>
         <translation>Programmet %1 kunne ikke startes.</translation>
     </message>
@@ -1772,6 +1768,46 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>User: </source>
         <translation>Bruger: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Booking</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotelopsætning</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Dagsafslutning</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 er ikke installeret på denne arbejdsstation.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installeret</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Ingen adresse: indstillingen %1 har ingen til landekoden %2.</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1976,34 @@ NY adgangskode</translation>
     <message>
         <source>The password could not be changed.</source>
         <translation>Adgangskoden kunne ikke ændres.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Første adgangskode</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Du har endnu ingen adgangskode. Vælg den adgangskode, du vil logge ind med.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Skriv den nye adgangskode i begge felter.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Gentag den nye adgangskode.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>De to adgangskoder er forskellige.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Adgangskoden skal have mindst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Den nye adgangskode skal være forskellig fra den nuværende.</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2232,10 @@ Prøv igen, eller kontakt Orvanta Support.</translation>
         <source>You don&apos;t have access to this department.</source>
         <translation>Du har ikke adgang til denne afdeling.</translation>
     </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 har endnu ingen adgangskode: tryk på OK, og vælg den første.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
@@ -2263,10 +2331,6 @@ Prøv igen, eller kontakt Orvanta Support.</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation>Orvanta Vendrix</translation>
-    </message>
-    <message>
         <source>Open Tray</source>
         <translation>Åbn skuffe</translation>
     </message>
@@ -2341,6 +2405,14 @@ Prøv igen, eller kontakt Orvanta Support.</translation>
     <message>
         <source>Real Delete</source>
         <translation>Slet permanent</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Ingen er logget ind. Vil du afslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2836,10 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
 Please wait until completion and try again later</source>
         <translation>Dagsafslutning eller webopdatering kører<byte value="xd"/>
 Vent, til den er færdig, og prøv igen senere</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix kører allerede på denne arbejdsstation. Den kørende kopi hentes frem.</translation>
     </message>
 </context>
 <context>

@@ -1734,10 +1734,6 @@ En annen bruker arbeider med %1</translation>
         <translation>Laster annen modul</translation>
     </message>
     <message>
-        <source>The program %1 was not found.</source>
-        <translation>Programmet %1 ble ikke funnet.</translation>
-    </message>
-    <message>
         <source>The program %1 could not be started.</source>
         <translation>Programmet %1 kunne ikke startes.</translation>
     </message>
@@ -1772,6 +1768,46 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>User: </source>
         <translation>Bruker: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Booking</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Markedsføring</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledelse</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotelloppsett</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Nattrevisjon</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 er ikke installert på denne arbeidsstasjonen.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installert</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Ingen adresse: innstillingen %1 har ingen for landkoden %2.</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1976,34 @@ NYTT passord</translation>
     <message>
         <source>The password could not be changed.</source>
         <translation>Passordet kunne ikke endres.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Første passord</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Du har ikke noe passord ennå. Velg passordet du skal logge inn med.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Skriv inn det nye passordet i begge feltene.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Gjenta det nye passordet.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>De to passordene er ulike.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Passordet må ha minst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Det nye passordet må være forskjellig fra det nåværende.</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2232,10 @@ Prøv igjen, eller kontakt Orvanta Support.</translation>
         <source>You don&apos;t have access to this department.</source>
         <translation>Du har ikke tilgang til denne avdelingen.</translation>
     </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 har ikke noe passord ennå: trykk OK og velg det første.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
@@ -2263,10 +2331,6 @@ Prøv igjen, eller kontakt Orvanta Support.</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation>Orvanta Vendrix</translation>
-    </message>
-    <message>
         <source>Open Tray</source>
         <translation>Åpne skuff</translation>
     </message>
@@ -2341,6 +2405,14 @@ Prøv igjen, eller kontakt Orvanta Support.</translation>
     <message>
         <source>Real Delete</source>
         <translation>Slett permanent</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Ingen er logget inn. Vil du avslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2836,10 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
 Please wait until completion and try again later</source>
         <translation>Nattrevisjon eller nettoppdatering pågår<byte value="xd"/>
 Vent til den er ferdig, og prøv igjen senere</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix kjører allerede på denne arbeidsstasjonen. Den kjørende kopien hentes fram.</translation>
     </message>
 </context>
 <context>

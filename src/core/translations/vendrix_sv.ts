@@ -1734,10 +1734,6 @@ En annan användare arbetar med %1</translation>
         <translation>Läser in annan modul</translation>
     </message>
     <message>
-        <source>The program %1 was not found.</source>
-        <translation>Programmet %1 hittades inte.</translation>
-    </message>
-    <message>
         <source>The program %1 could not be started.</source>
         <translation>Programmet %1 kunde inte startas.</translation>
     </message>
@@ -1772,6 +1768,46 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>User: </source>
         <translation>Användare: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Bokning</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marknadsföring</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledning</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotellinställningar</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Nattrevision</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 är inte installerat på den här arbetsstationen.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Inte installerat</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Ingen adress: inställningen %1 saknar adress för landskoden %2.</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1976,34 @@ NYTT lösenord</translation>
     <message>
         <source>The password could not be changed.</source>
         <translation>Lösenordet kunde inte ändras.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Första lösenordet</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Du har inget lösenord ännu. Välj det lösenord du ska logga in med.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Skriv det nya lösenordet i båda fälten.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Upprepa det nya lösenordet.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>De två lösenorden skiljer sig åt.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Lösenordet måste ha minst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Det nya lösenordet måste skilja sig från det nuvarande.</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2232,10 @@ Försök igen eller kontakta Orvanta Support.</translation>
         <source>You don&apos;t have access to this department.</source>
         <translation>Du har inte åtkomst till den här avdelningen.</translation>
     </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 har inget lösenord ännu: tryck på OK och välj det första.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
@@ -2263,10 +2331,6 @@ Försök igen eller kontakta Orvanta Support.</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation>Orvanta Vendrix</translation>
-    </message>
-    <message>
         <source>Open Tray</source>
         <translation>Öppna kassalåda</translation>
     </message>
@@ -2341,6 +2405,14 @@ Försök igen eller kontakta Orvanta Support.</translation>
     <message>
         <source>Real Delete</source>
         <translation>Radera permanent</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Ingen är inloggad. Vill du avsluta Vendrix?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2836,10 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
 Please wait until completion and try again later</source>
         <translation>Nattrevision eller webbuppdatering pågår<byte value="xd"/>
 Vänta tills den är klar och försök igen senare</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix körs redan på den här arbetsstationen. Den körande kopian visas.</translation>
     </message>
 </context>
 <context>

@@ -690,7 +690,7 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
-        <translation>Yiyecek-içecek planı</translation>
+        <translation>F&amp;B planı</translation>
     </message>
     <message>
         <source>Bill Journal</source>
@@ -1734,10 +1734,6 @@ Another user is working on %1</source>
         <translation>Diğer modül yükleniyor</translation>
     </message>
     <message>
-        <source>The program %1 was not found.</source>
-        <translation>%1 programı bulunamadı.</translation>
-    </message>
-    <message>
         <source>The program %1 could not be started.</source>
         <translation>%1 programı başlatılamadı.</translation>
     </message>
@@ -1772,6 +1768,46 @@ Another user is working on %1</source>
     <message>
         <source>User: </source>
         <translation>Kullanıcı: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Rezervasyon</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Pazarlama</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Yönetim</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Otel ayarları</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Gün sonu</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 bu iş istasyonunda kurulu değil.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Kurulu değil</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Adres yok: %1 ayarında %2 ülke kodu için adres yok.</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1976,34 @@ YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
     <message>
         <source>The password could not be changed.</source>
         <translation>Parola değiştirilemedi.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>İlk parola</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Henüz parolanız yok. Oturum açarken kullanacağınız parolayı seçin.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Yeni parolayı iki alana da yazın.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Yeni parolayı tekrarlayın.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>İki parola birbirinden farklı.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Parola en az %1 karakter olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Yeni parola mevcut paroladan farklı olmalıdır.</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2232,10 @@ Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
         <source>You don&apos;t have access to this department.</source>
         <translation>Bu departmana erişiminiz yok.</translation>
     </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 için henüz parola yok: Tamam&apos;a basın ve ilk parolayı seçin.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
@@ -2263,10 +2331,6 @@ Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation>Orvanta Vendrix</translation>
-    </message>
-    <message>
         <source>Open Tray</source>
         <translation>Çekmeceyi aç</translation>
     </message>
@@ -2341,6 +2405,14 @@ Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
     <message>
         <source>Real Delete</source>
         <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Oturum açmış kimse yok. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2836,10 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
 Please wait until completion and try again later</source>
         <translation>Gün sonu veya web güncellemesi çalışıyor<byte value="xd"/>
 Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix bu iş istasyonunda zaten çalışıyor. Çalışan kopya öne getiriliyor.</translation>
     </message>
 </context>
 <context>

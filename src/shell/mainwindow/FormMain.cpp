@@ -10,6 +10,7 @@
 #include "core/Translation.h"
 #include "core/Win32CL.h"
 #include "core/ui/FormLanguageSelect.h"
+#include "core/ui/ThemeIcon.h"
 #include "core/ui/FormReportError.h"
 #include "customers/CalendarNoteFX.h"
 #include "data/XState.h"
@@ -94,7 +95,7 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->setSpacing(0);
     FTopBar = new TTopBar(client);
-    FActionExit = new QAction(tr("Exit"), this);
+    FActionExit = new QAction(TThemeIcon::Get(QStringLiteral("application-exit")), tr("Exit"), this);
     FActionExit->setObjectName(QStringLiteral("ActionExit"));
     FActionExit->setToolTip(tr("Exit this Orvanta module"));
     connect(FActionExit, &QAction::triggered, this, [this] { close(); });
@@ -661,14 +662,32 @@ void TFormMain::ApplyPlacement()
         if (wanted.isEmpty() && gui.WindowState() == Qt::WindowNoState && !gui.Bounds().isEmpty())
             wanted = gui.Bounds();
     }
-    if (wanted.isEmpty() && work.width() > DesignWidth && work.height() > DesignHeight)
-        wanted = QRect(work.left() + (work.width() - DesignWidth) / 2, work.top() + (work.height() - DesignHeight) / 2,
-                       DesignWidth, DesignHeight);
-    setMinimumSize(std::min(DesignWidth, work.width()), std::min(DesignHeight, work.height()));
+    // The window's own frame (title bar, borders) must fit the work area too.
+    const QRect frame = frameGeometry();
+    const QMargins margins = isVisible() && frame.contains(geometry())
+                                 ? QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                                            frame.right() - geometry().right(), frame.bottom() - geometry().bottom())
+                                 : QMargins();
+    const QRect inside = work.marginsRemoved(margins);
+    if (wanted.isEmpty() && inside.width() > DesignWidth && inside.height() > DesignHeight)
+        wanted = QRect(inside.left() + (inside.width() - DesignWidth) / 2,
+                       inside.top() + (inside.height() - DesignHeight) / 2, DesignWidth, DesignHeight);
+    else if (wanted.isEmpty())
+        wanted = inside;
+    else if (!inside.contains(wanted)) {
+        // Bounds kept from a larger screen are brought onto this one.
+        wanted.setSize(wanted.size().boundedTo(inside.size()));
+        wanted.moveLeft(std::clamp(wanted.left(), inside.left(), inside.right() + 1 - wanted.width()));
+        wanted.moveTop(std::clamp(wanted.top(), inside.top(), inside.bottom() + 1 - wanted.height()));
+    }
+    // Small enough to share the screen with another window.
+    setMinimumSize(QSize(MinimumWidth, MinimumHeight).boundedTo(inside.size()));
     FPrevBoundsRect = geometry();
     if (!wanted.isEmpty()) {
         FBoundsRect = wanted;
-        setGeometry(wanted);
+        // A maximised window keeps the screen's placement; restoring it comes back here.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            setGeometry(wanted);
     }
     FPlacing = false;
 }

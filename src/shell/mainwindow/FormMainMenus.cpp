@@ -87,8 +87,11 @@ void TFormMain::BuildServiceAndHelpMenus(QMenuBar* AMenu)
     if (!miMenuHelp) {
         miMenuHelp = AMenu->addMenu(tr("Help"));
         miMenuHelp->setObjectName(QStringLiteral("miMenuHelp"));
-        miMenuHelp->addAction(tr("Manual"), this, [this] { OpenLink(sslManual); });
-        miMenuHelp->addAction(tr("Release notes"), this, [this] { OpenLink(sslReleaseNotes); });
+        miHelpManual = miMenuHelp->addAction(tr("Manual"), this, [this] { OpenLink(sslManual); });
+        miHelpReleaseNotes = miMenuHelp->addAction(tr("Release notes"), this, [this] { OpenLink(sslReleaseNotes); });
+        // A disabled item says in its tooltip which setting is missing.
+        miMenuHelp->setToolTipsVisible(true);
+        UpdateLinkStates();
         miMenuHelp->addSeparator();
         miMenuHelp->addAction(tr("About Lumivert Orvanta") + QStringLiteral("..."), this, [this] {
             TAboutBox box(this);

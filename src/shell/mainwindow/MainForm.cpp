@@ -402,6 +402,10 @@ void TMainForm::AfterLogin()
     setUpdatesEnabled(wasUpdating);
     // A new login may bring or drop the cash box's panels.
     FStatusBar->RebuildStatusBar();
+    // The window's first update after a login is done: the launchers answer from
+    // now on (unless a module launched a moment ago is still being waited for).
+    if (!WaitForAppDone()->isActive())
+        SetAppDone(true);
 }
 
 // ---------------------------------------------------------------- sign-in
@@ -420,11 +424,21 @@ void TMainForm::DoQuickLogin(TLoginSMX* Sender)
         Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
         QApplication::processEvents();
     }
-    const bool showCancel = THotelSetupTX::SettingBool(hsLoginFormShowCancelButton, 0);
-    if (signInDialog)
-        signInDialog(this, showCancel);
-    else
-        form->ShowModal(showCancel);
+    // Cancel is always offered here: a cancelled user switch keeps the user; after a
+    // logout nobody is signed in, so Cancel asks whether to end the program.
+    for (;;) {
+        const int result = signInDialog ? signInDialog(this, true) : form->ShowModal(true);
+        if (result == mrOk || GetLoginSMX()->SignedIn())
+            return;
+        const int answer = TDialog::MessageDLGCenter(this, tr("Nobody is logged in. Do you want to end Vendrix?"),
+                                                     mtConfirmation, TMsgDlgButtons{mbYes, mbNo});
+        if (answer == mrYes) {
+            EndProgram();
+            return;
+        }
+        if (answer != mrNo)
+            return;
+    }
 }
 
 void TMainForm::ToolButtonChangeUserClick()
@@ -498,8 +512,10 @@ std::unique_ptr<TCommunicationRecord> TMainForm::TakeCommunicationRecord()
 
 void TMainForm::ApplyTitles()
 {
+    // The platform adds the program's name to a window title that does not end
+    // with it: the window names only what it shows.
     QGuiApplication::setApplicationDisplayName(tr("Vendrix"));
-    setWindowTitle(tr("Orvanta Vendrix") + QStringLiteral(" - Folio ()"));
+    setWindowTitle(tr("Folio"));
 }
 
 void TMainForm::AfterLanguageChangeUpdate()
