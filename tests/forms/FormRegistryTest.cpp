@@ -4,6 +4,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "core/ui/RegisterCoreForms.h"
+#include "PictureChecks.h"
 #include "customers/ui/RegisterCustomersForms.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/RegisterNumbers.h"
@@ -57,6 +58,15 @@ bool LooksLikeFieldName(const QString& header)
     return fieldName.match(header).hasMatch();
 }
 
+// What a person looking at the picture would call wrong.
+void ExpectNothingLooksWrong(QWidget* AForm, const QImage& APicture)
+{
+    EXPECT_EQ(PictureChecks::Blank(APicture), QString()) << "a blank window";
+    EXPECT_EQ(PictureChecks::CutOffHeaders(AForm), QStringList()) << "column captions cut off";
+    EXPECT_EQ(PictureChecks::HalfEmptyGrids(AForm), QStringList()) << "grids half empty";
+    EXPECT_EQ(PictureChecks::IdentifierCaptions(AForm), QStringList()) << "identifiers as captions";
+}
+
 QString EngineName()
 {
     return TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
@@ -89,6 +99,28 @@ protected:
         db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, ReservationDiscount, CurrentStock,"
                 " Type, Payment, Arrangement, Note, BookTimeInMinutes)"
                 " VALUES (10, 1, 'Lunch', 125, 1, 10, 0, 0, 1, 'Bring towels', 90)");
+        // More of the group's wares, in their colours, as a restaurant sells them.
+        const struct {
+            const char* Name;
+            int Price;
+            int Color;
+        } meals[] = {{"Breakfast", 95, 0xA0E0FF}, {"Dinner", 245, 0x80C0FF}, {"Dish of the day", 145, 0xC0FFC0},
+                     {"Dessert", 65, 0xFFC0E0}, {"Coffee", 35, 0x4080C0}, {"Sparkling water", 30, 0xFFE0A0},
+                     {"House wine", 60, 0x8080FF}, {"Children's menu", 85, 0xA0FFFF}};
+        int sort = 2;
+        for (const auto& meal : meals)
+            db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, Color,"
+                                   " ReservationDiscount, CurrentStock, Type, Payment, Arrangement, Note,"
+                                   " BookTimeInMinutes) VALUES (10, %1, '%2', %3, %4, 1, 10, 0, 0, 1, '', 60)")
+                        .arg(sort++)
+                        .arg(QString::fromUtf8(meal.Name).replace(QLatin1Char('\''), QLatin1String("''")))
+                        .arg(meal.Price)
+                        .arg(meal.Color));
+        // Projects for the project pickers, one of them without an end.
+        db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES"
+                " (1, 'P-1', 'Wedding Jensen', 255, 0)");
+        db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES"
+                " (2, 'P-2', 'Spring conference', 65280, 0)");
         previousBookings = TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
@@ -157,7 +189,9 @@ TEST_F(FormRegistry, EveryFormOpensWithoutAnErrorAndShowsCaptionsInItsGrids)
         Messages().clear();
 
         const QString picture = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-        EXPECT_TRUE(form->grab().save(picture)) << picture.toStdString();
+        const QImage image = form->grab().toImage();
+        EXPECT_TRUE(image.save(picture)) << picture.toStdString();
+        ExpectNothingLooksWrong(form.get(), image);
 
         for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>()) {
             auto* table = qobject_cast<QTableView*>(view);

@@ -1824,16 +1824,8 @@ En anden bruger arbejder på %1</translation>
         <translation>Vælg varegruppe</translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation> Varegrupper</translation>
-    </message>
-    <message>
         <source>No.</source>
         <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation>Varegruppe</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1842,6 +1834,14 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2166,34 @@ NY adgangskode</translation>
     <message>
         <source>Customer number</source>
         <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Regningsnumre</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fakturanumre</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Reservationsnumre</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>Annulleringsnumre</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Gavekortnumre</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Kasse-id&apos;er til kontrolenheden</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Foreløbige regningsnumre</translation>
     </message>
 </context>
 <context>

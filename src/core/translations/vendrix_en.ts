@@ -1819,15 +1819,7 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1836,6 +1828,14 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2156,6 +2156,34 @@ NEW password</source>
     </message>
     <message>
         <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1821,15 +1821,7 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1839,6 +1831,14 @@ Another user is working on %1</source>
     <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2158,34 @@ NEW password</source>
     </message>
     <message>
         <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1824,16 +1824,8 @@ En annen bruker arbeider med %1</translation>
         <translation>Velg varegruppe</translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation> Varegrupper</translation>
-    </message>
-    <message>
         <source>No.</source>
         <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation>Varegruppe</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1842,6 +1834,14 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2166,34 @@ NYTT passord</translation>
     <message>
         <source>Customer number</source>
         <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Regningsnumre</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fakturanumre</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Reservasjonsnumre</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>Kanselleringsnumre</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Gavekortnumre</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Kasse-ID-er for kontrollenheten</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Foreløpige regningsnumre</translation>
     </message>
 </context>
 <context>

@@ -1824,16 +1824,8 @@ En annan användare arbetar med %1</translation>
         <translation>Välj varugrupp</translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation> Varugrupper</translation>
-    </message>
-    <message>
         <source>No.</source>
         <translation>Nr</translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation>Varugrupp</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1842,6 +1834,14 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Varugrupper</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varugrupp</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2166,34 @@ NYTT lösenord</translation>
     <message>
         <source>Customer number</source>
         <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Bokningsnummer</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>Avbokningsnummer</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Presentkortsnummer</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Kassa-id:n för kontrollenheten</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Preliminära notanummer</translation>
     </message>
 </context>
 <context>

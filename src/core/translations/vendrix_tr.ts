@@ -1824,16 +1824,8 @@ Another user is working on %1</source>
         <translation>Mal grubu seç</translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation> Mal grupları</translation>
-    </message>
-    <message>
         <source>No.</source>
         <translation>No.</translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation>Mal grubu</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1842,6 +1834,14 @@ Another user is working on %1</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Mal grupları</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Mal grubu</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2166,34 @@ YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
     <message>
         <source>Customer number</source>
         <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Adisyon numaraları</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fatura numaraları</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Rezervasyon numaraları</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>İptal numaraları</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Hediye çeki numaraları</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Mali birimin kasa kimlikleri</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Ön adisyon numaraları</translation>
     </message>
 </context>
 <context>
