@@ -1671,6 +1671,18 @@ En anden bruger arbejder på %1</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuller</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Tyrkisk</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
@@ -2441,6 +2453,10 @@ Prøv igen, eller kontakt Orvanta Support.</translation>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>Spr&amp;og...</translation>
     </message>
 </context>
 <context>

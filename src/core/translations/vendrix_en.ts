@@ -1666,6 +1666,18 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
@@ -2430,6 +2442,10 @@ Please try again or contact Orvanta Support.</source>
     </message>
     <message>
         <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

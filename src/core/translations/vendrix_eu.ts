@@ -1668,6 +1668,18 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;Utzi</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
@@ -2432,6 +2444,10 @@ Please try again or contact Orvanta Support.</source>
     </message>
     <message>
         <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

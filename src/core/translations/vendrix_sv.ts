@@ -1671,6 +1671,18 @@ En annan användare arbetar med %1</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkiska</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
@@ -2441,6 +2453,10 @@ Försök igen eller kontakta Orvanta Support.</translation>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Språk...</translation>
     </message>
 </context>
 <context>

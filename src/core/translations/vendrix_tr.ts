@@ -1671,6 +1671,18 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norveççe</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>İsveççe</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
@@ -2380,7 +2392,7 @@ Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>Çı&amp;kış</translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;Program</source>
@@ -2441,6 +2453,10 @@ Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
     <message>
         <source>Folio</source>
         <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Dil...</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,8 @@
 
 namespace {
 
-TDmMaxInstance* instanceLimit = nullptr;
+// Forgotten when the start-up that made it goes.
+QPointer<TDmMaxInstance> instanceLimit;
 std::function<bool(QWidget*)> userChangeDialog;
 std::function<bool(const QString&, const QString&)> receiptQueue;
 
@@ -95,7 +96,8 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->setSpacing(0);
     FTopBar = new TTopBar(client);
-    FActionExit = new QAction(TThemeIcon::Get(QStringLiteral("application-exit")), tr("Exit"), this);
+    FActionExit = FollowLanguage(new QAction(TThemeIcon::Get(QStringLiteral("application-exit")), QString(), this),
+                                 "TFormMain", QT_TR_NOOP("Exit"));
     FActionExit->setObjectName(QStringLiteral("ActionExit"));
     FActionExit->setToolTip(tr("Exit this Orvanta module"));
     connect(FActionExit, &QAction::triggered, this, [this] { close(); });
@@ -357,14 +359,7 @@ void TFormMain::PrepareAfterLogin(QObject* AOwner)
                 languageId = languageAsker ? languageAsker(this) : 0;
                 if (languageId <= 0)
                     languageId = kLanguageEnglish;
-                try {
-                    TXStateGuard work(ClassName() + QStringLiteral(".Create: Set preferred language"));
-                    TPersonnelFX::SetLanguageID(work.State(), login->UserIDNumber(), languageId);
-                    work.Commit();
-                } catch (const std::exception& E) {
-                    // The choice is asked again at the next sign-in.
-                    TMadExceptDebugHandler::InvokeSilentlyNS(E, ClassName() + QStringLiteral(".PrepareAfterLogin"));
-                }
+                StorePreferredLanguage(languageId);
             }
             FLanguageSet = SwitchLanguage(languageId);
         } else {
@@ -374,6 +369,48 @@ void TFormMain::PrepareAfterLogin(QObject* AOwner)
     } else if (FLanguageIDCurrent == 0) {
         FLanguageSet = false;
         FLanguageIDCurrent = kLanguageEnglish;
+    }
+}
+
+void TFormMain::StorePreferredLanguage(int ALanguageId)
+{
+    try {
+        TXStateGuard work(ClassName() + QStringLiteral(".Create: Set preferred language"));
+        TPersonnelFX::SetLanguageID(work.State(), GetLoginSMX()->UserIDNumber(), ALanguageId);
+        work.Commit();
+    } catch (const std::exception& E) {
+        // The choice is asked again at the next sign-in.
+        TMadExceptDebugHandler::InvokeSilentlyNS(E, ClassName() + QStringLiteral(".PrepareAfterLogin"));
+    }
+}
+
+bool TFormMain::ChooseLanguage()
+{
+    const int languageId = languageAsker ? languageAsker(this) : 0;
+    if (languageId <= 0)
+        return false;
+    if (GetLoginSMX()->SignedIn())
+        StorePreferredLanguage(languageId);
+    if (SwitchLanguage(languageId))
+        AfterLanguageChangeUpdate();
+    return true;
+}
+
+QAction* TFormMain::FollowLanguage(QAction* AAction, const char* AContext, const char* ASource)
+{
+    AAction->setProperty("TranslationContext", QByteArray(AContext));
+    AAction->setProperty("TranslationSource", QByteArray(ASource));
+    AAction->setText(QCoreApplication::translate(AContext, ASource));
+    return AAction;
+}
+
+void TFormMain::RetranslateActions()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        const QByteArray context = action->property("TranslationContext").toByteArray();
+        const QByteArray source = action->property("TranslationSource").toByteArray();
+        if (!source.isEmpty())
+            action->setText(QCoreApplication::translate(context.constData(), source.constData()));
     }
 }
 
@@ -703,6 +740,8 @@ void TFormMain::showEvent(QShowEvent* AEvent)
 void TFormMain::changeEvent(QEvent* AEvent)
 {
     TFormMainFront::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange)
+        RetranslateActions();
     if (AEvent->type() != QEvent::WindowStateChange)
         return;
     UpdateTaskBarTitle(windowState() & Qt::WindowMinimized);

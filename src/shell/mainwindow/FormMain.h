@@ -124,6 +124,15 @@ public:
     // process log, after a sign-in.
     void PrepareAfterLogin(QObject* AOwner);
     virtual void AfterLanguageChangeUpdate();
+    // The language choice from the menu: asks with the language form, stores the
+    // answer as the user's preferred language and switches to it (when child
+    // windows are open, once the last one closes). False after Cancel.
+    bool ChooseLanguage();
+    // An action whose text is ASource translated in AContext: after a language
+    // switch it shows the new language's text.
+    static QAction* FollowLanguage(QAction* AAction, const char* AContext, const char* ASource);
+    // The texts of every such action of the window again.
+    void RetranslateActions();
     TSessionOrvanta* Session() const { return FSession.get(); }
     // Asks a user without a preferred language for one: the chosen id, 0 after
     // Cancel. The language form by default (and after an empty asker).
@@ -301,6 +310,7 @@ protected:
 private:
     void NightAuditCountDown(TNotificationType NotifyEvent);
     void SwitchPendingLanguage();
+    void StorePreferredLanguage(int ALanguageId);
     void ChildClosed(QObject* AChild);
     void UpdateTaskBarTitle(bool AMinimised);
     bool LogNotifications() const;

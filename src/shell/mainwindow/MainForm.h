@@ -91,6 +91,8 @@ public:
     QMenu* miFile;
     QAction* aliFileUserSwitch;
     QAction* aliFileLogout;
+    // The language choice (the language form, stored as the user's preferred one).
+    QAction* aliFileLanguage;
     QAction* aliFileExit;
     QMenu* miProgram;
     QAction* ActionOpenTray;

@@ -81,6 +81,20 @@ void TStartImage::SetIconName(const QString& AName)
     Paint();
 }
 
+void TStartImage::SetCaptionSource(const char* ASource)
+{
+    FCaptionSource = ASource;
+    RetranslateCaption();
+}
+
+void TStartImage::RetranslateCaption()
+{
+    if (!FCaptionSource)
+        return;
+    FCaption = TStartScreen::tr(FCaptionSource);
+    Paint();
+}
+
 void TStartImage::SetNote(const QString& ANote)
 {
     if (ANote == FNote)
@@ -146,16 +160,21 @@ TStartScreen::TStartScreen(QWidget* AParent) : QWidget(AParent)
                               ImageBackGround);
     imgModuleLogo = new TStartImage(QStringLiteral("imgModuleLogo"), {428, 120}, ModuleColor(afExecVendrix),
                                     QStringLiteral("Vendrix"), ImageBackGround);
-    imgManualOpen = new TStartImage(QStringLiteral("imgManualOpen"), {120, 120}, QColor(90, 110, 130), tr("Manual"),
+    imgManualOpen = new TStartImage(QStringLiteral("imgManualOpen"), {120, 120}, QColor(90, 110, 130), QString(),
                                     ImageBackGround);
-    imgYouTube = new TStartImage(QStringLiteral("imgYouTube"), {120, 120}, QColor(160, 40, 40), tr("Video tips"),
+    imgYouTube = new TStartImage(QStringLiteral("imgYouTube"), {120, 120}, QColor(160, 40, 40), QString(),
                                  ImageBackGround);
-    imgSupport = new TStartImage(QStringLiteral("imgSupport"), {MainWidth, 110}, QColor(70, 120, 90), tr("Support"),
+    imgSupport = new TStartImage(QStringLiteral("imgSupport"), {MainWidth, 110}, QColor(70, 120, 90), QString(),
                                  ImageBackGround);
     imgNewsletter = new TStartImage(QStringLiteral("imgNewsletter"), {428, 110}, QColor(90, 90, 140),
-                                    tr("Newsletter"), ImageBackGround);
+                                    QString(), ImageBackGround);
     imgOperationInformation = new TStartImage(QStringLiteral("imgOperationInformation"), {MainWidth, 60},
-                                              QColor(120, 120, 120), tr("Operation information"), ImageBackGround);
+                                              QColor(120, 120, 120), QString(), ImageBackGround);
+    imgManualOpen->SetCaptionSource(QT_TR_NOOP("Manual"));
+    imgYouTube->SetCaptionSource(QT_TR_NOOP("Video tips"));
+    imgSupport->SetCaptionSource(QT_TR_NOOP("Support"));
+    imgNewsletter->SetCaptionSource(QT_TR_NOOP("Newsletter"));
+    imgOperationInformation->SetCaptionSource(QT_TR_NOOP("Operation information"));
     imgManualOpen->SetIconName(QStringLiteral("help-contents"));
     imgYouTube->SetIconName(QStringLiteral("media-playback-start"));
     imgSupport->SetIconName(QStringLiteral("help-browser"));
@@ -176,7 +195,8 @@ TStartScreen::TStartScreen(QWidget* AParent) : QWidget(AParent)
     int number = 1;
     for (const Launcher& l : launchers) {
         auto* image = new TStartImage(QStringLiteral("imgModule%1Open").arg(number++), {104, 100}, ModuleColor(l.Area),
-                                      tr(l.Caption), ImageBackGround);
+                                      QString(), ImageBackGround);
+        image->SetCaptionSource(l.Caption);
         image->SetIconName(QString::fromLatin1(l.Icon));
         image->Tag = l.Area;
         image->setProperty("Tag", int(l.Area));
@@ -267,6 +287,16 @@ void TStartScreen::ShowInstructionalVideo(const QString& AAddress)
     pnlInstructionalVideo->move(x, image.bottom() + 1 + Gap);
     pnlInstructionalVideo->show();
     pnlInstructionalVideo->raise();
+}
+
+void TStartScreen::changeEvent(QEvent* AEvent)
+{
+    QWidget::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange)
+        return;
+    for (TStartImage* image : Images())
+        image->RetranslateCaption();
+    btnCloseVideoLink->setText(tr("Close"));
 }
 
 void TStartScreen::resizeEvent(QResizeEvent* AEvent)

@@ -25,6 +25,9 @@ public:
     void SetIconName(const QString& AName);
     // A line below the caption that says why the picture cannot be used; empty for none.
     void SetNote(const QString& ANote);
+    // The caption as the translation of ASource: it follows a language switch.
+    void SetCaptionSource(const char* ASource);
+    void RetranslateCaption();
     QString Note() const { return FNote; }
 
 protected:
@@ -38,6 +41,7 @@ private:
     QString FCaption;
     QIcon FIcon;
     QString FNote;
+    const char* FCaptionSource = nullptr;
 };
 
 class TStartScreen : public QWidget {
@@ -79,4 +83,5 @@ public:
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 };

@@ -5,11 +5,13 @@
 // installed says so; a link without an address names its setting; a second copy
 // says that Vendrix runs already; the wrong-password box opens over the login
 // dialog, and only a person's attempt is logged, with the terminal; a user without
-// a password is told about the first one, and leaving that dialog says nothing.
+// a password is told about the first one, and leaving that dialog says nothing;
+// the language is chosen from the File menu, stored for the user and shown at once.
 
 #include "diagnostics/ScriptedPrompter.h"
 #include "core/ApplicationEnd.h"
 #include "core/Log.h"
+#include "core/Translation.h"
 #include "session/DmMaxInstance.h"
 #include "session/PrivateFolders.h"
 #include "shell/forms/FormsDbFixture.h"
@@ -341,4 +343,36 @@ TEST_F(FirstUse, AUserWithoutAPasswordIsToldAboutTheFirstOneAndEscapeOnItSaysNot
     EXPECT_FALSE(okEnabled);
     EXPECT_TRUE(prompter.Messages.isEmpty()) << "leaving the first password is no refusal: "
                                              << prompter.Messages.join(u'|').toStdString();
+}
+
+TEST_F(FirstUse, TheLanguageIsChosenFromTheFileMenuStoredForTheUserAndShownAtOnce)
+{
+    QTemporaryDir home;
+    TLocalization::SetSetup({QString(), home.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+    db.Exec("UPDATE Personel SET LanguageIDPrefered = 9 WHERE UserIDNumber = 100");
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    auto form = ShownWindow();
+    int asked = 0;
+    TFormMain::SetLanguageAsker([&asked](QWidget*) {
+        ++asked;
+        return TLocalization::LanguageTurkish;
+    });
+    form->aliFileLanguage->trigger();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(TLocalization::CurrentLanguage(), TLocalization::LanguageTurkish);
+    EXPECT_EQ(Scalar("SELECT LanguageIDPrefered FROM Personel WHERE UserIDNumber = 100"),
+              TLocalization::LanguageTurkish);
+    EXPECT_EQ(form->miFile->title(), QStringLiteral("&Dosya")) << "the menus follow at once";
+    EXPECT_EQ(form->aliFileLogout->text(), QStringLiteral("Oturumu kapat"));
+    EXPECT_TRUE(form->grab().save(Picture("FirstUseMainWindowTurkish")));
+    // A login dialog made now speaks Turkish too.
+    TFormLogin login;
+    login.Prepare();
+    login.resize(420, 260);
+    EXPECT_EQ(login.windowTitle(), QStringLiteral("Oturum aç"));
+    EXPECT_TRUE(login.grab().save(Picture("FirstUseLoginTurkish")));
+    TFormMain::SetLanguageAsker({});
+    TLocalization::LanguageChange(TLocalization::LanguageEnglish);
+    TLocalization::SetSetup({});
 }

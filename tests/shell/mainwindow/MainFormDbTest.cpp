@@ -125,7 +125,7 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_EQ(form->FirstLoginCount(), 1);
 
     // What the empty window shows: menus, calendar, status bar, a running clock.
-    EXPECT_EQ(Texts(form->miFile), (QStringList{"&Switch user", "Logout", "&Exit"}));
+    EXPECT_EQ(Texts(form->miFile), (QStringList{"&Switch user", "Logout", "&Language...", "&Exit"}));
     EXPECT_EQ(Texts(form->miProgram),
               (QStringList{"Booking", "Vendrix", "Marketing", "Management", "Hotel Setup", "Reports"}));
     EXPECT_EQ(form->Frame()->statusBar(), form->stbVendrix);
