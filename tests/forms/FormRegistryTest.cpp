@@ -6,9 +6,13 @@
 #include "core/ui/RegisterCoreForms.h"
 #include "PictureChecks.h"
 #include "customers/ui/RegisterCustomersForms.h"
+#include "data/XState.h"
+#include "diagnostics/ErrorLogFX.h"
+#include "diagnostics/OrvantaExecuterLogFX.h"
 #include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/RegisterNumbers.h"
 #include "numbers/ui/RegisterNumbersForms.h"
+#include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
 #include "wares/ArrangementBookings.h"
 #include "wares/ui/RegisterWaresForms.h"
@@ -121,6 +125,58 @@ protected:
                 " (1, 'P-1', 'Wedding Jensen', 255, 0)");
         db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES"
                 " (2, 'P-2', 'Spring conference', 65280, 0)");
+        // Staff to pick from.
+        const struct {
+            int Id;
+            const char* Code;
+            const char* First;
+            const char* Last;
+        } staff[] = {{201, "BOL", "Bo", "Lund"}, {202, "ANC", "Ana", "Costa"}, {203, "MEY", "Mehmet", "Yilmaz"}};
+        for (const auto& person : staff)
+            db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                                   " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted)"
+                                   " VALUES (%1, '%2', '%3', '%4', '', 4, 1, 1, 0)")
+                        .arg(person.Id)
+                        .arg(QLatin1String(person.Code), QLatin1String(person.First), QLatin1String(person.Last)));
+        // Lines of the program's execution log of the business day.
+        // A report as the program writes it when something failed out of sight.
+        const QDate today = THotelSetupTX::SystemDateGet();
+        {
+            TXStateGuard work(QStringLiteral("FormRegistry.Seed"));
+            TErrorLogFX::Add(work.State(), QDateTime(today, QTime(10, 15)),
+                             QStringLiteral("0.2 Name          : Bo Lund\n0.4 System date   : %1\n"
+                                            "0.5 Silently      : True\n2.3 Module Name   : Vendrix\n"
+                                            "2.6 Message       : The printer did not answer\n")
+                                 .arg(today.toString(Qt::ISODate)),
+                             QByteArray(), "x");
+            work.Commit();
+        }
+        const struct {
+            const char* Class;
+            const char* Procedure;
+            const char* Text;
+            int Hour;
+        } lines[] = {{"TStartUp", "Run", "Vendrix started", 7},
+                     {"TLoginSMX", "Login", "Bo Lund logged in at FRONT-1", 7},
+                     {"TFormMain", "RunProgramClick", "Booking is not installed on this workstation", 9}};
+        std::vector<TOrvantaExecuterLogFieldsRec> entries;
+        for (const auto& line : lines) {
+            TOrvantaExecuterLogFieldsRec entry;
+            entry.LogType = letInfo;
+            entry.ClassName = QString::fromLatin1(line.Class);
+            entry.ProcedureName = QString::fromLatin1(line.Procedure);
+            entry.UserIDNumber = 201;
+            entry.LogText = QString::fromLatin1(line.Text);
+            entry.Guid = QStringLiteral("S-1");
+            entry.ModuleName = QStringLiteral("Vendrix");
+            entry.DateStamp = QDateTime(today, QTime(line.Hour, 30));
+            entries.push_back(entry);
+        }
+        {
+            TXStateGuard work(QStringLiteral("FormRegistry.Log"));
+            TOrvantaExecuterLogFX::WriteToLog(work.State(), entries);
+            work.Commit();
+        }
         previousBookings = TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
