@@ -322,8 +322,10 @@ TEST_F(FirstUse, AUserWithoutAPasswordIsToldAboutTheFirstOneAndEscapeOnItSaysNot
         user = ADialog->LoginFrame->cbUserName->currentText();
         note = ADialog->LoginFrame->lbFirstPassword->isVisible() ? ADialog->LoginFrame->lbFirstPassword->text()
                                                                  : QString();
+        EXPECT_TRUE(ADialog->grab().save(Picture("FirstUseLoginWithoutPassword")));
         WhenModal<TFromPasswordWarning>([&, ADialog](TFromPasswordWarning* AFirst) {
             title = AFirst->windowTitle();
+            EXPECT_TRUE(AFirst->grab().save(Picture("FirstUseFirstPassword")));
             reasons << AFirst->lblReason->text();
             AFirst->LabeledEdit1->setText(QStringLiteral("Secret-2"));
             reasons << AFirst->lblReason->text();
