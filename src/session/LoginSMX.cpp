@@ -605,6 +605,16 @@ int TLoginSMX::PasswordExpiresIn(int AUserIdNumber)
     return static_cast<int>(THotelSetupTX::SystemDateGet().daysTo(r.DateOfPassword.date().addDays(days)));
 }
 
+bool TLoginSMX::PasswordNotSet(int AUserIdNumber)
+{
+    const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLoginById(AUserIdNumber);
+    if (rows.isEmpty())
+        return false;
+    TUserRow r;
+    FillRow(r, rows.first());
+    return r.PasswordHash.isEmpty() && r.PinCodeHash.isEmpty();
+}
+
 TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode,
                                     int APK_Department, int AHotelNumber)
 {

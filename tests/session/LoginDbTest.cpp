@@ -885,3 +885,13 @@ TEST_F(Login, TheMasterLoginComesFromTheInstallationsKeyFileReadableByItsOwnerOn
     TMasterLogin::ConfigureFromKeyFile(folder.filePath("none.ini"));
     EXPECT_TRUE(TMasterLogin::Name().isEmpty());
 }
+
+TEST_F(Login, AUserWithNeitherPasswordNorPinHasNoneSetAndAskingChangesNothing)
+{
+    EXPECT_FALSE(TLoginSMX::PasswordNotSet(100)) << "a password";
+    EXPECT_TRUE(TLoginSMX::PasswordNotSet(105)) << "neither password nor PIN";
+    db.Exec("UPDATE Personel SET PinCodeHash = 'x' WHERE UserIDNumber = 105");
+    EXPECT_FALSE(TLoginSMX::PasswordNotSet(105)) << "a PIN only";
+    EXPECT_FALSE(TLoginSMX::PasswordNotSet(999)) << "no such user";
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+}

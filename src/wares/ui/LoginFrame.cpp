@@ -362,10 +362,9 @@ void TLoginFrame::UserSelected(bool AByUser)
 
 void TLoginFrame::UpdateFirstPasswordNote()
 {
-    // An empty password is refused as "not set" only for a user who has none.
-    const bool none = FUserIdNumber > 0 && !TMasterLogin::IsMasterName(FUserName) &&
-                      GetLoginSMX()->CanLogin(afExecVendrix, FUserName, QString(), FPK_Department, FHotelNumber) ==
-                          erPasswordNotSet;
+    // Told before OK, so that the password dialog that follows is expected.
+    const bool none =
+        FUserIdNumber > 0 && !TMasterLogin::IsMasterName(FUserName) && TLoginSMX::PasswordNotSet(FUserIdNumber);
     lbFirstPassword->setText(none ? tr("%1 has no password yet: press OK and choose the first one.").arg(FUserName)
                                   : QString());
     lbFirstPassword->setVisible(none);
