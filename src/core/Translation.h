@@ -38,6 +38,9 @@ namespace TLocalization {
 
 constexpr int LanguageEnglish = 9;
 constexpr int LanguageDanish = 6;
+constexpr int LanguageNorwegian = 20;
+constexpr int LanguageSwedish = 29;
+constexpr int LanguageTurkish = 31;
 
 // Results of LanguageChange.
 enum : int {

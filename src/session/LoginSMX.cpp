@@ -381,9 +381,9 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         // A failed attempt changes nothing of the session; only the attempt is noted.
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".Login failed"),
-                      QStringLiteral("UserName;PK_Department;HotelNumber;Result"),
-                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(APK_Department), TVarRec(AHotelNumber),
-                       TVarRec(int(r))},
+                      QStringLiteral("UserName;Terminal;PK_Department;HotelNumber;Result"),
+                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(Terminal()), TVarRec(APK_Department),
+                       TVarRec(AHotelNumber), TVarRec(int(r))},
                       ppsBasic);
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return r;
@@ -603,6 +603,16 @@ int TLoginSMX::PasswordExpiresIn(int AUserIdNumber)
     if (days < 0 || !r.DateOfPassword.isValid())
         return never;
     return static_cast<int>(THotelSetupTX::SystemDateGet().daysTo(r.DateOfPassword.date().addDays(days)));
+}
+
+bool TLoginSMX::PasswordNotSet(int AUserIdNumber)
+{
+    const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLoginById(AUserIdNumber);
+    if (rows.isEmpty())
+        return false;
+    TUserRow r;
+    FillRow(r, rows.first());
+    return r.PasswordHash.isEmpty() && r.PinCodeHash.isEmpty();
 }
 
 TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode,

@@ -77,6 +77,9 @@ public:
     // Days until the user's password expires, by the user's period or the hotel's
     // (hsDefaultPasswordExpireAfter); 999 when it never does or is unknown.
     static int PasswordExpiresIn(int AUserIdNumber);
+    // Whether the user has neither a password nor a PIN yet (the first login sets
+    // one); nothing is checked or noted.
+    static bool PasswordNotSet(int AUserIdNumber);
     TLoginError LoginByUserIdNumber(int AUserIdNumber, int AHotelNumber);
     TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
     void SystemLoginAutoService();

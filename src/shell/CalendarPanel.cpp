@@ -1,6 +1,7 @@
 #include "shell/CalendarPanel.h"
 
 #include "controls/ui/HolidayCalendar.h"
+#include "core/ui/ThemeIcon.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -23,11 +24,15 @@ namespace {
 // the period (20 November 2036).
 const QDate DetourDate = QDate(1899, 12, 30).addDays(50000);
 
-QToolButton* ImageButton(QWidget* AParent, const char* AName, const QString& AText, const QString& AHint)
+QToolButton* ImageButton(QWidget* AParent, const char* AName, const char* AIcon, const QString& AHint)
 {
     auto* button = new QToolButton(AParent);
     button->setObjectName(QString::fromLatin1(AName));
-    button->setText(AText);
+    button->setIcon(TThemeIcon::Get(QString::fromLatin1(AIcon)));
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The hint is also what a screen reader and a missing icon show.
+    button->setText(AHint);
     button->setToolTip(AHint);
     button->setAutoRaise(true);
     return button;
@@ -84,16 +89,16 @@ TCalendarPanel::TCalendarPanel(QWidget* parent) : QWidget(parent)
     auto* nav = new QHBoxLayout(pnlNavigator);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(0);
-    imgToggleDouble = ImageButton(pnlNavigator, "imgToggleDouble", QStringLiteral("[][]"), tr("Toggle double calendar"));
-    imgToggleSingle = ImageButton(pnlNavigator, "imgToggleSingle", QStringLiteral("[]"), tr("Toggle double calendar"));
+    imgToggleDouble = ImageButton(pnlNavigator, "imgToggleDouble", "view-split-left-right", tr("Toggle double calendar"));
+    imgToggleSingle = ImageButton(pnlNavigator, "imgToggleSingle", "view-calendar-day", tr("Toggle double calendar"));
     imgToggleSingle->hide();
-    imgBackOneYear = ImageButton(pnlNavigator, "imgBackOneYear", QStringLiteral("<<"), tr("Back one year"));
-    imgBackOneMonth = ImageButton(pnlNavigator, "imgBackOneMonth", QStringLiteral("<"), tr("Back one month"));
-    imgToday = ImageButton(pnlNavigator, "imgToday", QStringLiteral("o"), tr("Go to today"));
-    imgForwardOneMonth = ImageButton(pnlNavigator, "imgForwardOneMonth", QStringLiteral(">"), tr("Forward one month"));
-    imgPeriodCalendar = ImageButton(pnlNavigator, "imgPeriodCalendar", QStringLiteral("|-|"), tr("Enter period"));
+    imgBackOneYear = ImageButton(pnlNavigator, "imgBackOneYear", "media-seek-backward", tr("Back one year"));
+    imgBackOneMonth = ImageButton(pnlNavigator, "imgBackOneMonth", "go-previous", tr("Back one month"));
+    imgToday = ImageButton(pnlNavigator, "imgToday", "go-jump-today", tr("Go to today"));
+    imgForwardOneMonth = ImageButton(pnlNavigator, "imgForwardOneMonth", "go-next", tr("Forward one month"));
+    imgPeriodCalendar = ImageButton(pnlNavigator, "imgPeriodCalendar", "view-calendar-week", tr("Enter period"));
     imgPeriodCalendar->setCheckable(true);
-    imgForwardOneYear = ImageButton(pnlNavigator, "imgForwardOneYear", QStringLiteral(">>"), tr("Forward one year"));
+    imgForwardOneYear = ImageButton(pnlNavigator, "imgForwardOneYear", "media-seek-forward", tr("Forward one year"));
     for (QToolButton* b : {imgToggleDouble, imgToggleSingle, imgBackOneYear, imgBackOneMonth, imgToday,
                            imgForwardOneMonth, imgPeriodCalendar, imgForwardOneYear})
         nav->addWidget(b);

@@ -11,6 +11,7 @@
 #include "core/Translation.h"
 #include "core/Win32CL.h"
 #include "core/ui/FormLanguageSelect.h"
+#include "core/ui/ThemeIcon.h"
 #include "core/ui/FormReportError.h"
 #include "customers/CalendarNoteFX.h"
 #include "data/XState.h"
@@ -44,7 +45,8 @@
 
 namespace {
 
-TDmMaxInstance* instanceLimit = nullptr;
+// Forgotten when the start-up that made it goes.
+QPointer<TDmMaxInstance> instanceLimit;
 TServicePoint<std::function<bool(QWidget*)>> userChangeDialog("shell: user change dialog");
 TServicePoint<std::function<bool(const QString&, const QString&)>> receiptQueue("shell: card-slip receipt queue");
 
@@ -95,7 +97,8 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->setSpacing(0);
     FTopBar = new TTopBar(client);
-    FActionExit = new QAction(tr("Exit"), this);
+    FActionExit = FollowLanguage(new QAction(TThemeIcon::Get(QStringLiteral("application-exit")), QString(), this),
+                                 "TFormMain", QT_TR_NOOP("Exit"));
     FActionExit->setObjectName(QStringLiteral("ActionExit"));
     FActionExit->setToolTip(tr("Exit this Orvanta module"));
     connect(FActionExit, &QAction::triggered, this, [this] { close(); });
@@ -357,14 +360,7 @@ void TFormMain::PrepareAfterLogin(QObject* AOwner)
                 languageId = languageAsker.Get()(this);
                 if (languageId <= 0)
                     languageId = kLanguageEnglish;
-                try {
-                    TXStateGuard work(ClassName() + QStringLiteral(".Create: Set preferred language"));
-                    TPersonnelFX::SetLanguageID(work.State(), login->UserIDNumber(), languageId);
-                    work.Commit();
-                } catch (const std::exception& E) {
-                    // The choice is asked again at the next sign-in.
-                    TMadExceptDebugHandler::InvokeSilentlyNS(E, ClassName() + QStringLiteral(".PrepareAfterLogin"));
-                }
+                StorePreferredLanguage(languageId);
             }
             FLanguageSet = SwitchLanguage(languageId);
         } else {
@@ -374,6 +370,48 @@ void TFormMain::PrepareAfterLogin(QObject* AOwner)
     } else if (FLanguageIDCurrent == 0) {
         FLanguageSet = false;
         FLanguageIDCurrent = kLanguageEnglish;
+    }
+}
+
+void TFormMain::StorePreferredLanguage(int ALanguageId)
+{
+    try {
+        TXStateGuard work(ClassName() + QStringLiteral(".Create: Set preferred language"));
+        TPersonnelFX::SetLanguageID(work.State(), GetLoginSMX()->UserIDNumber(), ALanguageId);
+        work.Commit();
+    } catch (const std::exception& E) {
+        // The choice is asked again at the next sign-in.
+        TMadExceptDebugHandler::InvokeSilentlyNS(E, ClassName() + QStringLiteral(".PrepareAfterLogin"));
+    }
+}
+
+bool TFormMain::ChooseLanguage()
+{
+    const int languageId = languageAsker ? languageAsker(this) : 0;
+    if (languageId <= 0)
+        return false;
+    if (GetLoginSMX()->SignedIn())
+        StorePreferredLanguage(languageId);
+    if (SwitchLanguage(languageId))
+        AfterLanguageChangeUpdate();
+    return true;
+}
+
+QAction* TFormMain::FollowLanguage(QAction* AAction, const char* AContext, const char* ASource)
+{
+    AAction->setProperty("TranslationContext", QByteArray(AContext));
+    AAction->setProperty("TranslationSource", QByteArray(ASource));
+    AAction->setText(QCoreApplication::translate(AContext, ASource));
+    return AAction;
+}
+
+void TFormMain::RetranslateActions()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        const QByteArray context = action->property("TranslationContext").toByteArray();
+        const QByteArray source = action->property("TranslationSource").toByteArray();
+        if (!source.isEmpty())
+            action->setText(QCoreApplication::translate(context.constData(), source.constData()));
     }
 }
 
@@ -663,14 +701,32 @@ void TFormMain::ApplyPlacement()
         if (wanted.isEmpty() && gui.WindowState() == Qt::WindowNoState && !gui.Bounds().isEmpty())
             wanted = gui.Bounds();
     }
-    if (wanted.isEmpty() && work.width() > DesignWidth && work.height() > DesignHeight)
-        wanted = QRect(work.left() + (work.width() - DesignWidth) / 2, work.top() + (work.height() - DesignHeight) / 2,
-                       DesignWidth, DesignHeight);
-    setMinimumSize(std::min(DesignWidth, work.width()), std::min(DesignHeight, work.height()));
+    // The window's own frame (title bar, borders) must fit the work area too.
+    const QRect frame = frameGeometry();
+    const QMargins margins = isVisible() && frame.contains(geometry())
+                                 ? QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                                            frame.right() - geometry().right(), frame.bottom() - geometry().bottom())
+                                 : QMargins();
+    const QRect inside = work.marginsRemoved(margins);
+    if (wanted.isEmpty() && inside.width() > DesignWidth && inside.height() > DesignHeight)
+        wanted = QRect(inside.left() + (inside.width() - DesignWidth) / 2,
+                       inside.top() + (inside.height() - DesignHeight) / 2, DesignWidth, DesignHeight);
+    else if (wanted.isEmpty())
+        wanted = inside;
+    else if (!inside.contains(wanted)) {
+        // Bounds kept from a larger screen are brought onto this one.
+        wanted.setSize(wanted.size().boundedTo(inside.size()));
+        wanted.moveLeft(std::clamp(wanted.left(), inside.left(), inside.right() + 1 - wanted.width()));
+        wanted.moveTop(std::clamp(wanted.top(), inside.top(), inside.bottom() + 1 - wanted.height()));
+    }
+    // Small enough to share the screen with another window.
+    setMinimumSize(QSize(MinimumWidth, MinimumHeight).boundedTo(inside.size()));
     FPrevBoundsRect = geometry();
     if (!wanted.isEmpty()) {
         FBoundsRect = wanted;
-        setGeometry(wanted);
+        // A maximised window keeps the screen's placement; restoring it comes back here.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            setGeometry(wanted);
     }
     FPlacing = false;
 }
@@ -686,6 +742,8 @@ void TFormMain::showEvent(QShowEvent* AEvent)
 void TFormMain::changeEvent(QEvent* AEvent)
 {
     TFormMainFront::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange)
+        RetranslateActions();
     if (AEvent->type() != QEvent::WindowStateChange)
         return;
     UpdateTaskBarTitle(windowState() & Qt::WindowMinimized);

@@ -80,6 +80,9 @@ public:
     // The main window's own size on a screen large enough for it.
     static constexpr int DesignWidth = 1366;
     static constexpr int DesignHeight = 768;
+    // The smallest the window can be made.
+    static constexpr int MinimumWidth = 800;
+    static constexpr int MinimumHeight = 560;
     static constexpr int NightAuditPollInterval = 30;
     // What the card-terminal library sends through its window message.
     enum TCardTerminalMessage { ctmShowText = 3074, ctmCustomerReceipt = 3076, ctmHotelReceipt = 3077, ctmWifiPinpad = 3078 };
@@ -121,6 +124,15 @@ public:
     // process log, after a sign-in.
     void PrepareAfterLogin(QObject* AOwner);
     virtual void AfterLanguageChangeUpdate();
+    // The language choice from the menu: asks with the language form, stores the
+    // answer as the user's preferred language and switches to it (when child
+    // windows are open, once the last one closes). False after Cancel.
+    bool ChooseLanguage();
+    // An action whose text is ASource translated in AContext: after a language
+    // switch it shows the new language's text.
+    static QAction* FollowLanguage(QAction* AAction, const char* AContext, const char* ASource);
+    // The texts of every such action of the window again.
+    void RetranslateActions();
     TSessionOrvanta* Session() const { return FSession.get(); }
     // Asks a user without a preferred language for one: the chosen id, 0 after
     // Cancel. The language form by default (and after an empty asker).
@@ -205,6 +217,11 @@ public:
     void OpenLink(TStartScreenLink ALink);
     // How pages are opened; the desktop by default (and after an empty opener).
     static void SetPageOpener(std::function<void(const QString& AAddress)> AOpener);
+    // Enables the link pictures and Help items that have an address; the others
+    // name the missing setting in their tooltip.
+    void UpdateLinkStates();
+    // Why a link has no address: the setting to fill.
+    static QString MissingLinkText(TStartScreenLink ALink, const QString& ACountryCode);
 
     // ------------------------------------------------------------ module launcher
     // Starts or brings forward the module of the selector area in Sender's "Tag"
@@ -216,6 +233,10 @@ public:
     static QString ModuleProgramName(int AArea);
     // A program name as a file name: without blanks.
     static QString ProgramFileName(const QString& AModuleName);
+    // Whether the module program of a selector area is in the program's folder.
+    bool ModuleInstalled(int AArea) const;
+    // "<module> is not installed on this workstation."
+    static QString ModuleMissingText(int AArea);
     // Milliseconds after a launch before the launchers answer again.
     static constexpr int AppDoneWaitMs = 2000;
     TFormSplash* Splash() const { return FSplash; }
@@ -289,6 +310,7 @@ protected:
 private:
     void NightAuditCountDown(TNotificationType NotifyEvent);
     void SwitchPendingLanguage();
+    void StorePreferredLanguage(int ALanguageId);
     void ChildClosed(QObject* AChild);
     void UpdateTaskBarTitle(bool AMinimised);
     bool LogNotifications() const;
@@ -319,6 +341,8 @@ private:
     QTimer* fWaitForAppDone = nullptr;
     QPointer<QMenu> miMenuService;
     QPointer<QMenu> miMenuHelp;
+    QPointer<QAction> miHelpManual;
+    QPointer<QAction> miHelpReleaseNotes;
     QPointer<QWidget> FErrorLogForm;
     TModuleServer* FModuleServer = nullptr;
     // The bitmaps of the painted panel buttons.

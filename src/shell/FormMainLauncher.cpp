@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <iterator>
 
 namespace {
 
@@ -51,6 +52,24 @@ QString TFormMain::ModuleProgramName(int AArea)
     if (AArea == afExecHotelSetUp)
         return ProgramFileName(ModuleName(ppHotelSetup));
     return ProgramFileName(ModuleName(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(AArea))));
+}
+
+bool TFormMain::ModuleInstalled(int AArea) const
+{
+    const QString name = ModuleProgramName(AArea);
+    return !name.isEmpty() && QFileInfo(QDir(ProgramFolder()).filePath(name)).isExecutable();
+}
+
+QString TFormMain::ModuleMissingText(int AArea)
+{
+    // The module as its tile and its Program item name it.
+    static const char* const captions[] = {QT_TR_NOOP("Booking"),     QT_TR_NOOP("Vendrix"),
+                                           QT_TR_NOOP("Marketing"),   QT_TR_NOOP("Management"),
+                                           QT_TR_NOOP("Hotel Setup"), QT_TR_NOOP("Reports"),
+                                           QT_TR_NOOP("Night audit")};
+    const QString module = AArea >= 0 && AArea < int(std::size(captions)) ? tr(captions[AArea])
+                                                                           : ModuleProgramName(AArea);
+    return tr("%1 is not installed on this workstation.").arg(module);
 }
 
 const TCardReaderSwitch& TFormMain::CardReader()
@@ -112,7 +131,13 @@ void TFormMain::RunProgramClick(QObject* Sender)
         if (access == alNoAccess) {
             TDialog::MessageDLGCenter(this, tr("You have no access to this part of Orvanta!"), mtInformation,
                                       TMsgDlgButtons{mbOK});
-        } else if (!BringModuleForward(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(area)))) {
+        } else if (BringModuleForward(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(area)))) {
+            // Shown by the running copy.
+        } else if (!ModuleInstalled(area)) {
+            Log().Add(letWarning, ClassName() + QStringLiteral(".RunProgramClick"),
+                      QStringLiteral("The program %1 was not found in %2").arg(ModuleProgramName(area), ProgramFolder()));
+            TDialog::MessageDLGCenter(this, ModuleMissingText(area), mtInformation, TMsgDlgButtons{mbOK});
+        } else {
             launched = true;
             if (!FSplash) {
                 FSplash = new TFormSplash(this);
@@ -136,12 +161,6 @@ void TFormMain::StartModule(int AArea)
     const QString folder = ProgramFolder();
     const QString program = QDir(folder).filePath(name);
     const TProgramPart part = TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(AArea));
-    if (name.isEmpty() || !QFileInfo(program).isExecutable()) {
-        Log().Add(letError, ClassName() + QStringLiteral(".RunProgramClick"),
-                  QStringLiteral("The program %1 was not found in %2").arg(name, folder));
-        TDialog::MessageDLGCenter(this, tr("The program %1 was not found.").arg(name), mtError, TMsgDlgButtons{mbOK});
-        return;
-    }
     // The started module asks this program for its login over the module channel.
     ListenForModules();
     if (TModuleComCL::StartModule(part, program, folder) == 0)

@@ -85,10 +85,17 @@ void TFormMain::BuildServiceAndHelpMenus(QMenuBar* AMenu)
     if (miMenuService)
         miMenuService->menuAction()->setVisible(master);
     if (!miMenuHelp) {
-        miMenuHelp = AMenu->addMenu(tr("Help"));
+        miMenuHelp = AMenu->addMenu(QString());
+        FollowLanguage(miMenuHelp->menuAction(), "TFormMain", QT_TR_NOOP("Help"));
         miMenuHelp->setObjectName(QStringLiteral("miMenuHelp"));
-        miMenuHelp->addAction(tr("Manual"), this, [this] { OpenLink(sslManual); });
-        miMenuHelp->addAction(tr("Release notes"), this, [this] { OpenLink(sslReleaseNotes); });
+        miHelpManual = FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslManual); }),
+                                      "TFormMain", QT_TR_NOOP("Manual"));
+        miHelpReleaseNotes =
+            FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslReleaseNotes); }), "TFormMain",
+                           QT_TR_NOOP("Release notes"));
+        // A disabled item says in its tooltip which setting is missing.
+        miMenuHelp->setToolTipsVisible(true);
+        UpdateLinkStates();
         miMenuHelp->addSeparator();
         miMenuHelp->addAction(tr("About Lumivert Orvanta") + QStringLiteral("..."), this, [this] {
             TAboutBox box(this);

@@ -5,6 +5,7 @@
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 #include "shell/FormMain.h"
 #include "shell/StartScreen.h"
 
@@ -147,8 +148,13 @@ bool TFormMain::SetupBackground(QLabel* ALabel)
         return true;
     }
     for (TStartImage* launcher : s->Launchers) {
-        const auto area = static_cast<TSelectorAreaFunctions>(launcher->property("Tag").toInt());
-        launcher->setEnabled(signedIn && login->CanLoginSignedIn(area) == erNone);
+        const int area = launcher->property("Tag").toInt();
+        launcher->setEnabled(signedIn &&
+                             login->CanLoginSignedIn(static_cast<TSelectorAreaFunctions>(area)) == erNone);
+        // A module that is not there says so on its tile; a click says it again.
+        const bool installed = ModuleInstalled(area);
+        launcher->SetNote(installed ? QString() : tr("Not installed"));
+        launcher->setToolTip(installed ? QString() : ModuleMissingText(area));
     }
     s->imgAlone->hide();
     if (ALabel)
@@ -158,7 +164,41 @@ bool TFormMain::SetupBackground(QLabel* ALabel)
     for (TStartImage* image : s->Images())
         image->show();
     s->LayoutImages();
+    UpdateLinkStates();
     return true;
+}
+
+QString TFormMain::MissingLinkText(TStartScreenLink ALink, const QString& ACountryCode)
+{
+    return tr("No address: the setting %1 has none for the country code %2.")
+        .arg(TSettingsTable::Name(LinkSetting(ALink)), ACountryCode.trimmed().toUpper());
+}
+
+void TFormMain::UpdateLinkStates()
+{
+    const QString country = HotelCountryCode();
+    // Without the settings (no database yet) the links stay as they are.
+    try {
+        THotelSetupTX::Setting(hsStartScreenManualURL, 0);
+    } catch (const std::exception&) {
+        return;
+    }
+    auto apply = [&country](TStartScreenLink ALink, auto* ATarget) {
+        if (!ATarget)
+            return;
+        const QString address = LinkAddress(ALink, country);
+        ATarget->setEnabled(!address.isEmpty());
+        ATarget->setToolTip(address.isEmpty() ? MissingLinkText(ALink, country) : address);
+    };
+    if (FStartScreen) {
+        apply(sslManual, FStartScreen->imgManualOpen);
+        apply(sslSupport, FStartScreen->imgSupport);
+        apply(sslNewsletter, FStartScreen->imgNewsletter);
+        apply(sslOperationInformation, FStartScreen->imgOperationInformation);
+        apply(sslVideoTips, FStartScreen->imgYouTube);
+    }
+    apply(sslManual, miHelpManual.data());
+    apply(sslReleaseNotes, miHelpReleaseNotes.data());
 }
 
 QString TFormMain::HotelCountryCode()

@@ -123,12 +123,12 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     calendarDock->setWidget(calendarColumn);
     Frame()->addDockWidget(Qt::LeftDockWidgetArea, calendarDock);
 
-    ActionOpenTray = new QAction(tr("Open Tray"), this);
+    ActionOpenTray = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
-    aliActionNotCharged = new QAction(tr("Not charged"), this);
+    aliActionNotCharged = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Not charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
-    miFolioRealDelete = new QAction(tr("Real Delete"), this);
+    miFolioRealDelete = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Real Delete"));
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
     miFolioRealDelete->setVisible(false);
     miFolioRealDelete->setEnabled(false);
@@ -185,25 +185,29 @@ TMainForm::~TMainForm()
 
 void TMainForm::BuildMenus()
 {
-    miFile = MainMenu->addMenu(tr("&File"));
+    miFile = MainMenu->addMenu(QString());
+    FollowLanguage(miFile->menuAction(), "TMainForm", QT_TR_NOOP("&File"));
     miFile->setObjectName(QStringLiteral("miFile"));
-    aliFileUserSwitch = miFile->addAction(tr("&Switch user"));
+    aliFileUserSwitch = FollowLanguage(miFile->addAction(QString()), "TMainForm", QT_TR_NOOP("&Switch user"));
     aliFileUserSwitch->setObjectName(QStringLiteral("aliFileUserSwitch"));
     connect(aliFileUserSwitch, &QAction::triggered, this, [this] {
         DoQuickLogin(GetLoginSMX());
         if (TVendrixGuiModule* gui = GuiModule())
             gui->FireGUIChange(this);
     });
-    aliFileLogout = miFile->addAction(tr("Logout"));
+    aliFileLogout = FollowLanguage(miFile->addAction(QString()), "TMainForm", QT_TR_NOOP("Logout"));
     aliFileLogout->setObjectName(QStringLiteral("aliFileLogout"));
     connect(aliFileLogout, &QAction::triggered, this, [] { GetLoginSMX()->Logout(false, true); });
+    aliFileLanguage = FollowLanguage(miFile->addAction(QString()), "TMainForm", QT_TR_NOOP("&Language..."));
+    aliFileLanguage->setObjectName(QStringLiteral("aliFileLanguage"));
+    connect(aliFileLanguage, &QAction::triggered, this, [this] { ChooseLanguage(); });
     miFile->addSeparator();
-    aliFileExit = ActionExit();
-    aliFileExit->setText(tr("&Exit"));
+    aliFileExit = FollowLanguage(ActionExit(), "TMainForm", QT_TR_NOOP("&Exit"));
     aliFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     miFile->addAction(aliFileExit);
 
-    miProgram = MainMenu->addMenu(tr("&Program"));
+    miProgram = MainMenu->addMenu(QString());
+    FollowLanguage(miProgram->menuAction(), "TMainForm", QT_TR_NOOP("&Program"));
     miProgram->setObjectName(QStringLiteral("miProgram"));
     const struct {
         const char* Name;
@@ -216,13 +220,14 @@ void TMainForm::BuildMenus()
                     {"aliProgramHotelSetup", QT_TR_NOOP("Hotel Setup"), 4},
                     {"aliProgramReports", QT_TR_NOOP("Reports"), 5}};
     for (const auto& program : programs) {
-        QAction* action = miProgram->addAction(tr(program.Text));
+        QAction* action = FollowLanguage(miProgram->addAction(QString()), "TMainForm", program.Text);
         action->setObjectName(QString::fromLatin1(program.Name));
         action->setProperty("Tag", program.Tag);
         action->setShortcut(QKeySequence(Qt::Key_F2 + program.Tag));
         connect(action, &QAction::triggered, this, [this, action] { RunProgramClick(action); });
     }
-    QMenu* miAction = MainMenu->addMenu(tr("&Action"));
+    QMenu* miAction = MainMenu->addMenu(QString());
+    FollowLanguage(miAction->menuAction(), "TMainForm", QT_TR_NOOP("&Action"));
     miAction->setObjectName(QStringLiteral("miAction"));
     miAction->addAction(ActionOpenTray);
     miAction->addAction(aliActionNotCharged);
@@ -466,6 +471,10 @@ void TMainForm::AfterLogin()
     setUpdatesEnabled(wasUpdating);
     // A new login may bring or drop the cash box's panels.
     FStatusBar->RebuildStatusBar();
+    // The window's first update after a login is done: the launchers answer from
+    // now on (unless a module launched a moment ago is still being waited for).
+    if (!WaitForAppDone()->isActive())
+        SetAppDone(true);
 }
 
 // ---------------------------------------------------------------- sign-in
@@ -484,11 +493,22 @@ void TMainForm::DoQuickLogin(TLoginSMX* Sender)
         Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
         QApplication::processEvents();
     }
-    const bool showCancel = THotelSetupTX::SettingBool(hsLoginFormShowCancelButton, 0);
-    if (const auto dialog = signInDialog.Get())
-        dialog(this, showCancel);
-    else
-        form->ShowModal(showCancel);
+    // Cancel is always offered here: a cancelled user switch keeps the user; after a
+    // logout nobody is signed in, so Cancel asks whether to end the program.
+    for (;;) {
+        const auto dialog = signInDialog.Get();
+        const int result = dialog ? dialog(this, true) : form->ShowModal(true);
+        if (result == mrOk || GetLoginSMX()->SignedIn())
+            return;
+        const int answer = TDialog::MessageDLGCenter(this, tr("Nobody is logged in. Do you want to end Vendrix?"),
+                                                     mtConfirmation, TMsgDlgButtons{mbYes, mbNo});
+        if (answer == mrYes) {
+            EndProgram();
+            return;
+        }
+        if (answer != mrNo)
+            return;
+    }
 }
 
 void TMainForm::ToolButtonChangeUserClick()
@@ -562,8 +582,10 @@ std::unique_ptr<TCommunicationRecord> TMainForm::TakeCommunicationRecord()
 
 void TMainForm::ApplyTitles()
 {
+    // The platform adds the program's name to a window title that does not end
+    // with it: the window names only what it shows.
     QGuiApplication::setApplicationDisplayName(tr("Vendrix"));
-    setWindowTitle(tr("Orvanta Vendrix") + QStringLiteral(" - Folio ()"));
+    setWindowTitle(tr("Folio"));
 }
 
 void TMainForm::AfterLanguageChangeUpdate()
@@ -571,8 +593,13 @@ void TMainForm::AfterLanguageChangeUpdate()
     ApplyTitles();
     TFormMain::AfterLanguageChangeUpdate();
     TLoginSMX* login = GetLoginSMX();
-    if (login->SignedIn())
+    if (login->SignedIn()) {
         TOutputRuleClientMX::Init(login->Terminal());
+        // The texts the window wrote for this login, in the new language.
+        SetupBackground(StartScreen()->LabelMasterText);
+        if (FStatusBar)
+            FStatusBar->RebuildStatusBar();
+    }
 }
 
 QDateTime TMainForm::GetDate()

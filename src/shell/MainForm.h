@@ -43,8 +43,10 @@ public:
     bool ProjectChangesSubscribed() const { return FProjectChangesSubscribed; }
 
     // ------------------------------------------------------------ login
-    // The login dialog as the sign-in of the login singleton: Cancel shown by
-    // hsLoginFormShowCancelButton; a dialog found showing is closed first.
+    // The login dialog as the sign-in of the login singleton, always with Cancel: a
+    // cancelled switch keeps the user, a cancel with nobody signed in asks whether
+    // to end the program (No shows the dialog again). A dialog found showing is
+    // closed first.
     void DoQuickLogin(TLoginSMX* Sender);
     // Logs out (with a user change) and asks for the next user.
     void ToolButtonChangeUserClick();
@@ -89,6 +91,8 @@ public:
     QMenu* miFile;
     QAction* aliFileUserSwitch;
     QAction* aliFileLogout;
+    // The language choice (the language form, stored as the user's preferred one).
+    QAction* aliFileLanguage;
     QAction* aliFileExit;
     QMenu* miProgram;
     QAction* ActionOpenTray;

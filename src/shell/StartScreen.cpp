@@ -2,6 +2,7 @@
 
 #include "controls/ColorCL.h"
 #include "core/SystemCL.h"
+#include "core/ui/ThemeIcon.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -53,10 +54,59 @@ void TStartImage::Paint()
             break;
         f.setPointSizeF(f.pointSizeF() * 0.9);
     }
+    QRect captionRoom = room;
+    if (!FIcon.isNull()) {
+        const int side = std::clamp(room.height() / 3, 16, 48);
+        const QRect glyph(room.left() + (room.width() - side) / 2, room.top(), side, side);
+        p.drawPixmap(glyph, TThemeIcon::Tinted(FIcon, QSize(side, side), p.pen().color()));
+        captionRoom.setTop(glyph.bottom() + 4);
+    }
+    if (!FNote.isEmpty()) {
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        p.setFont(small);
+        const QRect noteRoom = p.boundingRect(captionRoom, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, FNote);
+        p.drawText(captionRoom, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, FNote);
+        captionRoom.setBottom(captionRoom.bottom() - noteRoom.height());
+    }
     p.setFont(f);
-    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, FCaption);
+    p.drawText(captionRoom, Qt::AlignCenter | Qt::TextWordWrap, FCaption);
     p.end();
     setPixmap(picture);
+}
+
+void TStartImage::SetIconName(const QString& AName)
+{
+    FIcon = TThemeIcon::Get(AName);
+    Paint();
+}
+
+void TStartImage::SetCaptionSource(const char* ASource)
+{
+    FCaptionSource = ASource;
+    RetranslateCaption();
+}
+
+void TStartImage::RetranslateCaption()
+{
+    if (!FCaptionSource)
+        return;
+    FCaption = TStartScreen::tr(FCaptionSource);
+    Paint();
+}
+
+void TStartImage::SetNote(const QString& ANote)
+{
+    if (ANote == FNote)
+        return;
+    FNote = ANote;
+    Paint();
+}
+
+void TStartImage::resizeEvent(QResizeEvent* AEvent)
+{
+    QLabel::resizeEvent(AEvent);
+    Paint();
 }
 
 void TStartImage::mouseReleaseEvent(QMouseEvent* AEvent)
@@ -106,35 +156,48 @@ TStartScreen::TStartScreen(QWidget* AParent) : QWidget(AParent)
     ImageBackGround = PlainArea(QStringLiteral("ImageBackGround"), QColor(236, 240, 244), this);
 
     const QColor brand(52, 73, 94);
-    imgMain = new TStartImage(QStringLiteral("imgMain"), {340, 328}, brand, QStringLiteral("Lumivert Orvanta"),
+    imgMain = new TStartImage(QStringLiteral("imgMain"), {MainWidth, 328}, brand, QStringLiteral("Lumivert Orvanta"),
                               ImageBackGround);
     imgModuleLogo = new TStartImage(QStringLiteral("imgModuleLogo"), {428, 120}, ModuleColor(afExecVendrix),
                                     QStringLiteral("Vendrix"), ImageBackGround);
-    imgManualOpen = new TStartImage(QStringLiteral("imgManualOpen"), {120, 120}, QColor(90, 110, 130), tr("Manual"),
+    imgManualOpen = new TStartImage(QStringLiteral("imgManualOpen"), {120, 120}, QColor(90, 110, 130), QString(),
                                     ImageBackGround);
-    imgYouTube = new TStartImage(QStringLiteral("imgYouTube"), {120, 120}, QColor(160, 40, 40), tr("Video tips"),
+    imgYouTube = new TStartImage(QStringLiteral("imgYouTube"), {120, 120}, QColor(160, 40, 40), QString(),
                                  ImageBackGround);
-    imgSupport = new TStartImage(QStringLiteral("imgSupport"), {340, 110}, QColor(70, 120, 90), tr("Support"),
+    imgSupport = new TStartImage(QStringLiteral("imgSupport"), {MainWidth, 110}, QColor(70, 120, 90), QString(),
                                  ImageBackGround);
     imgNewsletter = new TStartImage(QStringLiteral("imgNewsletter"), {428, 110}, QColor(90, 90, 140),
-                                    tr("Newsletter"), ImageBackGround);
-    imgOperationInformation = new TStartImage(QStringLiteral("imgOperationInformation"), {340, 60},
-                                              QColor(120, 120, 120), tr("Operation information"), ImageBackGround);
+                                    QString(), ImageBackGround);
+    imgOperationInformation = new TStartImage(QStringLiteral("imgOperationInformation"), {MainWidth, 60},
+                                              QColor(120, 120, 120), QString(), ImageBackGround);
+    imgManualOpen->SetCaptionSource(QT_TR_NOOP("Manual"));
+    imgYouTube->SetCaptionSource(QT_TR_NOOP("Video tips"));
+    imgSupport->SetCaptionSource(QT_TR_NOOP("Support"));
+    imgNewsletter->SetCaptionSource(QT_TR_NOOP("Newsletter"));
+    imgOperationInformation->SetCaptionSource(QT_TR_NOOP("Operation information"));
+    imgManualOpen->SetIconName(QStringLiteral("help-contents"));
+    imgYouTube->SetIconName(QStringLiteral("media-playback-start"));
+    imgSupport->SetIconName(QStringLiteral("help-browser"));
+    imgOperationInformation->SetIconName(QStringLiteral("dialog-information"));
+    imgNewsletter->SetIconName(QStringLiteral("mail-unread"));
     struct Launcher {
         TSelectorAreaFunctions Area;
         const char* Caption;
+        const char* Icon;
     };
     // The module numbers of the launchers: booking, marketing, management, hotel
     // set-up and reports.
-    const Launcher launchers[] = {{afExecBooking, QT_TR_NOOP("Booking")},
-                                  {afExecMarketing, QT_TR_NOOP("Marketing")},
-                                  {afExecManagement, QT_TR_NOOP("Management")},
-                                  {afExecHotelSetUp, QT_TR_NOOP("Hotel Setup")},
-                                  {afExecReports, QT_TR_NOOP("Reports")}};
+    const Launcher launchers[] = {{afExecBooking, QT_TR_NOOP("Booking"), "x-office-calendar"},
+                                  {afExecMarketing, QT_TR_NOOP("Marketing"), "mail-send"},
+                                  {afExecManagement, QT_TR_NOOP("Management"), "office-chart-bar"},
+                                  {afExecHotelSetUp, QT_TR_NOOP("Hotel Setup"), "preferences-system"},
+                                  {afExecReports, QT_TR_NOOP("Reports"), "x-office-document"}};
     int number = 1;
     for (const Launcher& l : launchers) {
         auto* image = new TStartImage(QStringLiteral("imgModule%1Open").arg(number++), {104, 100}, ModuleColor(l.Area),
-                                      tr(l.Caption), ImageBackGround);
+                                      QString(), ImageBackGround);
+        image->SetCaptionSource(l.Caption);
+        image->SetIconName(QString::fromLatin1(l.Icon));
         image->Tag = l.Area;
         image->setProperty("Tag", int(l.Area));
         Launchers << image;
@@ -181,6 +244,14 @@ void TStartScreen::LayoutImages()
     if (ImageBackGround->isHidden())
         return;
     const QRect bg = ImageBackGround->rect();
+    // On a narrow area (a small screen, the two-month calendar beside it) the main
+    // picture and the two under it give up width, so that the links on the right
+    // stay on the screen.
+    const int others = imgModuleLogo->width() + imgManualOpen->width() + imgYouTube->width() + 3 * Gap;
+    const int mainWidth = std::clamp(bg.width() - 2 * SideMargin - others, MinimumMainWidth, MainWidth);
+    for (TStartImage* image : {imgMain, imgSupport, imgOperationInformation})
+        if (image->width() != mainWidth)
+            image->setFixedWidth(mainWidth);
     // Vertically: the main and the support picture centred together.
     const int mainTop = bg.top() + bg.height() / 2 - (imgMain->height() + imgSupport->height() + Gap) / 2;
     int left = bg.left() + int(std::lround((bg.width() - (imgMain->width() + imgModuleLogo->width() +
@@ -188,7 +259,7 @@ void TStartScreen::LayoutImages()
                                             12) /
                                            2.0));
     if (left - bg.left() <= 10)
-        left = bg.left() + 30;
+        left = bg.left() + SideMargin;
     imgMain->move(left, mainTop);
     imgSupport->move(left, imgMain->geometry().bottom() + 1 + Gap);
     imgNewsletter->move(imgSupport->geometry().right() + 1 + Gap, imgSupport->y());
@@ -216,6 +287,16 @@ void TStartScreen::ShowInstructionalVideo(const QString& AAddress)
     pnlInstructionalVideo->move(x, image.bottom() + 1 + Gap);
     pnlInstructionalVideo->show();
     pnlInstructionalVideo->raise();
+}
+
+void TStartScreen::changeEvent(QEvent* AEvent)
+{
+    QWidget::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange)
+        return;
+    for (TStartImage* image : Images())
+        image->RetranslateCaption();
+    btnCloseVideoLink->setText(tr("Close"));
 }
 
 void TStartScreen::resizeEvent(QResizeEvent* AEvent)

@@ -5,6 +5,7 @@
 // for the master login and users who want no pictures, a plain area with the
 // login's information text.
 
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -20,15 +21,27 @@ public:
                 QWidget* AParent);
     int Tag = -1;
     std::function<void(TStartImage*)> OnClick;
+    // An icon above the caption, by its theme name.
+    void SetIconName(const QString& AName);
+    // A line below the caption that says why the picture cannot be used; empty for none.
+    void SetNote(const QString& ANote);
+    // The caption as the translation of ASource: it follows a language switch.
+    void SetCaptionSource(const char* ASource);
+    void RetranslateCaption();
+    QString Note() const { return FNote; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
 
 private:
     void Paint();
     QColor FColor;
     QString FCaption;
+    QIcon FIcon;
+    QString FNote;
+    const char* FCaptionSource = nullptr;
 };
 
 class TStartScreen : public QWidget {
@@ -38,6 +51,11 @@ public:
 
     // All gaps of the layout.
     static constexpr int Gap = 4;
+    // The main picture's width, and the least it is given on a narrow area.
+    static constexpr int MainWidth = 340;
+    static constexpr int MinimumMainWidth = 120;
+    // The room left of the pictures when they do not fit centred.
+    static constexpr int SideMargin = 30;
 
     QWidget* ImageBackGround;
     TStartImage* imgMain;
@@ -65,4 +83,5 @@ public:
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 };

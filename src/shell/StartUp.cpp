@@ -80,11 +80,14 @@ QList<QObject*> TStartUp::Modules() const
 TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
 {
     // The command line logs in, else the login dialog; Cancel ends the
-    // program without a word.
+    // program.
     TLoginSMX* login = GetLoginSMX();
     TLoginError viaParams = erUnspecifiedError;
+    // Without a command line nobody has asked to log in yet: trying the last login
+    // would only note a failed attempt that no person made.
     try {
-        viaParams = login->LoginViaParams(afExecVendrix, AArguments);
+        if (!AArguments.isEmpty())
+            viaParams = login->LoginViaParams(afExecVendrix, AArguments);
     } catch (const std::exception& E) {
         Log().Add(letWarning, QStringLiteral("TStartUp.Run"),
                   QStringLiteral("The command line did not log in: %1").arg(QString::fromUtf8(E.what())));
@@ -122,8 +125,14 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
             "TStartUp", "Night Audit or Webupdate is running\r\nPlease wait until completion and try again later"));
         return soNightAudit;
     }
-    // Another copy holds every slot (it was brought to the front).
-    if (FInstanceLimit->TooMany() || TApplicationEnd::Terminating())
+    // Another copy holds every slot: it was brought to the front, and the person
+    // who started this one is told why nothing else opens.
+    if (FInstanceLimit->TooMany()) {
+        Say(QCoreApplication::translate(
+            "TStartUp", "Vendrix already runs on this workstation. The running copy is brought to the front."));
+        return soNoSlot;
+    }
+    if (TApplicationEnd::Terminating())
         return soNoSlot;
     // The GUI modules, the style repository and the main window.
     FModules << &CommonGUIModule();

@@ -1,5 +1,6 @@
 #include "shell/TopBar.h"
 
+#include "core/ui/ThemeIcon.h"
 #include "core/ui/Tween.h"
 
 #include <QApplication>
@@ -60,6 +61,10 @@ void TTopBarButton::paintEvent(QPaintEvent*)
         fore = palette().color(QPalette::Disabled, QPalette::ButtonText);
     p.fillRect(rect(), back);
     QRect content = rect().adjusted(3, 2, -3, -2);
+    if (!icon().isNull() && toolButtonStyle() == Qt::ToolButtonIconOnly) {
+        icon().paint(&p, content, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        return;
+    }
     if (!icon().isNull()) {
         const QSize size = iconSize();
         const QRect glyph(content.right() - size.width() + 1, content.top() + (content.height() - size.height()) / 2,
@@ -82,10 +87,10 @@ TTopBar::TTopBar(QWidget* AParent) : QFrame(AParent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    FActionScrollLeft = new QAction(QStringLiteral("<"), this);
+    FActionScrollLeft = new QAction(TThemeIcon::Get(QStringLiteral("go-previous")), QStringLiteral("<"), this);
     FActionScrollLeft->setObjectName(QStringLiteral("ActionScrollLeft"));
     FActionScrollLeft->setToolTip(tr("Scroll buttons right"));
-    FActionScrollRight = new QAction(QStringLiteral(">"), this);
+    FActionScrollRight = new QAction(TThemeIcon::Get(QStringLiteral("go-next")), QStringLiteral(">"), this);
     FActionScrollRight->setObjectName(QStringLiteral("ActionScrollRight"));
     FActionScrollRight->setToolTip(tr("Scroll buttons left"));
     connect(FActionScrollLeft, &QAction::triggered, this, [this] { ScrollBy(5); });
@@ -110,6 +115,7 @@ TTopBar::TTopBar(QWidget* AParent) : QFrame(AParent)
     FExit->setObjectName(QStringLiteral("ButtonExit"));
     for (TTopBarButton* scroll : {FScrollLeft, FScrollRight}) {
         scroll->setFixedWidth(24);
+        scroll->setToolButtonStyle(Qt::ToolButtonIconOnly);
         scroll->installEventFilter(this);
         scroll->setVisible(false);
     }

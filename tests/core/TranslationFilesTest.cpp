@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -69,5 +70,75 @@ TEST(TranslationFiles, HoldEveryTextTheSourcesMarkForTranslation)
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " lacks " << missing.size() << " texts:\n"
                                        << missing.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+namespace {
+
+struct TTranslated {
+    QString Context;
+    QString Source;
+    QString Translation;
+    bool Finished = false;
+};
+
+QList<TTranslated> Translated(const QString& path)
+{
+    QList<TTranslated> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool contextName = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("context")) {
+            contextName = true;
+        } else if (xml.name() == QLatin1String("name") && contextName) {
+            context = xml.readElementText();
+            contextName = false;
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.append({context, xml.readElementText(QXmlStreamReader::IncludeChildElements), {}, false});
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.last().Finished = type.isEmpty();
+        }
+    }
+    return messages;
+}
+
+// What a translation must carry over: the placeholders (%1, %s, #SEC#) and
+// whether the text has a keyboard accelerator.
+QStringList Carried(const QString& AText)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(%\d|%s|#SEC#)"));
+    static const QRegularExpression accelerator(QStringLiteral(R"(&[^&\s])"));
+    QStringList carried;
+    for (auto it = placeholder.globalMatch(AText); it.hasNext();)
+        carried << it.next().captured();
+    carried.sort();
+    if (accelerator.match(AText).hasMatch())
+        carried << QStringLiteral("&");
+    return carried;
+}
+
+} // namespace
+
+TEST(TranslationFiles, TheDanishNorwegianSwedishAndTurkishTextsAreAllTranslatedWithTheirPlaceholders)
+{
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    for (const char* language : {"da", "no", "sv", "tr"}) {
+        const QString name = QStringLiteral("vendrix_%1.ts").arg(QLatin1String(language));
+        const QList<TTranslated> messages = Translated(translations.filePath(name));
+        ASSERT_FALSE(messages.isEmpty()) << name.toStdString();
+        for (const TTranslated& m : messages) {
+            const std::string where = name.toStdString() + " " + m.Context.toStdString() + "|" + m.Source.toStdString();
+            EXPECT_TRUE(m.Finished) << where;
+            EXPECT_FALSE(m.Translation.trimmed().isEmpty() && !m.Source.trimmed().isEmpty()) << where;
+            EXPECT_EQ(Carried(m.Translation), Carried(m.Source)) << where << " -> " << m.Translation.toStdString();
+        }
     }
 }

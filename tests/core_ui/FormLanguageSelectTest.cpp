@@ -41,13 +41,17 @@ int ExecAndClick(TFormLanguageSelect& form, QPushButton* button)
 
 } // namespace
 
-TEST(FormLanguageSelect, OffersEnglishAndDanishAndReturnsTheChosenId)
+TEST(FormLanguageSelect, OffersEveryLanguageOfTheProgramAndReturnsTheChosenId)
 {
     TFormLanguageSelect form;
     EXPECT_EQ(form.windowTitle(), QString("Please select language"));
-    ASSERT_EQ(form.cbLanguageSelect()->count(), 2);
-    EXPECT_EQ(form.cbLanguageSelect()->currentText(), QString("English"));
+    ASSERT_EQ(form.cbLanguageSelect()->count(), 5);
+    EXPECT_EQ(form.cbLanguageSelect()->currentText(), QString("English")) << "the language in use";
     EXPECT_EQ(form.cbLanguageSelect()->itemText(1), QString("Danish"));
+    EXPECT_EQ(form.cbLanguageSelect()->itemText(2), QString("Norwegian"));
+    EXPECT_EQ(form.cbLanguageSelect()->itemText(3), QString("Swedish"));
+    EXPECT_EQ(form.cbLanguageSelect()->itemText(4), QString("Turkish"));
+    EXPECT_EQ(form.cbLanguageSelect()->itemData(4).toInt(), TLocalization::LanguageTurkish);
     EXPECT_EQ(form.btOK()->text(), QString("&OK"));
     EXPECT_TRUE(form.btOK()->isDefault());
 

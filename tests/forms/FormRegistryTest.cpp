@@ -4,7 +4,16 @@
 
 #include "app/CompositionRoot.h"
 #include "core/ui/FormRegistry.h"
+#include "PictureChecks.h"
+#include "core/ui/RegisterCoreForms.h"
+#include "customers/ui/RegisterCustomersForms.h"
+#include "data/XState.h"
+#include "diagnostics/ErrorLogFX.h"
+#include "diagnostics/OrvantaExecuterLogFX.h"
+#include "diagnostics/ui/RegisterDiagnosticsForms.h"
 #include "numbers/RegisterNumbers.h"
+#include "numbers/ui/RegisterNumbersForms.h"
+#include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
 #include "wares/ArrangementBookings.h"
 
@@ -94,6 +103,15 @@ bool LooksLikeFieldName(const QString& header)
     return fieldName.match(header).hasMatch();
 }
 
+// What a person looking at the picture would call wrong.
+void ExpectNothingLooksWrong(QWidget* AForm, const QImage& APicture)
+{
+    EXPECT_EQ(PictureChecks::Blank(APicture), QString()) << "a blank window";
+    EXPECT_EQ(PictureChecks::CutOffHeaders(AForm), QStringList()) << "column captions cut off";
+    EXPECT_EQ(PictureChecks::HalfEmptyGrids(AForm), QStringList()) << "grids half empty";
+    EXPECT_EQ(PictureChecks::IdentifierCaptions(AForm), QStringList()) << "identifiers as captions";
+}
+
 QString EngineName()
 {
     return TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
@@ -122,6 +140,80 @@ protected:
         db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, ReservationDiscount, CurrentStock,"
                 " Type, Payment, Arrangement, Note, BookTimeInMinutes)"
                 " VALUES (10, 1, 'Lunch', 125, 1, 10, 0, 0, 1, 'Bring towels', 90)");
+        // More of the group's wares, in their colours, as a restaurant sells them.
+        const struct {
+            const char* Name;
+            int Price;
+            int Color;
+        } meals[] = {{"Breakfast", 95, 0xA0E0FF}, {"Dinner", 245, 0x80C0FF}, {"Dish of the day", 145, 0xC0FFC0},
+                     {"Dessert", 65, 0xFFC0E0}, {"Coffee", 35, 0x4080C0}, {"Sparkling water", 30, 0xFFE0A0},
+                     {"House wine", 60, 0x8080FF}, {"Children's menu", 85, 0xA0FFFF}};
+        int sort = 2;
+        for (const auto& meal : meals)
+            db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, Color,"
+                                   " ReservationDiscount, CurrentStock, Type, Payment, Arrangement, Note,"
+                                   " BookTimeInMinutes) VALUES (10, %1, '%2', %3, %4, 1, 10, 0, 0, 1, '', 60)")
+                        .arg(sort++)
+                        .arg(QString::fromUtf8(meal.Name).replace(QLatin1Char('\''), QLatin1String("''")))
+                        .arg(meal.Price)
+                        .arg(meal.Color));
+        // Projects for the project pickers, one of them without an end.
+        db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES"
+                " (1, 'P-1', 'Wedding Jensen', 255, 0)");
+        db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES"
+                " (2, 'P-2', 'Spring conference', 65280, 0)");
+        // Staff to pick from.
+        const struct {
+            int Id;
+            const char* Code;
+            const char* First;
+            const char* Last;
+        } staff[] = {{201, "BOL", "Bo", "Lund"}, {202, "ANC", "Ana", "Costa"}, {203, "MEY", "Mehmet", "Yilmaz"}};
+        for (const auto& person : staff)
+            db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                                   " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted)"
+                                   " VALUES (%1, '%2', '%3', '%4', '', 4, 1, 1, 0)")
+                        .arg(person.Id)
+                        .arg(QLatin1String(person.Code), QLatin1String(person.First), QLatin1String(person.Last)));
+        // Lines of the program's execution log of the business day.
+        // A report as the program writes it when something failed out of sight.
+        const QDate today = THotelSetupTX::SystemDateGet();
+        {
+            TXStateGuard work(QStringLiteral("FormRegistry.Seed"));
+            TErrorLogFX::Add(work.State(), QDateTime(today, QTime(10, 15)),
+                             QStringLiteral("0.2 Name          : Bo Lund\n0.4 System date   : %1\n"
+                                            "0.5 Silently      : True\n2.3 Module Name   : Vendrix\n"
+                                            "2.6 Message       : The printer did not answer\n")
+                                 .arg(today.toString(Qt::ISODate)),
+                             QByteArray(), "x");
+            work.Commit();
+        }
+        const struct {
+            const char* Class;
+            const char* Procedure;
+            const char* Text;
+            int Hour;
+        } lines[] = {{"TStartUp", "Run", "Vendrix started", 7},
+                     {"TLoginSMX", "Login", "Bo Lund logged in at FRONT-1", 7},
+                     {"TFormMain", "RunProgramClick", "Booking is not installed on this workstation", 9}};
+        std::vector<TOrvantaExecuterLogFieldsRec> entries;
+        for (const auto& line : lines) {
+            TOrvantaExecuterLogFieldsRec entry;
+            entry.LogType = letInfo;
+            entry.ClassName = QString::fromLatin1(line.Class);
+            entry.ProcedureName = QString::fromLatin1(line.Procedure);
+            entry.UserIDNumber = 201;
+            entry.LogText = QString::fromLatin1(line.Text);
+            entry.Guid = QStringLiteral("S-1");
+            entry.ModuleName = QStringLiteral("Vendrix");
+            entry.DateStamp = QDateTime(today, QTime(line.Hour, 30));
+            entries.push_back(entry);
+        }
+        {
+            TXStateGuard work(QStringLiteral("FormRegistry.Log"));
+            TOrvantaExecuterLogFX::WriteToLog(work.State(), entries);
+            work.Commit();
+        }
         TArrangementBookings::SetFactory([] { return std::make_unique<TOneBookedADay>(); });
         previousHandler = qInstallMessageHandler(&FormRegistry::Collect);
         Messages().clear();
@@ -212,7 +304,9 @@ TEST_F(FormRegistry, EveryFormOpensWithoutAnErrorAndShowsCaptionsInItsGrids)
         Messages().clear();
 
         const QString picture = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-        EXPECT_TRUE(form->grab().save(picture)) << picture.toStdString();
+        const QImage image = form->grab().toImage();
+        EXPECT_TRUE(image.save(picture)) << picture.toStdString();
+        ExpectNothingLooksWrong(form.get(), image);
 
         for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>()) {
             auto* table = qobject_cast<QTableView*>(view);

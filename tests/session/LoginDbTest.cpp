@@ -475,6 +475,7 @@ TEST_F(Login, AFailedLoginUnderANameThatIsNoUsersIsLoggedMasked)
     EXPECT_FALSE(all.contains("Pw-in-name-field", Qt::CaseInsensitive)) << all.toStdString();
     EXPECT_TRUE(all.contains("no such user")) << all.toStdString();
     EXPECT_TRUE(all.contains("CLERK")) << all.toStdString();
+    EXPECT_TRUE(all.contains("TILL-8")) << "where it was tried: " << all.toStdString();
 }
 
 TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
@@ -883,4 +884,14 @@ TEST_F(Login, TheMasterLoginComesFromTheInstallationsKeyFileReadableByItsOwnerOn
     // No file: no master login.
     TMasterLogin::ConfigureFromKeyFile(folder.filePath("none.ini"));
     EXPECT_TRUE(TMasterLogin::Name().isEmpty());
+}
+
+TEST_F(Login, AUserWithNeitherPasswordNorPinHasNoneSetAndAskingChangesNothing)
+{
+    EXPECT_FALSE(TLoginSMX::PasswordNotSet(100)) << "a password";
+    EXPECT_TRUE(TLoginSMX::PasswordNotSet(105)) << "neither password nor PIN";
+    db.Exec("UPDATE Personel SET PinCodeHash = 'x' WHERE UserIDNumber = 105");
+    EXPECT_FALSE(TLoginSMX::PasswordNotSet(105)) << "a PIN only";
+    EXPECT_FALSE(TLoginSMX::PasswordNotSet(999)) << "no such user";
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
 }

@@ -162,30 +162,27 @@ TEST(FormMain, AFourthNightAuditNoticeEndsTheProgram)
     TNightAuditTimerForm::SetWarningsLeft(3);
 }
 
-TEST(FormMain, PlacementTakesTheWorkAreaAsMinimumAndCentresTheDesignSizeOnALargerOne)
+TEST(FormMain, PlacementFitsTheWorkAreaCentresTheDesignSizeOnALargerOneAndCanBeMadeSmaller)
 {
-    struct TCase {
-        QRect Work;
-        QSize Minimum;
-        QRect Bounds; // empty: not placed
-    };
-    const TCase cases[] = {
-        {QRect(0, 0, 1280, 720), QSize(1280, 720), QRect()},
-        {QRect(0, 0, 1920, 1080), QSize(1366, 768), QRect(277, 156, 1366, 768)},
-        {QRect(100, 40, 1920, 1040), QSize(1366, 768), QRect(377, 176, 1366, 768)},
-        {QRect(0, 0, 1366, 768), QSize(1366, 768), QRect()},
-    };
-    for (const TCase& c : cases) {
+    // Up to the design size the window with its frame fills the work area; on a
+    // larger one it keeps the design size in the middle.
+    const QRect works[] = {QRect(0, 0, 1280, 720), QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728),
+                           QRect(0, 0, 1920, 1080), QRect(100, 40, 1920, 1040)};
+    for (const QRect& work : works) {
         TFormMainTestFrame main;
-        main.Work = c.Work;
+        main.Work = work;
         main.resize(400, 300);
         main.show();
-        EXPECT_EQ(main.minimumSize(), c.Minimum) << c.Work.width();
-        EXPECT_EQ(main.BoundsRect(), c.Bounds) << c.Work.width();
-        if (!c.Bounds.isEmpty())
-            EXPECT_EQ(main.geometry().size(), c.Bounds.size());
-        else
-            EXPECT_EQ(main.size(), c.Minimum.expandedTo(QSize(400, 300))) << "left where it was";
+        const bool larger = work.width() > TFormMain::DesignWidth + 8 && work.height() > TFormMain::DesignHeight + 8;
+        EXPECT_EQ(main.minimumSize(), QSize(TFormMain::MinimumWidth, TFormMain::MinimumHeight)) << work.width();
+        EXPECT_TRUE(work.contains(main.frameGeometry())) << work.width() << "x" << work.height();
+        EXPECT_EQ(main.BoundsRect(), main.geometry()) << work.width();
+        if (larger) {
+            EXPECT_EQ(main.geometry().size(), QSize(TFormMain::DesignWidth, TFormMain::DesignHeight));
+            EXPECT_LE((main.geometry().center() - work.center()).manhattanLength(), 2) << work.width();
+        } else {
+            EXPECT_EQ(main.frameGeometry(), work) << work.width() << "x" << work.height();
+        }
     }
 }
 

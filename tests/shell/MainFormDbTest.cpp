@@ -126,7 +126,7 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_EQ(form->FirstLoginCount(), 1);
 
     // What the empty window shows: menus, calendar, status bar, a running clock.
-    EXPECT_EQ(Texts(form->miFile), (QStringList{"&Switch user", "Logout", "&Exit"}));
+    EXPECT_EQ(Texts(form->miFile), (QStringList{"&Switch user", "Logout", "&Language...", "&Exit"}));
     EXPECT_EQ(Texts(form->miProgram),
               (QStringList{"Booking", "Vendrix", "Marketing", "Management", "Hotel Setup", "Reports"}));
     EXPECT_EQ(form->Frame()->statusBar(), form->stbVendrix);
@@ -135,7 +135,7 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_EQ(form->GetDate().date(), form->pnlCalendar->GetDate());
     EXPECT_TRUE(form->SysClock->isActive());
     EXPECT_EQ(form->SysClock->interval(), 60000);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Orvanta Vendrix - Folio ()"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Folio")) << "the platform adds the program's name";
     EXPECT_FALSE(form->ProjectStrip()->isVisible()) << "no project system, no strip";
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(form->pnlCalendar->palette().color(QPalette::Highlight), form->ModuleTheme().ColorBase)
@@ -194,18 +194,16 @@ TEST_F(MainFormDb, ALogoutOrAUserSwitchAsksForTheNextUserAndEnablesTheWindowAgai
                    : int(mrCancel);
     });
     GetLoginSMX()->Logout(false, true);
-    EXPECT_EQ(cancelShown, QList<bool>{false});
+    EXPECT_EQ(cancelShown, QList<bool>{true}) << "Cancel is always there after a logout";
     EXPECT_FALSE(enabledDuringDialog);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(GetLoginSMX()->UserName(), QStringLiteral("WAITER"));
     EXPECT_EQ(gui->LoginInfo().UserID, 101) << "the new user's bars and rights";
     EXPECT_EQ(form->FirstLoginCount(), 1);
 
-    // The user switch of the File menu takes the Cancel button from the settings.
-    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsLoginFormShowCancelButton, true, 0));
-    THotelSetupTX::CacheClear(true);
+    // And for the user switch.
     form->ToolButtonChangeUserClick();
-    EXPECT_EQ(cancelShown, (QList<bool>{false, true}));
+    EXPECT_EQ(cancelShown, (QList<bool>{true, true}));
     EXPECT_TRUE(form->isEnabled());
     EXPECT_TRUE(GetLoginSMX()->SignedIn());
 }
@@ -300,7 +298,7 @@ TEST_F(MainFormDb, TheProjectStripShowsTheLoginsProjectInItsColourOnlyWithThePro
     EXPECT_TRUE(form->ProjectStrip()->text().contains(QStringLiteral("Projectname: Wedding")))
         << form->ProjectStrip()->text().toStdString();
     EXPECT_TRUE(form->ProjectStrip()->text().contains(QStringLiteral("ProjectNumber: P-7")));
-    EXPECT_TRUE(form->ProjectStrip()->text().startsWith(QStringLiteral("Orvanta Vendrix - Folio ()")));
+    EXPECT_TRUE(form->ProjectStrip()->text().startsWith(QStringLiteral("Folio ")));
     EXPECT_EQ(form->ProjectStrip()->palette().color(QPalette::Window), QColor(255, 0, 0)) << "the stored colour is BGR";
     const QString picture = QDir::current().filePath(QStringLiteral("MainFormProject.png"));
     EXPECT_TRUE(form->grab().save(picture));

@@ -224,7 +224,9 @@ TEST_F(ModuleLauncherDb, TheCardReaderAndTheSenderAreRestoredWhenTheStartFails)
     watch.Reading = &reading;
     main.RunProgramClick(&action);
     ASSERT_EQ(watch.Messages.size(), 1);
-    EXPECT_EQ(watch.Messages[0], QStringLiteral("The program Management was not found."));
+    EXPECT_EQ(watch.Messages[0], QStringLiteral("Management is not installed on this workstation."));
+    EXPECT_EQ(watch.Types.front(), mtInformation);
+    EXPECT_FALSE(main.WaitForAppDone()->isActive()) << "nothing was started, so nothing is waited for";
     EXPECT_FALSE(enabledDuring) << "the sender is disabled while the launch runs";
     EXPECT_FALSE(watch.ReadingDuring) << "and the card reader";
     EXPECT_TRUE(action.isEnabled());

@@ -160,9 +160,17 @@ TEST_F(StartScreenDb, ThePicturesKeepFourPixelGapsAndShowTheHand)
     for (const TStartImage* image : s.Images())
         EXPECT_EQ(image->cursor().shape(), Qt::PointingHandCursor) << image->objectName().toStdString();
 
-    // Too narrow to centre: 30 pixels from the left.
+    EXPECT_EQ(s.imgMain->width(), TStartScreen::MainWidth);
+
+    // Too narrow to centre: 30 pixels from the left, and the main picture with the
+    // two under it give up width so that every picture stays on the area.
     main.StartScreen()->resize(900, 700);
     EXPECT_EQ(s.imgMain->x(), 30);
+    EXPECT_LT(s.imgMain->width(), TStartScreen::MainWidth);
+    EXPECT_EQ(s.imgSupport->width(), s.imgMain->width());
+    EXPECT_EQ(s.imgModuleLogo->x(), s.imgMain->geometry().right() + 1 + 4);
+    for (const TStartImage* image : s.Images())
+        EXPECT_TRUE(s.ImageBackGround->rect().contains(image->geometry())) << image->objectName().toStdString();
 }
 
 TEST_F(StartScreenDb, LinksGoToTheWebPageOfTheCountrysGroupAndNeverRunAnythingElse)

@@ -207,7 +207,7 @@ TEST_F(StartUpDb, WhileNightAuditRunsTheSlotIsTakenWhenTheMessageShowsAndNoWindo
     EXPECT_EQ(after.GetSem(), TMaxInstance::WaitObject0);
 }
 
-TEST_F(StartUpDb, WithEverySlotTakenNoMainWindowIsMadeAndNothingIsSaid)
+TEST_F(StartUpDb, WithEverySlotTakenNoMainWindowIsMadeAndTheUserIsTold)
 {
     TMaxInstance running;
     running.SemName = TDmMaxInstance::VendrixConfig().SemName;
@@ -218,5 +218,6 @@ TEST_F(StartUpDb, WithEverySlotTakenNoMainWindowIsMadeAndNothingIsSaid)
     EXPECT_EQ(startUp.Run(CommandLine("Secret-1", department)), TStartUp::soNoSlot);
     EXPECT_EQ(startUp.MainForm(), nullptr);
     EXPECT_TRUE(startUp.InstanceLimit()->TooMany());
-    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(prompter.Messages,
+              QStringList{"Vendrix already runs on this workstation. The running copy is brought to the front."});
 }

@@ -243,981 +243,983 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     <name>QObject</name>
     <message>
         <source>Administer guest address procection</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer beskyttelse af gæsteadresser</translation>
     </message>
     <message>
         <source>You have insufficient rights to view protected addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke rettigheder til at se beskyttede adresser.</translation>
     </message>
 </context>
 <context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>RFT</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Xlsx Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Xlsx-datafil</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Before NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Før dagsafslutning</translation>
     </message>
     <message>
         <source>After NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter dagsafslutning</translation>
     </message>
     <message>
         <source>Fire warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandalarm</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhed</translation>
     </message>
     <message>
         <source>Digital Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital rapport</translation>
     </message>
     <message>
         <source>Digital Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital eksport</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>Owner balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejersaldo</translation>
     </message>
     <message>
         <source>Customer segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundesegment</translation>
     </message>
     <message>
         <source>Price your room</source>
-        <translation type="unfinished"></translation>
+        <translation>Prissæt dit værelse</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konti</translation>
     </message>
     <message>
         <source>Allotment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotment</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Turnaway</source>
-        <translation type="unfinished"></translation>
+        <translation>Afviste</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøring - værelsesdetaljer</translation>
     </message>
     <message>
         <source>Total rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Værelser i alt</translation>
     </message>
     <message>
         <source>Arrival rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst, værelsesspec.</translation>
     </message>
     <message>
         <source>Inhouse rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlogerede, værelsesspec.</translation>
     </message>
     <message>
         <source>Departure rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrejse, værelsesspec.</translation>
     </message>
     <message>
         <source>New / Changed / Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny / ændret / annulleret</translation>
     </message>
     <message>
         <source>Arrival halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst, salsspec.</translation>
     </message>
     <message>
         <source>Inhouse halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Igangværende, salsspec.</translation>
     </message>
     <message>
         <source>Departure halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrejse, salsspec.</translation>
     </message>
     <message>
         <source>Departure Early Payout</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrejse, tidlig udbetaling</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejseplan</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Regningssum</translation>
     </message>
     <message>
         <source>Arr. Waregrp/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. varegruppe/tid</translation>
     </message>
     <message>
         <source>Arr. Arr/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. ankomst/tid</translation>
     </message>
     <message>
         <source>Arr. Res/firm/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. res./firma/tid</translation>
     </message>
     <message>
         <source>Arr. Firm/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. firma/dag</translation>
     </message>
     <message>
         <source>Housekeeping - Status-Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøring - status-værelse</translation>
     </message>
     <message>
         <source>Housekeeping - Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøring - enkel</translation>
     </message>
     <message>
         <source>CRS Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS-fejllog</translation>
     </message>
     <message>
         <source>CRS No confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS ingen bekræftelse</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøring - værelser</translation>
     </message>
     <message>
         <source>Reg. Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg.-kort</translation>
     </message>
     <message>
         <source>Room Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Roomservice</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Belægning</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Hotel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Manager</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusændring</translation>
     </message>
     <message>
         <source>Stat Pro - Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat Pro - omsætning</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositum</translation>
     </message>
     <message>
         <source>Todo - Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - grupper</translation>
     </message>
     <message>
         <source>Todo - Namelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - navneliste</translation>
     </message>
     <message>
         <source>Todo - Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - fælles</translation>
     </message>
     <message>
         <source>Todo - Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - privat</translation>
     </message>
     <message>
         <source>Todo - Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - reservation</translation>
     </message>
     <message>
         <source>Todo - Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - kunde</translation>
     </message>
     <message>
         <source>Todo - Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - planlægning</translation>
     </message>
     <message>
         <source>Todo - Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - vedligeholdelse</translation>
     </message>
     <message>
         <source>Todo - All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo - alle</translation>
     </message>
     <message>
         <source>Statistic - Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik - stat</translation>
     </message>
     <message>
         <source>Occupancy - Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Belægning - sal</translation>
     </message>
     <message>
         <source>Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsætning</translation>
     </message>
     <message>
         <source>Sold rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Solgte værelser</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>Afregning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsætning</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktioner</translation>
     </message>
     <message>
         <source>Orderbook Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrebog firma</translation>
     </message>
     <message>
         <source>Orderbook Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrebog kontakt</translation>
     </message>
     <message>
         <source>Arrival - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst - bordspec.</translation>
     </message>
     <message>
         <source>Inhouse - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Igangværende - bordspec.</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet note</translation>
     </message>
     <message>
         <source>Arr. Wareplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. vareplan</translation>
     </message>
     <message>
         <source>Stock Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagereksport</translation>
     </message>
     <message>
         <source>Guest Review Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest Review Pro</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsætning pr. time</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsætning pr. tidsinterval</translation>
     </message>
     <message>
         <source>MIS per day</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS pr. dag</translation>
     </message>
     <message>
         <source>MIS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS</translation>
     </message>
     <message>
         <source>X/Z</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Z</translation>
     </message>
     <message>
         <source>HQ Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>HQ Plus</translation>
     </message>
     <message>
         <source>Xelo Bookings</source>
-        <translation type="unfinished"></translation>
+        <translation>Xelo-bookinger</translation>
     </message>
     <message>
         <source>DK Stat. auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DK Stat. auto</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundedata</translation>
     </message>
     <message>
         <source>MIS Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS-rapporter</translation>
     </message>
     <message>
         <source>Product turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktomsætning</translation>
     </message>
     <message>
         <source>Meeting manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mødeplanlægger</translation>
     </message>
     <message>
         <source>Orderbook Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrebog salg</translation>
     </message>
     <message>
         <source>Key figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøgletal</translation>
     </message>
     <message>
         <source>Booking status</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookingstatus</translation>
     </message>
     <message>
         <source>Occupancy percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Belægningsprocent</translation>
     </message>
     <message>
         <source>Maintenace log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedligeholdelseslog</translation>
     </message>
     <message>
         <source>Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Leads</translation>
     </message>
     <message>
         <source>Loyalty Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty Insight</translation>
     </message>
     <message>
         <source>Tarnix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix</translation>
     </message>
     <message>
         <source>Ware stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Varestatistik</translation>
     </message>
     <message>
         <source>CXL Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulleringsværdi</translation>
     </message>
     <message>
         <source>MIS Month</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS måned</translation>
     </message>
     <message>
         <source>Lead Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookingtid</translation>
     </message>
     <message>
         <source>Hall/Arrangement overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal/arrangement-oversigt</translation>
     </message>
     <message>
         <source>Arrangement list</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangementsliste</translation>
     </message>
     <message>
         <source>Cleaning Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøringsassistent</translation>
     </message>
     <message>
         <source>PaymentAuthorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingsgodkendelse</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;B-plan</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Regningsjournal</translation>
     </message>
     <message>
         <source>Week plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugeplan</translation>
     </message>
     <message>
         <source>Tarnix ver. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix ver. 2</translation>
     </message>
     <message>
         <source>OTA Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA Insight</translation>
     </message>
     <message>
         <source>ArrInhDep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank./indl./afr.</translation>
     </message>
     <message>
         <source>Hall availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledige sale</translation>
     </message>
     <message>
         <source>Arrival Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst sal</translation>
     </message>
     <message>
         <source>Inhouse Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Igangværende sal</translation>
     </message>
     <message>
         <source>Dep. hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Afr. sal</translation>
     </message>
     <message>
         <source>Arrival - Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst - gruppe</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>I morgen</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne uge</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidste uge</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste uge</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne måned</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidste måned</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste måned</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>I år</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidste år</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste år</translation>
     </message>
     <message>
         <source>This quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette kvartal</translation>
     </message>
     <message>
         <source>Last quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidste kvartal</translation>
     </message>
     <message>
         <source>Next quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste kvartal</translation>
     </message>
     <message>
         <source>Previous 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 2 dage</translation>
     </message>
     <message>
         <source>Previous 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 3 dage</translation>
     </message>
     <message>
         <source>Previous 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 4 dage</translation>
     </message>
     <message>
         <source>Previous 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 5 dage</translation>
     </message>
     <message>
         <source>Previous 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 6 dage</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 7 dage</translation>
     </message>
     <message>
         <source>Previous 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 30 dage</translation>
     </message>
     <message>
         <source>Previous 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 40 dage</translation>
     </message>
     <message>
         <source>Previous 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 90 dage</translation>
     </message>
     <message>
         <source>Previous 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 180 dage</translation>
     </message>
     <message>
         <source>Previous 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 365 dage</translation>
     </message>
     <message>
         <source>Previous 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 730 dage</translation>
     </message>
     <message>
         <source>Next 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 2 dage</translation>
     </message>
     <message>
         <source>Next 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 3 dage</translation>
     </message>
     <message>
         <source>Next 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 4 dage</translation>
     </message>
     <message>
         <source>Next 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 5 dage</translation>
     </message>
     <message>
         <source>Next 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 6 dage</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 7 dage</translation>
     </message>
     <message>
         <source>Next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 30 dage</translation>
     </message>
     <message>
         <source>Next 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 40 dage</translation>
     </message>
     <message>
         <source>Next 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 90 dage</translation>
     </message>
     <message>
         <source>Next 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 180 dage</translation>
     </message>
     <message>
         <source>Next 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 365 dage</translation>
     </message>
     <message>
         <source>Next 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 730 dage</translation>
     </message>
     <message>
         <source>Previous 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 60 dage</translation>
     </message>
     <message>
         <source>Next 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 60 dage</translation>
     </message>
     <message>
         <source>Previous 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 8 dage</translation>
     </message>
     <message>
         <source>Next 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 8 dage</translation>
     </message>
     <message>
         <source>Previous 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 14 dage</translation>
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste 14 dage</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 3</translation>
     </message>
     <message>
         <source>Lumivert hotel systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert hotelsystemer</translation>
     </message>
     <message>
         <source>This installation serves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne installation betjener:</translation>
     </message>
     <message>
         <source>Terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>System:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger:</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome
 longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;En gæst husker velkomsten
+længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>the till of the suite</source>
-        <translation type="unfinished"></translation>
+        <translation>suitens kasse</translation>
     </message>
     <message>
         <source>Made by the people of Lumivert</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavet af folkene hos Lumivert</translation>
     </message>
     <message>
         <source>for hotels, their guests</source>
-        <translation type="unfinished"></translation>
+        <translation>til hoteller, deres gæster</translation>
     </message>
     <message>
         <source>and everyone at the counter</source>
-        <translation type="unfinished"></translation>
+        <translation>og alle ved skranken</translation>
     </message>
     <message>
         <source>Thank you for working with us</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak fordi du arbejder med os</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;En gæst husker velkomsten</translation>
     </message>
     <message>
         <source>longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>TAccountKL</name>
     <message>
         <source>Notdefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke defineret</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Moms</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Debitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>PackDeb</source>
-        <translation type="unfinished"></translation>
+        <translation>PakkeDeb</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Due deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfaldent depositum</translation>
     </message>
     <message>
         <source>Wanted deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ønsket depositum</translation>
     </message>
     <message>
         <source>Forfait, Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, omsætning</translation>
     </message>
     <message>
         <source>Forfait, Rebooked</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, ombooket</translation>
     </message>
     <message>
         <source>Acc. Receivable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgodehavender</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Overnatning</translation>
     </message>
 </context>
 <context>
     <name>TBigWareWindow</name>
     <message>
         <source>Wares</source>
-        <translation type="unfinished"></translation>
+        <translation>Varer</translation>
     </message>
     <message>
         <source>Not Supported: Only RowCount supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke understøttet: kun RowCount understøttes.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Price: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Pris: %2</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift dobbeltkalender</translation>
     </message>
     <message>
         <source>Back one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Et år tilbage</translation>
     </message>
     <message>
         <source>Back one month</source>
-        <translation type="unfinished"></translation>
+        <translation>En måned tilbage</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til i dag</translation>
     </message>
     <message>
         <source>Forward one month</source>
-        <translation type="unfinished"></translation>
+        <translation>En måned frem</translation>
     </message>
     <message>
         <source>Enter period</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv periode</translation>
     </message>
     <message>
         <source>Forward one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Et år frem</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Til:</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj note</translation>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal todo&apos;s i dag / antal todo&apos;s til og med i dag</translation>
     </message>
 </context>
 <context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift projekt</translation>
     </message>
     <message>
         <source> Active</source>
-        <translation type="unfinished"></translation>
+        <translation> Aktive</translation>
     </message>
     <message>
         <source> All</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Search in column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg i kolonne:</translation>
     </message>
     <message>
         <source>Assign folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel folio</translation>
     </message>
     <message>
         <source>Assign application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel program</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
     </message>
 </context>
 <context>
     <name>TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg &amp;alle</translation>
     </message>
     <message>
         <source>&amp;Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fravælg alle</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ingen&gt;</translation>
     </message>
     <message>
         <source>There is no room for Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke plads til Valgte</translation>
     </message>
 </context>
 <context>
@@ -1225,413 +1227,414 @@ Price: %2</source>
     <message>
         <source>Could not remove link<byte value="xd"/>
 Another user is working on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linket kunne ikke fjernes<byte value="xd"/>
+En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folioen er låst af en anden bruger.</translation>
     </message>
     <message>
         <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folioen er skrivebeskyttet. Transaktioner er ikke tilladt, før låsen er fjernet.</translation>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(spid %1; hpid %2)</translation>
     </message>
 </context>
 <context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>
-        <translation type="unfinished"></translation>
+        <translation> Afdelingsliste</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg alle</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished">Hotel</translation>
+        <translation>Hotel</translation>
     </message>
 </context>
 <context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
-        <translation type="unfinished"></translation>
+        <translation> blev slettet med i alt %s berørte rækker. Tidsforbrug </translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft</translation>
     </message>
 </context>
 <context>
     <name>TDlgOpen</name>
     <message>
         <source>Open ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn ...</translation>
     </message>
     <message>
         <source> Table</source>
-        <translation type="unfinished"></translation>
+        <translation> Bord</translation>
     </message>
     <message>
         <source> Chair</source>
-        <translation type="unfinished"></translation>
+        <translation> Stol</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation type="unfinished"></translation>
+        <translation> Værelse</translation>
     </message>
 </context>
 <context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modtaget i går: %1   Modtaget i dag: </translation>
     </message>
     <message>
         <source>    Last message: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Seneste meddelelse: </translation>
     </message>
     <message>
         <source>No matching text found. Try to do your search from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen matchende tekst fundet. Prøv at søge fra toppen.</translation>
     </message>
     <message>
         <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail til support kræver en mailserver med godkendelse og supportadressen i indstillingerne.</translation>
     </message>
     <message>
         <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Send billedet af skærmen med rapporten? Det kan vise gæsters data.</translation>
     </message>
     <message>
         <source>You have no access to delete error reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke adgang til at slette fejlrapporter.</translation>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet de %1 valgte fejlrapporter?</translation>
     </message>
 </context>
 <context>
     <name>TFolioItem</name>
     <message>
         <source>Folio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference: %1</translation>
     </message>
 </context>
 <context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelnavn</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktura</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åben</translation>
     </message>
     <message>
         <source>Refer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Gst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæst</translation>
     </message>
     <message>
         <source>Rm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vær.</translation>
     </message>
     <message>
         <source>Cust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnr.</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>By</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Chair</source>
-        <translation type="unfinished"></translation>
+        <translation>Stol</translation>
     </message>
     <message>
         <source>Arrival Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomstdato</translation>
     </message>
     <message>
         <source>Departure Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrejsedato</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Owner House No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejerhus nr.</translation>
     </message>
     <message>
         <source>Cpr. No</source>
-        <translation type="unfinished"></translation>
+        <translation>CPR-nr.</translation>
     </message>
     <message>
         <source>Debtor No</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitornr.</translation>
     </message>
     <message>
         <source>EAN No</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>Debtor Acc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitorkonto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>AltRes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. res.</translation>
     </message>
 </context>
 <context>
     <name>TFormChange</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændr</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio</translation>
     </message>
 </context>
 <context>
     <name>TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slet</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt post</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gem</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;em/luk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>You have limited access to this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har begrænset adgang til disse data.</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem/luk</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ændringer før lukning?</translation>
     </message>
     <message>
         <source>Do you wish to save data before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du gemme data før lukning?</translation>
     </message>
 </context>
 <context>
     <name>TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutaomregner</translation>
     </message>
     <message>
         <source>Click for Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik for genvejsmenu</translation>
     </message>
     <message>
         <source>Alt+Down Arrow for dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+pil ned for rulleliste</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation type="unfinished"></translation>
+        <translation> Beløb</translation>
     </message>
     <message>
         <source> From </source>
-        <translation type="unfinished"></translation>
+        <translation> Fra </translation>
     </message>
     <message>
         <source> To</source>
-        <translation type="unfinished"></translation>
+        <translation> Til</translation>
     </message>
     <message>
         <source> Result</source>
-        <translation type="unfinished"></translation>
+        <translation> Resultat</translation>
     </message>
     <message>
         <source>&amp;Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veksling</translation>
     </message>
     <message>
         <source>&amp;Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afregning</translation>
     </message>
     <message>
         <source>&amp;Product</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Produkt</translation>
     </message>
     <message>
         <source>&amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultat</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Default Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardlande</translation>
     </message>
     <message>
         <source>Swap Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt lande</translation>
     </message>
     <message>
         <source>Oanda Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oanda-omregner</translation>
     </message>
     <message>
         <source>Valutakurser DK</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutakurser DK</translation>
     </message>
     <message>
         <source>FX Top Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>FX Top-omregner</translation>
     </message>
     <message>
         <source>Search by ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg på ISO-kode</translation>
     </message>
     <message>
         <source>Search by country</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg på land</translation>
     </message>
     <message>
         <source>Save To currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem til-valuta</translation>
     </message>
     <message>
         <source>Exchange rate is zero for </source>
-        <translation type="unfinished"></translation>
+        <translation>Vekselkursen er nul for </translation>
     </message>
 </context>
 <context>
@@ -1668,107 +1671,155 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuller</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Tyrkisk</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortlæsning mislykkedes. Prøv igen.</translation>
     </message>
 </context>
 <context>
     <name>TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har et andet foretrukket sprog end den forrige bruger. Det er i øjeblikket ikke muligt at skifte under kørslen.</translation>
     </message>
     <message>
         <source>Please exit the module and login via the Selector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut modulet, og log ind via Selector.</translation>
     </message>
     <message>
         <source>We are sorry about this inconvenience!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi beklager ulejligheden!</translation>
     </message>
     <message>
         <source>Cannot switch language! An unknown problem occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skifte sprog! Der opstod et ukendt problem.</translation>
     </message>
     <message>
         <source>No printers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen printere tilgængelige.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt din systemadministrator</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Exit this Orvanta module</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut dette Orvanta-modul</translation>
     </message>
     <message>
         <source>You have no access to this part of Orvanta!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke adgang til denne del af Orvanta!</translation>
     </message>
     <message>
         <source>Loading other module</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser andet modul</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet %1 kunne ikke startes.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsnoter</translation>
     </message>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Not logged in!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke logget ind!</translation>
     </message>
     <message>
         <source>Hotel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel: </translation>
     </message>
     <message>
         <source>Department: </source>
-        <translation type="unfinished"></translation>
+        <translation>Afdeling: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Booking</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotelopsætning</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Dagsafslutning</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 er ikke installeret på denne arbejdsstation.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installeret</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Ingen adresse: indstillingen %1 har ingen til landekoden %2.</translation>
     </message>
 </context>
 <context>
@@ -1802,136 +1853,136 @@ Another user is working on %1</source>
     <name>TFormSearchBasic</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
 </context>
 <context>
     <name>TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg varegruppe</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
     </message>
 </context>
 <context>
     <name>TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny reservation...</translation>
     </message>
     <message>
         <source> Please enter a start time</source>
-        <translation type="unfinished"></translation>
+        <translation> Angiv et starttidspunkt</translation>
     </message>
     <message>
         <source> Start time: </source>
-        <translation type="unfinished"></translation>
+        <translation> Starttidspunkt: </translation>
     </message>
     <message>
         <source>End time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluttidspunkt: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem reservation og luk vinduet</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller ændringer og luk vinduet</translation>
     </message>
 </context>
 <context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularhjælper</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNULLER</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt...</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
 </context>
 <context>
     <name>TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift adgangskode</translation>
     </message>
     <message>
         <source>Change password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift adgangskode.</translation>
     </message>
     <message>
         <source>Please type your new password below,<byte value="xd"/>
@@ -1939,572 +1990,645 @@ and repeat it for security reasons.<byte value="xd"/>
 <byte value="xd"/>
 Please notice you must choose a <byte value="xd"/>
 NEW password</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv din nye adgangskode herunder,<byte value="xd"/>
+og gentag den af sikkerhedshensyn.<byte value="xd"/>
+<byte value="xd"/>
+Bemærk, at du skal vælge en <byte value="xd"/>
+NY adgangskode</translation>
     </message>
     <message>
         <source> at at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation> på mindst %1 tegn.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny adgangskode</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag adgangskode</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden kunne ikke ændres.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Første adgangskode</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Du har endnu ingen adgangskode. Vælg den adgangskode, du vil logge ind med.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Skriv den nye adgangskode i begge felter.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Gentag den nye adgangskode.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>De to adgangskoder er forskellige.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Adgangskoden skal have mindst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Den nye adgangskode skal være forskellig fra den nuværende.</translation>
     </message>
 </context>
 <context>
     <name>THeader</name>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>P.O.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssteder</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Purpose Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Formålskode</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formålskoder</translation>
     </message>
     <message>
         <source>Guest Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæstetype</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæstetyper</translation>
     </message>
     <message>
         <source>IADC passport no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IADC-pasnr.</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation type="unfinished"></translation>
+        <translation>SE-nr.</translation>
     </message>
     <message>
         <source>SE no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>SE-numre</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished">EAN-nr.</translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>EAN no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-numre</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA-nr.</translation>
     </message>
     <message>
         <source>IATA no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA-numre</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Passports</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Cost center</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostningssted</translation>
     </message>
     <message>
         <source>Order Id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre-id</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæst</translation>
     </message>
     <message>
         <source>Contact Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmakoncern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaukoncern</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgskanal</translation>
     </message>
 </context>
 <context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdien %1 er ikke gyldig. Laveste mulige er %2.</translation>
     </message>
     <message>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdien %1 er for lang til betalingsidentifikationslinjen på regninger (højst 6 cifre).</translation>
     </message>
     <message>
         <source>Identity Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerserier</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Number series</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerserie</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tæller</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished">Hotel</translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Hotel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelnummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Regningsnumre</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fakturanumre</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Reservationsnumre</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>Annulleringsnumre</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Gavekortnumre</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Kasse-id&apos;er til kontrolenheden</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Foreløbige regningsnumre</translation>
     </message>
 </context>
 <context>
     <name>TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt brugernavn eller adgangskode.</translation>
     </message>
     <message>
         <source>&amp;Hotel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hotel:</translation>
     </message>
     <message>
         <source>&amp;Department:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdeling:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bruger:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangs&amp;kode:</translation>
     </message>
     <message>
         <source>P&amp;roject:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rojekt:</translation>
     </message>
     <message>
         <source>Quick User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigt brugerskift</translation>
     </message>
     <message>
         <source>You do not have access to this part of Orvanta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke adgang til denne del af Orvanta.</translation>
     </message>
     <message>
         <source>Your password has expired, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Din adgangskode er udløbet. Vil du ændre den nu?</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din adgangskode er udløbet.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt din systemadministrator</translation>
     </message>
     <message>
         <source>An unknown error occurred.<byte value="xd"/>
 Please try again or contact Orvanta Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der opstod en ukendt fejl.<byte value="xd"/>
+Prøv igen, eller kontakt Orvanta Support.</translation>
     </message>
     <message>
         <source>Your password will expire in %1 days, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Din adgangskode udløber om %1 dage. Vil du ændre den nu?</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this hotel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke adgang til dette hotel.</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke adgang til denne afdeling.</translation>
+    </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 har endnu ingen adgangskode: tryk på OK, og vælg den første.</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger element</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Varighed</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uendelig</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
 </context>
 <context>
     <name>TLookupFrame</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer elementer</translation>
     </message>
     <message>
         <source>Clear value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd værdi</translation>
     </message>
     <message>
         <source>Clear value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd værdi?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListDialog</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer elementer</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slet</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet post?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn skuffe</translation>
     </message>
     <message>
         <source>Not charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke debiteret</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Switch user</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skift bruger</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ud</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afslut</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Booking</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Marketing</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Management</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelopsætning</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handling</translation>
     </message>
     <message>
         <source>Card read failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortlæsning mislykkedes. Prøv igen</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Projektnavn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Projektnummer: </translation>
     </message>
     <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke alle vinduer kunne lukkes. De resterende folioer skal lukkes hver for sig.</translation>
     </message>
     <message>
         <source>Real Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet permanent</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Ingen er logget ind. Vil du afslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>Spr&amp;og...</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger:</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdeling</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished">Hotel</translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>RDS</source>
-        <translation type="unfinished"></translation>
+        <translation>RDS</translation>
     </message>
     <message>
         <source>WinLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-login</translation>
     </message>
     <message>
         <source>CashMR</source>
-        <translation type="unfinished"></translation>
+        <translation>KasseMR</translation>
     </message>
     <message>
         <source>CB: CashBox-State</source>
-        <translation type="unfinished"></translation>
+        <translation>KB: kasseboksstatus</translation>
     </message>
     <message>
         <source>StatePoolItemCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal i forbindelsespulje</translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger: </translation>
     </message>
     <message>
         <source>Dep: </source>
-        <translation type="unfinished"></translation>
+        <translation>Afd.: </translation>
     </message>
     <message>
         <source>PC: </source>
-        <translation type="unfinished"></translation>
+        <translation>PC: </translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-bruger</translation>
     </message>
     <message>
         <source>CashRM: </source>
-        <translation type="unfinished"></translation>
+        <translation>KasseRM: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>StatePool</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsespulje</translation>
     </message>
     <message>
         <source>Dept: </source>
-        <translation type="unfinished"></translation>
+        <translation>Afd.: </translation>
     </message>
     <message>
         <source>StatePool list (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsespulje (CSV): %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbrudt</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbundet</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukket</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åben</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Emergency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nødtilstand</translation>
     </message>
 </context>
 <context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv masteradgangskode</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel reservationsstatus</translation>
     </message>
     <message>
         <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
@@ -2512,176 +2636,180 @@ Please try again or contact Orvanta Support.</source>
 Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
 <byte value="xd"/>
 This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagsafslutning eller webopdatering er startet. Du har #SEC# sekunder til at reagere, ellers lukkes programmet automatisk, og alle ikke-gemte data går tabt.<byte value="xd"/>
+<byte value="xd"/>
+Tryk på knappen, og gem derefter dit arbejde. Når alt dit arbejde er gemt, skal du afslutte programmet på normal vis.<byte value="xd"/>
+<byte value="xd"/>
+Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt eller automatisk.</translation>
     </message>
     <message>
         <source>Night Audit or Web Update Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel om dagsafslutning eller webopdatering</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedure</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Orvanta Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-log</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-filer (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt element:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleBaseMX</name>
     <message>
         <source>Value is required in %1.%2 field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der skal være en værdi i feltet %1.%2.</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon</translation>
     </message>
     <message>
         <source>Invoice Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturalayout</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputenhed</translation>
     </message>
     <message>
         <source>Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputregler</translation>
     </message>
     <message>
         <source> Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation> Outputregler</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S&amp;ave/OK</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;em/OK</translation>
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tabel: %2; felt: %3)</translation>
     </message>
 </context>
 <context>
     <name>TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodevalg</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fra:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Til:</translation>
     </message>
 </context>
 <context>
     <name>TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg personale</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>TPrinterForm</name>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Printere</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Path</source>
@@ -2696,96 +2824,101 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <name>TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodesFX</name>
     <message>
         <source>No project</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet projekt</translation>
     </message>
 </context>
 <context>
     <name>TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Video tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotips</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyhedsbrev</translation>
     </message>
     <message>
         <source>Operation information</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftsinformation</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Booking</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Marketing</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Management</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelopsætning</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen på videotips er kopieret til udklipsholderen:</translation>
     </message>
 </context>
 <context>
     <name>TStartUp</name>
     <message>
         <source>Orvanta Vendrix is not able to connect to database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix kan ikke oprette forbindelse til databasen!</translation>
     </message>
     <message>
         <source>Orvanta Vendrix module is disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix-modulet er deaktiveret!</translation>
     </message>
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagsafslutning eller webopdatering kører<byte value="xd"/>
+Vent, til den er færdig, og prøv igen senere</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix kører allerede på denne arbejdsstation. Den kørende kopi hentes frem.</translation>
     </message>
 </context>
 <context>
@@ -2819,399 +2952,399 @@ Please wait until completion and try again later</source>
     <name>TSystemCL</name>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt din systemadministrator</translation>
     </message>
 </context>
 <context>
     <name>TSystemConstants</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservationer</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkter</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakker</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotments</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssteder</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæstetyper</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formålskoder</translation>
     </message>
     <message>
         <source>Hotels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoteller</translation>
     </message>
     <message>
         <source>Payment Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingstyper</translation>
     </message>
     <message>
         <source>Yield filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Yield-filtre</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Reservations (Change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservationer (ændring)</translation>
     </message>
     <message>
         <source>Reservations (Cxl./Reb.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservationer (annull./ombook.)</translation>
     </message>
     <message>
         <source>Reservations (Copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservationer (kopi)</translation>
     </message>
     <message>
         <source>Reservations (Namelist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservationer (navneliste)</translation>
     </message>
     <message>
         <source>Reservations (Check-In)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservationer (check-in)</translation>
     </message>
     <message>
         <source>Folios</source>
-        <translation type="unfinished"></translation>
+        <translation>Folioer</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marker</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern &amp;markering</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt</translation>
     </message>
 </context>
 <context>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished">&lt;Alle&gt;</translation>
+        <translation>&lt;Alle&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
 <context>
     <name>TTformBasePlan</name>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeresultat</translation>
     </message>
 </context>
 <context>
     <name>TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rul knapperne til højre</translation>
     </message>
     <message>
         <source>Scroll buttons left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rul knapperne til venstre</translation>
     </message>
 </context>
 <context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs dine indstillinger</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem dine indstillinger</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs standardindstillinger</translation>
     </message>
 </context>
 <context>
     <name>TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs dine indstillinger</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem dine indstillinger</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs standardindstillinger</translation>
     </message>
     <message>
         <source>Digital Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale rapporter</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
 </context>
 <context>
     <name>TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelse af visning af maskerede tegn</translation>
     </message>
     <message>
         <source>Type your password to unlock masked characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv din adgangskode for at vise maskerede tegn.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern beskyttelse</translation>
     </message>
     <message>
         <source>The password is incorret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er forkert.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås op</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen by fundet</translation>
     </message>
 </context>
 <context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Output Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputregel</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Køkken</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>GiftCertificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Confirmation Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræftelsesbrev</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursusbevis</translation>
     </message>
     <message>
         <source>Vendrix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix alle</translation>
     </message>
     <message>
         <source>Choose type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg type</translation>
     </message>
 </context>
 <context>
     <name>TformSelectWare</name>
     <message>
         <source>Select ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg vare</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation type="unfinished"></translation>
+        <translation>Booket</translation>
     </message>
     <message>
         <source>Vacant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledig</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>Select Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg vare</translation>
     </message>
 </context>
 <context>
     <name>TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlmeddelelser</translation>
     </message>
     <message>
         <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
-        <translation type="unfinished"></translation>
+        <translation>Modtaget i går: -   Modtaget i dag: -   Seneste meddelelse: -/-</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Søg</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slet markerede</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>   Details</source>
-        <translation type="unfinished"></translation>
+        <translation>   Detaljer</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>Program part</source>
-        <translation type="unfinished"></translation>
+        <translation>Programdel</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdato</translation>
     </message>
     <message>
         <source>Free text search on all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Fritekstsøgning i alle felter</translation>
     </message>
     <message>
         <source>What do you want to find?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad vil du finde?</translation>
     </message>
 </context>
 <context>
     <name>TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta er stødt på et problem og skal lukke. </translation>
     </message>
     <message>
         <source>Please inform Lumivert Staff about the following :</source>
-        <translation type="unfinished"></translation>
+        <translation>Giv Lumivert-medarbejderne besked om følgende:</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier til udklipsholder</translation>
     </message>
     <message>
         <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, du arbejdede på, kan være gået tabt. Lumivert Orvanta kan prøve at gendanne dit arbejde.</translation>
     </message>
     <message>
         <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gendan ikke, og luk Lumivert Orvanta nu</translation>
     </message>
     <message>
         <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prøv at gendanne mit arbejde, og vend tilbage til Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Please be aware that the message will be logged for support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk, at meddelelsen bliver logget til support.</translation>
     </message>
     <message>
         <source>click here.</source>
-        <translation type="unfinished"></translation>
+        <translation>klik her.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Message Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelsesdetaljer:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>To close message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>For at lukke meddelelsesdetaljer,</translation>
     </message>
     <message>
         <source>To view message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>For at se meddelelsesdetaljer,</translation>
     </message>
 </context>
 </TS>

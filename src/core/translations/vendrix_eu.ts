@@ -1668,6 +1668,18 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;Utzi</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
@@ -1731,10 +1743,6 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The program %1 could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,6 +1776,46 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1812,15 +1860,7 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1830,6 +1870,14 @@ Another user is working on %1</source>
     <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished">&amp;Utzi</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2007,34 @@ NEW password</source>
     </message>
     <message>
         <source>The password could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2123,6 +2199,34 @@ NEW password</source>
         <source>Customer number</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TLoginFrame</name>
@@ -2185,6 +2289,10 @@ Please try again or contact Orvanta Support.</source>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2350,15 +2458,23 @@ Please try again or contact Orvanta Support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Real Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2785,6 +2901,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

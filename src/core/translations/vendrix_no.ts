@@ -5,47 +5,47 @@
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Alle&gt;</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bed &amp; Breakfast</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hytte/sommerhus</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Camping</source>
-        <translation type="unfinished"></translation>
+        <translation>Camping</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>e-postadresse</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr.</translation>
     </message>
 </context>
 <context>
@@ -243,981 +243,983 @@ Skriv inn en gyldig dato eller fjern teksten</translation>
     <name>QObject</name>
     <message>
         <source>Administer guest address procection</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer beskyttelse av gjesteadresser</translation>
     </message>
     <message>
         <source>You have insufficient rights to view protected addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke rettigheter til å se beskyttede adresser.</translation>
     </message>
 </context>
 <context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>RFT</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Xlsx Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Xlsx-datafil</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Before NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Før nattrevisjon</translation>
     </message>
     <message>
         <source>After NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Etter nattrevisjon</translation>
     </message>
     <message>
         <source>Fire warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannvarsel</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhet</translation>
     </message>
     <message>
         <source>Digital Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital rapport</translation>
     </message>
     <message>
         <source>Digital Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital eksport</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>Owner balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiersaldo</translation>
     </message>
     <message>
         <source>Customer segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundesegment</translation>
     </message>
     <message>
         <source>Price your room</source>
-        <translation type="unfinished"></translation>
+        <translation>Prissett rommet ditt</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoer</translation>
     </message>
     <message>
         <source>Allotment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotment</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Turnaway</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviste</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Renhold - romdetaljer</translation>
     </message>
     <message>
         <source>Total rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom totalt</translation>
     </message>
     <message>
         <source>Arrival rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst, romspes.</translation>
     </message>
     <message>
         <source>Inhouse rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Innlosjerte, romspes.</translation>
     </message>
     <message>
         <source>Departure rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Avreise, romspes.</translation>
     </message>
     <message>
         <source>New / Changed / Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny / endret / kansellert</translation>
     </message>
     <message>
         <source>Arrival halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst, salspes.</translation>
     </message>
     <message>
         <source>Inhouse halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående, salspes.</translation>
     </message>
     <message>
         <source>Departure halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Avreise, salspes.</translation>
     </message>
     <message>
         <source>Departure Early Payout</source>
-        <translation type="unfinished"></translation>
+        <translation>Avreise, tidlig utbetaling</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiserute</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Regningssum</translation>
     </message>
     <message>
         <source>Arr. Waregrp/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. varegruppe/tid</translation>
     </message>
     <message>
         <source>Arr. Arr/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. ankomst/tid</translation>
     </message>
     <message>
         <source>Arr. Res/firm/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. res./firma/tid</translation>
     </message>
     <message>
         <source>Arr. Firm/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. firma/dag</translation>
     </message>
     <message>
         <source>Housekeeping - Status-Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Renhold - status-rom</translation>
     </message>
     <message>
         <source>Housekeeping - Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Renhold - enkel</translation>
     </message>
     <message>
         <source>CRS Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS-feillogg</translation>
     </message>
     <message>
         <source>CRS No confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS ingen bekreftelse</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Renhold - rom</translation>
     </message>
     <message>
         <source>Reg. Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg.-kort</translation>
     </message>
     <message>
         <source>Room Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Romservice</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegg</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Hotel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Manager</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budsjett</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusendring</translation>
     </message>
     <message>
         <source>Stat Pro - Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat Pro - omsetning</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depositum</translation>
     </message>
     <message>
         <source>Todo - Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - grupper</translation>
     </message>
     <message>
         <source>Todo - Namelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - navneliste</translation>
     </message>
     <message>
         <source>Todo - Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - felles</translation>
     </message>
     <message>
         <source>Todo - Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - privat</translation>
     </message>
     <message>
         <source>Todo - Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - reservasjon</translation>
     </message>
     <message>
         <source>Todo - Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - kunde</translation>
     </message>
     <message>
         <source>Todo - Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - planlegging</translation>
     </message>
     <message>
         <source>Todo - Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - vedlikehold</translation>
     </message>
     <message>
         <source>Todo - All</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjøremål - alle</translation>
     </message>
     <message>
         <source>Statistic - Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikk - stat</translation>
     </message>
     <message>
         <source>Occupancy - Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegg - sal</translation>
     </message>
     <message>
         <source>Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Inntekt</translation>
     </message>
     <message>
         <source>Sold rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Solgte rom</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppgjør</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaksjoner</translation>
     </message>
     <message>
         <source>Orderbook Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrebok firma</translation>
     </message>
     <message>
         <source>Orderbook Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrebok kontakt</translation>
     </message>
     <message>
         <source>Arrival - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst - bordspes.</translation>
     </message>
     <message>
         <source>Inhouse - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående - bordspes.</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett notat</translation>
     </message>
     <message>
         <source>Arr. Wareplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. vareplan</translation>
     </message>
     <message>
         <source>Stock Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagereksport</translation>
     </message>
     <message>
         <source>Guest Review Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest Review Pro</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsetning per time</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsetning per tidsintervall</translation>
     </message>
     <message>
         <source>MIS per day</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS per dag</translation>
     </message>
     <message>
         <source>MIS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS</translation>
     </message>
     <message>
         <source>X/Z</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Z</translation>
     </message>
     <message>
         <source>HQ Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>HQ Plus</translation>
     </message>
     <message>
         <source>Xelo Bookings</source>
-        <translation type="unfinished"></translation>
+        <translation>Xelo-bestillinger</translation>
     </message>
     <message>
         <source>DK Stat. auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DK Stat. auto</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundedata</translation>
     </message>
     <message>
         <source>MIS Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS-rapporter</translation>
     </message>
     <message>
         <source>Product turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktomsetning</translation>
     </message>
     <message>
         <source>Meeting manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Møteplanlegger</translation>
     </message>
     <message>
         <source>Orderbook Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrebok salg</translation>
     </message>
     <message>
         <source>Key figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøkkeltall</translation>
     </message>
     <message>
         <source>Booking status</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestillingsstatus</translation>
     </message>
     <message>
         <source>Occupancy percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleggsprosent</translation>
     </message>
     <message>
         <source>Maintenace log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedlikeholdslogg</translation>
     </message>
     <message>
         <source>Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Leads</translation>
     </message>
     <message>
         <source>Loyalty Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty Insight</translation>
     </message>
     <message>
         <source>Tarnix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix</translation>
     </message>
     <message>
         <source>Ware stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Varestatistikk</translation>
     </message>
     <message>
         <source>CXL Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleringsverdi</translation>
     </message>
     <message>
         <source>MIS Month</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS måned</translation>
     </message>
     <message>
         <source>Lead Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestillingstid</translation>
     </message>
     <message>
         <source>Hall/Arrangement overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal/arrangement-oversikt</translation>
     </message>
     <message>
         <source>Arrangement list</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangementsliste</translation>
     </message>
     <message>
         <source>Cleaning Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Renholdsassistent</translation>
     </message>
     <message>
         <source>PaymentAuthorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingsgodkjenning</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;B-plan</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Regningsjournal</translation>
     </message>
     <message>
         <source>Week plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukeplan</translation>
     </message>
     <message>
         <source>Tarnix ver. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix ver. 2</translation>
     </message>
     <message>
         <source>OTA Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA Insight</translation>
     </message>
     <message>
         <source>ArrInhDep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank./innl./avr.</translation>
     </message>
     <message>
         <source>Hall availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledige saler</translation>
     </message>
     <message>
         <source>Arrival Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst sal</translation>
     </message>
     <message>
         <source>Inhouse Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående sal</translation>
     </message>
     <message>
         <source>Dep. hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Avr. sal</translation>
     </message>
     <message>
         <source>Arrival - Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst - gruppe</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>I morgen</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne uken</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige uke</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste uke</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne måneden</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige måned</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste måned</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>I år</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>I fjor</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste år</translation>
     </message>
     <message>
         <source>This quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette kvartalet</translation>
     </message>
     <message>
         <source>Last quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige kvartal</translation>
     </message>
     <message>
         <source>Next quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste kvartal</translation>
     </message>
     <message>
         <source>Previous 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 2 dager</translation>
     </message>
     <message>
         <source>Previous 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 3 dager</translation>
     </message>
     <message>
         <source>Previous 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 4 dager</translation>
     </message>
     <message>
         <source>Previous 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 5 dager</translation>
     </message>
     <message>
         <source>Previous 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 6 dager</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 7 dager</translation>
     </message>
     <message>
         <source>Previous 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 30 dager</translation>
     </message>
     <message>
         <source>Previous 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 40 dager</translation>
     </message>
     <message>
         <source>Previous 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 90 dager</translation>
     </message>
     <message>
         <source>Previous 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 180 dager</translation>
     </message>
     <message>
         <source>Previous 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 365 dager</translation>
     </message>
     <message>
         <source>Previous 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 730 dager</translation>
     </message>
     <message>
         <source>Next 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 2 dager</translation>
     </message>
     <message>
         <source>Next 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 3 dager</translation>
     </message>
     <message>
         <source>Next 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 4 dager</translation>
     </message>
     <message>
         <source>Next 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 5 dager</translation>
     </message>
     <message>
         <source>Next 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 6 dager</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 7 dager</translation>
     </message>
     <message>
         <source>Next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 30 dager</translation>
     </message>
     <message>
         <source>Next 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 40 dager</translation>
     </message>
     <message>
         <source>Next 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 90 dager</translation>
     </message>
     <message>
         <source>Next 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 180 dager</translation>
     </message>
     <message>
         <source>Next 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 365 dager</translation>
     </message>
     <message>
         <source>Next 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 730 dager</translation>
     </message>
     <message>
         <source>Previous 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 60 dager</translation>
     </message>
     <message>
         <source>Next 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 60 dager</translation>
     </message>
     <message>
         <source>Previous 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 8 dager</translation>
     </message>
     <message>
         <source>Next 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 8 dager</translation>
     </message>
     <message>
         <source>Previous 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige 14 dager</translation>
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste 14 dager</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Egendefinert</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon 3</translation>
     </message>
     <message>
         <source>Lumivert hotel systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert hotellsystemer</translation>
     </message>
     <message>
         <source>This installation serves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne installasjonen betjener:</translation>
     </message>
     <message>
         <source>Terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>System:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruker:</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome
 longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;En gjest husker velkomsten
+lenger enn rommet.&quot;</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>the till of the suite</source>
-        <translation type="unfinished"></translation>
+        <translation>suitens kasse</translation>
     </message>
     <message>
         <source>Made by the people of Lumivert</source>
-        <translation type="unfinished"></translation>
+        <translation>Laget av folkene i Lumivert</translation>
     </message>
     <message>
         <source>for hotels, their guests</source>
-        <translation type="unfinished"></translation>
+        <translation>for hoteller, gjestene deres</translation>
     </message>
     <message>
         <source>and everyone at the counter</source>
-        <translation type="unfinished"></translation>
+        <translation>og alle ved disken</translation>
     </message>
     <message>
         <source>Thank you for working with us</source>
-        <translation type="unfinished"></translation>
+        <translation>Takk for at du jobber med oss</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;En gjest husker velkomsten</translation>
     </message>
     <message>
         <source>longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>lenger enn rommet.&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1</translation>
     </message>
 </context>
 <context>
     <name>TAccountKL</name>
     <message>
         <source>Notdefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke definert</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Debitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>PackDeb</source>
-        <translation type="unfinished"></translation>
+        <translation>PakkeDeb</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Due deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfalt depositum</translation>
     </message>
     <message>
         <source>Wanted deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ønsket depositum</translation>
     </message>
     <message>
         <source>Forfait, Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, inntekt</translation>
     </message>
     <message>
         <source>Forfait, Rebooked</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, ombooket</translation>
     </message>
     <message>
         <source>Acc. Receivable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundefordringer</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanse</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Egendefinert</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Overnatting</translation>
     </message>
 </context>
 <context>
     <name>TBigWareWindow</name>
     <message>
         <source>Wares</source>
-        <translation type="unfinished"></translation>
+        <translation>Varer</translation>
     </message>
     <message>
         <source>Not Supported: Only RowCount supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Støttes ikke: bare RowCount støttes.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Price: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Pris: %2</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Veksle dobbel kalender</translation>
     </message>
     <message>
         <source>Back one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett år tilbake</translation>
     </message>
     <message>
         <source>Back one month</source>
-        <translation type="unfinished"></translation>
+        <translation>En måned tilbake</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til i dag</translation>
     </message>
     <message>
         <source>Forward one month</source>
-        <translation type="unfinished"></translation>
+        <translation>En måned fram</translation>
     </message>
     <message>
         <source>Enter period</source>
-        <translation type="unfinished"></translation>
+        <translation>Angi periode</translation>
     </message>
     <message>
         <source>Forward one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett år fram</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Til:</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til notat</translation>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall gjøremål i dag / antall gjøremål til og med i dag</translation>
     </message>
 </context>
 <context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt prosjekt</translation>
     </message>
     <message>
         <source> Active</source>
-        <translation type="unfinished"></translation>
+        <translation> Aktive</translation>
     </message>
     <message>
         <source> All</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Search in column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk i kolonne:</translation>
     </message>
     <message>
         <source>Assign folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel folio</translation>
     </message>
     <message>
         <source>Assign application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel program</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
     </message>
 </context>
 <context>
     <name>TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg &amp;alle</translation>
     </message>
     <message>
         <source>&amp;Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fjern alle valg</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ingen&gt;</translation>
     </message>
     <message>
         <source>There is no room for Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke plass til Valgte</translation>
     </message>
 </context>
 <context>
@@ -1225,413 +1227,414 @@ Price: %2</source>
     <message>
         <source>Could not remove link<byte value="xd"/>
 Another user is working on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koblingen kunne ikke fjernes<byte value="xd"/>
+En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folioen er låst av en annen bruker.</translation>
     </message>
     <message>
         <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folioen er skrivebeskyttet. Transaksjoner er ikke tillatt før låsen er fjernet.</translation>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(spid %1; hpid %2)</translation>
     </message>
 </context>
 <context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>
-        <translation type="unfinished"></translation>
+        <translation> Avdelingsliste</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg alle</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern alle valg</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
 </context>
 <context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
-        <translation type="unfinished"></translation>
+        <translation> ble slettet med totalt %s berørte rader. Tidsbruk </translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekreft</translation>
     </message>
 </context>
 <context>
     <name>TDlgOpen</name>
     <message>
         <source>Open ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne ...</translation>
     </message>
     <message>
         <source> Table</source>
-        <translation type="unfinished"></translation>
+        <translation> Bord</translation>
     </message>
     <message>
         <source> Chair</source>
-        <translation type="unfinished"></translation>
+        <translation> Stol</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation type="unfinished"></translation>
+        <translation> Rom</translation>
     </message>
 </context>
 <context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mottatt i går: %1   Mottatt i dag: </translation>
     </message>
     <message>
         <source>    Last message: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Siste melding: </translation>
     </message>
     <message>
         <source>No matching text found. Try to do your search from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ingen samsvarende tekst. Prøv å søke fra toppen.</translation>
     </message>
     <message>
         <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post til support krever en e-postserver med autentisering og supportadressen i innstillingene.</translation>
     </message>
     <message>
         <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende bildet av skjermen med rapporten? Det kan vise gjesters data.</translation>
     </message>
     <message>
         <source>You have no access to delete error reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilgang til å slette feilrapporter.</translation>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette de %1 valgte feilrapportene?</translation>
     </message>
 </context>
 <context>
     <name>TFolioItem</name>
     <message>
         <source>Folio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referanse: %1</translation>
     </message>
 </context>
 <context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotellnavn</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktura</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpen</translation>
     </message>
     <message>
         <source>Refer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Gst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Rm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Cust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnr.</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Chair</source>
-        <translation type="unfinished"></translation>
+        <translation>Stol</translation>
     </message>
     <message>
         <source>Arrival Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomstdato</translation>
     </message>
     <message>
         <source>Departure Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Avreisedato</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Owner House No</source>
-        <translation type="unfinished"></translation>
+        <translation>Eierhus nr.</translation>
     </message>
     <message>
         <source>Cpr. No</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnr.</translation>
     </message>
     <message>
         <source>Debtor No</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitornr.</translation>
     </message>
     <message>
         <source>EAN No</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>Debtor Acc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debitorkonto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanse</translation>
     </message>
     <message>
         <source>AltRes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. res.</translation>
     </message>
 </context>
 <context>
     <name>TFormChange</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio</translation>
     </message>
 </context>
 <context>
     <name>TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn post</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;agre/lukk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>You have limited access to this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har begrenset tilgang til disse dataene.</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre/lukk</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre endringer før lukking?</translation>
     </message>
     <message>
         <source>Do you wish to save data before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du lagre data før lukking?</translation>
     </message>
 </context>
 <context>
     <name>TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutakalkulator</translation>
     </message>
     <message>
         <source>Click for Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk for hurtigmeny</translation>
     </message>
     <message>
         <source>Alt+Down Arrow for dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+pil ned for nedtrekksliste</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation type="unfinished"></translation>
+        <translation> Beløp</translation>
     </message>
     <message>
         <source> From </source>
-        <translation type="unfinished"></translation>
+        <translation> Fra </translation>
     </message>
     <message>
         <source> To</source>
-        <translation type="unfinished"></translation>
+        <translation> Til</translation>
     </message>
     <message>
         <source> Result</source>
-        <translation type="unfinished"></translation>
+        <translation> Resultat</translation>
     </message>
     <message>
         <source>&amp;Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veksling</translation>
     </message>
     <message>
         <source>&amp;Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oppgjør</translation>
     </message>
     <message>
         <source>&amp;Product</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Produkt</translation>
     </message>
     <message>
         <source>&amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultat</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Default Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardland</translation>
     </message>
     <message>
         <source>Swap Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt land</translation>
     </message>
     <message>
         <source>Oanda Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oanda-kalkulator</translation>
     </message>
     <message>
         <source>Valutakurser DK</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutakurser DK</translation>
     </message>
     <message>
         <source>FX Top Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>FX Top-kalkulator</translation>
     </message>
     <message>
         <source>Search by ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk på ISO-kode</translation>
     </message>
     <message>
         <source>Search by country</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk på land</translation>
     </message>
     <message>
         <source>Save To currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre til-valuta</translation>
     </message>
     <message>
         <source>Exchange rate is zero for </source>
-        <translation type="unfinished"></translation>
+        <translation>Vekslingskursen er null for </translation>
     </message>
 </context>
 <context>
@@ -1668,107 +1671,155 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Tyrkisk</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logg inn</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortlesing mislyktes. Prøv igjen.</translation>
     </message>
 </context>
 <context>
     <name>TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har et annet foretrukket språk enn forrige bruker. Det er foreløpig ikke mulig å bytte mens programmet kjører.</translation>
     </message>
     <message>
         <source>Please exit the module and login via the Selector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt modulen og logg inn via Selector.</translation>
     </message>
     <message>
         <source>We are sorry about this inconvenience!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi beklager ulempen!</translation>
     </message>
     <message>
         <source>Cannot switch language! An unknown problem occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke bytte språk! Det oppstod et ukjent problem.</translation>
     </message>
     <message>
         <source>No printers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skrivere tilgjengelig.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt systemadministratoren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>Exit this Orvanta module</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt denne Orvanta-modulen</translation>
     </message>
     <message>
         <source>You have no access to this part of Orvanta!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilgang til denne delen av Orvanta!</translation>
     </message>
     <message>
         <source>Loading other module</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster annen modul</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet %1 kunne ikke startes.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerhåndbok</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjonsmerknader</translation>
     </message>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Not logged in!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke logget inn!</translation>
     </message>
     <message>
         <source>Hotel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell: </translation>
     </message>
     <message>
         <source>Department: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avdeling: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bruker: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Booking</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Markedsføring</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledelse</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotelloppsett</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Nattrevisjon</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 er ikke installert på denne arbeidsstasjonen.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installert</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Ingen adresse: innstillingen %1 har ingen for landkoden %2.</translation>
     </message>
 </context>
 <context>
@@ -1802,136 +1853,136 @@ Another user is working on %1</source>
     <name>TFormSearchBasic</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
 </context>
 <context>
     <name>TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg varegruppe</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
     </message>
 </context>
 <context>
     <name>TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett ny reservasjon...</translation>
     </message>
     <message>
         <source> Please enter a start time</source>
-        <translation type="unfinished"></translation>
+        <translation> Angi et starttidspunkt</translation>
     </message>
     <message>
         <source> Start time: </source>
-        <translation type="unfinished"></translation>
+        <translation> Starttidspunkt: </translation>
     </message>
     <message>
         <source>End time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluttidspunkt: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre reservasjonen og lukk vinduet</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkast endringene og lukk vinduet</translation>
     </message>
 </context>
 <context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjemahjelper</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topp</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyde</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>AVBRYT</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsett...</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
 </context>
 <context>
     <name>TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre passord</translation>
     </message>
     <message>
         <source>Change password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre passord.</translation>
     </message>
     <message>
         <source>Please type your new password below,<byte value="xd"/>
@@ -1939,572 +1990,645 @@ and repeat it for security reasons.<byte value="xd"/>
 <byte value="xd"/>
 Please notice you must choose a <byte value="xd"/>
 NEW password</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn det nye passordet nedenfor,<byte value="xd"/>
+og gjenta det av sikkerhetshensyn.<byte value="xd"/>
+<byte value="xd"/>
+Merk at du må velge et <byte value="xd"/>
+NYTT passord</translation>
     </message>
     <message>
         <source> at at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation> på minst %1 tegn.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt passord</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenta passord</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet kunne ikke endres.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Første passord</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Du har ikke noe passord ennå. Velg passordet du skal logge inn med.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Skriv inn det nye passordet i begge feltene.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Gjenta det nye passordet.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>De to passordene er ulike.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Passordet må ha minst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Det nye passordet må være forskjellig fra det nåværende.</translation>
     </message>
 </context>
 <context>
     <name>THeader</name>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>P.O.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssteder</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Purpose Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Formålskode</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formålskoder</translation>
     </message>
     <message>
         <source>Guest Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjestetype</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjestetyper</translation>
     </message>
     <message>
         <source>IADC passport no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IADC-passnr.</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation type="unfinished"></translation>
+        <translation>SE-nr.</translation>
     </message>
     <message>
         <source>SE no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>SE-numre</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>EAN no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-numre</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA-nr.</translation>
     </message>
     <message>
         <source>IATA no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA-numre</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Passports</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Cost center</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnadssted</translation>
     </message>
     <message>
         <source>Order Id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre-ID</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Contact Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmakonsern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byråkonsern</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgskanal</translation>
     </message>
 </context>
 <context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 er ikke gyldig. Laveste mulige er %2.</translation>
     </message>
     <message>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 er for lang for betalingsidentifikasjonslinjen på regninger (høyst 6 sifre).</translation>
     </message>
     <message>
         <source>Identity Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerserier</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Number series</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerserie</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Teller</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Hotel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotellnummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Regningsnumre</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fakturanumre</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Reservasjonsnumre</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>Kanselleringsnumre</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Gavekortnumre</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Kasse-ID-er for kontrollenheten</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Foreløpige regningsnumre</translation>
     </message>
 </context>
 <context>
     <name>TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig brukernavn eller passord.</translation>
     </message>
     <message>
         <source>&amp;Hotel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hotell:</translation>
     </message>
     <message>
         <source>&amp;Department:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avdeling:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bruker:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passord:</translation>
     </message>
     <message>
         <source>P&amp;roject:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rosjekt:</translation>
     </message>
     <message>
         <source>Quick User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtig brukerbytte</translation>
     </message>
     <message>
         <source>You do not have access to this part of Orvanta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilgang til denne delen av Orvanta.</translation>
     </message>
     <message>
         <source>Your password has expired, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet ditt er utløpt. Vil du endre det nå?</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet ditt er utløpt.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt systemadministratoren</translation>
     </message>
     <message>
         <source>An unknown error occurred.<byte value="xd"/>
 Please try again or contact Orvanta Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det oppstod en ukjent feil.<byte value="xd"/>
+Prøv igjen, eller kontakt Orvanta Support.</translation>
     </message>
     <message>
         <source>Your password will expire in %1 days, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet ditt utløper om %1 dager. Vil du endre det nå?</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this hotel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilgang til dette hotellet.</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilgang til denne avdelingen.</translation>
+    </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 har ikke noe passord ennå: trykk OK og velg det første.</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger element</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Varighet</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uendelig</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
 </context>
 <context>
     <name>TLookupFrame</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer elementer</translation>
     </message>
     <message>
         <source>Clear value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm verdi</translation>
     </message>
     <message>
         <source>Clear value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tømme verdien?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListDialog</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer elementer</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette posten?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne skuff</translation>
     </message>
     <message>
         <source>Not charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke belastet</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fil</translation>
     </message>
     <message>
         <source>&amp;Switch user</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bytt bruker</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logg ut</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avslutt</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Booking</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelloppsett</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handling</translation>
     </message>
     <message>
         <source>Card read failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortlesing mislyktes. Prøv igjen</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Prosjektnavn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Prosjektnummer: </translation>
     </message>
     <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke alle vinduer kunne lukkes. De gjenværende folioene må lukkes hver for seg.</translation>
     </message>
     <message>
         <source>Real Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett permanent</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Ingen er logget inn. Vil du avslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Språk...</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruker:</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdeling</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>RDS</source>
-        <translation type="unfinished"></translation>
+        <translation>RDS</translation>
     </message>
     <message>
         <source>WinLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-pålogging</translation>
     </message>
     <message>
         <source>CashMR</source>
-        <translation type="unfinished"></translation>
+        <translation>KasseMR</translation>
     </message>
     <message>
         <source>CB: CashBox-State</source>
-        <translation type="unfinished"></translation>
+        <translation>KB: kasseskuffstatus</translation>
     </message>
     <message>
         <source>StatePoolItemCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall i tilkoblingsgruppen</translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bruker: </translation>
     </message>
     <message>
         <source>Dep: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avd.: </translation>
     </message>
     <message>
         <source>PC: </source>
-        <translation type="unfinished"></translation>
+        <translation>PC: </translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-bruker</translation>
     </message>
     <message>
         <source>CashRM: </source>
-        <translation type="unfinished"></translation>
+        <translation>KasseRM: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>På</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>StatePool</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblingsgruppe</translation>
     </message>
     <message>
         <source>Dept: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avd.: </translation>
     </message>
     <message>
         <source>StatePool list (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblingsgruppe (CSV): %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Frakoblet</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblet</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukket</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpen</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Emergency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nødmodus</translation>
     </message>
 </context>
 <context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angi masterpassord</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeldende reservasjonsstatus</translation>
     </message>
     <message>
         <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
@@ -2512,176 +2636,180 @@ Please try again or contact Orvanta Support.</source>
 Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
 <byte value="xd"/>
 This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nattrevisjon eller nettoppdatering er startet. Du har #SEC# sekunder på å reagere, ellers avsluttes programmet automatisk, og alle ulagrede data går tapt.<byte value="xd"/>
+<byte value="xd"/>
+Trykk på knappen, og lagre deretter arbeidet ditt. Når alt arbeidet er lagret, avslutter du programmet på vanlig måte.<byte value="xd"/>
+<byte value="xd"/>
+Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt eller automatisk.</translation>
     </message>
     <message>
         <source>Night Audit or Web Update Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsel om nattrevisjon eller nettoppdatering</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosedyre</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Økt</translation>
     </message>
     <message>
         <source>Orvanta Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-logg</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-filer (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeldende element:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleBaseMX</name>
     <message>
         <source>Value is required in %1.%2 field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet %1.%2 må ha en verdi.</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Invoice Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturaoppsett</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataenhet</translation>
     </message>
     <message>
         <source>Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataregler</translation>
     </message>
     <message>
         <source> Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation> Utdataregler</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S&amp;ave/OK</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;agre/OK</translation>
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tabell: %2; felt: %3)</translation>
     </message>
 </context>
 <context>
     <name>TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodevalg</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fra:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Til:</translation>
     </message>
 </context>
 <context>
     <name>TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg personale</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TPrinterForm</name>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivere</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Path</source>
@@ -2696,96 +2824,101 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <name>TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodesFX</name>
     <message>
         <source>No project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen prosjekt</translation>
     </message>
 </context>
 <context>
     <name>TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerhåndbok</translation>
     </message>
     <message>
         <source>Video tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotips</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyhetsbrev</translation>
     </message>
     <message>
         <source>Operation information</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftsinformasjon</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Booking</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelloppsett</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen til videotipsene er kopiert til utklippstavlen:</translation>
     </message>
 </context>
 <context>
     <name>TStartUp</name>
     <message>
         <source>Orvanta Vendrix is not able to connect to database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix får ikke koblet til databasen!</translation>
     </message>
     <message>
         <source>Orvanta Vendrix module is disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix-modulen er deaktivert!</translation>
     </message>
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Nattrevisjon eller nettoppdatering pågår<byte value="xd"/>
+Vent til den er ferdig, og prøv igjen senere</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix kjører allerede på denne arbeidsstasjonen. Den kjørende kopien hentes fram.</translation>
     </message>
 </context>
 <context>
@@ -2819,399 +2952,399 @@ Please wait until completion and try again later</source>
     <name>TSystemCL</name>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt systemadministratoren</translation>
     </message>
 </context>
 <context>
     <name>TSystemConstants</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservasjoner</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkter</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakker</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotments</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgssteder</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjestetyper</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formålskoder</translation>
     </message>
     <message>
         <source>Hotels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoteller</translation>
     </message>
     <message>
         <source>Payment Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingstyper</translation>
     </message>
     <message>
         <source>Yield filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Yield-filtre</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Reservations (Change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservasjoner (endring)</translation>
     </message>
     <message>
         <source>Reservations (Cxl./Reb.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservasjoner (kans./ombook.)</translation>
     </message>
     <message>
         <source>Reservations (Copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservasjoner (kopi)</translation>
     </message>
     <message>
         <source>Reservations (Namelist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservasjoner (navneliste)</translation>
     </message>
     <message>
         <source>Reservations (Check-In)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservasjoner (innsjekking)</translation>
     </message>
     <message>
         <source>Folios</source>
-        <translation type="unfinished"></translation>
+        <translation>Folioer</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Merk</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern &amp;merking</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt</translation>
     </message>
 </context>
 <context>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Alle&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
 <context>
     <name>TTformBasePlan</name>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Søkeresultat</translation>
     </message>
 </context>
 <context>
     <name>TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rull knappene til høyre</translation>
     </message>
     <message>
         <source>Scroll buttons left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rull knappene til venstre</translation>
     </message>
 </context>
 <context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn innstillingene dine</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre innstillingene dine</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn standardinnstillinger</translation>
     </message>
 </context>
 <context>
     <name>TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn innstillingene dine</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre innstillingene dine</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn standardinnstillinger</translation>
     </message>
     <message>
         <source>Digital Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale rapporter</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
 </context>
 <context>
     <name>TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkjenning av visning av maskerte tegn</translation>
     </message>
     <message>
         <source>Type your password to unlock masked characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn passordet ditt for å vise maskerte tegn.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern beskyttelse</translation>
     </message>
     <message>
         <source>The password is incorret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet er feil.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås opp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke noe sted</translation>
     </message>
 </context>
 <context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Output Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataregel</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjøkken</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>GiftCertificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Confirmation Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekreftelsesbrev</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursbevis</translation>
     </message>
     <message>
         <source>Vendrix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix alle</translation>
     </message>
     <message>
         <source>Choose type</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg type</translation>
     </message>
 </context>
 <context>
     <name>TformSelectWare</name>
     <message>
         <source>Select ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg vare</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation type="unfinished"></translation>
+        <translation>Booket</translation>
     </message>
     <message>
         <source>Vacant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledig</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Select Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg vare</translation>
     </message>
 </context>
 <context>
     <name>TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
-        <translation type="unfinished"></translation>
+        <translation>Feilmeldinger</translation>
     </message>
     <message>
         <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottatt i går: -   Mottatt i dag: -   Siste melding: -/-</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett merkede</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>   Details</source>
-        <translation type="unfinished"></translation>
+        <translation>   Detaljer</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>Program part</source>
-        <translation type="unfinished"></translation>
+        <translation>Programdel</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdato</translation>
     </message>
     <message>
         <source>Free text search on all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Fritekstsøk i alle felt</translation>
     </message>
     <message>
         <source>What do you want to find?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hva vil du finne?</translation>
     </message>
 </context>
 <context>
     <name>TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta har støtt på et problem og må avsluttes. </translation>
     </message>
     <message>
         <source>Please inform Lumivert Staff about the following :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi beskjed til Lumivert-medarbeiderne om følgende:</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier til utklippstavlen</translation>
     </message>
     <message>
         <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du arbeidet med, kan ha gått tapt. Lumivert Orvanta kan prøve å gjenopprette arbeidet ditt.</translation>
     </message>
     <message>
         <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ikke gjenopprett, og lukk Lumivert Orvanta nå</translation>
     </message>
     <message>
         <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prøv å gjenopprette arbeidet mitt og gå tilbake til Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Please be aware that the message will be logged for support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vær oppmerksom på at meldingen blir logget for support.</translation>
     </message>
     <message>
         <source>click here.</source>
-        <translation type="unfinished"></translation>
+        <translation>klikk her.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Message Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingsdetaljer:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>To close message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>For å lukke meldingsdetaljene,</translation>
     </message>
     <message>
         <source>To view message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>For å se meldingsdetaljene,</translation>
     </message>
 </context>
 </TS>

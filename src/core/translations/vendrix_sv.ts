@@ -5,47 +5,47 @@
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Alla&gt;</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bed &amp; Breakfast</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommarstuga</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Camping</source>
-        <translation type="unfinished"></translation>
+        <translation>Camping</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>e-postadress</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr</translation>
     </message>
 </context>
 <context>
@@ -243,981 +243,983 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <name>QObject</name>
     <message>
         <source>Administer guest address procection</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrera skydd av gästadresser</translation>
     </message>
     <message>
         <source>You have insufficient rights to view protected addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte behörighet att se skyddade adresser.</translation>
     </message>
 </context>
 <context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>RFT</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Xlsx Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Xlsx-datafil</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>Before NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Före nattrevision</translation>
     </message>
     <message>
         <source>After NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter nattrevision</translation>
     </message>
     <message>
         <source>Fire warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandlarm</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhet</translation>
     </message>
     <message>
         <source>Digital Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital rapport</translation>
     </message>
     <message>
         <source>Digital Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital export</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundreskontra</translation>
     </message>
     <message>
         <source>Owner balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ägarsaldo</translation>
     </message>
     <message>
         <source>Customer segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundsegment</translation>
     </message>
     <message>
         <source>Price your room</source>
-        <translation type="unfinished"></translation>
+        <translation>Prissätt ditt rum</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konton</translation>
     </message>
     <message>
         <source>Allotment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotment</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Turnaway</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisade</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Städning - rumsdetaljer</translation>
     </message>
     <message>
         <source>Total rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum totalt</translation>
     </message>
     <message>
         <source>Arrival rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst, rumsspec.</translation>
     </message>
     <message>
         <source>Inhouse rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Boende, rumsspec.</translation>
     </message>
     <message>
         <source>Departure rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Avresa, rumsspec.</translation>
     </message>
     <message>
         <source>New / Changed / Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny / ändrad / avbokad</translation>
     </message>
     <message>
         <source>Arrival halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst, salsspec.</translation>
     </message>
     <message>
         <source>Inhouse halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående, salsspec.</translation>
     </message>
     <message>
         <source>Departure halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Avresa, salsspec.</translation>
     </message>
     <message>
         <source>Departure Early Payout</source>
-        <translation type="unfinished"></translation>
+        <translation>Avresa, tidig utbetalning</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplan</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Notasumma</translation>
     </message>
     <message>
         <source>Arr. Waregrp/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. varugrupp/tid</translation>
     </message>
     <message>
         <source>Arr. Arr/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. ankomst/tid</translation>
     </message>
     <message>
         <source>Arr. Res/firm/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. bokn./företag/tid</translation>
     </message>
     <message>
         <source>Arr. Firm/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. företag/dag</translation>
     </message>
     <message>
         <source>Housekeeping - Status-Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Städning - status-rum</translation>
     </message>
     <message>
         <source>Housekeeping - Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Städning - enkel</translation>
     </message>
     <message>
         <source>CRS Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS-fellogg</translation>
     </message>
     <message>
         <source>CRS No confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS ingen bekräftelse</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Städning - rum</translation>
     </message>
     <message>
         <source>Reg. Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg.-kort</translation>
     </message>
     <message>
         <source>Room Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsservice</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Beläggning</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Hotel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Manager</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusändring</translation>
     </message>
     <message>
         <source>Stat Pro - Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat Pro - omsättning</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposition</translation>
     </message>
     <message>
         <source>Todo - Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - grupper</translation>
     </message>
     <message>
         <source>Todo - Namelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - namnlista</translation>
     </message>
     <message>
         <source>Todo - Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - delade</translation>
     </message>
     <message>
         <source>Todo - Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - privata</translation>
     </message>
     <message>
         <source>Todo - Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - bokning</translation>
     </message>
     <message>
         <source>Todo - Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - kund</translation>
     </message>
     <message>
         <source>Todo - Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - schema</translation>
     </message>
     <message>
         <source>Todo - Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - underhåll</translation>
     </message>
     <message>
         <source>Todo - All</source>
-        <translation type="unfinished"></translation>
+        <translation>Att göra - alla</translation>
     </message>
     <message>
         <source>Statistic - Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik - stat</translation>
     </message>
     <message>
         <source>Occupancy - Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Beläggning - sal</translation>
     </message>
     <message>
         <source>Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Intäkter</translation>
     </message>
     <message>
         <source>Sold rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sålda rum</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>Avräkning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktioner</translation>
     </message>
     <message>
         <source>Orderbook Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Orderbok företag</translation>
     </message>
     <message>
         <source>Orderbook Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Orderbok kontakt</translation>
     </message>
     <message>
         <source>Arrival - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst - bordsspec.</translation>
     </message>
     <message>
         <source>Inhouse - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående - bordsspec.</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera anteckning</translation>
     </message>
     <message>
         <source>Arr. Wareplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank. varuplan</translation>
     </message>
     <message>
         <source>Stock Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerexport</translation>
     </message>
     <message>
         <source>Guest Review Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest Review Pro</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsättning per timme</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsättning per tidsintervall</translation>
     </message>
     <message>
         <source>MIS per day</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS per dag</translation>
     </message>
     <message>
         <source>MIS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS</translation>
     </message>
     <message>
         <source>X/Z</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Z</translation>
     </message>
     <message>
         <source>HQ Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>HQ Plus</translation>
     </message>
     <message>
         <source>Xelo Bookings</source>
-        <translation type="unfinished"></translation>
+        <translation>Xelo-bokningar</translation>
     </message>
     <message>
         <source>DK Stat. auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DK Stat. auto</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunddata</translation>
     </message>
     <message>
         <source>MIS Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS-rapporter</translation>
     </message>
     <message>
         <source>Product turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktomsättning</translation>
     </message>
     <message>
         <source>Meeting manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mötesplanerare</translation>
     </message>
     <message>
         <source>Orderbook Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Orderbok försäljning</translation>
     </message>
     <message>
         <source>Key figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckeltal</translation>
     </message>
     <message>
         <source>Booking status</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningsstatus</translation>
     </message>
     <message>
         <source>Occupancy percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Beläggningsprocent</translation>
     </message>
     <message>
         <source>Maintenace log</source>
-        <translation type="unfinished"></translation>
+        <translation>Underhållslogg</translation>
     </message>
     <message>
         <source>Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Leads</translation>
     </message>
     <message>
         <source>Loyalty Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty Insight</translation>
     </message>
     <message>
         <source>Tarnix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix</translation>
     </message>
     <message>
         <source>Ware stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Varustatistik</translation>
     </message>
     <message>
         <source>CXL Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbokningsvärde</translation>
     </message>
     <message>
         <source>MIS Month</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS månad</translation>
     </message>
     <message>
         <source>Lead Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningstid</translation>
     </message>
     <message>
         <source>Hall/Arrangement overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal/arrangemang-översikt</translation>
     </message>
     <message>
         <source>Arrangement list</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangemangslista</translation>
     </message>
     <message>
         <source>Cleaning Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Städassistent</translation>
     </message>
     <message>
         <source>PaymentAuthorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalningsgodkännande</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;B-plan</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Notajournal</translation>
     </message>
     <message>
         <source>Week plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Veckoplan</translation>
     </message>
     <message>
         <source>Tarnix ver. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix ver. 2</translation>
     </message>
     <message>
         <source>OTA Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA Insight</translation>
     </message>
     <message>
         <source>ArrInhDep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ank./boende/avr.</translation>
     </message>
     <message>
         <source>Hall availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Lediga salar</translation>
     </message>
     <message>
         <source>Arrival Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst sal</translation>
     </message>
     <message>
         <source>Inhouse Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående sal</translation>
     </message>
     <message>
         <source>Dep. hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Avr. sal</translation>
     </message>
     <message>
         <source>Arrival - Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomst - grupp</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>I morgon</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna vecka</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Förra veckan</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa vecka</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna månad</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Förra månaden</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa månad</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>I år</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Förra året</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa år</translation>
     </message>
     <message>
         <source>This quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta kvartal</translation>
     </message>
     <message>
         <source>Last quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Förra kvartalet</translation>
     </message>
     <message>
         <source>Next quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa kvartal</translation>
     </message>
     <message>
         <source>Previous 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 2 dagar</translation>
     </message>
     <message>
         <source>Previous 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 3 dagar</translation>
     </message>
     <message>
         <source>Previous 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 4 dagar</translation>
     </message>
     <message>
         <source>Previous 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 5 dagar</translation>
     </message>
     <message>
         <source>Previous 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 6 dagar</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 7 dagar</translation>
     </message>
     <message>
         <source>Previous 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 30 dagar</translation>
     </message>
     <message>
         <source>Previous 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 40 dagar</translation>
     </message>
     <message>
         <source>Previous 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 90 dagar</translation>
     </message>
     <message>
         <source>Previous 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 180 dagar</translation>
     </message>
     <message>
         <source>Previous 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 365 dagar</translation>
     </message>
     <message>
         <source>Previous 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 730 dagar</translation>
     </message>
     <message>
         <source>Next 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 2 dagar</translation>
     </message>
     <message>
         <source>Next 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 3 dagar</translation>
     </message>
     <message>
         <source>Next 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 4 dagar</translation>
     </message>
     <message>
         <source>Next 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 5 dagar</translation>
     </message>
     <message>
         <source>Next 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 6 dagar</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 7 dagar</translation>
     </message>
     <message>
         <source>Next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 30 dagar</translation>
     </message>
     <message>
         <source>Next 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 40 dagar</translation>
     </message>
     <message>
         <source>Next 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 90 dagar</translation>
     </message>
     <message>
         <source>Next 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 180 dagar</translation>
     </message>
     <message>
         <source>Next 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 365 dagar</translation>
     </message>
     <message>
         <source>Next 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 730 dagar</translation>
     </message>
     <message>
         <source>Previous 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 60 dagar</translation>
     </message>
     <message>
         <source>Next 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 60 dagar</translation>
     </message>
     <message>
         <source>Previous 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 8 dagar</translation>
     </message>
     <message>
         <source>Next 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 8 dagar</translation>
     </message>
     <message>
         <source>Previous 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående 14 dagar</translation>
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa 14 dagar</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 3</translation>
     </message>
     <message>
         <source>Lumivert hotel systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert hotellsystem</translation>
     </message>
     <message>
         <source>This installation serves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här installationen betjänar:</translation>
     </message>
     <message>
         <source>Terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>System:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Användare:</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome
 longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;En gäst minns välkomnandet
+längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>the till of the suite</source>
-        <translation type="unfinished"></translation>
+        <translation>svitens kassa</translation>
     </message>
     <message>
         <source>Made by the people of Lumivert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjord av människorna på Lumivert</translation>
     </message>
     <message>
         <source>for hotels, their guests</source>
-        <translation type="unfinished"></translation>
+        <translation>för hotell, deras gäster</translation>
     </message>
     <message>
         <source>and everyone at the counter</source>
-        <translation type="unfinished"></translation>
+        <translation>och alla vid disken</translation>
     </message>
     <message>
         <source>Thank you for working with us</source>
-        <translation type="unfinished"></translation>
+        <translation>Tack för att du arbetar med oss</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;En gäst minns välkomnandet</translation>
     </message>
     <message>
         <source>longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>TAccountKL</name>
     <message>
         <source>Notdefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej definierad</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Moms</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Debitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundreskontra</translation>
     </message>
     <message>
         <source>PackDeb</source>
-        <translation type="unfinished"></translation>
+        <translation>PaketKund</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Due deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Förfallen deposition</translation>
     </message>
     <message>
         <source>Wanted deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Önskad deposition</translation>
     </message>
     <message>
         <source>Forfait, Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, intäkt</translation>
     </message>
     <message>
         <source>Forfait, Rebooked</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, ombokad</translation>
     </message>
     <message>
         <source>Acc. Receivable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundfordringar</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Övernattning</translation>
     </message>
 </context>
 <context>
     <name>TBigWareWindow</name>
     <message>
         <source>Wares</source>
-        <translation type="unfinished"></translation>
+        <translation>Varor</translation>
     </message>
     <message>
         <source>Not Supported: Only RowCount supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stöds inte: endast RowCount stöds.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Price: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Pris: %2</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla dubbelkalender</translation>
     </message>
     <message>
         <source>Back one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett år bakåt</translation>
     </message>
     <message>
         <source>Back one month</source>
-        <translation type="unfinished"></translation>
+        <translation>En månad bakåt</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till i dag</translation>
     </message>
     <message>
         <source>Forward one month</source>
-        <translation type="unfinished"></translation>
+        <translation>En månad framåt</translation>
     </message>
     <message>
         <source>Enter period</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange period</translation>
     </message>
     <message>
         <source>Forward one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett år framåt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Från:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Till:</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till anteckning</translation>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal att göra i dag / antal att göra till och med i dag</translation>
     </message>
 </context>
 <context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt projekt</translation>
     </message>
     <message>
         <source> Active</source>
-        <translation type="unfinished"></translation>
+        <translation> Aktiva</translation>
     </message>
     <message>
         <source> All</source>
-        <translation type="unfinished"></translation>
+        <translation> Alla</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Search in column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök i kolumn:</translation>
     </message>
     <message>
         <source>Assign folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela folio</translation>
     </message>
     <message>
         <source>Assign application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela program</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera</translation>
     </message>
 </context>
 <context>
     <name>TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>&amp;Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avmarkera alla</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ingen&gt;</translation>
     </message>
     <message>
         <source>There is no room for Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inte plats för Valda</translation>
     </message>
 </context>
 <context>
@@ -1225,413 +1227,414 @@ Price: %2</source>
     <message>
         <source>Could not remove link<byte value="xd"/>
 Another user is working on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Länken kunde inte tas bort<byte value="xd"/>
+En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folion är låst av en annan användare.</translation>
     </message>
     <message>
         <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folion är skrivskyddad. Transaktioner är inte tillåtna förrän låset har tagits bort.</translation>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(spid %1; hpid %2)</translation>
     </message>
 </context>
 <context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>
-        <translation type="unfinished"></translation>
+        <translation> Avdelningslista</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
 </context>
 <context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
-        <translation type="unfinished"></translation>
+        <translation> raderades med totalt %s berörda rader. Tidsåtgång </translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alla</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta</translation>
     </message>
 </context>
 <context>
     <name>TDlgOpen</name>
     <message>
         <source>Open ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ...</translation>
     </message>
     <message>
         <source> Table</source>
-        <translation type="unfinished"></translation>
+        <translation> Bord</translation>
     </message>
     <message>
         <source> Chair</source>
-        <translation type="unfinished"></translation>
+        <translation> Stol</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation type="unfinished"></translation>
+        <translation> Rum</translation>
     </message>
 </context>
 <context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mottaget i går: %1   Mottaget i dag: </translation>
     </message>
     <message>
         <source>    Last message: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Senaste meddelande: </translation>
     </message>
     <message>
         <source>No matching text found. Try to do your search from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen matchande text hittades. Försök söka från början.</translation>
     </message>
     <message>
         <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post till support kräver en e-postserver med autentisering och supportadressen i inställningarna.</translation>
     </message>
     <message>
         <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka bilden av skärmen med rapporten? Den kan visa gästers uppgifter.</translation>
     </message>
     <message>
         <source>You have no access to delete error reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte behörighet att radera felrapporter.</translation>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera de %1 markerade felrapporterna?</translation>
     </message>
 </context>
 <context>
     <name>TFolioItem</name>
     <message>
         <source>Folio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referens: %1</translation>
     </message>
 </context>
 <context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotellnamn</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktura</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Refer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Gst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Rm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Cust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnr</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Chair</source>
-        <translation type="unfinished"></translation>
+        <translation>Stol</translation>
     </message>
     <message>
         <source>Arrival Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankomstdatum</translation>
     </message>
     <message>
         <source>Departure Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Avresedatum</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Owner House No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ägarhus nr</translation>
     </message>
     <message>
         <source>Cpr. No</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnr</translation>
     </message>
     <message>
         <source>Debtor No</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnr</translation>
     </message>
     <message>
         <source>EAN No</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr</translation>
     </message>
     <message>
         <source>Debtor Acc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundkonto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>AltRes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. bokn.</translation>
     </message>
 </context>
 <context>
     <name>TFormChange</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio</translation>
     </message>
 </context>
 <context>
     <name>TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radera</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga post</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;ara/stäng</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>You have limited access to this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har begränsad åtkomst till dessa uppgifter.</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara/stäng</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringar innan du stänger?</translation>
     </message>
     <message>
         <source>Do you wish to save data before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara uppgifterna innan du stänger?</translation>
     </message>
 </context>
 <context>
     <name>TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutaomräknare</translation>
     </message>
     <message>
         <source>Click for Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för snabbmeny</translation>
     </message>
     <message>
         <source>Alt+Down Arrow for dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+nedpil för listruta</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation type="unfinished"></translation>
+        <translation> Belopp</translation>
     </message>
     <message>
         <source> From </source>
-        <translation type="unfinished"></translation>
+        <translation> Från </translation>
     </message>
     <message>
         <source> To</source>
-        <translation type="unfinished"></translation>
+        <translation> Till</translation>
     </message>
     <message>
         <source> Result</source>
-        <translation type="unfinished"></translation>
+        <translation> Resultat</translation>
     </message>
     <message>
         <source>&amp;Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Växling</translation>
     </message>
     <message>
         <source>&amp;Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avräkning</translation>
     </message>
     <message>
         <source>&amp;Product</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Produkt</translation>
     </message>
     <message>
         <source>&amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultat</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Default Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardländer</translation>
     </message>
     <message>
         <source>Swap Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt länder</translation>
     </message>
     <message>
         <source>Oanda Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oanda-omräknare</translation>
     </message>
     <message>
         <source>Valutakurser DK</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutakurser DK</translation>
     </message>
     <message>
         <source>FX Top Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>FX Top-omräknare</translation>
     </message>
     <message>
         <source>Search by ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök på ISO-kod</translation>
     </message>
     <message>
         <source>Search by country</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök på land</translation>
     </message>
     <message>
         <source>Save To currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara till-valuta</translation>
     </message>
     <message>
         <source>Exchange rate is zero for </source>
-        <translation type="unfinished"></translation>
+        <translation>Växelkursen är noll för </translation>
     </message>
 </context>
 <context>
@@ -1668,107 +1671,155 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkiska</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortläsningen misslyckades. Försök igen.</translation>
     </message>
 </context>
 <context>
     <name>TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ett annat föredraget språk än föregående användare. Det går för närvarande inte att byta medan programmet körs.</translation>
     </message>
     <message>
         <source>Please exit the module and login via the Selector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta modulen och logga in via Selector.</translation>
     </message>
     <message>
         <source>We are sorry about this inconvenience!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi ber om ursäkt för besväret!</translation>
     </message>
     <message>
         <source>Cannot switch language! An unknown problem occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att byta språk! Ett okänt problem uppstod.</translation>
     </message>
     <message>
         <source>No printers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga skrivare tillgängliga.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta systemadministratören</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Exit this Orvanta module</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta den här Orvanta-modulen</translation>
     </message>
     <message>
         <source>You have no access to this part of Orvanta!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte åtkomst till den här delen av Orvanta!</translation>
     </message>
     <message>
         <source>Loading other module</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in annan modul</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet %1 kunde inte startas.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbok</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformation</translation>
     </message>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Not logged in!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte inloggad!</translation>
     </message>
     <message>
         <source>Hotel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell: </translation>
     </message>
     <message>
         <source>Department: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelning: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Användare: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Bokning</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marknadsföring</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledning</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotellinställningar</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Nattrevision</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 är inte installerat på den här arbetsstationen.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Inte installerat</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Ingen adress: inställningen %1 saknar adress för landskoden %2.</translation>
     </message>
 </context>
 <context>
@@ -1802,136 +1853,136 @@ Another user is working on %1</source>
     <name>TFormSearchBasic</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
 </context>
 <context>
     <name>TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj varugrupp</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Varugrupper</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varugrupp</translation>
     </message>
 </context>
 <context>
     <name>TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ny bokning...</translation>
     </message>
     <message>
         <source> Please enter a start time</source>
-        <translation type="unfinished"></translation>
+        <translation> Ange en starttid</translation>
     </message>
     <message>
         <source> Start time: </source>
-        <translation type="unfinished"></translation>
+        <translation> Starttid: </translation>
     </message>
     <message>
         <source>End time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluttid: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara bokningen och stäng fönstret</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra ändringarna och stäng fönstret</translation>
     </message>
 </context>
 <context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulärhjälp</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Överkant</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>AVBRYT</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt...</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
 </context>
 <context>
     <name>TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt lösenord</translation>
     </message>
     <message>
         <source>Change password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt lösenord.</translation>
     </message>
     <message>
         <source>Please type your new password below,<byte value="xd"/>
@@ -1939,572 +1990,645 @@ and repeat it for security reasons.<byte value="xd"/>
 <byte value="xd"/>
 Please notice you must choose a <byte value="xd"/>
 NEW password</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ditt nya lösenord nedan,<byte value="xd"/>
+och upprepa det av säkerhetsskäl.<byte value="xd"/>
+<byte value="xd"/>
+Observera att du måste välja ett <byte value="xd"/>
+NYTT lösenord</translation>
     </message>
     <message>
         <source> at at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation> på minst %1 tecken.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt lösenord</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Upprepa lösenord</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet kunde inte ändras.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Första lösenordet</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Du har inget lösenord ännu. Välj det lösenord du ska logga in med.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Skriv det nya lösenordet i båda fälten.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Upprepa det nya lösenordet.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>De två lösenorden skiljer sig åt.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Lösenordet måste ha minst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Det nya lösenordet måste skilja sig från det nuvarande.</translation>
     </message>
 </context>
 <context>
     <name>THeader</name>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>P.O.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Försäljningsställen</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfte</translation>
     </message>
     <message>
         <source>Purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Syften</translation>
     </message>
     <message>
         <source>Purpose Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfteskod</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfteskoder</translation>
     </message>
     <message>
         <source>Guest Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gästtyp</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gästtyper</translation>
     </message>
     <message>
         <source>IADC passport no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IADC-passnr</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation type="unfinished"></translation>
+        <translation>SE-nr</translation>
     </message>
     <message>
         <source>SE no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>SE-nummer</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nr</translation>
     </message>
     <message>
         <source>EAN no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-nummer</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA-nr</translation>
     </message>
     <message>
         <source>IATA no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA-nummer</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Passports</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Cost center</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnadsställe</translation>
     </message>
     <message>
         <source>Order Id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Order-id</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Contact Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Företagskoncern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byråkoncern</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Försäljningskanal</translation>
     </message>
 </context>
 <context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdet %1 är ogiltigt. Lägsta möjliga är %2.</translation>
     </message>
     <message>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdet %1 är för långt för betalningsidentifieringsraden på notor (högst 6 siffror).</translation>
     </message>
     <message>
         <source>Identity Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerserier</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Number series</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerserie</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknare</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Hotel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotellnummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Bokningsnummer</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>Avbokningsnummer</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Presentkortsnummer</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Kassa-id:n för kontrollenheten</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Preliminära notanummer</translation>
     </message>
 </context>
 <context>
     <name>TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt användarnamn eller lösenord.</translation>
     </message>
     <message>
         <source>&amp;Hotel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hotell:</translation>
     </message>
     <message>
         <source>&amp;Department:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avdelning:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nvändare:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösenord:</translation>
     </message>
     <message>
         <source>P&amp;roject:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rojekt:</translation>
     </message>
     <message>
         <source>Quick User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbt användarbyte</translation>
     </message>
     <message>
         <source>You do not have access to this part of Orvanta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte åtkomst till den här delen av Orvanta.</translation>
     </message>
     <message>
         <source>Your password has expired, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt lösenord har gått ut. Vill du byta det nu?</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt lösenord har gått ut.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta systemadministratören</translation>
     </message>
     <message>
         <source>An unknown error occurred.<byte value="xd"/>
 Please try again or contact Orvanta Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett okänt fel uppstod.<byte value="xd"/>
+Försök igen eller kontakta Orvanta Support.</translation>
     </message>
     <message>
         <source>Your password will expire in %1 days, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt lösenord går ut om %1 dagar. Vill du byta det nu?</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this hotel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte åtkomst till det här hotellet.</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte åtkomst till den här avdelningen.</translation>
+    </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 har inget lösenord ännu: tryck på OK och välj det första.</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera post</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Varaktighet</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Obegränsad</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Från</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Till</translation>
     </message>
 </context>
 <context>
     <name>TLookupFrame</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Hantera poster</translation>
     </message>
     <message>
         <source>Clear value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa värde</translation>
     </message>
     <message>
         <source>Clear value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa värdet?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListDialog</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Hantera poster</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radera</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera posten?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna kassalåda</translation>
     </message>
     <message>
         <source>Not charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej debiterad</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Switch user</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Byt användare</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Marknadsföring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledning</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotellinställningar</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åtgärd</translation>
     </message>
     <message>
         <source>Card read failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortläsningen misslyckades. Försök igen</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Projektnamn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Projektnummer: </translation>
     </message>
     <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att stänga alla fönster. Återstående folior måste stängas var för sig.</translation>
     </message>
     <message>
         <source>Real Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera permanent</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Ingen är inloggad. Vill du avsluta Vendrix?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Språk...</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Användare:</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelning</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>RDS</source>
-        <translation type="unfinished"></translation>
+        <translation>RDS</translation>
     </message>
     <message>
         <source>WinLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-inloggning</translation>
     </message>
     <message>
         <source>CashMR</source>
-        <translation type="unfinished"></translation>
+        <translation>KassaMR</translation>
     </message>
     <message>
         <source>CB: CashBox-State</source>
-        <translation type="unfinished"></translation>
+        <translation>KL: kassalådans status</translation>
     </message>
     <message>
         <source>StatePoolItemCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal i anslutningspoolen</translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Användare: </translation>
     </message>
     <message>
         <source>Dep: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avd.: </translation>
     </message>
     <message>
         <source>PC: </source>
-        <translation type="unfinished"></translation>
+        <translation>PC: </translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-användare</translation>
     </message>
     <message>
         <source>CashRM: </source>
-        <translation type="unfinished"></translation>
+        <translation>KassaRM: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>På</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>KL</translation>
     </message>
     <message>
         <source>StatePool</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningspool</translation>
     </message>
     <message>
         <source>Dept: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avd.: </translation>
     </message>
     <message>
         <source>StatePool list (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningspool (CSV): %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluten</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stängd</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Emergency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nödläge</translation>
     </message>
 </context>
 <context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange huvudlösenord</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell bokningsstatus</translation>
     </message>
     <message>
         <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
@@ -2512,176 +2636,180 @@ Please try again or contact Orvanta Support.</source>
 Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
 <byte value="xd"/>
 This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nattrevision eller webbuppdatering har startats. Du har #SEC# sekunder på dig att reagera, annars stängs programmet automatiskt och alla osparade uppgifter går förlorade.<byte value="xd"/>
+<byte value="xd"/>
+Tryck på knappen och spara sedan ditt arbete. När allt ditt arbete har sparats avslutar du programmet på vanligt sätt.<byte value="xd"/>
+<byte value="xd"/>
+Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manuellt eller automatiskt.</translation>
     </message>
     <message>
         <source>Night Audit or Web Update Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning för nattrevision eller webbuppdatering</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klass</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedur</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Orvanta Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-logg</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-filer (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell post:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleBaseMX</name>
     <message>
         <source>Value is required in %1.%2 field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fältet %1.%2 måste ha ett värde.</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivare</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mall</translation>
     </message>
     <message>
         <source>Invoice Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturalayout</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenhet</translation>
     </message>
     <message>
         <source>Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsregler</translation>
     </message>
     <message>
         <source> Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation> Utskriftsregler</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S&amp;ave/OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;ara/OK</translation>
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tabell: %2; fält: %3)</translation>
     </message>
 </context>
 <context>
     <name>TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodval</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Från:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Till:</translation>
     </message>
 </context>
 <context>
     <name>TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj personal</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TPrinterForm</name>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivare</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Path</source>
@@ -2696,96 +2824,101 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <name>TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodesFX</name>
     <message>
         <source>No project</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget projekt</translation>
     </message>
 </context>
 <context>
     <name>TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbok</translation>
     </message>
     <message>
         <source>Video tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotips</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyhetsbrev</translation>
     </message>
     <message>
         <source>Operation information</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftinformation</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Marknadsföring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledning</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotellinställningar</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen till videotipsen har kopierats till urklipp:</translation>
     </message>
 </context>
 <context>
     <name>TStartUp</name>
     <message>
         <source>Orvanta Vendrix is not able to connect to database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix kan inte ansluta till databasen!</translation>
     </message>
     <message>
         <source>Orvanta Vendrix module is disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix-modulen är inaktiverad!</translation>
     </message>
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Nattrevision eller webbuppdatering pågår<byte value="xd"/>
+Vänta tills den är klar och försök igen senare</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix körs redan på den här arbetsstationen. Den körande kopian visas.</translation>
     </message>
 </context>
 <context>
@@ -2819,399 +2952,399 @@ Please wait until completion and try again later</source>
     <name>TSystemCL</name>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta systemadministratören</translation>
     </message>
 </context>
 <context>
     <name>TSystemConstants</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningar</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkter</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotments</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Försäljningsställen</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gästtyper</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfteskoder</translation>
     </message>
     <message>
         <source>Hotels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Payment Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalningstyper</translation>
     </message>
     <message>
         <source>Yield filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Yield-filter</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturor</translation>
     </message>
     <message>
         <source>Reservations (Change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningar (ändring)</translation>
     </message>
     <message>
         <source>Reservations (Cxl./Reb.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningar (avbok./ombok.)</translation>
     </message>
     <message>
         <source>Reservations (Copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningar (kopia)</translation>
     </message>
     <message>
         <source>Reservations (Namelist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningar (namnlista)</translation>
     </message>
     <message>
         <source>Reservations (Check-In)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokningar (incheckning)</translation>
     </message>
     <message>
         <source>Folios</source>
-        <translation type="unfinished"></translation>
+        <translation>Folior</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Av&amp;markera</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiskt</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellt</translation>
     </message>
 </context>
 <context>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Alla&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
 <context>
     <name>TTformBasePlan</name>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökresultat</translation>
     </message>
 </context>
 <context>
     <name>TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla knapparna åt höger</translation>
     </message>
     <message>
         <source>Scroll buttons left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla knapparna åt vänster</translation>
     </message>
 </context>
 <context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in dina inställningar</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara dina inställningar</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in standardinställningar</translation>
     </message>
 </context>
 <context>
     <name>TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in dina inställningar</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara dina inställningar</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in standardinställningar</translation>
     </message>
     <message>
         <source>Digital Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitala rapporter</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
 </context>
 <context>
     <name>TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkännande av visning av maskerade tecken</translation>
     </message>
     <message>
         <source>Type your password to unlock masked characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ditt lösenord för att visa maskerade tecken.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort skydd</translation>
     </message>
     <message>
         <source>The password is incorret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet är fel.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen ort hittades</translation>
     </message>
 </context>
 <context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Output Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsregel</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kök</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>GiftCertificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Confirmation Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräftelsebrev</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursintyg</translation>
     </message>
     <message>
         <source>Vendrix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix alla</translation>
     </message>
     <message>
         <source>Choose type</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj typ</translation>
     </message>
 </context>
 <context>
     <name>TformSelectWare</name>
     <message>
         <source>Select ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vara</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokad</translation>
     </message>
     <message>
         <source>Vacant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledig</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Select Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vara</translation>
     </message>
 </context>
 <context>
     <name>TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
-        <translation type="unfinished"></translation>
+        <translation>Felmeddelanden</translation>
     </message>
     <message>
         <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottaget i går: -   Mottaget i dag: -   Senaste meddelande: -/-</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radera markerade</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>   Details</source>
-        <translation type="unfinished"></translation>
+        <translation>   Detaljer</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyst</translation>
     </message>
     <message>
         <source>Program part</source>
-        <translation type="unfinished"></translation>
+        <translation>Programdel</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatum</translation>
     </message>
     <message>
         <source>Free text search on all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Fritextsökning i alla fält</translation>
     </message>
     <message>
         <source>What do you want to find?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad vill du hitta?</translation>
     </message>
 </context>
 <context>
     <name>TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta har stött på ett problem och måste stängas. </translation>
     </message>
     <message>
         <source>Please inform Lumivert Staff about the following :</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddela Lumiverts personal följande:</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera till urklipp</translation>
     </message>
     <message>
         <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du arbetade med kan ha gått förlorat. Lumivert Orvanta kan försöka återställa ditt arbete.</translation>
     </message>
     <message>
         <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ &amp;inte, och stäng Lumivert Orvanta nu</translation>
     </message>
     <message>
         <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Försök återställa mitt arbete och återgå till Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Please be aware that the message will be logged for support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observera att meddelandet loggas för support.</translation>
     </message>
     <message>
         <source>click here.</source>
-        <translation type="unfinished"></translation>
+        <translation>klicka här.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Message Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelandedetaljer:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>To close message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>För att stänga meddelandedetaljerna,</translation>
     </message>
     <message>
         <source>To view message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>För att visa meddelandedetaljerna,</translation>
     </message>
 </context>
 </TS>

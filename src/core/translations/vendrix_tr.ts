@@ -5,47 +5,47 @@
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Tümü&gt;</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Oda ve kahvaltı</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel</translation>
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazlık ev</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölge</translation>
     </message>
     <message>
         <source>Camping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamp alanı</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>e-posta adresi</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN no.</translation>
     </message>
 </context>
 <context>
@@ -243,981 +243,983 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     <name>QObject</name>
     <message>
         <source>Administer guest address procection</source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir adresi korumasını yönet</translation>
     </message>
     <message>
         <source>You have insufficient rights to view protected addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunan adresleri görüntüleme yetkiniz yok.</translation>
     </message>
 </context>
 <context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>RFT</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Xlsx Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Xlsx veri dosyası</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Desen</translation>
     </message>
     <message>
         <source>Before NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün sonundan önce</translation>
     </message>
     <message>
         <source>After NightAudit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün sonundan sonra</translation>
     </message>
     <message>
         <source>Fire warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangın uyarısı</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik</translation>
     </message>
     <message>
         <source>Digital Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital rapor</translation>
     </message>
     <message>
         <source>Digital Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital dışa aktarma</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation type="unfinished"></translation>
+        <translation>Borçlu</translation>
     </message>
     <message>
         <source>Owner balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal sahibi bakiyesi</translation>
     </message>
     <message>
         <source>Customer segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri segmenti</translation>
     </message>
     <message>
         <source>Price your room</source>
-        <translation type="unfinished"></translation>
+        <translation>Odanızı fiyatlandırın</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplar</translation>
     </message>
     <message>
         <source>Allotment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotman</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Turnaway</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri çevrilenler</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat hizmetleri - oda ayrıntıları</translation>
     </message>
     <message>
         <source>Total rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam oda</translation>
     </message>
     <message>
         <source>Arrival rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş, oda ayrıntısı</translation>
     </message>
     <message>
         <source>Inhouse rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Konaklayan, oda ayrıntısı</translation>
     </message>
     <message>
         <source>Departure rooms spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış, oda ayrıntısı</translation>
     </message>
     <message>
         <source>New / Changed / Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni / değişen / iptal</translation>
     </message>
     <message>
         <source>Arrival halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş, salon ayrıntısı</translation>
     </message>
     <message>
         <source>Inhouse halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam eden, salon ayrıntısı</translation>
     </message>
     <message>
         <source>Departure halls spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış, salon ayrıntısı</translation>
     </message>
     <message>
         <source>Departure Early Payout</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış, erken ödeme</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Seyahat planı</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Adisyon toplamı</translation>
     </message>
     <message>
         <source>Arr. Waregrp/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir. mal grubu/saat</translation>
     </message>
     <message>
         <source>Arr. Arr/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir. giriş/saat</translation>
     </message>
     <message>
         <source>Arr. Res/firm/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir. rez./firma/saat</translation>
     </message>
     <message>
         <source>Arr. Firm/day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir. firma/gün</translation>
     </message>
     <message>
         <source>Housekeeping - Status-Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat hizmetleri - durum-oda</translation>
     </message>
     <message>
         <source>Housekeeping - Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat hizmetleri - basit</translation>
     </message>
     <message>
         <source>CRS Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS hata günlüğü</translation>
     </message>
     <message>
         <source>CRS No confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>CRS onay yok</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat hizmetleri - odalar</translation>
     </message>
     <message>
         <source>Reg. Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt kartı</translation>
     </message>
     <message>
         <source>Room Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Oda servisi</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Doluluk</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hediye çeki</translation>
     </message>
     <message>
         <source>Hotel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Manager</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Bütçe</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum değişikliği</translation>
     </message>
     <message>
         <source>Stat Pro - Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat Pro - ciro</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depozito</translation>
     </message>
     <message>
         <source>Todo - Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - gruplar</translation>
     </message>
     <message>
         <source>Todo - Namelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - isim listesi</translation>
     </message>
     <message>
         <source>Todo - Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - ortak</translation>
     </message>
     <message>
         <source>Todo - Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - özel</translation>
     </message>
     <message>
         <source>Todo - Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - rezervasyon</translation>
     </message>
     <message>
         <source>Todo - Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - müşteri</translation>
     </message>
     <message>
         <source>Todo - Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - takvim</translation>
     </message>
     <message>
         <source>Todo - Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - bakım</translation>
     </message>
     <message>
         <source>Todo - All</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar - tümü</translation>
     </message>
     <message>
         <source>Statistic - Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistik - stat</translation>
     </message>
     <message>
         <source>Occupancy - Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Doluluk - salon</translation>
     </message>
     <message>
         <source>Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelir</translation>
     </message>
     <message>
         <source>Sold rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Satılan odalar</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap kapanışı</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciro</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler</translation>
     </message>
     <message>
         <source>Orderbook Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş defteri firma</translation>
     </message>
     <message>
         <source>Orderbook Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş defteri kişi</translation>
     </message>
     <message>
         <source>Arrival - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş - masa ayrıntısı</translation>
     </message>
     <message>
         <source>Inhouse - Table spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam eden - masa ayrıntısı</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu sil</translation>
     </message>
     <message>
         <source>Arr. Wareplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir. mal planı</translation>
     </message>
     <message>
         <source>Stock Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Stok dışa aktarma</translation>
     </message>
     <message>
         <source>Guest Review Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest Review Pro</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat başına ciro</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman aralığı başına ciro</translation>
     </message>
     <message>
         <source>MIS per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük MIS</translation>
     </message>
     <message>
         <source>MIS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS</translation>
     </message>
     <message>
         <source>X/Z</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Z</translation>
     </message>
     <message>
         <source>HQ Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>HQ Plus</translation>
     </message>
     <message>
         <source>Xelo Bookings</source>
-        <translation type="unfinished"></translation>
+        <translation>Xelo rezervasyonları</translation>
     </message>
     <message>
         <source>DK Stat. auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DK Stat. otomatik</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri verileri</translation>
     </message>
     <message>
         <source>MIS Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS raporları</translation>
     </message>
     <message>
         <source>Product turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün cirosu</translation>
     </message>
     <message>
         <source>Meeting manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı yöneticisi</translation>
     </message>
     <message>
         <source>Orderbook Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş defteri satış</translation>
     </message>
     <message>
         <source>Key figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel göstergeler</translation>
     </message>
     <message>
         <source>Booking status</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyon durumu</translation>
     </message>
     <message>
         <source>Occupancy percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Doluluk yüzdesi</translation>
     </message>
     <message>
         <source>Maintenace log</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakım günlüğü</translation>
     </message>
     <message>
         <source>Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Potansiyel müşteriler</translation>
     </message>
     <message>
         <source>Loyalty Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty Insight</translation>
     </message>
     <message>
         <source>Tarnix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix</translation>
     </message>
     <message>
         <source>Ware stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal istatistiği</translation>
     </message>
     <message>
         <source>CXL Value</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal değeri</translation>
     </message>
     <message>
         <source>MIS Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Aylık MIS</translation>
     </message>
     <message>
         <source>Lead Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyon öncesi süre</translation>
     </message>
     <message>
         <source>Hall/Arrangement overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Salon/organizasyon özeti</translation>
     </message>
     <message>
         <source>Arrangement list</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizasyon listesi</translation>
     </message>
     <message>
         <source>Cleaning Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlik asistanı</translation>
     </message>
     <message>
         <source>PaymentAuthorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödeme onayı</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;B planı</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Adisyon defteri</translation>
     </message>
     <message>
         <source>Week plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalık plan</translation>
     </message>
     <message>
         <source>Tarnix ver. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnix sür. 2</translation>
     </message>
     <message>
         <source>OTA Insight</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA Insight</translation>
     </message>
     <message>
         <source>ArrInhDep</source>
-        <translation type="unfinished"></translation>
+        <translation>Gir./kon./çık.</translation>
     </message>
     <message>
         <source>Hall availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Salon uygunluğu</translation>
     </message>
     <message>
         <source>Arrival Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş salon</translation>
     </message>
     <message>
         <source>Inhouse Hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam eden salon</translation>
     </message>
     <message>
         <source>Dep. hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık. salon</translation>
     </message>
     <message>
         <source>Arrival - Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş - grup</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dün</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarın</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen hafta</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelecek hafta</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ay</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen ay</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelecek ay</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yıl</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen yıl</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelecek yıl</translation>
     </message>
     <message>
         <source>This quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çeyrek</translation>
     </message>
     <message>
         <source>Last quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen çeyrek</translation>
     </message>
     <message>
         <source>Next quater</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelecek çeyrek</translation>
     </message>
     <message>
         <source>Previous 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 2 gün</translation>
     </message>
     <message>
         <source>Previous 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 3 gün</translation>
     </message>
     <message>
         <source>Previous 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 4 gün</translation>
     </message>
     <message>
         <source>Previous 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 5 gün</translation>
     </message>
     <message>
         <source>Previous 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 6 gün</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 7 gün</translation>
     </message>
     <message>
         <source>Previous 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 30 gün</translation>
     </message>
     <message>
         <source>Previous 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 40 gün</translation>
     </message>
     <message>
         <source>Previous 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 90 gün</translation>
     </message>
     <message>
         <source>Previous 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 180 gün</translation>
     </message>
     <message>
         <source>Previous 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 365 gün</translation>
     </message>
     <message>
         <source>Previous 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 730 gün</translation>
     </message>
     <message>
         <source>Next 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 2 gün</translation>
     </message>
     <message>
         <source>Next 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 3 gün</translation>
     </message>
     <message>
         <source>Next 4 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 4 gün</translation>
     </message>
     <message>
         <source>Next 5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 5 gün</translation>
     </message>
     <message>
         <source>Next 6 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 6 gün</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 7 gün</translation>
     </message>
     <message>
         <source>Next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 30 gün</translation>
     </message>
     <message>
         <source>Next 40 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 40 gün</translation>
     </message>
     <message>
         <source>Next 90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 90 gün</translation>
     </message>
     <message>
         <source>Next 180 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 180 gün</translation>
     </message>
     <message>
         <source>Next 365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 365 gün</translation>
     </message>
     <message>
         <source>Next 730 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 730 gün</translation>
     </message>
     <message>
         <source>Previous 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 60 gün</translation>
     </message>
     <message>
         <source>Next 60 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 60 gün</translation>
     </message>
     <message>
         <source>Previous 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 8 gün</translation>
     </message>
     <message>
         <source>Next 8 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 8 gün</translation>
     </message>
     <message>
         <source>Previous 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki 14 gün</translation>
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki 14 gün</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta hakkında</translation>
     </message>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm 3</translation>
     </message>
     <message>
         <source>Lumivert hotel systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert otel sistemleri</translation>
     </message>
     <message>
         <source>This installation serves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kurulum şunlara hizmet veriyor:</translation>
     </message>
     <message>
         <source>Terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı:</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome
 longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Misafir karşılamayı
+odadan daha uzun hatırlar.&quot;</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>the till of the suite</source>
-        <translation type="unfinished"></translation>
+        <translation>paketin kasası</translation>
     </message>
     <message>
         <source>Made by the people of Lumivert</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert çalışanları tarafından yapıldı</translation>
     </message>
     <message>
         <source>for hotels, their guests</source>
-        <translation type="unfinished"></translation>
+        <translation>oteller ve misafirleri</translation>
     </message>
     <message>
         <source>and everyone at the counter</source>
-        <translation type="unfinished"></translation>
+        <translation>ve tezgâhtaki herkes için</translation>
     </message>
     <message>
         <source>Thank you for working with us</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizimle çalıştığınız için teşekkürler</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Misafir karşılamayı</translation>
     </message>
     <message>
         <source>longer than the room.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>odadan daha uzun hatırlar.&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
 </context>
 <context>
     <name>TAccountKL</name>
     <message>
         <source>Notdefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımsız</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stok</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>KDV</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödeme</translation>
     </message>
     <message>
         <source>Debitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Borçlu</translation>
     </message>
     <message>
         <source>PackDeb</source>
-        <translation type="unfinished"></translation>
+        <translation>PaketBorç</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>Due deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vadesi gelen depozito</translation>
     </message>
     <message>
         <source>Wanted deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>İstenen depozito</translation>
     </message>
     <message>
         <source>Forfait, Revenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, gelir</translation>
     </message>
     <message>
         <source>Forfait, Rebooked</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait, yeniden kaydedilen</translation>
     </message>
     <message>
         <source>Acc. Receivable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacak hesapları</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakiye</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Konaklama</translation>
     </message>
 </context>
 <context>
     <name>TBigWareWindow</name>
     <message>
         <source>Wares</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallar</translation>
     </message>
     <message>
         <source>Not Supported: Only RowCount supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmiyor: yalnızca RowCount desteklenir.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Price: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Fiyat: %2</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift takvimi aç/kapat</translation>
     </message>
     <message>
         <source>Back one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yıl geri</translation>
     </message>
     <message>
         <source>Back one month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ay geri</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugüne git</translation>
     </message>
     <message>
         <source>Forward one month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ay ileri</translation>
     </message>
     <message>
         <source>Enter period</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönem gir</translation>
     </message>
     <message>
         <source>Forward one year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yıl ileri</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ekle</translation>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünkü yapılacak sayısı / bugüne kadarki yapılacak sayısı</translation>
     </message>
 </context>
 <context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi değiştir</translation>
     </message>
     <message>
         <source> Active</source>
-        <translation type="unfinished"></translation>
+        <translation> Etkin</translation>
     </message>
     <message>
         <source> All</source>
-        <translation type="unfinished"></translation>
+        <translation> Tümü</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Search in column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunda ara:</translation>
     </message>
     <message>
         <source>Assign folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyoya ata</translation>
     </message>
     <message>
         <source>Assign application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaya ata</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 <context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Birkaç</translation>
     </message>
 </context>
 <context>
     <name>TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümünü seç</translation>
     </message>
     <message>
         <source>&amp;Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünün &amp;seçimini kaldır</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;yok&gt;</translation>
     </message>
     <message>
         <source>There is no room for Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenler için yer yok</translation>
     </message>
 </context>
 <context>
@@ -1225,413 +1227,414 @@ Price: %2</source>
     <message>
         <source>Could not remove link<byte value="xd"/>
 Another user is working on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kaldırılamadı<byte value="xd"/>
+%1 üzerinde başka bir kullanıcı çalışıyor</translation>
     </message>
 </context>
 <context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyo başka bir kullanıcı tarafından kilitlendi.</translation>
     </message>
     <message>
         <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyo salt okunur. Kilit kaldırılana kadar işlem yapılamaz.</translation>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(spid %1; hpid %2)</translation>
     </message>
 </context>
 <context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>
-        <translation type="unfinished"></translation>
+        <translation> Departman listesi</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünün seçimini kaldır</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel</translation>
     </message>
 </context>
 <context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
-        <translation type="unfinished"></translation>
+        <translation> silindi; etkilenen toplam satır: %s. Geçen süre </translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümü</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onayla</translation>
     </message>
 </context>
 <context>
     <name>TDlgOpen</name>
     <message>
         <source>Open ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç ...</translation>
     </message>
     <message>
         <source> Table</source>
-        <translation type="unfinished"></translation>
+        <translation> Masa</translation>
     </message>
     <message>
         <source> Chair</source>
-        <translation type="unfinished"></translation>
+        <translation> Sandalye</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation type="unfinished"></translation>
+        <translation> Oda</translation>
     </message>
 </context>
 <context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dün alınan: %1   Bugün alınan: </translation>
     </message>
     <message>
         <source>    Last message: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Son mesaj: </translation>
     </message>
     <message>
         <source>No matching text found. Try to do your search from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen metin bulunamadı. Aramayı baştan yapmayı deneyin.</translation>
     </message>
     <message>
         <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ekibine e-posta için kimlik doğrulamalı bir e-posta sunucusu ve ayarlarda destek adresi gerekir.</translation>
     </message>
     <message>
         <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü raporla birlikte gönderilsin mi? Misafir verilerini gösterebilir.</translation>
     </message>
     <message>
         <source>You have no access to delete error reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata raporlarını silme yetkiniz yok.</translation>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili %1 hata raporu silinsin mi?</translation>
     </message>
 </context>
 <context>
     <name>TFolioItem</name>
     <message>
         <source>Folio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyo: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans: %1</translation>
     </message>
 </context>
 <context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel adı</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Adisyon</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatura</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Refer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Gst</source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir</translation>
     </message>
     <message>
         <source>Rm</source>
-        <translation type="unfinished"></translation>
+        <translation>Oda</translation>
     </message>
     <message>
         <source>Cust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyad</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta kodu</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Chair</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandalye</translation>
     </message>
     <message>
         <source>Arrival Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş tarihi</translation>
     </message>
     <message>
         <source>Departure Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış tarihi</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Tarih</translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Owner House No</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal sahibi ev no</translation>
     </message>
     <message>
         <source>Cpr. No</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik no</translation>
     </message>
     <message>
         <source>Debtor No</source>
-        <translation type="unfinished"></translation>
+        <translation>Borçlu no</translation>
     </message>
     <message>
         <source>EAN No</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN no</translation>
     </message>
     <message>
         <source>Debtor Acc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borçlu hesabı</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakiye</translation>
     </message>
     <message>
         <source>AltRes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. rez.</translation>
     </message>
 </context>
 <context>
     <name>TFormChange</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Folio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyo</translation>
     </message>
 </context>
 <context>
     <name>TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeni</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt ekle</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Düzenle</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaydet</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;aydet/Kapat</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>You have limited access to this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu verilere sınırlı erişiminiz var.</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet/Kapat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Save changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatmadan önce değişiklikler kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Do you wish to save data before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatmadan önce verileri kaydetmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Döviz çevirici</translation>
     </message>
     <message>
         <source>Click for Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılır menü için tıklayın</translation>
     </message>
     <message>
         <source>Alt+Down Arrow for dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılır liste için Alt+Aşağı ok</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation type="unfinished"></translation>
+        <translation> Tutar</translation>
     </message>
     <message>
         <source> From </source>
-        <translation type="unfinished"></translation>
+        <translation> Kaynak </translation>
     </message>
     <message>
         <source> To</source>
-        <translation type="unfinished"></translation>
+        <translation> Hedef</translation>
     </message>
     <message>
         <source> Result</source>
-        <translation type="unfinished"></translation>
+        <translation> Sonuç</translation>
     </message>
     <message>
         <source>&amp;Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Döviz</translation>
     </message>
     <message>
         <source>&amp;Settlement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hesap kapanışı</translation>
     </message>
     <message>
         <source>&amp;Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;rün</translation>
     </message>
     <message>
         <source>&amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;onuç</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>Default Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan ülkeler</translation>
     </message>
     <message>
         <source>Swap Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülkeleri değiştir</translation>
     </message>
     <message>
         <source>Oanda Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oanda çevirici</translation>
     </message>
     <message>
         <source>Valutakurser DK</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutakurser DK</translation>
     </message>
     <message>
         <source>FX Top Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>FX Top çevirici</translation>
     </message>
     <message>
         <source>Search by ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO koduna göre ara</translation>
     </message>
     <message>
         <source>Search by country</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülkeye göre ara</translation>
     </message>
     <message>
         <source>Save To currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef para birimini kaydet</translation>
     </message>
     <message>
         <source>Exchange rate is zero for </source>
-        <translation type="unfinished"></translation>
+        <translation>Döviz kuru sıfır: </translation>
     </message>
 </context>
 <context>
@@ -1668,107 +1671,155 @@ Another user is working on %1</source>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
     </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norveççe</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>İsveççe</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
 </context>
 <context>
     <name>TFormLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum aç</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart okunamadı. Lütfen tekrar deneyin.</translation>
     </message>
 </context>
 <context>
     <name>TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki kullanıcıdan farklı bir tercih edilen diliniz var. Program çalışırken dil değiştirmek şu anda mümkün değil.</translation>
     </message>
     <message>
         <source>Please exit the module and login via the Selector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen modülden çıkın ve Selector üzerinden oturum açın.</translation>
     </message>
     <message>
         <source>We are sorry about this inconvenience!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu rahatsızlık için özür dileriz!</translation>
     </message>
     <message>
         <source>Cannot switch language! An unknown problem occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değiştirilemiyor! Bilinmeyen bir sorun oluştu.</translation>
     </message>
     <message>
         <source>No printers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir yazıcı yok.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem yöneticinize başvurun</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Exit this Orvanta module</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Orvanta modülünden çık</translation>
     </message>
     <message>
         <source>You have no access to this part of Orvanta!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta&apos;nın bu bölümüne erişiminiz yok!</translation>
     </message>
     <message>
         <source>Loading other module</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer modül yükleniyor</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 programı başlatılamadı.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notları</translation>
     </message>
     <message>
         <source>About Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta hakkında</translation>
     </message>
     <message>
         <source>Not logged in!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılmadı!</translation>
     </message>
     <message>
         <source>Hotel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Otel: </translation>
     </message>
     <message>
         <source>Department: </source>
-        <translation type="unfinished"></translation>
+        <translation>Departman: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı: </translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Rezervasyon</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Pazarlama</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Yönetim</translation>
+    </message>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Otel ayarları</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Night audit</source>
+        <translation>Gün sonu</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this workstation.</source>
+        <translation>%1 bu iş istasyonunda kurulu değil.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Kurulu değil</translation>
+    </message>
+    <message>
+        <source>No address: the setting %1 has none for the country code %2.</source>
+        <translation>Adres yok: %1 ayarında %2 ülke kodu için adres yok.</translation>
     </message>
 </context>
 <context>
@@ -1802,136 +1853,136 @@ Another user is working on %1</source>
     <name>TFormSearchBasic</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
 </context>
 <context>
     <name>TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Waregroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal grubu seç</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waregroup</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source> Ware groups</source>
+        <translation> Mal grupları</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Mal grubu</translation>
     </message>
 </context>
 <context>
     <name>TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni rezervasyon oluştur...</translation>
     </message>
     <message>
         <source> Please enter a start time</source>
-        <translation type="unfinished"></translation>
+        <translation> Lütfen bir başlangıç saati girin</translation>
     </message>
     <message>
         <source> Start time: </source>
-        <translation type="unfinished"></translation>
+        <translation> Başlangıç saati: </translation>
     </message>
     <message>
         <source>End time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş saati: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonu kaydet ve pencereyi kapat</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri iptal et ve pencereyi kapat</translation>
     </message>
 </context>
 <context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Form yardımcısı</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>İPTAL</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam...</translation>
     </message>
 </context>
 <context>
     <name>TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
 </context>
 <context>
     <name>TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı değiştir</translation>
     </message>
     <message>
         <source>Change password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı değiştirin.</translation>
     </message>
     <message>
         <source>Please type your new password below,<byte value="xd"/>
@@ -1939,572 +1990,645 @@ and repeat it for security reasons.<byte value="xd"/>
 <byte value="xd"/>
 Please notice you must choose a <byte value="xd"/>
 NEW password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni parolanızı aşağıya yazın<byte value="xd"/>
+ve güvenlik için tekrarlayın.<byte value="xd"/>
+<byte value="xd"/>
+Lütfen <byte value="xd"/>
+YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
     </message>
     <message>
         <source> at at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation> en az %1 karakter olmalıdır.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni parola</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı tekrarla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilemedi.</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>İlk parola</translation>
+    </message>
+    <message>
+        <source>You have no password yet. Choose the password you will log in with.</source>
+        <translation>Henüz parolanız yok. Oturum açarken kullanacağınız parolayı seçin.</translation>
+    </message>
+    <message>
+        <source>Type the new password in both fields.</source>
+        <translation>Yeni parolayı iki alana da yazın.</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Yeni parolayı tekrarlayın.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>İki parola birbirinden farklı.</translation>
+    </message>
+    <message>
+        <source>The password needs at least %1 characters.</source>
+        <translation>Parola en az %1 karakter olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the current one.</source>
+        <translation>Yeni parola mevcut paroladan farklı olmalıdır.</translation>
     </message>
 </context>
 <context>
     <name>THeader</name>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentler</translation>
     </message>
     <message>
         <source>P.O.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış noktası</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış noktası</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış noktaları</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaç</translation>
     </message>
     <message>
         <source>Purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaçlar</translation>
     </message>
     <message>
         <source>Purpose Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaç kodu</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaç kodları</translation>
     </message>
     <message>
         <source>Guest Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir tipi</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir tipleri</translation>
     </message>
     <message>
         <source>IADC passport no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IADC pasaport no.</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation type="unfinished"></translation>
+        <translation>SE no.</translation>
     </message>
     <message>
         <source>SE no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>SE numaraları</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN no.</translation>
     </message>
     <message>
         <source>EAN no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN numaraları</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA no.</translation>
     </message>
     <message>
         <source>IATA no.s</source>
-        <translation type="unfinished"></translation>
+        <translation>IATA numaraları</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasaport</translation>
     </message>
     <message>
         <source>Passports</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasaportlar</translation>
     </message>
     <message>
         <source>Cost center</source>
-        <translation type="unfinished"></translation>
+        <translation>Masraf merkezi</translation>
     </message>
     <message>
         <source>Order Id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş no.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir</translation>
     </message>
     <message>
         <source>Contact Person</source>
-        <translation type="unfinished"></translation>
+        <translation>İrtibat kişisi</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Acente</translation>
     </message>
     <message>
         <source>Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Acente temsilcisi</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma grubu</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acente grubu</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış kanalı</translation>
     </message>
 </context>
 <context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değeri geçerli değil. En düşük olası değer %2.</translation>
     </message>
     <message>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değeri adisyonlardaki ödeme tanımlama satırı için çok uzun (en fazla 6 hane).</translation>
     </message>
     <message>
         <source>Identity Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara serileri</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Number series</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara serisi</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayaç</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel</translation>
     </message>
     <message>
         <source>Hotel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel numarası</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Adisyon numaraları</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Fatura numaraları</translation>
+    </message>
+    <message>
+        <source>Reservation numbers</source>
+        <translation>Rezervasyon numaraları</translation>
+    </message>
+    <message>
+        <source>Cancellation numbers</source>
+        <translation>İptal numaraları</translation>
+    </message>
+    <message>
+        <source>Gift certificate numbers</source>
+        <translation>Hediye çeki numaraları</translation>
+    </message>
+    <message>
+        <source>Cash ids of the fiscal unit</source>
+        <translation>Mali birimin kasa kimlikleri</translation>
+    </message>
+    <message>
+        <source>Pre-bill numbers</source>
+        <translation>Ön adisyon numaraları</translation>
     </message>
 </context>
 <context>
     <name>TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz kullanıcı adı veya parola.</translation>
     </message>
     <message>
         <source>&amp;Hotel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otel:</translation>
     </message>
     <message>
         <source>&amp;Department:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Departman:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kullanıcı:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parola:</translation>
     </message>
     <message>
         <source>P&amp;roject:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;roje:</translation>
     </message>
     <message>
         <source>Quick User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı kullanıcı değiştirme</translation>
     </message>
     <message>
         <source>You do not have access to this part of Orvanta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta&apos;nın bu bölümüne erişiminiz yok.</translation>
     </message>
     <message>
         <source>Your password has expired, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızın süresi doldu. Şimdi değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızın süresi doldu.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem yöneticinize başvurun</translation>
     </message>
     <message>
         <source>An unknown error occurred.<byte value="xd"/>
 Please try again or contact Orvanta Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen bir hata oluştu.<byte value="xd"/>
+Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>Your password will expire in %1 days, do you wish to change it now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızın süresi %1 gün içinde dolacak. Şimdi değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this hotel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu otele erişiminiz yok.</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu departmana erişiminiz yok.</translation>
+    </message>
+    <message>
+        <source>%1 has no password yet: press OK and choose the first one.</source>
+        <translation>%1 için henüz parola yok: Tamam&apos;a basın ve ilk parolayı seçin.</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeyi düzenle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Süresiz</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönem</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
 </context>
 <context>
     <name>TLookupFrame</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeleri yönet</translation>
     </message>
     <message>
         <source>Clear value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değeri temizle</translation>
     </message>
     <message>
         <source>Clear value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer temizlensin mi?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListDialog</name>
     <message>
         <source>Manage items</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeleri yönet</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekle</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Düzenle</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt silinsin mi?</translation>
     </message>
 </context>
 <context>
     <name>TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Orvanta Vendrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Çekmeceyi aç</translation>
     </message>
     <message>
         <source>Not charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahsil edilmedi</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Switch user</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kullanıcı değiştir</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyon</translation>
     </message>
     <message>
         <source>Vendrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazarlama</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetim</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel ayarları</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporlar</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eylem</translation>
     </message>
     <message>
         <source>Card read failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart okunamadı. Lütfen tekrar deneyin</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Proje adı: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Proje numarası: </translation>
     </message>
     <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm pencereler kapatılamadı. Kalan folyolar ayrı ayrı kapatılmalıdır.</translation>
     </message>
     <message>
         <source>Real Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message>
+        <source>Nobody is logged in. Do you want to end Vendrix?</source>
+        <translation>Oturum açmış kimse yok. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Dil...</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Tarih</translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı:</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Departman</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>RDS</source>
-        <translation type="unfinished"></translation>
+        <translation>RDS</translation>
     </message>
     <message>
         <source>WinLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows oturumu</translation>
     </message>
     <message>
         <source>CashMR</source>
-        <translation type="unfinished"></translation>
+        <translation>KasaMR</translation>
     </message>
     <message>
         <source>CB: CashBox-State</source>
-        <translation type="unfinished"></translation>
+        <translation>KÇ: kasa çekmecesi durumu</translation>
     </message>
     <message>
         <source>StatePoolItemCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı havuzundaki sayı</translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı: </translation>
     </message>
     <message>
         <source>Dep: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dep.: </translation>
     </message>
     <message>
         <source>PC: </source>
-        <translation type="unfinished"></translation>
+        <translation>PC: </translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows kullanıcısı</translation>
     </message>
     <message>
         <source>CashRM: </source>
-        <translation type="unfinished"></translation>
+        <translation>KasaRM: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>KÇ</translation>
     </message>
     <message>
         <source>StatePool</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı havuzu</translation>
     </message>
     <message>
         <source>Dept: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dep.: </translation>
     </message>
     <message>
         <source>StatePool list (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı havuzu (CSV): %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kesildi</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlandı</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Emergency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Acil durum modu</translation>
     </message>
 </context>
 <context>
     <name>TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana parolayı girin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncel rezervasyon durumu</translation>
     </message>
     <message>
         <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
@@ -2512,176 +2636,180 @@ Please try again or contact Orvanta Support.</source>
 Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
 <byte value="xd"/>
 This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün sonu veya web güncellemesi başlatıldı. Tepki vermek için #SEC# saniyeniz var; aksi halde program otomatik olarak kapatılacak ve kaydedilmemiş tüm veriler kaybolacak.<byte value="xd"/>
+<byte value="xd"/>
+Düğmeye basın ve ardından çalışmanızı kaydedin. Tüm çalışmanız kaydedildiğinde programdan normal şekilde çıkın.<byte value="xd"/>
+<byte value="xd"/>
+Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede bir görünecek.</translation>
     </message>
     <message>
         <source>Night Audit or Web Update Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün sonu veya web güncellemesi uyarısı</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Tarih</translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modül</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosedür</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum</translation>
     </message>
     <message>
         <source>Orvanta Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta günlüğü</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT dosyaları (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli öğe:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleBaseMX</name>
     <message>
         <source>Value is required in %1.%2 field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 alanında bir değer gerekli.</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon</translation>
     </message>
     <message>
         <source>Invoice Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatura düzeni</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı aygıtı</translation>
     </message>
     <message>
         <source>Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı kuralları</translation>
     </message>
     <message>
         <source> Output Rule Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation> Çıktı kuralları</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>S&amp;ave/OK</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;aydet/Tamam</translation>
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tablo: %2; alan: %3)</translation>
     </message>
 </context>
 <context>
     <name>TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönem seçimi</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başlangıç:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitiş:</translation>
     </message>
 </context>
 <context>
     <name>TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personel seç</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personel</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 <context>
     <name>TPrinterForm</name>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcılar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Path</source>
@@ -2696,96 +2824,101 @@ This message will appear every #SEC# seconds until the program has been shut dow
     <name>TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodesFX</name>
     <message>
         <source>No project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje yok</translation>
     </message>
 </context>
 <context>
     <name>TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz</translation>
     </message>
     <message>
         <source>Video tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ipuçları</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek</translation>
     </message>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bülten</translation>
     </message>
     <message>
         <source>Operation information</source>
-        <translation type="unfinished"></translation>
+        <translation>İşletim bilgileri</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyon</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazarlama</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetim</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otel ayarları</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporlar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ipuçlarının adresi panoya kopyalandı:</translation>
     </message>
 </context>
 <context>
     <name>TStartUp</name>
     <message>
         <source>Orvanta Vendrix is not able to connect to database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix veritabanına bağlanamıyor!</translation>
     </message>
     <message>
         <source>Orvanta Vendrix module is disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Vendrix modülü devre dışı!</translation>
     </message>
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün sonu veya web güncellemesi çalışıyor<byte value="xd"/>
+Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
+        <translation>Vendrix bu iş istasyonunda zaten çalışıyor. Çalışan kopya öne getiriliyor.</translation>
     </message>
 </context>
 <context>
@@ -2819,399 +2952,399 @@ Please wait until completion and try again later</source>
     <name>TSystemCL</name>
     <message>
         <source>Contact your System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem yöneticinize başvurun</translation>
     </message>
 </context>
 <context>
     <name>TSystemConstants</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonlar</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürünler</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteriler</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketler</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation type="unfinished"></translation>
+        <translation>Allotmanlar</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentler</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış noktaları</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir tipleri</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaç kodları</translation>
     </message>
     <message>
         <source>Hotels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oteller</translation>
     </message>
     <message>
         <source>Payment Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödeme türleri</translation>
     </message>
     <message>
         <source>Yield filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Yield filtreleri</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Personel</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation type="unfinished"></translation>
+        <translation>Faturalar</translation>
     </message>
     <message>
         <source>Reservations (Change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonlar (değişiklik)</translation>
     </message>
     <message>
         <source>Reservations (Cxl./Reb.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonlar (iptal/yeniden)</translation>
     </message>
     <message>
         <source>Reservations (Copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonlar (kopya)</translation>
     </message>
     <message>
         <source>Reservations (Namelist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonlar (isim listesi)</translation>
     </message>
     <message>
         <source>Reservations (Check-In)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervasyonlar (check-in)</translation>
     </message>
     <message>
         <source>Folios</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyolar</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;İşaretle</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation type="unfinished"></translation>
+        <translation>İşareti &amp;kaldır</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle</translation>
     </message>
 </context>
 <context>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Tümü&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Hiçbiri&gt;</translation>
     </message>
 </context>
 <context>
     <name>TTformBasePlan</name>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama sonucu</translation>
     </message>
 </context>
 <context>
     <name>TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğmeleri sağa kaydır</translation>
     </message>
     <message>
         <source>Scroll buttons left</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğmeleri sola kaydır</translation>
     </message>
 </context>
 <context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınızı yükleyin</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınızı kaydedin</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan ayarları yükle</translation>
     </message>
 </context>
 <context>
     <name>TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınızı yükleyin</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınızı kaydedin</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan ayarları yükle</translation>
     </message>
     <message>
         <source>Digital Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital raporlar</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
     <name>TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskeli karakterleri gösterme onayı</translation>
     </message>
     <message>
         <source>Type your password to unlock masked characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskeli karakterlerin kilidini açmak için parolanızı yazın.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumayı kaldır</translation>
     </message>
     <message>
         <source>The password is incorret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola yanlış.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilidi aç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir bulunamadı</translation>
     </message>
 </context>
 <context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Output Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı kuralı</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutfak</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor</translation>
     </message>
     <message>
         <source>GiftCertificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hediye çeki</translation>
     </message>
     <message>
         <source>Confirmation Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay mektubu</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs sertifikası</translation>
     </message>
     <message>
         <source>Vendrix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendrix tümü</translation>
     </message>
     <message>
         <source>Choose type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür seçin</translation>
     </message>
 </context>
 <context>
     <name>TformSelectWare</name>
     <message>
         <source>Select ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal seç</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiyat</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerve</translation>
     </message>
     <message>
         <source>Vacant</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Tamam</translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
         <source>Select Ware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal seç</translation>
     </message>
 </context>
 <context>
     <name>TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata mesajları</translation>
     </message>
     <message>
         <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
-        <translation type="unfinished"></translation>
+        <translation>Dün alınan: -   Bugün alınan: -   Son mesaj: -/-</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ara</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçileni &amp;sil</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>   Details</source>
-        <translation type="unfinished"></translation>
+        <translation>   Ayrıntılar</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiz</translation>
     </message>
     <message>
         <source>Program part</source>
-        <translation type="unfinished"></translation>
+        <translation>Program bölümü</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem tarihi</translation>
     </message>
     <message>
         <source>Free text search on all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm alanlarda serbest metin araması</translation>
     </message>
     <message>
         <source>What do you want to find?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne bulmak istiyorsunuz?</translation>
     </message>
 </context>
 <context>
     <name>TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivert Orvanta bir sorunla karşılaştı ve kapanması gerekiyor. </translation>
     </message>
     <message>
         <source>Please inform Lumivert Staff about the following :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen Lumivert çalışanlarına şunu bildirin:</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoya kopyala</translation>
     </message>
     <message>
         <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerinde çalıştığınız bilgiler kaybolmuş olabilir. Lumivert Orvanta çalışmanızı kurtarmayı deneyebilir.</translation>
     </message>
     <message>
         <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurtarma ve Lumivert Orvanta&apos;yı şimdi kapat</translation>
     </message>
     <message>
         <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmamı &amp;kurtarmayı dene ve Lumivert Orvanta&apos;ya dön</translation>
     </message>
     <message>
         <source>Please be aware that the message will be logged for support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesajın destek için günlüğe kaydedileceğini unutmayın.</translation>
     </message>
     <message>
         <source>click here.</source>
-        <translation type="unfinished"></translation>
+        <translation>buraya tıklayın.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Message Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj ayrıntıları:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>To close message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj ayrıntılarını kapatmak için</translation>
     </message>
     <message>
         <source>To view message details,</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj ayrıntılarını görmek için</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFormLanguageSelect::TFormLanguageSelect(QWidget* parent) : QDialog(parent)
 {
@@ -19,9 +20,12 @@ TFormLanguageSelect::TFormLanguageSelect(QWidget* parent) : QDialog(parent)
     FLanguageSelect = new QComboBox(FGroup);
     FLanguageSelect->setObjectName(QStringLiteral("cbLanguageSelect"));
     FPreferred->setBuddy(FLanguageSelect);
-    FLanguageSelect->addItem(QString(), TLocalization::LanguageEnglish);
-    FLanguageSelect->addItem(QString(), TLocalization::LanguageDanish);
-    FLanguageSelect->setCurrentIndex(0);
+    // The languages the program carries; the one in use is chosen.
+    for (int language : {TLocalization::LanguageEnglish, TLocalization::LanguageDanish,
+                         TLocalization::LanguageNorwegian, TLocalization::LanguageSwedish,
+                         TLocalization::LanguageTurkish})
+        FLanguageSelect->addItem(QString(), language);
+    FLanguageSelect->setCurrentIndex(std::max(0, FLanguageSelect->findData(TLocalization::CurrentLanguage())));
 
     auto* groupLayout = new QVBoxLayout(FGroup);
     groupLayout->addWidget(FIntro);
@@ -69,6 +73,9 @@ void TFormLanguageSelect::RetranslateUi()
     FPreferred->setText(tr("Preferred Language:"));
     FLanguageSelect->setItemText(0, tr("English"));
     FLanguageSelect->setItemText(1, tr("Danish"));
+    FLanguageSelect->setItemText(2, tr("Norwegian"));
+    FLanguageSelect->setItemText(3, tr("Swedish"));
+    FLanguageSelect->setItemText(4, tr("Turkish"));
     FOK->setText(tr("&OK"));
     FCancel->setText(tr("&Cancel"));
 }

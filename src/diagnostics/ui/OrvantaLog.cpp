@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QDateTime>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,6 +25,20 @@ public:
     QString displayText(const QVariant& value, const QLocale&) const override
     {
         return TOrvantaExecuterLogFX::LogTypeGetText(value);
+    }
+};
+
+// The time of an entry in the workstation's short form, whether the engine gives
+// it as a time or as its text.
+class TDateStampDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        QDateTime stamp = value.toDateTime();
+        if (!stamp.isValid())
+            stamp = QDateTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
+        return stamp.isValid() ? locale.toString(stamp, QLocale::ShortFormat) : value.toString();
     }
 };
 
@@ -118,8 +133,12 @@ void TOrvantaLog::ScreenBinder()
             FCaptions->SetCaption(column, c.Caption);
             if (c.Width > 0)
                 FGrid->setColumnWidth(column, c.Width);
-            FGrid->setItemDelegateForColumn(column, c.FieldName == QLatin1String("LogType") ? new TLogTypeDelegate(FGrid)
-                                                                                            : nullptr);
+            QStyledItemDelegate* shown = nullptr;
+            if (c.FieldName == QLatin1String("LogType"))
+                shown = new TLogTypeDelegate(FGrid);
+            else if (c.FieldName == QLatin1String("DateStamp"))
+                shown = new TDateStampDelegate(FGrid);
+            FGrid->setItemDelegateForColumn(column, shown);
             header->moveSection(header->visualIndex(column), visual);
         }
     }

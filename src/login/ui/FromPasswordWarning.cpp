@@ -39,6 +39,10 @@ TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
     form->addRow(tr("New password"), LabeledEdit1);
     form->addRow(tr("Repeat password"), LabeledEdit2);
     layout->addLayout(form);
+    lblReason = new QLabel(this);
+    lblReason->setObjectName(QStringLiteral("lblReason"));
+    lblReason->setWordWrap(true);
+    layout->addWidget(lblReason);
     cxBtnOk = new QPushButton(tr("&OK"), this);
     cxBtnOk->setObjectName(QStringLiteral("cxBtnOk"));
     cxBtnOk->setDefault(true);
@@ -47,6 +51,15 @@ TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
     connect(LabeledEdit1, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     connect(LabeledEdit2, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     connect(cxBtnOk, &QPushButton::clicked, this, [this] { cxBtnOkClick(); });
+    UpdateOk();
+}
+
+void TFromPasswordWarning::SetFirstPassword(bool Value)
+{
+    setWindowTitle(Value ? tr("First password") : tr("Change password"));
+    Label1->setText(Value ? tr("You have no password yet. Choose the password you will log in with.")
+                          : tr("Change password."));
+    Label1->setWordWrap(Value);
 }
 
 void TFromPasswordWarning::SetCurrentPassword(const QString& Value)
@@ -66,6 +79,17 @@ void TFromPasswordWarning::UpdateOk()
     const QString repeat = LabeledEdit2->text();
     cxBtnOk->setEnabled(first == repeat && !(first + repeat).trimmed().isEmpty() && repeat.size() >= FMinimumLength
                         && first != FCurrentPassword);
+    // A disabled OK says what is still missing.
+    QString reason;
+    if ((first + repeat).trimmed().isEmpty())
+        reason = tr("Type the new password in both fields.");
+    else if (first != repeat)
+        reason = repeat.isEmpty() ? tr("Repeat the new password.") : tr("The two passwords differ.");
+    else if (repeat.size() < FMinimumLength)
+        reason = tr("The password needs at least %1 characters.").arg(FMinimumLength);
+    else if (first == FCurrentPassword)
+        reason = tr("The new password must differ from the current one.");
+    lblReason->setText(reason);
 }
 
 void TFromPasswordWarning::cxBtnOkClick()

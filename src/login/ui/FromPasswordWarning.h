@@ -20,9 +20,13 @@ public:
     const QString& CurrentPassword() const { return FCurrentPassword; }
     void SetCurrentPassword(const QString& Value);
     QString NewPassword() const;
+    // A user without any password chooses the first one: the dialog says so.
+    void SetFirstPassword(bool Value);
 
     QLabel* Label1;
     QLabel* Label2;
+    // Why OK is not enabled yet; empty once it is.
+    QLabel* lblReason;
     QLineEdit* LabeledEdit1;
     QLineEdit* LabeledEdit2;
     QPushButton* cxBtnOk;

@@ -3,6 +3,7 @@
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/SpeedButtonPanel.h"
 #include "core/Dialog.h"
+#include "core/Log.h"
 #include "forms/FormOrvanta.h"
 #include "login/ui/FromPasswordWarning.h"
 #include "login/ui/MasterPasswdDlg.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -108,6 +110,11 @@ TLoginFrame::TLoginFrame(QWidget* AOwner) : QFrame(AOwner)
     person->addWidget(cbUserName, 0, 1);
     person->addWidget(lbPassword, 1, 0);
     person->addWidget(edPassword, 1, 1);
+    lbFirstPassword = new QLabel(PanelPerson);
+    lbFirstPassword->setObjectName(QStringLiteral("lbFirstPassword"));
+    lbFirstPassword->setWordWrap(true);
+    lbFirstPassword->setVisible(false);
+    person->addWidget(lbFirstPassword, 2, 0, 1, 2);
     person->setColumnStretch(1, 1);
     layout->addWidget(PanelPerson);
 
@@ -350,6 +357,17 @@ void TLoginFrame::UserSelected(bool AByUser)
     FExpiresIn = kNever;
     if (FUserIdNumber > 0 && !TMasterLogin::IsMasterName(FUserName))
         FExpiresIn = TLoginSMX::PasswordExpiresIn(FUserIdNumber);
+    UpdateFirstPasswordNote();
+}
+
+void TLoginFrame::UpdateFirstPasswordNote()
+{
+    // Told before OK, so that the password dialog that follows is expected.
+    const bool none =
+        FUserIdNumber > 0 && !TMasterLogin::IsMasterName(FUserName) && TLoginSMX::PasswordNotSet(FUserIdNumber);
+    lbFirstPassword->setText(none ? tr("%1 has no password yet: press OK and choose the first one.").arg(FUserName)
+                                  : QString());
+    lbFirstPassword->setVisible(none);
 }
 
 void TLoginFrame::FillButtonPanel()
@@ -446,9 +464,10 @@ QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool ExpireCheck)
     return message;
 }
 
-bool TLoginFrame::ChangePassword(const QString& ACurrentPassword)
+bool TLoginFrame::ChangePassword(const QString& ACurrentPassword, bool AFirst)
 {
     TFromPasswordWarning form(this);
+    form.SetFirstPassword(AFirst);
     form.SetUserIdNumber(FUserIdNumber);
     form.SetCurrentPassword(ACurrentPassword);
     const bool changed = form.exec() == QDialog::Accepted;
@@ -463,8 +482,13 @@ bool TLoginFrame::ChangePassword(const QString& ACurrentPassword)
 
 QString TLoginFrame::FirstPassword()
 {
-    if (FUserIdNumber <= 0 || !ChangePassword(QString()))
+    if (FUserIdNumber <= 0)
         return InvalidLogin();
+    if (!ChangePassword(QString(), true)) {
+        // Cancelled by the person: the login simply does not go ahead.
+        FQuietRefusal = true;
+        return InvalidLogin();
+    }
     // The new password is in the edit: the check now passes or says why not.
     return CanLogin(afExecVendrix, false);
 }
@@ -472,6 +496,7 @@ QString TLoginFrame::FirstPassword()
 bool TLoginFrame::DoLogin()
 {
     TLoginSMX* login = GetLoginSMX();
+    FQuietRefusal = false;
     QString message = CanLogin(afExecVendrix, true);
     if (!message.isEmpty() && FFlags.QuickUserChange && !FFlags.LoginByPin && !edPassword->text().isEmpty()) {
         // A quick user change: the password names its user.
@@ -482,6 +507,7 @@ bool TLoginFrame::DoLogin()
     login->SetLoggedInProjectColor(SelectedProjectColor());
     login->SetLoggedInProjectNumberPK(SelectedProjectNumberPK());
     bool result = false;
+    const bool attempted = message.isEmpty();
     if (message.isEmpty()) {
         TLoginError r;
         if (!FMasterPassword.isEmpty() && FUserIdNumber > 0)
@@ -501,6 +527,14 @@ bool TLoginFrame::DoLogin()
             message = InvalidLogin();
     }
     if (!message.isEmpty()) {
+        // Refused before the login was asked (which notes its own failures): noted
+        // here, who and where, never what was typed.
+        if (!attempted && !FQuietRefusal && GetGlobalLog())
+            Log().Add(letWarning, QStringLiteral("TLoginFrame.Login failed"),
+                      QStringLiteral("UserName;Terminal;PK_Department;HotelNumber;Message"),
+                      {TVarRec(FUserName), TVarRec(login->Terminal()), TVarRec(FPK_Department),
+                       TVarRec(FHotelNumber), TVarRec(message)},
+                      ppsBasic);
         ShowRefusal(message);
         return false;
     }
@@ -511,7 +545,9 @@ bool TLoginFrame::DoLogin()
 void TLoginFrame::ShowRefusal(const QString& AMessage)
 {
     FMasterPassword.clear();
-    TDialog::MessageDLGCenter(this, AMessage, mtInformation, TMsgDlgButtons{mbOK});
+    // Over the dialog the person is looking at.
+    if (!std::exchange(FQuietRefusal, false))
+        TDialog::MessageDLGCenter(window(), AMessage, mtInformation, TMsgDlgButtons{mbOK});
     FInPasswordChange = true;
     edPassword->clear();
     FInPasswordChange = false;

@@ -75,6 +75,8 @@ public:
     QLabel* lbUser;
     QComboBox* cbUserName;
     QLabel* lbPassword;
+    // Shown while the chosen user has no password yet: OK leads to the first one.
+    QLabel* lbFirstPassword;
     QLineEdit* edPassword;
     QFrame* PanelProject;
     QLabel* lbProject;
@@ -102,7 +104,8 @@ private:
     void PadKey(int AKey);
     void SwitchPanels();
     void ButtonClicked(TColorSpeedButton* AButton);
-    bool ChangePassword(const QString& ACurrentPassword);
+    bool ChangePassword(const QString& ACurrentPassword, bool AFirst = false);
+    void UpdateFirstPasswordNote();
     QString FirstPassword();
     void ShowRefusal(const QString& AMessage);
     // The panels are shown apart, each with a grid of its own: one label width
@@ -128,6 +131,7 @@ private:
     bool FLanguageChanged = false;
     bool FFilling = false;
     bool FInPasswordChange = false;
+    bool FQuietRefusal = false; // the person cancelled the first password: nothing to tell
     bool FDoubleSize = false;
     int FLanguageIdCurrent = 0;
 };

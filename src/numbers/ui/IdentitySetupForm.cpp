@@ -2,8 +2,10 @@
 
 #include "core/Dialog.h"
 #include "data/RowSetModel.h"
+#include "numbers/IdentityType.h"
 
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMetaProperty>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +37,43 @@ private:
     TIdentitySetupForm* FForm;
 };
 
+// The grid's rows with each series shown by its caption; everything else as stored.
+class TSeriesCaptions : public QIdentityProxyModel {
+public:
+    TSeriesCaptions(QAbstractItemModel* ASource, int ASeriesColumn) : FSeriesColumn(ASeriesColumn)
+    {
+        setSourceModel(ASource);
+    }
+    QVariant data(const QModelIndex& AIndex, int ARole) const override
+    {
+        const QVariant value = QIdentityProxyModel::data(AIndex, ARole);
+        if (ARole == Qt::DisplayRole && AIndex.column() == FSeriesColumn)
+            return TIdentitySetupForm::SeriesCaption(value.toString());
+        return value;
+    }
+
+private:
+    int FSeriesColumn;
+};
+
 } // namespace
+
+QString TIdentitySetupForm::SeriesCaption(const QString& ASeriesName)
+{
+    static const std::pair<TIdentityType, const char*> captions[] = {
+        {idtBill, QT_TR_NOOP("Bill numbers")},
+        {idtInvoice, QT_TR_NOOP("Invoice numbers")},
+        {idtReservation, QT_TR_NOOP("Reservation numbers")},
+        {idtCancellation, QT_TR_NOOP("Cancellation numbers")},
+        {idtGiftCertificate, QT_TR_NOOP("Gift certificate numbers")},
+        {idtCash, QT_TR_NOOP("Cash ids of the fiscal unit")},
+        {idtPrebill, QT_TR_NOOP("Pre-bill numbers")},
+    };
+    for (const auto& [type, caption] : captions)
+        if (ASeriesName.compare(TIdentityTypes::SeriesName(type), Qt::CaseInsensitive) == 0)
+            return tr(caption);
+    return ASeriesName;
+}
 
 TIdentitySetupForm::TIdentitySetupForm(QWidget* parent) : QWidget(parent)
 {
@@ -56,6 +94,7 @@ TIdentitySetupForm::TIdentitySetupForm(QWidget* parent) : QWidget(parent)
 TIdentitySetupForm::~TIdentitySetupForm()
 {
     FGrid->setModel(nullptr);
+    FShown.reset();
 }
 
 void TIdentitySetupForm::SetXX(std::unique_ptr<TIdentityXX> AXX)
@@ -70,6 +109,7 @@ void TIdentitySetupForm::ScreenBinder()
 {
     TBasicClient* rows = FXX->MX()->GetDetailDataset();
     FGrid->setModel(nullptr);
+    FShown.reset();
     FModel.reset();
     if (!rows)
         return;
@@ -86,7 +126,12 @@ void TIdentitySetupForm::ScreenBinder()
                 field.DisplayLabel = caption;
     }
     FModel = std::make_unique<TRowSetModel>(rows);
-    FGrid->setModel(FModel.get());
+    int seriesColumn = -1;
+    for (int f = 0; f < rows->FieldCount(); ++f)
+        if (rows->FieldDefs(f).Name.compare(QLatin1String("DBTableName"), Qt::CaseInsensitive) == 0)
+            seriesColumn = f;
+    FShown = std::make_unique<TSeriesCaptions>(FModel.get(), seriesColumn);
+    FGrid->setModel(FShown.get());
     FGrid->setItemDelegate(new TCounterDelegate(this));
     FGrid->setEditTriggers(FXX->Editable() ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -10,6 +10,8 @@
 class QTableView;
 class TRowSetModel;
 
+class QAbstractItemModel;
+
 class TIdentitySetupForm : public QWidget {
     Q_OBJECT
 public:
@@ -24,10 +26,14 @@ public:
 
     // Saves through the controller; false (with the reason shown) when refused.
     bool Save();
+    // What a person reads for a stored series name ("BILLIDENTITY": "Bill numbers");
+    // the name itself for a series the set-up does not show.
+    static QString SeriesCaption(const QString& ASeriesName);
 
 private:
     void ScreenBinder();
     std::unique_ptr<TIdentityXX> FXX;
     std::unique_ptr<TRowSetModel> FModel;
+    std::unique_ptr<QAbstractItemModel> FShown; // the rows with their series' captions
     QTableView* FGrid;
 };

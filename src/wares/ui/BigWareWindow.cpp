@@ -6,6 +6,7 @@
 #include "wares/TopWareListFX.h"
 #include "wares/WareFX.h"
 
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -74,7 +75,14 @@ TColorSpeedButton* TBigWareWindow::MakeButton(const QString& AName, double APric
     button->resize(ButtonWidth, ButtonHeight);
     button->SetColor(TColor(AColor));
     // The name as written: an ampersand is no shortcut mark.
-    button->setText(TString::RemoveAmpersand(AName));
+    const QString text = TString::RemoveAmpersand(AName);
+    button->setText(text);
+    // A long name is written smaller rather than cut off beside the colour strip.
+    QFont font = button->font();
+    const int room = ButtonWidth - ButtonHeight / 4 - 14;
+    for (int tries = 0; tries < 4 && QFontMetrics(font).horizontalAdvance(text) > room; ++tries)
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    button->setFont(font);
     button->setToolTip(tr("%1\r\nPrice: %2").arg(AName, QString::number(APrice, 'f', 2)));
     button->Tag = AWareNumber;
     return button;

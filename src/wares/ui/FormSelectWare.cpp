@@ -18,8 +18,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 int LoginHotel()
@@ -58,7 +60,11 @@ TformSelectWare::TformSelectWare(QWidget* AOwner, int MainWareGroupsNumber, cons
     FGrid->SetColWidths(colPrice, 70);
     for (int c = colWareNumber; c <= colStock; ++c)
         FGrid->SetColWidths(c, -1);
-    FGrid->SetColWidths(colFirstDay, DayColumnWidth);
+    // A day's column is as wide as its caption, in every language.
+    const QFontMetrics header(FGrid->horizontalHeader()->font());
+    const int caption = std::max(header.horizontalAdvance(tr("Booked")), header.horizontalAdvance(tr("Vacant")));
+    FGrid->SetColWidths(colFirstDay,
+                        std::max(DayColumnWidth, caption + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4));
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -19,7 +19,7 @@ TFormSelectWaregr::TFormSelectWaregr(QWidget* AOwner) : TFormOrvanta(AOwner)
     setWindowTitle(tr("Select ware group"));
     setWindowFlags(Qt::Dialog);
     auto* layout = new QVBoxLayout(this);
-    FUpper = new QLabel(tr(" Waregroups"), this);
+    FUpper = new QLabel(tr(" Ware groups"), this);
     FUpper->setObjectName(QStringLiteral("pnlUpper"));
     FUpper->setMinimumHeight(30);
     layout->addWidget(FUpper);
@@ -27,7 +27,7 @@ TFormSelectWaregr::TFormSelectWaregr(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->setObjectName(QStringLiteral("Ext1"));
     FGrid->SetColCount(3);
     FGrid->SetRowCount(2);
-    FGrid->SetTitles({tr("No."), tr("Waregroup")});
+    FGrid->SetTitles({tr("No."), tr("Ware group")});
     FGrid->SetColWidths(0, 50);
     FGrid->SetColWidths(1, 220);
     FGrid->SetColWidths(2, -1);

@@ -6,6 +6,7 @@
 #include "wares/BigWareWindowXX.h"
 #include "wares/DepartmentMX.h"
 #include "wares/ProjectCodesXX.h"
+#include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"
 #include "wares/WareTL.h"
 #include "wares/ui/BigWareWindow.h"
@@ -16,6 +17,27 @@
 #include "wares/ui/ProjectCodeLookupEditDialog.h"
 #include "wares/ui/ProjectCodeLookupFrame.h"
 #include "wares/ui/ProjectCodeLookupListDialog.h"
+
+namespace {
+
+// The first ware group the ware-group picker offers: its number and name (0 and
+// empty when there is none).
+std::pair<int, QString> FirstOfferedWareGroup()
+{
+    TWareGroupFX groups;
+    groups.SelectOnlyActive();
+    groups.SearchByWareGroupType(SellableWareGroupTypes());
+    groups.SelectOnlyWithArrangement();
+    groups.SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
+    groups.Open();
+    groups.First();
+    if (groups.Eof())
+        return {0, QString()};
+    return {groups.FieldByName(QStringLiteral("WareGroupNumber")).toInt(),
+            groups.FieldByName(QStringLiteral("Text")).toString()};
+}
+
+} // namespace
 
 void RegisterWaresForms()
 {
@@ -39,27 +61,27 @@ void RegisterWaresForms()
     // The wares of the first group the ware-group picker offers, as after choosing it there,
     // counted on the business day.
     TFormRegistry::Register(QStringLiteral("TformSelectWare"), [](QWidget* parent) {
-        TWareGroupFX groups;
-        groups.SelectOnlyActive();
-        groups.SearchByWareGroupType(SellableWareGroupTypes());
-        groups.SelectOnlyWithArrangement();
-        groups.SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
-        groups.Open();
-        groups.First();
-        const int group = groups.Eof() ? 0 : groups.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
-        const QString name = groups.Eof() ? QString() : groups.FieldByName(QStringLiteral("Text")).toString();
+        const auto [group, name] = FirstOfferedWareGroup();
         auto* form = new TformSelectWare(parent, group, name, false, TCurrency());
         // The counts of the business day.
         form->SetDate(THotelSetupTX::SystemDateGet().toString(TFormatSettings::Current().ShortDateFormat));
         return form;
     });
     // The window as the main window makes it: buttons fit the given width, the
-    // top-ware list filled when it is the login department's mode.
+    // top-ware list filled when it is the login department's mode, else the wares
+    // of the first ware group, as after choosing that group.
     TFormRegistry::Register(QStringLiteral("TBigWareWindow"), [](QWidget* parent) {
         auto* form = new TBigWareWindow(parent);
         form->ClientAreaMinWidth = 600;
-        if (TBigWareWindow::GetWareListMode() == bwmTopWareList)
+        if (TBigWareWindow::GetWareListMode() == bwmTopWareList) {
             form->FillTopWareList();
+        } else if (const int group = FirstOfferedWareGroup().first; group > 0) {
+            TWareFX wares;
+            wares.SelectOnlyActive();
+            wares.SelectWithWareGroupNumber(QString::number(group));
+            wares.Open();
+            form->RefreshWareGrid(wares, {});
+        }
         return form;
     });
     // The project-code lookup's dialogs over the controller of a lookup frame, which

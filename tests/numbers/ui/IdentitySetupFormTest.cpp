@@ -47,6 +47,18 @@ TEST_F(IdentitySetup, HotelSeriesAreMadeBySavingAndFoldedBackAboveEveryNumberUse
     EXPECT_TRUE(mx.CheckRowCounter(bill1, 2'000'000).contains("is limited to 6 digits")) << "beyond the hotel's block";
     EXPECT_EQ(mx.CheckRowCounter(bill1, 1'000'050), QString());
 
+    // The grid names each series in words.
+    const QAbstractItemModel* shown = form.Grid()->model();
+    int seriesColumn = -1;
+    for (int c = 0; c < shown->columnCount(); ++c)
+        if (shown->headerData(c, Qt::Horizontal).toString() == QLatin1String("Number series"))
+            seriesColumn = c;
+    ASSERT_GE(seriesColumn, 0);
+    EXPECT_EQ(shown->index(bill2, seriesColumn).data().toString(), QStringLiteral("Bill numbers"));
+    EXPECT_EQ(TIdentitySetupForm::SeriesCaption(QStringLiteral("INVOICEIDENTITY")), QStringLiteral("Invoice numbers"));
+    EXPECT_EQ(TIdentitySetupForm::SeriesCaption(QStringLiteral("ROOMSIDENTITY")), QStringLiteral("ROOMSIDENTITY"))
+        << "a series the set-up does not show keeps its name";
+
     const QModelIndex counter = form.Model()->index(bill2, 1);
     ASSERT_EQ(form.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Counter"));
     ASSERT_TRUE(form.Model()->setData(counter, 2'000'100));

@@ -168,8 +168,11 @@ TEST_F(WarePickers, TwelveFurtherDaysGiveNineDayColumnsAndNoStartDateOneNamedCol
     const QString sep = TFormatSettings::Current().DateSeparator;
     EXPECT_TRUE(days->Ext1()->Cells(TformSelectWare::colFirstDay, 0).startsWith(QStringLiteral("15") + sep + "06 "));
     EXPECT_TRUE(days->Ext1()->Cells(TformSelectWare::colFirstDay + 8, 0).startsWith(QStringLiteral("23") + sep + "06 "));
-    EXPECT_EQ(days->Ext1()->ColWidths(TformSelectWare::colFirstDay + 8), TformSelectWare::DayColumnWidth);
-    EXPECT_EQ(days->width(), width + 8 * TformSelectWare::DayColumnWidth);
+    // A day is at least as wide as the design says, and wider when its caption needs it.
+    const int day = days->Ext1()->ColWidths(TformSelectWare::colFirstDay);
+    EXPECT_GE(day, TformSelectWare::DayColumnWidth);
+    EXPECT_EQ(days->Ext1()->ColWidths(TformSelectWare::colFirstDay + 8), day);
+    EXPECT_EQ(days->width(), width + 8 * day);
     EXPECT_EQ(fake->End.date(), kDay.addDays(8));
 
     auto one = WarePicker(TCurrency(), {});

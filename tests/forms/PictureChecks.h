@@ -1,0 +1,170 @@
+#pragma once
+// What a person sees wrong in the picture of a window, one check each: a picture of
+// one colour, a grid column whose caption does not fit its column, a grid whose
+// columns fill less than half its width, and a caption that is a program's
+// identifier rather than words ("BILLIDENTITY", "WareGroup", "Waregroup"). Each
+// returns what it found, empty when the window is fine.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
+#include <QWidget>
+#include <map>
+
+namespace PictureChecks {
+
+// One colour over 95 % of the picture or more.
+inline QString Blank(const QImage& APicture)
+{
+    const QImage image = APicture.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || image.width() * image.height() == 0)
+        return QStringLiteral("no picture");
+    std::map<QRgb, qint64> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x]];
+    }
+    qint64 most = 0;
+    for (const auto& [colour, count] : counts)
+        most = std::max(most, count);
+    const double share = double(most) / (double(image.width()) * image.height());
+    return share >= 0.95 ? QStringLiteral("%1 % of the picture is one colour").arg(qRound(share * 100)) : QString();
+}
+
+// The visible grids of a window (tables and trees with a header).
+inline QList<QAbstractItemView*> Grids(QWidget* AWindow)
+{
+    QList<QAbstractItemView*> grids;
+    for (QAbstractItemView* view : AWindow->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !view->model() || view->model()->columnCount() == 0)
+            continue;
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+            grids << view;
+    }
+    return grids;
+}
+
+inline QHeaderView* HeaderOf(QAbstractItemView* AView)
+{
+    if (auto* table = qobject_cast<QTableView*>(AView))
+        return table->horizontalHeader();
+    if (auto* tree = qobject_cast<QTreeView*>(AView))
+        return tree->header();
+    return nullptr;
+}
+
+// Columns whose caption is wider than the column shows.
+inline QStringList CutOffHeaders(QWidget* AWindow)
+{
+    QStringList found;
+    for (QAbstractItemView* view : Grids(AWindow)) {
+        QHeaderView* header = HeaderOf(view);
+        if (!header || header->isHidden())
+            continue;
+        const QFontMetrics metrics(header->font());
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            const QString caption = view->model()->headerData(section, Qt::Horizontal).toString();
+            // The caption's width with the section's margins (a sort arrow is not counted).
+            const int needed = metrics.horizontalAdvance(caption) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            if (needed > header->sectionSize(section))
+                found << QStringLiteral("%1 (%2 of %3 pixels)").arg(caption).arg(needed).arg(header->sectionSize(section));
+        }
+    }
+    return found;
+}
+
+// Grids whose columns fill less than half of their width.
+inline QStringList HalfEmptyGrids(QWidget* AWindow)
+{
+    QStringList found;
+    for (QAbstractItemView* view : Grids(AWindow)) {
+        QHeaderView* header = HeaderOf(view);
+        if (!header || view->viewport()->width() <= 0)
+            continue;
+        const int filled = header->length();
+        if (filled * 2 < view->viewport()->width())
+            found << QStringLiteral("%1: columns fill %2 of %3 pixels")
+                         .arg(view->objectName())
+                         .arg(filled)
+                         .arg(view->viewport()->width());
+    }
+    return found;
+}
+
+// A text that is an identifier: one word of capitals ("BILLIDENTITY"), a word with
+// a capital or an underscore inside ("WareGroup", "Ware_Group"), or two words of the
+// program's vocabulary run together ("Waregroup").
+inline bool IsIdentifier(const QString& AText)
+{
+    const QString text = QString(AText).remove(QLatin1Char('&')).trimmed();
+    static const QRegularExpression capitals(QStringLiteral(R"(^[A-Z][A-Z0-9_]{5,}$)"));
+    static const QRegularExpression camel(QStringLiteral(R"(^\w*([a-z][A-Z]|_)\w*$)"));
+    if (capitals.match(text).hasMatch() || camel.match(text).hasMatch())
+        return true;
+    static const QStringList vocabulary = {QStringLiteral("ware"),     QStringLiteral("group"), QStringLiteral("number"),
+                                           QStringLiteral("name"),     QStringLiteral("date"),  QStringLiteral("type"),
+                                           QStringLiteral("hotel"),    QStringLiteral("customer"),
+                                           QStringLiteral("identity"), QStringLiteral("department")};
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral(R"(\W+)")), Qt::SkipEmptyParts)) {
+        const QString lower = word.toLower();
+        for (const QString& first : vocabulary)
+            if (lower.startsWith(first) && lower.size() > first.size()) {
+                QString rest = lower.mid(first.size());
+                if (rest.endsWith(QLatin1Char('s')))
+                    rest.chop(1);
+                if (vocabulary.contains(rest))
+                    return true;
+            }
+    }
+    return false;
+}
+
+// The window's captions that are identifiers: its title, labels, group boxes,
+// buttons, tabs and grid captions, and grid cells that are one word of capitals.
+inline QStringList IdentifierCaptions(QWidget* AWindow)
+{
+    QStringList found;
+    auto check = [&found](const QString& AWhere, const QString& AText) {
+        if (!AText.trimmed().isEmpty() && IsIdentifier(AText))
+            found << AWhere + QStringLiteral(" \"") + AText + QStringLiteral("\"");
+    };
+    check(QStringLiteral("title"), AWindow->windowTitle());
+    for (QLabel* label : AWindow->findChildren<QLabel*>())
+        if (label->isVisible())
+            check(QStringLiteral("label"), label->text());
+    for (QGroupBox* box : AWindow->findChildren<QGroupBox*>())
+        if (box->isVisible())
+            check(QStringLiteral("group"), box->title());
+    for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            check(QStringLiteral("button"), button->text());
+    for (QTabBar* tabs : AWindow->findChildren<QTabBar*>())
+        for (int i = 0; tabs->isVisible() && i < tabs->count(); ++i)
+            check(QStringLiteral("tab"), tabs->tabText(i));
+    static const QRegularExpression capitals(QStringLiteral(R"(^[A-Z][A-Z0-9_]{5,}$)"));
+    for (QAbstractItemView* view : Grids(AWindow)) {
+        const QAbstractItemModel* model = view->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            check(QStringLiteral("column"), model->headerData(column, Qt::Horizontal).toString());
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString cell = model->index(row, column).data().toString().trimmed();
+                if (capitals.match(cell).hasMatch())
+                    found << QStringLiteral("cell \"%1\"").arg(cell);
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace PictureChecks
