@@ -387,7 +387,8 @@ void TFormMain::StorePreferredLanguage(int ALanguageId)
 
 bool TFormMain::ChooseLanguage()
 {
-    const int languageId = languageAsker ? languageAsker(this) : 0;
+    const auto asker = languageAsker.Get();
+    const int languageId = asker ? asker(this) : 0;
     if (languageId <= 0)
         return false;
     if (GetLoginSMX()->SignedIn())
