@@ -146,8 +146,15 @@ inline QStringList IdentifierCaptions(QWidget* AWindow)
     for (QGroupBox* box : AWindow->findChildren<QGroupBox*>())
         if (box->isVisible())
             check(QStringLiteral("group"), box->title());
+    // The keys of a number pad carry their labels in capitals ("CANCEL"), as on a till's keyboard.
+    auto onNumberPad = [](const QWidget* AWidget) {
+        for (const QObject* parent = AWidget->parent(); parent; parent = parent->parent())
+            if (parent->inherits("TFrameNoPad"))
+                return true;
+        return false;
+    };
     for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>())
-        if (button->isVisible())
+        if (button->isVisible() && !onNumberPad(button))
             check(QStringLiteral("button"), button->text());
     for (QTabBar* tabs : AWindow->findChildren<QTabBar*>())
         for (int i = 0; tabs->isVisible() && i < tabs->count(); ++i)
@@ -155,7 +162,11 @@ inline QStringList IdentifierCaptions(QWidget* AWindow)
     static const QRegularExpression capitals(QStringLiteral(R"(^[A-Z][A-Z0-9_]{5,}$)"));
     for (QAbstractItemView* view : Grids(AWindow)) {
         const QAbstractItemModel* model = view->model();
+        const QHeaderView* header = HeaderOf(view);
         for (int column = 0; column < model->columnCount(); ++column) {
+            // A column nobody sees has no caption to read.
+            if (header && header->isSectionHidden(column))
+                continue;
             check(QStringLiteral("column"), model->headerData(column, Qt::Horizontal).toString());
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString cell = model->index(row, column).data().toString().trimmed();

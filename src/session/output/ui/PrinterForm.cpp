@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@ TPrinterForm::TPrinterForm(QWidget* AOwner) : TFormSearchBasic(AOwner)
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
+    FGrid->horizontalHeader()->setStretchLastSection(true);
     main->addWidget(FGrid);
     bbSaveClose->setText(tr("OK"));
     bbClose->setText(tr("Cancel"));
@@ -50,6 +52,15 @@ void TPrinterForm::showEvent(QShowEvent* AEvent)
         FModel = std::make_unique<TRowSetModel>(&printers);
         FGrid->setModel(FModel.get());
         SetZoomed(true);
+        // Wide enough, in the zoomed font, for the longest value and the caption.
+        FGrid->resizeColumnsToContents();
+        QHeaderView* header = FGrid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+        for (int c = 0; c < FModel->columnCount(); ++c) {
+            const int caption = metrics.horizontalAdvance(FModel->headerData(c, Qt::Horizontal).toString()) + margins;
+            header->resizeSection(c, std::max(header->sectionSize(c), caption));
+        }
     }
     TFormSearchBasic::showEvent(AEvent);
 }
