@@ -27,6 +27,8 @@
 #include "schema/RegisterSchema.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
+#include "session/LoginSMX.h"
+#include "session/LoginThrottle.h"
 #include "session/RegisterSession.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/RegisterSettings.h"
@@ -98,6 +100,10 @@ int CreateDatabase(QTextStream& out)
     });
     if (!left.isEmpty())
         out << left.size() << " columns differ from the catalogue and were not changed.\n";
+    TDatabaseSchema::InstallationKeys(run, [&out](const QString& line) {
+        out << line << "\n";
+        out.flush();
+    });
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (run.isEmpty())
@@ -115,6 +121,9 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     const QString method = QStringLiteral("SetSupervisorPassword");
     if (password.isEmpty())
         throw EOrvantaException(cls, method, QStringLiteral("An empty password never logs in; give one or leave the option out"));
+    // Hashed before the unit of work, which then only reads and writes.
+    const QString hash = TString::MakePasswordHash(password);
+    const QString tag = TString::PasswordTag(password);
     TXStateGuard work(QStringLiteral("vendrix.SetSupervisorPassword"));
     TBaseQuery current(work.State());
     current.SetCommand(QStringLiteral("/*vendrix.SetSupervisorPassword*/SELECT UserIDNumber, PasswordHash FROM Personel "
@@ -132,7 +141,8 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     TBasePersonelFX personel(work.State());
     personel.SetAsString(TPersonelDef::UserIDCode(), TDatabaseSchema::SupervisorLoginCode());
     personel.Edit();
-    personel.Properties().SetPasswordHash(TString::MakePasswordHash(password));
+    personel.Properties().SetPasswordHash(hash);
+    personel.Properties().SetPasswordTag(tag);
     // The password's age counts from the business date, as for any new password.
     personel.Properties().SetDateOfPassword(THotelSetupFX::ReadSystemDate(work.State()).startOfDay());
     if (personel.ExecSQL() != 1)
@@ -147,6 +157,8 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
         Log().Add(letWarning, QStringLiteral("vendrix.SetSupervisorPassword"), text);
     }
     work.Commit();
+    // A new password also ends a lockout of the supervisor's name.
+    TLoginThrottle::Unlock(TDatabaseSchema::SupervisorLoginCode());
     out << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
 }
 
@@ -230,6 +242,12 @@ int main(int argc, char* argv[])
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
     if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
         QTextStream(stderr) << "Unknown argument: " << wrong << "\n\n" << parser.helpText();
+        return 2;
+    }
+
+    // A password in the arguments is readable by every user of the computer.
+    if (const QString refusal = TLoginSMX::CommandLinePasswordRefusal(parser.positionalArguments()); !refusal.isEmpty()) {
+        QTextStream(stderr) << refusal << "\n";
         return 2;
     }
 

@@ -1,5 +1,7 @@
 #include "schema/DatabaseSchema.h"
 
+#include "core/TextCipher.h"
+
 #include "data/CaselessText.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
@@ -604,6 +606,15 @@ std::vector<TSchemaMigration> MakeMigrations()
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
          [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
+        // Failed logins are counted in the database, a password carries its tag,
+        // and a consent and a rejection are ordered by their own sequence.
+        {20, QStringLiteral("LOGIN_SECURITY"), QStringLiteral("the failed logins, password tags and consent order"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Adding the failed logins, password tags and consent order"));
+             TDatabaseSchema::CreateCatalogueTables(&state);
+         }},
+        OwnerMigration(21, QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"), QStringLiteral("each online login name once")),
+        OwnerMigration(22, QStringLiteral("GDPR_CONSENT_SEQUENCE"), QStringLiteral("the order of consents and rejections")),
     };
 }
 
@@ -618,6 +629,29 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 {
     static const std::vector<TSchemaMigration> migrations = MakeMigrations();
     return migrations;
+}
+
+void TDatabaseSchema::InstallationKeys(const QStringList& ARun, const TSchemaProgress& progress)
+{
+    static const QString marker = QStringLiteral("INSTALLATION_KEY_FILE");
+    QStringList done;
+    TMSSQLRDBFX::MakeScriptList(TXState::GetDefaultState(), done);
+    if (!done.contains(marker)) {
+        const bool created = std::any_of(ARun.begin(), ARun.end(), [](const QString& script) {
+            return script.endsWith(QLatin1String("_FIRST_HOTEL"), Qt::CaseInsensitive);
+        });
+        if (!created)
+            return;
+        const QString path = TCipherKeys::KeyFilePath();
+        if (TCipherKeys::CreateKeyFile(path))
+            Report(progress, QStringLiteral("Created the key file %1 (back it up with the database)").arg(path));
+        TXStateGuard work(QStringLiteral("TDatabaseSchema.InstallationKeys"));
+        TMSSQLRDBFX::SaveScriptDoneOnce(work.State(), marker);
+        work.Commit();
+    }
+    TCipherKeys::SetKeyFileRequired(true);
+    TCipherKeys::Reload();
+    (void)TCipherKeys::Installed(); // a missing or unreadable key file says so now
 }
 
 void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)

@@ -2160,6 +2160,12 @@ Please try again or contact Orvanta Support.</source>
         <source>You don&apos;t have access to this department.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Denne login er spærret efter for mange mislykkede forsøg.<byte value="xd"/>
+Bed din supervisor om at låse den op.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

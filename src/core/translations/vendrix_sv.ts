@@ -2160,6 +2160,12 @@ Please try again or contact Orvanta Support.</source>
         <source>You don&apos;t have access to this department.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Den här inloggningen är spärrad efter för många misslyckade försök.<byte value="xd"/>
+Be din supervisor att låsa upp den.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

@@ -2160,6 +2160,12 @@ Please try again or contact Orvanta Support.</source>
         <source>You don&apos;t have access to this department.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Bu oturum açma, çok fazla başarısız denemeden sonra kilitlendi.<byte value="xd"/>
+Kilidi açması için yöneticinize başvurun.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>
