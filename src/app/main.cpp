@@ -58,6 +58,8 @@ bool HeadlessRequest(int argc, char* argv[])
         for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v", "--create-database"})
             if (argument == option)
                 return true;
+        if (argument.startsWith("--unlock-login"))
+            return true;
     }
     return false;
 }
@@ -162,6 +164,22 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     out << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
 }
 
+// Forgets the failed logins of a name from the command line (whoever may start the
+// program with its database may also reset the supervisor's password).
+void UnlockLogin(const QString& AName, QTextStream& out)
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    const QString who = account ? QString::fromLocal8Bit(account->pw_name) : QString::number(::geteuid());
+    if (!TLoginThrottle::Unlock(AName)) {
+        out << "The name " << AName.trimmed().toUpper() << " had no failed logins.\n";
+        return;
+    }
+    Log().Add(letWarning, QStringLiteral("vendrix.UnlockLogin"),
+              QStringLiteral("The failed logins of %1 were forgotten from the command line by %2 on %3")
+                  .arg(AName.trimmed().toUpper(), who, QSysInfo::machineHostName()));
+    out << "The name " << AName.trimmed().toUpper() << " may log in again.\n";
+}
+
 // The login, the checks and the main window; then the window's message loop.
 int RunWindows(const QStringList& AArguments)
 {
@@ -238,6 +256,12 @@ int main(int argc, char* argv[])
                        "records who did it and when."),
         QStringLiteral("password"));
     parser.addOption(resetOption);
+    QCommandLineOption unlockOption(
+        QStringLiteral("unlock-login"),
+        QStringLiteral("Forgets the failed logins of the user name, so that a name locked after too many failed "
+                       "attempts may log in again; the log records who did it."),
+        QStringLiteral("name"));
+    parser.addOption(unlockOption);
     parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
     if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
@@ -274,6 +298,8 @@ int main(int argc, char* argv[])
                 password = QTextStream(stdin).readLine();
             SetSupervisorPassword(password, option == &resetOption, out);
         }
+        if (result == 0 && parser.isSet(unlockOption))
+            UnlockLogin(parser.value(unlockOption), out);
     } catch (const std::exception& e) {
         out.flush();
         err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -51,6 +52,29 @@ bool WriteAll(int fd, const QByteArray& bytes)
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The kernel's table of file locks; none when it cannot be read. It reports a
+// size of 0: read until the end, not to the size.
+std::optional<QByteArray> KernelLockTable()
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray table;
+    char buffer[8192];
+    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
+        table.append(buffer, n);
+    return table;
+}
+
+// A file as the lock table names it: "08:01:123456".
+QString DeviceAndInode(const struct stat& AFile)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(major(AFile.st_dev), 2, 16, QLatin1Char('0'))
+        .arg(minor(AFile.st_dev), 2, 16, QLatin1Char('0'))
+        .arg(AFile.st_ino);
 }
 
 QByteArray Encoded(const QString& path)
@@ -100,18 +124,11 @@ bool LockedInKernel(const struct stat& AFile)
 {
     // A file this process may not open (another user's, 0600) tells through the
     // kernel's lock table whether its program holds it.
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const std::optional<QByteArray> table = KernelLockTable();
+    if (!table)
         return true; // unknown: taken as alive, never removed
-    QByteArray table;
-    char buffer[8192];
-    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
-        table.append(buffer, n);
-    const QString device = QStringLiteral("%1:%2:%3")
-                               .arg(major(AFile.st_dev), 2, 16, QLatin1Char('0'))
-                               .arg(minor(AFile.st_dev), 2, 16, QLatin1Char('0'))
-                               .arg(AFile.st_ino);
-    for (const QByteArray& line : table.split('\n')) {
+    const QString device = DeviceAndInode(AFile);
+    for (const QByteArray& line : table->split('\n')) {
         const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
         if (f.size() >= 6 && f[1] == QLatin1String("FLOCK") && f[5] == device)
             return true;
@@ -314,20 +331,12 @@ qint64 SQLiteWriterPid(const QString& ADatabaseFile)
     struct stat st {};
     if (::stat(QFile::encodeName(ADatabaseFile + QStringLiteral("-shm")).constData(), &st) != 0)
         return 0;
-    QFile locks(QStringLiteral("/proc/locks"));
-    // The kernel's table reports a size of 0: read until the end, not to the size.
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const std::optional<QByteArray> table = KernelLockTable();
+    if (!table)
         return 0;
-    QByteArray table;
-    char buffer[8192];
-    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
-        table.append(buffer, n);
-    const QString device = QStringLiteral("%1:%2:%3")
-                               .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
-                               .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
-                               .arg(st.st_ino);
+    const QString device = DeviceAndInode(st);
     constexpr qint64 writeLockByte = 120;
-    for (const QByteArray& line : table.split('\n')) {
+    for (const QByteArray& line : table->split('\n')) {
         // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 120 120"
         const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
         if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[3] != QLatin1String("WRITE") || f[5] != device)

@@ -3,7 +3,8 @@
 // and what that user may do. Typed passwords and PINs are checked against the
 // stored hashes; a card, a user id or a system user logs in on a trusted path that
 // never compares (or carries) a hash. A failed attempt leaves the live session as
-// it was.
+// it was. The typed secret is checked before anything else of the account is
+// told, and failed attempts wait and then lock the name (TLoginThrottle).
 
 #include "core/SystemCL.h"
 #include "session/LoginDepartments.h"

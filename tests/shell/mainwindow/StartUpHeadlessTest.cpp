@@ -77,7 +77,9 @@ TEST(LoginSecurityStart, EachNewDataFolderGetsItsOwnKeyFileAndAPasswordArgumentI
     EXPECT_NE(keys[0], keys[1]);
     // Started again, the database is found with its key file; without it, never
     // with the built-in keys.
-    EXPECT_EQ(RunWithoutDisplay(first.path(), {QStringLiteral("--create-database")}).ExitCode, 0);
+    const TRun again = RunWithoutDisplay(first.path(), {QStringLiteral("--unlock-login"), QStringLiteral("clerk")});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err.toStdString();
+    EXPECT_TRUE(again.Out.contains(QStringLiteral("The name CLERK had no failed logins."))) << again.Out.toStdString();
     QFile::remove(second.filePath(QStringLiteral("keys/cipher.ini")));
     const TRun lost = RunWithoutDisplay(second.path(), {QStringLiteral("--create-database")});
     EXPECT_EQ(lost.ExitCode, 1);
