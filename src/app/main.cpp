@@ -90,6 +90,8 @@ int CreateDatabase(QTextStream& out)
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
     out.flush();
+    // A database made now gets the installation's own keys.
+    TDatabaseSchema::SetWritesKeyFile(true);
     const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
         out << "  " << line << "\n";
         out.flush();
@@ -102,10 +104,7 @@ int CreateDatabase(QTextStream& out)
     });
     if (!left.isEmpty())
         out << left.size() << " columns differ from the catalogue and were not changed.\n";
-    TDatabaseSchema::InstallationKeys(run, [&out](const QString& line) {
-        out << line << "\n";
-        out.flush();
-    });
+    TDatabaseSchema::InstallationKeys();
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (run.isEmpty())

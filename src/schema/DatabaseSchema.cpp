@@ -18,12 +18,15 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
 namespace {
+
+const QString kKeyFileScript = QStringLiteral("INSTALLATION_KEY_FILE");
 
 const QString kClass = QStringLiteral("TDatabaseSchema");
 // Identifiers longer than this are cut by PostgreSQL.
@@ -509,6 +512,25 @@ QHash<QString, TDatabaseSchema::TMigrationStep>& MigrationSteps()
     return steps;
 }
 
+bool& WritesKeyFile()
+{
+    static bool writes = false;
+    return writes;
+}
+
+// A new database gets the keys of its installation: a key file of random keys
+// (unless one is there; one left by a creation that did not finish is taken), and
+// the record that the database depends on it, in the creation's unit of work.
+void NewInstallationKeys(TDbState& state, const TSchemaProgress& progress)
+{
+    if (!WritesKeyFile())
+        return;
+    const QString path = TCipherKeys::KeyFilePath();
+    if (TCipherKeys::CreateKeyFile(path))
+        Report(progress, QStringLiteral("Created the key file %1 (back it up with the database)").arg(path));
+    TMSSQLRDBFX::SaveScriptDoneOnce(&state, kKeyFileScript);
+}
+
 // The migration that runs a higher area's step.
 TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString& ADescription)
 {
@@ -536,7 +558,10 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateSqlFunctions(&state);
          }},
         {4, QStringLiteral("FIRST_HOTEL"), QStringLiteral("the first hotel and its supervisor"),
-         [](TDbState& state, const TSchemaProgress& progress) { CreateFirstHotel(state, progress); }},
+         [](TDbState& state, const TSchemaProgress& progress) {
+             CreateFirstHotel(state, progress);
+             NewInstallationKeys(state, progress);
+         }},
         // The execution log is read and cleaned up by day.
         {5, QStringLiteral("EXECUTION_LOG_DATE_INDEX"), QStringLiteral("the date index of the execution log"),
          [](TDbState& state, const TSchemaProgress&) {
@@ -631,27 +656,22 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
     return migrations;
 }
 
-void TDatabaseSchema::InstallationKeys(const QStringList& ARun, const TSchemaProgress& progress)
+void TDatabaseSchema::SetWritesKeyFile(bool AWrites)
 {
-    static const QString marker = QStringLiteral("INSTALLATION_KEY_FILE");
+    WritesKeyFile() = AWrites;
+}
+
+void TDatabaseSchema::InstallationKeys()
+{
     QStringList done;
     TMSSQLRDBFX::MakeScriptList(TXState::GetDefaultState(), done);
-    if (!done.contains(marker)) {
-        const bool created = std::any_of(ARun.begin(), ARun.end(), [](const QString& script) {
-            return script.endsWith(QLatin1String("_FIRST_HOTEL"), Qt::CaseInsensitive);
-        });
-        if (!created)
-            return;
-        const QString path = TCipherKeys::KeyFilePath();
-        if (TCipherKeys::CreateKeyFile(path))
-            Report(progress, QStringLiteral("Created the key file %1 (back it up with the database)").arg(path));
-        TXStateGuard work(QStringLiteral("TDatabaseSchema.InstallationKeys"));
-        TMSSQLRDBFX::SaveScriptDoneOnce(work.State(), marker);
-        work.Commit();
-    }
+    if (!done.contains(kKeyFileScript))
+        return; // a database of before the key files: the built-in keys stay
     TCipherKeys::SetKeyFileRequired(true);
     TCipherKeys::Reload();
-    (void)TCipherKeys::Installed(); // a missing or unreadable key file says so now
+    // A missing key file is told now; any other fault of it when it is used.
+    if (!QFileInfo::exists(TCipherKeys::KeyFilePath()))
+        (void)TCipherKeys::Installed();
 }
 
 void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)

@@ -90,13 +90,15 @@ public:
     // The same in a unit of work of its own (the database maintenance run).
     static QList<TSchemaColumnChange> ApplyColumnWidenings(const TSchemaProgress& progress = {});
 
-    // The keys of the installation (TCipherKeys). When ARun, the migrations just
-    // run, made the database (its first hotel), a key file of random keys is
-    // written (unless one is there) and the database records that it depends on
-    // a key file; for such a database a missing key file is an error from then on
-    // (SetKeyFileRequired), raised here, instead of the built-in keys. A database
-    // made before key files keeps the built-in keys.
-    static void InstallationKeys(const QStringList& ARun, const TSchemaProgress& progress = {});
+    // The keys of the installation (TCipherKeys). With SetWritesKeyFile(true) (the
+    // program, not the test fixtures) the creation of a database writes a key file
+    // of random keys, unless one is there, and records in the same unit of work
+    // that the database depends on it. InstallationKeys, at every start, makes a
+    // missing key file an error for such a database (SetKeyFileRequired), raised
+    // now, instead of a fall-back to the built-in keys; a database made before key
+    // files keeps the built-in keys.
+    static void SetWritesKeyFile(bool AWrites);
+    static void InstallationKeys();
 
     // The first hotel and its supervisor.
     static constexpr int FirstHotelNumber = 1;

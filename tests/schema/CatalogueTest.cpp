@@ -83,16 +83,19 @@ int KeyCount(const TTableDef& def)
 
 } // namespace
 
+// The counts include what the till added to the transcribed catalogue: the table
+// LoginFailures, Personel.PasswordTag and the two consent sequences of
+// GDPRApproveCustomerXTab.
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 456);
+    ASSERT_EQ(db.Count(), 457);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 456);
+    EXPECT_EQ(names.size(), 457);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -104,20 +107,20 @@ TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
     const Case cases[] = {
         {0, &db.AccountDaily(), "AccountDaily"},
         {97, &db.Customer(), "Customer"},
-        {241, &db.OTAAliases(), "OTAAliases"},
-        {260, &db.OrvantaExecuterLog(), "OrvantaExecuterLog"},
-        {333, &db.ReservationCheckList(), "ReservationCheckList"},
-        {334, &db.ReservationConferenceLine(), "ReservationConferenceLine"},
-        {396, &db.stock(), "stock"},
-        {455, &db.ZipCodes(), "ZipCodes"},
+        {242, &db.OTAAliases(), "OTAAliases"},
+        {261, &db.OrvantaExecuterLog(), "OrvantaExecuterLog"},
+        {334, &db.ReservationCheckList(), "ReservationCheckList"},
+        {335, &db.ReservationConferenceLine(), "ReservationConferenceLine"},
+        {397, &db.stock(), "stock"},
+        {456, &db.ZipCodes(), "ZipCodes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(&db.Items(c.index), c.def);
         EXPECT_EQ(c.def->TableName, QString::fromLatin1(c.name));
     }
-    EXPECT_EQ(db.Items(240).TableName, "OTARequestor");
-    EXPECT_EQ(db.Items(259).TableName, "PersonnelSignatureXtab");
+    EXPECT_EQ(db.Items(241).TableName, "OTARequestor");
+    EXPECT_EQ(db.Items(260).TableName, "PersonnelSignatureXtab");
 }
 
 TEST(Catalogue, FindsTablesByNameWithoutRegardToCase)
@@ -141,15 +144,15 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {456, 4774, 3658, 284, 832}},
-        {"AccountDaily", "ReservationCheckList", {334, 3303, 2498, 193, 612}},
+        {"AccountDaily", "ZipCodes", {457, 4781, 3665, 284, 832}},
+        {"AccountDaily", "ReservationCheckList", {335, 3310, 2505, 193, 612}},
         {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
         {"CalenderNotes", "CurrencyRate", {57, 436, 326, 25, 85}},
         {"Customer", "CustomerXTABFollowUP", {25, 480, 337, 38, 105}},
-        {"DebtorAccounting", "HotelTrendLog", {46, 381, 275, 31, 75}},
-        {"IdentityFields", "MISTotals", {40, 365, 308, 24, 33}},
-        {"Newsletter", "PrinterTypeTemplateXtab", {59, 496, 354, 36, 106}},
+        {"DebtorAccounting", "HotelTrendLog", {46, 383, 277, 31, 75}},
+        {"IdentityFields", "MISTotals", {41, 369, 312, 24, 33}},
+        {"Newsletter", "PrinterTypeTemplateXtab", {59, 497, 355, 36, 106}},
         {"ProductAllotmentXtab", "ProductWareXtab", {32, 438, 339, 6, 93}},
         {"ProjectCodes", "ReservationCheckList", {35, 334, 248, 18, 68}},
         {"ReservationConferenceLine", "ResvConfLineConfRmStatusXtab", {21, 363, 294, 13, 56}},
@@ -221,14 +224,14 @@ TEST(Catalogue, KeysOfTheFirstHalf)
         EXPECT_LE(autoincs, 1) << def.TableName.toStdString();
         autoincTables += autoincs;
     }
-    const std::map<int, int> expected = {{0, 29}, {1, 170}, {2, 88}, {3, 31},
+    const std::map<int, int> expected = {{0, 29}, {1, 170}, {2, 89}, {3, 31},
                                          {4, 11}, {5, 2},   {6, 1},  {16, 2}};
     EXPECT_EQ(tablesByKeyCount, expected);
-    EXPECT_EQ(tablesWithoutRelations, 92);
+    EXPECT_EQ(tablesWithoutRelations, 93);
     EXPECT_EQ(autoincTables, 123);
     EXPECT_EQ(autoincNotKey, QStringList({"CarResJourneyListID", "CarResReservationID",
                                           "PK_CategoryTypeNumber", "ProductWareXtabID"}));
-    EXPECT_EQ(furtherRequired, 398);
+    EXPECT_EQ(furtherRequired, 399);
 }
 
 TEST(Catalogue, ColumnsPerFieldType)
@@ -240,9 +243,9 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1400}, {ftBoolean, 377},
+        {ftString, 656},   {ftSmallint, 304}, {ftInteger, 1403}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
-        {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
+        {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 205},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }

@@ -259,10 +259,13 @@ TEST_F(LoginSecurity, EachNewInstallationGetsKeysOfItsOwnAndAMissingKeyFileStops
     QTemporaryDir first, second;
     const QString pinOfBuiltIn = TString::MakePinHash(7, "4711");
     QStringList pins;
+    // As the program makes a database (the fixtures make theirs without a key file).
+    TDatabaseSchema::SetWritesKeyFile(true);
     for (QTemporaryDir* home : {&first, &second}) {
         qputenv("ORVANTA_HOME", home->path().toUtf8());
-        db.Exec("DELETE FROM ScriptsOnce WHERE UPPER(FileName) = 'INSTALLATION_KEY_FILE'");
-        TDatabaseSchema::InstallationKeys({QStringLiteral("MIGRATION0004_FIRST_HOTEL")});
+        db.Exec("DELETE FROM ScriptsOnce WHERE UPPER(FileName) IN ('INSTALLATION_KEY_FILE', 'MIGRATION0004_FIRST_HOTEL')");
+        EXPECT_EQ(TDatabaseSchema::Update(), QStringList{"MIGRATION0004_FIRST_HOTEL"});
+        TDatabaseSchema::InstallationKeys();
         const QString file = home->filePath("keys/cipher.ini");
         ASSERT_TRUE(QFileInfo::exists(file));
         struct stat st {};
@@ -276,13 +279,14 @@ TEST_F(LoginSecurity, EachNewInstallationGetsKeysOfItsOwnAndAMissingKeyFileStops
     // A later start without the key file: an error, never the built-in keys.
     QFile::remove(second.filePath("keys/cipher.ini"));
     try {
-        TDatabaseSchema::InstallationKeys({});
+        TDatabaseSchema::InstallationKeys();
         FAIL() << "no error";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains("is missing")) << e.Message().toStdString();
     }
     EXPECT_THROW(TString::MakePinHash(7, "4711"), Exception);
     TCipherKeys::SetKeyFileRequired(false);
+    TDatabaseSchema::SetWritesKeyFile(false);
     qputenv("ORVANTA_HOME", oldHome);
     if (oldHome.isNull())
         qunsetenv("ORVANTA_HOME");
