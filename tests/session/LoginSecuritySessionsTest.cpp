@@ -3,6 +3,7 @@
 // file left half-written by a killed program is cleaned up. Needs root, which runs
 // the peers as two other users.
 
+#include "core/ModuleRegistry.h"
 #include "core/SessionFiles.h"
 
 #include <QDir>
@@ -127,6 +128,33 @@ TEST_F(LoginSecuritySessions, AFileLeftHalfWrittenByAKilledProgramIsRemovedByThe
     EXPECT_TRUE(TSessionFiles::LiveSessions().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(stale));
     EXPECT_TRUE(QFileInfo::exists(fresh)) << "one being written now stays";
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoginSecurityInstanceFiles, TheWindowRegistryIsItsUsersOwnWhateverTheUmask)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("ORVANTA_HOME");
+    qputenv("ORVANTA_HOME", home.path().toUtf8());
+    const mode_t was = ::umask(022);
+    TModuleRegistry::Write(QStringLiteral("TILL-1"), QStringLiteral("Vendrix"), TModuleWindow{4711, QStringLiteral("channel")});
+    TModuleRegistry::Write(QStringLiteral("TILL-1"), QStringLiteral("Reception"), TModuleWindow{4712, QStringLiteral("other")});
+    ::umask(was);
+    const QString file = TModuleRegistry::FileName(QStringLiteral("TILL-1"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+    EXPECT_EQ(TModuleRegistry::Read(QStringLiteral("TILL-1"), QStringLiteral("Vendrix")).Pid, 4711);
+    if (oldHome.isNull())
+        qunsetenv("ORVANTA_HOME");
+    else
+        qputenv("ORVANTA_HOME", oldHome);
 }
 
 } // namespace
