@@ -22,6 +22,8 @@
 #include "schema/RDBFX.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/fx/BasePersonelFX.h"
+#include "session/LoginSMX.h"
+#include "session/LoginThrottle.h"
 #include "settings/HotelSetupFX.h"
 #include "shell/MainForm.h"
 #include "shell/StartUp.h"
@@ -47,6 +49,8 @@ bool HeadlessRequest(int argc, char* argv[])
         for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v", "--create-database"})
             if (argument == option)
                 return true;
+        if (argument.startsWith("--unlock-login"))
+            return true;
     }
     return false;
 }
@@ -77,6 +81,8 @@ int CreateDatabase(QTextStream& out)
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
     out.flush();
+    // A database made now gets the installation's own keys.
+    TDatabaseSchema::SetWritesKeyFile(true);
     const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
         out << "  " << line << "\n";
         out.flush();
@@ -89,6 +95,7 @@ int CreateDatabase(QTextStream& out)
     });
     if (!left.isEmpty())
         out << left.size() << " columns differ from the catalogue and were not changed.\n";
+    TDatabaseSchema::InstallationKeys();
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (run.isEmpty())
@@ -106,6 +113,9 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     const QString method = QStringLiteral("SetSupervisorPassword");
     if (password.isEmpty())
         throw EOrvantaException(cls, method, QStringLiteral("An empty password never logs in; give one or leave the option out"));
+    // Hashed before the unit of work, which then only reads and writes.
+    const QString hash = TString::MakePasswordHash(password);
+    const QString tag = TString::PasswordTag(password);
     TXStateGuard work(QStringLiteral("vendrix.SetSupervisorPassword"));
     TBaseQuery current(work.State());
     current.SetCommand(QStringLiteral("/*vendrix.SetSupervisorPassword*/SELECT UserIDNumber, PasswordHash FROM Personel "
@@ -123,7 +133,8 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     TBasePersonelFX personel(work.State());
     personel.SetAsString(TPersonelDef::UserIDCode(), TDatabaseSchema::SupervisorLoginCode());
     personel.Edit();
-    personel.Properties().SetPasswordHash(TString::MakePasswordHash(password));
+    personel.Properties().SetPasswordHash(hash);
+    personel.Properties().SetPasswordTag(tag);
     // The password's age counts from the business date, as for any new password.
     personel.Properties().SetDateOfPassword(THotelSetupFX::ReadSystemDate(work.State()).startOfDay());
     if (personel.ExecSQL() != 1)
@@ -138,7 +149,25 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
         Log().Add(letWarning, QStringLiteral("vendrix.SetSupervisorPassword"), text);
     }
     work.Commit();
+    // A new password also ends a lockout of the supervisor's name.
+    TLoginThrottle::Unlock(TDatabaseSchema::SupervisorLoginCode());
     out << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
+}
+
+// Forgets the failed logins of a name from the command line (whoever may start the
+// program with its database may also reset the supervisor's password).
+void UnlockLogin(const QString& AName, QTextStream& out)
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    const QString who = account ? QString::fromLocal8Bit(account->pw_name) : QString::number(::geteuid());
+    if (!TLoginThrottle::Unlock(AName)) {
+        out << "The name " << AName.trimmed().toUpper() << " had no failed logins.\n";
+        return;
+    }
+    Log().Add(letWarning, QStringLiteral("vendrix.UnlockLogin"),
+              QStringLiteral("The failed logins of %1 were forgotten from the command line by %2 on %3")
+                  .arg(AName.trimmed().toUpper(), who, QSysInfo::machineHostName()));
+    out << "The name " << AName.trimmed().toUpper() << " may log in again.\n";
 }
 
 // The login, the checks and the main window; then the window's message loop.
@@ -208,10 +237,22 @@ int main(int argc, char* argv[])
                        "records who did it and when."),
         QStringLiteral("password"));
     parser.addOption(resetOption);
+    QCommandLineOption unlockOption(
+        QStringLiteral("unlock-login"),
+        QStringLiteral("Forgets the failed logins of the user name, so that a name locked after too many failed "
+                       "attempts may log in again; the log records who did it."),
+        QStringLiteral("name"));
+    parser.addOption(unlockOption);
     parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
     if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
         QTextStream(stderr) << "Unknown argument: " << wrong << "\n\n" << parser.helpText();
+        return 2;
+    }
+
+    // A password in the arguments is readable by every user of the computer.
+    if (const QString refusal = TLoginSMX::CommandLinePasswordRefusal(parser.positionalArguments()); !refusal.isEmpty()) {
+        QTextStream(stderr) << refusal << "\n";
         return 2;
     }
 
@@ -240,6 +281,8 @@ int main(int argc, char* argv[])
                 password = QTextStream(stdin).readLine();
             SetSupervisorPassword(password, option == &resetOption, out);
         }
+        if (result == 0 && parser.isSet(unlockOption))
+            UnlockLogin(parser.value(unlockOption), out);
     } catch (const std::exception& e) {
         out.flush();
         err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";

@@ -27,6 +27,9 @@ QString FileName(const QString& ATerminal)
 
 void Write(const QString& ATerminal, const QString& AKey, const TModuleWindow& AWindow)
 {
+    // The user's own, whatever the program's umask: made 0600 (in 0700 folders)
+    // before the first write, and the ini file keeps that mode when rewritten.
+    MakePrivateFile(FileName(ATerminal));
     QSettings ini(FileName(ATerminal), QSettings::IniFormat);
     ini.beginGroup(Group(AKey));
     ini.setValue(QStringLiteral("Pid"), AWindow.Pid);

@@ -47,13 +47,17 @@ bool ConstantTimeEqual(const QString& a, const QString& b)
 }
 
 const QLatin1String KeyedPinPrefix("$pinmac$");
+// A legacy hash kept under an Argon2id hash of its own: "$legacy$" + the Argon2id
+// hash of the 64 digits.
+const QLatin1String LegacyWrappedPrefix("$legacy$");
 
 // The PIN key: the installation's current key, separated from its other use.
-const QByteArray& PinKey()
+// Derived on every use: the installation's keys are those of the key file read
+// last (one process may work for several data folders, as tests do).
+QByteArray PinKey()
 {
-    static const QByteArray key = QCryptographicHash::hash(
-        QByteArrayLiteral("Vendrix PIN key\0") + TCipherKeys::Installed().Current.toUtf8(), QCryptographicHash::Sha256);
-    return key;
+    return QCryptographicHash::hash(QByteArrayLiteral("Vendrix PIN key\0") + TCipherKeys::Installed().Current.toUtf8(),
+                                    QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -62,10 +66,8 @@ namespace TString {
 
 QString MakePasswordHash(const QString& password)
 {
-    // Only a hash of our own passes unchanged: 64 hexadecimal digits are as
-    // good a password as any and are never stored as they were typed.
-    if (IsArgon2Hash(password))
-        return password;
+    // Whatever was typed is hashed, a text that looks like a hash too: a stored
+    // hash is kept by not hashing again, never by passing a typed one through.
     EnsureSodium();
     const QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
@@ -96,10 +98,20 @@ QString LegacyPasswordHash(const QString& password)
         .toUpper();
 }
 
-TPasswordCheck CheckPassword(const QString& stored, const QString& typed)
+QString WrapLegacyPasswordHash(const QString& legacyHash)
+{
+    return LegacyWrappedPrefix + MakePasswordHash(legacyHash.toUpper());
+}
+
+TPasswordCheck CheckPassword(const QString& stored, const QString& typed, TPlainText plain)
 {
     TPasswordCheck check;
-    if (IsArgon2Hash(stored)) {
+    if (stored.startsWith(LegacyWrappedPrefix)) {
+        // The legacy hash of what was typed opens it; the legacy hash itself,
+        // typed, does not (its own legacy hash is another text).
+        check = CheckPassword(stored.mid(LegacyWrappedPrefix.size()), LegacyPasswordHash(typed));
+        check.NeedsUpgrade = check.Match;
+    } else if (IsArgon2Hash(stored)) {
         EnsureSodium();
         const QByteArray hash = stored.toLatin1();
         const QByteArray utf8 = typed.toUtf8();
@@ -108,6 +120,9 @@ TPasswordCheck CheckPassword(const QString& stored, const QString& typed)
         check.NeedsUpgrade = check.Match && crypto_pwhash_str_needs_rehash(hash.constData(), OpsLimit, MemLimit) != 0;
     } else if (IsLegacyPasswordHash(stored)) {
         check.Match = ConstantTimeEqual(LegacyPasswordHash(typed), stored.toUpper());
+        check.NeedsUpgrade = check.Match;
+    } else if (plain == ptExact) {
+        check.Match = ConstantTimeEqual(typed, stored);
         check.NeedsUpgrade = check.Match;
     } else {
         check.Match = ConstantTimeEqual(typed.toLower(), stored.toLower());
@@ -131,6 +146,14 @@ QString MakePinHash(int userIdNumber, const QString& pin)
     return KeyedPinPrefix
            + QString::fromLatin1(
                QMessageAuthenticationCode::hash(message, PinKey(), QCryptographicHash::Sha256).toHex());
+}
+
+QString PasswordTag(const QString& password)
+{
+    const QByteArray key = QCryptographicHash::hash(QByteArrayLiteral("Vendrix password tag\0") + PinKey(),
+                                                    QCryptographicHash::Sha256);
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(password.toUtf8(), key, QCryptographicHash::Sha256).left(1).toHex());
 }
 
 bool IsKeyedPinHash(const QString& stored)

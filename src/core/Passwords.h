@@ -12,9 +12,8 @@
 
 namespace TString {
 
-// A new salted Argon2id hash of the password. An Argon2id hash is returned
-// unchanged, so re-saving a user keeps it; any other text, a legacy hash's 64
-// hexadecimal digits too, is hashed.
+// A new salted Argon2id hash of the password. Every text is hashed as typed, one
+// that looks like a stored hash too.
 // Raises EOrvantaException when the hash cannot be made (out of memory).
 QString MakePasswordHash(const QString& password);
 // An Argon2id hash, or a legacy hash of exactly 64 hexadecimal digits.
@@ -31,9 +30,17 @@ struct TPasswordCheck {
     bool NeedsUpgrade = false;
 };
 
-// Checks a typed password against the stored value. Plain-text rows compare
-// without regard to case, the way they always did.
-TPasswordCheck CheckPassword(const QString& stored, const QString& typed);
+// How a stored plain-text password compares with the typed one.
+enum TPlainText {
+    ptIgnoreCase, // the users' rows, the way they always did
+    ptExact       // the customers' online passwords, which were always kept as typed
+};
+// Checks a typed password against the stored value.
+TPasswordCheck CheckPassword(const QString& stored, const QString& typed, TPlainText plain = ptIgnoreCase);
+// A legacy hash kept safely until its user logs in: "$legacy$" followed by an
+// Argon2id hash of the legacy digits. CheckPassword opens it with the password
+// whose legacy hash it was (and asks for an upgrade), never with the digits.
+QString WrapLegacyPasswordHash(const QString& legacyHash);
 bool IsSamePassword(const QString& stored, const QString& typed);
 
 // PINs are short and typed on a pad that looks for the user as each digit comes,
@@ -43,6 +50,11 @@ bool IsSamePassword(const QString& stored, const QString& typed);
 // digits. Without the key file's key the stored values are worthless.
 QString MakePinHash(int userIdNumber, const QString& pin);
 bool IsKeyedPinHash(const QString& stored);
+// Two hexadecimal digits keyed like a PIN: the cheap filter that lets a lookup by
+// password alone (the quick user change) check the slow hash of only the users
+// whose tag matches, about one in 256. Stored beside the password's hash; it
+// tells almost nothing of the password, and nothing without the key file.
+QString PasswordTag(const QString& password);
 // Checks a typed PIN against the stored value of that user: a keyed value in
 // constant time, any other form (Argon2id, legacy, plain) as CheckPassword does,
 // asking for an upgrade to the keyed form.

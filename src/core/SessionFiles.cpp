@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -53,6 +54,29 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The kernel's table of file locks; none when it cannot be read. It reports a
+// size of 0: read until the end, not to the size.
+std::optional<QByteArray> KernelLockTable()
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray table;
+    char buffer[8192];
+    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
+        table.append(buffer, n);
+    return table;
+}
+
+// A file as the lock table names it: "08:01:123456".
+QString DeviceAndInode(const struct stat& AFile)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(major(AFile.st_dev), 2, 16, QLatin1Char('0'))
+        .arg(minor(AFile.st_dev), 2, 16, QLatin1Char('0'))
+        .arg(AFile.st_ino);
+}
+
 QByteArray Encoded(const QString& path)
 {
     return QFile::encodeName(path);
@@ -64,7 +88,52 @@ namespace TSessionFiles {
 
 QString Folder()
 {
-    return VendrixDataFolder() + QStringLiteral("/Sessions");
+    // One folder for every user of the workstation, so that each sees the others'
+    // sessions: $ORVANTA_SESSIONS, the Sessions folder of a data folder the
+    // installation names ($ORVANTA_HOME), else one beside the other programs'
+    // shared temporary files.
+    const QString named = qEnvironmentVariable("ORVANTA_SESSIONS");
+    if (!named.isEmpty())
+        return QDir::cleanPath(named);
+    if (!qEnvironmentVariableIsEmpty("ORVANTA_HOME"))
+        return VendrixDataFolder() + QStringLiteral("/Sessions");
+    return QStringLiteral("/var/tmp/vendrix-sessions");
+}
+
+bool MakeFolder()
+{
+    // Like /tmp: everybody writes, only a file's owner removes it (sticky). A
+    // folder of another user that anybody could empty is not used.
+    const QString folder = Folder();
+    const QByteArray path = Encoded(folder);
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+        if (st.st_uid == ::geteuid() && (st.st_mode & 07777) != 01777)
+            ::chmod(path.constData(), 01777);
+        else if (st.st_uid != ::geteuid() && st.st_uid != 0 && (st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX))
+            return false;
+        return true;
+    }
+    // A folder whose parents are missing (a data folder not made yet).
+    return QDir().mkpath(folder) && ::chmod(path.constData(), 01777) == 0;
+}
+
+bool LockedInKernel(const struct stat& AFile)
+{
+    // A file this process may not open (another user's, 0600) tells through the
+    // kernel's lock table whether its program holds it.
+    const std::optional<QByteArray> table = KernelLockTable();
+    if (!table)
+        return true; // unknown: taken as alive, never removed
+    const QString device = DeviceAndInode(AFile);
+    for (const QByteArray& line : table->split('\n')) {
+        const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
+        if (f.size() >= 6 && f[1] == QLatin1String("FLOCK") && f[5] == device)
+            return true;
+    }
+    return false;
 }
 
 QString NewGuid()
@@ -139,8 +208,16 @@ TSessionInfo ReadFile(const QString& APath)
         info.TerminalServerName = NotAvailable;
     info.FileName = APath;
     const int fd = ::open(Encoded(APath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // Another user's session (its file is its owner's only): what its name says.
+        if (const TSessionFileName name = ParseFileName(QFileInfo(APath).fileName()); name.Valid) {
+            info.ProgramPart = name.ProgramPart;
+            info.WindowsUser = name.WindowsUser;
+            info.PID = name.PID;
+            info.GUID = name.GUID;
+        }
         return info;
+    }
     const QByteArray content = ReadAll(fd);
     ::close(fd);
     bool inSession = false;
@@ -182,10 +259,18 @@ TSessionInfo ReadFile(const QString& APath)
 QStringList Paths()
 {
     QStringList paths;
+    const QDir folder(Folder());
     const QFileInfoList files =
-        QDir(Folder()).entryInfoList({QStringLiteral("*.session")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+        folder.entryInfoList({QStringLiteral("*.session")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo& file : files)
         paths << file.absoluteFilePath();
+    // A session being written is renamed within moments; one still there a minute
+    // later was left by a program killed while writing it.
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& file :
+         folder.entryInfoList({QStringLiteral("*.session.new")}, QDir::Files | QDir::Hidden, QDir::Unsorted))
+        if (file.lastModified() < stale)
+            RemoveIfOrphaned(file.absoluteFilePath());
     return paths;
 }
 
@@ -193,6 +278,12 @@ bool RemoveIfOrphaned(const QString& APath)
 {
     const QByteArray path = Encoded(APath);
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == EACCES) {
+        // Another user's file: alive while its lock is held. An ended one stays
+        // until its owner (or the administrator) removes it, but is no session.
+        struct stat there {};
+        return ::lstat(path.constData(), &there) != 0 || !LockedInKernel(there);
+    }
     if (fd < 0)
         return errno == ENOENT;
     // A separate open file description: even this process's own lock shows as held.
@@ -240,20 +331,12 @@ qint64 SQLiteWriterPid(const QString& ADatabaseFile)
     struct stat st {};
     if (::stat(QFile::encodeName(ADatabaseFile + QStringLiteral("-shm")).constData(), &st) != 0)
         return 0;
-    QFile locks(QStringLiteral("/proc/locks"));
-    // The kernel's table reports a size of 0: read until the end, not to the size.
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const std::optional<QByteArray> table = KernelLockTable();
+    if (!table)
         return 0;
-    QByteArray table;
-    char buffer[8192];
-    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
-        table.append(buffer, n);
-    const QString device = QStringLiteral("%1:%2:%3")
-                               .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
-                               .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
-                               .arg(st.st_ino);
+    const QString device = DeviceAndInode(st);
     constexpr qint64 writeLockByte = 120;
-    for (const QByteArray& line : table.split('\n')) {
+    for (const QByteArray& line : table->split('\n')) {
         // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 120 120"
         const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
         if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[3] != QLatin1String("WRITE") || f[5] != device)
@@ -292,10 +375,12 @@ bool TSessionFile::Create(const TSessionInfo& AInfo, bool ALock)
     FPath = TSessionFiles::Folder() + u'/' + TSessionFiles::FileNameOf(FInfo);
     if (ALock)
         return WriteLocked();
-    QDir().mkpath(TSessionFiles::Folder());
-    const int fd = ::open(Encoded(FPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!TSessionFiles::MakeFolder())
+        return false;
+    const int fd = ::open(Encoded(FPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
+    ::fchmod(fd, 0600);
     const bool written = WriteAll(fd, TSessionFiles::Render(FInfo));
     return ::close(fd) == 0 && written;
 }
@@ -326,14 +411,16 @@ void TSessionFile::Remove()
 
 bool TSessionFile::WriteLocked()
 {
-    QDir().mkpath(TSessionFiles::Folder());
+    if (!TSessionFiles::MakeFolder())
+        return false;
     // Written beside, under a name no scan looks at, and renamed once locked: the
-    // session file is never there without its lock.
+    // session file is never there without its lock. Its owner's alone, whatever
+    // the program's umask.
     const QByteArray fresh = Encoded(FPath + QStringLiteral(".new"));
-    const int fd = ::open(fresh.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(fresh.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !WriteAll(fd, TSessionFiles::Render(FInfo))
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0600) != 0 || !WriteAll(fd, TSessionFiles::Render(FInfo))
         || ::rename(fresh.constData(), Encoded(FPath).constData()) != 0) {
         ::unlink(fresh.constData());
         ::close(fd);

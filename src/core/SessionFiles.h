@@ -1,6 +1,6 @@
 #pragma once
-// The running programs of the suite on this machine, as files in the data folder's
-// "Sessions": each program keeps one file, named
+// The running programs of the suite on this machine, as files in one folder all
+// its users share (Folder()): each program keeps one file, named
 // "<module ordinal>-<user>+<process id>#<session GUID>.session", saying which
 // module, user, workstation and process it is and since when. The file is locked
 // (flock) for as long as its program runs; a file that nobody holds locked belongs
@@ -43,7 +43,14 @@ struct TSessionFileName {
 
 namespace TSessionFiles {
 
+// The folder all users of the workstation share ($ORVANTA_SESSIONS; else the
+// Sessions folder of $ORVANTA_HOME when that is set; else
+// /var/tmp/vendrix-sessions). Each file in it is its owner's only (0600); the
+// folder is sticky (1777), so only a file's owner removes it.
 QString Folder();
+// Makes the folder when missing (sticky, writable by all); False when it cannot,
+// or when it belongs to another user and anybody could empty it.
+bool MakeFolder();
 // A new session GUID: a fresh GUID without braces and dashes, its first 16
 // hexadecimal digits in upper case.
 QString NewGuid();
@@ -62,10 +69,13 @@ QByteArray Render(const TSessionInfo& AInfo);
 TSessionInfo ReadFile(const QString& APath);
 
 // The session files of the folder (not folders), in the order the file system
-// lists them.
+// lists them. A "*.session.new" left by a program killed while writing it is
+// removed on the way.
 QStringList Paths();
 // Removes the file when no running program holds it locked; true when it is gone
-// (removed now, or already gone), false while its program runs.
+// (removed now, or already gone), false while its program runs. Another user's
+// file (which this process may not open) is told alive by the kernel's lock
+// table; an ended one counts as gone, though only its owner can remove it.
 bool RemoveIfOrphaned(const QString& APath);
 
 // The sessions whose program still runs; files of ended sessions are removed on

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,18 +175,31 @@ QString TCipherKeys::KeyFilePath()
 namespace {
 
 std::atomic<int> SharedKeyFile{-1}; // -1: as the environment says
+std::atomic<bool> KeyFileRequired{false};
+std::atomic<int> KeysGeneration{0}; // counts the key files made (and reloads asked) by this process
 
 struct TInstalledKeys {
+    QString Path;
+    bool Required = false;
+    int Generation = 0;
     TCipherKeys Keys;
     QString Error;
     QString Notice;
 };
 
-TInstalledKeys ReadInstalledKeys()
+TInstalledKeys ReadInstalledKeys(const QString& path, bool required)
 {
     TInstalledKeys result;
-    const QString path = TCipherKeys::KeyFilePath();
+    result.Path = path;
+    result.Required = required;
+    result.Generation = KeysGeneration.load();
     try {
+        if (!QFileInfo::exists(path) && required)
+            throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
+                                    QStringLiteral("The key file %1 of this installation is missing: the card "
+                                                   "numbers and PINs stored in its database were enciphered with its "
+                                                   "keys. Restore the file from the backup of the data folder.")
+                                        .arg(path));
         if (!QFileInfo::exists(path) && !qEnvironmentVariableIsEmpty("ORVANTA_CIPHER_KEYFILE"))
             throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
                                     QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
@@ -204,13 +219,76 @@ TInstalledKeys ReadInstalledKeys()
     return result;
 }
 
-const TInstalledKeys& InstalledKeys()
+// The keys of the key file named now, read again when another file is named (a
+// test, or a tool working for several data folders) or after a key file was made.
+TInstalledKeys InstalledKeys()
 {
-    static const TInstalledKeys keys = ReadInstalledKeys();
-    return keys;
+    static std::mutex lock;
+    static std::optional<TInstalledKeys> keys;
+    const QString path = TCipherKeys::KeyFilePath();
+    const bool required = KeyFileRequired.load();
+    std::lock_guard guard(lock);
+    if (!keys || keys->Path != path || keys->Required != required || keys->Generation != KeysGeneration.load())
+        keys = ReadInstalledKeys(path, required);
+    return *keys;
+}
+
+// A random key text: 32 hexadecimal digits (128 bits from the system's source).
+QString RandomKey()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
 }
 
 } // namespace
+
+bool TCipherKeys::CreateKeyFile(const QString& fileName)
+{
+    const QString cls = QStringLiteral("TCipherKeys");
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw EOrvantaException(cls, QStringLiteral("CreateKeyFile"), QStringLiteral("cannot make the folder %1").arg(folder));
+    const QByteArray path = QFile::encodeName(fileName);
+    // Made for its owner only whatever the umask; an existing file is never
+    // overwritten (its keys enciphered stored data).
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EEXIST)
+        return false;
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(path.constData());
+        }
+        throw EOrvantaException(cls, QStringLiteral("CreateKeyFile"),
+                                QStringLiteral("cannot write %1: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    const QByteArray text = QStringLiteral("# The keys of this installation: back this file up with the database.\n"
+                                           "CurrentKey=%1\nLegacyKey=%2\n")
+                                .arg(RandomKey(), RandomKey())
+                                .toUtf8();
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(path.constData());
+        throw EOrvantaException(cls, QStringLiteral("CreateKeyFile"),
+                                QStringLiteral("cannot write %1: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    ++KeysGeneration;
+    return true;
+}
+
+void TCipherKeys::SetKeyFileRequired(bool value)
+{
+    KeyFileRequired = value;
+}
+
+void TCipherKeys::Reload()
+{
+    ++KeysGeneration;
+}
 
 bool TCipherKeys::SharedKeyFileAllowed()
 {
@@ -282,9 +360,9 @@ TCipherKeys TCipherKeys::Load(const QString& fileName)
     return keys;
 }
 
-const TCipherKeys& TCipherKeys::Installed()
+TCipherKeys TCipherKeys::Installed()
 {
-    const TInstalledKeys& keys = InstalledKeys();
+    const TInstalledKeys keys = InstalledKeys();
     if (!keys.Error.isEmpty())
         throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
                                 QStringLiteral("Stored texts cannot be enciphered or deciphered: %1").arg(keys.Error));

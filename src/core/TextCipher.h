@@ -9,8 +9,10 @@
 //
 // The two key texts (the current one for enciphering, the legacy one that older
 // rows were enciphered with) are settings of the installation read from a key
-// file outside the database and the program, readable by its owner only. Only an
-// installation that never had a key file uses the keys built into the program.
+// file outside the database and the program, readable by its owner only. The
+// first creation of a database writes random keys into a new key file; only a
+// database made before that (and never given a key file) uses the keys built
+// into the program. PIN values are keyed with the current key too.
 
 #include <QByteArray>
 #include <QHash>
@@ -55,11 +57,22 @@ struct TCipherKeys {
     // Every "Name=value" line of the file (names in lower case, empty values left
     // out), read under the same rules as Load; nothing for a missing file.
     static QHash<QString, QString> LoadEntries(const QString& fileName);
-    // The keys of KeyFilePath(), read on first use. Raises (every time) when a key
+    // The keys of KeyFilePath(), read on first use (and again when another file is
+    // named or one was made). Raises (every time) when a key
     // file is configured but could not be read: then nothing is enciphered or
     // deciphered with keys that would not match the stored data. A key file named
     // by $ORVANTA_CIPHER_KEYFILE must exist.
-    static const TCipherKeys& Installed();
+    static TCipherKeys Installed();
+    // Writes a new key file with random keys, readable and writable by its owner
+    // only, creating its folder; False (and nothing written) when the file exists.
+    // Raises EOrvantaException when it cannot be written.
+    static bool CreateKeyFile(const QString& fileName);
+    // The database in use was enciphered with a key file's keys: from now on a
+    // missing key file is an error ("The key file ... is missing ..."), never a
+    // fall-back to the built-in keys.
+    static void SetKeyFileRequired(bool value);
+    // Reads the key file again at the next use (a start checks that it is there).
+    static void Reload();
     // One line for the start of the program's log: where the keys come from, or
     // why there are none.
     static QString StartNotice();

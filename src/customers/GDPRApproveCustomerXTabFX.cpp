@@ -1,6 +1,7 @@
 #include "customers/GDPRApproveCustomerXTabFX.h"
 
 #include "core/OrvantaException.h"
+#include "data/BaseQuery.h"
 #include "customers/UniversalLogMX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -11,11 +12,12 @@ namespace {
 
 const QString kClass = QStringLiteral("TGDPRApproveCustomerXTabFX");
 
-// Consented: the consent is later than the rejection, an empty date counting as
-// the earliest.
-bool Consented(const QDateTime& AApprove, const QDateTime& AReject)
+// Consented: the consent came after the rejection. The order is the row's own
+// sequence, not the clock: a consent and a rejection in one millisecond (or on
+// workstations whose clocks differ) still have one order.
+bool Consented(const QVariant& AApprove, const QVariant& AReject)
 {
-    return AApprove.isValid() && (!AReject.isValid() || AApprove > AReject);
+    return !AApprove.isNull() && (AReject.isNull() || AApprove.toLongLong() > AReject.toLongLong());
 }
 
 } // namespace
@@ -37,10 +39,8 @@ bool TGDPRApproveCustomerXTabFX::IsConsented(TDbState* aState, int aCustomerNumb
     if (q.IsEmpty())
         return false;
     const TDataSet& row = q.ActiveDataset();
-    const QVariant approve = row.FieldByName(QStringLiteral("DateApprove"));
-    const QVariant reject = row.FieldByName(QStringLiteral("DateReject"));
-    return Consented(approve.isNull() ? QDateTime() : approve.toDateTime(),
-                     reject.isNull() ? QDateTime() : reject.toDateTime());
+    return Consented(row.FieldByName(QStringLiteral("ApproveSequence")),
+                     row.FieldByName(QStringLiteral("RejectSequence")));
 }
 
 bool TGDPRApproveCustomerXTabFX::NewsLetterConsented(TDbState* aState, int aCustomerNumber)
@@ -62,11 +62,11 @@ void TGDPRApproveCustomerXTabFX::SelectActiveConsent(int aCustomerNumber, const 
     Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
     if (!kinds.isEmpty())
         SelectSQL().Add(QStringLiteral("AND GDPRApprove.GDPRApprovalType IN (%1)").arg(kinds.join(QLatin1Char(','))));
-    // Active: the consent is not earlier than the rejection, an empty date
-    // counting as the earliest.
-    WhereSQL().Add(QStringLiteral("WHERE (GDPRApproveCustomerXTab.DateReject IS NULL OR "
-                                  "(GDPRApproveCustomerXTab.DateApprove IS NOT NULL AND "
-                                  "GDPRApproveCustomerXTab.DateApprove >= GDPRApproveCustomerXTab.DateReject))"));
+    // Active: a consent that came after any rejection, the same rule as
+    // IsConsented.
+    WhereSQL().Add(QStringLiteral("WHERE GDPRApproveCustomerXTab.ApproveSequence IS NOT NULL AND "
+                                  "(GDPRApproveCustomerXTab.RejectSequence IS NULL OR "
+                                  "GDPRApproveCustomerXTab.ApproveSequence > GDPRApproveCustomerXTab.RejectSequence)"));
 }
 
 bool TGDPRApproveCustomerXTabFX::ActiveConsentExists(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
@@ -81,11 +81,42 @@ void TGDPRApproveCustomerXTabFX::ClearRejection(TDbState* aState, int aGDPRAppro
 {
     TBaseQuery q(aState);
     q.SetCommand(QStringLiteral("/*TGDPRApproveCustomerXTabFX.ClearRejection*/UPDATE GDPRApproveCustomerXTab "
-                                "SET FK_UserIdNumberReject = NULL, DateReject = NULL "
+                                "SET FK_UserIdNumberReject = NULL, DateReject = NULL, RejectSequence = NULL "
                                 "WHERE FK_GDPRApproveId = :pApproveId AND FK_CustomerNumber = :pCustomerNumber"));
     q.CommandParams().Set(QStringLiteral("pApproveId"), aGDPRApproveID);
     q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
     q.ExecSQL();
+}
+
+void TGDPRApproveCustomerXTabFX::StampSequence(TDbState* aState, int aGDPRApproveID, int aCustomerNumber,
+                                               bool aApprove)
+{
+    // One statement: the answer's number is one more than the row's latest,
+    // whoever else writes the row at the same time.
+    TBaseQuery q(aState);
+    q.SetCommand(QStringLiteral("/*TGDPRApproveCustomerXTabFX.StampSequence*/UPDATE GDPRApproveCustomerXTab SET %1 = "
+                                "(CASE WHEN COALESCE(ApproveSequence, 0) > COALESCE(RejectSequence, 0) "
+                                "THEN COALESCE(ApproveSequence, 0) ELSE COALESCE(RejectSequence, 0) END) + 1 "
+                                "WHERE FK_GDPRApproveId = :pApproveId AND FK_CustomerNumber = :pCustomerNumber")
+                     .arg(aApprove ? QStringLiteral("ApproveSequence") : QStringLiteral("RejectSequence")));
+    q.CommandParams().Set(QStringLiteral("pApproveId"), aGDPRApproveID);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    q.ExecSQL();
+}
+
+int TGDPRApproveCustomerXTabFX::NumberStoredAnswers(TDbState& aState)
+{
+    // Rows written before the sequence: their dates give the order; a consent and
+    // a rejection of the same time count as rejected, as they always did.
+    TBaseQuery q(&aState);
+    q.SetCommand(QStringLiteral(
+        "/*TGDPRApproveCustomerXTabFX.NumberStoredAnswers*/UPDATE GDPRApproveCustomerXTab SET "
+        "ApproveSequence = CASE WHEN DateApprove IS NULL THEN NULL "
+        "WHEN DateReject IS NOT NULL AND DateApprove > DateReject THEN 2 ELSE 1 END, "
+        "RejectSequence = CASE WHEN DateReject IS NULL THEN NULL "
+        "WHEN DateApprove IS NOT NULL AND DateApprove <= DateReject THEN 2 ELSE 1 END "
+        "WHERE ApproveSequence IS NULL AND RejectSequence IS NULL"));
+    return q.ExecSQL();
 }
 
 void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText)
@@ -130,6 +161,7 @@ void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, b
         }
     }
     row.ExecSQL();
+    StampSequence(State(), AGDPRApproveID, ACustomerNumber, AValue);
     if (AValue)
         TUniversalLogMX::GDPRConsent(State(), userName, ACustomerNumber,
                                      QStringLiteral("GDPR Consent (%1)").arg(AGDPRText));

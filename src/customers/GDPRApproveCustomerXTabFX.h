@@ -21,6 +21,12 @@ public:
     void SelectActiveConsent(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes);
     // Clears the customer's rejection of the approval in aState.
     static void ClearRejection(TDbState* aState, int aGDPRApproveID, int aCustomerNumber);
+    // Numbers the row's consent (aApprove) or rejection as the latest answer of the
+    // row: consent and rejection are ordered by these numbers, never by time.
+    static void StampSequence(TDbState* aState, int aGDPRApproveID, int aCustomerNumber, bool aApprove);
+    // Gives the rows of before the sequence their numbers, from their dates; how
+    // many rows. Run once by the schema update that added the sequence.
+    static int NumberStoredAnswers(TDbState& aState);
     // Records a consent (AValue) or rejection by the signed-in user in this
     // query's state, with its customer log row; the caller commits.
     void Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText);

@@ -24,7 +24,7 @@ void TGDPRApproveFX::SelectForCustomer(int aCustomerNumber, TChosenType aCustome
     SetSelectMode({smCustom});
     SelectSQL().Add(QStringLiteral(
         "/*TGDPRApproveFX.SelectForCustomer*/SELECT GDPRApprove.*, "
-        "CASE WHEN X.DateApprove IS NOT NULL AND (X.DateReject IS NULL OR X.DateApprove > X.DateReject) "
+        "CASE WHEN X.ApproveSequence IS NOT NULL AND (X.RejectSequence IS NULL OR X.ApproveSequence > X.RejectSequence) "
         "THEN 1 ELSE 0 END AS CONSENT, PA.UserIDCode AS ConsentedBy, PR.UserIDCode AS RejectedBy, X.* "
         "FROM GDPRApprove "
         "LEFT JOIN GDPRApproveCustomerXTab X ON X.FK_GDPRApproveId = GDPRApprove.Id AND X.FK_CustomerNumber = :pCustomerNumber "
@@ -43,7 +43,7 @@ void TGDPRApproveFX::SelectForCustomerNewsLetter(int ACustomerNumber)
     SetSelectMode({smCustom});
     SelectSQL().Add(QStringLiteral(
         "/*TGDPRApproveFX.SelectForCustomerNewsLetter*/SELECT "
-        "CASE WHEN X.DateApprove IS NOT NULL AND (X.DateReject IS NULL OR X.DateApprove > X.DateReject) "
+        "CASE WHEN X.ApproveSequence IS NOT NULL AND (X.RejectSequence IS NULL OR X.ApproveSequence > X.RejectSequence) "
         "THEN 1 ELSE 0 END AS NewsLetterConsent, GDPRApprove.IncludedInCommonTerms, Newsletter.Name, "
         "Newsletter.Id AS NewsletterId FROM GDPRApprove "
         "LEFT JOIN GDPRApproveCustomerXTab X ON X.FK_GDPRApproveId = GDPRApprove.Id AND X.FK_CustomerNumber = :pCustomerNumber "

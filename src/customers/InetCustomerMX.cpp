@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "data/BaseQuery.h"
+#include "schema/RDBFX.h"
 #include "schema/fx/BaseInetCustomerFX.h"
 
 #include <vector>
@@ -28,6 +30,18 @@ bool StoredPassword(int aCustomerID, TDbState* aState, QString& aLogin, QString&
     return true;
 }
 
+// Whether another customer signs in under the login (letter case aside).
+bool LoginOfAnother(TDbState* aState, int aCustomerID, const QString& aLogin)
+{
+    TBaseQuery q(aState);
+    q.SetCommand(QStringLiteral("/*TInetCustomerFX.SelectByLogin*/SELECT COUNT(*) FROM InetCustomer"
+                                " WHERE Customerlogin = :pLogin AND CustomerNumber <> :pCustomer"));
+    q.CommandParams().Set(QStringLiteral("pLogin"), aLogin);
+    q.CommandParams().Set(QStringLiteral("pCustomer"), aCustomerID);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
 } // namespace
 
 bool TInetCustomerMX::LoadOnlineParams(int aCustomerID, QString& aLogin, bool& aPasswordSet)
@@ -48,7 +62,15 @@ void TInetCustomerMX::SaveOnlineParams(int aCustomerID, TDbState* aState, bool a
         throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
                                 QStringLiteral("The online access is written only in a unit of work"));
     const bool filled = !(aLogin.isEmpty() && aPassword.isEmpty());
+    if (aLogin.contains(QChar(0)))
+        throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
+                                QStringLiteral("An online login name cannot hold a NUL character"));
+    // What was typed is hashed, whatever it looks like (a text shaped like a
+    // stored hash too).
     const QString hash = aPassword.isEmpty() ? QString() : TString::MakePasswordHash(aPassword);
+    if (filled && !aLogin.isEmpty() && LoginOfAnother(aState, aCustomerID, aLogin))
+        throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
+                                QStringLiteral("The online login %1 is already used by another customer").arg(aLogin));
     TInetCustomerFX q(aState);
     if (aLoginExists) {
         q.Properties().SetCustomerNumber(aCustomerID);
@@ -80,14 +102,15 @@ bool TInetCustomerMX::CheckOnlinePassword(int aCustomerID, const QString& aPassw
     QString stored;
     if (aPassword.isEmpty() || !StoredPassword(aCustomerID, nullptr, login, stored) || stored.isEmpty())
         return false;
-    return TString::CheckPassword(stored, aPassword).Match;
+    // A password kept as typed (none should be left) counts letter case.
+    return TString::CheckPassword(stored, aPassword, TString::ptExact).Match;
 }
 
 int TInetCustomerMX::HashStoredPasswords(TDbState& aState)
 {
     struct TRow {
         int Customer;
-        QString Password;
+        QString Stored;
     };
     std::vector<TRow> plain;
     {
@@ -95,16 +118,52 @@ int TInetCustomerMX::HashStoredPasswords(TDbState& aState)
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             const QString password = q.Properties().CustomerPassword();
-            if (!password.isEmpty() && !password.startsWith(QLatin1String("$argon2id$")))
+            if (!password.isEmpty() && !password.startsWith(QLatin1String("$argon2id$"))
+                && !password.startsWith(QLatin1String("$legacy$")))
                 plain.push_back({q.Properties().CustomerNumber(), password});
         }
     }
     for (const TRow& row : plain) {
+        // A legacy hash is kept under a hash of its own, so the customer's real
+        // password still opens it (and the 64 digits never do); a password kept as
+        // typed is hashed.
+        const QString stored = TString::IsLegacyPasswordHash(row.Stored) ? TString::WrapLegacyPasswordHash(row.Stored)
+                                                                          : TString::MakePasswordHash(row.Stored);
         TInetCustomerFX q(&aState);
         q.Properties().SetCustomerNumber(row.Customer);
         q.Edit();
-        q.Properties().SetCustomerPassword(TString::MakePasswordHash(row.Password));
+        q.Properties().SetCustomerPassword(stored);
         q.ExecSQL();
     }
     return static_cast<int>(plain.size());
+}
+
+int TInetCustomerMX::MakeLoginsUnique(TDbState& aState, const TSchemaProgress& progress)
+{
+    // Each further customer under a login name that another (with a lower number)
+    // has, letter case aside, gets the name followed by "#" and its customer
+    // number; the index then keeps every name once. An empty name is no login.
+    TBaseQuery q(&aState);
+    q.SetCommand(QStringLiteral("/*TInetCustomerFX.SelectRepeatedLogins*/SELECT I.CustomerNumber, I.Customerlogin"
+                                " FROM InetCustomer I WHERE I.Customerlogin <> '' AND EXISTS (SELECT 1 FROM"
+                                " InetCustomer O WHERE O.Customerlogin = I.Customerlogin AND O.CustomerNumber <"
+                                " I.CustomerNumber) ORDER BY I.CustomerNumber"));
+    q.Open();
+    std::vector<std::pair<int, QString>> renamed;
+    for (; !q.Eof(); q.Next()) {
+        const QString suffix = QStringLiteral("#%1").arg(q.FieldValue(0).toInt());
+        renamed.emplace_back(q.FieldValue(0).toInt(), q.FieldValue(1).toString().left(150 - suffix.size()) + suffix);
+    }
+    for (const auto& [customer, login] : renamed) {
+        TInetCustomerFX row(&aState);
+        row.Properties().SetCustomerNumber(customer);
+        row.Edit();
+        row.Properties().SetCustomerlogin(login);
+        row.ExecSQL();
+        if (progress)
+            progress(QStringLiteral("The online login of customer %1 repeated another's: it is %2 now").arg(customer).arg(login));
+    }
+    TMSSQLRDBFX::CreateIndex(&aState, QStringLiteral("UX_InetCustomer_Customerlogin"), QStringLiteral("InetCustomer"),
+                             QStringLiteral("Customerlogin"), true, QStringLiteral("Customerlogin <> ''"));
+    return static_cast<int>(renamed.size());
 }

@@ -5,6 +5,7 @@
 // only whether one is set, and a new password replaces it.
 
 #include "data/DbState.h"
+#include "schema/DatabaseSchema.h"
 
 #include <QString>
 
@@ -24,5 +25,12 @@ public:
     static bool CheckOnlinePassword(int aCustomerID, const QString& aPassword);
     // Replaces every password stored as typed by its hash, in aState; returns how
     // many. Run once by the schema update that widened the column.
+    // A legacy hash (64 hexadecimal digits) is kept under a hash of its own, so the
+    // real password still logs in and the digits never do.
     static int HashStoredPasswords(TDbState& aState);
+    // Gives each login name of a further customer that repeats another's (letter
+    // case aside) the suffix "#" + its customer number, and adds the unique index
+    // that keeps each name once; how many were renamed. Run once by the schema
+    // update. A new login that another customer has is refused on save.
+    static int MakeLoginsUnique(TDbState& aState, const TSchemaProgress& progress);
 };

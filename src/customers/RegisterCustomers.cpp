@@ -2,6 +2,7 @@
 
 #include "customers/CategoryFX.h"
 #include "customers/CustomerRAH.h"
+#include "customers/GDPRApproveCustomerXTabFX.h"
 #include "customers/InetCustomerMX.h"
 #include "customers/SharedHotelList.h"
 #include "customers/procedures/CustomerCopies.h"
@@ -37,6 +38,16 @@ void RegisterCustomers()
                                           const int hashed = TInetCustomerMX::HashStoredPasswords(state);
                                           if (progress)
                                               progress(QStringLiteral("Hashed %1 online passwords").arg(hashed));
+                                      });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          TInetCustomerMX::MakeLoginsUnique(state, progress);
+                                      });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("GDPR_CONSENT_SEQUENCE"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          const int numbered = TGDPRApproveCustomerXTabFX::NumberStoredAnswers(state);
+                                          if (progress)
+                                              progress(QStringLiteral("Numbered %1 consents and rejections").arg(numbered));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());

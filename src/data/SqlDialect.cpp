@@ -245,11 +245,13 @@ QString TSqlDialect::AddColumnSQL(const TTableDef& def, const TAttribute& column
            + column.FieldName + QLatin1Char(' ') + ColumnTypeSQL(column);
 }
 
-QString TSqlDialect::CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns) const
+QString TSqlDialect::CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns,
+                                    bool unique, const QString& partial) const
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS ") + indexName + QStringLiteral(" ON ") + TableName(table)
+    return (unique ? QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") : QStringLiteral("CREATE INDEX IF NOT EXISTS "))
+           + indexName + QStringLiteral(" ON ") + TableName(table)
            + QStringLiteral(" (") + columns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(','))
-           + QLatin1Char(')');
+           + QLatin1Char(')') + (partial.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partial);
 }
 
 QString TSqlDialect::AnalyzeSQL(const QString& table) const

@@ -83,8 +83,10 @@ public:
     // ALTER TABLE that adds one column of the definition. The column may be
     // NULL: the rows already there have no value for it.
     QString AddColumnSQL(const TTableDef& def, const TAttribute& column) const;
-    // CREATE INDEX of the columns (";"-separated), unless it exists.
-    QString CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns) const;
+    // CREATE [UNIQUE] INDEX of the columns (";"-separated), unless it exists; a
+    // partial index ends with WHERE and the condition (the same on both engines).
+    QString CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns,
+                           bool unique = false, const QString& partial = QString()) const;
     // Refreshes the planner's statistics of one table, or of all when table is "".
     QString AnalyzeSQL(const QString& table = QString()) const;
     // Holds other writers of the table off until the transaction ends ("" where

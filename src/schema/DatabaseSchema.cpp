@@ -1,5 +1,7 @@
 #include "schema/DatabaseSchema.h"
 
+#include "core/TextCipher.h"
+
 #include "data/CaselessText.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
@@ -16,12 +18,15 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
 namespace {
+
+const QString kKeyFileScript = QStringLiteral("INSTALLATION_KEY_FILE");
 
 const QString kClass = QStringLiteral("TDatabaseSchema");
 // Identifiers longer than this are cut by PostgreSQL.
@@ -507,6 +512,25 @@ QHash<QString, TDatabaseSchema::TMigrationStep>& MigrationSteps()
     return steps;
 }
 
+bool& WritesKeyFile()
+{
+    static bool writes = false;
+    return writes;
+}
+
+// A new database gets the keys of its installation: a key file of random keys
+// (unless one is there; one left by a creation that did not finish is taken), and
+// the record that the database depends on it, in the creation's unit of work.
+void NewInstallationKeys(TDbState& state, const TSchemaProgress& progress)
+{
+    if (!WritesKeyFile())
+        return;
+    const QString path = TCipherKeys::KeyFilePath();
+    if (TCipherKeys::CreateKeyFile(path))
+        Report(progress, QStringLiteral("Created the key file %1 (back it up with the database)").arg(path));
+    TMSSQLRDBFX::SaveScriptDoneOnce(&state, kKeyFileScript);
+}
+
 // The migration that runs a higher area's step.
 TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString& ADescription)
 {
@@ -534,7 +558,10 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateSqlFunctions(&state);
          }},
         {4, QStringLiteral("FIRST_HOTEL"), QStringLiteral("the first hotel and its supervisor"),
-         [](TDbState& state, const TSchemaProgress& progress) { CreateFirstHotel(state, progress); }},
+         [](TDbState& state, const TSchemaProgress& progress) {
+             CreateFirstHotel(state, progress);
+             NewInstallationKeys(state, progress);
+         }},
         // The execution log is read and cleaned up by day.
         {5, QStringLiteral("EXECUTION_LOG_DATE_INDEX"), QStringLiteral("the date index of the execution log"),
          [](TDbState& state, const TSchemaProgress&) {
@@ -610,6 +637,15 @@ std::vector<TSchemaMigration> MakeMigrations()
              Report(progress, QStringLiteral("Creating the countries of the currencies"));
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("Country"), QStringLiteral("CountryCurrencyXTab")});
          }},
+        // Failed logins are counted in the database, a password carries its tag,
+        // and a consent and a rejection are ordered by their own sequence.
+        {21, QStringLiteral("LOGIN_SECURITY"), QStringLiteral("the failed logins, password tags and consent order"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Adding the failed logins, password tags and consent order"));
+             TDatabaseSchema::CreateCatalogueTables(&state);
+         }},
+        OwnerMigration(22, QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"), QStringLiteral("each online login name once")),
+        OwnerMigration(23, QStringLiteral("GDPR_CONSENT_SEQUENCE"), QStringLiteral("the order of consents and rejections")),
     };
 }
 
@@ -624,6 +660,24 @@ const std::vector<TSchemaMigration>& TDatabaseSchema::Migrations()
 {
     static const std::vector<TSchemaMigration> migrations = MakeMigrations();
     return migrations;
+}
+
+void TDatabaseSchema::SetWritesKeyFile(bool AWrites)
+{
+    WritesKeyFile() = AWrites;
+}
+
+void TDatabaseSchema::InstallationKeys()
+{
+    QStringList done;
+    TMSSQLRDBFX::MakeScriptList(TXState::GetDefaultState(), done);
+    if (!done.contains(kKeyFileScript))
+        return; // a database of before the key files: the built-in keys stay
+    TCipherKeys::SetKeyFileRequired(true);
+    TCipherKeys::Reload();
+    // A missing key file is told now; any other fault of it when it is used.
+    if (!QFileInfo::exists(TCipherKeys::KeyFilePath()))
+        (void)TCipherKeys::Installed();
 }
 
 void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)

@@ -90,6 +90,16 @@ public:
     // The same in a unit of work of its own (the database maintenance run).
     static QList<TSchemaColumnChange> ApplyColumnWidenings(const TSchemaProgress& progress = {});
 
+    // The keys of the installation (TCipherKeys). With SetWritesKeyFile(true) (the
+    // program, not the test fixtures) the creation of a database writes a key file
+    // of random keys, unless one is there, and records in the same unit of work
+    // that the database depends on it. InstallationKeys, at every start, makes a
+    // missing key file an error for such a database (SetKeyFileRequired), raised
+    // now, instead of a fall-back to the built-in keys; a database made before key
+    // files keeps the built-in keys.
+    static void SetWritesKeyFile(bool AWrites);
+    static void InstallationKeys();
+
     // The first hotel and its supervisor.
     static constexpr int FirstHotelNumber = 1;
     static constexpr int FirstHotelCustomerNumber = 1;

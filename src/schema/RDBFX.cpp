@@ -191,7 +191,7 @@ void TMSSQLRDBFX::AddColumn(TDbState* AState, const TTableDef& ADef, const QStri
 }
 
 void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName,
-                              const QString& AColumns)
+                              const QString& AColumns, bool AUnique, const QString& APartial)
 {
     CheckName(QStringLiteral("CreateIndex"), AName);
     CheckName(QStringLiteral("CreateIndex"), ATableName);
@@ -200,7 +200,7 @@ void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QStr
             column.chop(5);
         CheckName(QStringLiteral("CreateIndex"), column);
     }
-    RunDDL(AState, QStringLiteral("CreateIndex"), AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns));
+    RunDDL(AState, QStringLiteral("CreateIndex"), AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns, AUnique, APartial));
 }
 
 void TMSSQLRDBFX::RecompileObject(TDbState* AState, const QString& AValue)

@@ -16,7 +16,10 @@ enum TLoginState { lsNotLoggedIn, lsLoggedIn };
 enum TLoginError {
     erNone, erInvalidLogin, erNoAccess, erPasswordExpired, erUnspecifiedError, erMasterPasswordRequired,
     // The user has no password yet and must set one before the first login.
-    erPasswordNotSet
+    erPasswordNotSet,
+    // Too many failed attempts under this name: nothing is checked until someone
+    // with the right unlocks it.
+    erLoginLocked
 };
 
 enum TUserGroup : quint8 { ugNone, ugLumivert, ugSupervisor, ugPowerUser, ugUser };

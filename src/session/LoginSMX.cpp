@@ -11,8 +11,11 @@
 #include "settings/HotelSetupTX.h"
 #include "session/Hotels.h"
 #include "session/LoginDepartments.h"
+#include "session/LoginFailuresFX.h"
+#include "session/LoginThrottle.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
+#include "session/Terminals.h"
 
 #include <QUuid>
 #include <thread>
@@ -28,6 +31,7 @@ struct TLoginSMX::TUserRow {
     QString Code;
     QString PasswordHash;
     QString PinCodeHash;
+    QString PasswordTag;
     int ExpireAfter = 0;
     QDateTime DateOfPassword;
     int Group = 0;
@@ -41,6 +45,7 @@ struct TLoginSMX::TUserRow {
     int Hotel = -1;
     bool UpgradePassword = false; // the typed password matched an outdated stored form
     bool UpgradePin = false;
+    bool PasswordMatched = false; // the typed secret was the password (not the PIN)
 };
 
 
@@ -54,6 +59,7 @@ void FillRow(Row& r, const QVariantMap& row)
     r.Code = row.value(QStringLiteral("UserIDCode")).toString().trimmed();
     r.PasswordHash = row.value(QStringLiteral("PasswordHash")).toString().trimmed();
     r.PinCodeHash = row.value(QStringLiteral("PinCodeHash")).toString().trimmed();
+    r.PasswordTag = row.value(QStringLiteral("PasswordTag")).toString().trimmed();
     r.ExpireAfter = row.value(QStringLiteral("PasswordExpireAfter")).toInt();
     r.DateOfPassword = row.value(QStringLiteral("DateOfPassword")).toDateTime();
     r.Group = row.value(QStringLiteral("UserGroup")).toInt();
@@ -84,17 +90,24 @@ bool Expired(const Row& r)
     return THotelSetupTX::SystemDateGet() > r.DateOfPassword.date().addDays(days);
 }
 
-void UpgradeStoredSecret(int AUserId, bool APin, const QString& ATyped)
+void UpgradeStoredSecret(int AUserId, bool APin, const QString& ATyped, bool ARehash)
 {
-    // Older rows hold a plain or unsalted value; the typed secret is stored again
-    // the way new ones are. A failure here must not undo the login.
+    // Older rows hold a plain or unsalted value, or a password without its tag;
+    // the typed secret is stored again the way new ones are. The slow hash is made
+    // before the unit of work, which then only writes. A failure here must not
+    // undo the login.
     try {
+        const QString hash = !ARehash ? QString()
+                             : APin   ? TString::MakePinHash(AUserId, ATyped)
+                                      : TString::MakePasswordHash(ATyped);
+        const QString tag = APin ? QString() : TString::PasswordTag(ATyped);
         TXStateGuard work(QStringLiteral("TLoginSMX.UpgradePassword"));
-        const QString hash = APin ? TString::MakePinHash(AUserId, ATyped) : TString::MakePasswordHash(ATyped);
         if (APin)
             TPersonnelFX::UpdatePinCodeHash(work.State(), AUserId, hash);
+        else if (ARehash)
+            TPersonnelFX::UpdatePasswordHash(work.State(), AUserId, hash, tag);
         else
-            TPersonnelFX::UpdatePasswordHash(work.State(), AUserId, hash);
+            TPersonnelFX::UpdatePasswordTag(work.State(), AUserId, tag);
         work.Commit();
     } catch (const Exception& e) {
         if (GetGlobalLog())
@@ -188,105 +201,61 @@ const QString& UnknownUserHash()
 }
 } // namespace
 
+namespace {
+// Whether the typed secret opens the row's account: its password or its PIN, or,
+// for an account without either, nothing typed (its first password is set then).
+// A wrong secret gives erInvalidLogin whatever the account's state.
+template <typename Row>
+TLoginError TypedSecret(Row& ARow, const QString& APassword)
+{
+    if (ARow.PasswordHash.isEmpty() && ARow.PinCodeHash.isEmpty()) {
+        if (APassword.isEmpty())
+            return erPasswordNotSet;
+        // As slow as a wrong password for any other account.
+        (void)TString::CheckPassword(UnknownUserHash(), APassword);
+        return erInvalidLogin;
+    }
+    if (APassword.isEmpty())
+        return erInvalidLogin;
+    // A keyed PIN costs nothing to check, so it goes first; the slow password hash
+    // is checked only when the PIN did not match, and an older PIN form last.
+    const bool keyedPin = TString::IsKeyedPinHash(ARow.PinCodeHash);
+    TString::TPasswordCheck byPin, byPassword;
+    if (keyedPin)
+        byPin = TString::CheckPin(ARow.PinCodeHash, ARow.UserId, APassword);
+    if (!byPin.Match)
+        byPassword = ARow.PasswordHash.isEmpty() ? TString::CheckPassword(UnknownUserHash(), APassword)
+                                                 : TString::CheckPassword(ARow.PasswordHash, APassword);
+    if (!keyedPin && !byPassword.Match && !ARow.PinCodeHash.isEmpty())
+        byPin = TString::CheckPin(ARow.PinCodeHash, ARow.UserId, APassword);
+    ARow.UpgradePassword = byPassword.Match && byPassword.NeedsUpgrade;
+    ARow.UpgradePin = byPin.Match && byPin.NeedsUpgrade;
+    ARow.PasswordMatched = byPassword.Match;
+    return byPassword.Match || byPin.Match ? erNone : erInvalidLogin;
+}
+} // namespace
+
 TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                              int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow)
 {
     try {
-        if (AUserName.trimmed().isEmpty())
+        // A NUL cannot be part of any user's name (and no database takes it).
+        if (AUserName.trimmed().isEmpty() || AUserName.contains(QChar(0)))
             return erInvalidLogin;
-        const bool master = TMasterLogin::IsMasterName(AUserName);
-        const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLogin(AUserName);
-        if (!master && AModule != afExecDummy) {
-            for (const QVariantMap& row : rows) {
-                TUserRow r;
-                FillRow(r, row);
-                if (r.Department == APK_Department && r.Hotel == AHotelNumber) {
-                    ARow = r;
-                    break;
-                }
-            }
-            if (!ARow.Found) {
-                // An unknown name costs as much as a wrong password, so the time of
-                // the answer does not tell which user names exist.
-                if (ACredential == crTyped && !APassword.isEmpty())
-                    (void)TString::CheckPassword(UnknownUserHash(), APassword);
-                return erInvalidLogin;
-            }
-            TLoginError result = erNone;
-            if (ARow.Type < utSystem && Expired(ARow))
-                result = erPasswordExpired;
-            else if (ACredential == crTyped) {
-                if (ARow.PasswordHash.isEmpty() && ARow.PinCodeHash.isEmpty())
-                    result = erPasswordNotSet;
-                else if (APassword.isEmpty())
-                    result = erInvalidLogin;
-                else {
-                    // A keyed PIN costs nothing to check, so it goes first; the slow
-                    // password hash is checked only when the PIN did not match, and an
-                    // older PIN form last.
-                    const bool keyedPin = TString::IsKeyedPinHash(ARow.PinCodeHash);
-                    TString::TPasswordCheck byPin, byPassword;
-                    if (keyedPin)
-                        byPin = TString::CheckPin(ARow.PinCodeHash, ARow.UserId, APassword);
-                    if (!byPin.Match)
-                        byPassword = TString::CheckPassword(ARow.PasswordHash, APassword);
-                    if (!keyedPin && !byPassword.Match && !ARow.PinCodeHash.isEmpty())
-                        byPin = TString::CheckPin(ARow.PinCodeHash, ARow.UserId, APassword);
-                    if (!byPassword.Match && !byPin.Match)
-                        result = erInvalidLogin;
-                    ARow.UpgradePassword = byPassword.Match && byPassword.NeedsUpgrade;
-                    ARow.UpgradePin = byPin.Match && byPin.NeedsUpgrade;
-                }
-            }
-            if (ACredential == crTyped && TMasterLogin::IsMasterName(APassword))
-                result = erMasterPasswordRequired;
-            if (result == erNone) {
-                const int current = SignedIn() ? FLoginInfo.UserId() : -1;
-                TPersonelAccessFX& access = TPersonelAccessFX::Shared();
-                access.LoadAccessForUser(ARow.UserId);
-                if (access.HasAccess(static_cast<int>(AModule), ppSelector) == alNoAccess)
-                    result = erNoAccess;
-                if (current > 0)
-                    access.LoadAccessForUser(current);
-            }
-            return result;
+        if (ACredential != crTyped)
+            return CheckUser(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential, ARow);
+        const QString terminal = Terminal();
+        if (TLoginThrottle::BeforeAttempt(AUserName, terminal)) {
+            if (GetGlobalLog())
+                Log().Add(letWarning, kClass + QStringLiteral(".Login locked"), QStringLiteral("UserName;Terminal"),
+                          {TVarRec(TLoginFailuresFX::Key(AUserName)), TVarRec(terminal)}, ppsBasic);
+            return erLoginLocked;
         }
-        // The master, or the program logging a user in by itself: the user by code and
-        // the department from the department list, whether or not the user is linked
-        // to it (an automatic night user often has no links at all).
-        if (!rows.isEmpty()) {
-            TUserRow user;
-            FillRow(user, rows.first());
-            for (const QVariantMap& row : rows) {
-                TUserRow r;
-                FillRow(r, row);
-                if (r.Department == APK_Department) {
-                    user = r;
-                    break;
-                }
-            }
-            const std::optional<int> hotel = APK_Department > 0
-                                                 ? LoginDepartments()->LoginDepartmentHotel(APK_Department)
-                                                 : std::nullopt;
-            if (hotel && (AHotelNumber == -1 || *hotel == AHotelNumber)) {
-                ARow = user;
-                ARow.Department = APK_Department;
-                ARow.Hotel = *hotel;
-            } else if (AModule == afExecDummy && APK_Department <= 0) {
-                ARow = user;
-            }
-        }
-        if (!ARow.Found && !master)
-            return erInvalidLogin;
-        if (ARow.Found && ARow.Type < utSystem && Expired(ARow))
-            return erPasswordExpired;
-        if (ACredential == crTyped && TMasterLogin::IsMasterName(APassword))
-            return erMasterPasswordRequired;
-        if (AModule == afExecDummy && ACredential == crTrusted)
-            return erNone;
-        if (ACredential == crTyped && !TMasterLogin::PasswordMatches(APassword))
-            return erInvalidLogin;
-        return erNone;
+        const TLoginError result =
+            CheckUser(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential, ARow);
+        if (result == erInvalidLogin)
+            TLoginThrottle::Failed(AUserName, terminal);
+        return result;
     } catch (const Exception& e) {
         // The typed password is never written: only who tried and where.
         if (GetGlobalLog())
@@ -297,6 +266,81 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
                       ppsBasic);
         return erUnspecifiedError;
     }
+}
+
+TLoginError TLoginSMX::CheckUser(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
+                                 int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow)
+{
+    const bool typed = ACredential == crTyped;
+    const bool master = TMasterLogin::IsMasterName(AUserName);
+    const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLogin(AUserName);
+    if (!master && AModule != afExecDummy) {
+        for (const QVariantMap& row : rows) {
+            TUserRow r;
+            FillRow(r, row);
+            if (r.Department == APK_Department && r.Hotel == AHotelNumber) {
+                ARow = r;
+                break;
+            }
+        }
+        if (!ARow.Found) {
+            // An unknown name costs as much as a wrong password, so the time of
+            // the answer does not tell which user names exist.
+            if (typed && !APassword.isEmpty())
+                (void)TString::CheckPassword(UnknownUserHash(), APassword);
+            return erInvalidLogin;
+        }
+        // The secret first: only who typed the right one learns more of the
+        // account (that its password expired, or that it lacks the right).
+        TLoginError result = typed ? TypedSecret(ARow, APassword) : erNone;
+        if (result == erNone && ARow.Type < utSystem && Expired(ARow))
+            result = erPasswordExpired;
+        if (typed && TMasterLogin::IsMasterName(APassword))
+            result = erMasterPasswordRequired;
+        if (result == erNone) {
+            const int current = SignedIn() ? FLoginInfo.UserId() : -1;
+            TPersonelAccessFX& access = TPersonelAccessFX::Shared();
+            access.LoadAccessForUser(ARow.UserId);
+            if (access.HasAccess(static_cast<int>(AModule), ppSelector) == alNoAccess)
+                result = erNoAccess;
+            if (current > 0)
+                access.LoadAccessForUser(current);
+        }
+        return result;
+    }
+    // The master, or the program logging a user in by itself: the user by code and
+    // the department from the department list, whether or not the user is linked
+    // to it (an automatic night user often has no links at all).
+    if (!rows.isEmpty()) {
+        TUserRow user;
+        FillRow(user, rows.first());
+        for (const QVariantMap& row : rows) {
+            TUserRow r;
+            FillRow(r, row);
+            if (r.Department == APK_Department) {
+                user = r;
+                break;
+            }
+        }
+        const std::optional<int> hotel =
+            APK_Department > 0 ? LoginDepartments()->LoginDepartmentHotel(APK_Department) : std::nullopt;
+        if (hotel && (AHotelNumber == -1 || *hotel == AHotelNumber)) {
+            ARow = user;
+            ARow.Department = APK_Department;
+            ARow.Hotel = *hotel;
+        } else if (AModule == afExecDummy && APK_Department <= 0) {
+            ARow = user;
+        }
+    }
+    if (!ARow.Found && !master)
+        return erInvalidLogin;
+    if (typed && TMasterLogin::IsMasterName(APassword))
+        return erMasterPasswordRequired;
+    if (typed && !TMasterLogin::PasswordMatches(APassword))
+        return erInvalidLogin;
+    if (ARow.Found && ARow.Type < utSystem && Expired(ARow))
+        return erPasswordExpired;
+    return erNone;
 }
 
 TLoginError TLoginSMX::CanLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
@@ -388,10 +432,12 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return r;
     }
-    if (row.UpgradePassword)
-        UpgradeStoredSecret(row.UserId, false, APassword);
+    if (ACredential == crTyped)
+        TLoginThrottle::Succeeded(AUserName);
+    if (row.UpgradePassword || (row.PasswordMatched && row.PasswordTag.isEmpty()))
+        UpgradeStoredSecret(row.UserId, false, APassword, row.UpgradePassword);
     if (row.UpgradePin)
-        UpgradeStoredSecret(row.UserId, true, APassword);
+        UpgradeStoredSecret(row.UserId, true, APassword, true);
 
     const bool master = AsMaster || (ACredential == crTyped && TMasterLogin::Check(AUserName, APassword) == mlsFullMatch);
     int hotel = row.Hotel;
@@ -453,6 +499,14 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     RebuildHotelList();
     if (previousUser > 0 && previousUser != row.UserId)
         ChangePersonnelLogInfo(previousUser, row.UserId);
+    // The workstation's row carries its output rules and its last login.
+    try {
+        TTerminalFX::RegisterTerminal(Terminal());
+    } catch (const Exception& e) {
+        if (GetGlobalLog())
+            Log().Add(letError, kClass + QStringLiteral(".RegisterTerminal"), QStringLiteral("Terminal;Exception"),
+                      {TVarRec(Terminal()), TVarRec(e.Message())}, ppsBasic);
+    }
     const bool change = FLoginInfo.Old()->DepartmentId() > 0;
     {
         std::lock_guard lock(FLock);
@@ -478,16 +532,32 @@ TLoginError TLoginSMX::LoginAsMaster(TSelectorAreaFunctions AModule, const QStri
 
 QString TLoginSMX::GetUserNameFromPassword(const QString& APassword, int APK_Department)
 {
-    if (APassword.isEmpty())
+    if (APassword.isEmpty() || APassword.contains(QChar(0)))
         return {};
+    // The slow hash is checked only for the users whose password tag matches (and
+    // for those whose password has no tag yet), so a wrong password costs about
+    // one check, not one per user of the department. Failures wait like those of
+    // a login, under a name of their own per department.
+    const QString quickName = QStringLiteral("(quick user change %1)").arg(APK_Department);
+    const QString terminal = Terminal();
+    TLoginThrottle::BeforeAttempt(quickName, terminal, false);
+    const QString tag = TString::PasswordTag(APassword);
     QStringList found;
     for (const TPersonnelFX::TSecrets& user : TPersonnelFX::SelectUsersOfDepartment(APK_Department)) {
-        if ((!user.PinCodeHash.isEmpty() && TString::CheckPin(user.PinCodeHash, user.UserIDNumber, APassword).Match)
-            || (!user.PasswordHash.isEmpty() && TString::CheckPassword(user.PasswordHash, APassword).Match))
+        // Older PIN forms cost one slow check each until their user logs in once.
+        const bool pin = !user.PinCodeHash.isEmpty()
+                         && TString::CheckPin(user.PinCodeHash, user.UserIDNumber, APassword).Match;
+        const bool candidate = !user.PasswordHash.isEmpty() && (user.PasswordTag.isEmpty() || user.PasswordTag == tag);
+        if (pin || (candidate && TString::CheckPassword(user.PasswordHash, APassword).Match))
             found << user.UserIDCode;
     }
     found.removeDuplicates();
-    return found.size() == 1 ? found.first() : QString();
+    if (found.size() != 1) {
+        TLoginThrottle::Failed(quickName, terminal);
+        return {};
+    }
+    TLoginThrottle::Succeeded(quickName);
+    return found.first();
 }
 
 QString TLoginSMX::GetUserNameFromPin(const QString& APin, int APK_Department)
@@ -718,7 +788,58 @@ bool TLoginSMX::ChangePassword(TDbState* AState, int AUserIdNumber, const QStrin
     if (ANewPassword.isEmpty() || ANewPassword.size() < THotelSetupTX::SettingInt(hsMinimumPasswordLength, 0))
         return false;
     return TPersonnelFX::ChangePassword(AState, AUserIdNumber, TString::MakePasswordHash(ANewPassword),
-                                        THotelSetupTX::SystemDateGet());
+                                        TString::PasswordTag(ANewPassword), THotelSetupTX::SystemDateGet());
+}
+
+bool TLoginSMX::UnlockLogin(const QString& AUserName)
+{
+    constexpr int kStaffFunction = 9; // the staff register, in the management area
+    if (!SignedIn())
+        return false;
+    const TUserGroup group = FLoginInfo.UserGroup();
+    const bool allowed = IsMasterLogin() || group == ugSupervisor || group == ugLumivert
+                         || GrantedAccess(ppManagement, kStaffFunction) == alReadWrite;
+    if (!allowed || AUserName.contains(QChar(0)))
+        return false;
+    const bool unlocked = TLoginThrottle::Unlock(AUserName);
+    if (unlocked && GetGlobalLog())
+        Log().Add(letWarning, kClass + QStringLiteral(".UnlockLogin"), QStringLiteral("UserName;UnlockedBy;Terminal"),
+                  {TVarRec(TLoginFailuresFX::Key(AUserName)), TVarRec(UserName()), TVarRec(Terminal())}, ppsBasic);
+    return unlocked;
+}
+
+TLoginSMX::TPasswordChange TLoginSMX::ChangeOwnPassword(int AUserIdNumber, const QString& ACurrentPassword,
+                                                        const QString& ANewPassword)
+{
+    if (ANewPassword.isEmpty() || ANewPassword.size() < THotelSetupTX::SettingInt(hsMinimumPasswordLength, 0))
+        return pcTooShort;
+    const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLoginById(AUserIdNumber);
+    if (rows.isEmpty() || AUserIdNumber <= 0)
+        return pcWrongPassword;
+    TUserRow row;
+    FillRow(row, rows.first());
+    // The same count of failures as a login: the change form is no way around it.
+    const QString terminal = Terminal();
+    if (TLoginThrottle::BeforeAttempt(row.Code, terminal))
+        return pcWrongPassword;
+    // Only who knows the current secret (or, for an account without one, types
+    // none) may set a new one.
+    if (TypedSecret(row, ACurrentPassword) == erInvalidLogin) {
+        TLoginThrottle::Failed(row.Code, terminal);
+        if (GetGlobalLog())
+            Log().Add(letWarning, kClass + QStringLiteral(".ChangeOwnPassword refused"),
+                      QStringLiteral("UserName;Terminal"), {TVarRec(row.Code), TVarRec(terminal)}, ppsBasic);
+        return pcWrongPassword;
+    }
+    // Hashed before the unit of work, which then only writes.
+    const QString hash = TString::MakePasswordHash(ANewPassword);
+    const QString tag = TString::PasswordTag(ANewPassword);
+    TXStateGuard work(QStringLiteral("TLoginSMX.ChangeOwnPassword"));
+    if (!TPersonnelFX::ChangePassword(work.State(), AUserIdNumber, hash, tag, THotelSetupTX::SystemDateGet()))
+        return pcWrongPassword;
+    work.Commit();
+    TLoginThrottle::Succeeded(row.Code);
+    return pcChanged;
 }
 
 bool TLoginSMX::ChangePassword(TDbState* AState, const QString& ANewPassword)

@@ -3,7 +3,8 @@
 // and what that user may do. Typed passwords and PINs are checked against the
 // stored hashes; a card, a user id or a system user logs in on a trusted path that
 // never compares (or carries) a hash. A failed attempt leaves the live session as
-// it was.
+// it was. The typed secret is checked before anything else of the account is
+// told, and failed attempts wait and then lock the name (TLoginThrottle).
 
 #include "core/SystemCL.h"
 #include "session/LoginDepartments.h"
@@ -60,6 +61,11 @@ public:
     TLoginError LoginViaParams(TSelectorAreaFunctions AModule, const QStringList& AArguments);
     static bool ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments);
     static bool NewLoginParameterFormat(const QStringList& AArguments);
+    // The reason a command line with "/Password:<text>" is refused (empty when it
+    // has none, or "/Password:-", which reads the password from standard input).
+    static QString CommandLinePasswordRefusal(const QStringList& AArguments);
+    // Where "/Password:-" reads its line (standard input unless a test says).
+    static void SetPasswordInput(std::function<QString()> AInput);
 
     // The key-card register answers which user holds a login card.
     using TCardResolver = std::function<std::optional<int>(const QString& ACardCode)>;
@@ -94,7 +100,17 @@ public:
     // master login), checked against the stored hash; False when nobody is signed in.
     bool ConfirmPassword(const QString& ATyped);
     // Sets the user's password; False when it is too short or the user unknown.
+    // The caller vouches for the change (a user's set-up by someone with the right).
     static bool ChangePassword(TDbState* AState, int AUserIdNumber, const QString& ANewPassword);
+    // A user changing the own password (an expired one, or the first): the current
+    // password (nothing for an account without one) is checked first, under the
+    // failure count of the login; written in a unit of work of its own.
+    enum TPasswordChange { pcChanged, pcWrongPassword, pcTooShort };
+    TPasswordChange ChangeOwnPassword(int AUserIdNumber, const QString& ACurrentPassword, const QString& ANewPassword);
+    // Forgets the failed logins of the name, so that a locked name may log in
+    // again. Only the supervisor, the master login or a user with the right to the
+    // staff register may; False otherwise or when the name had no failures.
+    bool UnlockLogin(const QString& AUserName);
     bool ChangePassword(TDbState* AState, const QString& ANewPassword);
 
     // Never guarded.
@@ -198,8 +214,12 @@ public:
 private:
     struct TUserRow;
     enum TCredential { crTyped, crTrusted };
+    // Every check of a login: a typed secret goes through the failure count
+    // (TLoginThrottle), CheckUser does the rest.
     TLoginError Check(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                       int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow);
+    TLoginError CheckUser(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
+                          int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow);
     TLoginError DoLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                         int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential,
                         bool AsMaster);

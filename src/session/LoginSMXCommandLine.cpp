@@ -8,6 +8,8 @@
 #include "session/Personnel.h"
 
 #include <QLocale>
+#include <QTextStream>
+#include <mutex>
 
 namespace {
 
@@ -37,7 +39,49 @@ QString HandOverValue(const TModuleHandOver& AHandOver, const QString& AName)
     return QString();
 }
 
+std::mutex& PasswordInputLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<QString()>& PasswordInput()
+{
+    static std::function<QString()> input;
+    return input;
+}
+
+// The password given as "/Password:-": one line of standard input.
+QString ReadPasswordInput()
+{
+    std::function<QString()> input;
+    {
+        std::lock_guard lock(PasswordInputLock());
+        input = PasswordInput();
+    }
+    if (input)
+        return input();
+    return QTextStream(stdin).readLine();
+}
+
 } // namespace
+
+void TLoginSMX::SetPasswordInput(std::function<QString()> AInput)
+{
+    std::lock_guard lock(PasswordInputLock());
+    PasswordInput() = std::move(AInput);
+}
+
+QString TLoginSMX::CommandLinePasswordRefusal(const QStringList& AArguments)
+{
+    TLoginInfo info;
+    ExtractCommandLineParams(info, AArguments);
+    if (info.UserPassword.isEmpty() || info.UserPassword == QLatin1String("-"))
+        return {};
+    return QStringLiteral("A password on the command line is refused: every user of this computer can read it in "
+                          "the list of processes. Give /Password:- and type the password on standard input, or "
+                          "leave it out and log in in the login dialog.");
+}
 
 bool TLoginSMX::NewLoginParameterFormat(const QStringList& AArguments)
 {
@@ -143,6 +187,16 @@ TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule, const QStr
         }
         return DoLogin(AModule, user, QString(), department, hotel, info.ProjectID, crTrusted, false);
     }
+    // A password is taken from standard input only; one written out on the
+    // command line is refused, whatever it is.
+    QString password = info.UserPassword;
+    if (!password.isEmpty()) {
+        if (password != QLatin1String("-")) {
+            Log().Add(letWarning, QStringLiteral("TLoginSMX.LoginViaParams"), CommandLinePasswordRefusal(AArguments));
+            return erInvalidLogin;
+        }
+        password = ReadPasswordInput();
+    }
     QString user = info.UserLogin;
     int department = info.DepartmentId;
     int hotel = info.HotelNumber;
@@ -161,7 +215,7 @@ TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule, const QStr
         FLoginInfo.SetWebupdate(info.Webupdate);
         FLoginInfo.SetRunScheduled(info.RunScheduled);
     }
-    const TLoginError result = Login(AModule, user, info.UserPassword, department, hotel, info.ProjectID);
+    const TLoginError result = Login(AModule, user, password, department, hotel, info.ProjectID);
     if (failure)
         std::rethrow_exception(failure);
     return result;

@@ -8,7 +8,7 @@ namespace {
 // By code (ignoring case) or by number; the other parameter is NULL and matches
 // nothing.
 const QString kSelectUserForLogin = QStringLiteral(
-    "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash,"
+    "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash, P.PasswordTag,"
     " P.PasswordExpireAfter, P.DateOfPassword, P.UserGroup, P.UserTypeNumber, P.FirstName, P.LastName,"
     " P.LanguageIDPrefered, P.FDI, P.EnableTimeRegistration, X.FK_Department AS Pk_Department, D.HotelNumber"
     " FROM Personel P LEFT JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
@@ -51,7 +51,7 @@ const QStringList& TPersonnelFX::LoginColumns()
         QStringLiteral("PinCodeHash"),    QStringLiteral("PasswordExpireAfter"), QStringLiteral("DateOfPassword"),
         QStringLiteral("UserGroup"),      QStringLiteral("UserTypeNumber"),     QStringLiteral("FirstName"),
         QStringLiteral("LastName"),       QStringLiteral("LanguageIDPrefered"), QStringLiteral("FDI"),
-        QStringLiteral("EnableTimeRegistration"),
+        QStringLiteral("EnableTimeRegistration"),     QStringLiteral("PasswordTag"),
         QStringLiteral("Pk_Department"),  QStringLiteral("HotelNumber")};
     return columns;
 }
@@ -70,7 +70,7 @@ QList<TPersonnelFX::TSecrets> TPersonnelFX::SelectUsersOfDepartment(int APK_Depa
 {
     TBaseQuery q;
     q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectUserForLogin*/SELECT DISTINCT P.UserIDNumber, P.UserIDCode,"
-                                " P.PasswordHash, P.PinCodeHash FROM Personel P JOIN PersonelDepartmentsXtab X"
+                                " P.PasswordHash, P.PinCodeHash, P.PasswordTag FROM Personel P JOIN PersonelDepartmentsXtab X"
                                 " ON X.UserIDNumber = P.UserIDNumber WHERE X.FK_Department = :Department"
                                 " AND COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"));
     q.CommandParams().Set(QStringLiteral("Department"), APK_Department);
@@ -78,7 +78,8 @@ QList<TPersonnelFX::TSecrets> TPersonnelFX::SelectUsersOfDepartment(int APK_Depa
     QList<TSecrets> users;
     for (; !q.Eof(); q.Next())
         users << TSecrets{q.FieldValue(0).toInt(), q.FieldValue(1).toString().trimmed(),
-                          q.FieldValue(2).toString().trimmed(), q.FieldValue(3).toString().trimmed()};
+                          q.FieldValue(2).toString().trimmed(), q.FieldValue(3).toString().trimmed(),
+                          q.FieldValue(4).toString().trimmed()};
     return users;
 }
 
@@ -139,12 +140,24 @@ int TPersonnelFX::PasswordExpireAfter(TDbState* AState, int AUserIDNumber)
     return q.Eof() ? 0 : std::max(0, q.FieldValue(0).toInt());
 }
 
-void TPersonnelFX::UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash)
+void TPersonnelFX::UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash,
+                                      const QString& ATag)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.UpdatePasswordHash*/UPDATE Personel SET PasswordHash = :Hash,"
+                                " PasswordTag = :Tag WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Hash"), AHash);
+    q.CommandParams().Set(QStringLiteral("Tag"), ATag);
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    q.ExecSQL();
+}
+
+void TPersonnelFX::UpdatePasswordTag(TDbState* AState, int AUserIDNumber, const QString& ATag)
 {
     UpdateHash(AState,
-               QStringLiteral("/*TPersonnelFX.UpdatePasswordHash*/UPDATE Personel SET PasswordHash = :Hash"
+               QStringLiteral("/*TPersonnelFX.UpdatePasswordTag*/UPDATE Personel SET PasswordTag = :Hash"
                               " WHERE UserIDNumber = :Id"),
-               AUserIDNumber, AHash);
+               AUserIDNumber, ATag);
 }
 
 void TPersonnelFX::UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const QString& AHash)
@@ -155,12 +168,14 @@ void TPersonnelFX::UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const 
                AUserIDNumber, AHash);
 }
 
-bool TPersonnelFX::ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QDate& ADate)
+bool TPersonnelFX::ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag,
+                                  const QDate& ADate)
 {
     TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TPersonnelFX.ChangePassword*/UPDATE Personel SET PasswordHash = :Hash,"
-                                " DateOfPassword = :Date WHERE UserIDNumber = :Id"));
+                                " PasswordTag = :Tag, DateOfPassword = :Date WHERE UserIDNumber = :Id"));
     q.CommandParams().Set(QStringLiteral("Hash"), AHash);
+    q.CommandParams().Set(QStringLiteral("Tag"), ATag);
     q.CommandParams().Set(QStringLiteral("Date"), AState->Dialect().DateParam(ADate));
     q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
     return q.ExecSQL() > 0;

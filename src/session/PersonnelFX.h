@@ -28,6 +28,7 @@ public:
         QString UserIDCode;
         QString PasswordHash;
         QString PinCodeHash;
+        QString PasswordTag;
     };
     static QList<TSecrets> SelectUsersOfDepartment(int APK_Department);
     // Empty when no user has the number.
@@ -41,11 +42,14 @@ public:
     // The user's own password period in days; 0 when none or unknown.
     static int PasswordExpireAfter(TDbState* AState, int AUserIDNumber);
 
-    // Stores a new hash of the user's password or PIN, on the caller's state.
-    static void UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash);
+    // Stores a new hash of the user's password (with its tag, TString::PasswordTag)
+    // or PIN, on the caller's state.
+    static void UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag);
+    static void UpdatePasswordTag(TDbState* AState, int AUserIDNumber, const QString& ATag);
     static void UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const QString& AHash);
-    // Sets the password hash and its date; False when no row was changed.
-    static bool ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QDate& ADate);
+    // Sets the password hash, its tag and its date; False when no row was changed.
+    static bool ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag,
+                               const QDate& ADate);
     // Stores the user's preferred language (a language id); False when no row was
     // changed.
     static bool SetLanguageID(TDbState* AState, int AUserIDNumber, int ALanguageID);

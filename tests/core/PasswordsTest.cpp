@@ -21,8 +21,11 @@ TEST(Passwords, NewHashesAreSaltedArgon2AndKeepCase)
     EXPECT_TRUE(hash.startsWith("$argon2id$"));
     EXPECT_TRUE(TString::IsPasswordHash(hash));
     EXPECT_NE(TString::MakePasswordHash("Secret"), hash) << "every hash has its own salt";
-    // Re-saving a stored hash keeps it.
-    EXPECT_EQ(TString::MakePasswordHash(hash), hash);
+    // A text shaped like a stored hash, typed as a password, is hashed like any
+    // other: it is never stored as given.
+    const QString ofLookalike = TString::MakePasswordHash(hash);
+    EXPECT_NE(ofLookalike, hash);
+    EXPECT_TRUE(TString::CheckPassword(ofLookalike, hash).Match);
 
     const TString::TPasswordCheck ok = TString::CheckPassword(hash, "Secret");
     EXPECT_TRUE(ok.Match);

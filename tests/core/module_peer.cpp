@@ -11,6 +11,8 @@
 //       asks that module for a hand-over; exit code 0 with "<token>" printed, 1 refused.
 //   module_peer session <program>
 //       registers its session file as that program, prints "registered" and waits.
+//   module_peer sessions
+//       prints each live session it can see as "<module ordinal> <user> <process id>".
 //   <Module name> /Name:Value ...
 //       (started under a module's name by another module) asks the starter named by
 //       /HandOverFrom for its hand-over, twice, then serves as that module; the
@@ -102,6 +104,12 @@ int main(int argc, char* argv[])
         std::printf("registered\n");
         std::fflush(stdout);
         return QCoreApplication::exec();
+    }
+    if (args.size() >= 2 && args[1] == QLatin1String("sessions")) {
+        for (const TSessionInfo& session : TSessionFiles::LiveSessions())
+            std::printf("%d %s %lld\n", session.ProgramPart, qPrintable(session.WindowsUser),
+                        static_cast<long long>(session.PID));
+        return 0;
     }
     // Started by another module under a module's name.
     const auto part = PartNamed(QFileInfo(args[0]).fileName());

@@ -83,16 +83,19 @@ int KeyCount(const TTableDef& def)
 
 } // namespace
 
+// The counts include what the till added to the transcribed catalogue: the table
+// LoginFailures, Personel.PasswordTag and the two consent sequences of
+// GDPRApproveCustomerXTab.
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 458);
+    ASSERT_EQ(db.Count(), 459);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 458);
+    EXPECT_EQ(names.size(), 459);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -104,20 +107,20 @@ TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
     const Case cases[] = {
         {0, &db.AccountDaily(), "AccountDaily"},
         {99, &db.Customer(), "Customer"},
-        {243, &db.OTAAliases(), "OTAAliases"},
-        {262, &db.OrvantaExecuterLog(), "OrvantaExecuterLog"},
-        {335, &db.ReservationCheckList(), "ReservationCheckList"},
-        {336, &db.ReservationConferenceLine(), "ReservationConferenceLine"},
-        {398, &db.stock(), "stock"},
-        {457, &db.ZipCodes(), "ZipCodes"},
+        {244, &db.OTAAliases(), "OTAAliases"},
+        {263, &db.OrvantaExecuterLog(), "OrvantaExecuterLog"},
+        {336, &db.ReservationCheckList(), "ReservationCheckList"},
+        {337, &db.ReservationConferenceLine(), "ReservationConferenceLine"},
+        {399, &db.stock(), "stock"},
+        {458, &db.ZipCodes(), "ZipCodes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(&db.Items(c.index), c.def);
         EXPECT_EQ(c.def->TableName, QString::fromLatin1(c.name));
     }
-    EXPECT_EQ(db.Items(242).TableName, "OTARequestor");
-    EXPECT_EQ(db.Items(261).TableName, "PersonnelSignatureXtab");
+    EXPECT_EQ(db.Items(243).TableName, "OTARequestor");
+    EXPECT_EQ(db.Items(262).TableName, "PersonnelSignatureXtab");
 }
 
 TEST(Catalogue, FindsTablesByNameWithoutRegardToCase)
@@ -141,15 +144,15 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {458, 4778, 3662, 284, 832}},
-        {"AccountDaily", "ReservationCheckList", {336, 3307, 2502, 193, 612}},
+        {"AccountDaily", "ZipCodes", {459, 4785, 3669, 284, 832}},
+        {"AccountDaily", "ReservationCheckList", {337, 3314, 2509, 193, 612}},
         {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
         {"CalenderNotes", "CurrencyRate", {59, 440, 330, 25, 85}},
         {"Customer", "CustomerXTABFollowUP", {25, 480, 337, 38, 105}},
-        {"DebtorAccounting", "HotelTrendLog", {46, 381, 275, 31, 75}},
-        {"IdentityFields", "MISTotals", {40, 365, 308, 24, 33}},
-        {"Newsletter", "PrinterTypeTemplateXtab", {59, 496, 354, 36, 106}},
+        {"DebtorAccounting", "HotelTrendLog", {46, 383, 277, 31, 75}},
+        {"IdentityFields", "MISTotals", {41, 369, 312, 24, 33}},
+        {"Newsletter", "PrinterTypeTemplateXtab", {59, 497, 355, 36, 106}},
         {"ProductAllotmentXtab", "ProductWareXtab", {32, 438, 339, 6, 93}},
         {"ProjectCodes", "ReservationCheckList", {35, 334, 248, 18, 68}},
         {"ReservationConferenceLine", "ResvConfLineConfRmStatusXtab", {21, 363, 294, 13, 56}},
@@ -221,14 +224,14 @@ TEST(Catalogue, KeysOfTheFirstHalf)
         EXPECT_LE(autoincs, 1) << def.TableName.toStdString();
         autoincTables += autoincs;
     }
-    const std::map<int, int> expected = {{0, 29}, {1, 171}, {2, 89}, {3, 31},
+    const std::map<int, int> expected = {{0, 29}, {1, 171}, {2, 90}, {3, 31},
                                          {4, 11}, {5, 2},   {6, 1},  {16, 2}};
     EXPECT_EQ(tablesByKeyCount, expected);
-    EXPECT_EQ(tablesWithoutRelations, 94);
+    EXPECT_EQ(tablesWithoutRelations, 95);
     EXPECT_EQ(autoincTables, 124);
     EXPECT_EQ(autoincNotKey, QStringList({"CarResJourneyListID", "CarResReservationID",
                                           "PK_CategoryTypeNumber", "ProductWareXtabID"}));
-    EXPECT_EQ(furtherRequired, 398);
+    EXPECT_EQ(furtherRequired, 399);
 }
 
 TEST(Catalogue, ColumnsPerFieldType)
@@ -240,9 +243,9 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1403}, {ftBoolean, 377},
+        {ftString, 656},   {ftSmallint, 304}, {ftInteger, 1406}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
-        {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
+        {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 205},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }

@@ -182,9 +182,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 458);
+    EXPECT_EQ(tablesFound, 459);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 459);
+    EXPECT_EQ(engine.size(), 460);
 }
 
 QSet<QString> IndexNames(TTestDatabase& db)
@@ -220,8 +220,10 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
                                 "MIGRATION0013_INET_CUSTOMER_PASSWORDS",
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
-                                "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_COUNTRY_CURRENCY"}));
-    EXPECT_TRUE(progress.contains("Created 457 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_COUNTRY_CURRENCY",
+                                "MIGRATION0021_LOGIN_SECURITY", "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
+                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE"}));
+    EXPECT_TRUE(progress.contains("Created 458 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -393,7 +395,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 458 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 459 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();
@@ -438,7 +440,8 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(customers, 1);
     EXPECT_TRUE(storedPassword.startsWith("$argon2id$")) << storedPassword.toStdString();
     EXPECT_TRUE(TString::CheckPassword(storedPassword, "Secret 42").Match);
-    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()));
+    // Every migration, and the record that the database's keys are in a key file.
+    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()) + 1);
 }
 
 TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)

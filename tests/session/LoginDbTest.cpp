@@ -10,6 +10,7 @@
 #include "schema/DatabaseSchema.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
+#include "session/LoginThrottle.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
 #include "session/Terminals.h"
@@ -41,6 +42,10 @@ protected:
         THotelSetupTX::SystemDateReload();
         TPersonelAccessFX::Shared().Invalidate();
         TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+        // The cases here fail often on purpose: no waits, no lockout (their own
+        // tests are LoginSecurity*).
+        TLoginThrottle::SetSleeper([](int) {});
+        THotelSetupTX::SetSettingInt(hsLoginLockoutAfter, 0, 0);
         dep1 = Scalar("SELECT MIN(PK_Department) FROM Departments");
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, 'Harbour')");
         db.Exec("INSERT INTO Departments (Name, HotelNumber, MarkAsDeleted) VALUES ('Bar', 2, 0)");
@@ -60,6 +65,7 @@ protected:
     void TearDown() override
     {
         TMasterLogin::Configure(QString(), QString());
+        TLoginThrottle::SetSleeper({});
         TPersonelAccessFX::Shared().Invalidate();
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
@@ -113,7 +119,7 @@ TEST_F(Login, EachCheckGivesItsResultAndOnlyASuccessChangesTheSession)
         {"expired password", "EXPIRED", "Secret-1", 1, 1, erPasswordExpired},
         {"master name as password", "CLERK", "masterxx", 1, 1, erMasterPasswordRequired},
         {"supervisor without a password, nothing typed", "SUPERVISOR", "", 1, 1, erPasswordNotSet},
-        {"supervisor without a password, text typed", "SUPERVISOR", "x", 1, 1, erPasswordNotSet},
+        {"supervisor without a password, text typed", "SUPERVISOR", "x", 1, 1, erInvalidLogin},
         {"master login", "MasterXX", "m@ster-Key", 1, 1, erNone},
         {"master name with a wrong password", "MASTERXX", "wrong", 1, 1, erInvalidLogin},
         {"second department of a user", "TWOHOTELS", "Secret-1", 2, 2, erNone},
@@ -614,10 +620,12 @@ TEST_F(Login, CommandLineOptions)
 
     TLoginSMX login;
     EXPECT_EQ(login.LoginViaParams(afExecVendrix, {"clerk"}), erUnspecifiedError);
+    TLoginSMX::SetPasswordInput([] { return QStringLiteral("Secret-1"); });
     EXPECT_EQ(login.LoginViaParams(afExecVendrix,
-                                   {"/User:clerk", "/Password:Secret-1", QStringLiteral("/Department:%1").arg(dep1),
+                                   {"/User:clerk", "/Password:-", QStringLiteral("/Department:%1").arg(dep1),
                                     "/Hotel:1", "/Terminal:till-3"}),
               erNone);
+    TLoginSMX::SetPasswordInput({});
     EXPECT_EQ(login.UserIDNumber(), 100);
     EXPECT_EQ(login.Terminal(), "TILL-3");
 

@@ -27,9 +27,10 @@ std::vector<TSetting> AllSettings()
 TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
 {
     // The catalogue's 2214 members, the three web addresses of the exchange
-    // converter's outside pages (on the till's page) and the six addresses of the
-    // start screen's links (not shown), which are our own.
-    ASSERT_EQ(SettingCount, 2223);
+    // converter's outside pages (on the till's page), the six addresses of the
+    // start screen's links (not shown) and the failed logins that lock a name
+    // (hsLoginLockoutAfter, on the page of the password settings), which are our own.
+    ASSERT_EQ(SettingCount, 2224);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -40,7 +41,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnEconomy, 88},       {tpnEmail, 107},       {tpnEmailServer, 0},    {tpnFileLocation, 23},
         {tpnGDPR, 81},          {tpnHalls, 70},        {tpnHallScheduler, 1},  {tpnHeaderNames, 20},
         {tpnInterface, 91},     {tpnKeySystems, 17},   {tpnLetters, 10},       {tpnLicenses, 141},
-        {tpnMaintenance, 6},    {tpnMisc, 31},         {tpnVesk, 55},          {tpnNameAddress, 36},
+        {tpnMaintenance, 6},    {tpnMisc, 32},         {tpnVesk, 55},          {tpnNameAddress, 36},
         {tpnNameList, 13},      {tpnNightAudit, 35},   {tpnOnline, 215},       {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},         {tpnPictures, 0},      {tpnPackets, 2},        {tpnPlans, 17},
         {tpnProducts, 41},      {tpnRates, 61},        {tpnReport, 17},        {tpnResStatus, 1},

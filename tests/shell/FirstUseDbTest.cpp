@@ -24,6 +24,7 @@
 #include "login/ui/FormLogin.h"
 #include "login/ui/FromPasswordWarning.h"
 #include "login/ui/LoginFrame.h"
+#include "session/LoginSMX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,7 @@ protected:
     void TearDown() override
     {
         TMainForm::SetSignInDialog({});
+        TLoginSMX::SetPasswordInput({});
         gui.reset();
         TApplicationEnd::ResetForTests();
         TFormsDbTest::TearDown();
@@ -248,7 +250,8 @@ TEST_F(FirstUse, ASecondCopySaysThatVendrixRunsAlready)
     GetLoginSMX()->Logout(false, false);
     auto owner = std::make_unique<QObject>();
     TStartUp startUp(owner.get());
-    EXPECT_EQ(startUp.Run({QStringLiteral("/User:CLERK"), QStringLiteral("/Password:Secret-1"),
+    TLoginSMX::SetPasswordInput([] { return QStringLiteral("Secret-1"); });
+    EXPECT_EQ(startUp.Run({QStringLiteral("/User:CLERK"), QStringLiteral("/Password:-"),
                            QStringLiteral("/Department:%1").arg(department), QStringLiteral("/Hotel:1")}),
               TStartUp::soNoSlot);
     EXPECT_EQ(startUp.MainForm(), nullptr);

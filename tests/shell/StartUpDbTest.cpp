@@ -36,13 +36,20 @@ protected:
     }
     void TearDown() override
     {
+        TStartUp::SetLoginDialog({});
+        TStartUp::SetMainFormFactory({});
+        TLoginSMX::SetPasswordInput({});
         owner.reset();
         TApplicationEnd::ResetForTests();
         TFormsDbTest::TearDown();
     }
+    // The password comes from standard input ("/Password:-"), as the program
+    // takes it; a password written out on the command line is refused.
     QStringList CommandLine(const char* APassword, int ADepartment) const
     {
-        return {QStringLiteral("/User:CLERK"), QStringLiteral("/Password:") + QString::fromLatin1(APassword),
+        const QString password = QString::fromLatin1(APassword);
+        TLoginSMX::SetPasswordInput([password] { return password; });
+        return {QStringLiteral("/User:CLERK"), password.isEmpty() ? QStringLiteral("/Password:") : QStringLiteral("/Password:-"),
                 QStringLiteral("/Department:%1").arg(ADepartment), QStringLiteral("/Hotel:1")};
     }
     // The login dialog stands in as a login of the clerk, counting its calls.
@@ -96,14 +103,16 @@ TEST_F(StartUpDb, AFailingCommandLineShowsTheDialogWithCancelAndCancelEndsWithou
 {
     const struct {
         const char* Case;
-        QStringList Arguments;
+        const char* Password; // none: no command line
+        int Department;
     } cases[] = {
-        {"wrong password", CommandLine("Wrong-1", department)},
-        {"no such department", CommandLine("Secret-1", department + 100)},
-        {"no command line", {}},
+        {"wrong password", "Wrong-1", department},
+        {"no such department", "Secret-1", department + 100},
+        {"no command line", nullptr, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
+        const QStringList arguments = c.Password ? CommandLine(c.Password, c.Department) : QStringList();
         GetLoginSMX()->Logout(false, false);
         bool cancelShown = false;
         bool dialogSeen = false;
@@ -122,7 +131,7 @@ TEST_F(StartUpDb, AFailingCommandLineShowsTheDialogWithCancelAndCancelEndsWithou
         };
         QTimer::singleShot(5, [&] { pressCancel(400); });
         TStartUp startUp(owner.get());
-        EXPECT_EQ(startUp.Run(c.Arguments), TStartUp::soCancelled);
+        EXPECT_EQ(startUp.Run(arguments), TStartUp::soCancelled);
         EXPECT_TRUE(dialogSeen);
         EXPECT_TRUE(cancelShown);
         EXPECT_FALSE(GetLoginSMX()->SignedIn());

@@ -2,6 +2,7 @@
 // that it needs a display and ends with status 1 (after opening the database, as
 // every start does); --create-database and --version need none.
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(StartUpHeadless, WithoutADisplayAStartSaysSoAndEndsWhileCreatingTheDatabase
     EXPECT_TRUE(start.Err.contains(QStringLiteral("needs a graphical display (DISPLAY or WAYLAND_DISPLAY")))
         << start.Err.toStdString();
     EXPECT_TRUE(start.Err.contains(QStringLiteral("--create-database works without one"))) << start.Err.toStdString();
-    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 458 tables"))) << "the database step came first";
+    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 459 tables"))) << "the database step came first";
 
     const TRun create = RunWithoutDisplay(home.path(), {QStringLiteral("--create-database")});
     EXPECT_EQ(create.ExitCode, 0) << create.Err.toStdString();
@@ -53,4 +54,39 @@ TEST(StartUpHeadless, WithoutADisplayAStartSaysSoAndEndsWhileCreatingTheDatabase
     const TRun version = RunWithoutDisplay(home.path(), {QStringLiteral("--version")});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.startsWith(QStringLiteral("vendrix "))) << version.Out.toStdString();
+}
+
+// A new data folder gets keys of its own, for its owner only; a password in the
+// arguments is refused before anything else happens.
+TEST(LoginSecurityStart, EachNewDataFolderGetsItsOwnKeyFileAndAPasswordArgumentIsRefused)
+{
+    QStringList keys;
+    QTemporaryDir first, second;
+    for (QTemporaryDir* home : {&first, &second}) {
+        const TRun create = RunWithoutDisplay(home->path(), {QStringLiteral("--create-database")});
+        EXPECT_EQ(create.ExitCode, 0) << create.Err.toStdString();
+        const QString path = home->filePath(QStringLiteral("keys/cipher.ini"));
+        EXPECT_TRUE(create.Out.contains(QStringLiteral("Created the key file ") + path)) << create.Out.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  QFile::Permissions());
+        keys << QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(keys.last().contains(QStringLiteral("CurrentKey="))) << keys.last().toStdString();
+    }
+    EXPECT_NE(keys[0], keys[1]);
+    // Started again, the database is found with its key file; without it, never
+    // with the built-in keys.
+    const TRun again = RunWithoutDisplay(first.path(), {QStringLiteral("--unlock-login"), QStringLiteral("clerk")});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err.toStdString();
+    EXPECT_TRUE(again.Out.contains(QStringLiteral("The name CLERK had no failed logins."))) << again.Out.toStdString();
+    QFile::remove(second.filePath(QStringLiteral("keys/cipher.ini")));
+    const TRun lost = RunWithoutDisplay(second.path(), {QStringLiteral("--create-database")});
+    EXPECT_EQ(lost.ExitCode, 1);
+    EXPECT_TRUE(lost.Err.contains(QStringLiteral("is missing"))) << lost.Err.toStdString();
+
+    const TRun written = RunWithoutDisplay(first.path(), {QStringLiteral("/User:SUPERVISOR"), QStringLiteral("/Password:Secret-1")});
+    EXPECT_EQ(written.ExitCode, 2);
+    EXPECT_TRUE(written.Err.contains(QStringLiteral("/Password:-"))) << written.Err.toStdString();
+    EXPECT_FALSE(written.Out.contains(QStringLiteral("Database:"))) << "refused before the database step";
 }

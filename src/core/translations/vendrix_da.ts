@@ -2303,6 +2303,12 @@ Prøv igen, eller kontakt Orvanta Support.</translation>
         <source>%1 has no password yet: press OK and choose the first one.</source>
         <translation>%1 har endnu ingen adgangskode: tryk på OK, og vælg den første.</translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Denne login er spærret efter for mange mislykkede forsøg.<byte value="xd"/>
+Bed din supervisor om at låse den op.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

@@ -2293,6 +2293,11 @@ Please try again or contact Orvanta Support.</source>
         <source>%1 has no password yet: press OK and choose the first one.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

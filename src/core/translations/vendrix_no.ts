@@ -2303,6 +2303,12 @@ Prøv igjen, eller kontakt Orvanta Support.</translation>
         <source>%1 has no password yet: press OK and choose the first one.</source>
         <translation>%1 har ikke noe passord ennå: trykk OK og velg det første.</translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Denne påloggingen er sperret etter for mange mislykkede forsøk.<byte value="xd"/>
+Be din supervisor om å låse den opp.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

@@ -2303,6 +2303,12 @@ Försök igen eller kontakta Orvanta Support.</translation>
         <source>%1 has no password yet: press OK and choose the first one.</source>
         <translation>%1 har inget lösenord ännu: tryck på OK och välj det första.</translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Den här inloggningen är spärrad efter för många misslyckade försök.<byte value="xd"/>
+Be din supervisor att låsa upp den.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

@@ -2303,6 +2303,12 @@ Lütfen tekrar deneyin veya Orvanta Destek ile iletişime geçin.</translation>
         <source>%1 has no password yet: press OK and choose the first one.</source>
         <translation>%1 için henüz parola yok: Tamam&apos;a basın ve ilk parolayı seçin.</translation>
     </message>
+    <message>
+        <source>This login is locked after too many failed attempts.<byte value="xd"/>
+Ask your supervisor to unlock it.</source>
+        <translation>Bu oturum açma, çok fazla başarısız denemeden sonra kilitlendi.<byte value="xd"/>
+Kilidi açması için yöneticinize başvurun.</translation>
+    </message>
 </context>
 <context>
     <name>TLookupEditDialog</name>

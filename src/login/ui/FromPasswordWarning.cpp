@@ -2,7 +2,6 @@
 
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
-#include "data/XState.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -97,12 +96,13 @@ void TFromPasswordWarning::cxBtnOkClick()
     if (!cxBtnOk->isEnabled())
         return;
     try {
-        TXStateGuard work(QStringLiteral("TFromPasswordWarning.cxBtnOkClick"));
-        if (!TLoginSMX::ChangePassword(work.State(), FUserIdNumber, NewPassword())) {
+        // The login checks the current password again and writes in its own unit
+        // of work: this form alone never sets a password.
+        if (GetLoginSMX()->ChangeOwnPassword(FUserIdNumber, FCurrentPassword, NewPassword())
+            != TLoginSMX::pcChanged) {
             TDialog::MessageDLGCenter(this, tr("The password could not be changed."), mtError, TMsgDlgButtons{mbOK});
             return;
         }
-        work.Commit();
     } catch (const Exception& e) {
         // The unit of work rolled back; the form stays open with the error shown.
         TDialog::MessageDLGCenter(this, e.Message(), mtError, TMsgDlgButtons{mbOK});

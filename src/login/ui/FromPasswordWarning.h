@@ -1,8 +1,8 @@
 #pragma once
 // The password change: a new password typed twice. OK is enabled only when both
 // are the same (letter case counts), not blank, at least the minimum length long
-// and different from the current password; it stores the new password in one unit
-// of work.
+// and different from the current password; the login stores it once the current
+// password (the one the user logged in with) is confirmed.
 
 #include <QDialog>
 

@@ -449,6 +449,9 @@ QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool ExpireCheck)
         }
         break;
     }
+    case erLoginLocked:
+        message = tr("This login is locked after too many failed attempts.\r\nAsk your supervisor to unlock it.");
+        break;
     case erPasswordNotSet:
         // A user without any password (the first supervisor) sets the first one.
         if (ExpireCheck)
