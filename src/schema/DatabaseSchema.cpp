@@ -604,6 +604,17 @@ std::vector<TSchemaMigration> MakeMigrations()
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
          [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
+        // The collation CASELESS lowers the capital dotted I to "i" now, as
+        // PostgreSQL does: SQLite's indexes of text are sorted again by it. The SQL
+        // functions are made again for GetVatPercent's rule on unreadable rates.
+        {25, QStringLiteral("TEXT_RULES"), QStringLiteral("the text indexes and SQL functions under one text rule"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             if (state.Dialect().Provider() == TDbProvider::SQLite) {
+                 Report(progress, QStringLiteral("Sorting the text indexes again"));
+                 state.Execute(QStringLiteral("/*TDatabaseSchema.TextRules*/REINDEX ") + TCaselessText::CollationName());
+             }
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         }},
     };
 }
 
