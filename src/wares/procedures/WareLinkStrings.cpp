@@ -125,7 +125,7 @@ std::vector<TSqlFunction> LinkListFunctions(std::integer_sequence<int, N...>)
 // The stored rate of a VAT value, else its default; 0 outside 1 to 5. Stored rates
 // may be written with a decimal comma. A rate that is no plain decimal number
 // ("25%", "1.234,50") counts as 0 on both engines, with a warning naming the
-// setting (on PostgreSQL in the server's log).
+// setting (on PostgreSQL a LOG line in the server's log, which no client sees).
 constexpr int kVatValues = 5;
 // A rate once its comma is a point; the same pattern on both engines.
 const char* const kVatNumber = "^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$";
@@ -187,7 +187,7 @@ QString PostgreSQLGetVatPercent()
                " stored := COALESCE(NULLIF(TRIM(GetHotelSetupKeyValue('VATValue' || AVATValueNumber, 0)), ''),"
                " CASE AVATValueNumber %2 END);"
                " IF REPLACE(stored, ',', '.') ~ '%3' THEN RETURN CAST(REPLACE(stored, ',', '.') AS DOUBLE PRECISION); END IF;"
-               " RAISE WARNING '%4', 'VATValue' || AVATValueNumber, stored;"
+               " RAISE LOG '%4', 'VATValue' || AVATValueNumber, stored;"
                " RETURN 0;"
                " END $body$")
         .arg(kVatValues)
