@@ -287,14 +287,17 @@ function(vendrix_area area)
   endif()
 endfunction()
 
-# vendrix_program(<target> USES <area folder>...): checks the includes of a program
-# folder (src/app) like an area's and links the areas it uses.
+# vendrix_program(<target> USES <area folder>... [ALSO_COMPILES <file>...]): checks the
+# includes of a program folder (src/app) like an area's and links the areas it uses.
+# ALSO_COMPILES names the folder's files that another target of it builds (the SQLite
+# extension), so that they count as built.
 function(vendrix_program target)
-  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;ALSO_COMPILES" ${ARGN})
   _vendrix_area_folder(folder)
   _vendrix_resolve_uses(${folder} uses use_targets ${ARG_USES})
   target_link_libraries(${target} PRIVATE ${use_targets})
   get_target_property(compiled ${target} SOURCES)
+  list(APPEND compiled ${ARG_ALSO_COMPILES})
   list(TRANSFORM compiled PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
   _vendrix_declare_area(${target} ${folder} composes-ui "${compiled}" ${uses})
 endfunction()

@@ -13,6 +13,9 @@ packages=(
   openssh-server openssh-client
   postgresql-15 postgresql-client-15 libpq-dev
 )
+# The engines' own tools the database-operation tests run: the sqlite3 shell
+# (pg_dump, pg_restore and createdb come with postgresql-client-15).
+packages+=(sqlite3)
 # The print spooler (CUPS client library).
 packages+=(libcups2-dev)
 

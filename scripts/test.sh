@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vendrix and runs every test: first all tests on the embedded SQLite
 # database, then the database tests again on a throw-away PostgreSQL 15 cluster that
-# this script starts in a temporary folder and removes afterwards (also on failure).
+# this script starts in a temporary folder and removes afterwards (also on failure),
+# beside a second one made with --locale=C for the text-rule tests.
 #
 #   scripts/test.sh              release build with debug information
 #   scripts/test.sh --sanitize   address and undefined-behaviour sanitizers
@@ -47,7 +48,7 @@ if [ ${#ctest_args[@]} -eq 0 ] && [ "${VENDRIX_FUZZ_SECONDS:-60}" != 0 ]; then
 fi
 
 echo "== tests on SQLite"
-unset VENDRIX_TEST_PG
+unset VENDRIX_TEST_PG VENDRIX_TEST_PG_LOCALE_C
 ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
 
 echo "== database tests on PostgreSQL"
@@ -64,20 +65,31 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 stop_cluster() {
-  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  for data in "$pgdir/data" "$pgdir/data-c"; do
+    "${as_pg[@]}" "$pgbin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1 || true
+  done
   rm -rf "$pgdir"
 }
 trap stop_cluster EXIT
 
 port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-port=$(( 20000 + RANDOM % 20000 ))
-while port_in_use "$port"; do port=$(( port + 1 )); done
+# start_cluster FOLDER [initdb options]: a cluster on a free port; prints the port.
+start_cluster() {
+  local data="$pgdir/$1"; shift
+  local port=$(( 20000 + RANDOM % 20000 ))
+  while port_in_use "$port"; do port=$(( port + 1 )); done
+  "${as_pg[@]}" "$pgbin/initdb" -D "$data" -U "$pguser" -A trust -E UTF8 --no-sync "$@" >/dev/null
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$data" -l "$data.log" -w start \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=1000" >/dev/null
+  echo "$port"
+}
 
-"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U "$pguser" -A trust -E UTF8 --no-sync >/dev/null
-"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w start \
-  -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=1000" >/dev/null
-
+port=$(start_cluster data)
 export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
+# A second cluster made with --locale=C, whose own rules lower only A to Z: the
+# text-rule tests show Vendrix folding alike there or refusing the database.
+port_c=$(start_cluster data-c --locale=C)
+export VENDRIX_TEST_PG_LOCALE_C="host=127.0.0.1 port=$port_c user=$pguser"
 ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"
 
 if [ -n "$fuzz_pid" ]; then

@@ -413,8 +413,9 @@ TLikeCriterion FormatCriteria(const QString& AFieldName, const QString& AValue, 
     // its beginning.
     if (!CharInString(TSysCharSet(u"%[]_"), value))
         value += QLatin1Char('%');
-    // SQL Server compared without case; both our engines do so only through UPPER.
-    return {QStringLiteral("UPPER(%1) LIKE UPPER(:%2)").arg(field, AParamName), AParamName, value};
+    // Without regard to case by the rule of the text columns on both engines
+    // (CITEXT; SQLite's like()), also where REPLACE made plain text of the column.
+    return {QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(:%2 AS CITEXT)").arg(field, AParamName), AParamName, value};
 }
 
 QString ConvertParam(const QString& AParam)

@@ -34,10 +34,13 @@ public:
     }
     // A LIKE without regard to case with only "%" and "_" as wildcards: the
     // engines differ on "\" (PostgreSQL's default escape), so it is escaped here.
+    // Both sides are folded as the text columns fold (CITEXT, SQLite's like()),
+    // also where the expression made plain text of a column (REPLACE): an UPPER()
+    // would fold by other rules on each engine.
     QString Like(const QString& AExpression, QString APattern)
     {
         APattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        return QStringLiteral("UPPER(%1) LIKE UPPER(%2) ESCAPE '\\'").arg(AExpression, Bind(APattern));
+        return QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(%2 AS CITEXT) ESCAPE '\\'").arg(AExpression, Bind(APattern));
     }
     // The search-result query's pattern: the value as typed, then "%".
     QString Prefix(const QString& AExpression, const QString& AValue) { return Like(AExpression, AValue + QLatin1Char('%')); }

@@ -2,10 +2,17 @@
 
 #include <QChar>
 #include <QList>
-#include <sqlite3.h>
 #include <vector>
 
 namespace {
+
+// A letter lowered by its simple Unicode mapping. QChar leaves the capital
+// dotted I alone (its full mapping is two characters); its simple mapping is
+// "i", which PostgreSQL's lower() under C.UTF-8 gives too.
+char32_t LowerLetter(char32_t cp)
+{
+    return cp == 0x0130 ? U'i' : QChar::toLower(cp);
+}
 
 // The next code point of UTF-8 text, lowered; advances at. Bytes that are no
 // valid UTF-8 stand for themselves.
@@ -20,7 +27,7 @@ char32_t NextLowered(const unsigned char* text, int bytes, int& at)
         return lead;
     for (; extra > 0; --extra)
         cp = (cp << 6) | (text[at++] & 0x3F);
-    return QChar::toLower(cp);
+    return LowerLetter(cp);
 }
 
 std::vector<char32_t> Lowered(const QString& text)
@@ -28,38 +35,8 @@ std::vector<char32_t> Lowered(const QString& text)
     std::vector<char32_t> result;
     result.reserve(static_cast<size_t>(text.size()));
     for (const char32_t cp : text.toUcs4())
-        result.push_back(QChar::toLower(cp));
+        result.push_back(LowerLetter(cp));
     return result;
-}
-
-int Collate(void*, int aBytes, const void* a, int bBytes, const void* b)
-{
-    return TCaselessText::Compare(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes);
-}
-
-QString TextArg(sqlite3_value* value)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-}
-
-// like(pattern, text [, escape]): "text LIKE pattern [ESCAPE escape]".
-void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
-            sqlite3_result_null(context);
-            return;
-        }
-    char32_t escape = 0;
-    if (argc == 3) {
-        const QList<uint> chars = TextArg(argv[2]).toUcs4();
-        if (chars.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-        escape = chars.first();
-    }
-    sqlite3_result_int(context, TCaselessText::Like(TextArg(argv[0]), TextArg(argv[1]), escape) ? 1 : 0);
 }
 
 } // namespace
@@ -83,6 +60,53 @@ int Compare(const char* a, int aBytes, const char* b, int bBytes)
     return j < bBytes ? -1 : 0;
 }
 
+QString Fold(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const char32_t cp : text.toUcs4())
+        folded.append(QChar::fromUcs4(LowerLetter(cp)));
+    return folded;
+}
+
+QString FoldProbe()
+{
+    static const QString probe = [] {
+        QString letters;
+        const auto add = [&](char32_t first, char32_t last) {
+            for (char32_t cp = first; cp <= last; ++cp)
+                if (QChar::isLetter(cp))
+                    letters.append(QChar::fromUcs4(cp));
+        };
+        add(U'A', U'Z');
+        add(U'a', U'z');
+        add(0x00C0, 0x017F); // Latin-1 letters and Latin Extended-A
+        add(0x0386, 0x03CE); // Greek
+        add(0x0400, 0x045F); // Cyrillic
+        add(0x1E9E, 0x1E9E); // capital sharp s
+        return letters;
+    }();
+    return probe;
+}
+
+bool PrefixRange(const QString& prefix, QString& from, QString& to)
+{
+    from = Fold(prefix);
+    QList<uint> chars = from.toUcs4();
+    if (chars.isEmpty())
+        return false;
+    // The next code point that folding leaves alone, so that the bound is not
+    // lowered below the prefix again when the engine folds it.
+    char32_t next = chars.back() + 1;
+    while (next <= 0x10FFFF && ((next >= 0xD800 && next <= 0xDFFF) || LowerLetter(next) != next))
+        ++next;
+    if (next > 0x10FFFF)
+        return false;
+    chars.back() = next;
+    to = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+    return true;
+}
+
 int Compare(const QString& a, const QString& b)
 {
     const QByteArray ua = a.toUtf8();
@@ -100,7 +124,7 @@ bool Like(const QString& pattern, const QString& text, char32_t escape)
     std::vector<Item> items;
     const std::vector<char32_t> p = Lowered(pattern);
     for (size_t k = 0; k < p.size(); ++k) {
-        if (escape && p[k] == QChar::toLower(escape) && k + 1 < p.size())
+        if (escape && p[k] == LowerLetter(escape) && k + 1 < p.size())
             items.push_back({p[++k], Item::Literal});
         else if (p[k] == U'%')
             items.push_back({0, Item::Any});
@@ -130,19 +154,6 @@ bool Like(const QString& pattern, const QString& text, char32_t escape)
     while (pi < items.size() && items[pi].kind == Item::Any)
         ++pi;
     return pi == items.size();
-}
-
-bool InstallOnSQLite(sqlite3* connection)
-{
-    const QByteArray name = CollationName().toLatin1();
-    if (sqlite3_create_collation_v2(connection, name.constData(), SQLITE_UTF8, nullptr, Collate, nullptr) != SQLITE_OK)
-        return false;
-    for (const int args : {2, 3})
-        if (sqlite3_create_function_v2(connection, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       LikeFunction, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
-            return false;
-    return true;
 }
 
 } // namespace TCaselessText

@@ -4,7 +4,10 @@
 // type, compared in code-point order). On SQLite text columns carry the collation
 // CASELESS and like() is replaced, both defined here to give the same answers:
 // each character is lowered by its simple Unicode case mapping ("Æ" = "æ",
-// "I" = "i", "ı" stays itself) and the lowered texts compare by code point.
+// "I" = "i", "İ" = "i", "ı" stays itself, "Σ" = "σ" while the final "ς" stays
+// itself) and the lowered texts compare by code point. Simple lowering is what
+// PostgreSQL's lower() does under the character type C.UTF-8, which Vendrix's
+// databases are created with; a database that lowers otherwise is refused.
 
 #include <QString>
 
@@ -14,6 +17,19 @@ namespace TCaselessText {
 
 // The collation's name in column definitions ("TEXT COLLATE CASELESS").
 inline QString CollationName() { return QStringLiteral("CASELESS"); }
+
+// The text as both engines fold it: each character lowered by its simple mapping.
+QString Fold(const QString& text);
+// The key range [from, to) that holds every text beginning with prefix under
+// the fold, in code-point order; false when there is none to give (empty prefix).
+// A text in the range may still not begin with prefix: a LIKE narrows it.
+bool PrefixRange(const QString& prefix, QString& from, QString& to);
+
+// The letters whose lowering a PostgreSQL database must share with Fold before
+// Vendrix works on it: the Latin, Greek and Cyrillic capitals and small letters
+// of the languages the hotels write in, with the Turkish dotted and dotless i,
+// the Greek final sigma and the capital sharp s.
+QString FoldProbe();
 
 // <0, 0, >0 as a sorts before, with or after b.
 int Compare(const char* a, int aBytes, const char* b, int bBytes);

@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 
+#include "data/CaselessText.h"
 #include "data/DataLog.h"
 #include "data/DbProcess.h"
 #include "data/EmbeddedDatabase.h"
@@ -191,6 +192,11 @@ QString TDbState::Title() const
 bool TDbState::Connected() const
 {
     return FDb.isValid() && FDb.isOpen();
+}
+
+bool TDbState::TextInCodePointOrder() const
+{
+    return FDialect.Provider() == TDbProvider::SQLite || (Connected() && FTextInCodePointOrder);
 }
 
 void TDbState::SetConnected(bool value)
@@ -623,6 +629,54 @@ protected:
         ExecSession(QStringLiteral("SET application_name = '%1'").arg(PostgresApplicationName()));
         if (!Writeable())
             ExecSession(QStringLiteral("SET default_transaction_read_only = on"));
+        CheckTextRules();
+    }
+    // Text columns (CITEXT) compare through lower() under the database's
+    // character type and sort by its collation. A type that lowers otherwise than
+    // the embedded engine (a cluster made with --locale=C lowers only A-Z; a
+    // Turkish one lowers I to ı) would let one search find other rows on each
+    // engine, and its case-blind indexes hold keys folded its way: such a database
+    // is refused, never searched wrongly. Sorting may be national; prefix
+    // searches are then no key ranges (TextInCodePointOrder).
+    void CheckTextRules()
+    {
+        QSqlQuery q(Database());
+        q.prepare(QStringLiteral(
+            "/*TPostgresConnection.CheckTextRules*/SELECT datctype, datcollate, datlocprovider, daticulocale, "
+            "(SELECT string_agg(lower(c), E'\\n' ORDER BY n) FROM unnest(string_to_array(CAST(? AS TEXT), NULL)) "
+            "WITH ORDINALITY AS u(c, n)) FROM pg_database WHERE datname = current_database()"));
+        const QString probe = TCaselessText::FoldProbe();
+        q.addBindValue(probe);
+        if (!q.exec() || !q.next())
+            throw EDbError(QStringLiteral("%1.CheckTextRules: cannot read the text rules of the database %2: %3")
+                               .arg(ClassName(), Database().databaseName(), q.lastError().text()),
+                           q.lastError().nativeErrorCode());
+        const QString ctype = q.value(0).toString();
+        const QString collate = q.value(1).toString();
+        const bool icu = q.value(2).toString() == QLatin1String("i");
+        static const QStringList codePointCollations = {QStringLiteral("C"), QStringLiteral("POSIX"),
+                                                        QStringLiteral("C.UTF-8"), QStringLiteral("C.utf8")};
+        FTextInCodePointOrder = !icu && codePointCollations.contains(collate);
+        if (!FCheckTextRules)
+            return;
+        const QStringList lowered = q.value(4).toString().split(QLatin1Char('\n'));
+        const QList<uint> letters = probe.toUcs4();
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            const QString letter = QString::fromUcs4(reinterpret_cast<const char32_t*>(&letters[i]), 1);
+            const QString server = i < lowered.size() ? lowered[i] : QString();
+            if (server == TCaselessText::Fold(letter))
+                continue;
+            const QString setting = icu ? QStringLiteral("ICU_LOCALE '%1'").arg(q.value(3).toString())
+                                        : QStringLiteral("LC_CTYPE '%1'").arg(ctype);
+            throw EDbError(QCoreApplication::translate(
+                               "TDbState",
+                               "The database %1 lowers letters by its setting %2, otherwise than Vendrix compares "
+                               "text (it lowers \"%3\" to \"%4\"), so searches would miss rows. Create the database "
+                               "with LC_CTYPE 'C.UTF-8' (vendrix --create-database does) and move the data into it "
+                               "with pg_dump and pg_restore.")
+                               .arg(Database().databaseName(), setting, letter, server),
+                           QString());
+        }
     }
     QString LockTimeOutSQL(int ms) const override { return QStringLiteral("SET lock_timeout = %1").arg(ms); }
     QString BeginSQL() const override { return QStringLiteral("BEGIN"); }

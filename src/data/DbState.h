@@ -132,6 +132,16 @@ public:
     // Stores the time-out and sends it to the server at once.
     void SetLockTimeOut(int milliseconds);
 
+    // Whether the database sorts text by code point, as the embedded one does,
+    // so that a prefix is a key range on a text column; false until connected.
+    // Other orders are taken (PostgreSQL databases made with a national
+    // collation): a prefix search then narrows by LIKE alone.
+    bool TextInCodePointOrder() const;
+    // A server connection for maintenance (creating a database) opens the
+    // server's own database, whose text rules are no concern of ours: it skips
+    // the check that refuses a database folding text otherwise than Vendrix.
+    void SetTextRulesUnchecked() { FCheckTextRules = false; }
+
     // Prepares an unopened state; does not connect.
     void SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool ReadOnly);
 
@@ -242,6 +252,8 @@ protected:
 
     QString FConnectionName;
     QStringList FParams;
+    bool FTextInCodePointOrder = false;
+    bool FCheckTextRules = true;
 
 private:
     const TSqlDialect& FDialect;

@@ -646,6 +646,17 @@ std::vector<TSchemaMigration> MakeMigrations()
          }},
         OwnerMigration(22, QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"), QStringLiteral("each online login name once")),
         OwnerMigration(23, QStringLiteral("GDPR_CONSENT_SEQUENCE"), QStringLiteral("the order of consents and rejections")),
+        // The collation CASELESS lowers the capital dotted I to "i" now, as
+        // PostgreSQL does: SQLite's indexes of text are sorted again by it. The SQL
+        // functions are made again for GetVatPercent's rule on unreadable rates.
+        {24, QStringLiteral("TEXT_RULES"), QStringLiteral("the text indexes and SQL functions under one text rule"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             if (state.Dialect().Provider() == TDbProvider::SQLite) {
+                 Report(progress, QStringLiteral("Sorting the text indexes again"));
+                 state.Execute(QStringLiteral("/*TDatabaseSchema.TextRules*/REINDEX ") + TCaselessText::CollationName());
+             }
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         }},
     };
 }
 

@@ -148,6 +148,7 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
     SetParamValue(params, QStringLiteral("Database"), QStringLiteral("postgres"));
     std::unique_ptr<TDbState> server = CreateDbState(QStringLiteral("postgres"));
     server->SetupConnection(QStringLiteral("CreateDatabase"), params, false);
+    server->SetTextRulesUnchecked();
     server->SetConnected(true);
     // Two creators at once take turns: the second finds the database made. The
     // lock is the session's and ends with the connection.
@@ -163,8 +164,17 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
     // as the connection asks for it.
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    // The text rules are the database's own, not the cluster's defaults: text
+    // columns lower letters under LC_CTYPE C.UTF-8 (glibc's, built in since 2.35:
+    // each letter lowered by its simple Unicode mapping, as the embedded engine
+    // does) and sort by LC_COLLATE C (code-point order, as the embedded engine
+    // sorts, and a prefix is then a key range). An ICU locale would lower by full
+    // and contextual mappings ("İ" to two characters, a final sigma by its place)
+    // that the embedded engine does not share. template0 takes any locale.
     RunDDL(server.get(), QStringLiteral("CreateDatabaseIfMissing"),
-           QStringLiteral("CREATE DATABASE \"") + quoted + QLatin1Char('"'));
+           QStringLiteral("CREATE DATABASE \"") + quoted
+               + QStringLiteral("\" TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER libc "
+                                "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'"));
     return true;
 }
 

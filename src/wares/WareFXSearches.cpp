@@ -6,6 +6,7 @@
 #include "wares/WareFX.h"
 
 #include "data/BasicClient.h"
+#include "data/CaselessText.h"
 #include "data/DataSetHelpers.h"
 #include "data/XState.h"
 
@@ -42,8 +43,11 @@ const TBeginsWith& NameBeginsWith()
     return condition;
 }
 
-// The rows whose column begins with AText, without regard to case.
-void AddBeginsWith(TSqlComposer& AQuery, const TBeginsWith& ACondition, const QString& AText)
+// The rows whose column begins with AText, without regard to case: a LIKE, and
+// where the database sorts text by code point the key range of the prefix under
+// the fold the text columns use (a national collation orders "aa" as "å" and
+// skips punctuation, so a range there would miss rows).
+void AddBeginsWith(TExtQuery& AQuery, const TBeginsWith& ACondition, const QString& AText)
 {
     QString pattern = AText;
     pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
@@ -52,12 +56,10 @@ void AddBeginsWith(TSqlComposer& AQuery, const TBeginsWith& ACondition, const QS
     pattern += QLatin1Char('%');
     AQuery.Params().Set(ACondition.PatternParam, pattern);
     AQuery.WhereSQL().Add(ACondition.Like);
-    const QString from = AText.toLower();
-    const QChar last = from.back();
-    if (last.unicode() >= 0xD7FF)
-        return; // no simple next character: the LIKE alone
-    QString to = from;
-    to.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
+    QString from;
+    QString to;
+    if (!AQuery.State()->TextInCodePointOrder() || !TCaselessText::PrefixRange(AText, from, to))
+        return;
     AQuery.Params().Set(ACondition.FromParam, from);
     AQuery.Params().Set(ACondition.ToParam, to);
     AQuery.WhereSQL().Add(ACondition.Range);

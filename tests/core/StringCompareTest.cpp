@@ -112,13 +112,13 @@ TEST(StringCompare, LikeCriteriaBindTheTypedPattern)
         const char *sql, *pattern;
     };
     const Case cases[] = {
-        {"Allotments.Name", " Sum*er ", false, "UPPER(Allotments.Name) LIKE UPPER(:pCriteria)", "Sum%er"},
-        {"Allotments.Name", "Han", false, "UPPER(Allotments.Name) LIKE UPPER(:pCriteria)", "Han%"},
-        {"Text", "12 34", true, "UPPER(REPLACE(Text, ' ', '')) LIKE UPPER(:pCriteria)", "1234%"},
-        {"Name", "O'Brien", false, "UPPER(Name) LIKE UPPER(:pCriteria)", "O'Brien%"},
-        {"Name", "H?n", false, "UPPER(Name) LIKE UPPER(:pCriteria)", "H_n"},
+        {"Allotments.Name", " Sum*er ", false, "CAST(Allotments.Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "Sum%er"},
+        {"Allotments.Name", "Han", false, "CAST(Allotments.Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "Han%"},
+        {"Text", "12 34", true, "CAST(REPLACE(Text, ' ', '') AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "1234%"},
+        {"Name", "O'Brien", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "O'Brien%"},
+        {"Name", "H?n", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "H_n"},
         // The field's own underscore does not turn off the prefix search.
-        {"First_Name", "Ann", false, "UPPER(First_Name) LIKE UPPER(:pCriteria)", "Ann%"},
+        {"First_Name", "Ann", false, "CAST(First_Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "Ann%"},
     };
     for (const Case& c : cases) {
         const TLikeCriterion criterion = TString::FormatCriteria(c.field, c.value, c.replaceSpaces);

@@ -20,6 +20,14 @@ protected:
     }
     void TearDown() override { RestartNexusForTests(); }
 
+    // Points the process's state pool at another database ("Provider=…;…").
+    void Repoint(const QString& AConnection)
+    {
+        RestartNexusForTests();
+        pool = GetStateCollection();
+        pool->Init(ptNormal, AConnection);
+    }
+
     // A number read with the test's own connection.
     int Scalar(const QString& sql)
     {

@@ -222,7 +222,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
                                 "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_COUNTRY_CURRENCY",
                                 "MIGRATION0021_LOGIN_SECURITY", "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
-                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE"}));
+                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE", "MIGRATION0024_TEXT_RULES"}));
     EXPECT_TRUE(progress.contains("Created 458 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

@@ -15,10 +15,9 @@ namespace {
 
 std::atomic<int> counter{0};
 
-QHash<QString, QString> PgSettings()
+QHash<QString, QString> PgSettings(const QString& spec)
 {
     QHash<QString, QString> settings;
-    const QString spec = qEnvironmentVariable("VENDRIX_TEST_PG");
     for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int eq = part.indexOf(QLatin1Char('='));
         if (eq > 0)
@@ -27,9 +26,9 @@ QHash<QString, QString> PgSettings()
     return settings;
 }
 
-QSqlDatabase OpenPg(const QString& connectionName, const QString& database)
+QSqlDatabase OpenPg(const QString& cluster, const QString& connectionName, const QString& database)
 {
-    const auto settings = PgSettings();
+    const auto settings = PgSettings(cluster);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(settings.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
     db.setPort(settings.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
@@ -42,11 +41,11 @@ QSqlDatabase OpenPg(const QString& connectionName, const QString& database)
 }
 
 // Runs one statement on the cluster's maintenance database.
-void PgAdmin(const QString& sql)
+void PgAdmin(const QString& cluster, const QString& sql)
 {
     const QString name = QStringLiteral("pgadmin_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     {
-        QSqlDatabase admin = OpenPg(name, QStringLiteral("postgres"));
+        QSqlDatabase admin = OpenPg(cluster, name, QStringLiteral("postgres"));
         QSqlQuery q(admin);
         if (!q.exec(sql))
             throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
@@ -62,7 +61,10 @@ bool TTestDatabase::UsePostgres()
     return !qEnvironmentVariableIsEmpty("VENDRIX_TEST_PG");
 }
 
-TTestDatabase::TTestDatabase()
+TTestDatabase::TTestDatabase() : TTestDatabase(QString()) {}
+
+TTestDatabase::TTestDatabase(const QString& APgCreateOptions, const char* AClusterVariable)
+    : FCluster(qEnvironmentVariable(AClusterVariable))
 {
     const int n = ++counter;
     FConnectionName = QStringLiteral("test_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
@@ -71,8 +73,8 @@ TTestDatabase::TTestDatabase()
                           .arg(QCoreApplication::applicationPid())
                           .arg(n)
                           .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-        PgAdmin(QStringLiteral("CREATE DATABASE ") + FPgDatabase);
-        FDb = OpenPg(FConnectionName, FPgDatabase);
+        Admin(QStringLiteral("CREATE DATABASE ") + FPgDatabase + QLatin1Char(' ') + APgCreateOptions);
+        FDb = OpenPg(FCluster, FConnectionName, FPgDatabase);
     } else {
         FDir = std::make_unique<QTemporaryDir>();
         FDb = OpenEmbeddedDatabase(FDir->filePath(QStringLiteral("test.db")), FConnectionName);
@@ -86,7 +88,7 @@ TTestDatabase::~TTestDatabase()
     QSqlDatabase::removeDatabase(FConnectionName);
     if (!FPgDatabase.isEmpty()) {
         try {
-            PgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(FPgDatabase));
+            Admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(FPgDatabase));
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
@@ -114,12 +116,17 @@ QString TTestDatabase::ConnectionString() const
 {
     if (FPgDatabase.isEmpty())
         return QStringLiteral("Provider=sqlite;HostName=;Database=") + FDb.databaseName();
-    const auto settings = PgSettings();
+    const auto settings = PgSettings(FCluster);
     return QStringLiteral("Provider=postgres;HostName=%1;Port=%2;Database=%3;User_Name=%4;Password=%5")
         .arg(settings.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
              settings.value(QStringLiteral("port"), QStringLiteral("5432")), FPgDatabase,
              settings.value(QStringLiteral("user"), QStringLiteral("postgres")),
              settings.value(QStringLiteral("password")));
+}
+
+void TTestDatabase::Admin(const QString& sql) const
+{
+    PgAdmin(FCluster, sql);
 }
 
 void TTestDatabase::CreateTable(const TTableDef& def)

@@ -19,6 +19,11 @@ class TTableDef;
 class TTestDatabase {
 public:
     TTestDatabase();
+    // On PostgreSQL: the database made with these words after CREATE DATABASE
+    // ("TEMPLATE template0 LC_COLLATE 'nb_NO.UTF-8'") in the cluster that the
+    // environment variable names (another than VENDRIX_TEST_PG, for a cluster of
+    // other rules). The engine under test stays that of VENDRIX_TEST_PG.
+    explicit TTestDatabase(const QString& APgCreateOptions, const char* AClusterVariable = "VENDRIX_TEST_PG");
     ~TTestDatabase();
     TTestDatabase(const TTestDatabase&) = delete;
     TTestDatabase& operator=(const TTestDatabase&) = delete;
@@ -38,7 +43,13 @@ public:
     // Creates a table from a definition through the dialect.
     void CreateTable(const TTableDef& def);
 
+    // The cluster's settings given by an environment variable ("" when unset).
+    static bool ClusterGiven(const char* AClusterVariable) { return !qEnvironmentVariableIsEmpty(AClusterVariable); }
+    // Runs one statement on the maintenance database of the test's cluster.
+    void Admin(const QString& sql) const;
+
 private:
+    QString FCluster;
     QString FConnectionName;
     QString FPgDatabase;
     std::unique_ptr<QTemporaryDir> FDir;

@@ -1244,6 +1244,13 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TDbState</name>
+    <message>
+        <source>The database %1 lowers letters by its setting %2, otherwise than Vendrix compares text (it lowers &quot;%3&quot; to &quot;%4&quot;), so searches would miss rows. Create the database with LC_CTYPE &apos;C.UTF-8&apos; (vendrix --create-database does) and move the data into it with pg_dump and pg_restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>

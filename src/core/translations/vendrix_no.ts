@@ -1247,6 +1247,13 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>TDbState</name>
+    <message>
+        <source>The database %1 lowers letters by its setting %2, otherwise than Vendrix compares text (it lowers &quot;%3&quot; to &quot;%4&quot;), so searches would miss rows. Create the database with LC_CTYPE &apos;C.UTF-8&apos; (vendrix --create-database does) and move the data into it with pg_dump and pg_restore.</source>
+        <translation>Databasen %1 gjør bokstaver små etter innstillingen %2, annerledes enn Vendrix sammenligner tekst (den gjør &quot;%3&quot; til &quot;%4&quot;), så søk ville gå glipp av rader. Opprett databasen med LC_CTYPE &apos;C.UTF-8&apos; (det gjør vendrix --create-database) og flytt dataene inn i den med pg_dump og pg_restore.</translation>
+    </message>
+</context>
+<context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>

@@ -1247,6 +1247,13 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TDbState</name>
+    <message>
+        <source>The database %1 lowers letters by its setting %2, otherwise than Vendrix compares text (it lowers &quot;%3&quot; to &quot;%4&quot;), so searches would miss rows. Create the database with LC_CTYPE &apos;C.UTF-8&apos; (vendrix --create-database does) and move the data into it with pg_dump and pg_restore.</source>
+        <translation>Databasen %1 gör bokstäver små enligt sin inställning %2, på ett annat sätt än Vendrix jämför text (den gör &quot;%3&quot; till &quot;%4&quot;), så sökningar skulle missa rader. Skapa databasen med LC_CTYPE &apos;C.UTF-8&apos; (det gör vendrix --create-database) och flytta data till den med pg_dump och pg_restore.</translation>
+    </message>
+</context>
+<context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>

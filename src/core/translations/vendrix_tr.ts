@@ -1247,6 +1247,13 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TDbState</name>
+    <message>
+        <source>The database %1 lowers letters by its setting %2, otherwise than Vendrix compares text (it lowers &quot;%3&quot; to &quot;%4&quot;), so searches would miss rows. Create the database with LC_CTYPE &apos;C.UTF-8&apos; (vendrix --create-database does) and move the data into it with pg_dump and pg_restore.</source>
+        <translation>%1 veritabanı harfleri %2 ayarına göre küçültüyor ve bu, Vendrix&apos;in metin karşılaştırmasından farklı (&quot;%3&quot; harfini &quot;%4&quot; yapıyor); bu yüzden aramalar satırları kaçırır. Veritabanını LC_CTYPE &apos;C.UTF-8&apos; ile oluşturun (vendrix --create-database bunu yapar) ve verileri pg_dump ve pg_restore ile ona taşıyın.</translation>
+    </message>
+</context>
+<context>
     <name>TDepartmentListForm</name>
     <message>
         <source> Department list</source>

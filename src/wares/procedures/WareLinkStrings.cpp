@@ -1,8 +1,10 @@
 #include "wares/procedures/WareLinkStrings.h"
 
+#include "core/Log.h"
 #include "settings/SettingsTable.h"
 #include "wares/procedures/SQLiteRows.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -121,8 +123,13 @@ std::vector<TSqlFunction> LinkListFunctions(std::integer_sequence<int, N...>)
 }
 
 // The stored rate of a VAT value, else its default; 0 outside 1 to 5. Stored rates
-// may be written with a decimal comma.
+// may be written with a decimal comma. A rate that is no plain decimal number
+// ("25%", "1.234,50") counts as 0 on both engines, with a warning naming the
+// setting (on PostgreSQL a LOG line in the server's log, which no client sees).
 constexpr int kVatValues = 5;
+// A rate once its comma is a point; the same pattern on both engines.
+const char* const kVatNumber = "^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$";
+const char* const kVatWarning = "The VAT setting %1 holds \"%2\", which is no number; its percentage counts as 0";
 
 QString VatDefault(int AValue)
 {
@@ -153,7 +160,15 @@ void SQLiteGetVatPercent(sqlite3_context* context, int, sqlite3_value** argv)
         return;
     if (text.isEmpty())
         text = VatDefault(value);
-    sqlite3_result_double(context, text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    static const QRegularExpression number(QString::fromLatin1(kVatNumber));
+    const QString rate = QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!number.match(rate).hasMatch()) {
+        Log().Add(letWarning, QStringLiteral("GetVatPercent"),
+                  QString::fromLatin1(kVatWarning).arg(QString::fromLatin1(key), text));
+        sqlite3_result_double(context, 0);
+        return;
+    }
+    sqlite3_result_double(context, rate.toDouble());
 }
 
 QString PostgreSQLGetVatPercent()
@@ -161,14 +176,22 @@ QString PostgreSQLGetVatPercent()
     QStringList defaults;
     for (int value = 1; value <= kVatValues; ++value)
         defaults << QStringLiteral("WHEN %1 THEN '%2'").arg(value).arg(VatDefault(value));
+    QString warning = QString::fromLatin1(kVatWarning);
+    warning.replace(QLatin1String("%1"), QLatin1String("%")).replace(QLatin1String("%2"), QLatin1String("%"));
     return QStringLiteral(
                "CREATE OR REPLACE FUNCTION GetVatPercent(AVATValueNumber INTEGER) RETURNS DOUBLE PRECISION"
-               " LANGUAGE sql STABLE AS $body$"
-               " SELECT CASE WHEN $1 BETWEEN 1 AND %1 THEN CAST(REPLACE(COALESCE(NULLIF(TRIM("
-               "GetHotelSetupKeyValue('VATValue' || $1, 0)), ''), CASE $1 %2 END), ',', '.') AS DOUBLE PRECISION)"
-               " ELSE 0 END $body$")
+               " LANGUAGE plpgsql STABLE AS $body$"
+               " DECLARE stored TEXT;"
+               " BEGIN"
+               " IF AVATValueNumber IS NULL OR AVATValueNumber NOT BETWEEN 1 AND %1 THEN RETURN 0; END IF;"
+               " stored := COALESCE(NULLIF(TRIM(GetHotelSetupKeyValue('VATValue' || AVATValueNumber, 0)), ''),"
+               " CASE AVATValueNumber %2 END);"
+               " IF REPLACE(stored, ',', '.') ~ '%3' THEN RETURN CAST(REPLACE(stored, ',', '.') AS DOUBLE PRECISION); END IF;"
+               " RAISE LOG '%4', 'VATValue' || AVATValueNumber, stored;"
+               " RETURN 0;"
+               " END $body$")
         .arg(kVatValues)
-        .arg(defaults.join(QLatin1Char(' ')));
+        .arg(defaults.join(QLatin1Char(' ')), QString::fromLatin1(kVatNumber), warning);
 }
 
 } // namespace

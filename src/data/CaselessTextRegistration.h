@@ -1,0 +1,59 @@
+#pragma once
+// The collation CASELESS and like() as SQLite callbacks. Included by the
+// program's own registration (after <sqlite3.h>) and by the loadable extension
+// the sqlite3 shell and other tools load (after <sqlite3ext.h>, whose macros then
+// route every call through the loading program's SQLite), so both register the
+// same functions.
+
+#include "data/CaselessText.h"
+
+#include <QList>
+#include <QString>
+
+namespace TCaselessTextRegistration {
+
+inline int Collate(void*, int aBytes, const void* a, int bBytes, const void* b)
+{
+    return TCaselessText::Compare(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes);
+}
+
+inline QString TextArg(sqlite3_value* value)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+// like(pattern, text [, escape]): "text LIKE pattern [ESCAPE escape]".
+inline void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+    char32_t escape = 0;
+    if (argc == 3) {
+        const QList<uint> chars = TextArg(argv[2]).toUcs4();
+        if (chars.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = chars.first();
+    }
+    sqlite3_result_int(context, TCaselessText::Like(TextArg(argv[0]), TextArg(argv[1]), escape) ? 1 : 0);
+}
+
+// Registers the collation and like() on a connection; false when SQLite refused.
+inline bool Install(sqlite3* connection)
+{
+    const QByteArray name = TCaselessText::CollationName().toLatin1();
+    if (sqlite3_create_collation_v2(connection, name.constData(), SQLITE_UTF8, nullptr, Collate, nullptr) != SQLITE_OK)
+        return false;
+    for (const int args : {2, 3})
+        if (sqlite3_create_function_v2(connection, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       LikeFunction, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            return false;
+    return true;
+}
+
+} // namespace TCaselessTextRegistration
