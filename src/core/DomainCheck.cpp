@@ -1,35 +1,35 @@
 #include "core/DomainCheck.h"
 
+#include "core/ServicePoint.h"
 #include "core/StringTokens.h"
 
 #include <QDnsLookup>
 #include <QEventLoop>
 #include <QHostInfo>
-#include <QMutex>
 #include <QTimer>
 
 namespace {
 
-QMutex settingsLock;
-TDomainCheck::TSettings settings;
-TDomainCheck::TMxLookup mxLookup;
+TServicePoint<std::shared_ptr<const TDomainCheck::TSettings>> settings(
+    "core: domain check settings", std::make_shared<const TDomainCheck::TSettings>());
+TServicePoint<TDomainCheck::TMxLookup> mxLookup("core: mail exchanger lookup");
 
 bool SettingBool(const QString& name, int hotel)
 {
-    QMutexLocker lock(&settingsLock);
-    return settings.Bool ? settings.Bool(name, hotel) : false;
+    const auto installed = settings.Get();
+    return installed->Bool ? installed->Bool(name, hotel) : false;
 }
 
 QString SettingText(const QString& name, int hotel)
 {
-    QMutexLocker lock(&settingsLock);
-    return settings.Text ? settings.Text(name, hotel) : QString();
+    const auto installed = settings.Get();
+    return installed->Text ? installed->Text(name, hotel) : QString();
 }
 
 int LoginHotel()
 {
-    QMutexLocker lock(&settingsLock);
-    return settings.LoginHotelCustomerNumber ? settings.LoginHotelCustomerNumber() : 0;
+    const auto installed = settings.Get();
+    return installed->LoginHotelCustomerNumber ? installed->LoginHotelCustomerNumber() : 0;
 }
 
 void ReplaceAll(QString& text, const QString& from, const QString& to)
@@ -44,14 +44,13 @@ namespace TDomainCheck {
 
 void SetSettings(TSettings ASettings)
 {
-    QMutexLocker lock(&settingsLock);
-    settings = std::move(ASettings);
+    const bool any = ASettings.Bool || ASettings.Text || ASettings.LoginHotelCustomerNumber;
+    settings.Install(any ? std::make_shared<const TSettings>(std::move(ASettings)) : nullptr);
 }
 
 void SetMxLookup(TMxLookup ALookup)
 {
-    QMutexLocker lock(&settingsLock);
-    mxLookup = std::move(ALookup);
+    mxLookup.Install(std::move(ALookup));
 }
 
 bool QueryMailExchangers(const QString& ADomain, const QString& ADnsServer, int ATimeoutMs)
@@ -82,11 +81,7 @@ bool QueryMailExchangers(const QString& ADomain, const QString& ADnsServer, int 
 bool MailDomainIsValid(const QString& AMailAddress)
 {
     const QString server = SettingText(QStringLiteral("hsDefaultDNSServer"), LoginHotel());
-    TMxLookup lookup;
-    {
-        QMutexLocker lock(&settingsLock);
-        lookup = mxLookup;
-    }
+    const TMxLookup lookup = mxLookup.Get();
     constexpr int timeoutMs = 5000;
     return lookup ? lookup(AMailAddress, server, timeoutMs) : QueryMailExchangers(AMailAddress, server, timeoutMs);
 }

@@ -1,6 +1,7 @@
 #include "core/Log.h"
 
 #include "core/LogFile.h"
+#include "core/ServicePoint.h"
 #include "core/StringTokens.h"
 
 #include <QDate>
@@ -10,7 +11,6 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <array>
-#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -120,15 +120,26 @@ QString AddressText(const void* p)
     return QStringLiteral("^(%1)").arg(reinterpret_cast<quintptr>(p), digits, 16, QLatin1Char('0')).toUpper();
 }
 
-std::atomic<TAbstractLogBase*> GlobalLog{nullptr};
-std::mutex FactoryLock;
-TDatabaseLogFactory DatabaseLogFactory;
-
 qint64 WallClock()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
-std::atomic<TLogClock> Clock{&WallClock};
+
+// The global log object, how the database log is made and the clock of the entries.
+// Never destroyed (the log is written during the program's end), and made at start
+// so they are listed before anything logs.
+struct TLogPoints {
+    TServicePoint<TAbstractLogBase*> GlobalLog{"core: global log"};
+    TServicePoint<TDatabaseLogFactory> DatabaseLogFactory{"core: database log factory"};
+    TServicePoint<TLogClock> Clock{"core: log clock", &WallClock};
+};
+
+TLogPoints& Points()
+{
+    static TLogPoints* points = new TLogPoints;
+    return *points;
+}
+[[maybe_unused]] const TLogPoints& listedAtStart = Points();
 
 // Stands in for the global log object until it exists.
 class TDiscardingLog final : public TAbstractLogBase {
@@ -493,8 +504,7 @@ TAbstractLogBase::~TAbstractLogBase()
 
 void TAbstractLogBase::ForgetGlobal()
 {
-    TAbstractLogBase* self = this;
-    GlobalLog.compare_exchange_strong(self, nullptr);
+    Points().GlobalLog.Replace(this, nullptr);
 }
 
 void TAbstractLogBase::AddSeparator(QChar AChar, int ALength)
@@ -637,8 +647,7 @@ void TGetFilelogCommonParams::Clear()
 
 void RegisterDatabaseLogFactory(TDatabaseLogFactory AFactory)
 {
-    std::lock_guard lock(FactoryLock);
-    DatabaseLogFactory = std::move(AFactory);
+    Points().DatabaseLogFactory.Install(std::move(AFactory));
 }
 
 QString LogFileFolder(const TGetFilelogCommonParams& AParams)
@@ -654,9 +663,8 @@ void GetFilelog(const TGetFilelogCommonParams& AParams)
 {
     TAbstractLogBase* log = nullptr;
     if (AParams.ALogToDataBase) {
-        std::lock_guard lock(FactoryLock);
-        if (DatabaseLogFactory)
-            log = DatabaseLogFactory(AParams);
+        if (const TDatabaseLogFactory factory = Points().DatabaseLogFactory.Get())
+            log = factory(AParams);
     }
     // Without a database log the entries still go to files rather than nowhere.
     if (!log)
@@ -668,7 +676,7 @@ void GetFilelog(const TGetFilelogCommonParams& AParams)
 
 TAbstractLogBase* GetGlobalLog()
 {
-    return GlobalLog.load();
+    return Points().GlobalLog.Get();
 }
 
 void SetGlobalLog(TAbstractLogBase* ALog)
@@ -677,29 +685,29 @@ void SetGlobalLog(TAbstractLogBase* ALog)
     // log exists, so it runs before the helpers the writer uses are torn down.
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit([] { FreeGlobalLog(); }); });
-    GlobalLog.store(ALog);
+    Points().GlobalLog.Install(ALog);
 }
 
 TAbstractLogBase& Log()
 {
     static TDiscardingLog discarding;
-    TAbstractLogBase* log = GlobalLog.load();
+    TAbstractLogBase* log = Points().GlobalLog.Get();
     return log ? *log : discarding;
 }
 
 void FreeGlobalLog()
 {
-    TAbstractLogBase* log = GlobalLog.exchange(nullptr);
+    TAbstractLogBase* log = Points().GlobalLog.Install(nullptr);
     if (log && !log->parent())
         delete log;
 }
 
 void SetLogClock(TLogClock AClock)
 {
-    Clock.store(AClock ? AClock : &WallClock);
+    Points().Clock.Install(AClock);
 }
 
 qint64 LogClockNow()
 {
-    return Clock.load()();
+    return Points().Clock.Get()();
 }

@@ -3,6 +3,7 @@
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/ModuleRecords.h"
+#include "core/ServicePoint.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtEndian>
-#include <atomic>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,7 +129,7 @@ std::optional<Frame> Exchange(const QString& path, quint16 version, quint16 kind
     }
 }
 
-std::atomic<TModuleServer*> OwnServer{nullptr};
+TServicePoint<TModuleServer*> OwnServer("core: own module server");
 
 QString PeerText(const TPeerCredentials& peer)
 {
@@ -190,20 +190,19 @@ TModuleServer::TModuleServer(const QString& ATerminal, TProgramPart APart, QSet<
 
 TModuleServer::~TModuleServer()
 {
-    TModuleServer* self = this;
-    OwnServer.compare_exchange_strong(self, nullptr);
+    OwnServer.Replace(this, nullptr);
     if (FServer)
         FServer->close();
 }
 
 TModuleServer* TModuleServer::Own()
 {
-    return OwnServer.load();
+    return OwnServer.Get();
 }
 
 void TModuleServer::SetOwn(TModuleServer* AServer)
 {
-    OwnServer.store(AServer);
+    OwnServer.Install(AServer);
 }
 
 bool TModuleServer::IsListening() const

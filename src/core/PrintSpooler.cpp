@@ -1,18 +1,17 @@
 #include "core/PrintSpooler.h"
 
 #include "core/CupsPrintSpooler.h"
-
-#include <atomic>
+#include "core/ServicePoint.h"
 
 namespace {
-std::atomic<TPrintSpooler*> installedSpooler{nullptr};
+TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler");
 } // namespace
 
 TPrintSpooler::~TPrintSpooler() = default;
 
 TPrintSpooler& GetPrintSpooler()
 {
-    if (TPrintSpooler* spooler = installedSpooler.load())
+    if (TPrintSpooler* spooler = installedSpooler.Get())
         return *spooler;
     static TCupsPrintSpooler cups;
     return cups;
@@ -20,5 +19,5 @@ TPrintSpooler& GetPrintSpooler()
 
 void SetPrintSpooler(TPrintSpooler* ASpooler)
 {
-    installedSpooler.store(ASpooler);
+    installedSpooler.Install(ASpooler);
 }

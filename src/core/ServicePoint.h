@@ -68,6 +68,16 @@ public:
         std::swap(FValue, AValue);
         return AValue;
     }
+    // Installs AValue only while AExpected is installed (an object that leaves
+    // takes itself out, and nothing installed after it); True when it did.
+    bool Replace(const TValue& AExpected, TValue AValue)
+    {
+        std::lock_guard guard(FLock);
+        if (!(FValue == AExpected))
+            return false;
+        FValue = std::move(AValue);
+        return true;
+    }
     // The installed value, else the stand-in.
     TValue Get() const
     {

@@ -3,6 +3,7 @@
 #include "core/Checksum.h"
 #include "core/ErrorReport.h"
 #include "core/Log.h"
+#include "core/ServicePoint.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,14 +38,17 @@ namespace TLocalization {
 namespace {
 
 struct TState {
-    TSetup Setup;
     int Language = LanguageEnglish;
     // QTranslator reads the loaded data in place, so it lives as long as the
     // translator does.
     QByteArray Data;
     std::unique_ptr<QTranslator> Translator;
-    std::function<void()> LanguageChanged;
 };
+
+// Where the translations come from (the defaults until the start-up or a test
+// installs other folders) and what follows a successful change.
+TServicePoint<std::shared_ptr<const TSetup>> setupPoint("core: translation folders", std::make_shared<const TSetup>());
+TServicePoint<std::function<void()>> languageChanged("core: language changed hook");
 
 TState& State()
 {
@@ -54,13 +58,13 @@ TState& State()
 
 QString ResourceFolder()
 {
-    const QString folder = State().Setup.ResourceFolder;
+    const QString folder = setupPoint.Get()->ResourceFolder;
     return folder.isEmpty() ? QStringLiteral(":/i18n") : folder;
 }
 
 QString LanguagesFolder()
 {
-    const QString folder = State().Setup.LanguagesFolder;
+    const QString folder = setupPoint.Get()->LanguagesFolder;
     if (!folder.isEmpty())
         return folder;
     const QString home = qEnvironmentVariable("ORVANTA_HOME");
@@ -71,7 +75,7 @@ QString LanguagesFolder()
 
 QString ProgramName()
 {
-    const QString name = State().Setup.ProgramName;
+    const QString name = setupPoint.Get()->ProgramName;
     if (!name.isEmpty())
         return name;
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -172,12 +176,13 @@ int ExtractLanguage(int langId, QString& fileName)
 
 void SetSetup(const TSetup& setup)
 {
-    State().Setup = setup;
+    const bool defaults = setup.ResourceFolder.isEmpty() && setup.LanguagesFolder.isEmpty() && setup.ProgramName.isEmpty();
+    setupPoint.Install(defaults ? nullptr : std::make_shared<const TSetup>(setup));
 }
 
 TSetup CurrentSetup()
 {
-    return State().Setup;
+    return *setupPoint.Get();
 }
 
 QString LanguageIDToCode(int LangID)
@@ -220,8 +225,8 @@ int LanguageChange(int LangID, bool Retranslate)
         state.Translator.reset();
         state.Data.clear();
         state.Language = LangID;
-        if (state.LanguageChanged)
-            state.LanguageChanged();
+        if (const auto hook = languageChanged.Get())
+            hook();
         return lcDone;
     }
 
@@ -250,14 +255,14 @@ int LanguageChange(int LangID, bool Retranslate)
     // A move hands over the same buffer, which the translator keeps reading.
     state.Data = std::move(data);
     state.Language = LangID;
-    if (state.LanguageChanged)
-        state.LanguageChanged();
+    if (const auto hook = languageChanged.Get())
+        hook();
     return lcDone;
 }
 
 void SetLanguageChangedHook(std::function<void()> AHook)
 {
-    State().LanguageChanged = std::move(AHook);
+    languageChanged.Install(std::move(AHook));
 }
 
 int CurrentLanguage()

@@ -1,24 +1,23 @@
 #include "data/BaseComponent.h"
 
+#include "core/ServicePoint.h"
 #include "data/XState.h"
 
-#include <QMutex>
-
 namespace {
-QMutex servicesLock;
-TOperationServices services;
+TServicePoint<std::shared_ptr<const TOperationServices>> services("data: operation services",
+                                                                  std::make_shared<const TOperationServices>());
 } // namespace
 
 void SetOperationServices(TOperationServices AServices)
 {
-    QMutexLocker lock(&servicesLock);
-    services = std::move(AServices);
+    const bool any = AServices.SendTextMessage || AServices.SetDoSend || AServices.HotelSettingBool
+                     || AServices.InvokeSilently;
+    services.Install(any ? std::make_shared<const TOperationServices>(std::move(AServices)) : nullptr);
 }
 
-const TOperationServices& OperationServices()
+TOperationServices OperationServices()
 {
-    // Installed once at start-up, read on the main thread afterwards.
-    return services;
+    return *services.Get();
 }
 
 TBaseComponent::~TBaseComponent() = default;
@@ -95,14 +94,14 @@ bool TBaseComponent::SendToKeyPuncher(TBaseNativeComponent*, TDbState*, TMakeTim
 bool TBaseComponent::SendSMS(TBaseNativeComponent*, int AReferenceNumber, int AGuestNumber, TSMSType ASMSTemplate,
                              bool aForceSend)
 {
-    const auto& send = OperationServices().SendTextMessage;
+    const auto send = OperationServices().SendTextMessage;
     return send && send(ASMSTemplate, AReferenceNumber, AGuestNumber, aForceSend);
 }
 
 bool TBaseComponent::DoSendMail(TBaseNativeComponent*, TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                 TTemplateMode ATemplateMode, bool aForceSend)
 {
-    const auto& setDoSend = OperationServices().SetDoSend;
+    const auto setDoSend = OperationServices().SetDoSend;
     if (!AState) {
         TXStateGuard work(QStringLiteral("DoSendMail"));
         const bool marked = setDoSend && setDoSend(work.State(), AReferenceNumber, AGuestNumber, ATemplateMode, aForceSend);
@@ -137,7 +136,7 @@ void TBaseComponent::WriteToEventView(TBaseNativeComponent*, const QString& ACla
 {
     const EOrvantaException fault(AClassName, AProcName, AMessage);
     try {
-        if (const auto& report = OperationServices().InvokeSilently)
+        if (const auto report = OperationServices().InvokeSilently)
             report(fault, QString());
         else
             Log().Add(letError, AClassName + u'.' + AProcName, AMessage);

@@ -33,7 +33,7 @@ struct TOperationServices {
     std::function<void(const EOrvantaException& AException, const QString& AExtraText)> InvokeSilently{};
 };
 void SetOperationServices(TOperationServices AServices);
-const TOperationServices& OperationServices();
+TOperationServices OperationServices();
 
 class TBaseComponent {
 public:

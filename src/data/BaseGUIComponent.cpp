@@ -74,7 +74,7 @@ void TBaseGUIComponent::HandleErrorCode(int AErrorCode)
 
 void TBaseGUIComponent::ApplyKeyCreationGUI(TMakeTimeloxKeyParams& AParams) const
 {
-    const auto& setting = OperationServices().HotelSettingBool;
+    const auto setting = OperationServices().HotelSettingBool;
     AParams.NoGUI = !(setting && setting(QStringLiteral("hsShowGUIAtKeyCreation"), AParams.HotelCustomerNumber));
 }
 

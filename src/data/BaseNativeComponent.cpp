@@ -1,9 +1,7 @@
 #include "data/BaseNativeComponent.h"
 
 #include "core/FileCL.h"
-
-#include <QMutex>
-#include <atomic>
+#include "core/ServicePoint.h"
 
 TBaseNativeComponent::~TBaseNativeComponent() = default;
 IKeyCardRoutines::~IKeyCardRoutines() = default;
@@ -77,32 +75,30 @@ private:
     }
 };
 
-std::atomic<IKeyCardRoutines*> installedRoutines{nullptr};
-QMutex formFactoryLock;
-std::function<std::unique_ptr<IRogerKeyBatchForm>()> formFactory;
+TServicePoint<IKeyCardRoutines*> installedRoutines("data: key-card routines");
+TServicePoint<std::function<std::unique_ptr<IRogerKeyBatchForm>()>> formFactory("data: key batch form");
 
 } // namespace
 
 void SetKeyCardRoutines(IKeyCardRoutines* ARoutines)
 {
-    installedRoutines.store(ARoutines);
+    installedRoutines.Install(ARoutines);
 }
 
 IKeyCardRoutines& KeyCardRoutines()
 {
     static TMissingKeyCardLibrary missing;
-    IKeyCardRoutines* routines = installedRoutines.load();
+    IKeyCardRoutines* routines = installedRoutines.Get();
     return routines ? *routines : missing;
 }
 
 void SetRogerKeyBatchFormFactory(std::function<std::unique_ptr<IRogerKeyBatchForm>()> AFactory)
 {
-    QMutexLocker lock(&formFactoryLock);
-    formFactory = std::move(AFactory);
+    formFactory.Install(std::move(AFactory));
 }
 
 std::unique_ptr<IRogerKeyBatchForm> CreateRogerKeyBatchForm()
 {
-    QMutexLocker lock(&formFactoryLock);
-    return formFactory ? formFactory() : nullptr;
+    const auto factory = formFactory.Get();
+    return factory ? factory() : nullptr;
 }

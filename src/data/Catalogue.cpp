@@ -1,17 +1,17 @@
 #include "data/Catalogue.h"
 
-#include <atomic>
+#include "core/ServicePoint.h"
 
 namespace {
-std::atomic<const TDatabaseDef*> registered{nullptr};
+TServicePoint<const TDatabaseDef*> registered("data: table catalogue");
 }
 
 void SetCatalogue(const TDatabaseDef* catalogue)
 {
-    registered = catalogue;
+    registered.Install(catalogue);
 }
 
 const TDatabaseDef* Catalogue()
 {
-    return registered;
+    return registered.Get();
 }

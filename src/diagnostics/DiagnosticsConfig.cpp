@@ -1,22 +1,18 @@
 #include "diagnostics/DiagnosticsConfig.h"
 
-#include <mutex>
+#include "core/ServicePoint.h"
 
 namespace {
-std::mutex ConfigLock;
-std::shared_ptr<const TDiagnosticsConfig> Installed;
+TServicePoint<std::shared_ptr<const TDiagnosticsConfig>> installed("diagnostics: configuration",
+                                                                   std::make_shared<const TDiagnosticsConfig>());
 } // namespace
 
 std::shared_ptr<const TDiagnosticsConfig> DiagnosticsConfig()
 {
-    std::lock_guard lock(ConfigLock);
-    if (!Installed)
-        Installed = std::make_shared<TDiagnosticsConfig>();
-    return Installed;
+    return installed.Get();
 }
 
 void SetDiagnosticsConfig(std::shared_ptr<const TDiagnosticsConfig> AConfig)
 {
-    std::lock_guard lock(ConfigLock);
-    Installed = std::move(AConfig);
+    installed.Install(std::move(AConfig));
 }

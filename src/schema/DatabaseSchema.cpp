@@ -1,7 +1,7 @@
 #include "schema/DatabaseSchema.h"
 
+#include "core/ServicePoint.h"
 #include "core/TextCipher.h"
-
 #include "data/CaselessText.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
@@ -500,11 +500,7 @@ void MakeColumnMoney(TDbState& state, const QString& table, const QString& colum
     StoreSqliteTableDefinitions(state, {{tables.FieldValue(0).toString(), sql}});
 }
 
-TDatabaseSchema::TStoredSettingsStep& StoredSettingsCorrection()
-{
-    static TDatabaseSchema::TStoredSettingsStep step;
-    return step;
-}
+TServicePoint<TDatabaseSchema::TStoredSettingsStep> storedSettingsCorrection("schema: stored settings correction");
 
 QHash<QString, TDatabaseSchema::TMigrationStep>& MigrationSteps()
 {
@@ -606,8 +602,8 @@ std::vector<TSchemaMigration> MakeMigrations()
         // kind get the corrected default.
         {11, QStringLiteral("SETTING_DEFAULTS"), QStringLiteral("the corrected defaults of stored settings"),
          [](TDbState& state, const TSchemaProgress& progress) {
-             if (StoredSettingsCorrection())
-                 StoredSettingsCorrection()(state, progress);
+             if (const auto correction = storedSettingsCorrection.Get())
+                 correction(state, progress);
          }},
         // Online passwords of customers were stored as typed: the column takes
         // a hash now, and the stored passwords are replaced by theirs.
@@ -693,7 +689,7 @@ void TDatabaseSchema::InstallationKeys()
 
 void TDatabaseSchema::SetStoredSettingsCorrection(TStoredSettingsStep AStep)
 {
-    StoredSettingsCorrection() = std::move(AStep);
+    storedSettingsCorrection.Install(std::move(AStep));
 }
 
 void TDatabaseSchema::SetMigrationStep(const QString& AName, TMigrationStep AStep)

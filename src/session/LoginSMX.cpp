@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "core/ServicePoint.h"
 #include "core/Win32CL.h"
 #include "data/Observer.h"
 #include "data/XState.h"
@@ -621,31 +622,19 @@ TLoginError TLoginSMX::LoginByPassword(TSelectorAreaFunctions AModule, const QSt
 }
 
 namespace {
-std::mutex& DefaultCardResolverLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-TLoginSMX::TCardResolver& DefaultCardResolver()
-{
-    static TLoginSMX::TCardResolver resolver;
-    return resolver;
-}
+TServicePoint<TLoginSMX::TCardResolver> defaultCardResolver("session: login-card resolver");
 } // namespace
 
 void TLoginSMX::SetDefaultCardResolver(TCardResolver AResolver)
 {
-    std::lock_guard lock(DefaultCardResolverLock());
-    DefaultCardResolver() = std::move(AResolver);
+    defaultCardResolver.Install(std::move(AResolver));
 }
 
 std::optional<int> TLoginSMX::CardUser(const QString& ALoginCardCode) const
 {
     TCardResolver resolver = FCardResolver;
-    if (!resolver) {
-        std::lock_guard lock(DefaultCardResolverLock());
-        resolver = DefaultCardResolver();
-    }
+    if (!resolver)
+        resolver = defaultCardResolver.Get();
     return resolver && !ALoginCardCode.isEmpty() ? resolver(ALoginCardCode) : std::nullopt;
 }
 

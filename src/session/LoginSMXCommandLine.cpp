@@ -5,11 +5,11 @@
 #include "core/LogFile.h"
 #include "core/ModuleChannel.h"
 #include "core/ModuleRecords.h"
+#include "core/ServicePoint.h"
 #include "session/Personnel.h"
 
 #include <QLocale>
 #include <QTextStream>
-#include <mutex>
 
 namespace {
 
@@ -39,27 +39,13 @@ QString HandOverValue(const TModuleHandOver& AHandOver, const QString& AName)
     return QString();
 }
 
-std::mutex& PasswordInputLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-std::function<QString()>& PasswordInput()
-{
-    static std::function<QString()> input;
-    return input;
-}
+// Tests answer in place of standard input.
+TServicePoint<std::function<QString()>> passwordInput("session: command-line password input");
 
 // The password given as "/Password:-": one line of standard input.
 QString ReadPasswordInput()
 {
-    std::function<QString()> input;
-    {
-        std::lock_guard lock(PasswordInputLock());
-        input = PasswordInput();
-    }
-    if (input)
+    if (const auto input = passwordInput.Get())
         return input();
     return QTextStream(stdin).readLine();
 }
@@ -68,8 +54,7 @@ QString ReadPasswordInput()
 
 void TLoginSMX::SetPasswordInput(std::function<QString()> AInput)
 {
-    std::lock_guard lock(PasswordInputLock());
-    PasswordInput() = std::move(AInput);
+    passwordInput.Install(std::move(AInput));
 }
 
 QString TLoginSMX::CommandLinePasswordRefusal(const QStringList& AArguments)

@@ -46,7 +46,7 @@
 namespace {
 
 // Forgotten when the start-up that made it goes.
-QPointer<TDmMaxInstance> instanceLimit;
+TServicePoint<QPointer<TDmMaxInstance>> instanceLimit("shell: instance limit");
 TServicePoint<std::function<bool(QWidget*)>> userChangeDialog("shell: user change dialog");
 TServicePoint<std::function<bool(const QString&, const QString&)>> receiptQueue("shell: card-slip receipt queue");
 
@@ -418,20 +418,21 @@ void TFormMain::RetranslateActions()
 
 void TFormMain::SetInstanceLimit(TDmMaxInstance* AInstanceLimit)
 {
-    instanceLimit = AInstanceLimit;
+    instanceLimit.Install(AInstanceLimit);
 }
 
 TDmMaxInstance* TFormMain::InstanceLimit()
 {
-    return instanceLimit;
+    return instanceLimit.Get();
 }
 
 void TFormMain::AfterLanguageChangeUpdate()
 {
     TLoginSMX* login = GetLoginSMX();
-    if (instanceLimit && isVisible())
-        instanceLimit->WriteHandleToRegistry(QGuiApplication::applicationDisplayName(),
-                                             TDmMaxInstance::OwnWindow(login->Terminal()));
+    TDmMaxInstance* limit = instanceLimit.Get();
+    if (limit && isVisible())
+        limit->WriteHandleToRegistry(QGuiApplication::applicationDisplayName(),
+                                     TDmMaxInstance::OwnWindow(login->Terminal()));
     if (!GetGlobalLog() && FSession) {
         const int hotel = login->SignedIn() ? login->HotelCustomerNumber() : 0;
         TGetFilelogCommonParams params;

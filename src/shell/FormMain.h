@@ -246,7 +246,7 @@ public:
     // else of this program does); True when this window's server listens.
     bool ListenForModules();
     TModuleServer* ModuleServer() const { return FModuleServer; }
-    static const TCardReaderSwitch& CardReader();
+    static TCardReaderSwitch CardReader();
 
     // ------------------------------------------------------------ menus
     // The Service menu for the master login (hidden for others) and, once, the Help

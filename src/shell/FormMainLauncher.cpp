@@ -6,6 +6,7 @@
 #include "core/ModuleChannel.h"
 #include "core/ModuleComCL.h"
 #include "core/ModuleRecords.h"
+#include "core/ServicePoint.h"
 #include "forms/FormSplash.h"
 #include "session/DmMaxInstance.h"
 #include "session/LoginSMX.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-TCardReaderSwitch cardReader;
+TServicePoint<std::shared_ptr<const TCardReaderSwitch>> cardReader("shell: card reader",
+                                                                   std::make_shared<const TCardReaderSwitch>());
 
 // Enables or disables whatever invoked the launch.
 void SetSenderEnabled(QObject* ASender, bool AValue)
@@ -72,14 +74,15 @@ QString TFormMain::ModuleMissingText(int AArea)
     return tr("%1 is not installed on this workstation.").arg(module);
 }
 
-const TCardReaderSwitch& TFormMain::CardReader()
+TCardReaderSwitch TFormMain::CardReader()
 {
-    return cardReader;
+    return *cardReader.Get();
 }
 
 void TFormMain::SetCardReader(TCardReaderSwitch AReader)
 {
-    cardReader = std::move(AReader);
+    const bool any = AReader.Enabled || AReader.SetEnabled;
+    cardReader.Install(any ? std::make_shared<const TCardReaderSwitch>(std::move(AReader)) : nullptr);
 }
 
 QString TFormMain::ProgramFolder() const
@@ -107,17 +110,18 @@ void TFormMain::RunProgramClick(QObject* Sender)
     if (!Sender || area < 0 || area >= 7 || !FAppDone)
         return;
     SetSenderEnabled(Sender, false);
-    const bool readerWasEnabled = cardReader.Enabled ? cardReader.Enabled() : false;
-    if (cardReader.SetEnabled)
-        cardReader.SetEnabled(false, ClassName() + QStringLiteral(".RunProgramClick"));
+    const TCardReaderSwitch reader = CardReader();
+    const bool readerWasEnabled = reader.Enabled ? reader.Enabled() : false;
+    if (reader.SetEnabled)
+        reader.SetEnabled(false, ClassName() + QStringLiteral(".RunProgramClick"));
     bool launched = false;
     auto restore = [&] {
         if (launched) {
             FAppDone = false;
             fWaitForAppDone->start(AppDoneWaitMs);
         }
-        if (cardReader.SetEnabled)
-            cardReader.SetEnabled(readerWasEnabled, ClassName() + QStringLiteral(".RunProgramClick"));
+        if (reader.SetEnabled)
+            reader.SetEnabled(readerWasEnabled, ClassName() + QStringLiteral(".RunProgramClick"));
         SetSenderEnabled(Sender, true);
     };
     try {

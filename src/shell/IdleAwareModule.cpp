@@ -1,5 +1,6 @@
 #include "shell/IdleAwareModule.h"
 
+#include "core/ServicePoint.h"
 #include "data/Observer.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,9 @@ qint64 MonotonicNow()
     return clock.elapsed();
 }
 
+TServicePoint<std::function<qint64()>> idleClock("shell: idle clock", MonotonicNow);
+
 struct TIdleState {
-    std::function<qint64()> Clock = MonotonicNow;
     // -1 until the first input.
     qint64 LastInput = -1;
     int State = 0;
@@ -78,7 +80,7 @@ quint32 TIdleAwareModule::SecondsIdle()
     const TIdleState& s = Idle();
     if (s.LastInput < 0)
         return 0;
-    const qint64 now = s.Clock();
+    const qint64 now = idleClock.Get()();
     if (now < s.LastInput)
         return 0;
     return quint32((now - s.LastInput) / 1000);
@@ -87,7 +89,7 @@ quint32 TIdleAwareModule::SecondsIdle()
 void TIdleAwareModule::HandleIdleEvent()
 {
     TIdleState& s = Idle();
-    s.LastInput = s.Clock();
+    s.LastInput = idleClock.Get()();
     if (!s.Timer) {
         s.State = StateActive;
         StartTimer();
@@ -134,7 +136,7 @@ void TIdleAwareModule::Install()
 
 void TIdleAwareModule::SetClock(std::function<qint64()> AClock)
 {
-    Idle().Clock = AClock ? std::move(AClock) : std::function<qint64()>(MonotonicNow);
+    idleClock.Install(std::move(AClock));
 }
 
 void TIdleAwareModule::ResetForTests()
@@ -143,5 +145,4 @@ void TIdleAwareModule::ResetForTests()
     delete s.Timer;
     s.LastInput = -1;
     s.State = 0;
-    s.Clock = MonotonicNow;
 }

@@ -38,6 +38,6 @@ public:
     // The millisecond clock input times are taken from (a monotonic clock by
     // default); tests give their own.
     static void SetClock(std::function<qint64()> AClock);
-    // Tests only: back to no input seen, no timer, the program's clock.
+    // Tests only: back to no input seen and no timer (the clock is a service point).
     static void ResetForTests();
 };

@@ -32,11 +32,6 @@ protected:
         });
         FTexts.insert(Key(QStringLiteral("hsDefaultDNSServer"), 7), QStringLiteral("10.0.0.53"));
     }
-    void TearDown() override
-    {
-        TDomainCheck::SetSettings({});
-        TDomainCheck::SetMxLookup(nullptr);
-    }
     static QString Key(const QString& name, int hotel) { return name + u'@' + QString::number(hotel); }
     void Set(const char* name, int hotel, bool value) { FBools.insert(Key(QString::fromLatin1(name), hotel), value); }
     void Set(const char* name, int hotel, const char* value)

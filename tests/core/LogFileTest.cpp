@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        SetLogClock(nullptr);
         FreeGlobalLog();
         TLogThread::SetRetryInterval(std::chrono::seconds(30));
         qunsetenv("ORVANTA_HOME");

@@ -102,7 +102,6 @@ protected:
         for (qint64 pid : FDetached)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
         TModuleComCL::SetPollStepMs(200);
-        SetGlobalLog(nullptr);
     }
 
     // A module in a process of its own, listening when this returns.
@@ -298,7 +297,6 @@ TEST_F(ModuleChannelTest, OpenOtherModuleStartsTheModuleWithoutPasswordAndHandsI
                                               expected.GuestNumberCSV, RecordDateToDateTime(expected.StartDate),
                                               ppReception, vendrix, nullptr, nullptr,
                                               RecordDateToDateTime(expected.EndDate)));
-    TModuleServer::SetOwn(nullptr);
 
     const QStringList lines = Lines(FOut);
     ASSERT_GE(lines.size(), 5) << lines.join(u'\n').toStdString();

@@ -48,8 +48,6 @@ protected:
     void TearDown() override
     {
         TLocalization::LanguageChange(TLocalization::LanguageEnglish);
-        TLocalization::SetSetup({});
-        SetGlobalLog(nullptr);
     }
     // "text|name=value;…" of every error entry, in order.
     QStringList Errors() const

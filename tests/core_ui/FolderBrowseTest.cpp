@@ -21,7 +21,6 @@ namespace {
 class FolderBrowse : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
-    void TearDown() override { TSystemCL::SetFolderDialogRunner({}); }
     QString Folder(const char* name) const
     {
         QDir().mkpath(FDir.filePath(name));

@@ -28,7 +28,6 @@ protected:
     {
         TLocalization::LanguageChange(TLocalization::LanguageEnglish, true);
         TRessourceHandlerList::Shared().ChangeLanguage();
-        TLocalization::SetSetup({});
     }
     QTemporaryDir FDir;
 };

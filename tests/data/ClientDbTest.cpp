@@ -370,7 +370,6 @@ TEST_F(Client, ARelationFollowsItsMastersCurrentRow)
     master.Client().Next();
     EXPECT_FALSE(byTotal->SelectMode().Contains(smNone)) << "the next non-Null value takes it out again";
     EXPECT_THROW(TExtQuery().Relation("X"), Exception);
-    SetCatalogue(nullptr);
 }
 
 TEST_F(Client, SharedInstancesExistOncePerClassAndState)

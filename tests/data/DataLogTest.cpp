@@ -14,7 +14,6 @@ TEST(DataLog, EntriesGoToTheProgramsLogOnceItExistsWithSecretsMasked)
     DataLogError(QStringLiteral("TDbState.Open"), QStringLiteral("Login failed"), QStringLiteral("User;Password"),
                  {QStringLiteral("sa"), QStringLiteral("hunter2")});
     DataLogWarning(QStringLiteral("TStoredProc.ExecProc"), QStringLiteral("slow"));
-    SetGlobalLog(nullptr);
 
     ASSERT_EQ(log.Posted.size(), 2u);
     const TParameterList& error = log.Values(0);

@@ -29,11 +29,6 @@ protected:
             return FMarks;
         }});
     }
-    void TearDown() override
-    {
-        SetOperationServices({});
-        TPoolTest::TearDown();
-    }
     bool FMarks = true;
     QList<TDbState*> States;
 };

@@ -100,7 +100,6 @@ protected:
         FOperation = CreateOperationComponent<TTestOperation>();
         FOperation->CallingForm = &FForm;
     }
-    void TearDown() override { SetOperationServices({}); }
     TScriptedCommand& Command() { return FOperation->Command(); }
     void Script(std::vector<TScriptedCommand::Step> steps) { Command().Steps = std::move(steps); }
 
@@ -226,7 +225,6 @@ TEST_F(OperationComponentTest, LogLinesAndEventViewReportsNeedNoUser)
     FOperation->Execute(); // before the program's log exists: the line is dropped
     SetGlobalLog(&log);
     FOperation->Execute();
-    SetGlobalLog(nullptr);
     ASSERT_EQ(log.Posted.size(), 1u);
     EXPECT_EQ(log.Posted[0]->MethodName, QStringLiteral("TScriptedCommand.Execute"));
     EXPECT_EQ(reports, (QStringList(2, QStringLiteral("TScriptedCommand.Execute: lost key|"))));

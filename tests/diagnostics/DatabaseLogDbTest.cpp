@@ -108,7 +108,6 @@ TEST_F(DatabaseLog, RowsCarryTheTimeTheEntryWasMadeAndTheUserOfThatMoment)
         log.SetUserNumber(17);
         log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("after login"));
     }
-    SetLogClock(nullptr);
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 2u) << "destroying the log writes what is queued";
     EXPECT_EQ(rows[0].Stamp, QDateTime::fromMSecsSinceEpoch(FixedClock()));
@@ -267,7 +266,6 @@ TEST_F(DatabaseLog, GetFilelogMakesTheDatabaseLogWhenAskedTo)
     Log().Add(letInfo, QStringLiteral("TFormMain.AfterLanguageChangeUpdate"), QStringLiteral("App Start"));
     log->Flush();
     FreeGlobalLog();
-    RegisterDatabaseLogFactory(nullptr);
     EXPECT_EQ(GetGlobalLog(), nullptr);
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);

@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         TMadExceptDebugHandler::Clear();
-        SetDiagnosticsConfig(nullptr);
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }

@@ -34,12 +34,6 @@ protected:
         work.Commit();
     }
 
-    void TearDown() override
-    {
-        THotelSetupMX::SetCurrentHotelSource({});
-        TSettingsTest::TearDown();
-    }
-
     int AddCurrency(const char* ACode)
     {
         db.Exec(QStringLiteral("INSERT INTO Currency (CurrencyCode) VALUES (:c)"), P({{"c", QString::fromLatin1(ACode)}}));

@@ -5,6 +5,9 @@
 #include "core/Dialog.h"
 #include "core/ServicePoint.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,4 +62,30 @@ TEST(LayoutHooks, TheNextTestFindsEveryPointAsTheRegistrationsLeftIt)
     EXPECT_FALSE(counter.Installed());
     EXPECT_EQ(TDialog::Prompter(), nullptr);
     EXPECT_EQ(TDialog::MessageDLGCenter(nullptr, QStringLiteral("?"), mtConfirmation, {mbYes, mbNo}), mrNone);
+}
+
+// A hook kept in storage of its own (a function or an object pointer held by a
+// file-scope or static variable) escapes the start-up log and the reset after each
+// test. The forms such storage takes; every one of them belongs in a service point.
+TEST(LayoutHooks, NoHookKeepsStorageOfItsOwn)
+{
+    static const QRegularExpression ownStorage(
+        QStringLiteral(R"(^(static\s+|inline\s+)*std::function<[^;]*>\s+\w+\s*(\{[^}]*\}|=[^;]*)?;)"
+                       R"(|^\s+static\s+(inline\s+)?std::function<)"
+                       R"(|^\s*(static\s+)?std::atomic<[^>]*\*>)"),
+        QRegularExpression::MultilineOption);
+    QStringList found;
+    QDirIterator it(QStringLiteral(VENDRIX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        ++files;
+        auto matches = ownStorage.globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext())
+            found << file.fileName() + QStringLiteral(": ") + matches.next().captured(0).trimmed();
+    }
+    EXPECT_GT(files, 100) << "the sources were read";
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }

@@ -230,7 +230,6 @@ TEST_F(Login, TrustedPathsMasterImpersonationAndTheLastLogin)
         }
     EXPECT_TRUE(named);
     EXPECT_EQ(login.ReadLastLoginInfo().UserName, "ROBOT") << "the master's session is not remembered";
-    SetGlobalLog(nullptr);
 }
 
 TEST_F(Login, AUserLoggedInByTheProgramFindsItsDepartmentInTheDepartmentList)
@@ -445,7 +444,6 @@ TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
     for (int i = 0; i < 100; ++i)
         ASSERT_NE(login.Login(afExecVendrix, i % 2 ? "CLERK" : "NOBODY", QStringLiteral("typed-%1-zq").arg(i), dep1, 1),
                   erNone);
-    SetGlobalLog(nullptr);
     EXPECT_FALSE(log.Posted.empty()) << "failed attempts are noted";
     for (const auto& entry : log.Posted) {
         QString text;
@@ -473,7 +471,6 @@ TEST_F(Login, AFailedLoginUnderANameThatIsNoUsersIsLoggedMasked)
     // A password typed into the name field, and a known user with a wrong password.
     EXPECT_NE(login.Login(afExecVendrix, "Pw-in-name-field", "x", dep1, 1), erNone);
     EXPECT_NE(login.Login(afExecVendrix, "CLERK", "wrong", dep1, 1), erNone);
-    SetGlobalLog(nullptr);
     QString all;
     for (const auto& entry : log.Posted)
         if (auto* v = dynamic_cast<const TParameterList*>(entry.get()))

@@ -171,7 +171,6 @@ TEST_F(NightAudit, AFailingCheckIsLoggedOnceAndTheWatcherKeepsPolling)
     Until([] { return false; }, 2600);
     EXPECT_TRUE(FWatcher && FWatcher->isRunning()) << "still polling";
     End();
-    SetGlobalLog(nullptr);
     EXPECT_TRUE(FListener.At.isEmpty());
     int failures = 0;
     for (const auto& entry : log.Posted)

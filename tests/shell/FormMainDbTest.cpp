@@ -30,7 +30,6 @@ protected:
     {
         TFormsDbTest::TearDown();
         TLocalization::LanguageChange(9);
-        TLocalization::SetSetup({});
         if (oldHome.isEmpty())
             qunsetenv("ORVANTA_HOME");
         else

@@ -137,7 +137,6 @@ TEST(FormMain, LanguageRefusedWhileAChildIsOpenIsSwitchedWhenItCloses)
         EXPECT_EQ(TLocalization::CurrentLanguage(), 9);
         EXPECT_EQ(listener.Heard, 1);
     }
-    TLocalization::SetSetup({});
 }
 
 TEST(FormMain, AFourthNightAuditNoticeEndsTheProgram)

@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override
     {
-        TFormMain::SetCardReader({});
         gui.reset();
         TFormsDbTest::TearDown();
     }

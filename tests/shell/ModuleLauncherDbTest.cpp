@@ -45,7 +45,6 @@ protected:
     {
         for (qint64 pid : started)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
-        TFormMain::SetCardReader({});
         TFormsDbTest::TearDown();
     }
     // A stand-in module program under AName in the program folder.

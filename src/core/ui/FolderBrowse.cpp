@@ -1,5 +1,7 @@
 #include "core/ui/FolderBrowse.h"
 
+#include "core/ServicePoint.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -10,17 +12,13 @@ namespace TSystemCL {
 
 namespace {
 
-TFolderDialogRunner& Runner()
-{
-    static TFolderDialogRunner runner;
-    return runner;
-}
+TServicePoint<TFolderDialogRunner> runner("core/ui: folder dialog runner");
 
 } // namespace
 
 void SetFolderDialogRunner(TFolderDialogRunner ARunner)
 {
-    Runner() = std::move(ARunner);
+    runner.Install(std::move(ARunner));
 }
 
 bool FolderBrowseFor(const QString& ACaption, QString& AFolder)
@@ -37,7 +35,8 @@ bool FolderBrowseFor(const QString& ACaption, QString& AFolder)
     } else {
         dialog.setDirectory(QDir::rootPath());
     }
-    const int result = Runner() ? Runner()(dialog) : dialog.exec();
+    const TFolderDialogRunner installed = runner.Get();
+    const int result = installed ? installed(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return false;
     const QList<QUrl> chosen = dialog.selectedUrls();

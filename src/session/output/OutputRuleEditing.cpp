@@ -5,6 +5,7 @@
 #include "session/output/OutputRuleBaseMX.h"
 
 #include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
 #include "data/DbState.h"
 #include "session/LoginSMX.h"
 
@@ -16,11 +17,7 @@ namespace {
 enum TEditDataset { edPrinters, edTerminals, edTrays, edTemplateSetup, edPrinterTypes, edRules, edTemplates,
                     edChildTemplates };
 
-TPrinterTrayList& TrayList()
-{
-    static TPrinterTrayList list;
-    return list;
-}
+TServicePoint<TPrinterTrayList> trayList("session/output: printer tray list");
 
 TBasicClient* OpenClient(TExtQuery& AQuery)
 {
@@ -44,9 +41,9 @@ bool HasValue(TBasicClient* AClient, const QString& AField)
 
 } // namespace
 
-void TOutputRuleBaseMX::SetPrinterTrayList(TPrinterTrayList AList) { TrayList() = std::move(AList); }
+void TOutputRuleBaseMX::SetPrinterTrayList(TPrinterTrayList AList) { trayList.Install(std::move(AList)); }
 
-bool TOutputRuleBaseMX::HasPrinterTrayList() { return bool(TrayList()); }
+bool TOutputRuleBaseMX::HasPrinterTrayList() { return trayList.Installed(); }
 
 std::array<TBasicClient*, TOutputRuleBaseMX::EditDatasetCount> TOutputRuleBaseMX::EditDatasets()
 {
@@ -291,10 +288,11 @@ TRowSet& TOutputRuleBaseMX::GetPrinterTray()
         FPrinterTrays = std::make_unique<TRowSet>(
             QList<TFieldDef>{TFieldDef{QStringLiteral("Id"), ftInteger}, TFieldDef{QStringLiteral("Name"), ftString, 30}});
     const QString path = CurrentValue(OpenClient(FPrinter), QStringLiteral("FullPath")).toString();
-    if (TrayList() && !path.isEmpty() && path != FCurrent.PrinterName()) {
+    const TPrinterTrayList trays = trayList.Get();
+    if (trays && !path.isEmpty() && path != FCurrent.PrinterName()) {
         FCurrent.SetPrinterName4Tray(path);
         FPrinterTrays->EmptyDataSet();
-        for (const auto& [index, bin] : TrayList()(path))
+        for (const auto& [index, bin] : trays(path))
             FPrinterTrays->LoadRow({index, bin});
         FPrinterTrays->First();
         if (OnUpdatePrinterTrays)

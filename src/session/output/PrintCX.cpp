@@ -3,13 +3,13 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/PrintSpooler.h"
+#include "core/ServicePoint.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "session/output/StringListThread.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -38,11 +38,9 @@ std::unique_ptr<TStringListThread>& QueueThread()
     return queue;
 }
 
-std::atomic<TSlipClock*>& InstalledClock()
-{
-    static std::atomic<TSlipClock*> clock{nullptr};
-    return clock;
-}
+// The queue's thread waits on it; a test's stays the test's.
+TServicePoint<TSlipClock*> installedClock("session/output: slip clock");
+TServicePoint<std::function<void(const QString&)>> statusMessage("session/output: slip status message");
 
 bool OnGuiThread()
 {
@@ -74,18 +72,18 @@ void LogInstalledPrinters()
 
 } // namespace
 
-std::function<void(const QString&)> TPrintCX::OnStatusMessage;
-
 void TSlipClock::Sleep(int AMilliseconds) { QThread::msleep(static_cast<unsigned long>(AMilliseconds)); }
 
 TSlipClock& TPrintCX::Clock()
 {
     static TSlipClock real;
-    TSlipClock* installed = InstalledClock().load();
+    TSlipClock* installed = installedClock.Get();
     return installed ? *installed : real;
 }
 
-void TPrintCX::SetClock(TSlipClock* AClock) { InstalledClock().store(AClock); }
+void TPrintCX::SetClock(TSlipClock* AClock) { installedClock.Install(AClock); }
+
+void TPrintCX::SetOnStatusMessage(std::function<void(const QString&)> AShow) { statusMessage.Install(std::move(AShow)); }
 
 TStringListThread* TPrintCX::Queue() { return QueueThread().get(); }
 
@@ -221,8 +219,8 @@ bool TPrintCX::ServeQueue(TStringListThread& AQueue)
             QStringLiteral("A card slip could not be printed on \"%1\" after %2 attempts.").arg(printer).arg(kRetries + 1);
         Log().Add(letError, kClass + QStringLiteral(".ServeQueue"), message, QStringLiteral("Slip"), {slip}, ppsBasic);
         OnGui([&] {
-            if (OnStatusMessage)
-                OnStatusMessage(message);
+            if (const auto show = statusMessage.Get())
+                show(message);
             return true;
         });
     }

@@ -56,7 +56,7 @@ public:
     // Installs a clock (none goes back to the real one); it stays the caller's.
     static void SetClock(TSlipClock* AClock);
     // Shows a message in the main window's status bar (set by the main window).
-    static std::function<void(const QString&)> OnStatusMessage;
+    static void SetOnStatusMessage(std::function<void(const QString&)> AShow);
     // Back to the state at start: no slip printer known (for tests and a new login).
     static void ResetSlipPrinter();
 

@@ -44,5 +44,4 @@ TEST(CustomerCaptions, LocationCaptionsFollowTheLanguageAndKindCaptionsDoNot)
     TRessourceHandlerList::Shared().ChangeLanguage();
     FillLocations(box);
     EXPECT_EQ(box.itemText(0), QString("Place"));
-    TLocalization::SetSetup({});
 }

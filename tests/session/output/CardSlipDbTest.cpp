@@ -25,14 +25,12 @@ protected:
         Rule(1, 14, 1, 2, -1, 10);
         TPrintCX::ResetSlipPrinter();
         TPrintCX::SetClock(&clock);
-        TPrintCX::OnStatusMessage = [this](const QString& AText) { status << AText; };
+        TPrintCX::SetOnStatusMessage([this](const QString& AText) { status << AText; });
         TPrintCX::InitReceipt(false);
     }
     void TearDown() override
     {
         TPrintCX::DoneReceipt();
-        TPrintCX::OnStatusMessage = nullptr;
-        TPrintCX::SetClock(nullptr);
         TPrintCX::ResetSlipPrinter();
         TOutputRulesTest::TearDown();
     }
@@ -108,7 +106,6 @@ TEST_F(CardSlip, AFailingPrinterIsTriedThreeTimesMoreThenTheUserIsTold)
     SetGlobalLog(&log);
     TPrintCX::AddReceipt("HOTEL COPY", "CUSTOMER COPY");
     TPrintCX::ServeQueue(Queue());
-    SetGlobalLog(nullptr);
     EXPECT_EQ(clock.Sleeps, (QList<int>{2000, 2000, 2000})) << "three retries, spaced";
     EXPECT_EQ(status.size(), 1);
     EXPECT_EQ(Queue().Count(), 1) << "the next slip is still queued";
@@ -129,7 +126,6 @@ TEST_F(CardSlip, ATerminalWithoutSlipPrinterDropsItsSlipsSayingSoOnce)
     SetGlobalLog(&log);
     TPrintCX::AddReceipt("HOTEL COPY", "CUSTOMER COPY");
     ServeAll();
-    SetGlobalLog(nullptr);
     EXPECT_EQ(Queue().Count(), 0);
     EXPECT_TRUE(spooler.Jobs.empty());
     int said = 0;
