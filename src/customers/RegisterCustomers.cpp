@@ -1,6 +1,7 @@
 #include "customers/RegisterCustomers.h"
 
 #include "customers/CategoryFX.h"
+#include "customers/CustomerFX.h"
 #include "customers/CustomerRAH.h"
 #include "customers/InetCustomerMX.h"
 #include "customers/SharedHotelList.h"
@@ -37,6 +38,13 @@ void RegisterCustomers()
                                           const int hashed = TInetCustomerMX::HashStoredPasswords(state);
                                           if (progress)
                                               progress(QStringLiteral("Hashed %1 online passwords").arg(hashed));
+                                      });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("CUSTOMER_PHONE_COMPACT"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          const int customers = TCustomerFX::FillCompactPhones(state);
+                                          if (progress)
+                                              progress(QStringLiteral("Copied the phone numbers of %1 customers")
+                                                           .arg(customers));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());

@@ -145,4 +145,17 @@ bool InstallOnSQLite(sqlite3* connection)
     return true;
 }
 
+std::optional<TPrefixRange> PrefixRange(const QString& APrefix)
+{
+    if (APrefix.isEmpty())
+        return std::nullopt;
+    const QString from = APrefix.toLower();
+    const QChar last = from.back();
+    if (last.unicode() >= 0xD7FF)
+        return std::nullopt;
+    QString to = from;
+    to.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
+    return TPrefixRange{from, to};
+}
+
 } // namespace TCaselessText

@@ -7,6 +7,7 @@
 // "I" = "i", "ı" stays itself) and the lowered texts compare by code point.
 
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -21,6 +22,16 @@ int Compare(const QString& a, const QString& b);
 // SQL LIKE ('%' any run, '_' one character; escape, when not 0, takes the next
 // character literally) without regard to case.
 bool Like(const QString& pattern, const QString& text, char32_t escape = 0);
+
+// The key range [From, To) that holds every text beginning with APrefix (taken
+// literally) without regard to case, in the order both engines compare caseless
+// text: what an index on the column walks for a search by a beginning. None for
+// an empty prefix, or when its last character has no simple successor.
+struct TPrefixRange {
+    QString From;
+    QString To;
+};
+std::optional<TPrefixRange> PrefixRange(const QString& APrefix);
 
 // Registers the collation and like() on a connection; false when SQLite refused.
 bool InstallOnSQLite(sqlite3* connection);

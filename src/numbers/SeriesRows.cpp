@@ -110,7 +110,11 @@ void TSeriesRows::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) co
 
 std::optional<int> TSeriesRows::ServingRank(int AHotel, int ADepartment)
 {
-    const QString sql = QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(FTable);
+    // Looked up by its text on every draw: made once per table.
+    static const QString statements[2] = {
+        QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityFields")),
+        QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityInvoice"))};
+    const QString& sql = statements[FHasChangeDate ? 0 : 1];
     QSqlQuery& q = FState.PreparedQuery(sql);
     BindServing(q, AHotel, ADepartment);
     std::optional<int> rank;

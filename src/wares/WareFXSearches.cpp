@@ -6,8 +6,11 @@
 #include "wares/WareFX.h"
 
 #include "data/BasicClient.h"
+#include "data/CaselessText.h"
 #include "data/DataSetHelpers.h"
 #include "data/XState.h"
+
+#include <optional>
 
 namespace {
 
@@ -52,14 +55,11 @@ void AddBeginsWith(TSqlComposer& AQuery, const TBeginsWith& ACondition, const QS
     pattern += QLatin1Char('%');
     AQuery.Params().Set(ACondition.PatternParam, pattern);
     AQuery.WhereSQL().Add(ACondition.Like);
-    const QString from = AText.toLower();
-    const QChar last = from.back();
-    if (last.unicode() >= 0xD7FF)
+    const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(AText);
+    if (!range)
         return; // no simple next character: the LIKE alone
-    QString to = from;
-    to.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
-    AQuery.Params().Set(ACondition.FromParam, from);
-    AQuery.Params().Set(ACondition.ToParam, to);
+    AQuery.Params().Set(ACondition.FromParam, range->From);
+    AQuery.Params().Set(ACondition.ToParam, range->To);
     AQuery.WhereSQL().Add(ACondition.Range);
 }
 

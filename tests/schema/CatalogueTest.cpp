@@ -141,12 +141,12 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {456, 4774, 3658, 284, 832}},
-        {"AccountDaily", "ReservationCheckList", {334, 3303, 2498, 193, 612}},
+        {"AccountDaily", "ZipCodes", {456, 4776, 3660, 284, 832}},
+        {"AccountDaily", "ReservationCheckList", {334, 3305, 2500, 193, 612}},
         {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
         {"CalenderNotes", "CurrencyRate", {57, 436, 326, 25, 85}},
-        {"Customer", "CustomerXTABFollowUP", {25, 480, 337, 38, 105}},
+        {"Customer", "CustomerXTABFollowUP", {25, 482, 339, 38, 105}},
         {"DebtorAccounting", "HotelTrendLog", {46, 381, 275, 31, 75}},
         {"IdentityFields", "MISTotals", {40, 365, 308, 24, 33}},
         {"Newsletter", "PrinterTypeTemplateXtab", {59, 496, 354, 36, 106}},
@@ -178,7 +178,7 @@ TEST(Catalogue, SizesOfTheLargestTables)
         int relations;  // lookups included
     };
     const Case cases[] = {
-        {"Customer", 103, 67},     {"Reservations", 92, 27},
+        {"Customer", 105, 67},     {"Reservations", 92, 27},
         {"Transactions", 37, 17},  {"Ware", 83, 40},
         {"ReservationConferenceLine", 41, 11},
     };
@@ -240,7 +240,7 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1400}, {ftBoolean, 377},
+        {ftString, 655},   {ftSmallint, 304}, {ftInteger, 1400}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
         {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};

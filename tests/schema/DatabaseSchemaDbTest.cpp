@@ -220,7 +220,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
                                 "MIGRATION0013_INET_CUSTOMER_PASSWORDS",
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
-                                "MIGRATION0019_COLUMN_WIDENINGS"}));
+                                "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_NAME_AND_PHONE_SEARCH_INDEXES",
+                                "MIGRATION0021_CUSTOMER_PHONE_COMPACT"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -232,6 +233,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
     EXPECT_TRUE(indexes.contains("ix_ware_plunumber"));
+    for (const char* name : {"ix_customer_lastname", "ix_customer_phonenumbercompact",
+                             "ix_customer_cellphonenumbercompact", "ix_ware_warename"})
+        EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;
 
     // The first hotel, its business date, and its supervisor, who logs in to a
     // department of that hotel and sets a password first.
@@ -438,7 +442,32 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(customers, 1);
     EXPECT_TRUE(storedPassword.startsWith("$argon2id$")) << storedPassword.toStdString();
     EXPECT_TRUE(TString::CheckPassword(storedPassword, "Secret 42").Match);
-    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()));
+    // Every migration, and the check of the new database's columns.
+    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()) + 1);
+}
+
+TEST_F(DatabaseSchema, ANewDatabaseGetsNoUpgradesAndAStartReadsItsColumnsOnlyAfterTheCatalogueChanged)
+{
+    const quint64 before = TDatabaseSchema::ColumnInspections();
+    const QStringList run = TDatabaseSchema::Update();
+    EXPECT_EQ(run.size(), static_cast<int>(TDatabaseSchema::Migrations().size()));
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before) << "a new database was inspected";
+    ExpectCatalogueInDatabase(db);
+    const QSet<QString> indexes = IndexNames(db);
+    for (const char* name : {"ix_transactions_globaltransactionnumber", "ix_customer_lastname",
+                             "ix_customer_phonenumbercompact", "ix_ware_warename"})
+        EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;
+
+    // Up to date: a start reads no column.
+    EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before);
+    // A catalogue whose columns changed since (its record is another): the first
+    // start checks them, the next does not.
+    db.Exec(QStringLiteral("DELETE FROM ScriptsOnce WHERE FileName = '%1'").arg(TDatabaseSchema::ColumnCheckScriptName()));
+    EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before + 1);
+    EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before + 1);
 }
 
 TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)

@@ -203,63 +203,51 @@ struct TCommon {
 
 class TWriter {
 public:
-    explicit TWriter(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure) {}
+    explicit TWriter(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure), FLines(AState) {}
 
     int Write(const TCommon& c, const TLine& l)
     {
-        TBaseTransactionsFX t(&FState, FProcedure);
-        t.Insert();
-        TTransactionsAccess& p = t.Properties();
-        p.SetGlobalTransactionNumber(c.GTN);
-        p.SetOriginalGlobalTransactionNumber(c.OriginalGTN > 0 ? c.OriginalGTN : c.GTN);
-        p.SetFolioNumber(l.Folio);
-        p.SetGuestNumber(c.Guest);
-        if (c.Hotel > 0)
-            p.SetHotelCustomerNumber(c.Hotel);
-        p.SetWareNumber(c.Ware);
-        p.SetAccountNumber(l.Account);
-        p.SetDebit(l.Debit);
-        p.SetPriceOverwrite(l.Amount);
-        p.SetPieces(l.Pieces);
-        p.SetPayment(l.Payment);
-        p.SetTextOverwrite(l.Text.left(150));
-        if (!c.Note.isEmpty())
-            p.SetNote(c.Note.left(50));
-        p.SetShowOnBillFlag(l.Shown);
-        p.SetMovedDeleted(l.MovedDeleted);
-        if (l.MovedFolioNr > 0)
-            p.SetMovedFolioNr(l.MovedFolioNr);
-        p.SetDateStamp(c.When);
-        p.SetOriginalDate(c.When);
-        p.SetRealDateTimeforTransaction(QDateTime::currentDateTime());
-        p.SetUserIDNumber(c.User);
-        p.SetFK_DepartmentNumber(c.Department);
-        if (l.VATValue)
-            p.SetVATValue(*l.VATValue);
-        p.SetCurrencyNumber(c.Currency);
-        p.SetPAXadult(c.PaxAdult);
-        p.SetPAXchild1(c.PaxChild1);
-        p.SetPAXchild2(c.PaxChild2);
-        if (c.ProductWareLink != 0)
-            p.SetProductWareLinkNumber(c.ProductWareLink);
-        if (c.DepositFollowup != 0)
-            p.SetDepositfollowupNumber(c.DepositFollowup);
-        p.SetAutoReceivedPayment(c.AutoReceived);
-        p.SetChargedWithCard(c.ChargedWithCard);
-        t.ExecSQL();
-        qint64 number = 0;
-        if (!t.GetIdentity(number))
+        TTransactionLine line;
+        line.GTN = c.GTN;
+        line.OriginalGTN = c.OriginalGTN;
+        line.Folio = l.Folio;
+        line.Guest = c.Guest;
+        line.Hotel = c.Hotel;
+        line.Ware = c.Ware;
+        line.Account = l.Account;
+        line.Debit = l.Debit;
+        line.Amount = l.Amount;
+        line.Pieces = l.Pieces;
+        line.Payment = l.Payment;
+        line.Text = l.Text;
+        line.Note = c.Note;
+        line.Shown = l.Shown;
+        line.MovedDeleted = l.MovedDeleted;
+        line.MovedFolioNr = l.MovedFolioNr;
+        line.When = c.When;
+        line.User = c.User;
+        line.Department = c.Department;
+        line.VATValue = l.VATValue;
+        line.Currency = c.Currency;
+        line.PaxAdult = c.PaxAdult;
+        line.PaxChild1 = c.PaxChild1;
+        line.PaxChild2 = c.PaxChild2;
+        line.ProductWareLink = c.ProductWareLink;
+        line.DepositFollowup = c.DepositFollowup;
+        line.AutoReceived = c.AutoReceived;
+        line.ChargedWithCard = c.ChargedWithCard;
+        const int number = FLines.Write(line);
+        if (number <= 0)
             Refuse(FProcedure, QStringLiteral("the line of folio %1 got no transaction number").arg(l.Folio));
         FGTNs.insert(c.GTN);
-        return static_cast<int>(number);
+        return number;
     }
 
     // Every posting written balances: its debits equal its credits exactly.
     void CheckBalances()
     {
-        TTransactionFX store(&FState);
         for (int gtn : FGTNs) {
-            const TTransactionFX::TPostingSums sums = store.PostingSums(gtn);
+            const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(FState, gtn);
             if (sums.Debit != sums.Credit)
                 Refuse(FProcedure, QStringLiteral("posting %1 does not balance: debit %2, credit %3")
                                        .arg(gtn)
@@ -270,6 +258,7 @@ public:
 private:
     TDbState& FState;
     QString FProcedure;
+    TTransactionLineWriter FLines;
     std::set<int> FGTNs;
 };
 
