@@ -167,39 +167,9 @@ TCurrency NetOf(TCurrency AGross, TCurrency ARate)
     return TCurrency::FromUnits(static_cast<std::int64_t>(quotient));
 }
 
-// One line to write; the posting's common values are added by the writer.
-struct TLine {
-    int Folio = 0;
-    int Account = 0;
-    bool Debit = true;
-    TCurrency Amount;
-    int Pieces = 0;
-    int Payment = 0;
-    bool Shown = false;
-    bool MovedDeleted = false;
-    int MovedFolioNr = 0; // 0: empty
-    std::optional<TCurrency> VATValue;
-    QString Text;
-};
-
-// The values every line of one posting carries.
-struct TCommon {
-    int GTN = 0;
-    int OriginalGTN = 0;
-    int Hotel = 0;
-    int Guest = 0;
-    int Ware = 0;
-    int Currency = 0;
-    int User = 0;
-    int Department = 0;
-    QDateTime When;
-    QString Note;
-    int PaxAdult = 0, PaxChild1 = 0, PaxChild2 = 0;
-    int ProductWareLink = 0;
-    int DepositFollowup = 0;
-    bool AutoReceived = false;
-    bool ChargedWithCard = false;
-};
+// A line to write and the values every line of its posting carries.
+using TLine = TTransactionLine;
+using TCommon = TPostingValues;
 
 class TWriter {
 public:
@@ -207,36 +177,7 @@ public:
 
     int Write(const TCommon& c, const TLine& l)
     {
-        TTransactionLine line;
-        line.GTN = c.GTN;
-        line.OriginalGTN = c.OriginalGTN;
-        line.Folio = l.Folio;
-        line.Guest = c.Guest;
-        line.Hotel = c.Hotel;
-        line.Ware = c.Ware;
-        line.Account = l.Account;
-        line.Debit = l.Debit;
-        line.Amount = l.Amount;
-        line.Pieces = l.Pieces;
-        line.Payment = l.Payment;
-        line.Text = l.Text;
-        line.Note = c.Note;
-        line.Shown = l.Shown;
-        line.MovedDeleted = l.MovedDeleted;
-        line.MovedFolioNr = l.MovedFolioNr;
-        line.When = c.When;
-        line.User = c.User;
-        line.Department = c.Department;
-        line.VATValue = l.VATValue;
-        line.Currency = c.Currency;
-        line.PaxAdult = c.PaxAdult;
-        line.PaxChild1 = c.PaxChild1;
-        line.PaxChild2 = c.PaxChild2;
-        line.ProductWareLink = c.ProductWareLink;
-        line.DepositFollowup = c.DepositFollowup;
-        line.AutoReceived = c.AutoReceived;
-        line.ChargedWithCard = c.ChargedWithCard;
-        const int number = FLines.Write(line);
+        const int number = FLines.Write(c, l);
         if (number <= 0)
             Refuse(FProcedure, QStringLiteral("the line of folio %1 got no transaction number").arg(l.Folio));
         FGTNs.insert(c.GTN);

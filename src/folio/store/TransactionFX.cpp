@@ -403,43 +403,43 @@ TTransactionLineWriter::TTransactionLineWriter(TDbState& AState) : FState(AState
     FInsert.SetCommand(kInsertLine);
 }
 
-int TTransactionLineWriter::Write(const TTransactionLine& l)
+int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLine& l)
 {
     const TSqlDialect& dialect = FState.Dialect();
     const QVariant null(QMetaType::fromType<int>());
     const auto optional = [&](int value) { return value > 0 ? QVariant(value) : null; };
     TSqlParams& p = FInsert.CommandParams();
-    p.Set(QStringLiteral("pGTN"), l.GTN);
-    p.Set(QStringLiteral("pOriginalGTN"), l.OriginalGTN > 0 ? l.OriginalGTN : l.GTN);
+    p.Set(QStringLiteral("pGTN"), c.GTN);
+    p.Set(QStringLiteral("pOriginalGTN"), c.OriginalGTN > 0 ? c.OriginalGTN : c.GTN);
     p.Set(QStringLiteral("pFolio"), l.Folio);
-    p.Set(QStringLiteral("pGuest"), l.Guest);
-    p.Set(QStringLiteral("pHotel"), optional(l.Hotel));
-    p.Set(QStringLiteral("pWare"), l.Ware);
+    p.Set(QStringLiteral("pGuest"), c.Guest);
+    p.Set(QStringLiteral("pHotel"), optional(c.Hotel));
+    p.Set(QStringLiteral("pWare"), c.Ware);
     p.Set(QStringLiteral("pAccount"), l.Account);
     p.Set(QStringLiteral("pDebit"), dialect.BooleanParam(l.Debit));
     p.Set(QStringLiteral("pAmount"), dialect.CurrencyParam(l.Amount));
     p.Set(QStringLiteral("pPieces"), l.Pieces);
     p.Set(QStringLiteral("pPayment"), l.Payment);
     p.Set(QStringLiteral("pText"), l.Text.left(150));
-    p.Set(QStringLiteral("pNote"), l.Note.isEmpty() ? null : QVariant(l.Note.left(50)));
+    p.Set(QStringLiteral("pNote"), c.Note.isEmpty() ? null : QVariant(c.Note.left(50)));
     p.Set(QStringLiteral("pShown"), dialect.BooleanParam(l.Shown));
     p.Set(QStringLiteral("pMovedDeleted"), dialect.BooleanParam(l.MovedDeleted));
     p.Set(QStringLiteral("pMovedFolioNr"), optional(l.MovedFolioNr));
-    const QVariant when = dialect.DateTimeParam(l.When);
+    const QVariant when = dialect.DateTimeParam(c.When);
     p.Set(QStringLiteral("pWhen"), when);
     p.Set(QStringLiteral("pOriginalDate"), when);
     p.Set(QStringLiteral("pRealTime"), dialect.DateTimeParam(QDateTime::currentDateTime()));
-    p.Set(QStringLiteral("pUser"), l.User);
-    p.Set(QStringLiteral("pDepartment"), l.Department);
+    p.Set(QStringLiteral("pUser"), c.User);
+    p.Set(QStringLiteral("pDepartment"), c.Department);
     p.Set(QStringLiteral("pVAT"), l.VATValue ? dialect.CurrencyParam(*l.VATValue) : null);
-    p.Set(QStringLiteral("pCurrency"), l.Currency);
-    p.Set(QStringLiteral("pPaxAdult"), l.PaxAdult);
-    p.Set(QStringLiteral("pPaxChild1"), l.PaxChild1);
-    p.Set(QStringLiteral("pPaxChild2"), l.PaxChild2);
-    p.Set(QStringLiteral("pProductWareLink"), l.ProductWareLink != 0 ? QVariant(l.ProductWareLink) : null);
-    p.Set(QStringLiteral("pDepositFollowup"), l.DepositFollowup != 0 ? QVariant(l.DepositFollowup) : null);
-    p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(l.AutoReceived));
-    p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(l.ChargedWithCard));
+    p.Set(QStringLiteral("pCurrency"), c.Currency);
+    p.Set(QStringLiteral("pPaxAdult"), c.PaxAdult);
+    p.Set(QStringLiteral("pPaxChild1"), c.PaxChild1);
+    p.Set(QStringLiteral("pPaxChild2"), c.PaxChild2);
+    p.Set(QStringLiteral("pProductWareLink"), c.ProductWareLink != 0 ? QVariant(c.ProductWareLink) : null);
+    p.Set(QStringLiteral("pDepositFollowup"), c.DepositFollowup != 0 ? QVariant(c.DepositFollowup) : null);
+    p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(c.AutoReceived));
+    p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(c.ChargedWithCard));
     FInsert.Open();
     const int number = FInsert.IsEmpty() ? 0 : FInsert.FieldValue(0).toInt();
     FInsert.Close();

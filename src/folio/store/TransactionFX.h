@@ -108,35 +108,39 @@ private:
     bool FOrderDesc = false;
 };
 
-// One posting line as the posting procedures write it; an optional column left
-// 0 (or empty, or without a value) is written as NULL.
-struct TTransactionLine {
+// The values every line of one posting carries; an optional one left 0 (or
+// empty) is written as NULL.
+struct TPostingValues {
     int GTN = 0;
-    int OriginalGTN = 0;
-    int Folio = 0;
-    int Guest = 0;
+    int OriginalGTN = 0; // 0: the GTN
     int Hotel = 0;
+    int Guest = 0;
     int Ware = 0;
-    int Account = 0;
-    bool Debit = true;
-    TCurrency Amount;
-    int Pieces = 0;
-    int Payment = 0;
-    QString Text;
-    QString Note;
-    bool Shown = false;
-    bool MovedDeleted = false;
-    int MovedFolioNr = 0;
-    QDateTime When;
+    int Currency = 0;
     int User = 0;
     int Department = 0;
-    std::optional<TCurrency> VATValue;
-    int Currency = 0;
+    QDateTime When;
+    QString Note;
     int PaxAdult = 0, PaxChild1 = 0, PaxChild2 = 0;
     int ProductWareLink = 0;
     int DepositFollowup = 0;
     bool AutoReceived = false;
     bool ChargedWithCard = false;
+};
+
+// One line of a posting as the posting procedures write it.
+struct TTransactionLine {
+    int Folio = 0;
+    int Account = 0;
+    bool Debit = true;
+    TCurrency Amount;
+    int Pieces = 0;
+    int Payment = 0;
+    bool Shown = false;
+    bool MovedDeleted = false;
+    int MovedFolioNr = 0; // 0: empty
+    std::optional<TCurrency> VATValue;
+    QString Text;
 };
 
 // Writes posting lines through one statement with every column bound: the
@@ -145,7 +149,7 @@ class TTransactionLineWriter {
 public:
     explicit TTransactionLineWriter(TDbState& AState);
     // The new line's transaction number; 0 when the insert gave none.
-    int Write(const TTransactionLine& ALine);
+    int Write(const TPostingValues& APosting, const TTransactionLine& ALine);
 
 private:
     TDbState& FState;
