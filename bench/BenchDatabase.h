@@ -22,6 +22,12 @@ inline void InitBenchPool()
                                                       : pg);
 }
 
+// The engine's name for the benchmarks' names.
+inline QString BenchEngine()
+{
+    return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
+}
+
 // A statement of a raw row prepared once, forward only; a refusal stops the run.
 inline void Prepare(QSqlQuery& q, const QString& sql)
 {

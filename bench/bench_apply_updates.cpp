@@ -4,6 +4,7 @@
 #include "data/BasicClient.h"
 #include "data/ExtQuery.h"
 #include "BenchDatabase.h"
+#include "BenchSchema.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 
@@ -35,8 +36,7 @@ void Init()
     done = true;
     InitBenchPool();
     TXStateGuard work(QStringLiteral("Bench.Seed"));
-    work.State()->Execute(QStringLiteral("DROP TABLE IF EXISTS BenchWares"));
-    work.State()->Execute(work.State()->Dialect().CreateTableSQL(WaresDef()));
+    CreateBenchTables(work.State(), {&WaresDef()});
     work.State()->Execute(QStringLiteral("INSERT INTO BenchWares (Name, Price) "
                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                          "SELECT 'w' || i, i FROM n")

@@ -8,6 +8,7 @@
 // SQLite in a temporary folder; VENDRIX_BENCH_PG="Provider=postgres;HostName=…"
 // measures PostgreSQL instead.
 
+#include "BenchSchema.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "diagnostics/DatabaseLog.h"
@@ -39,8 +40,7 @@ void InitDatabase()
                                                                 + folder->filePath("bench.db")
                                                           : pg);
         TXStateGuard work(QStringLiteral("Bench.Create"));
-        work.State()->Execute(QStringLiteral("DROP TABLE IF EXISTS OrvantaExecuterLog"));
-        work.State()->Execute(work.State()->Dialect().CreateTableSQL(TOrvantaExecuterLogFX::Def()));
+        CreateBenchTables(work.State(), {&TOrvantaExecuterLogFX::Def()});
         work.Commit();
     });
 }

@@ -15,6 +15,11 @@
 //   PluSearch: the PLU search form's list for a typed PLU number (its TWareFX set
 //   up again by OpenWaresByPLUSearchStr and opened), a PLU no other begins with
 //   RawPreparedPluSearch: the same rows through a prepared key-range select
+//   LoadActiveList: the shared list of every active ware opened in its client;
+//   its counter PeakMiB is the largest memory the process held above its size
+//   before the load (after the list is made, before it goes)
+//   RawLoadActiveList: the same statement's rows read into a vector through the
+//   driver, measured alike
 
 #include "BenchDatabase.h"
 #include "data/BasicClient.h"
@@ -23,10 +28,16 @@
 #include "wares/WareFX.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <malloc.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -229,6 +240,93 @@ void RawPreparedPluSearch(benchmark::State& bench)
     }
 }
 
+// The process's memory in KiB by /proc/self/status ("VmRSS", "VmHWM").
+qint64 StatusKiB(const char* AName)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(AName) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// The peak memory of the process from now on, above its present size.
+class TPeakMemory {
+public:
+    TPeakMemory()
+    {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5"); // the peak starts again at the present size
+        FBase = StatusKiB("VmRSS");
+    }
+    double MiB() const { return static_cast<double>(StatusKiB("VmHWM") - FBase) / 1024.0; }
+
+private:
+    qint64 FBase = 0;
+};
+
+void LoadActiveList(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    double peak = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        TPeakMemory memory;
+        bench.ResumeTiming();
+        {
+            TWareFX list;
+            list.SelectSharedActive();
+            list.Client().Open();
+            if (list.Client().RecordCount() != wares)
+                bench.SkipWithError("the list did not hold every ware");
+            peak = std::max(peak, memory.MiB());
+        }
+    }
+    bench.counters["PeakMiB"] = peak;
+}
+
+void RawLoadActiveList(benchmark::State& bench)
+{
+    const int wares = static_cast<int>(bench.range(0));
+    InitDatabase(wares);
+    TWareFX statement;
+    statement.SelectSharedActive();
+    statement.CreateSQL();
+    const QString sql = statement.SQLText();
+    double peak = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        TPeakMemory memory;
+        bench.ResumeTiming();
+        {
+            QSqlQuery q(TXState::GetDefaultState()->Database());
+            q.setForwardOnly(true);
+            if (!q.exec(sql))
+                throw std::runtime_error(q.lastError().text().toStdString());
+            std::vector<QVariantList> rows;
+            const int columns = q.record().count();
+            while (q.next()) {
+                QVariantList row;
+                row.reserve(columns);
+                for (int i = 0; i < columns; ++i)
+                    row << q.value(i);
+                rows.push_back(std::move(row));
+            }
+            q.finish();
+            if (static_cast<int>(rows.size()) != wares)
+                bench.SkipWithError("the rows were not every ware");
+            peak = std::max(peak, memory.MiB());
+        }
+    }
+    bench.counters["PeakMiB"] = peak;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -251,6 +349,14 @@ int main(int argc, char** argv)
         add("RawPreparedPluSearch", RawPreparedPluSearch);
         add("PluSearch", PluSearch);
     }
+    using TRow = std::pair<const char*, void (*)(benchmark::State&)>;
+    for (const auto& [name, fn] : {TRow{"RawLoadActiveList", RawLoadActiveList}, TRow{"LoadActiveList", LoadActiveList}})
+        benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+            ->Arg(100000)
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -88,8 +88,9 @@ int CreateDatabase(QTextStream& out)
         out.flush();
     });
     // Columns whose type or NOT NULL rule the catalogue changed since: the safe
-    // widenings are made, every other one is named for a person to settle.
-    const QList<TSchemaColumnChange> left = TDatabaseSchema::ApplyColumnWidenings([&out](const QString& line) {
+    // widenings are made, every other one is named for a person to settle (read
+    // only when the catalogue's columns changed since the last check).
+    const QList<TSchemaColumnChange> left = TDatabaseSchema::CheckColumnsAtStart([&out](const QString& line) {
         out << "  " << line << "\n";
         out.flush();
     });

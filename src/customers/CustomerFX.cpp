@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -147,6 +148,51 @@ TCheckedHotelsClientDataset::TCheckedHotelsClientDataset()
 }
 
 TCustomerFX::TCustomerFX(TDbState* AState) : TBaseCustomerFX(AState, kClass) {}
+
+namespace {
+
+// Each phone column and its search copy.
+constexpr std::pair<const char*, const char*> kCompactPhones[] = {{"PhoneNumber", "PhoneNumberCompact"},
+                                                                   {"CellPhoneNumber", "CellPhoneNumberCompact"}};
+
+QVariant CompactPhoneValue(const QVariant& APhone)
+{
+    return APhone.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(TCustomerFX::CompactPhone(APhone.toString()));
+}
+
+} // namespace
+
+QString TCustomerFX::CompactPhone(const QString& APhoneNumber)
+{
+    return QString(APhoneNumber).remove(QLatin1Char(' '));
+}
+
+int TCustomerFX::FillCompactPhones(TDbState& AState)
+{
+    return AState.Execute(QStringLiteral("/*TCustomerFX.FillCompactPhones*/UPDATE Customer SET"
+                                         " PhoneNumberCompact = REPLACE(PhoneNumber, ' ', ''),"
+                                         " CellPhoneNumberCompact = REPLACE(CellPhoneNumber, ' ', '')"));
+}
+
+void TCustomerFX::DeriveWrittenValues()
+{
+    const TTableDef* def = TableDef();
+    if (!def)
+        return;
+    for (const auto& [phone, compact] : kCompactPhones) {
+        const int at = def->Exist(QLatin1String(phone));
+        if (at >= 0 && def->Items(at).IsAssigned())
+            SetValues(QLatin1String(compact), CompactPhoneValue(def->Items(at).FieldValue));
+    }
+}
+
+void TCustomerFX::DeriveClientValues(TBasicClient& AClient)
+{
+    for (const auto& [phone, compact] : kCompactPhones)
+        if (AClient.FieldExists(QLatin1String(phone)) && AClient.FieldExists(QLatin1String(compact)))
+            AClient.SetFieldValue(AClient.FieldIndex(QLatin1String(compact)),
+                                  CompactPhoneValue(AClient.FieldByName(QLatin1String(phone))));
+}
 
 void TCustomerFX::SetSelect(const QString& AProcName, const QString& AText)
 {

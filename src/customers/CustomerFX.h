@@ -68,6 +68,16 @@ class TCustomerFX : public TBaseCustomerFX {
 public:
     explicit TCustomerFX(TDbState* AState = nullptr);
 
+    // ------------------------------------------------------------ phone search copies
+    // A phone number as the search compares it: without blanks. The customer keeps
+    // this copy of each phone number (PhoneNumberCompact, CellPhoneNumberCompact),
+    // indexed, so a search by the beginning of a number walks a key range.
+    static QString CompactPhone(const QString& APhoneNumber);
+    // Writes the copies of every stored customer; gives the number of customers.
+    static int FillCompactPhones(TDbState& AState);
+    void DeriveWrittenValues() override;
+    void DeriveClientValues(TBasicClient& AClient) override;
+
     // ------------------------------------------------------------ kinds
     // Kind n is in the set when the digit n occurs in the text.
     static TChosenTypeSet CSV2CustomerTypeSet(const QString& ACSVStr);

@@ -22,6 +22,7 @@ void TCustomerFX::BuildStatement()
 {
     TCustomerSearchColumns columns = FColumns;
     columns.LastNameFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) >= 1;
+    columns.KeyRanges = State()->TextInCodePointOrder();
     TCustomerSearch::QueryStatement(FCriteria, columns).Apply(*this, QStringLiteral("SetActive"));
 }
 

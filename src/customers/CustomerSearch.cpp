@@ -3,9 +3,13 @@
 #include "core/OrvantaException.h"
 #include "core/StringCompare.h"
 #include "core/TextCipher.h"
+#include "customers/CustomerFX.h"
+#include "data/CaselessText.h"
 #include "data/ExtQuery.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -24,7 +28,7 @@ bool NoKind(int AKind)
 // Collects the bound values of one statement under numbered names.
 class TBinder {
 public:
-    explicit TBinder(TSqlParams& AParams) : FParams(AParams) {}
+    TBinder(TSqlParams& AParams, bool AKeyRanges) : FParams(AParams), FKeyRanges(AKeyRanges) {}
 
     QString Bind(const QVariant& AValue)
     {
@@ -42,14 +46,37 @@ public:
         APattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
         return QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(%2 AS CITEXT) ESCAPE '\\'").arg(AExpression, Bind(APattern));
     }
+    // Values of a column that match APattern (a LIKE pattern, "%" and "_" its
+    // wildcards) without regard to case in the column's own comparison: the
+    // pattern's literal start becomes a key range that the column's index walks,
+    // and the LIKE checks the rest within it.
+    QString Beginning(const QString& AColumn, const QString& APattern)
+    {
+        QString escaped = APattern;
+        escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        const QString like = QStringLiteral("%1 LIKE CAST(%2 AS CITEXT) ESCAPE '\\'").arg(AColumn, Bind(escaped));
+        qsizetype literal = 0;
+        while (literal < APattern.size() && APattern.at(literal) != QLatin1Char('%') && APattern.at(literal) != QLatin1Char('_'))
+            ++literal;
+        const std::optional<TCaselessText::TPrefixRange> range =
+            FKeyRanges ? TCaselessText::PrefixRange(APattern.left(literal)) : std::nullopt;
+        if (!range)
+            return like;
+        return QStringLiteral("(%1 >= CAST(%2 AS CITEXT) AND %1 < CAST(%3 AS CITEXT) AND %4)")
+            .arg(AColumn, Bind(range->From), Bind(range->To), like);
+    }
     // The search-result query's pattern: the value as typed, then "%".
     QString Prefix(const QString& AExpression, const QString& AValue) { return Like(AExpression, AValue + QLatin1Char('%')); }
     // SelectSearchResult's pattern (TString::FormatCriteria): trimmed, "*" and "?"
     // as wildcards, "%" appended unless the value holds a wildcard.
     QString Criteria(const QString& AExpression, const QString& AValue, bool ARemoveBlanks = false)
     {
-        const QString pattern = TString::FormatCriteria(QStringLiteral("Customer.Value"), AValue, ARemoveBlanks).Pattern;
-        return Like(ARemoveBlanks ? QStringLiteral("REPLACE(%1, ' ', '')").arg(AExpression) : AExpression, pattern);
+        return Like(ARemoveBlanks ? QStringLiteral("REPLACE(%1, ' ', '')").arg(AExpression) : AExpression,
+                    CriteriaPattern(AValue, ARemoveBlanks));
+    }
+    static QString CriteriaPattern(const QString& AValue, bool ARemoveBlanks = false)
+    {
+        return TString::FormatCriteria(QStringLiteral("Customer.Value"), AValue, ARemoveBlanks).Pattern;
     }
     QString Condition(const TSearchCondition& ACondition)
     {
@@ -66,18 +93,24 @@ public:
 
 private:
     TSqlParams& FParams;
+    bool FKeyRanges;
     int FCount = 0;
 };
 
 QString PhoneMatch(TBinder& ABinder, const QString& AValue, bool APart)
 {
-    // Blanks are left out on both sides.
-    const auto pattern = [&](const QString& AColumn) {
-        return APart ? ABinder.Criteria(AColumn, AValue, true)
-                     : ABinder.Prefix(QStringLiteral("REPLACE(%1, ' ', '')").arg(AColumn), QString(AValue).remove(QLatin1Char(' ')));
-    };
-    return QStringLiteral("(%1 OR %2)").arg(pattern(QStringLiteral("Customer.PhoneNumber")),
-                                            pattern(QStringLiteral("Customer.CellPhoneNumber")));
+    // Blanks are left out on both sides: the customer keeps its numbers without
+    // them beside the numbers as typed.
+    const QString pattern = APart ? TBinder::CriteriaPattern(AValue, true)
+                                  : TCustomerFX::CompactPhone(AValue) + QLatin1Char('%');
+    return QStringLiteral("(%1 OR %2)").arg(ABinder.Beginning(QStringLiteral("Customer.PhoneNumberCompact"), pattern),
+                                            ABinder.Beginning(QStringLiteral("Customer.CellPhoneNumberCompact"), pattern));
+}
+
+// A name column by the beginning typed, or by the criteria's pattern.
+QString NameMatch(TBinder& ABinder, const QString& AColumn, const QString& AValue, bool APart)
+{
+    return ABinder.Beginning(AColumn, APart ? TBinder::CriteriaPattern(AValue) : AValue + QLatin1Char('%'));
 }
 
 QString CardAlternative(TBinder& ABinder, const QString& ACard, const QString& AEnciphered, bool APart)
@@ -131,7 +164,34 @@ QString NameText(const QString& AText)
     return text == QLatin1String("*") || text == QLatin1String("%") ? QString() : text;
 }
 
+QString MakeSelect(const TCustomerSearchColumns& AColumns, TBinder& ABinder, const QString& AOrigin);
+
+// The SELECT with its joins, made once per kind of columns on each thread (a
+// search runs at every key press); one that binds a card text is made each time.
 QString Select(const TCustomerSearchColumns& AColumns, TBinder& ABinder, const QString& AOrigin)
+{
+    if (!AColumns.CardString.trimmed().isEmpty())
+        return MakeSelect(AColumns, ABinder, AOrigin);
+    const QString key = QStringLiteral("%1%2%3%4%5%6;%7;")
+                            .arg(int(AColumns.IncludeNotes))
+                            .arg(int(AColumns.IncludeSalesman))
+                            .arg(int(AColumns.IncludeLinkColumn))
+                            .arg(int(AColumns.IncludeHotelName))
+                            .arg(int(AColumns.LastNameFirst))
+                            .arg(int(AColumns.AnyEANType))
+                            .arg(AColumns.OwnerRoomNumber)
+                        + AOrigin;
+    thread_local QHash<QString, QString> made;
+    auto found = made.constFind(key);
+    if (found == made.constEnd()) {
+        if (made.size() > 64)
+            made.clear();
+        found = made.insert(key, MakeSelect(AColumns, ABinder, AOrigin));
+    }
+    return *found;
+}
+
+QString MakeSelect(const TCustomerSearchColumns& AColumns, TBinder& ABinder, const QString& AOrigin)
 {
     QStringList columns;
     columns << QStringLiteral(
@@ -262,7 +322,7 @@ QString EncipheredCard(const QString& ACardNumber)
 TCustomerSearchSQL QueryStatement(const TCustomerSearchQueryCriteria& ACriteria, const TCustomerSearchColumns& AColumns)
 {
     TCustomerSearchSQL sql;
-    TBinder binder(sql.Params);
+    TBinder binder(sql.Params, AColumns.KeyRanges);
     QStringList& where = sql.Conditions;
 
     TCustomerSearchColumns columns = AColumns;
@@ -287,13 +347,13 @@ TCustomerSearchSQL QueryStatement(const TCustomerSearchQueryCriteria& ACriteria,
     if (!ACriteria.FirstName.isEmpty())
         where << binder.Prefix(QStringLiteral("Customer.FirstName"), ACriteria.FirstName);
     if (!ACriteria.LastName.isEmpty())
-        where << binder.Prefix(QStringLiteral("Customer.LastName"), ACriteria.LastName);
+        where << NameMatch(binder, QStringLiteral("Customer.LastName"), ACriteria.LastName, false);
     for (const QString& phone : {ACriteria.PhoneNumber, ACriteria.CellPhoneNumber})
         if (!phone.trimmed().isEmpty())
             where << PhoneMatch(binder, phone, false);
     if (ACriteria.CustomerNumber != 0)
         where << (ACriteria.CorrectMatch
-                      ? QStringLiteral("Customer.CustomerNumber = %1").arg(ACriteria.CustomerNumber)
+                      ? QStringLiteral("Customer.CustomerNumber = %1").arg(binder.Bind(ACriteria.CustomerNumber))
                       : binder.Prefix(QStringLiteral("CAST(Customer.CustomerNumber AS VARCHAR(20))"),
                                       QString::number(ACriteria.CustomerNumber)));
     const bool card = !ACriteria.MemberCardNumber.isEmpty();
@@ -330,7 +390,7 @@ TCustomerSearchSQL QueryStatement(const TCustomerSearchQueryCriteria& ACriteria,
 TCustomerSearchSQL ResultStatement(const TCustomerSearchCriteria& ACriteria, TCustomerSearchColumns AColumns)
 {
     TCustomerSearchSQL sql;
-    TBinder binder(sql.Params);
+    TBinder binder(sql.Params, AColumns.KeyRanges);
     QStringList& where = sql.Conditions;
     const TChosenType kind = ACriteria.CustomerType;
     const bool anyKind = NoKind(kind);
@@ -368,18 +428,18 @@ TCustomerSearchSQL ResultStatement(const TCustomerSearchCriteria& ACriteria, TCu
     const QString first = NameText(ACriteria.FirstName);
     QString companyPart;
     if (!company.isEmpty() && applies(ACriteria.CompanyKinds))
-        companyPart = restricted(binder.Criteria(QStringLiteral("Customer.LastName"), company), ACriteria.CompanyKinds);
+        companyPart = restricted(NameMatch(binder, QStringLiteral("Customer.LastName"), company, true), ACriteria.CompanyKinds);
     QString personPart;
     if ((!last.isEmpty() || !first.isEmpty()) && applies(ACriteria.PersonKinds)) {
         QString names;
         if (!last.isEmpty() && !first.isEmpty())
             names = last.compare(first, Qt::CaseInsensitive) == 0
-                        ? QStringLiteral("(%1 OR %2)").arg(binder.Criteria(QStringLiteral("Customer.LastName"), last),
+                        ? QStringLiteral("(%1 OR %2)").arg(NameMatch(binder, QStringLiteral("Customer.LastName"), last, true),
                                                            binder.Criteria(QStringLiteral("Customer.FirstName"), first))
-                        : QStringLiteral("%1 AND %2").arg(binder.Criteria(QStringLiteral("Customer.LastName"), last),
+                        : QStringLiteral("%1 AND %2").arg(NameMatch(binder, QStringLiteral("Customer.LastName"), last, true),
                                                           binder.Criteria(QStringLiteral("Customer.FirstName"), first));
         else if (!last.isEmpty())
-            names = binder.Criteria(QStringLiteral("Customer.LastName"), last);
+            names = NameMatch(binder, QStringLiteral("Customer.LastName"), last, true);
         else
             names = binder.Criteria(QStringLiteral("Customer.FirstName"), first);
         personPart = restricted(names, ACriteria.PersonKinds);
@@ -397,7 +457,7 @@ TCustomerSearchSQL ResultStatement(const TCustomerSearchCriteria& ACriteria, TCu
     const int number = WholeNumber(ACriteria.CustomerNumber);
     if (number != 0)
         criteria << (ACriteria.ExactCustomerNumber
-                         ? QStringLiteral("Customer.CustomerNumber = %1").arg(number)
+                         ? QStringLiteral("Customer.CustomerNumber = %1").arg(binder.Bind(number))
                          : binder.Criteria(QStringLiteral("CAST(Customer.CustomerNumber AS VARCHAR(20))"),
                                            QString::number(number)));
     const bool card = !ACriteria.MemberCard.trimmed().isEmpty();

@@ -116,6 +116,9 @@ struct TCustomerSearchColumns {
     int OwnerRoomNumber = 0;    // above 0: the searched room, else the first room the customer owns
     bool AnyEANType = false;    // the EAN join keeps every EAN type (an EAN criterion chooses)
     QString CardString;         // not empty: only customers with a matching card, once per card
+    // A search by a beginning walks the column's index as a key range; only where the
+    // database sorts text by code point, as the range is made (else the LIKE alone).
+    bool KeyRanges = true;
 };
 
 // A statement: its SELECT with joins, its conditions (ANDed) and their values.

@@ -1,6 +1,7 @@
 #include "customers/RegisterCustomers.h"
 
 #include "customers/CategoryFX.h"
+#include "customers/CustomerFX.h"
 #include "customers/CustomerRAH.h"
 #include "customers/GDPRApproveCustomerXTabFX.h"
 #include "customers/InetCustomerMX.h"
@@ -48,6 +49,13 @@ void RegisterCustomers()
                                           const int numbered = TGDPRApproveCustomerXTabFX::NumberStoredAnswers(state);
                                           if (progress)
                                               progress(QStringLiteral("Numbered %1 consents and rejections").arg(numbered));
+                                      });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("CUSTOMER_PHONE_COMPACT"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          const int customers = TCustomerFX::FillCompactPhones(state);
+                                          if (progress)
+                                              progress(QStringLiteral("Copied the phone numbers of %1 customers")
+                                                           .arg(customers));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());

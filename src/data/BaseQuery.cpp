@@ -377,6 +377,22 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
         const int stamp = lite ? SQLiteReprepareCount(lite) : 0;
         if (kept && kept->ResultFieldsKnown && kept->ResultFieldsStamp == stamp && (pg || lite)) {
             FResult.SetFields(kept->ResultFields);
+        } else if (kept && lite && kept->ResultNamesKnown && kept->ResultFieldsStamp == stamp) {
+            // Typed as the driver types them, by the first row's values: reading
+            // them costs less than describing the whole result again.
+            QList<TFieldDef> fields = kept->ResultFields;
+            const bool first = q.isValid() || q.next();
+            for (int i = 0; i < fields.size(); ++i)
+                if (first)
+                    fields[i].DataType = FieldTypeOf(q.value(i).metaType());
+            FResult.SetFields(fields);
+            if (first) {
+                QVariantList row;
+                row.reserve(fields.size());
+                for (int i = 0; i < fields.size(); ++i)
+                    row << q.value(i);
+                FResult.LoadRow(row);
+            }
         } else {
             const QSqlRecord record = q.record();
             QList<TFieldDef> fields;
@@ -408,7 +424,10 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
                 kept->ResultFieldsKnown = true;
                 kept->ResultFieldsStamp = stamp;
             } else if (kept) {
+                kept->ResultFields = fields;
                 kept->ResultFieldsKnown = false;
+                kept->ResultNamesKnown = lite != nullptr;
+                kept->ResultFieldsStamp = stamp;
             }
             FResult.SetFields(fields);
         }

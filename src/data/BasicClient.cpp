@@ -119,6 +119,8 @@ TBasicClient::~TBasicClient()
 
 void TBasicClient::DoEvent(TRowSetEvent event)
 {
+    if (event == reBeforePost && FQuery)
+        FQuery->DeriveClientValues(*this);
     if (!SortNumberFieldName.isEmpty() && !FSortNumberUpdateOngoing && FieldExists(SortNumberFieldName)) {
         const int sortField = FieldIndex(SortNumberFieldName);
         switch (event) {
@@ -249,13 +251,8 @@ void TBasicClient::Open()
     FLookups.clear();
     SetFields(fields);
     FDataFieldCount = FieldCount();
-    for (int r = 0; r < FQuery->RecordCount(); ++r) {
-        FQuery->SetRecNo(r);
-        QVariantList row;
-        for (int i = 0; i < FDataFieldCount; ++i)
-            row << FQuery->FieldValue(i);
-        LoadRow(row);
-    }
+    // The query's rows move over: a large list is never held twice.
+    LoadRows(FQuery->Result().TakeRows());
     FQuery->Close();
     for (const auto& [def, l] : lookups) {
         QStringList keys;

@@ -89,7 +89,8 @@ QString FoldProbe()
     return probe;
 }
 
-bool PrefixRange(const QString& prefix, QString& from, QString& to)
+// The key range [from, to) of texts beginning with prefix under the fold; false for an empty prefix.
+static bool PrefixBounds(const QString& prefix, QString& from, QString& to)
 {
     from = Fold(prefix);
     QList<uint> chars = from.toUcs4();
@@ -154,6 +155,14 @@ bool Like(const QString& pattern, const QString& text, char32_t escape)
     while (pi < items.size() && items[pi].kind == Item::Any)
         ++pi;
     return pi == items.size();
+}
+
+std::optional<TPrefixRange> PrefixRange(const QString& APrefix)
+{
+    TPrefixRange range;
+    if (!PrefixBounds(APrefix, range.From, range.To))
+        return std::nullopt;
+    return range;
 }
 
 } // namespace TCaselessText

@@ -10,6 +10,7 @@
 // databases are created with; a database that lowers otherwise is refused.
 
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -20,10 +21,6 @@ inline QString CollationName() { return QStringLiteral("CASELESS"); }
 
 // The text as both engines fold it: each character lowered by its simple mapping.
 QString Fold(const QString& text);
-// The key range [from, to) that holds every text beginning with prefix under
-// the fold, in code-point order; false when there is none to give (empty prefix).
-// A text in the range may still not begin with prefix: a LIKE narrows it.
-bool PrefixRange(const QString& prefix, QString& from, QString& to);
 
 // The letters whose lowering a PostgreSQL database must share with Fold before
 // Vendrix works on it: the Latin, Greek and Cyrillic capitals and small letters
@@ -37,6 +34,19 @@ int Compare(const QString& a, const QString& b);
 // SQL LIKE ('%' any run, '_' one character; escape, when not 0, takes the next
 // character literally) without regard to case.
 bool Like(const QString& pattern, const QString& text, char32_t escape = 0);
+
+// The key range [From, To) that holds every text beginning with APrefix (taken
+// literally) under the fold, in code-point order: what an index on the column
+// walks for a search by a beginning, where the database sorts text by code point
+// (TDbState::TextInCodePointOrder). The upper bound is the next code point that
+// folding leaves alone, so the engine's fold does not lower it below the prefix.
+// None for an empty prefix. A text in the range may still not begin with APrefix:
+// a LIKE narrows it.
+struct TPrefixRange {
+    QString From;
+    QString To;
+};
+std::optional<TPrefixRange> PrefixRange(const QString& APrefix);
 
 // Registers the collation and like() on a connection; false when SQLite refused.
 bool InstallOnSQLite(sqlite3* connection);

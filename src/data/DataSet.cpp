@@ -259,8 +259,48 @@ void TRowSet::LoadRow(const QVariantList& values)
 {
     TRowSetRow r;
     r.Current = values;
+    LoadRow(std::move(r));
+}
+
+void TRowSet::LoadRows(std::vector<TRowSetRow>&& rows)
+{
+    FRows.reserve(FRows.size() + rows.size());
+    FView.reserve(FView.size() + rows.size());
+    for (TRowSetRow& r : rows)
+        LoadRow(std::move(r));
+    rows = {};
+}
+
+std::vector<TRowSetRow> TRowSet::TakeRows()
+{
+    std::vector<TRowSetRow> rows;
+    bool inOrder = FView.size() == FRows.size();
+    for (size_t i = 0; inOrder && i < FView.size(); ++i)
+        inOrder = FView[i] == static_cast<int>(i);
+    if (inOrder) {
+        rows = std::move(FRows);
+    } else {
+        rows.reserve(FView.size());
+        for (int shown : FView)
+            rows.push_back(std::move(FRows[static_cast<size_t>(shown)]));
+    }
+    FRows = {};
+    FView = {};
+    FChanged = {};
+    FDeleted = {};
+    FRecNo = 0;
+    ++FGeneration;
+    ResetCursorFlags(true, true);
+    return rows;
+}
+
+void TRowSet::LoadRow(TRowSetRow&& loaded)
+{
+    TRowSetRow r;
+    r.Current = std::move(loaded.Current);
     while (r.Current.size() < FieldCount())
         r.Current << QVariant();
+    // Both share one copy of the values until the row is edited.
     r.Original = r.Current;
     ++FGeneration;
     FRows.push_back(std::move(r));

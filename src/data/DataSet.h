@@ -150,6 +150,11 @@ public:
 
     // Loading: appends an unchanged row (values in field order).
     void LoadRow(const QVariantList& values);
+    // Appends the current values of rows another row set gave up, as unchanged
+    // rows, without copying them.
+    void LoadRows(std::vector<TRowSetRow>&& rows);
+    // Gives up the shown rows, in their order (the row set stays open, empty).
+    std::vector<TRowSetRow> TakeRows();
     // Empties the rows and forgets every change.
     void EmptyDataSet();
 
@@ -228,6 +233,7 @@ public:
     void Restore(const TSnapshot& snapshot);
 
 private:
+    void LoadRow(TRowSetRow&& loaded);
     void RequireActive(const char* method) const;
     void RequireWritable(const char* method) const;
     void StartNewRow(const char* method, int position);

@@ -31,17 +31,26 @@ void TNestedTransaction::BeginTran()
         throw EOrvantaException(QStringLiteral("TNestedTransaction"), QStringLiteral("BeginTran"),
                                 QStringLiteral("Begin Nested Transaction require State.InTransaction = true."));
     const QString name = QStringLiteral("Level%1").arg(FNames.size());
-    State.Execute(QStringLiteral("/*TNestedTransaction.BeginTran*/SAVEPOINT ") + name);
+    State.ExecuteKept(QStringLiteral("/*TNestedTransaction.BeginTran*/SAVEPOINT ") + name);
     FNames << name;
 }
 
+// A savepoint kept to the end of the transaction costs the server memory and a
+// lock slot each (PostgreSQL runs out after some thousands) and SQLite a journal
+// frame: each one is released as its nested unit ends, its work joining the
+// enclosing level (a roll-back to a savepoint keeps it, so it is released then too).
 void TNestedTransaction::Commit()
 {
-    if (!FNames.isEmpty())
-        FNames.removeLast();
+    EndInnermost({QStringLiteral("/*TNestedTransaction.Commit*/RELEASE SAVEPOINT ")});
 }
 
 void TNestedTransaction::Rollback()
+{
+    EndInnermost({QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT "),
+                  QStringLiteral("/*TNestedTransaction.Rollback*/RELEASE SAVEPOINT ")});
+}
+
+void TNestedTransaction::EndInnermost(const QStringList& AStatements)
 {
     if (FNames.isEmpty())
         return;
@@ -50,7 +59,8 @@ void TNestedTransaction::Rollback()
         QStringList& names;
         ~Forget() { names.removeLast(); }
     } forget{FNames};
-    State.Execute(QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT ") + name);
+    for (const QString& statement : AStatements)
+        State.ExecuteKept(statement + name);
 }
 
 TRecoverableStatement::TRecoverableStatement(TDbState* state)
@@ -372,6 +382,23 @@ int TDbState::Execute(const QString& SQL)
         RaiseDbError(QStringLiteral("Execute"), q.lastError(), SQL);
     SchemaChangedBy(SQL);
     return q.numRowsAffected();
+}
+
+void TDbState::ExecuteKept(const QString& SQL)
+{
+    if (!FDialect.InProcess()) {
+        Execute(SQL);
+        return;
+    }
+    CheckThread("ExecuteKept");
+    QSqlQuery& q = PreparedQuery(SQL);
+    const bool ok = q.exec();
+    const QSqlError error = q.lastError();
+    q.finish();
+    if (!ok) {
+        ForgetPrepared(SQL);
+        RaiseDbError(QStringLiteral("Execute"), error, SQL);
+    }
 }
 
 void TDbState::SetLockTimeOut(int milliseconds)

@@ -81,7 +81,8 @@ public:
 
     // Opens savepoint "Level<n>"; refused outside a transaction.
     void BeginTran();
-    // Forgets the innermost savepoint (its work stays in the transaction).
+    // Releases the innermost savepoint: its work stays in the transaction, and it
+    // is forgotten also when the release fails.
     void Commit();
     // Undoes the work since the innermost savepoint and forgets it, also when the
     // roll-back itself fails.
@@ -89,6 +90,9 @@ public:
     void Reset() { FNames.clear(); }
 
 private:
+    // Runs the statements (each ending in "SAVEPOINT ") on the innermost
+    // savepoint and forgets it, also when one fails.
+    void EndInnermost(const QStringList& AStatements);
     QStringList FNames;
 };
 
@@ -158,6 +162,10 @@ public:
     void RollBack() override;
     void BeginTrans() override;
     int Execute(const QString& SQL) override;
+    // Runs a statement of the program's own that is run again and again (a
+    // savepoint's): kept prepared where the engine prepares any statement (in
+    // process), else sent as it stands.
+    void ExecuteKept(const QString& SQL);
     QString GetDatabaseName() const override;
     QString GetServerName() const override;
     bool InTransaction() const override { return FInTransaction; }
@@ -194,6 +202,9 @@ public:
         // is typed by the row met first). Empty until the first run.
         QList<TFieldDef> ResultFields;
         bool ResultFieldsKnown = false;
+        // SQLite with a computed column: the names above hold for every run, the
+        // types are those of the run's first row.
+        bool ResultNamesKnown = false;
         // SQLite prepares a statement again by itself when the schema changed: the
         // count of those at the time the fields were read.
         int ResultFieldsStamp = 0;

@@ -329,7 +329,9 @@ bool TExtQuery::Open(TSQLTableHintSet AHintSet)
         }
     } restore{this, Recoverable};
     FGiveUpOnLock = true;
-    Recoverable = true;
+    // Only a read that may give up on locked rows needs its savepoint; a plain
+    // read costs no extra round trips.
+    Recoverable = restore.recoverable || AHintSet.Contains(sthLock);
     SetActive(true);
     return TableHintSet() == AHintSet;
 }
@@ -440,6 +442,8 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
     } finally{this, ADoReset};
 
     const bool inserting = ExecSQLMode() == esqlInsert;
+    if (inserting || ExecSQLMode() == esqlUpdate)
+        DeriveWrittenValues();
     QString identity;
     if (ExecSQLMode() != esqlNone)
         ExecSQLBuild();
@@ -459,7 +463,7 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
         // connection-wide "last identity" that a trigger could have changed.
         sql += QStringLiteral(" RETURNING ") + identity;
         TBaseQuery reader(FState);
-        reader.Recoverable = true; // a duplicate key is answered by the caller
+        reader.Recoverable = Recoverable; // a caller that answers a duplicate key asks for it
         reader.SetCommand(sql);
         reader.CommandParams() = BoundParams();
         reader.Open();
@@ -469,13 +473,6 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
         FModified = true;
         return FState->LastRowCount;
     }
-    const bool recoverable = Recoverable;
-    Recoverable = recoverable || inserting;
-    struct Restore {
-        TBaseQuery* self;
-        bool value;
-        ~Restore() { self->Recoverable = value; }
-    } restore{this, recoverable};
     const int rows = Run(sql, BoundParams(), false);
     FModified = true;
     return rows;

@@ -126,6 +126,12 @@ public:
     // The statement a server process is running (PostgreSQL); "" when unknown.
     static QString GetLastSQL(int ASpid);
 
+    // Values the owner of a table keeps beside others it derives them from: set
+    // before an insert or update of this object's write mode runs, and before a
+    // row of its client is posted (AClient is at that row).
+    virtual void DeriveWrittenValues() {}
+    virtual void DeriveClientValues(TBasicClient& AClient) { Q_UNUSED(AClient) }
+
 protected:
     void PrepareStatement() override;
     QString FieldSpelling(const QString& name) const override;

@@ -169,17 +169,22 @@ public:
     }
     QString TableColumnsSQL() const override
     {
+        // The catalogue's own tables (the information_schema views over them cost
+        // ten times as much); the types are named as information_schema names
+        // them: a type outside pg_catalog is "USER-DEFINED".
         return QStringLiteral(
-            "SELECT c.table_name AS TableName, c.column_name AS ColumnName, c.data_type AS TypeName, "
-            "CASE WHEN c.is_nullable = 'NO' THEN 1 ELSE 0 END AS Required, "
-            "COALESCE(k.ordinal_position, 0) AS KeyPosition "
-            "FROM information_schema.columns c "
-            "LEFT JOIN information_schema.table_constraints t ON t.table_schema = c.table_schema "
-            "AND t.table_name = c.table_name AND t.constraint_type = 'PRIMARY KEY' "
-            "LEFT JOIN information_schema.key_column_usage k ON k.constraint_schema = t.constraint_schema "
-            "AND k.constraint_name = t.constraint_name AND k.column_name = c.column_name "
-            "WHERE c.table_schema = current_schema() "
-            "ORDER BY lower(c.table_name), c.ordinal_position");
+            "SELECT c.relname AS TableName, a.attname AS ColumnName, "
+            "CASE WHEN tn.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END AS TypeName, "
+            "CASE WHEN a.attnotnull THEN 1 ELSE 0 END AS Required, "
+            "COALESCE(array_position(i.indkey::int2[], a.attnum), 0) AS KeyPosition "
+            "FROM pg_catalog.pg_class c "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+            "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+            "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+            "JOIN pg_catalog.pg_namespace tn ON tn.oid = t.typnamespace "
+            "LEFT JOIN pg_catalog.pg_index i ON i.indrelid = c.oid AND i.indisprimary "
+            "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+            "ORDER BY lower(c.relname), a.attnum");
     }
     QString TableListSQL() const override
     {

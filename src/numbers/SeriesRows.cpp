@@ -63,6 +63,23 @@ QString TSeriesRows::DrawSQLOf(const QString& ATable, bool AByKey)
         .arg(CandidatesSQL(QString(), QString()));
 }
 
+QString TSeriesRows::ServingRowDrawSQL(const QString& ATable)
+{
+    // The candidates by key, most specific first (hotel and department, hotel,
+    // chain and department, chain): the first one found serves.
+    const QString probe = QStringLiteral("(SELECT S.rowid FROM %1 S WHERE S.DBTableName = :pSeriesName"
+                                         " AND S.HotelCustomerNumber = %2 AND S.FkDepartment = %3)")
+                              .arg(ATable);
+    return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+                          "WHERE rowid = COALESCE(%2, %3, %4, %5)\n"
+                          "AND IdentityField <= :pHighestStart\n"
+                          "RETURNING IdentityField")
+        .arg(ATable, probe.arg(QStringLiteral(":pHotel0"), QStringLiteral(":pDepartment0")),
+             probe.arg(QStringLiteral(":pHotel1"), QStringLiteral(":pSharedDepartment1")),
+             probe.arg(QStringLiteral("-1"), QStringLiteral(":pDepartment2")),
+             probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3")));
+}
+
 QString TSeriesRows::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
 {
     // Only four rows of a series can serve a draw; naming their keys lets the
@@ -110,7 +127,11 @@ void TSeriesRows::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) co
 
 std::optional<int> TSeriesRows::ServingRank(int AHotel, int ADepartment)
 {
-    const QString sql = QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(FTable);
+    // Looked up by its text on every draw: made once per table.
+    static const QString statements[2] = {
+        QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityFields")),
+        QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityInvoice"))};
+    const QString& sql = statements[FHasChangeDate ? 0 : 1];
     QSqlQuery& q = FState.PreparedQuery(sql);
     BindServing(q, AHotel, ADepartment);
     std::optional<int> rank;
@@ -142,28 +163,34 @@ void TSeriesRows::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql)
 
 std::optional<int> TSeriesRows::Draw(int AIncrease, int AHotel, int ADepartment)
 {
-    int hotel = AHotel;
-    int department = ADepartment;
-    if (!SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess()) {
-        // In process, finding the serving row first and advancing it by its key
-        // costs less than one statement that reads the table it changes. Should a
-        // set-up remove the row in between, nothing is advanced and the caller
-        // tries again.
-        const std::optional<int> rank = ServingRank(AHotel, ADepartment);
-        if (!rank)
-            return std::nullopt;
-        hotel = *rank < 2 ? AHotel : -1;
-        department = *rank % 2 == 0 ? ADepartment : -1;
-    }
-    const QString sql = DrawSQL(hotel, department);
+    const int hotel = AHotel;
+    const int department = ADepartment;
+    const bool servingRow = !SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess();
+    // In process, one statement looks the candidate rows up by key, most specific
+    // first, and advances the first it finds by its row number: less than a
+    // statement that ranks the candidates for every row it looks at, and than a
+    // read and an update.
+    static const QString servingRowStatements[2] = {ServingRowDrawSQL(QStringLiteral("IdentityFields")),
+                                                    ServingRowDrawSQL(QStringLiteral("IdentityInvoice"))};
+    const QString& sql = servingRow ? servingRowStatements[FHasChangeDate ? 0 : 1] : DrawSQL(hotel, department);
     QSqlQuery& q = FState.PreparedQuery(sql);
     q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
-    q.bindValue(QStringLiteral(":pTableName"), FName);
     q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
-    if (ByKey(hotel, department)) {
+    if (servingRow) {
+        const int shared = FDepartmentIsKey ? department : -1;
+        q.bindValue(QStringLiteral(":pSeriesName"), FName);
+        for (const char* name : {":pHotel0", ":pHotel1"})
+            q.bindValue(QLatin1String(name), hotel);
+        for (const char* name : {":pDepartment0", ":pDepartment2"})
+            q.bindValue(QLatin1String(name), department);
+        for (const char* name : {":pSharedDepartment1", ":pSharedDepartment3"})
+            q.bindValue(QLatin1String(name), shared);
+    } else if (ByKey(hotel, department)) {
+        q.bindValue(QStringLiteral(":pTableName"), FName);
         q.bindValue(QStringLiteral(":pHotel"), hotel);
         q.bindValue(QStringLiteral(":pDepartment"), department);
     } else {
+        q.bindValue(QStringLiteral(":pTableName"), FName);
         BindRank(q, QString(), hotel, department);
         BindServing(q, hotel, department);
     }

@@ -91,6 +91,8 @@ private:
     static QString DrawSQLOf(const QString& ATable, bool AByKey);
     static QString RankSQL(const QString& APrefix, const QString& ASuffix);
     static QString ServingRankSQL(const QString& ATable);
+    // SQLite: the serving row among the candidates advanced by its row number.
+    static QString ServingRowDrawSQL(const QString& ATable);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;

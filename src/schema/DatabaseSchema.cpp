@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -63,9 +64,12 @@ bool StartsWith(const QStringList& list, const QStringList& prefix)
     return true;
 }
 
+std::atomic<quint64> columnInspections{0};
+
 // Lower-cased table name -> lower-cased column names, as the engine has them.
 QHash<QString, QSet<QString>> DatabaseColumns(TDbState* AState)
 {
+    ++columnInspections;
     TMSSQLRDBFX query(AState);
     query.SelectTableColumnList();
     query.Open();
@@ -75,6 +79,18 @@ QHash<QString, QSet<QString>> DatabaseColumns(TDbState* AState)
     for (query.First(); !query.Eof(); query.Next())
         tables[query.FieldValue(table).toString().toLower()].insert(query.FieldValue(column).toString().toLower());
     return tables;
+}
+
+// Whether any of the catalogue's tables exists (one look at the table list).
+bool HasCatalogueTable(TDbState& AState)
+{
+    TBaseQuery tables(&AState);
+    tables.SetCommand(QStringLiteral("/*TDatabaseSchema.HasCatalogueTable*/") + AState.Dialect().TableListSQL());
+    tables.Open();
+    for (tables.First(); !tables.Eof(); tables.Next())
+        if (OrvantaDef().GetTableByName(tables.FieldValue(0).toString()))
+            return true;
+    return false;
 }
 
 void Report(const TSchemaProgress& progress, const QString& line)
@@ -354,6 +370,7 @@ QList<TColumnWork> ColumnWork(TDbState* AState)
 {
     const TSqlDialect& dialect = AState->Dialect();
     const bool sqlite = dialect.Provider() != TDbProvider::PostgreSQL;
+    ++columnInspections;
     TMSSQLRDBFX query(AState);
     query.SelectTableColumnList();
     query.Open();
@@ -527,14 +544,39 @@ void NewInstallationKeys(TDbState& state, const TSchemaProgress& progress)
     TMSSQLRDBFX::SaveScriptDoneOnce(&state, kKeyFileScript);
 }
 
-// The migration that runs a higher area's step.
-TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString& ADescription)
+// The migration that runs a higher area's step; on a new database only when
+// ANewDatabase (a step that only rewrites older rows has nothing to do there).
+TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString& ADescription, bool ANewDatabase)
 {
-    return {ANumber, AName, ADescription, [AName](TDbState& state, const TSchemaProgress& progress) {
-                const auto step = MigrationSteps().constFind(AName);
-                if (step != MigrationSteps().constEnd() && *step)
-                    (*step)(state, progress);
-            }};
+    TSchemaMigration migration{ANumber, AName, ADescription, [AName](TDbState& state, const TSchemaProgress& progress) {
+                                   const auto step = MigrationSteps().constFind(AName);
+                                   if (step != MigrationSteps().constEnd() && *step)
+                                       (*step)(state, progress);
+                               }};
+    if (!ANewDatabase)
+        migration.RunOnNewDatabase = nullptr;
+    return migration;
+}
+
+void CreatePostingIndexes(TDbState& state)
+{
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
+                             QStringLiteral("Transactions"), QStringLiteral("GlobalTransactionNumber"));
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_Folio_GTN"), QStringLiteral("Transactions"),
+                             QStringLiteral("FolioNumber;GlobalTransactionNumber"));
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_DateStamp"), QStringLiteral("Transactions"),
+                             QStringLiteral("DateStamp"));
+}
+
+void CreateSearchIndexes(TDbState& state)
+{
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_LastName"), QStringLiteral("Customer"),
+                             QStringLiteral("LastName"));
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_PhoneNumberCompact"), QStringLiteral("Customer"),
+                             QStringLiteral("PhoneNumberCompact"));
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_CellPhoneNumberCompact"), QStringLiteral("Customer"),
+                             QStringLiteral("CellPhoneNumberCompact"));
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_WareName"), QStringLiteral("Ware"), QStringLiteral("WareName"));
 }
 
 std::vector<TSchemaMigration> MakeMigrations()
@@ -545,6 +587,12 @@ std::vector<TSchemaMigration> MakeMigrations()
              Report(progress, QStringLiteral("Creating the tables of the catalogue"));
              const int created = TDatabaseSchema::CreateCatalogueTables(&state);
              Report(progress, QStringLiteral("Created %1 tables").arg(created));
+         },
+         [](TDbState& state, const TSchemaProgress& progress) {
+             Report(progress, QStringLiteral("Creating the tables of the catalogue"));
+             for (int i = 0; i < OrvantaDef().Count(); ++i)
+                 TMSSQLRDBFX::CreateTable(&state, OrvantaDef().Items(i));
+             Report(progress, QStringLiteral("Created %1 tables").arg(OrvantaDef().Count()));
          }},
         {2, QStringLiteral("INDEXES"), QStringLiteral("the indexes of lookups and relations"),
          [](TDbState& state, const TSchemaProgress& progress) { CreateIndexes(state, AllTables(), progress); }},
@@ -576,7 +624,7 @@ std::vector<TSchemaMigration> MakeMigrations()
                                       QStringLiteral("ObjectTypeNumber;ObjectNumber"));
          }},
         {7, QStringLiteral("CASELESS_TEXT"), QStringLiteral("text that compares without regard to case"),
-         [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); }},
+         [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); }, {}},
         // A number is drawn by series, hotel and department (the table's key
         // starts with the date of the change); a setting is looked up by its key.
         {8, QStringLiteral("LOOKUP_INDEXES"), QStringLiteral("the indexes of number series and settings"),
@@ -589,7 +637,7 @@ std::vector<TSchemaMigration> MakeMigrations()
         // Databases made before the functions of the customer register and of the
         // wares existed.
         {9, QStringLiteral("CUSTOMER_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the customer register"),
-         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }},
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }, {}},
         // The till finds a ware by its bar code and its price look-up code.
         {10, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
          [](TDbState& state, const TSchemaProgress&) {
@@ -604,10 +652,12 @@ std::vector<TSchemaMigration> MakeMigrations()
          [](TDbState& state, const TSchemaProgress& progress) {
              if (const auto correction = storedSettingsCorrection.Get())
                  correction(state, progress);
-         }},
+         },
+         {}},
         // Online passwords of customers were stored as typed: the column takes
         // a hash now, and the stored passwords are replaced by theirs.
-        OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"), QStringLiteral("the online passwords of customers as hashes")),
+        OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"), QStringLiteral("the online passwords of customers as hashes"),
+                       false),
         // A line's amount is money, summed exactly; postings and folios are read
         // by their global transaction number, a folio's postings by folio and
         // number, the period reports by posting date.
@@ -615,33 +665,33 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the transaction amounts as money and the posting indexes"),
          [](TDbState& state, const TSchemaProgress& progress) {
              MakeColumnMoney(state, QStringLiteral("Transactions"), QStringLiteral("PriceOverwrite"), progress);
-             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
-                                      QStringLiteral("Transactions"), QStringLiteral("GlobalTransactionNumber"));
-             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_Folio_GTN"),
-                                      QStringLiteral("Transactions"),
-                                      QStringLiteral("FolioNumber;GlobalTransactionNumber"));
-             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_DateStamp"),
-                                      QStringLiteral("Transactions"), QStringLiteral("DateStamp"));
-         }},
+             CreatePostingIndexes(state);
+         },
+         [](TDbState& state, const TSchemaProgress&) { CreatePostingIndexes(state); }},
         // Columns whose type or NOT NULL rule the catalogue changed later: the safe
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
-         [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
+         [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); },
+         {}},
         // The rate look-up reaches a currency through the country it belongs to.
         {20, QStringLiteral("COUNTRY_CURRENCY"), QStringLiteral("the countries of the currencies"),
          [](TDbState& state, const TSchemaProgress& progress) {
              Report(progress, QStringLiteral("Creating the countries of the currencies"));
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("Country"), QStringLiteral("CountryCurrencyXTab")});
-         }},
+         },
+         {}},
         // Failed logins are counted in the database, a password carries its tag,
         // and a consent and a rejection are ordered by their own sequence.
         {21, QStringLiteral("LOGIN_SECURITY"), QStringLiteral("the failed logins, password tags and consent order"),
          [](TDbState& state, const TSchemaProgress& progress) {
              Report(progress, QStringLiteral("Adding the failed logins, password tags and consent order"));
              TDatabaseSchema::CreateCatalogueTables(&state);
-         }},
-        OwnerMigration(22, QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"), QStringLiteral("each online login name once")),
-        OwnerMigration(23, QStringLiteral("GDPR_CONSENT_SEQUENCE"), QStringLiteral("the order of consents and rejections")),
+         },
+         {}},
+        OwnerMigration(22, QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"), QStringLiteral("each online login name once"),
+                       true),
+        OwnerMigration(23, QStringLiteral("GDPR_CONSENT_SEQUENCE"), QStringLiteral("the order of consents and rejections"),
+                       true),
         // The collation CASELESS lowers the capital dotted I to "i" now, as
         // PostgreSQL does: SQLite's indexes of text are sorted again by it. The SQL
         // functions are made again for GetVatPercent's rule on unreadable rates.
@@ -652,7 +702,19 @@ std::vector<TSchemaMigration> MakeMigrations()
                  state.Execute(QStringLiteral("/*TDatabaseSchema.TextRules*/REINDEX ") + TCaselessText::CollationName());
              }
              TDatabaseSchema::CreateSqlFunctions(&state);
-         }},
+         },
+         {}},
+        // Searches by a beginning walk a key range of the column's index: customers
+        // by last name and by their phone numbers without blanks (copies the
+        // customer register keeps, filled by the next step), wares by name.
+        {25, QStringLiteral("NAME_AND_PHONE_SEARCH_INDEXES"), QStringLiteral("the name and phone search indexes"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateCatalogueTables(&state); // the phone copies
+             CreateSearchIndexes(state);
+         },
+         [](TDbState& state, const TSchemaProgress&) { CreateSearchIndexes(state); }},
+        OwnerMigration(26, QStringLiteral("CUSTOMER_PHONE_COMPACT"), QStringLiteral("the customers' phone numbers without blanks"),
+                       false),
     };
 }
 
@@ -725,15 +787,24 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
     TMSSQLRDBFX::LockSchema(AState);
     QStringList done;
     TMSSQLRDBFX::MakeScriptList(AState, done);
+    // A database the catalogue step is about to make from nothing needs none of
+    // the upgrades of older databases.
+    const bool fresh = !done.contains(Migrations().front().ScriptName()) && !HasCatalogueTable(*AState);
     QStringList run;
     for (const TSchemaMigration& migration : Migrations()) {
         if (done.contains(migration.ScriptName()))
             continue;
         Report(progress, QStringLiteral("Migration %1: %2").arg(migration.Number).arg(migration.Description));
-        migration.Run(*AState, progress);
+        if (!fresh)
+            migration.Run(*AState, progress);
+        else if (migration.RunOnNewDatabase)
+            migration.RunOnNewDatabase(*AState, progress);
         TMSSQLRDBFX::SaveScriptDoneOnce(AState, migration.ScriptName());
         run << migration.ScriptName();
     }
+    // The catalogue made every column of a new database as it stands.
+    if (fresh)
+        TMSSQLRDBFX::SaveScriptDoneOnce(AState, ColumnCheckScriptName());
     if (!run.isEmpty()) {
         Report(progress, QStringLiteral("Refreshing the statistics"));
         TMSSQLRDBFX::UpdateStatistics(AState);
@@ -886,3 +957,51 @@ QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(const TSchemaPr
     });
     return left;
 }
+
+quint64 TDatabaseSchema::ColumnInspections()
+{
+    return columnInspections.load();
+}
+
+QString TDatabaseSchema::ColumnCheckScriptName()
+{
+    static const QString name = [] {
+        QCryptographicHash digest(QCryptographicHash::Md5);
+        for (int i = 0; i < OrvantaDef().Count(); ++i) {
+            const TTableDef& def = OrvantaDef().Items(i);
+            for (int c = 0; c < def.Count(); ++c) {
+                const TAttribute& a = def.Items(c);
+                if (IsTableColumn(a))
+                    digest.addData(QStringLiteral("%1.%2:%3:%4:%5;")
+                                       .arg(def.TableName, a.FieldName)
+                                       .arg(int(a.DataType))
+                                       .arg(a.FieldSize)
+                                       .arg(a.Required || a.KeyField ? 1 : 0)
+                                       .toUtf8());
+            }
+        }
+        return QStringLiteral("COLUMNS_") + QString::fromLatin1(digest.result().toHex().left(16)).toUpper();
+    }();
+    return name;
+}
+
+QList<TSchemaColumnChange> TDatabaseSchema::CheckColumnsAtStart(const TSchemaProgress& progress)
+{
+    const QString checked = ColumnCheckScriptName();
+    QStringList done;
+    TMSSQLRDBFX::MakeScriptList(TXState::GetDefaultState(), done);
+    if (done.contains(checked))
+        return {};
+    const QList<TSchemaColumnChange> left = ApplyColumnWidenings(progress);
+    if (left.isEmpty())
+        InSchemaWork(QStringLiteral("TDatabaseSchema.CheckColumnsAtStart"), [&](TDbState* state) {
+            // Another start may record it at the same time.
+            TMSSQLRDBFX::LockSchema(state);
+            QStringList recorded;
+            TMSSQLRDBFX::MakeScriptList(state, recorded);
+            if (!recorded.contains(checked))
+                TMSSQLRDBFX::SaveScriptDoneOnce(state, checked);
+        });
+    return left;
+}
+

@@ -37,6 +37,10 @@ struct TSchemaMigration {
     QString Name;        // "CATALOGUE"
     QString Description; // what it does, for the progress lines
     std::function<void(TDbState& state, const TSchemaProgress& progress)> Run;
+    // On a new database (none of the catalogue's tables before the catalogue step)
+    // what runs instead: the upgrade of older databases is left out, and with it
+    // the whole migration when this is empty.
+    std::function<void(TDbState& state, const TSchemaProgress& progress)> RunOnNewDatabase = Run;
     // The name under which it is recorded: "MIGRATION0001_CATALOGUE".
     QString ScriptName() const;
 };
@@ -89,6 +93,16 @@ public:
     static QList<TSchemaColumnChange> ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& progress = {});
     // The same in a unit of work of its own (the database maintenance run).
     static QList<TSchemaColumnChange> ApplyColumnWidenings(const TSchemaProgress& progress = {});
+    // The column check of a start (ApplyColumnWidenings), made only when the
+    // catalogue's columns changed since the last check that left nothing to
+    // change by hand, which is recorded with the migrations (a new database's
+    // record says its columns were made as the catalogue has them): an
+    // up-to-date database reads no column of its tables.
+    static QList<TSchemaColumnChange> CheckColumnsAtStart(const TSchemaProgress& progress = {});
+    // How often this process read the columns of the database's tables.
+    static quint64 ColumnInspections();
+    // The record of a column check against the catalogue as it is now.
+    static QString ColumnCheckScriptName();
 
     // The keys of the installation (TCipherKeys). With SetWritesKeyFile(true) (the
     // program, not the test fixtures) the creation of a database writes a key file

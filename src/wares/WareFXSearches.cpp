@@ -10,6 +10,8 @@
 #include "data/DataSetHelpers.h"
 #include "data/XState.h"
 
+#include <optional>
+
 namespace {
 
 // The condition texts and parameter names of a prefix search on one column,
@@ -56,12 +58,13 @@ void AddBeginsWith(TExtQuery& AQuery, const TBeginsWith& ACondition, const QStri
     pattern += QLatin1Char('%');
     AQuery.Params().Set(ACondition.PatternParam, pattern);
     AQuery.WhereSQL().Add(ACondition.Like);
-    QString from;
-    QString to;
-    if (!AQuery.State()->TextInCodePointOrder() || !TCaselessText::PrefixRange(AText, from, to))
-        return;
-    AQuery.Params().Set(ACondition.FromParam, from);
-    AQuery.Params().Set(ACondition.ToParam, to);
+    if (!AQuery.State()->TextInCodePointOrder())
+        return; // a national sort order: the LIKE alone
+    const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(AText);
+    if (!range)
+        return; // no simple next character: the LIKE alone
+    AQuery.Params().Set(ACondition.FromParam, range->From);
+    AQuery.Params().Set(ACondition.ToParam, range->To);
     AQuery.WhereSQL().Add(ACondition.Range);
 }
 

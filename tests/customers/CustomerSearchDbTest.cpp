@@ -55,6 +55,11 @@ protected:
         db.Exec("INSERT INTO CustomerCardXTab (CustomerNumber, FK_Card, LogNumberCreate) VALUES (120, 1, 1)");
         db.Exec("INSERT INTO CustomerCardXTab (CustomerNumber, FK_Card, LogNumberCreate, LogNumberDelete) "
                 "VALUES (12, 2, 1, 2)");
+        // The rows above were written past the register, which keeps the phone
+        // numbers' search copies: they are made as the migration makes them.
+        TXStateGuard copies(QStringLiteral("CustomerSearch.Copies"));
+        TCustomerFX::FillCompactPhones(*copies.State());
+        copies.Commit();
     }
     void TearDown() override
     {
@@ -329,3 +334,42 @@ TEST_F(CustomerSearch, SelectSearchResultMatchesAllOrAnyCriteriaWithinTheKindSet
 }
 
 } // namespace
+
+TEST_F(CustomerSearch, APhoneWrittenThroughTheRegisterIsFoundByItsBeginningAsItChanges)
+{
+    {
+        TXStateGuard work(QStringLiteral("CustomerSearch.NewPhone"));
+        TCustomerFX customer(work.State());
+        customer.Insert();
+        customer.Properties().SetCustomerNumber(900);
+        customer.Properties().SetCustomerTypeNumber(ctGuest);
+        customer.Properties().SetLASTNAME(QStringLiteral("Caller"));
+        customer.Properties().SetPHONENUMBER(QStringLiteral("+45 70 12 34 56"));
+        customer.Properties().SetMARKASDELETED(0);
+        customer.ExecSQL();
+        work.Commit();
+    }
+    TCustomerSearchQueryCriteria c;
+    c.PhoneNumber = QStringLiteral("+4570 1234");
+    EXPECT_EQ(Run(c), QList<int>{900});
+    {
+        // Changed in the register's editing list: the copy follows.
+        TXStateGuard work(QStringLiteral("CustomerSearch.ChangedPhone"));
+        TCustomerFX customer(work.State());
+        customer.Properties().SetCustomerNumber(900);
+        TBasicClient& rows = customer.Client();
+        rows.Open();
+        rows.Edit();
+        rows.SetFieldByName(QStringLiteral("CELLPHONENUMBER"), QStringLiteral("22 33 44 55"));
+        rows.SetFieldByName(QStringLiteral("PHONENUMBER"), QVariant());
+        rows.Post();
+        ASSERT_TRUE(rows.ApplyUpdates());
+        work.Commit();
+    }
+    EXPECT_TRUE(Run(c).isEmpty());
+    c.PhoneNumber = QStringLiteral("2233 4");
+    EXPECT_EQ(Run(c), QList<int>{900});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 900 AND PhoneNumberCompact IS NULL"
+                                    " AND CellPhoneNumberCompact = '22334455'")),
+              1);
+}

@@ -33,9 +33,10 @@ TEST(CaselessText, APrefixRangeHoldsEveryTextThatBeginsWithThePrefix)
                                QStringLiteral("x\u1E9E"),   QStringLiteral("istanbul"),  QStringLiteral("İzmir"),
                                QStringLiteral("100% Foods"), QStringLiteral("O'Brien"),  QStringLiteral("ostby")};
     for (const QString& prefix : prefixes) {
-        QString from;
-        QString to;
-        ASSERT_TRUE(TCaselessText::PrefixRange(prefix, from, to)) << prefix.toStdString();
+        const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(prefix);
+        ASSERT_TRUE(range) << prefix.toStdString();
+        const QString& from = range->From;
+        const QString& to = range->To;
         EXPECT_EQ(TCaselessText::Fold(to), to) << "an engine folding the bound keeps it: " << prefix.toStdString();
         for (const QString& text : texts) {
             const bool begins = TCaselessText::Fold(text).startsWith(TCaselessText::Fold(prefix));
@@ -45,9 +46,7 @@ TEST(CaselessText, APrefixRangeHoldsEveryTextThatBeginsWithThePrefix)
             }
         }
     }
-    QString from;
-    QString to;
-    EXPECT_FALSE(TCaselessText::PrefixRange(QString(), from, to));
+    EXPECT_FALSE(TCaselessText::PrefixRange(QString()));
 }
 
 } // namespace

@@ -32,9 +32,10 @@ public:
         work.Commit();
     }
 
-    static void AddRoom(TDbState* state, const QString& name, int number = 0)
+    static void AddRoom(TDbState* state, const QString& name, int number = 0, bool recoverable = false)
     {
         TRoomFX room(state);
+        room.Recoverable = recoverable;
         room.Insert();
         if (number > 0)
             room.SetAsInteger("RoomNumber", number);
@@ -157,7 +158,7 @@ TEST_F(EngineParity, BothEnginesGiveTheSameRowsAndOutcomes)
          [](EngineParity& t) {
              return t.Survives([](TDbState* state) {
                  try {
-                     AddRoom(state, "Twin", 1);
+                     AddRoom(state, "Twin", 1, true);
                      return QStringLiteral("inserted");
                  } catch (const EDbError&) {
                      return QStringLiteral("refused");

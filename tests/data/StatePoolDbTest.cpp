@@ -76,6 +76,29 @@ TEST_F(StatePool, SavepointsNestAndRollBackTheInnermost)
     EXPECT_EQ(Rows("WHERE Id = 12"), 0);
 }
 
+TEST_F(StatePool, ACommittedSavepointIsReleasedAndItsWorkJoinsTheEnclosingLevel)
+{
+    TDbState* state = TXState::Get("StatePool.Released");
+    state->NestedTran().BeginTran();
+    Insert(state, 20);
+    state->NestedTran().BeginTran();
+    Insert(state, 21);
+    state->NestedTran().Commit();
+    state->NestedTran().Rollback();
+    Insert(state, 22);
+    TXState::Drop(state, true);
+    EXPECT_EQ(Rows("WHERE Id IN (20, 21)"), 0);
+    EXPECT_EQ(Rows("WHERE Id = 22"), 1);
+
+    state = TXState::Get("StatePool.Released");
+    state->NestedTran().BeginTran();
+    state->NestedTran().Commit();
+    EXPECT_TRUE(state->NestedTran().Names().isEmpty());
+    // The server no longer knows it: nothing of it is kept to the transaction's end.
+    EXPECT_THROW(state->Execute("ROLLBACK TO SAVEPOINT Level0"), EDbError);
+    TXState::Drop(state, false);
+}
+
 TEST_F(StatePool, SavepointOutsideATransactionIsRefused)
 {
     TDbState* state = TXState::Get("StatePool.NoTransaction", nullptr, false);

@@ -181,7 +181,8 @@ protected:
     QString Incomplete(const QString& database)
     {
         const QStringList checks = {
-            QStringLiteral("SELECT COUNT(*) FROM ScriptsOnce"), QStringLiteral("SELECT COUNT(*) FROM Customer"),
+            QStringLiteral("SELECT COUNT(*) FROM ScriptsOnce WHERE FileName LIKE 'MIGRATION%'"),
+            QStringLiteral("SELECT COUNT(*) FROM Customer"),
             QStringLiteral("SELECT COUNT(*) FROM Personel WHERE UserIDCode = 'SUPERVISOR'"),
             QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT Number) FROM HotelSetup_DefaultValues"),
             QStringLiteral("SELECT CASE WHEN COUNT(*) > 2000 THEN 1 ELSE 0 END FROM HotelSetup_DefaultValues")};

@@ -222,7 +222,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
                                 "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_COUNTRY_CURRENCY",
                                 "MIGRATION0021_LOGIN_SECURITY", "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
-                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE", "MIGRATION0024_TEXT_RULES"}));
+                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE", "MIGRATION0024_TEXT_RULES",
+                                "MIGRATION0025_NAME_AND_PHONE_SEARCH_INDEXES", "MIGRATION0026_CUSTOMER_PHONE_COMPACT"}));
     EXPECT_TRUE(progress.contains("Created 458 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -234,6 +235,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
     EXPECT_TRUE(indexes.contains("ix_ware_plunumber"));
+    for (const char* name : {"ix_customer_lastname", "ix_customer_phonenumbercompact",
+                             "ix_customer_cellphonenumbercompact", "ix_ware_warename"})
+        EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;
 
     // The first hotel, its business date, and its supervisor, who logs in to a
     // department of that hotel and sets a password first.
@@ -440,8 +444,33 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     EXPECT_EQ(customers, 1);
     EXPECT_TRUE(storedPassword.startsWith("$argon2id$")) << storedPassword.toStdString();
     EXPECT_TRUE(TString::CheckPassword(storedPassword, "Secret 42").Match);
-    // Every migration, and the record that the database's keys are in a key file.
-    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()) + 1);
+    // Every migration, the record that the database's keys are in a key file and
+    // the check of the new database's columns.
+    EXPECT_EQ(scripts, static_cast<int>(TDatabaseSchema::Migrations().size()) + 2);
+}
+
+TEST_F(DatabaseSchema, ANewDatabaseGetsNoUpgradesAndAStartReadsItsColumnsOnlyAfterTheCatalogueChanged)
+{
+    const quint64 before = TDatabaseSchema::ColumnInspections();
+    const QStringList run = TDatabaseSchema::Update();
+    EXPECT_EQ(run.size(), static_cast<int>(TDatabaseSchema::Migrations().size()));
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before) << "a new database was inspected";
+    ExpectCatalogueInDatabase(db);
+    const QSet<QString> indexes = IndexNames(db);
+    for (const char* name : {"ix_transactions_globaltransactionnumber", "ix_customer_lastname",
+                             "ix_customer_phonenumbercompact", "ix_ware_warename"})
+        EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;
+
+    // Up to date: a start reads no column.
+    EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before);
+    // A catalogue whose columns changed since (its record is another): the first
+    // start checks them, the next does not.
+    db.Exec(QStringLiteral("DELETE FROM ScriptsOnce WHERE FileName = '%1'").arg(TDatabaseSchema::ColumnCheckScriptName()));
+    EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before + 1);
+    EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
+    EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before + 1);
 }
 
 TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)

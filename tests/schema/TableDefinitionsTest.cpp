@@ -98,7 +98,7 @@ TEST(TableDefinitions, CustomerKeepsTheColumnThatHasNoAccessor)
 {
     const TTableDef& customer = OrvantaDef().Customer();
     const int at = customer.Exist("zzzCompanyForm");
-    ASSERT_EQ(at, 102);  // the last of its 103 columns
+    ASSERT_EQ(at, 104);  // the last of its 105 columns
     const TAttribute& a = customer.Items(at);
     EXPECT_EQ(a.DataType, ftString);
     EXPECT_EQ(a.FieldSize, 15);

@@ -44,6 +44,7 @@ int GettingCustomerSearchResult(TDbState& AState, TProcParams& AParams)
     columns.LastNameFirst = flag("SwitchNameOrder");
     columns.IncludeHotelName = TCustomerFX::SharedHotels().Client().RecordCount() > 1;
 
+    columns.KeyRanges = AState.TextInCodePointOrder();
     const TCustomerSearchSQL sql = TCustomerSearch::QueryStatement(criteria, columns);
     TBaseQuery query(&AState);
     query.SetCommand(TCustomerSearch::OriginComment(kName, QStringLiteral("Select")) + sql.Text());

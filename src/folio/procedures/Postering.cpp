@@ -167,99 +167,28 @@ TCurrency NetOf(TCurrency AGross, TCurrency ARate)
     return TCurrency::FromUnits(static_cast<std::int64_t>(quotient));
 }
 
-// One line to write; the posting's common values are added by the writer.
-struct TLine {
-    int Folio = 0;
-    int Account = 0;
-    bool Debit = true;
-    TCurrency Amount;
-    int Pieces = 0;
-    int Payment = 0;
-    bool Shown = false;
-    bool MovedDeleted = false;
-    int MovedFolioNr = 0; // 0: empty
-    std::optional<TCurrency> VATValue;
-    QString Text;
-};
-
-// The values every line of one posting carries.
-struct TCommon {
-    int GTN = 0;
-    int OriginalGTN = 0;
-    int Hotel = 0;
-    int Guest = 0;
-    int Ware = 0;
-    int Currency = 0;
-    int User = 0;
-    int Department = 0;
-    QDateTime When;
-    QString Note;
-    int PaxAdult = 0, PaxChild1 = 0, PaxChild2 = 0;
-    int ProductWareLink = 0;
-    int DepositFollowup = 0;
-    bool AutoReceived = false;
-    bool ChargedWithCard = false;
-};
+// A line to write and the values every line of its posting carries.
+using TLine = TTransactionLine;
+using TCommon = TPostingValues;
 
 class TWriter {
 public:
-    explicit TWriter(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure) {}
+    explicit TWriter(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure), FLines(AState) {}
 
     int Write(const TCommon& c, const TLine& l)
     {
-        TBaseTransactionsFX t(&FState, FProcedure);
-        t.Insert();
-        TTransactionsAccess& p = t.Properties();
-        p.SetGlobalTransactionNumber(c.GTN);
-        p.SetOriginalGlobalTransactionNumber(c.OriginalGTN > 0 ? c.OriginalGTN : c.GTN);
-        p.SetFolioNumber(l.Folio);
-        p.SetGuestNumber(c.Guest);
-        if (c.Hotel > 0)
-            p.SetHotelCustomerNumber(c.Hotel);
-        p.SetWareNumber(c.Ware);
-        p.SetAccountNumber(l.Account);
-        p.SetDebit(l.Debit);
-        p.SetPriceOverwrite(l.Amount);
-        p.SetPieces(l.Pieces);
-        p.SetPayment(l.Payment);
-        p.SetTextOverwrite(l.Text.left(150));
-        if (!c.Note.isEmpty())
-            p.SetNote(c.Note.left(50));
-        p.SetShowOnBillFlag(l.Shown);
-        p.SetMovedDeleted(l.MovedDeleted);
-        if (l.MovedFolioNr > 0)
-            p.SetMovedFolioNr(l.MovedFolioNr);
-        p.SetDateStamp(c.When);
-        p.SetOriginalDate(c.When);
-        p.SetRealDateTimeforTransaction(QDateTime::currentDateTime());
-        p.SetUserIDNumber(c.User);
-        p.SetFK_DepartmentNumber(c.Department);
-        if (l.VATValue)
-            p.SetVATValue(*l.VATValue);
-        p.SetCurrencyNumber(c.Currency);
-        p.SetPAXadult(c.PaxAdult);
-        p.SetPAXchild1(c.PaxChild1);
-        p.SetPAXchild2(c.PaxChild2);
-        if (c.ProductWareLink != 0)
-            p.SetProductWareLinkNumber(c.ProductWareLink);
-        if (c.DepositFollowup != 0)
-            p.SetDepositfollowupNumber(c.DepositFollowup);
-        p.SetAutoReceivedPayment(c.AutoReceived);
-        p.SetChargedWithCard(c.ChargedWithCard);
-        t.ExecSQL();
-        qint64 number = 0;
-        if (!t.GetIdentity(number))
+        const int number = FLines.Write(c, l);
+        if (number <= 0)
             Refuse(FProcedure, QStringLiteral("the line of folio %1 got no transaction number").arg(l.Folio));
         FGTNs.insert(c.GTN);
-        return static_cast<int>(number);
+        return number;
     }
 
     // Every posting written balances: its debits equal its credits exactly.
     void CheckBalances()
     {
-        TTransactionFX store(&FState);
         for (int gtn : FGTNs) {
-            const TTransactionFX::TPostingSums sums = store.PostingSums(gtn);
+            const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(FState, gtn);
             if (sums.Debit != sums.Credit)
                 Refuse(FProcedure, QStringLiteral("posting %1 does not balance: debit %2, credit %3")
                                        .arg(gtn)
@@ -270,6 +199,7 @@ public:
 private:
     TDbState& FState;
     QString FProcedure;
+    TTransactionLineWriter FLines;
     std::set<int> FGTNs;
 };
 

@@ -4,6 +4,8 @@
 #include "core/StringFormat.h"
 #include "data/BasicClient.h"
 #include "data/SharedQuery.h"
+#include "data/SqlDialect.h"
+#include "data/SqlParams.h"
 
 #include <QStringList>
 
@@ -330,13 +332,24 @@ bool TTransactionFX::GTNExists(int AGlobalTransactionNumber)
 
 TTransactionFX::TPostingSums TTransactionFX::PostingSums(int AGlobalTransactionNumber)
 {
-    // Composed only for the engine's exact money sum.
-    const TSqlDialect& dialect = State()->Dialect();
-    TBaseQuery q(State());
-    q.SetCommand(QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines"
-                                " FROM Transactions WHERE GlobalTransactionNumber = :pGTN")
-                     .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
-                          dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END"))));
+    return PostingSums(*State(), AGlobalTransactionNumber);
+}
+
+TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int AGlobalTransactionNumber)
+{
+    // Composed only for the engine's exact money sum, once per engine: every
+    // posting is checked with it.
+    const auto text = [](TDbProvider AProvider) {
+        const TSqlDialect& dialect = TSqlDialect::For(AProvider);
+        return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines"
+                              " FROM Transactions WHERE GlobalTransactionNumber = :pGTN")
+            .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
+                 dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")));
+    };
+    static const QString sqlite = text(TDbProvider::SQLite);
+    static const QString postgres = text(TDbProvider::PostgreSQL);
+    TBaseQuery q(&AState);
+    q.SetCommand(AState.Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
     q.CommandParams().Set(QStringLiteral("pGTN"), AGlobalTransactionNumber);
     q.Open();
     TPostingSums sums;
@@ -368,4 +381,67 @@ int TTransactionFX::MarkPostingMovedDeleted(int AGlobalTransactionNumber, int AF
     q.CommandParams().Set(QStringLiteral("pMovedFolioNr"),
                           AMovedFolioNr > 0 ? QVariant(AMovedFolioNr) : QVariant(QMetaType::fromType<int>()));
     return q.ExecSQL();
+}
+
+namespace {
+
+const QString kInsertLine = QStringLiteral(
+    "/*TTransactionLineWriter.Write*/INSERT INTO Transactions (GlobalTransactionNumber,"
+    " OriginalGlobalTransactionNumber, FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
+    " PriceOverwrite, Pieces, Payment, TextOverwrite, Note, ShowOnBillFlag, MovedDeleted, MovedFolioNr, DateStamp,"
+    " OriginalDate, RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult,"
+    " PAXchild1, PAXchild2, ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard)"
+    " VALUES (:pGTN, :pOriginalGTN, :pFolio, :pGuest, :pHotel, :pWare, :pAccount, :pDebit, :pAmount, :pPieces,"
+    " :pPayment, :pText, :pNote, :pShown, :pMovedDeleted, :pMovedFolioNr, :pWhen, :pOriginalDate, :pRealTime,"
+    " :pUser, :pDepartment, :pVAT, :pCurrency, :pPaxAdult, :pPaxChild1, :pPaxChild2, :pProductWareLink,"
+    " :pDepositFollowup, :pAutoReceived, :pChargedWithCard) RETURNING TransactionNumber");
+
+} // namespace
+
+TTransactionLineWriter::TTransactionLineWriter(TDbState& AState) : FState(AState), FInsert(&AState)
+{
+    FInsert.SetCommand(kInsertLine);
+}
+
+int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLine& l)
+{
+    const TSqlDialect& dialect = FState.Dialect();
+    const QVariant null(QMetaType::fromType<int>());
+    const auto optional = [&](int value) { return value > 0 ? QVariant(value) : null; };
+    TSqlParams& p = FInsert.CommandParams();
+    p.Set(QStringLiteral("pGTN"), c.GTN);
+    p.Set(QStringLiteral("pOriginalGTN"), c.OriginalGTN > 0 ? c.OriginalGTN : c.GTN);
+    p.Set(QStringLiteral("pFolio"), l.Folio);
+    p.Set(QStringLiteral("pGuest"), c.Guest);
+    p.Set(QStringLiteral("pHotel"), optional(c.Hotel));
+    p.Set(QStringLiteral("pWare"), c.Ware);
+    p.Set(QStringLiteral("pAccount"), l.Account);
+    p.Set(QStringLiteral("pDebit"), dialect.BooleanParam(l.Debit));
+    p.Set(QStringLiteral("pAmount"), dialect.CurrencyParam(l.Amount));
+    p.Set(QStringLiteral("pPieces"), l.Pieces);
+    p.Set(QStringLiteral("pPayment"), l.Payment);
+    p.Set(QStringLiteral("pText"), l.Text.left(150));
+    p.Set(QStringLiteral("pNote"), c.Note.isEmpty() ? null : QVariant(c.Note.left(50)));
+    p.Set(QStringLiteral("pShown"), dialect.BooleanParam(l.Shown));
+    p.Set(QStringLiteral("pMovedDeleted"), dialect.BooleanParam(l.MovedDeleted));
+    p.Set(QStringLiteral("pMovedFolioNr"), optional(l.MovedFolioNr));
+    const QVariant when = dialect.DateTimeParam(c.When);
+    p.Set(QStringLiteral("pWhen"), when);
+    p.Set(QStringLiteral("pOriginalDate"), when);
+    p.Set(QStringLiteral("pRealTime"), dialect.DateTimeParam(QDateTime::currentDateTime()));
+    p.Set(QStringLiteral("pUser"), c.User);
+    p.Set(QStringLiteral("pDepartment"), c.Department);
+    p.Set(QStringLiteral("pVAT"), l.VATValue ? dialect.CurrencyParam(*l.VATValue) : null);
+    p.Set(QStringLiteral("pCurrency"), c.Currency);
+    p.Set(QStringLiteral("pPaxAdult"), c.PaxAdult);
+    p.Set(QStringLiteral("pPaxChild1"), c.PaxChild1);
+    p.Set(QStringLiteral("pPaxChild2"), c.PaxChild2);
+    p.Set(QStringLiteral("pProductWareLink"), c.ProductWareLink != 0 ? QVariant(c.ProductWareLink) : null);
+    p.Set(QStringLiteral("pDepositFollowup"), c.DepositFollowup != 0 ? QVariant(c.DepositFollowup) : null);
+    p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(c.AutoReceived));
+    p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(c.ChargedWithCard));
+    FInsert.Open();
+    const int number = FInsert.IsEmpty() ? 0 : FInsert.FieldValue(0).toInt();
+    FInsert.Close();
+    return number;
 }

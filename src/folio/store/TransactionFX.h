@@ -7,11 +7,14 @@
 // already loaded (the client dataset when it is open, else the query); the
 // named statements are the ones the posting procedures write and check with.
 
+#include "data/BaseQuery.h"
 #include "schema/fx/BaseTransactionsFX.h"
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
 
+#include <QDateTime>
 #include <QVariant>
+#include <optional>
 
 // Which moved and deleted lines a folio select shows.
 enum TFolioContentType { fctUndefined, fctDeleted, fctMoved, fctSplit, fctContent };
@@ -81,6 +84,7 @@ public:
         int Lines = 0;
     };
     TPostingSums PostingSums(int AGlobalTransactionNumber);
+    static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber);
     // The lines of the posting (GTN) in a folio that are not moved or deleted,
     // in the order they were written.
     void SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber);
@@ -102,4 +106,52 @@ private:
     TFolioContentTypeSet FMovedDeletedSet{fctUndefined};
     bool FKitchenChanged = false;
     bool FOrderDesc = false;
+};
+
+// The values every line of one posting carries; an optional one left 0 (or
+// empty) is written as NULL.
+struct TPostingValues {
+    int GTN = 0;
+    int OriginalGTN = 0; // 0: the GTN
+    int Hotel = 0;
+    int Guest = 0;
+    int Ware = 0;
+    int Currency = 0;
+    int User = 0;
+    int Department = 0;
+    QDateTime When;
+    QString Note;
+    int PaxAdult = 0, PaxChild1 = 0, PaxChild2 = 0;
+    int ProductWareLink = 0;
+    int DepositFollowup = 0;
+    bool AutoReceived = false;
+    bool ChargedWithCard = false;
+};
+
+// One line of a posting as the posting procedures write it.
+struct TTransactionLine {
+    int Folio = 0;
+    int Account = 0;
+    bool Debit = true;
+    TCurrency Amount;
+    int Pieces = 0;
+    int Payment = 0;
+    bool Shown = false;
+    bool MovedDeleted = false;
+    int MovedFolioNr = 0; // 0: empty
+    std::optional<TCurrency> VATValue;
+    QString Text;
+};
+
+// Writes posting lines through one statement with every column bound: the
+// connection prepares it once and keeps it, so a line costs one round trip.
+class TTransactionLineWriter {
+public:
+    explicit TTransactionLineWriter(TDbState& AState);
+    // The new line's transaction number; 0 when the insert gave none.
+    int Write(const TPostingValues& APosting, const TTransactionLine& ALine);
+
+private:
+    TDbState& FState;
+    TBaseQuery FInsert;
 };
