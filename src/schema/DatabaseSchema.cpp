@@ -604,6 +604,13 @@ std::vector<TSchemaMigration> MakeMigrations()
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
          [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
+        // Locks on folios, reservations and customers are committed leases with
+        // times from the database's clock.
+        {20, QStringLiteral("OBJECT_LOCKS"), QStringLiteral("the leases of locked objects"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("ObjectLocks")});
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         }},
     };
 }
 

@@ -86,13 +86,13 @@ int KeyCount(const TTableDef& def)
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 456);
+    ASSERT_EQ(db.Count(), 457);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 456);
+    EXPECT_EQ(names.size(), 457);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -240,9 +240,9 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 653},   {ftSmallint, 304}, {ftInteger, 1400}, {ftBoolean, 377},
+        {ftString, 659},   {ftSmallint, 304}, {ftInteger, 1402}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
-        {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 204},
+        {ftAutoInc, 168},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 207},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }

@@ -182,9 +182,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 456);
+    EXPECT_EQ(tablesFound, 457);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 457);
+    EXPECT_EQ(engine.size(), 458);
 }
 
 QSet<QString> IndexNames(TTestDatabase& db)
@@ -220,8 +220,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
                                 "MIGRATION0013_INET_CUSTOMER_PASSWORDS",
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
-                                "MIGRATION0019_COLUMN_WIDENINGS"}));
-    EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_OBJECT_LOCKS"}));
+    EXPECT_TRUE(progress.contains("Created 456 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -393,7 +393,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 456 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 457 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();
