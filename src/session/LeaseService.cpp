@@ -319,9 +319,13 @@ void TLease::Release()
 {
     if (!FEntry)
         return;
-    const std::shared_ptr<TEntry> entry = std::move(FEntry);
-    TLeaseKeeper::Instance().Remove(entry.get());
-    TLeaseService::Release(entry->Kind, entry->Key, entry->Token);
+    // Inside the thread's own unit of work on SQLite the renewing thread may be
+    // waiting for that very writer: it is stopped, and the row deleted, when the
+    // unit of work ends.
+    TXState::WhenThreadWriterFree([entry = std::shared_ptr<TEntry>(std::move(FEntry))] {
+        TLeaseKeeper::Instance().Remove(entry.get());
+        TLeaseService::Release(entry->Kind, entry->Key, entry->Token);
+    });
 }
 
 bool TLease::Held() const

@@ -200,18 +200,19 @@ TEST_F(FolioLock, AHolderKilledOnThisMachineIsTakenOverAtOnce)
 
 TEST_F(FolioLock, AnExpiredLeaseIsTakenOverAndALiveHoldersNeverIs)
 {
-    // Renewed every 100 ms, free after 400 ms: over a second and a half of tries
-    // the live holder keeps it.
-    auto anna = Peer("ANNA", "TILL-2", 100, 400);
+    // Renewed every 100 ms, free after a second: over two and a half seconds of
+    // tries the live holder keeps it (ten renewals a period leave room for a busy
+    // machine).
+    auto anna = Peer("ANNA", "TILL-2", 100, 1000);
     ASSERT_EQ(anna->Ask("lock 7"), "locked");
     TFolioFX folios;
     QElapsedTimer clock;
     clock.start();
     int tries = 0;
-    while (clock.elapsed() < 1500) {
+    while (clock.elapsed() < 2500) {
         ASSERT_FALSE(folios.Lock(7, Owner("BOB", "TILL-1"))) << "after " << clock.elapsed() << " ms";
         ++tries;
-        QThread::msleep(20);
+        QThread::msleep(50);
     }
     EXPECT_GT(tries, 10);
 

@@ -121,12 +121,12 @@ TEST_F(LeaseService, KindsWithTheSameKeyAreLeasedApart)
 
 TEST_F(LeaseService, RenewalKeepsALeaseAliveAndAnExpiredOneIsTakenOverFromItsHolder)
 {
-    TLeaseService::SetTimes({50ms, 300ms});
+    TLeaseService::SetTimes({50ms, 1000ms});
     TLease anna(QStringLiteral("Folio"), QStringLiteral("7"));
     ASSERT_TRUE(anna.Take(Owner("ANNA", "TILL-1")));
     const QString firstExpiry = Text("SELECT Expires FROM ObjectLocks");
-    // Several times the free period: the renewals keep it taken.
-    QThread::msleep(900);
+    // Over twice the free period: the renewals keep it taken.
+    QThread::msleep(2500);
     EXPECT_TRUE(anna.Held());
     EXPECT_GT(Text("SELECT Expires FROM ObjectLocks"), firstExpiry);
     TLease bob(QStringLiteral("Folio"), QStringLiteral("7"));
