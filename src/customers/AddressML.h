@@ -16,6 +16,7 @@
 #include "types/AddressType.h"
 #include "types/ChosenType.h"
 #include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,6 @@
 class TClonedCursor;
 class TPaymentData;
 class TqxObserver;
-
-enum TYesNo { ynUndefined, ynYes, ynNo };
 
 class TAddressML : public TBaseML {
 public:

@@ -715,6 +715,14 @@ std::vector<TSchemaMigration> MakeMigrations()
          [](TDbState& state, const TSchemaProgress&) { CreateSearchIndexes(state); }},
         OwnerMigration(26, QStringLiteral("CUSTOMER_PHONE_COMPACT"), QStringLiteral("the customers' phone numbers without blanks"),
                        false),
+        // Locks on folios, reservations and customers are committed leases with
+        // times from the database's clock.
+        {27, QStringLiteral("OBJECT_LOCKS"), QStringLiteral("the leases of locked objects"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("ObjectLocks")});
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         },
+         {}},
     };
 }
 

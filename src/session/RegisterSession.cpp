@@ -6,6 +6,7 @@
 #include "session/ModuleLoginSMX.h"
 #include "session/Notification.h"
 #include "session/PersonnelFX.h"
+#include "session/procedures/LeaseTime.h"
 #include "settings/HotelSetupTX.h"
 
 namespace {
@@ -47,6 +48,7 @@ public:
 
 void RegisterSession()
 {
+    TSqlFunctionRegistry::Register(LeaseTimeFunction());
     TMadExceptDebugHandler::SetContext(std::make_shared<TLoginContext>());
     // Per-hotel values where no hotel is given: the signed-in user's hotel.
     THotelSetupMX::SetCurrentHotelSource([] {

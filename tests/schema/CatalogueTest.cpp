@@ -89,13 +89,13 @@ int KeyCount(const TTableDef& def)
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 459);
+    ASSERT_EQ(db.Count(), 460);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 459);
+    EXPECT_EQ(names.size(), 460);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -243,9 +243,9 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 658},   {ftSmallint, 304}, {ftInteger, 1406}, {ftBoolean, 377},
+        {ftString, 664},   {ftSmallint, 304}, {ftInteger, 1408}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
-        {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 205},
+        {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 208},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }

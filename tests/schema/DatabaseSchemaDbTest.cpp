@@ -182,9 +182,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 459);
+    EXPECT_EQ(tablesFound, 460);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 460);
+    EXPECT_EQ(engine.size(), 461);
 }
 
 QSet<QString> IndexNames(TTestDatabase& db)
@@ -223,8 +223,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_COUNTRY_CURRENCY",
                                 "MIGRATION0021_LOGIN_SECURITY", "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
                                 "MIGRATION0023_GDPR_CONSENT_SEQUENCE", "MIGRATION0024_TEXT_RULES",
-                                "MIGRATION0025_NAME_AND_PHONE_SEARCH_INDEXES", "MIGRATION0026_CUSTOMER_PHONE_COMPACT"}));
-    EXPECT_TRUE(progress.contains("Created 458 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0025_NAME_AND_PHONE_SEARCH_INDEXES", "MIGRATION0026_CUSTOMER_PHONE_COMPACT",
+                                "MIGRATION0027_OBJECT_LOCKS"}));
+    EXPECT_TRUE(progress.contains("Created 459 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -399,7 +400,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 459 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 460 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();

@@ -1,0 +1,334 @@
+#include "session/LeaseService.h"
+
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "core/SessionFiles.h"
+#include "data/DbProcess.h"
+#include "data/StatePool.h"
+#include "data/XState.h"
+#include "session/LoginSMX.h"
+#include "session/ObjectLockFX.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <QUuid>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct TLease::TEntry {
+    QString Kind;
+    QString Key;
+    QString Token;
+    std::atomic<bool> Lost{false};
+};
+
+namespace {
+
+constexpr char kClass[] = "TLeaseService";
+
+std::mutex timesLock;
+TLeaseService::TTimes times;
+
+// Whether a process of that number runs on this machine (a zombie has ended).
+bool ProcessRunning(qint64 APid)
+{
+    if (APid <= 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(APid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) S ...": the name may hold blanks and parentheses.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size())
+        return false;
+    const char state = line.at(close + 2);
+    return state != 'Z' && state != 'X';
+}
+
+// A holder of this machine counts as alive while its session file is held or its
+// process still runs: a program of another user whose data folder (and so session
+// folder) differs from ours is not robbed of its lease.
+bool HolderGone(const TObjectLockRow& ARow, TDbState* AState)
+{
+    if (ARow.Expired)
+        return true;
+    const TObjectLockHolder& holder = ARow.Holder;
+    if (holder.HostName.compare(TLeaseService::ThisHost(), Qt::CaseInsensitive) == 0) {
+        if (holder.ProcessId == QCoreApplication::applicationPid())
+            return false;
+        return !TSessionFiles::Find(holder.ProcessId) && !ProcessRunning(holder.ProcessId);
+    }
+    if (AState->Dialect().Provider() == TDbProvider::PostgreSQL)
+        return !TObjectLockFX(AState).HolderConnected(holder.ProcessId, holder.HostName);
+    return false;
+}
+
+TLeaseHolder HolderOf(const TObjectLockRow& ARow)
+{
+    TLeaseHolder holder;
+    holder.Held = true;
+    holder.UserIDNumber = ARow.Holder.UserIDNumber;
+    holder.UserName = ARow.Holder.UserName;
+    holder.TerminalName = ARow.Holder.TerminalName;
+    holder.HostName = ARow.Holder.HostName;
+    holder.ProcessId = ARow.Holder.ProcessId;
+    holder.Since = ARow.Taken.toLocalTime();
+    return holder;
+}
+
+// A unit of work of its own would wait for the thread's own writer.
+void RefuseInsideOwnWriter(const QString& AMethod)
+{
+    TStateCollection* pool = GetStateCollection();
+    TDbState* writer = pool ? pool->ThreadWriterInTransaction() : nullptr;
+    if (writer && writer->Dialect().InProcess())
+        throw EOrvantaException(QLatin1String(kClass), AMethod,
+                                QStringLiteral("A lease is taken in a unit of work of its own, not inside the "
+                                               "thread's open unit of work."));
+}
+
+// Renews the leases this process holds, on a thread of its own that runs while
+// there is a lease to renew.
+class TLeaseKeeper {
+public:
+    static TLeaseKeeper& Instance()
+    {
+        static TLeaseKeeper keeper;
+        return keeper;
+    }
+    ~TLeaseKeeper() { Stop(std::unique_lock(FMutex)); }
+
+    void Add(std::shared_ptr<TLease::TEntry> AEntry)
+    {
+        std::lock_guard lock(FMutex);
+        FEntries.push_back(std::move(AEntry));
+        if (!FWorker) {
+            FWorker = std::make_shared<TWorker>();
+            FWorker->Thread = std::thread([this, worker = FWorker] { Run(*worker); });
+        }
+    }
+    // The renewing thread ends with the last lease, before this returns.
+    void Remove(const TLease::TEntry* AEntry)
+    {
+        std::unique_lock lock(FMutex);
+        FEntries.erase(std::remove_if(FEntries.begin(), FEntries.end(),
+                                      [AEntry](const auto& entry) { return entry.get() == AEntry; }),
+                       FEntries.end());
+        if (FEntries.empty())
+            Stop(std::move(lock));
+    }
+
+private:
+    struct TWorker {
+        std::thread Thread;
+        bool Stopping = false;
+    };
+
+    void Stop(std::unique_lock<std::mutex> ALock)
+    {
+        std::shared_ptr<TWorker> worker = std::move(FWorker);
+        if (!worker)
+            return;
+        worker->Stopping = true;
+        ALock.unlock();
+        FWake.notify_all();
+        if (worker->Thread.joinable())
+            worker->Thread.join();
+    }
+
+    void Run(TWorker& AWorker)
+    {
+        for (;;) {
+            std::vector<std::shared_ptr<TLease::TEntry>> entries;
+            {
+                std::unique_lock lock(FMutex);
+                FWake.wait_for(lock, TLeaseService::Times().Renew, [&AWorker] { return AWorker.Stopping; });
+                if (AWorker.Stopping)
+                    return;
+                entries = FEntries;
+            }
+            for (const auto& entry : entries)
+                RenewOne(*entry);
+        }
+    }
+
+    static void RenewOne(TLease::TEntry& AEntry)
+    {
+        if (AEntry.Lost.load())
+            return;
+        try {
+            if (!TLeaseService::Renew(AEntry.Kind, AEntry.Key, AEntry.Token)) {
+                AEntry.Lost.store(true);
+                Log().Add(letWarning, QStringLiteral("%1.Renew").arg(QLatin1String(kClass)),
+                          QStringLiteral("The lease %1 %2 was taken over.").arg(AEntry.Kind, AEntry.Key));
+            }
+        } catch (const std::exception& e) {
+            // Tried again at the next turn; the lease lasts several turns.
+            Log().Add(letError, QStringLiteral("%1.Renew").arg(QLatin1String(kClass)), QString::fromUtf8(e.what()));
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::vector<std::shared_ptr<TLease::TEntry>> FEntries;
+    std::shared_ptr<TWorker> FWorker;
+};
+
+} // namespace
+
+TLeaseOwner TLeaseOwner::Current()
+{
+    TLeaseOwner owner;
+    TLoginSMX* login = GetLoginSMX();
+    if (login) {
+        owner.TerminalName = login->Terminal();
+        if (login->SignedIn()) {
+            owner.UserIDNumber = login->UserIDNumber();
+            owner.UserName = login->UserName();
+        }
+    }
+    if (owner.TerminalName.isEmpty())
+        owner.TerminalName = QSysInfo::machineHostName();
+    return owner;
+}
+
+TLeaseService::TTimes TLeaseService::Times()
+{
+    std::lock_guard lock(timesLock);
+    return times;
+}
+
+void TLeaseService::SetTimes(const TTimes& ATimes)
+{
+    std::lock_guard lock(timesLock);
+    times = ATimes;
+}
+
+QString TLeaseService::ThisHost()
+{
+    return PostgresApplicationName().section(QLatin1Char(';'), 2);
+}
+
+TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner)
+{
+    RefuseInsideOwnWriter(QStringLiteral("Take"));
+    const qint64 freeAfter = Times().FreeAfter.count();
+    TObjectLockHolder me;
+    me.Token = QUuid::createUuid().toString(QUuid::Id128);
+    me.UserIDNumber = AOwner.UserIDNumber;
+    me.UserName = AOwner.UserName;
+    me.TerminalName = AOwner.TerminalName;
+    me.HostName = ThisHost();
+    me.ProcessId = QCoreApplication::applicationPid();
+
+    TLeaseTake result;
+    TXStateGuard work(QStringLiteral("TLeaseService.Take"));
+    TObjectLockFX locks(work.State());
+    // A row that goes between two statements (its holder released it) is tried
+    // again; a few turns are plenty.
+    for (int turn = 0; turn < 5 && !result.Taken && !result.Holder.Held; ++turn) {
+        if (locks.Insert(AKind, AKey, me, freeAfter)) {
+            result.Taken = true;
+            break;
+        }
+        std::optional<TObjectLockRow> row = locks.SelectLease(AKind, AKey);
+        if (!row)
+            continue;
+        if (HolderGone(*row, work.State())) {
+            if (locks.TakeOver(AKind, AKey, me, row->Holder.Token, freeAfter)) {
+                result.Taken = true;
+                break;
+            }
+            // Another taker was first: it is the holder now.
+            row = locks.SelectLease(AKind, AKey);
+            if (!row)
+                continue;
+        }
+        result.Holder = HolderOf(*row);
+    }
+    work.Commit();
+    if (result.Taken)
+        result.Token = me.Token;
+    return result;
+}
+
+bool TLeaseService::Renew(const QString& AKind, const QString& AKey, const QString& AToken)
+{
+    TXStateGuard work(QStringLiteral("TLeaseService.Renew"));
+    const bool held = TObjectLockFX(work.State()).Renew(AKind, AKey, AToken, Times().FreeAfter.count());
+    work.Commit();
+    return held;
+}
+
+void TLeaseService::Release(const QString& AKind, const QString& AKey, const QString& AToken)
+{
+    // Inside the thread's own unit of work on SQLite the row goes when that ends.
+    TXState::WhenThreadWriterFree([AKind, AKey, AToken] {
+        TXStateGuard work(QStringLiteral("TLeaseService.Release"));
+        TObjectLockFX(work.State()).Delete(AKind, AKey, AToken);
+        work.Commit();
+    });
+}
+
+TLeaseHolder TLeaseService::Holder(const QString& AKind, const QString& AKey, TDbState* AState)
+{
+    const std::optional<TObjectLockRow> row = TObjectLockFX(AState).SelectLease(AKind, AKey);
+    if (!row || HolderGone(*row, AState))
+        return {};
+    return HolderOf(*row);
+}
+
+TLease::TLease(const QString& AKind, const QString& AKey) : FKind(AKind), FKey(AKey) {}
+
+TLease::~TLease()
+{
+    try {
+        Release();
+    } catch (const std::exception& e) {
+        // The row goes with its liveness check at the latest.
+        Log().Add(letError, QStringLiteral("TLease.Release"), QString::fromUtf8(e.what()));
+    }
+}
+
+bool TLease::Take(const TLeaseOwner& AOwner)
+{
+    if (Held())
+        return true;
+    Release();
+    const TLeaseTake take = TLeaseService::Take(FKind, FKey, AOwner);
+    if (!take.Taken) {
+        FHolder = take.Holder;
+        return false;
+    }
+    FHolder = {};
+    FEntry = std::make_shared<TEntry>();
+    FEntry->Kind = FKind;
+    FEntry->Key = FKey;
+    FEntry->Token = take.Token;
+    TLeaseKeeper::Instance().Add(FEntry);
+    return true;
+}
+
+void TLease::Release()
+{
+    if (!FEntry)
+        return;
+    // Inside the thread's own unit of work on SQLite the renewing thread may be
+    // waiting for that very writer: it is stopped, and the row deleted, when the
+    // unit of work ends.
+    TXState::WhenThreadWriterFree([entry = std::shared_ptr<TEntry>(std::move(FEntry))] {
+        TLeaseKeeper::Instance().Remove(entry.get());
+        TLeaseService::Release(entry->Kind, entry->Key, entry->Token);
+    });
+}
+
+bool TLease::Held() const
+{
+    return FEntry && !FEntry->Lost.load();
+}

@@ -1,0 +1,33 @@
+#include "session/procedures/LeaseTime.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace {
+
+void SQLiteLeaseTime(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = QDateTime::currentDateTimeUtc()
+                                .addMSecs(sqlite3_value_int64(argv[0]))
+                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                .toLatin1();
+    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// clock_timestamp(), not now(): a lease renewed late in a long transaction would
+// otherwise be dated at the transaction's start.
+const TSqlFunction kFunction{
+    QStringLiteral("LeaseTime"), 1, &SQLiteLeaseTime,
+    QStringLiteral("CREATE OR REPLACE FUNCTION LeaseTime(AOffsetMs BIGINT) RETURNS TIMESTAMP LANGUAGE sql VOLATILE"
+                   " AS $body$ SELECT (clock_timestamp() AT TIME ZONE 'UTC') + $1 * INTERVAL '1 millisecond' $body$")};
+
+} // namespace
+
+const TSqlFunction& LeaseTimeFunction()
+{
+    return kFunction;
+}
