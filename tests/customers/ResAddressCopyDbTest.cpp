@@ -569,12 +569,15 @@ TEST_F(ResAddressCopy, AnAddressMayBeAnonymisedOnlyOutOfHouseBilledAndWithoutACo
     const int news = Scalar(QStringLiteral("SELECT Id FROM GDPRApprove WHERE Name = 'Newsletter'"));
     const int reviews = Scalar(QStringLiteral("SELECT Id FROM GDPRApprove WHERE Name = 'Reviews'"));
     const auto consent = [&](int customer, int approval, const char* rejected) {
+        // Answers are ordered by their sequence numbers: a rejection after the consent.
+        const bool isRejected = QLatin1String(rejected) != QLatin1String("NULL");
         db.Exec(QStringLiteral("INSERT INTO GDPRApproveCustomerXTab (FK_CustomerNumber, FK_GDPRApproveId,"
-                               " FK_UserIdNumberApprove, DateApprove, DateReject) VALUES (%1, %2, 1,"
-                               " '2026-01-01 10:00:00', %3)")
+                               " FK_UserIdNumberApprove, DateApprove, DateReject, ApproveSequence, RejectSequence)"
+                               " VALUES (%1, %2, 1, '2026-01-01 10:00:00', %3, 1, %4)")
                     .arg(customer)
                     .arg(approval)
-                    .arg(QLatin1String(rejected)));
+                    .arg(QLatin1String(rejected))
+                    .arg(isRejected ? QStringLiteral("2") : QStringLiteral("NULL")));
     };
     consent(3301, news, "NULL");
     consent(3302, reviews, "NULL");

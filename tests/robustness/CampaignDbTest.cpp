@@ -186,9 +186,8 @@ protected:
             QStringLiteral("SELECT COUNT(*) FROM Personel WHERE UserIDCode = 'SUPERVISOR'"),
             QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT Number) FROM HotelSetup_DefaultValues"),
             QStringLiteral("SELECT CASE WHEN COUNT(*) > 2000 THEN 1 ELSE 0 END FROM HotelSetup_DefaultValues")};
-        // Every migration, and the record that the new database's keys are in its
-        // key file.
-        const QStringList expected = {QString::number(TDatabaseSchema::Migrations().size() + 1), QStringLiteral("1"),
+        // Every migration once.
+        const QStringList expected = {QString::number(TDatabaseSchema::Migrations().size()), QStringLiteral("1"),
                                       QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")};
         QStringList wrong;
         for (int i = 0; i < checks.size(); ++i) {
