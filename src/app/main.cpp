@@ -13,6 +13,7 @@
 #include "core/TextCipher.h"
 #include "customers/RegisterCustomers.h"
 #include "data/BaseQuery.h"
+#include "data/EmbeddedDatabase.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -70,7 +71,7 @@ bool DisplayAvailable()
     return false;
 }
 
-int CreateDatabase(QTextStream& out)
+int CreateDatabase(QTextStream& out, bool ACheckFile)
 {
     TStateCollection* pool = GetStateCollection();
     // The connection settings file names the database; without one the
@@ -82,6 +83,13 @@ int CreateDatabase(QTextStream& out)
         out << " on " << user->ServerName();
     out << "\n";
     out.flush();
+    // A damaged embedded file is refused before anything opens it (and could
+    // write to it).
+    if (user->Provider() == QLatin1String("sqlite"))
+        CheckEmbeddedDatabaseFile(user->DatabaseName(), ACheckFile, [&out](const QString& line) {
+            out << line << "\n";
+            out.flush();
+        });
     if (TMSSQLRDBFX::CreateDatabaseIfMissing(user->Params))
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
@@ -226,6 +234,11 @@ int main(int argc, char* argv[])
                        "records who did it and when."),
         QStringLiteral("password"));
     parser.addOption(resetOption);
+    QCommandLineOption checkOption(
+        QStringLiteral("check-database"),
+        QStringLiteral("Reads every page of the embedded database file first (SQLite's quick check); a start does "
+                       "this by itself after a program using the file did not end cleanly."));
+    parser.addOption(checkOption);
     parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
     if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
@@ -246,7 +259,7 @@ int main(int argc, char* argv[])
     // bringing it up to date when needed, and says which database it is.
     int result = 1;
     try {
-        result = CreateDatabase(out);
+        result = CreateDatabase(out, parser.isSet(checkOption));
         TCrashHandler::StorePendingCrashReports();
         for (const QCommandLineOption* option : {&passwordOption, &resetOption}) {
             if (result != 0 || !parser.isSet(*option))
@@ -256,6 +269,11 @@ int main(int argc, char* argv[])
                 password = QTextStream(stdin).readLine();
             SetSupervisorPassword(password, option == &resetOption, out);
         }
+    } catch (const EDamagedDatabase& e) {
+        out.flush();
+        err << e.Message() << "\n";
+        Log().Add(letError, QStringLiteral("vendrix.CheckDatabase"), e.Message());
+        result = 1;
     } catch (const std::exception& e) {
         out.flush();
         err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";

@@ -690,6 +690,8 @@ TAbstractLogBase& Log()
 void FreeGlobalLog()
 {
     TAbstractLogBase* log = GlobalLog.exchange(nullptr);
+    if (auto* file = dynamic_cast<TLog*>(log))
+        file->LimitWriterWaitAtEnd(std::chrono::seconds(1));
     if (log && !log->parent())
         delete log;
 }

@@ -3,7 +3,6 @@
 #include "core/OrvantaException.h"
 #include "core/StringCompare.h"
 #include "core/TextCipher.h"
-#include "data/ExtQuery.h"
 
 #include <QRegularExpression>
 
@@ -222,18 +221,6 @@ QString TCustomerSearchSQL::Text() const
 {
     return Conditions.isEmpty() ? Select
                                 : Select + QStringLiteral(" WHERE ") + Conditions.join(QStringLiteral(" AND "));
-}
-
-void TCustomerSearchSQL::Apply(TExtQuery& AQuery, const QString& AMethod) const
-{
-    AQuery.ClearSQL(false);
-    AQuery.SetSelectMode({smCustom});
-    AQuery.SelectSQL().Add(AQuery.ClassName(), AMethod, Select);
-    for (int i = 0; i < Conditions.size(); ++i)
-        AQuery.WhereSQL().Add((i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + Conditions.at(i));
-    AQuery.Params().Clear();
-    for (const auto& [name, value] : Params)
-        AQuery.Params().Set(name, value);
 }
 
 namespace TCustomerSearch {

@@ -30,6 +30,11 @@ bool StoredPassword(int aCustomerID, TDbState* aState, QString& aLogin, QString&
 
 } // namespace
 
+TOnlinePassword::TOnlinePassword(const QString& aPlain)
+    : FHash(aPlain.isEmpty() ? QString() : TString::MakePasswordHash(aPlain))
+{
+}
+
 bool TInetCustomerMX::LoadOnlineParams(int aCustomerID, QString& aLogin, bool& aPasswordSet)
 {
     QString login;
@@ -42,13 +47,13 @@ bool TInetCustomerMX::LoadOnlineParams(int aCustomerID, QString& aLogin, bool& a
 }
 
 void TInetCustomerMX::SaveOnlineParams(int aCustomerID, TDbState* aState, bool aLoginExists, const QString& aLogin,
-                                       const QString& aPassword)
+                                       const TOnlinePassword& aPassword)
 {
     if (!aState || !aState->Writeable())
         throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
                                 QStringLiteral("The online access is written only in a unit of work"));
-    const bool filled = !(aLogin.isEmpty() && aPassword.isEmpty());
-    const QString hash = aPassword.isEmpty() ? QString() : TString::MakePasswordHash(aPassword);
+    const bool filled = !(aLogin.isEmpty() && aPassword.IsEmpty());
+    const QString& hash = aPassword.Hash();
     TInetCustomerFX q(aState);
     if (aLoginExists) {
         q.Properties().SetCustomerNumber(aCustomerID);

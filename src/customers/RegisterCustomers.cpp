@@ -1,6 +1,7 @@
 #include "customers/RegisterCustomers.h"
 
 #include "customers/CategoryFX.h"
+#include "customers/CustomerFX.h"
 #include "customers/CustomerRAH.h"
 #include "customers/InetCustomerMX.h"
 #include "customers/SharedHotelList.h"
@@ -8,6 +9,7 @@
 #include "customers/procedures/CustomerFunctions.h"
 #include "customers/procedures/GettingCustomerSearchResult.h"
 #include "customers/procedures/ReservationAddressAnonymize.h"
+#include "numbers/IdentityFX.h"
 #include "schema/DatabaseSchema.h"
 #include "wares/DiscountCategories.h"
 
@@ -37,6 +39,13 @@ void RegisterCustomers()
                                           const int hashed = TInetCustomerMX::HashStoredPasswords(state);
                                           if (progress)
                                               progress(QStringLiteral("Hashed %1 online passwords").arg(hashed));
+                                      });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("CUSTOMER_NUMBER_SERIES"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          const int next = TCustomerFX::HighestCustomerNumber(&state) + 1;
+                                          TIdentityFX::CreateOrUpdateIdentity(idtCustomer, next, -1, &state);
+                                          if (progress)
+                                              progress(QStringLiteral("Customer numbers continue at %1").arg(next));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());

@@ -604,6 +604,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // widenings are made, the rest is reported by table and column.
         {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
          [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); }},
+        // The customer series started at 1 beside the hotel's own customer row: it
+        // continues above the highest customer number stored.
+        OwnerMigration(20, QStringLiteral("CUSTOMER_NUMBER_SERIES"),
+                       QStringLiteral("the customer number series above the stored customers")),
     };
 }
 

@@ -220,7 +220,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
                                 "MIGRATION0013_INET_CUSTOMER_PASSWORDS",
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
-                                "MIGRATION0019_COLUMN_WIDENINGS"}));
+                                "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_CUSTOMER_NUMBER_SERIES"}));
     EXPECT_TRUE(progress.contains("Created 455 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
