@@ -301,7 +301,7 @@ QSqlDatabase& TDbState::Database()
     CheckThread("Database");
     // Outside a unit of work nothing is lost with the session: a state whose
     // server ended the session is connected again before its next statement.
-    if (!FInTransaction && FOpened && (!FDb.isOpen() || ConnectionIsBroken()))
+    if (!FInTransaction && FOpened && FKeepLost == 0 && (!FDb.isOpen() || ConnectionIsBroken()))
         ReopenLostConnection();
     if (!Connected()) {
         // A connection the driver lost is not opened again behind the caller's

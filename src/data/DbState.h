@@ -142,6 +142,28 @@ public:
     void SetLockTimeOut(int milliseconds);
     bool LockTimeOutChosen() const { return FLockTimeOutChosen; }
 
+    // While one lives, a lost connection of the state is not made again before the
+    // next statement (for a caller that must see the loss: TExtQuery with
+    // ReconnectEnabled off).
+    class TKeepLostConnection {
+    public:
+        explicit TKeepLostConnection(TDbState* AState) : FState(AState)
+        {
+            if (FState)
+                ++FState->FKeepLost;
+        }
+        ~TKeepLostConnection()
+        {
+            if (FState)
+                --FState->FKeepLost;
+        }
+        TKeepLostConnection(const TKeepLostConnection&) = delete;
+        TKeepLostConnection& operator=(const TKeepLostConnection&) = delete;
+
+    private:
+        TDbState* FState;
+    };
+
     // Prepares an unopened state; does not connect.
     void SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool ReadOnly);
 
@@ -262,6 +284,7 @@ private:
     bool FWriteable = false;
     int FLockTimeOut = 0;
     bool FLockTimeOutChosen = false;
+    int FKeepLost = 0;
     bool FInTransaction = false;
     int FSPID = 0;
     bool FOpened = false; // opened by us and not closed by us since
