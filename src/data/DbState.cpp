@@ -737,13 +737,19 @@ protected:
                     sqlite3_busy_timeout(Handle, Ms);
             }
         } restore{handle, LockTimeOut()};
-        try {
-            TDbState::SendBegin();
+        // Whether the begin went through; false when the database was busy.
+        const auto begun = [this] {
+            try {
+                TDbState::SendBegin();
+                return true;
+            } catch (const EDbError& e) {
+                if ((e.NativeCode().toInt() & 0xFF) != SQLITE_BUSY)
+                    throw;
+                return false;
+            }
+        };
+        if (begun())
             return;
-        } catch (const EDbError& e) {
-            if ((e.NativeCode().toInt() & 0xFF) != SQLITE_BUSY)
-                throw;
-        }
         if (handle)
             sqlite3_busy_timeout(handle, LockTimeOut());
         struct TAnnounced {
@@ -763,13 +769,8 @@ protected:
                                    .arg((waited.elapsed() + 500) / 1000),
                                QString::number(SQLITE_BUSY), 1222);
             QThread::msleep(static_cast<unsigned long>(pause / 2 + QRandomGenerator::global()->bounded(pause)));
-            try {
-                TDbState::SendBegin();
+            if (begun())
                 return;
-            } catch (const EDbError& e) {
-                if ((e.NativeCode().toInt() & 0xFF) != SQLITE_BUSY)
-                    throw;
-            }
             if (!announced.Held)
                 announced.Held = FTurns->Announce(0);
         }
