@@ -14,6 +14,7 @@
 #include "core/ServicePoint.h"
 #include "core/TextCipher.h"
 #include "data/BaseQuery.h"
+#include "data/EmbeddedDatabase.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -65,7 +66,7 @@ bool DisplayAvailable()
     return false;
 }
 
-int CreateDatabase(QTextStream& out)
+int CreateDatabase(QTextStream& out, bool ACheckFile)
 {
     TStateCollection* pool = GetStateCollection();
     // The connection settings file names the database; without one the
@@ -77,6 +78,13 @@ int CreateDatabase(QTextStream& out)
         out << " on " << user->ServerName();
     out << "\n";
     out.flush();
+    // A damaged embedded file is refused before anything opens it (and could
+    // write to it).
+    if (user->Provider() == QLatin1String("sqlite"))
+        CheckEmbeddedDatabaseFile(user->DatabaseName(), ACheckFile, [&out](const QString& line) {
+            out << line << "\n";
+            out.flush();
+        });
     if (TMSSQLRDBFX::CreateDatabaseIfMissing(user->Params))
         out << "Created the database " << user->DatabaseName() << "\n";
     out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
@@ -244,6 +252,11 @@ int main(int argc, char* argv[])
                        "attempts may log in again; the log records who did it."),
         QStringLiteral("name"));
     parser.addOption(unlockOption);
+    QCommandLineOption checkOption(
+        QStringLiteral("check-database"),
+        QStringLiteral("Reads every page of the embedded database file first (SQLite's quick check); a start does "
+                       "this by itself after a program using the file did not end cleanly."));
+    parser.addOption(checkOption);
     parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
     if (const QString wrong = TCmdParamList::FirstForeignArgument(parser.positionalArguments()); !wrong.isEmpty()) {
@@ -272,7 +285,7 @@ int main(int argc, char* argv[])
     // bringing it up to date when needed, and says which database it is.
     int result = 1;
     try {
-        result = CreateDatabase(out);
+        result = CreateDatabase(out, parser.isSet(checkOption));
         TCrashHandler::StorePendingCrashReports();
         for (const QCommandLineOption* option : {&passwordOption, &resetOption}) {
             if (result != 0 || !parser.isSet(*option))
@@ -284,6 +297,11 @@ int main(int argc, char* argv[])
         }
         if (result == 0 && parser.isSet(unlockOption))
             UnlockLogin(parser.value(unlockOption), out);
+    } catch (const EDamagedDatabase& e) {
+        out.flush();
+        err << e.Message() << "\n";
+        Log().Add(letError, QStringLiteral("vendrix.CheckDatabase"), e.Message());
+        result = 1;
     } catch (const std::exception& e) {
         out.flush();
         err << "The database could not be created: " << QString::fromUtf8(e.what()) << "\n";

@@ -8,7 +8,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <chrono>
 #include <cups/cups.h>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -36,28 +39,84 @@ bool SendDocument(const QString& APrinter, const QString& ADocumentName, const c
     return ok;
 }
 
+// What one call to the server gave: its result and, on failure, why.
+template <typename R>
+struct TServerAnswer {
+    R Result{};
+    QString Error;
+};
+
+// Runs AWork (which owns copies of everything it uses) on a thread of its own and
+// waits for it at most the print time-out. libcups keeps its default connection
+// per thread, so a call that hangs holds no connection another call needs.
+template <typename R>
+TServerAnswer<R> AskServer(std::function<TServerAnswer<R>()> AWork, bool& ATimedOut)
+{
+    std::packaged_task<TServerAnswer<R>()> task(std::move(AWork));
+    std::future<TServerAnswer<R>> answer = task.get_future();
+    std::thread(std::move(task)).detach();
+    const int limit = PrintTimeOut();
+    ATimedOut = answer.wait_for(std::chrono::milliseconds(limit)) != std::future_status::ready;
+    if (ATimedOut)
+        return {R{}, QStringLiteral("the server did not answer in %1 s").arg((limit + 999) / 1000)};
+    return answer.get();
+}
+
+// Why a call failed in words: an unreachable server is named as such rather than
+// by the socket error libcups reports ("Bad file descriptor").
+QString FailureInWords(const QString& ACupsError)
+{
+    QString reason;
+    if (!TCupsPrintSpooler::ServerReachable(&reason))
+        return reason;
+    return ACupsError;
+}
+
 } // namespace
 
 QStringList TCupsPrintSpooler::Printers()
 {
     FLastError.clear();
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    QStringList names;
-    for (int i = 0; i < count; ++i)
-        if (!dests[i].instance) // an instance is a set of options of a printer listed already
-            names << QString::fromUtf8(dests[i].name);
-    cupsFreeDests(count, dests);
-    if (count == 0 && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST)
-        FLastError = QString::fromUtf8(cupsLastErrorString());
-    return names;
+    bool timedOut = false;
+    const TServerAnswer<QStringList> answer = AskServer<QStringList>(
+        [] {
+            TServerAnswer<QStringList> result;
+            cups_dest_t* dests = nullptr;
+            const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+            for (int i = 0; i < count; ++i)
+                if (!dests[i].instance) // an instance is a set of options of a printer listed already
+                    result.Result << QString::fromUtf8(dests[i].name);
+            cupsFreeDests(count, dests);
+            if (count == 0 && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST)
+                result.Error = FailureInWords(QString::fromUtf8(cupsLastErrorString()));
+            return result;
+        },
+        timedOut);
+    if (!answer.Error.isEmpty())
+        Fail(QStringLiteral("The printer list: %1").arg(answer.Error));
+    return answer.Result;
+}
+
+bool TCupsPrintSpooler::Send(const QString& APrinter, const QString& ADocumentName, const char* AFormat,
+                             const QByteArray& AData)
+{
+    bool timedOut = false;
+    const TServerAnswer<bool> answer = AskServer<bool>(
+        [APrinter, ADocumentName, AFormat, AData] {
+            TServerAnswer<bool> result;
+            result.Result = SendDocument(APrinter, ADocumentName, AFormat, AData, result.Error);
+            if (!result.Result)
+                result.Error = FailureInWords(result.Error);
+            return result;
+        },
+        timedOut);
+    return answer.Result || Fail(QStringLiteral("Printer %1: %2").arg(APrinter, answer.Error));
 }
 
 bool TCupsPrintSpooler::PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData)
 {
     FLastError.clear();
-    QString error;
-    return SendDocument(APrinter, ADocumentName, CUPS_FORMAT_RAW, AData, error) || Fail(error);
+    return Send(APrinter, ADocumentName, CUPS_FORMAT_RAW, AData);
 }
 
 bool TCupsPrintSpooler::PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines)
@@ -66,8 +125,8 @@ bool TCupsPrintSpooler::PrintText(const QString& APrinter, const QString& ADocum
     QString error;
     const QByteArray pdf = RenderTextPages(ADocumentName, ALines, &error);
     if (pdf.isEmpty())
-        return Fail(error);
-    return SendDocument(APrinter, ADocumentName, CUPS_FORMAT_PDF, pdf, error) || Fail(error);
+        return Fail(QStringLiteral("Printer %1: %2").arg(APrinter, error));
+    return Send(APrinter, ADocumentName, CUPS_FORMAT_PDF, pdf);
 }
 
 bool TCupsPrintSpooler::Fail(const QString& AMessage)
@@ -82,7 +141,9 @@ bool TCupsPrintSpooler::ServerReachable(QString* AReason)
     http_t* http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 3000, nullptr);
     if (!http) {
         if (AReason)
-            *AReason = QStringLiteral("no CUPS server answers at %1").arg(QString::fromUtf8(server));
+            *AReason = QStringLiteral("no print server answers at %1")
+                           .arg(server[0] == '/' ? QString::fromUtf8(server)
+                                                 : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(ippPort()));
         return false;
     }
     httpClose(http);

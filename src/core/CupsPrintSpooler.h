@@ -2,7 +2,10 @@
 // The print spooler of the workstation's CUPS server. The installed printers are
 // the CUPS destinations; raw jobs go out in the raw format, so the queue passes
 // the bytes to the device untouched; text jobs are laid out as PDF pages and the
-// server's filters print them.
+// server's filters print them. Every call to the server runs on a thread of its
+// own and the caller waits at most PrintTimeOut() for it: a server that takes the
+// connection but never answers cannot hold up the till (the call is left to end
+// on its own). A failure names the printer and says why in words.
 
 #include "core/PrintSpooler.h"
 
@@ -19,6 +22,8 @@ public:
 
 private:
     bool Fail(const QString& AMessage);
+    // One document to the server, waited for at most the print time-out.
+    bool Send(const QString& APrinter, const QString& ADocumentName, const char* AFormat, const QByteArray& AData);
     QString FLastError;
 };
 

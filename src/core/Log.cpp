@@ -698,6 +698,8 @@ TAbstractLogBase& Log()
 void FreeGlobalLog()
 {
     TAbstractLogBase* log = Points().GlobalLog.Install(nullptr);
+    if (auto* file = dynamic_cast<TLog*>(log))
+        file->LimitWriterWaitAtEnd(std::chrono::seconds(1));
     if (log && !log->parent())
         delete log;
 }

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -253,10 +254,28 @@ TLogThread::TLogThread(const QString& AGuid, int AUserNumber, TFileNameFormat AF
 
 TLogThread::~TLogThread()
 {
+    if (!FThread.joinable())
+        return;
     FStopping = true;
     Post(lmkFinish, nullptr);
-    if (FThread.joinable())
-        FThread.join();
+    FThread.join();
+}
+
+bool TLogThread::Finish(std::chrono::milliseconds ALimit)
+{
+    if (!FThread.joinable())
+        return true;
+    FStopping = true;
+    Post(lmkFinish, nullptr);
+    {
+        std::unique_lock lock(FQueueLock);
+        if (!FRoom.wait_for(lock, ALimit, [this] { return FEnded; })) {
+            FThread.detach();
+            return false;
+        }
+    }
+    FThread.join();
+    return true;
 }
 
 QString TLogThread::FileNameGenerate(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
@@ -558,6 +577,30 @@ QString TLogThread::FallbackFileName()
     return VendrixDataFolder() + QLatin1Char('/') + ExecutableName() + QStringLiteral(".fallback.log");
 }
 
+namespace {
+
+// A log file opened for appending without waiting: a FIFO or device put in its
+// place would hold the writer in open() until a reader came. Only a regular
+// file is written; -1 with the reason otherwise.
+int OpenForAppending(const QByteArray& APath, QString& AReason)
+{
+    const int fd = ::open(APath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        AReason = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        AReason = QStringLiteral("it is not a regular file");
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
 int TLogThread::OpenOwnFile(const QString& fileName, QString& reason)
 {
     const QString folder = QFileInfo(fileName).path() + QLatin1Char('/');
@@ -586,10 +629,11 @@ int TLogThread::OpenOwnFile(const QString& fileName, QString& reason)
     const QByteArray path = QFile::encodeName(fileName);
     int fd = -1;
     for (int attempt = 0;; ++attempt) {
-        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        QString why;
+        fd = OpenForAppending(path, why);
         if (fd < 0) {
             reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot open ") + fileName
-                     + QStringLiteral("; ") + QString::fromLocal8Bit(std::strerror(errno));
+                     + QStringLiteral("; ") + why;
             return -1;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || attempt >= (FStopping ? 1 : 2))
@@ -626,26 +670,32 @@ void TLogThread::UseFallback(const QString& fileName, const QString& reason)
         std::lock_guard lock(FCriticalSection);
         FEndReason = reason;
     }
-    // Said once, where someone looking for the missing entries finds it.
-    const QByteArray notice = Notice(
-        letError, QStringLiteral("The log file %1 cannot be written (%2); entries go to %3 until it can.")
-                      .arg(fileName, reason, FallbackFileName()));
-    (void)!::write(STDERR_FILENO, notice.constData(), size_t(notice.size()));
-    WriteFallback(notice);
+    // Said once, where someone looking for the missing entries finds it; the
+    // fallback file is named only when it could be made.
+    const QString text = QStringLiteral("The log file %1 cannot be written (%2); entries go to %3 until it can.");
+    const QByteArray notice = Notice(letError, text.arg(fileName, reason, FallbackFileName()));
+    if (WriteFallback(notice)) {
+        (void)!::write(STDERR_FILENO, notice.constData(), size_t(notice.size()));
+        return;
+    }
+    const QByteArray toStandardError = Notice(letError, text.arg(fileName, reason, QStringLiteral("standard error")));
+    (void)!::write(STDERR_FILENO, toStandardError.constData(), size_t(toStandardError.size()));
 }
 
-void TLogThread::WriteFallback(const QByteArray& bytes)
+bool TLogThread::WriteFallback(const QByteArray& bytes)
 {
     const QString file = FallbackFileName();
     MakePrivateFolder(QFileInfo(file).path());
-    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    QString reason;
+    const int fd = OpenForAppending(QFile::encodeName(file), reason);
     if (fd < 0) {
         WriteAll(STDERR_FILENO, bytes);
-        return;
+        return false;
     }
     ::flock(fd, LOCK_EX);
     WriteAll(fd, bytes);
     ::close(fd);
+    return true;
 }
 
 void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
@@ -742,6 +792,10 @@ TLog::~TLog()
     ForgetGlobal();
     DeleteOldLogFiles(FDaysToKeepLogFiles);
     FThread->SetGUIBinder({});
+    // The end of the program never waits long for a writer that hangs in the
+    // file system (a hung network file): it is left running, and its object with it.
+    if (FWriterWaitAtEnd && !FThread->Finish(*FWriterWaitAtEnd))
+        (void)FThread.release();
     FThread.reset();
 }
 

@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -53,6 +54,10 @@ public:
                bool Append, bool SeperateFolder, const QString& AFilePath, const QString& APrefixTemplate);
     // Writes what is queued, then ends the thread.
     ~TLogThread();
+    // Asks the writer to write what is queued and end, and waits at most ALimit for
+    // it; false when it has not ended by then (it hangs in the file system), and
+    // the thread is left to itself: the object must then never be destroyed.
+    bool Finish(std::chrono::milliseconds ALimit);
 
     static QString FileNameGenerate(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
                                     const QString& AFileName, qint64 AMSecs);
@@ -103,7 +108,8 @@ private:
     // (empty when the log is finishing and gave up waiting for another writer's lock).
     int OpenOwnFile(const QString& fileName, QString& reason);
     void UseFallback(const QString& fileName, const QString& reason);
-    void WriteFallback(const QByteArray& bytes);
+    // False when the fallback file cannot be written (the bytes went to standard error).
+    bool WriteFallback(const QByteArray& bytes);
     QByteArray Notice(TLogEntryType type, const QString& text) const;
     void RemoveOldFiles(int daysOld, const TGUIBinder& binder);
     static void Mirror(const TGUIBinder& binder, TLogEntryType type, const QString& text);
@@ -161,6 +167,10 @@ public:
     static QString PrefixTemplate(TFileNameFormat AFileFormat);
 
     TFileNameFormat FileFormat() const { return FFileFormat; }
+    // At the program's end the writer is waited for at most this long (a writer
+    // that hangs in the file system is then left running); otherwise until it
+    // wrote every queued entry.
+    void LimitWriterWaitAtEnd(std::chrono::milliseconds ALimit) { FWriterWaitAtEnd = ALimit; }
     QString Guid() const;
     int DaysToKeepLogFiles() const { return FDaysToKeepLogFiles; }
     void SetDaysToKeepLogFiles(int value) { FDaysToKeepLogFiles = value; }
@@ -184,5 +194,6 @@ protected:
 private:
     const TFileNameFormat FFileFormat;
     int FDaysToKeepLogFiles = 0;
+    std::optional<std::chrono::milliseconds> FWriterWaitAtEnd;
     std::unique_ptr<TLogThread> FThread;
 };

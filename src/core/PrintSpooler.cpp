@@ -5,7 +5,25 @@
 
 namespace {
 TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler");
+std::atomic<int> printTimeOut{-1};
 } // namespace
+
+int PrintTimeOut()
+{
+    int limit = printTimeOut.load();
+    if (limit < 0) {
+        bool ok = false;
+        const int seconds = qEnvironmentVariableIntValue("ORVANTA_PRINT_TIMEOUT", &ok);
+        limit = ok && seconds > 0 ? seconds * 1000 : 5000;
+        printTimeOut.store(limit);
+    }
+    return limit;
+}
+
+void SetPrintTimeOut(int milliseconds)
+{
+    printTimeOut.store(milliseconds);
+}
 
 TPrintSpooler::~TPrintSpooler() = default;
 

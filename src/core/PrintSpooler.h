@@ -29,6 +29,11 @@ public:
     virtual void AbortPrinting(const QString& APrinter) { Q_UNUSED(APrinter) }
 };
 
+// How long (ms) a call to the print server may take before the caller is told
+// that the server did not answer (ORVANTA_PRINT_TIMEOUT in seconds; 5 s when unset).
+int PrintTimeOut();
+void SetPrintTimeOut(int milliseconds);
+
 // The installed spooler: the one set by SetPrintSpooler, else the CUPS spooler.
 TPrintSpooler& GetPrintSpooler();
 // Installs ASpooler (it stays the caller's); nullptr goes back to CUPS.

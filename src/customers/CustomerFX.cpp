@@ -3,6 +3,7 @@
 #include "core/NumberList.h"
 
 #include "core/OrvantaException.h"
+#include "data/BaseQuery.h"
 #include "data/BasicClient.h"
 #include "data/Component.h"
 #include "data/Nexus.h"
@@ -583,6 +584,14 @@ void TCustomerFX::InsertAllItem()
 bool TCustomerFX::Exists(int ACustomerNumber)
 {
     return ACustomerNumber >= 1 && !OpenCustomer(ACustomerNumber)->IsEmpty();
+}
+
+int TCustomerFX::HighestCustomerNumber(TDbState* AState)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TCustomerFX.HighestCustomerNumber*/SELECT MAX(CustomerNumber) FROM Customer"));
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }
 
 QString TCustomerFX::GetLastName(int ACustomerNumber)

@@ -134,6 +134,8 @@ public:
 
     // ------------------------------------------------------------ single-customer lookups
     static bool Exists(int ACustomerNumber);
+    // The highest customer number stored (0 without customers), read on AState.
+    static int HighestCustomerNumber(TDbState* AState);
     static QString GetLastName(int ACustomerNumber);
     static QString GetKeyCode(int ACustomerNumber);
     static bool GetNotWanted(int ACustomerNumber);

@@ -287,18 +287,6 @@ QString TCustomerSearchSQL::Text() const
                                 : Select + QStringLiteral(" WHERE ") + Conditions.join(QStringLiteral(" AND "));
 }
 
-void TCustomerSearchSQL::Apply(TExtQuery& AQuery, const QString& AMethod) const
-{
-    AQuery.ClearSQL(false);
-    AQuery.SetSelectMode({smCustom});
-    AQuery.SelectSQL().Add(AQuery.ClassName(), AMethod, Select);
-    for (int i = 0; i < Conditions.size(); ++i)
-        AQuery.WhereSQL().Add((i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + Conditions.at(i));
-    AQuery.Params().Clear();
-    for (const auto& [name, value] : Params)
-        AQuery.Params().Set(name, value);
-}
-
 namespace TCustomerSearch {
 
 QString OriginComment(const QString& AClassName, const QString& AMethod)

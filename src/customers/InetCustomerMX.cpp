@@ -44,6 +44,11 @@ bool LoginOfAnother(TDbState* aState, int aCustomerID, const QString& aLogin)
 
 } // namespace
 
+TOnlinePassword::TOnlinePassword(const QString& aPlain)
+    : FHash(aPlain.isEmpty() ? QString() : TString::MakePasswordHash(aPlain))
+{
+}
+
 bool TInetCustomerMX::LoadOnlineParams(int aCustomerID, QString& aLogin, bool& aPasswordSet)
 {
     QString login;
@@ -56,18 +61,18 @@ bool TInetCustomerMX::LoadOnlineParams(int aCustomerID, QString& aLogin, bool& a
 }
 
 void TInetCustomerMX::SaveOnlineParams(int aCustomerID, TDbState* aState, bool aLoginExists, const QString& aLogin,
-                                       const QString& aPassword)
+                                       const TOnlinePassword& aPassword)
 {
     if (!aState || !aState->Writeable())
         throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
                                 QStringLiteral("The online access is written only in a unit of work"));
-    const bool filled = !(aLogin.isEmpty() && aPassword.isEmpty());
+    const bool filled = !(aLogin.isEmpty() && aPassword.IsEmpty());
     if (aLogin.contains(QChar(0)))
         throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
                                 QStringLiteral("An online login name cannot hold a NUL character"));
-    // What was typed is hashed, whatever it looks like (a text shaped like a
-    // stored hash too).
-    const QString hash = aPassword.isEmpty() ? QString() : TString::MakePasswordHash(aPassword);
+    // What was typed was hashed before the unit of work, whatever it looks like (a
+    // text shaped like a stored hash too).
+    const QString& hash = aPassword.Hash();
     if (filled && !aLogin.isEmpty() && LoginOfAnother(aState, aCustomerID, aLogin))
         throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
                                 QStringLiteral("The online login %1 is already used by another customer").arg(aLogin));

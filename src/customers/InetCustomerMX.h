@@ -9,6 +9,20 @@
 
 #include <QString>
 
+// A new online password, hashed when it is made. Hashing takes tens of
+// milliseconds on purpose: it is done before the unit of work that stores it, so
+// no writer holds the database while it runs. An empty one sets no password.
+class TOnlinePassword {
+public:
+    TOnlinePassword() = default;
+    explicit TOnlinePassword(const QString& aPlain);
+    bool IsEmpty() const { return FHash.isEmpty(); }
+    const QString& Hash() const { return FHash; }
+
+private:
+    QString FHash;
+};
+
 class TInetCustomerMX {
 public:
     // The customer's login, and whether a password is set; false (and the out
@@ -19,7 +33,7 @@ public:
     // delete it; without, a login or password inserts a row and both empty do
     // nothing. An empty password keeps the stored one of an existing row.
     static void SaveOnlineParams(int aCustomerID, TDbState* aState, bool aLoginExists, const QString& aLogin,
-                                 const QString& aPassword);
+                                 const TOnlinePassword& aPassword);
     // Whether the typed password is the customer's; an empty password, a customer
     // without online access or without a password never is.
     static bool CheckOnlinePassword(int aCustomerID, const QString& aPassword);

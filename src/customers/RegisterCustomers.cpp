@@ -10,6 +10,7 @@
 #include "customers/procedures/CustomerFunctions.h"
 #include "customers/procedures/GettingCustomerSearchResult.h"
 #include "customers/procedures/ReservationAddressAnonymize.h"
+#include "numbers/IdentityFX.h"
 #include "schema/DatabaseSchema.h"
 #include "wares/DiscountCategories.h"
 
@@ -56,6 +57,13 @@ void RegisterCustomers()
                                           if (progress)
                                               progress(QStringLiteral("Copied the phone numbers of %1 customers")
                                                            .arg(customers));
+                                      });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("CUSTOMER_NUMBER_SERIES"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          const int next = TCustomerFX::HighestCustomerNumber(&state) + 1;
+                                          TIdentityFX::CreateOrUpdateIdentity(idtCustomer, next, -1, &state);
+                                          if (progress)
+                                              progress(QStringLiteral("Customer numbers continue at %1").arg(next));
                                       });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());

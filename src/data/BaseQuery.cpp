@@ -308,7 +308,9 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     if (!kept) {
         if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), sql))
             return RunProcedure(call->Name, call->Arguments, params, load);
-        CheckSingleStatement(QStringLiteral("Run"), sql);
+        CheckSingleStatement(QStringLiteral("Run"), sql,
+                             FState->Dialect().Provider() == TDbProvider::PostgreSQL ? TStatementSyntax::PostgreSQL
+                                                                                    : TStatementSyntax::SQLite);
     }
     TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     std::optional<QSqlQuery> direct;

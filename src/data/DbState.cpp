@@ -14,12 +14,19 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -254,6 +261,7 @@ void TDbState::Open()
     ApplySessionSettings();
     // Every new session starts with the default lock time-out.
     FLockTimeOut = DefaultLockTimeOut;
+    FLockTimeOutChosen = false;
     ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(FLockTimeOut));
 }
 
@@ -272,9 +280,45 @@ void TDbState::Close()
         FNested->Reset();
 }
 
+void TDbState::AnnounceReconnect()
+{
+    if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
+        b->Notify(bmStateReconnecting, this);
+    if (ReconnectWithdrawnSince.isValid()) {
+        Close();
+        throw EDateChangedException(QString(), QString(),
+                                    QStringLiteral("System Date changed by NightAudit. Restart of module needed."));
+    }
+}
+
+void TDbState::ReopenLostConnection()
+{
+    AnnounceReconnect();
+    const int lockTimeOut = FLockTimeOut;
+    const bool chosen = FLockTimeOutChosen;
+    const QString port = ParamValue(FParams, QStringLiteral("Port"));
+    const QString server = ParamValue(FParams, QStringLiteral("HostName")) + (port.isEmpty() ? QString() : QLatin1Char(':') + port);
+    Close();
+    try {
+        Open();
+    } catch (const Exception& e) {
+        throw EDbError(QStringLiteral("%1: The connection to the database server %2 was lost and cannot be made "
+                                      "again: %3")
+                           .arg(ClassName(), server, e.Message()),
+                       QString(), 1200);
+    }
+    // The session keeps what its user set.
+    if (chosen)
+        SetLockTimeOut(lockTimeOut);
+}
+
 QSqlDatabase& TDbState::Database()
 {
     CheckThread("Database");
+    // Outside a unit of work nothing is lost with the session: a state whose
+    // server ended the session is connected again before its next statement.
+    if (!FInTransaction && FOpened && FKeepLost == 0 && (!FDb.isOpen() || ConnectionIsBroken()))
+        ReopenLostConnection();
     if (!Connected()) {
         // A connection the driver lost is not opened again behind the caller's
         // back: its transaction and session settings are gone, and reconnecting
@@ -405,19 +449,15 @@ void TDbState::SetLockTimeOut(int milliseconds)
 {
     CheckThread("SetLockTimeOut");
     FLockTimeOut = milliseconds;
+    FLockTimeOutChosen = true;
     ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(milliseconds));
 }
 
 void TDbState::SetExplicitDefaults(bool SetDirtyRead)
 {
     Q_UNUSED(SetDirtyRead) // both engines read committed data only; there is no dirty read to ask for
-    if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
-        b->Notify(bmStateReconnecting, this);
-    if (ReconnectWithdrawnSince.isValid()) {
-        Close();
-        throw EDateChangedException(QString(), QString(),
-                                    QStringLiteral("System Date changed by NightAudit. Restart of module needed."));
-    }
+    AnnounceReconnect();
+    FLockTimeOutChosen = false;
     if (Connected() && FLockTimeOut != DefaultLockTimeOut) {
         FLockTimeOut = DefaultLockTimeOut;
         ExecSession(QStringLiteral("/*%1.SetExplicitDefaults*/").arg(ClassName()) + LockTimeOutSQL(FLockTimeOut));
@@ -427,13 +467,7 @@ void TDbState::SetExplicitDefaults(bool SetDirtyRead)
 void TDbState::Reconnect()
 {
     CheckThread("Reconnect");
-    if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
-        b->Notify(bmStateReconnecting, this);
-    if (ReconnectWithdrawnSince.isValid()) {
-        Close();
-        throw EDateChangedException(QString(), QString(),
-                                    QStringLiteral("System Date changed by NightAudit. Restart of module needed."));
-    }
+    AnnounceReconnect();
     Close();
     try {
         Open();
@@ -442,13 +476,18 @@ void TDbState::Reconnect()
     }
 }
 
+void TDbState::SendBegin()
+{
+    ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
+}
+
 void TDbState::BeginTrans()
 {
     CheckThread("BeginTrans");
     if (FInTransaction)
         return;
     try {
-        ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
+        SendBegin();
     } catch (const Exception&) {
         // A dead connection is opened once more and the begin repeated; on a live
         // connection the failure reaches the caller, who must not write without
@@ -456,7 +495,7 @@ void TDbState::BeginTrans()
         if (IsAlive())
             throw;
         Reconnect();
-        ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
+        SendBegin();
     }
     FInTransaction = true;
 }
@@ -588,6 +627,79 @@ void TDbState::StartTransaction(const QString& AStateName)
 // ------------------------------------------------------------- the two engines
 
 namespace {
+std::atomic<int> writerWaitLimit{-1};
+} // namespace
+
+int WriterWaitLimit()
+{
+    int limit = writerWaitLimit.load();
+    if (limit < 0) {
+        bool ok = false;
+        const int seconds = qEnvironmentVariableIntValue("ORVANTA_WRITER_WAIT", &ok);
+        limit = ok && seconds >= 0 ? seconds * 1000 : 30000;
+        writerWaitLimit.store(limit);
+    }
+    return limit;
+}
+
+void SetWriterWaitLimit(int milliseconds)
+{
+    writerWaitLimit.store(milliseconds);
+}
+
+namespace {
+
+// Turns between the writers of one SQLite file. SQLite's own busy wait lets a
+// writer that commits and begins again at once take the lock before a waiting
+// one ever sees it free; so a writer that met a busy database announces itself
+// (an exclusive lock on "<database>-turns"), and every writer looks for such an
+// announcement before it begins (a shared lock, taken and let go), waiting until
+// the waiting writer is in. The kernel frees the lock of a writer that died.
+class TWriterTurns {
+public:
+    explicit TWriterTurns(const QString& ADatabase)
+    {
+        if (ADatabase.isEmpty() || ADatabase.startsWith(QLatin1Char(':')) || ADatabase.startsWith(QLatin1String("file:")))
+            return;
+        FFd = ::open(QFile::encodeName(ADatabase + QStringLiteral("-turns")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                     0600);
+    }
+    ~TWriterTurns()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TWriterTurns(const TWriterTurns&) = delete;
+    TWriterTurns& operator=(const TWriterTurns&) = delete;
+
+    // Lets a writer that announced itself go first (at most ALimit ms).
+    void GiveWaitingWriterItsTurn(int ALimit) const { Take(LOCK_SH, ALimit, true); }
+    // Announces a waiting writer; false when another waits already after ALimit ms.
+    bool Announce(int ALimit) const { return Take(LOCK_EX, ALimit, false); }
+    void Withdraw() const
+    {
+        if (FFd >= 0)
+            ::flock(FFd, LOCK_UN);
+    }
+
+private:
+    bool Take(int AKind, int ALimit, bool ALetGo) const
+    {
+        if (FFd < 0)
+            return true;
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(FFd, AKind | LOCK_NB) != 0) {
+            if (waited.elapsed() >= ALimit)
+                return false;
+            QThread::msleep(2);
+        }
+        if (ALetGo)
+            ::flock(FFd, LOCK_UN);
+        return true;
+    }
+    int FFd = -1;
+};
 
 class TSQLiteConnection final : public TDbState {
 public:
@@ -626,15 +738,90 @@ protected:
     // A writer takes the database's write lock at once, so two units of work never
     // deadlock upgrading their read locks.
     QString BeginSQL() const override { return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"); }
+    // A writer that meets another keeps trying, up to the writer wait limit, and
+    // has its turn before the other's next unit of work.
+    void SendBegin() override
+    {
+        // A state whose user chose its own lock time-out waits that long.
+        const int limit = LockTimeOutChosen() ? LockTimeOut() : WriterWaitLimit();
+        // A writer of this thread holding the lock would only be waited for: that
+        // is refused at once, as before.
+        TStateCollection* pool = Writeable() ? GetStateCollection() : nullptr;
+        if (!pool || pool->ThreadWriterInTransaction()) {
+            TDbState::SendBegin();
+            return;
+        }
+        if (!FTurns)
+            FTurns = std::make_unique<TWriterTurns>(Database().databaseName());
+        FTurns->GiveWaitingWriterItsTurn(limit);
+        QElapsedTimer waited;
+        waited.start();
+        // The first try does not wait: a writer that meets another announces
+        // itself at once, so the other lets it in at its next begin.
+        sqlite3* handle = Handle();
+        if (handle)
+            sqlite3_busy_timeout(handle, 0);
+        struct TBusyWait {
+            sqlite3* Handle;
+            int Ms;
+            ~TBusyWait()
+            {
+                if (Handle)
+                    sqlite3_busy_timeout(Handle, Ms);
+            }
+        } restore{handle, LockTimeOut()};
+        // Whether the begin went through; false when the database was busy.
+        const auto begun = [this] {
+            try {
+                TDbState::SendBegin();
+                return true;
+            } catch (const EDbError& e) {
+                if ((e.NativeCode().toInt() & 0xFF) != SQLITE_BUSY)
+                    throw;
+                return false;
+            }
+        };
+        if (begun())
+            return;
+        if (handle)
+            sqlite3_busy_timeout(handle, LockTimeOut());
+        struct TAnnounced {
+            const TWriterTurns& Turns;
+            bool Held;
+            ~TAnnounced()
+            {
+                if (Held)
+                    Turns.Withdraw();
+            }
+        } announced{*FTurns, FTurns->Announce(limit)};
+        for (int pause = 5;; pause = std::min(pause * 2, 100)) {
+            if (waited.elapsed() >= limit)
+                throw EDbError(QStringLiteral("%1.BeginTrans: Another workstation held the database for %2 s, so nothing "
+                                              "was written. Please try again.")
+                                   .arg(ClassName())
+                                   .arg((waited.elapsed() + 500) / 1000),
+                               QString::number(SQLITE_BUSY), 1222);
+            QThread::msleep(static_cast<unsigned long>(pause / 2 + QRandomGenerator::global()->bounded(pause)));
+            if (begun())
+                return;
+            if (!announced.Held)
+                announced.Held = FTurns->Announce(0);
+        }
+    }
+    std::unique_ptr<TWriterTurns> FTurns;
     bool ConnectionIsBroken() override { return false; }
     bool FailedCommitEndsTransaction() const override { return false; }
     bool TransactionEndedByEngine() override
     {
+        sqlite3* db = Handle();
+        return db && sqlite3_get_autocommit(db) != 0;
+    }
+    sqlite3* Handle()
+    {
         const QVariant handle = Database().driver()->handle();
         if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            return false;
-        sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
-        return db && sqlite3_get_autocommit(db) != 0;
+            return nullptr;
+        return *static_cast<sqlite3* const*>(handle.constData());
     }
     QString ServerDateTimeSQL() const override
     {
@@ -719,8 +906,24 @@ protected:
             return true;
         if (PQstatus(conn) != CONNECTION_OK)
             return true;
-        PQconsumeInput(conn);
-        return PQstatus(conn) != CONNECTION_OK;
+        // A server that ends the session (a restart) sends its reason, then closes:
+        // a peek costs one system call while nothing came, and what came is read
+        // until the close shows.
+        const int fd = PQsocket(conn);
+        if (fd < 0)
+            return true;
+        for (int round = 0; round < 3; ++round) {
+            char byte = 0;
+            const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (n == 0)
+                return true;
+            if (n < 0)
+                return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+            PQconsumeInput(conn);
+            if (PQstatus(conn) != CONNECTION_OK)
+                return true;
+        }
+        return false;
     }
     bool FailedCommitEndsTransaction() const override { return true; }
     bool TransactionAborted() override
@@ -746,7 +949,7 @@ protected:
     // struct ("pg_conn*").
     PGconn* Handle(bool& known)
     {
-        const QVariant handle = Database().driver()->handle();
+        const QVariant handle = Connection().driver()->handle();
         known = qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0;
         return known ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
     }

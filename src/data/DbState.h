@@ -48,6 +48,13 @@ enum TDbAccessProviderType { daptDbx, daptAdo };
 // The lock time-out (ms) every pooled state is brought back to.
 inline std::atomic<int> DefaultLockTimeOut{2000};
 
+// How long (ms) a SQLite writer whose BEGIN IMMEDIATE met another writer keeps
+// trying, taking its turn before that writer's next unit of work, before it gives
+// up (ORVANTA_WRITER_WAIT in seconds; 30 s when unset). A state whose user set
+// its lock time-out waits that long instead.
+int WriterWaitLimit();
+void SetWriterWaitLimit(int milliseconds);
+
 class IDbConnection {
 public:
     virtual ~IDbConnection() = default;
@@ -133,8 +140,33 @@ public:
     TDbUser* DbUser = nullptr;
 
     int LockTimeOut() const { return FLockTimeOut; }
-    // Stores the time-out and sends it to the server at once.
+    // Stores the time-out and sends it to the server at once. A time-out set here
+    // (not the default a connect brings) also bounds a SQLite writer's wait for
+    // its turn (WriterWaitLimit).
     void SetLockTimeOut(int milliseconds);
+    bool LockTimeOutChosen() const { return FLockTimeOutChosen; }
+
+    // While one lives, a lost connection of the state is not made again before the
+    // next statement (for a caller that must see the loss: TExtQuery with
+    // ReconnectEnabled off).
+    class TKeepLostConnection {
+    public:
+        explicit TKeepLostConnection(TDbState* AState) : FState(AState)
+        {
+            if (FState)
+                ++FState->FKeepLost;
+        }
+        ~TKeepLostConnection()
+        {
+            if (FState)
+                --FState->FKeepLost;
+        }
+        TKeepLostConnection(const TKeepLostConnection&) = delete;
+        TKeepLostConnection& operator=(const TKeepLostConnection&) = delete;
+
+    private:
+        TDbState* FState;
+    };
 
     // Whether the database sorts text by code point, as the embedded one does,
     // so that a prefix is a key range on a text column; false until connected.
@@ -243,6 +275,8 @@ protected:
     virtual void ApplySessionSettings() = 0;        // after every open
     virtual QString LockTimeOutSQL(int ms) const = 0;
     virtual QString BeginSQL() const = 0;
+    // Sends the begin of a transaction; an engine may wait its turn first.
+    virtual void SendBegin();
     virtual bool ConnectionIsBroken() = 0;          // without a round trip
     virtual bool FailedCommitEndsTransaction() const = 0;
     // Whether an error has aborted the open transaction, so that it can only be
@@ -256,6 +290,8 @@ protected:
     virtual int QuerySPID() = 0;
 
     void ExecSession(const QString& sql);
+    // The connection as it is, without the checks of Database().
+    const QSqlDatabase& Connection() const { return FDb; }
     void CheckThread(const char* method) const;
     [[noreturn]] void RaiseDbError(const QString& method, const QSqlError& error, const QString& sql) const;
     void Open();
@@ -270,6 +306,8 @@ private:
     const TSqlDialect& FDialect;
     bool FWriteable = false;
     int FLockTimeOut = 0;
+    bool FLockTimeOutChosen = false;
+    int FKeepLost = 0;
     bool FInTransaction = false;
     int FSPID = 0;
     bool FOpened = false; // opened by us and not closed by us since
@@ -286,6 +324,12 @@ private:
     // statement after another connection changed it.
     quint64 FSchemaSeen = 0;
     void CatchUpWithSchema();
+    // A connection the server ended (restarted, terminated) outside a unit of
+    // work is made again once at its next use; a server still away is named.
+    void ReopenLostConnection();
+    // Tells the observers that the state connects again; refuses with
+    // EDateChangedException (closing it) once reconnecting was withdrawn.
+    void AnnounceReconnect();
     // Retires every kept statement (a query holding one notices by the generation).
     void RetireKeptStatements();
     std::vector<std::unique_ptr<TPreparedStatement>> FRetiredPrepared;

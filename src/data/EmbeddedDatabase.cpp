@@ -5,9 +5,15 @@
 #include "data/SqlFunctions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 QString DefaultEmbeddedDatabasePath()
 {
@@ -40,4 +46,98 @@ QSqlDatabase OpenEmbeddedDatabase(const QString& path, const QString& connection
     if (created)
         *created = isNew;
     return db;
+}
+
+namespace {
+
+const QString kCheck = QStringLiteral("TEmbeddedDatabase");
+
+[[noreturn]] void Damaged(const QString& APath, const QString& AWhy)
+{
+    throw EDamagedDatabase(QString(), QString(),
+                           QStringLiteral("The database file %1 is damaged (%2). It was not changed. Restore it from "
+                                          "the last backup (see \"A damaged database file\" in the README).")
+                               .arg(APath, AWhy));
+}
+
+// Whether no other program of ours has the file open: the users' lock of the
+// file, taken alone for a moment. Each program keeps it shared while it runs.
+bool AloneWith(const QString& APath)
+{
+    // Kept open (shared) for the process's life, so the others see it in use.
+    static int fd = -1;
+    if (fd < 0)
+        fd = ::open(QFile::encodeName(APath + QStringLiteral("-users")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool alone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::flock(fd, LOCK_SH);
+    return alone;
+}
+
+QStringList QuickCheck(const QString& APath)
+{
+    const QString name = QStringLiteral("vendrix_quick_check");
+    QStringList problems;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(APath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            problems << db.lastError().text();
+        } else {
+            // Indexes on text are ordered by the program's collation.
+            TSqlFunctionRegistry::InstallOnSQLite(db);
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA quick_check(10)")))
+                problems << q.lastError().text();
+            while (q.next())
+                if (q.value(0).toString() != QLatin1String("ok"))
+                    problems << q.value(0).toString();
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problems;
+}
+
+} // namespace
+
+void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::function<void(const QString&)>& AProgress)
+{
+    if (APath.isEmpty() || APath.startsWith(QLatin1Char(':')) || APath.startsWith(QLatin1String("file:")))
+        return;
+    // Taken at every start, first: it marks this program as one of the file's
+    // users, also while it creates the file.
+    const bool alone = AloneWith(APath);
+    QFile file(APath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw EOrvantaException(kCheck, QStringLiteral("Check"),
+                                QStringLiteral("Cannot read the database file %1: %2").arg(APath, file.errorString()));
+    const QByteArray header = file.read(16);
+    file.close();
+    // An empty file another program of ours has open is one it is creating.
+    if (header.isEmpty() && !alone)
+        return;
+    if (header.isEmpty())
+        Damaged(APath, QStringLiteral("it is empty"));
+    if (header != QByteArray("SQLite format 3", 16))
+        Damaged(APath, QStringLiteral("it does not begin as a SQLite database does"));
+    const QFileInfo log(APath + QStringLiteral("-wal"));
+    const bool unclean = alone && log.exists() && log.size() > 0;
+    if (!AAsked && !unclean)
+        return;
+    if (AProgress)
+        AProgress(unclean ? QStringLiteral("The last program did not end cleanly: checking the database file")
+                          : QStringLiteral("Checking the database file"));
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList problems = QuickCheck(APath);
+    if (!problems.isEmpty())
+        Damaged(APath, problems.join(QStringLiteral("; ")));
+    if (AProgress)
+        AProgress(QStringLiteral("The database file is sound (checked in %1 s)").arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
 }

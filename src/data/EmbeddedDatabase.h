@@ -3,8 +3,11 @@
 // where it lives and how it is opened (WAL journal, full sync, so that a till's
 // journal survives a power cut).
 
+#include "core/OrvantaException.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // The embedded database file in the data folder.
 QString DefaultEmbeddedDatabasePath();
@@ -12,3 +15,19 @@ QString DefaultEmbeddedDatabasePath();
 // Opens (creating when missing) the SQLite database file under connectionName.
 // created tells whether the file was new. Raises EOrvantaException on failure.
 QSqlDatabase OpenEmbeddedDatabase(const QString& path, const QString& connectionName, bool* created = nullptr);
+
+// An embedded database file that must not be opened: empty, not a SQLite file,
+// or failing SQLite's quick check. Nothing was written to it.
+class EDamagedDatabase : public EOrvantaException {
+public:
+    using EOrvantaException::EOrvantaException;
+};
+
+// The checks of an existing embedded database file before a start opens it. A
+// file that is empty or lacks SQLite's header is refused outright (SQLite would
+// take an empty file for a new database and write one into it). The quick check
+// (PRAGMA quick_check, reading every page) runs when AAsked, or when the last
+// program to use the file did not end cleanly: it left its write-ahead log, and
+// no other program of ours has the file open. AProgress hears what is done.
+// Raises EDamagedDatabase; a file that does not exist passes.
+void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::function<void(const QString&)>& AProgress);

@@ -338,6 +338,7 @@ bool TExtQuery::Open(TSQLTableHintSet AHintSet)
 
 void TExtQuery::SetActive(bool Value)
 {
+    const TDbState::TKeepLostConnection keep(ReconnectEnabled ? nullptr : FState);
     try {
         TBaseQuery::SetActive(Value);
     } catch (const EDbError& e) {

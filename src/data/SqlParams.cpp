@@ -80,34 +80,58 @@ void CheckBindableValue(const QString& AName, const QVariant& AValue)
                                 QStringLiteral("The text for %1 holds a NUL character, which cannot be stored").arg(AName));
 }
 
-void CheckSingleStatement(const QString& AMethod, const QString& ASql)
+namespace {
+
+bool IdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// Where the statement ends (the index of its ";") read by one engine's rules, or
+// -1 when the text holds no ";" at the statement level. PostgreSQL: backslash
+// escapes in E'' strings, nested block comments, dollar-quoted bodies; SQLite:
+// none of these. Anything that remains open runs to the end of the text.
+qsizetype StatementEnd(const QString& ASql, bool APostgres)
 {
     const qsizetype n = ASql.size();
-    bool ended = false; // a ";" was seen at the statement level
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = ASql[i];
-        if (c.isSpace())
-            continue;
         if (c == QLatin1Char('-') && i + 1 < n && ASql[i + 1] == QLatin1Char('-')) {
             while (i < n && ASql[i] != QLatin1Char('\n'))
                 ++i;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && ASql[i + 1] == QLatin1Char('*')) {
-            const qsizetype end = ASql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? n : end + 1;
-            continue;
-        }
-        if (ended)
-            throw EOrvantaException(QStringLiteral("TBaseQuery"), AMethod,
-                                    QStringLiteral("A second statement is not allowed here: %1").arg(ASql));
-        if (c == QLatin1Char(';')) {
-            ended = true;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+        } else if (c == QLatin1Char('/') && i + 1 < n && ASql[i + 1] == QLatin1Char('*')) {
+            int depth = 1;
+            i += 2;
+            while (i < n && depth > 0) {
+                if (APostgres && ASql[i] == QLatin1Char('/') && i + 1 < n && ASql[i + 1] == QLatin1Char('*')) {
+                    ++depth;
+                    i += 2;
+                } else if (ASql[i] == QLatin1Char('*') && i + 1 < n && ASql[i + 1] == QLatin1Char('/')) {
+                    --depth;
+                    i += 2;
+                } else {
+                    ++i;
+                }
+            }
+            --i;
+        } else if (c == QLatin1Char(';')) {
+            return i;
+        } else if (c == QLatin1Char('\'')) {
+            // E'...' (not the end of a longer name) takes backslash escapes on PostgreSQL.
+            const bool escapes = APostgres && i > 0 && (ASql[i - 1] == QLatin1Char('E') || ASql[i - 1] == QLatin1Char('e'))
+                                 && (i < 2 || !IdentifierChar(ASql[i - 2]));
+            ++i;
+            while (i < n && ASql[i] != QLatin1Char('\'')) {
+                if (escapes && ASql[i] == QLatin1Char('\\'))
+                    ++i;
+                ++i;
+            }
+            // A doubled quote simply starts the next quoted part.
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || (!APostgres && c == QLatin1Char('['))) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             const qsizetype end = ASql.indexOf(close, i + 1);
-            i = end < 0 ? n : end; // a doubled quote simply starts the next quoted part
-        } else if (c == QLatin1Char('$')) {
+            i = end < 0 ? n : end;
+        } else if (APostgres && c == QLatin1Char('$') && (i == 0 || !IdentifierChar(ASql[i - 1]))) {
             // A dollar-quoted body: $tag$ ... $tag$.
             qsizetype j = i + 1;
             while (j < n && (ASql[j].isLetterOrNumber() || ASql[j] == QLatin1Char('_')))
@@ -118,5 +142,52 @@ void CheckSingleStatement(const QString& AMethod, const QString& ASql)
                 i = end < 0 ? n : end + tag.size() - 1;
             }
         }
+    }
+    return -1;
+}
+
+// Whether anything but blanks and comments follows position AFrom.
+bool OnlyCommentsFrom(const QString& ASql, qsizetype AFrom)
+{
+    const qsizetype n = ASql.size();
+    for (qsizetype i = AFrom; i < n; ++i) {
+        const QChar c = ASql[i];
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('-') && i + 1 < n && ASql[i + 1] == QLatin1Char('-')) {
+            while (i < n && ASql[i] != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && ASql[i + 1] == QLatin1Char('*')) {
+            // A comment that opens another inside it is read alike by both engines
+            // only when nothing follows it: refused.
+            const qsizetype end = ASql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype inner = ASql.indexOf(QLatin1String("/*"), i + 2);
+            if (end < 0 || (inner >= 0 && inner < end))
+                return false;
+            i = end + 1;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CheckSingleStatement(const QString& AMethod, const QString& ASql, TStatementSyntax ASyntax)
+{
+    // The text is read by the rules of the engine that runs it; text that would
+    // add a statement on either engine is refused where the engine is not named.
+    const bool sqlite = ASyntax != TStatementSyntax::PostgreSQL;
+    const bool postgres = ASyntax != TStatementSyntax::SQLite;
+    for (const bool pg : {false, true}) {
+        if ((pg && !postgres) || (!pg && !sqlite))
+            continue;
+        const qsizetype end = StatementEnd(ASql, pg);
+        if (end >= 0 && !OnlyCommentsFrom(ASql, end + 1))
+            throw EOrvantaException(QStringLiteral("TBaseQuery"), AMethod,
+                                    QStringLiteral("A second statement is not allowed here: %1").arg(ASql));
     }
 }

@@ -14,10 +14,16 @@ bool SqlUsesParam(const QString& sql, const QString& name);
 // both engines refuse it alike before the statement runs.
 void CheckBindableValue(const QString& AName, const QVariant& AValue);
 
+// Whose rules read a statement's quotes and comments; Both for a text not yet bound
+// to an engine (refused when either engine would find a second statement).
+enum class TStatementSyntax { SQLite, PostgreSQL, Both };
+
 // Raises EOrvantaException when ASql holds a second statement after a ";" (outside
-// quotes, comments and dollar-quoted bodies): a fragment set from outside must never
-// add a statement of its own. AMethod names the setter.
-void CheckSingleStatement(const QString& AMethod, const QString& ASql);
+// quotes, comments and dollar-quoted bodies, read as the engine reads them: E''
+// strings with backslash escapes and nested comments on PostgreSQL): a fragment
+// set from outside must never add a statement of its own. AMethod names the setter.
+void CheckSingleStatement(const QString& AMethod, const QString& ASql,
+                          TStatementSyntax ASyntax = TStatementSyntax::Both);
 
 // Which parameter names a statement refers to, learnt one name at a time (a
 // statement has few parameters: a short list beats hashing the names).

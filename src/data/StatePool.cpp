@@ -157,7 +157,7 @@ void TStateCollection::PrepareState(TDbState* state)
     // back to its defaults; a state handed out as it was sends nothing. A reserved
     // state only ever serves its own name, so it keeps what its user set.
     const bool reserved = state->PoolStateItem && state->PoolStateItem->PoolMeta().IsSingleton();
-    if (connecting || (!reserved && state->LockTimeOut() != DefaultLockTimeOut))
+    if (connecting || (!reserved && (state->LockTimeOut() != DefaultLockTimeOut || state->LockTimeOutChosen())))
         state->SetExplicitDefaults(true);
 }
 

@@ -249,8 +249,12 @@ void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
     for (;;) {
         bool begun = false;
         try {
-            if (!FState)
+            if (!FState) {
                 FState = TXState::Get(StateName, nullptr, false);
+                // The log retries a batch on its own: each begin waits the plain
+                // lock time-out, not a writer's turn.
+                FState->SetLockTimeOut(DefaultLockTimeOut);
+            }
             DailyCleanup();
             TXState::Get(StateName, FState, true);
             begun = true;

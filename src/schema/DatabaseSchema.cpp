@@ -723,6 +723,10 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateSqlFunctions(&state);
          },
          {}},
+        // The customer series started at 1 beside the hotel's own customer row: it
+        // continues above the highest customer number stored (a new database too).
+        OwnerMigration(28, QStringLiteral("CUSTOMER_NUMBER_SERIES"),
+                       QStringLiteral("the customer number series above the stored customers"), true),
     };
 }
 

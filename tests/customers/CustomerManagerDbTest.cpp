@@ -247,7 +247,7 @@ TEST_F(CustomerManager, TheNoCreditSwitchSetsTheFirstNoCreditWareAndClearsIt)
 
 TEST_F(CustomerManager, LoyaltyRowsAreSavedIntoTheirCustomerWithTheServicesDiscount)
 {
-    TIdentityFX::CreateIdentity(idtCustomer, -1, 6000, nullptr);
+    TIdentityFX::CreateOrUpdateIdentity(idtCustomer, 6000, -1, nullptr);
     AddCustomer({5001, 2});
     auto mail = std::make_shared<TFakeMailAddresses>();
     TServiceInstall<TMailAddressService, IMailAddressService> mailInstall(mail);

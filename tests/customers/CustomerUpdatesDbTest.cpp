@@ -187,7 +187,7 @@ TEST_F(CustomerUpdates, ContactPersonsFromTheCustomerFirmsSystem)
     THotelSetupTX::SetSettingInt(hsDefaultPOS, 9, 0);
     THotelSetupTX::CacheClear(true);
     const QString phone = QStringLiteral("0123456789012345678901234567890123456789");
-    TIdentityFX::CreateIdentity(idtCustomer, -1, 5000, nullptr);
+    TIdentityFX::CreateOrUpdateIdentity(idtCustomer, 5000, -1, nullptr);
     {
         TXStateGuard work(QStringLiteral("CustomerUpdates.Import"));
         TCustomerFX q(work.State());

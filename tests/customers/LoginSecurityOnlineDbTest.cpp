@@ -28,8 +28,9 @@ protected:
     }
     void Save(int customer, bool exists, const QString& login, const QString& password)
     {
+        const TOnlinePassword hashed(password); // before the unit of work, as the register does
         TXStateGuard work(QStringLiteral("LoginSecurityOnline.Save"));
-        TInetCustomerMX::SaveOnlineParams(customer, work.State(), exists, login, password);
+        TInetCustomerMX::SaveOnlineParams(customer, work.State(), exists, login, hashed);
         work.Commit();
     }
     QString Column(int customer, const char* column)

@@ -19,8 +19,9 @@ protected:
     }
     void Save(bool AExists, const QString& ALogin, const QString& APassword)
     {
+        const TOnlinePassword password(APassword);
         TXStateGuard work(QStringLiteral("OnlineLogin.Save"));
-        TInetCustomerMX::SaveOnlineParams(100, work.State(), AExists, ALogin, APassword);
+        TInetCustomerMX::SaveOnlineParams(100, work.State(), AExists, ALogin, password);
         work.Commit();
     }
     QString StoredPassword()

@@ -3,10 +3,7 @@
 // workstation's side: matching a stored printer name to an installed printer, and
 // sending a printer's control code (the cash-drawer kick) to a receipt printer as
 // raw jobs through the print spooler.
-//
-// Control code syntax (Printers.EscapeCode): an optional decimal repeat count
-// before the first "["; "[n]", "[0n]" and "[00n]" with n from 1 to 255 stand for
-// the byte n; every other "[" stands for ESC. Other text is sent in Windows-1252.
+// The control code's syntax is in ControlCode.h.
 
 #include "schema/fx/BasePrintersFX.h"
 

@@ -1,0 +1,105 @@
+// The customer-search statement builder: any typed criteria give one statement
+// whose text holds none of the typed values (they are bound) and no second
+// statement.
+#include "customers/CustomerSearch.h"
+#include "data/SqlParams.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Whether a typed value that could change a statement's meaning reached its text.
+bool Leaked(const TCustomerSearchSQL& AStatement, const QStringList& ATyped)
+{
+    const QString text = AStatement.Text();
+    for (const QString& typed : ATyped)
+        if (typed.size() >= 3 && (typed.contains(QLatin1Char('\'')) || typed.contains(QLatin1Char(';')))
+            && text.contains(typed))
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 4)
+        return 0;
+    const uint8_t flags = data[0];
+    const uint8_t kind = data[1];
+    const uint8_t op = data[2];
+    QStringList typed = QString::fromUtf8(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3)).split(QLatin1Char('\n'));
+    while (typed.size() < 14)
+        typed << QString();
+    const auto at = [&](int i) { return typed.at(i); };
+
+    TCustomerSearchQueryCriteria query;
+    query.IncludeDeleted = flags & 1;
+    query.CorrectMatch = flags & 2;
+    query.ExcludeSalesChannels = flags & 4;
+    query.CustomerSearchType = TCustomerSearchType(kind % (int(csLinkTree) + 1));
+    query.BaseLink = int(op);
+    query.CustomerTypeNumber = kind % 12;
+    query.FirstName = at(0);
+    query.LastName = at(1);
+    query.PhoneNumber = at(2);
+    query.CellPhoneNumber = at(3);
+    query.CustomerNumber = at(4).toInt();
+    query.MemberCardNumber = at(5);
+    query.MemberCardEncrypted = at(5).isEmpty() ? QString() : QStringLiteral("x") + at(5);
+    query.IATANumber = at(6);
+    query.CompanyNumber = at(7);
+    query.DebtorAccount = at(8);
+    query.RoomNumber = at(9);
+    query.MailAddress = at(10);
+    query.EAN = at(11);
+    query.CardString = at(12);
+    if (!at(13).isEmpty())
+        query.Criteria.push_back({QStringLiteral("Customer.SegmentNumber"), TSearchOperator(op % 7), at(13)});
+
+    TCustomerSearchColumns columns;
+    columns.IncludeNotes = flags & 8;
+    columns.IncludeSalesman = flags & 16;
+    columns.IncludeLinkColumn = flags & 32;
+    columns.LastNameFirst = flags & 64;
+    columns.AnyEANType = flags & 128;
+    columns.OwnerRoomNumber = at(9).toInt();
+    columns.CardString = at(12);
+
+    TCustomerSearchCriteria result;
+    result.MatchAny = flags & 1;
+    result.ExactCustomerNumber = flags & 2;
+    result.CompanyName = at(0);
+    result.LastName = at(1);
+    result.FirstName = at(2);
+    result.Phone = at(3);
+    result.Mobile = at(4);
+    result.CustomerNumber = at(4);
+    result.MemberCard = at(5);
+    result.CompanyNumber = at(7);
+    result.IATANumber = at(6);
+    result.EAN = at(11);
+    result.DebtorAccount = at(8);
+    result.MailAddress = at(10);
+    result.RoomNumber = at(9);
+
+    try {
+        for (const TCustomerSearchSQL& statement :
+             {TCustomerSearch::QueryStatement(query, columns), TCustomerSearch::ResultStatement(result, columns)}) {
+            if (Leaked(statement, typed))
+                std::abort();
+            CheckSingleStatement(QStringLiteral("Fuzz"), statement.Text());
+        }
+    } catch (const std::exception&) {
+        // A refused criterion is an answer; a second statement is not.
+        try {
+            CheckSingleStatement(QStringLiteral("Fuzz"), TCustomerSearch::QueryStatement(query, columns).Text());
+        } catch (const std::exception& e) {
+            if (QString::fromUtf8(e.what()).contains(QStringLiteral("second statement")))
+                std::abort();
+        }
+    }
+    return 0;
+}

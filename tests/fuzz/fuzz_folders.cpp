@@ -1,0 +1,8 @@
+// The data folder for the readers that name files below it: the fuzz targets
+// pass their files by full path, so no program folder is needed.
+#include "core/Folders.h"
+
+QString VendrixDataFolder()
+{
+    return QStringLiteral("/tmp");
+}

@@ -1,0 +1,384 @@
+// The program under failure and load on the engine under test: writers that meet
+// on SQLite, a day log that would block, database files that are empty or
+// damaged, a text that hides a second statement behind an escaped quote, and the
+// first customer saved on a new database.
+
+#include "CustomerSave.h"
+#include "ProgramFixture.h"
+#include "data/BaseQuery.h"
+#include "session/LoginSMX.h"
+#include "session/NightAuditThread.h"
+#include "session/Notification.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <arpa/inet.h>
+#include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A PostgreSQL cluster of the test's own, which it may restart: the shared test
+// server stays untouched. As root the server runs as the postgres user.
+class TOwnCluster {
+public:
+    ~TOwnCluster()
+    {
+        if (!FStarted)
+            return;
+        Ctl({QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+    }
+    bool Start(QString& AWhy)
+    {
+        FFolder.setAutoRemove(true);
+        if (!FFolder.isValid()) {
+            AWhy = QStringLiteral("no temporary folder");
+            return false;
+        }
+        ::chmod(QFile::encodeName(FFolder.path()).constData(), 0755);
+        if (::geteuid() == 0) {
+            FAsPostgres = {QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--")};
+            FUser = QStringLiteral("postgres");
+            if (!Run(QStringLiteral("chown"), {QStringLiteral("postgres:postgres"), FFolder.path()}, AWhy))
+                return false;
+        } else {
+            FUser = qEnvironmentVariable("USER");
+        }
+        FPort = 20000 + int(QCoreApplication::applicationPid() % 20000);
+        while (PortInUse(FPort))
+            ++FPort;
+        if (!Run(Bin(QStringLiteral("initdb")),
+                 {QStringLiteral("-D"), Data(), QStringLiteral("-U"), FUser, QStringLiteral("-A"), QStringLiteral("trust"),
+                  QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")},
+                 AWhy))
+            return false;
+        FStarted = Ctl({QStringLiteral("-l"), FFolder.path() + QStringLiteral("/server.log"), QStringLiteral("-w"),
+                        QStringLiteral("-o"),
+                        QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(FPort).arg(FFolder.path()),
+                        QStringLiteral("start")},
+                       &AWhy);
+        return FStarted;
+    }
+    bool Restart() { return Ctl({QStringLiteral("-w"), QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("restart")}); }
+    // The pool's connection parameters for ADatabase on this cluster.
+    QString ConnectionString(const QString& ADatabase) const
+    {
+        return QStringLiteral("Provider=postgres;HostName=127.0.0.1;Port=%1;Database=%2;User_Name=%3;Password=")
+            .arg(FPort)
+            .arg(ADatabase, FUser);
+    }
+
+private:
+    static bool PortInUse(int APort)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(APort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool used = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return used;
+    }
+    static QString Bin(const QString& AName) { return QStringLiteral("/usr/lib/postgresql/15/bin/") + AName; }
+    QString Data() const { return FFolder.path() + QStringLiteral("/data"); }
+    bool Ctl(const QStringList& AArguments, QString* AWhy = nullptr)
+    {
+        QString why;
+        const bool ok = Run(Bin(QStringLiteral("pg_ctl")), QStringList{QStringLiteral("-D"), Data()} + AArguments, why);
+        if (AWhy)
+            *AWhy = why;
+        return ok;
+    }
+    bool Run(const QString& AProgram, const QStringList& AArguments, QString& AWhy)
+    {
+        QProcess process;
+        if (FAsPostgres.isEmpty() || AProgram == QLatin1String("chown"))
+            process.start(AProgram, AArguments);
+        else
+            process.start(QStringLiteral("runuser"), FAsPostgres + QStringList{AProgram} + AArguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            AWhy = AProgram + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError());
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir FFolder{QStringLiteral("/tmp/vendrix-restart-XXXXXX")};
+    QStringList FAsPostgres;
+    QString FUser;
+    int FPort = 0;
+    bool FStarted = false;
+};
+
+class TNightAuditNotices : public TNotifySubscriberBase {
+public:
+    QString ClassName() const override { return QStringLiteral("TNightAuditNotices"); }
+    void NotifyHandler(void*, TNotificationType, void*, bool&) override { ++Count; }
+    int Count = 0;
+};
+
+// Runs the GUI thread's events until ADone or the time is up.
+bool Until(const std::function<bool()>& ADone, int ATimeoutMs)
+{
+    QDeadlineTimer deadline(ATimeoutMs);
+    while (!ADone() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return ADone();
+}
+
+class Robustness : public Campaign {
+protected:
+    // A new database made by the program.
+    QString CreatedDatabase(const QString& suffix)
+    {
+        const QString database = NewDatabase(suffix);
+        WriteSettings(database);
+        const TRun run = Vendrix();
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        return database;
+    }
+    static QByteArray Digest(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray("<unreadable>");
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    static void Overwrite(const QString& path, qint64 at, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(at));
+        file.write(bytes);
+    }
+};
+
+} // namespace
+
+// Two programs writing all the time take turns: neither is ever refused.
+TEST_F(Robustness, TwoWritersForThirtySecondsAreNeverRefused)
+{
+    if (Postgres())
+        GTEST_SKIP() << "PostgreSQL writers wait for the rows they lock only; SQLite has one writer at a time";
+    const QString database = CreatedDatabase(QStringLiteral("writers"));
+    const int seconds = Trials(1) > 1 ? 60 : 30;
+    auto draws = Start(QStringLiteral(WRITER_CHILD), {ConnectionString(database), QStringLiteral("draws"),
+                                                      QString::number(seconds)});
+    auto customers = Start(QStringLiteral(WRITER_CHILD), {ConnectionString(database), QStringLiteral("customers"),
+                                                          QString::number(seconds)});
+    const TRun drawRun = Finish(*draws, {}, (seconds + 60) * 1000);
+    const TRun customerRun = Finish(*customers, {}, (seconds + 60) * 1000);
+    for (const TRun* run : {&drawRun, &customerRun}) {
+        EXPECT_EQ(run->ExitCode, 0) << run->Err.toStdString();
+        EXPECT_TRUE(run->Out.contains(QStringLiteral(" refusals 0"))) << run->Out.toStdString() << run->Err.left(2000).toStdString();
+        EXPECT_FALSE(run->Out.startsWith(QStringLiteral("units 0 "))) << "a writer that never got in";
+    }
+    std::printf("[ figures ] writers for %d s: draws %s, customers %s\n", seconds,
+                qPrintable(drawRun.Out.trimmed()), qPrintable(customerRun.Out.trimmed()));
+}
+
+// A FIFO in place of the day log would hold the writer in open(): the program
+// still ends at once, and names the fallback file only when it made it.
+TEST_F(Robustness, ADayLogThatWouldBlockDoesNotHoldUpTheEnd)
+{
+    const QString database = NewDatabase(QStringLiteral("fifo"));
+    WriteSettings(database);
+    const QString folder = Home() + QStringLiteral("/logs/vendrix");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString day = folder + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                        + QStringLiteral(".vendrix.log");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(day).constData(), 0600), 0) << std::strerror(errno);
+    QElapsedTimer timer;
+    timer.start();
+    const TRun run = Vendrix();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("The log file %1 cannot be written").arg(day))) << run.Err.toStdString();
+    const QString fallback = Home() + QStringLiteral("/vendrix.fallback.log");
+    EXPECT_EQ(run.Err.contains(fallback), QFileInfo::exists(fallback)) << run.Err.toStdString();
+}
+
+// An empty file, a damaged header and damaged pages: the start refuses the file,
+// says how to restore it and leaves it exactly as it was.
+TEST_F(Robustness, AnEmptyOrDamagedDatabaseFileIsRefusedAndLeftAsItWas)
+{
+    if (Postgres())
+        GTEST_SKIP() << "the server keeps its own files; the embedded database file is checked at start";
+    const QString sound = CreatedDatabase(QStringLiteral("sound"));
+    struct TCase {
+        const char* Name;
+        std::function<void(const QString&)> Damage;
+        QStringList Arguments;
+        const char* Why;
+    };
+    const qint64 page = 4096;
+    const TCase cases[] = {
+        {"empty", [](const QString& path) { QFile(path).resize(0); }, {}, "it is empty"},
+        {"header", [](const QString& path) { Overwrite(path, 0, "SQLite format 2"); }, {},
+         "it does not begin as a SQLite database does"},
+        {"pages",
+         [page](const QString& path) {
+             for (qint64 at : {qint64(3), qint64(9), qint64(20)})
+                 Overwrite(path, at * page + 8, QByteArray(512, '\x5a'));
+         },
+         {QStringLiteral("--check-database")}, ""},
+    };
+    for (const TCase& c : cases) {
+        const QString path = Home() + QStringLiteral("/damaged-") + QLatin1String(c.Name) + QStringLiteral(".db");
+        ASSERT_TRUE(QFile::copy(sound, path));
+        c.Damage(path);
+        const QByteArray before = Digest(path);
+        WriteSettings(path);
+        const TRun run = Vendrix(c.Arguments);
+        EXPECT_EQ(run.ExitCode, 1) << c.Name << ": " << run.Out.toStdString();
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("The database file %1 is damaged (%2").arg(path, QLatin1String(c.Why))))
+            << c.Name << ": " << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("Restore it from the last backup"))) << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.contains(QStringLiteral("could not be created"))) << run.Err.toStdString();
+        EXPECT_EQ(Digest(path), before) << c.Name << ": the file was changed";
+    }
+    // The sound file passes the check it asked for.
+    WriteSettings(sound);
+    const TRun checked = Vendrix({QStringLiteral("--check-database")});
+    EXPECT_EQ(checked.ExitCode, 0) << checked.Err.toStdString();
+    EXPECT_TRUE(checked.Out.contains(QStringLiteral("The database file is sound"))) << checked.Out.toStdString();
+}
+
+// A program killed while writing leaves its write-ahead log: the next start checks
+// the file by itself.
+TEST_F(Robustness, AStartAfterAnUncleanEndChecksTheFile)
+{
+    if (Postgres())
+        GTEST_SKIP() << "the server recovers its own files";
+    const QString database = CreatedDatabase(QStringLiteral("unclean"));
+    auto child = Start(QStringLiteral(DRAW_CHILD), {ConnectionString(database)});
+    ASSERT_TRUE(child->waitForReadyRead(60000));
+    ::kill(pid_t(child->processId()), SIGKILL);
+    child->waitForFinished();
+    ASSERT_TRUE(QFileInfo(database + QStringLiteral("-wal")).size() > 0) << "the killed writer left its log";
+    const TRun run = Vendrix();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("did not end cleanly"))) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("The database file is sound"))) << run.Out.toStdString();
+    // A clean end leaves nothing to check.
+    const TRun next = Vendrix();
+    EXPECT_FALSE(next.Out.contains(QStringLiteral("Checking"))) << next.Out.toStdString();
+    EXPECT_FALSE(next.Out.contains(QStringLiteral("did not end cleanly"))) << next.Out.toStdString();
+}
+
+// Texts that end the statement inside what one engine reads as a string or a
+// comment never reach the engine that would run the rest.
+TEST_F(Robustness, AnEscapedQuoteOrNestedCommentCannotHideASecondStatement)
+{
+    GetStateCollection()->Init(ptNormal, db.ConnectionString());
+    const char* hidden[] = {
+        "SELECT E'\\''; CREATE TABLE Hidden (A INTEGER); --'",
+        "SELECT e'\\\\\\''; CREATE TABLE Hidden (A INTEGER); --'",
+        "SELECT 1 /* /* */ ' */; CREATE TABLE Hidden (A INTEGER); -- '",
+    };
+    for (const char* text : hidden) {
+        TBaseQuery query(TXState::GetDefaultState());
+        query.SetCommand(QString::fromLatin1(text));
+        try {
+            query.Open();
+            EXPECT_FALSE(Postgres()) << text << ": ran";
+        } catch (const std::exception& e) {
+            if (Postgres()) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("A second statement is not allowed")))
+                    << text << ": " << e.what();
+            }
+        }
+        EXPECT_EQ(Scalar(FConnection[QStringLiteral("Database")],
+                         Postgres() ? QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'hidden'")
+                                    : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Hidden'")),
+                  QStringLiteral("0"))
+            << text;
+    }
+    // Such strings stay usable in a single statement.
+    TBaseQuery plain(TXState::GetDefaultState());
+    plain.SetCommand(Postgres() ? QStringLiteral("SELECT E'a\\';b' /* c /* ; */ */") : QStringLiteral("SELECT 'a'';b'"));
+    EXPECT_NO_THROW(plain.Open());
+}
+
+// The hotel's own customer row takes number 1 on a new database: the first
+// customer saved gets the next free number.
+TEST_F(Robustness, TheFirstCustomerSavedOnANewDatabaseGetsAFreeNumber)
+{
+    const QString database = CreatedDatabase(QStringLiteral("customers"));
+    GetStateCollection()->Init(ptNormal, ConnectionString(database));
+    int first = 0;
+    ASSERT_NO_THROW(first = SaveNewCustomer(QStringLiteral("First Guest"), QStringLiteral("Secret-1")));
+    EXPECT_GT(first, 1);
+    EXPECT_EQ(SaveNewCustomer(QStringLiteral("Second Guest"), QString()), first + 1);
+    EXPECT_EQ(Scalar(database, QStringLiteral("SELECT COUNT(*) FROM Customer")), QStringLiteral("3"));
+}
+
+// The server restarts while the program runs: the next login works, and the
+// night-audit watcher, whose connection the restart ended too, still sees night
+// audit start.
+TEST_F(Robustness, AServerRestartIsSurvivedByTheNextLoginAndTheNightAuditWatcher)
+{
+    if (!Postgres())
+        GTEST_SKIP() << "the embedded database has no server to restart";
+    TOwnCluster cluster;
+    QString why;
+    ASSERT_TRUE(cluster.Start(why)) << why.toStdString();
+    const QString connection = cluster.ConnectionString(QStringLiteral("vendrix_restart"));
+    ASSERT_NO_THROW(TMSSQLRDBFX::CreateDatabaseIfMissing(connection.split(QLatin1Char(';'))));
+    GetStateCollection()->Init(ptNormal, connection);
+    TDatabaseSchema::Update();
+    {
+        TXStateGuard work(QStringLiteral("Robustness.Password"));
+        TBaseQuery password(work.State());
+        password.SetCommand(QStringLiteral("UPDATE Personel SET PasswordHash = :pHash WHERE UserIDCode = 'SUPERVISOR'"));
+        password.CommandParams().Set(QStringLiteral("pHash"), TString::MakePasswordHash(QStringLiteral("Before-1")));
+        password.ExecSQL();
+        work.Commit();
+    }
+    THotelSetupTX::CacheClear(true);
+    THotelSetupTX::SystemDateReload();
+    TBaseQuery departments(TXState::GetDefaultState());
+    departments.SetCommand(QStringLiteral("SELECT MIN(PK_Department) FROM Departments"));
+    departments.Open();
+    const int department = departments.FieldValue(0).toInt();
+    {
+        TLoginSMX login;
+        ASSERT_EQ(login.Login(afExecVendrix, QStringLiteral("SUPERVISOR"), QStringLiteral("Before-1"), department, 1), erNone);
+    }
+    TNightAuditNotices notices;
+    GetNotificationSMX()->Add(&notices, {ntNightAuditStarted});
+    QPointer<TNightAuditThread> watcher = new TNightAuditThread(1);
+    Until([] { return false; }, 1500); // the watcher has checked once
+
+    ASSERT_TRUE(cluster.Restart());
+    QElapsedTimer afterRestart;
+    afterRestart.start();
+    {
+        TLoginSMX login;
+        EXPECT_EQ(login.Login(afExecVendrix, QStringLiteral("SUPERVISOR"), QStringLiteral("Before-1"), department, 1), erNone);
+    }
+    TXStateGuard work(QStringLiteral("Robustness.NightAudit"));
+    TBaseQuery running(work.State());
+    running.SetCommand(QStringLiteral("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('AUDIT-PC', 1)"));
+    running.ExecSQL();
+    work.Commit();
+    EXPECT_TRUE(Until([&] { return notices.Count > 0; }, 5000)) << "the watcher never saw night audit after the restart";
+    std::printf("[ figures ] server restart: login and night-audit notice %lld ms after the restart\n",
+                static_cast<long long>(afterRestart.elapsed()));
+    if (watcher)
+        watcher->Terminate();
+    Until([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watcher.isNull();
+    }, 5000);
+    GetNotificationSMX()->Remove(&notices);
+    RestartNexusForTests();
+}

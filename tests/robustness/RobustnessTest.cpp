@@ -1,0 +1,86 @@
+// A print server that takes the connection but never answers: every call to it
+// ends within the print time-out and says which printer and why.
+
+#include "core/CupsPrintSpooler.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A listening socket that is never accepted from: the kernel completes the
+// connection, and no answer ever comes.
+class TSilentServer {
+public:
+    TSilentServer()
+    {
+        FFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(FFd, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(FFd, 16) == 0
+            && ::getsockname(FFd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            FPort = ntohs(address.sin_port);
+    }
+    ~TSilentServer() { ::close(FFd); }
+    int Port() const { return FPort; }
+
+private:
+    int FFd = -1;
+    int FPort = 0;
+};
+
+TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
+{
+    TSilentServer server;
+    ASSERT_NE(server.Port(), 0);
+    // libcups reads the server per thread from the environment.
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port()));
+    SetPrintTimeOut(1500);
+    TCupsPrintSpooler spooler;
+    const QString words = QStringLiteral("the server did not answer in 2 s");
+    struct TCall {
+        const char* Name;
+        std::function<bool()> Run;
+    };
+    const TCall calls[] = {
+        {"Printers", [&] { return !spooler.Printers().isEmpty(); }},
+        {"PrintRaw", [&] { return spooler.PrintRaw(QStringLiteral("Receipt"), QStringLiteral("Drawer"), "\x1bp0\x19\xfa"); }},
+    };
+    for (const TCall& call : calls) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(call.Run()) << call.Name;
+        EXPECT_LT(timer.elapsed(), 2500) << call.Name;
+        EXPECT_TRUE(spooler.LastError().contains(words)) << call.Name << ": " << spooler.LastError().toStdString();
+    }
+    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("Printer Receipt: "))) << spooler.LastError().toStdString();
+    EXPECT_TRUE(spooler.Printers().isEmpty());
+    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("The printer list: "))) << spooler.LastError().toStdString();
+    qunsetenv("CUPS_SERVER");
+    SetPrintTimeOut(5000);
+}
+
+TEST(Robustness, NoPrintServerIsSaidInWords)
+{
+    // A port nobody listens on: the one a closed silent server had.
+    int port = 0;
+    {
+        TSilentServer closed;
+        port = closed.Port();
+    }
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(port));
+    TCupsPrintSpooler spooler;
+    EXPECT_FALSE(spooler.PrintRaw(QStringLiteral("Kitchen"), QStringLiteral("Order"), "order"));
+    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("Printer Kitchen: no print server answers at 127.0.0.1")))
+        << spooler.LastError().toStdString();
+    EXPECT_FALSE(spooler.LastError().contains(QStringLiteral("Bad file descriptor")));
+    qunsetenv("CUPS_SERVER");
+}
+
+} // namespace
