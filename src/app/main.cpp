@@ -107,6 +107,8 @@ int CreateDatabase(QTextStream& out, bool ACheckFile)
     TDatabaseSchema::InstallationKeys();
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
+    if (user->Provider() == QLatin1String("sqlite"))
+        EmbeddedDatabaseCreated(user->DatabaseName());
     if (run.isEmpty())
         out << "The database is up to date.\n";
     else

@@ -841,6 +841,13 @@ protected:
         // Names program, process and machine, so that a session waiting for a lock
         // can tell the user who holds it.
         ExecSession(QStringLiteral("SET application_name = '%1'").arg(PostgresApplicationName()));
+        // Statements are prepared once and run with bound values again and again. By
+        // default the server plans each run anew while it estimates a plan for the
+        // values cheaper than one for any value: for a search joining a dozen look-up
+        // tables that planning costs 15-20 ms a run against 1-2 ms of work, at every
+        // table size. Searches by a beginning are key ranges written out, which a
+        // plan for any value uses as well.
+        ExecSession(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
         if (!Writeable())
             ExecSession(QStringLiteral("SET default_transaction_read_only = on"));
         CheckTextRules();

@@ -62,6 +62,9 @@ const QString kCheck = QStringLiteral("TEmbeddedDatabase");
 
 // Whether no other program of ours has the file open: the users' lock of the
 // file, taken alone for a moment. Each program keeps it shared while it runs.
+// The mark of a creation not yet done, beside the database file.
+QString CreationMark(const QString& APath) { return APath + QStringLiteral("-creating"); }
+
 bool AloneWith(const QString& APath)
 {
     // Kept open (shared) for the process's life, so the others see it in use.
@@ -112,15 +115,23 @@ void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::fun
     // users, also while it creates the file.
     const bool alone = AloneWith(APath);
     QFile file(APath);
-    if (!file.exists())
+    const QString creating = CreationMark(APath);
+    if (!file.exists()) {
+        // This start creates the file: until the creation is done, an empty file
+        // is its own work, which the next start completes after a kill.
+        QFile mark(creating);
+        if (mark.open(QIODevice::WriteOnly))
+            mark.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return;
+    }
     if (!file.open(QIODevice::ReadOnly))
         throw EOrvantaException(kCheck, QStringLiteral("Check"),
                                 QStringLiteral("Cannot read the database file %1: %2").arg(APath, file.errorString()));
     const QByteArray header = file.read(16);
     file.close();
-    // An empty file another program of ours has open is one it is creating.
-    if (header.isEmpty() && !alone)
+    // An empty file another program of ours has open is one it is creating; one
+    // with the creation's mark is what a creation that was stopped left.
+    if (header.isEmpty() && (!alone || QFile::exists(creating)))
         return;
     if (header.isEmpty())
         Damaged(APath, QStringLiteral("it is empty"));
@@ -140,4 +151,10 @@ void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::fun
         Damaged(APath, problems.join(QStringLiteral("; ")));
     if (AProgress)
         AProgress(QStringLiteral("The database file is sound (checked in %1 s)").arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
+}
+
+void EmbeddedDatabaseCreated(const QString& APath)
+{
+    if (!APath.isEmpty())
+        QFile::remove(CreationMark(APath));
 }

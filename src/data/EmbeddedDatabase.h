@@ -31,3 +31,5 @@ public:
 // no other program of ours has the file open. AProgress hears what is done.
 // Raises EDamagedDatabase; a file that does not exist passes.
 void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::function<void(const QString&)>& AProgress);
+// The file's creation is done: from now on an empty file is a damaged one.
+void EmbeddedDatabaseCreated(const QString& APath);

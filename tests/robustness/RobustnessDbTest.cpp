@@ -189,12 +189,14 @@ TEST_F(Robustness, TwoWritersForThirtySecondsAreNeverRefused)
 // still ends at once, and names the fallback file only when it made it.
 TEST_F(Robustness, ADayLogThatWouldBlockDoesNotHoldUpTheEnd)
 {
-    const QString database = NewDatabase(QStringLiteral("fifo"));
-    WriteSettings(database);
+    // The database is made first, so that the time below is the start's own and not
+    // a creation's, which takes seconds on a busy PostgreSQL server.
+    CreatedDatabase(QStringLiteral("fifo"));
     const QString folder = Home() + QStringLiteral("/logs/vendrix");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString day = folder + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                         + QStringLiteral(".vendrix.log");
+    QFile::remove(day);
     ASSERT_EQ(::mkfifo(QFile::encodeName(day).constData(), 0600), 0) << std::strerror(errno);
     QElapsedTimer timer;
     timer.start();
