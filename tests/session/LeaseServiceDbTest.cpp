@@ -134,9 +134,16 @@ TEST_F(LeaseService, RenewalKeepsALeaseAliveAndAnExpiredOneIsTakenOverFromItsHol
 
     // Bob takes the lease over as soon as the database's clock passed its expiry;
     // Anna's next renewal finds it gone, and her release leaves Bob's row alone.
+    // Anna's renewals go on meanwhile: one that comes between the clock moving and
+    // Bob's take keeps her lease, as a live holder's renewal should; the clock is
+    // then moved again.
     TLeaseService::SetTimes({50ms, 60000ms});
-    Expire(QStringLiteral("7"));
-    ASSERT_TRUE(bob.Take(Owner("BOB", "TILL-2")));
+    bool taken = false;
+    for (QDeadlineTimer tries(10000); !taken && !tries.hasExpired();) {
+        Expire(QStringLiteral("7"));
+        taken = bob.Take(Owner("BOB", "TILL-2"));
+    }
+    ASSERT_TRUE(taken);
     QDeadlineTimer deadline(3000);
     while (anna.Held() && !deadline.hasExpired())
         QThread::msleep(10);
