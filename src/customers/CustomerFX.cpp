@@ -1,5 +1,7 @@
 #include "customers/CustomerFX.h"
 
+#include "customers/CustomerSearch.h"
+
 #include "core/NumberList.h"
 
 #include "core/OrvantaException.h"
@@ -165,7 +167,7 @@ QVariant CompactPhoneValue(const QVariant& APhone)
 
 QString TCustomerFX::CompactPhone(const QString& APhoneNumber)
 {
-    return QString(APhoneNumber).remove(QLatin1Char(' '));
+    return TCustomerSearch::CompactPhone(APhoneNumber);
 }
 
 int TCustomerFX::FillCompactPhones(TDbState& AState)

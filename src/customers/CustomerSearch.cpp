@@ -3,9 +3,7 @@
 #include "core/OrvantaException.h"
 #include "core/StringCompare.h"
 #include "core/TextCipher.h"
-#include "customers/CustomerFX.h"
 #include "data/CaselessText.h"
-#include "data/ExtQuery.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -102,7 +100,7 @@ QString PhoneMatch(TBinder& ABinder, const QString& AValue, bool APart)
     // Blanks are left out on both sides: the customer keeps its numbers without
     // them beside the numbers as typed.
     const QString pattern = APart ? TBinder::CriteriaPattern(AValue, true)
-                                  : TCustomerFX::CompactPhone(AValue) + QLatin1Char('%');
+                                  : TCustomerSearch::CompactPhone(AValue) + QLatin1Char('%');
     return QStringLiteral("(%1 OR %2)").arg(ABinder.Beginning(QStringLiteral("Customer.PhoneNumberCompact"), pattern),
                                             ABinder.Beginning(QStringLiteral("Customer.CellPhoneNumberCompact"), pattern));
 }
@@ -475,3 +473,8 @@ TCustomerSearchSQL ResultStatement(const TCustomerSearchCriteria& ACriteria, TCu
 }
 
 } // namespace TCustomerSearch
+
+QString TCustomerSearch::CompactPhone(const QString& APhoneNumber)
+{
+    return QString(APhoneNumber).remove(QLatin1Char(' '));
+}

@@ -135,6 +135,10 @@ struct TCustomerSearchSQL {
 
 namespace TCustomerSearch {
 
+// A phone number as the customer register's compact copies keep it (and a search
+// finds it): without blanks.
+QString CompactPhone(const QString& APhoneNumber);
+
 // The search-result query's statement.
 TCustomerSearchSQL QueryStatement(const TCustomerSearchQueryCriteria& ACriteria, const TCustomerSearchColumns& AColumns);
 // SelectSearchResult's statement; the room number of the criteria decides the
