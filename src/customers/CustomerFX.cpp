@@ -160,15 +160,10 @@ constexpr std::pair<const char*, const char*> kCompactPhones[] = {{"PhoneNumber"
 
 QVariant CompactPhoneValue(const QVariant& APhone)
 {
-    return APhone.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(TCustomerFX::CompactPhone(APhone.toString()));
+    return APhone.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(TCustomerSearch::CompactPhone(APhone.toString()));
 }
 
 } // namespace
-
-QString TCustomerFX::CompactPhone(const QString& APhoneNumber)
-{
-    return TCustomerSearch::CompactPhone(APhoneNumber);
-}
 
 int TCustomerFX::FillCompactPhones(TDbState& AState)
 {

@@ -69,10 +69,9 @@ public:
     explicit TCustomerFX(TDbState* AState = nullptr);
 
     // ------------------------------------------------------------ phone search copies
-    // A phone number as the search compares it: without blanks. The customer keeps
-    // this copy of each phone number (PhoneNumberCompact, CellPhoneNumberCompact),
+    // The customer keeps a copy of each phone number as the search compares it
+    // (TCustomerSearch::CompactPhone: PhoneNumberCompact, CellPhoneNumberCompact),
     // indexed, so a search by the beginning of a number walks a key range.
-    static QString CompactPhone(const QString& APhoneNumber);
     // Writes the copies of every stored customer; gives the number of customers.
     static int FillCompactPhones(TDbState& AState);
     void DeriveWrittenValues() override;

@@ -208,6 +208,28 @@ TEST_F(Robustness, ADayLogThatWouldBlockDoesNotHoldUpTheEnd)
     EXPECT_EQ(run.Err.contains(fallback), QFileInfo::exists(fallback)) << run.Err.toStdString();
 }
 
+// An empty file that a creation of ours left when it was stopped (its mark lies
+// beside it) is completed by the next start, and the mark goes; the same file
+// without the mark is refused (next case).
+TEST_F(Robustness, AnEmptyFileLeftByAStoppedCreationIsCompletedByTheNextStart)
+{
+    if (Postgres())
+        GTEST_SKIP() << "the server keeps its own files; the embedded database file is checked at start";
+    const QString database = NewDatabase(QStringLiteral("stopped"));
+    WriteSettings(database);
+    for (const QString& path : {database, database + QStringLiteral("-creating")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    }
+    const TRun run = Vendrix();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(16), QByteArray("SQLite format 3", 16));
+    EXPECT_FALSE(QFile::exists(database + QStringLiteral("-creating")));
+    EXPECT_TRUE(Incomplete(database).isEmpty()) << Incomplete(database).toStdString();
+}
+
 // An empty file, a damaged header and damaged pages: the start refuses the file,
 // says how to restore it and leaves it exactly as it was.
 TEST_F(Robustness, AnEmptyOrDamagedDatabaseFileIsRefusedAndLeftAsItWas)
