@@ -568,6 +568,14 @@ void CreatePostingIndexes(TDbState& state)
                              QStringLiteral("DateStamp"));
 }
 
+void CreateBillNumberIndexes(TDbState& state)
+{
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Invoice_BillNumber"), QStringLiteral("Invoice"),
+                             QStringLiteral("BillNumber"));
+    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Invoice_InvoiceNumber"), QStringLiteral("Invoice"),
+                             QStringLiteral("InvoiceNumber"));
+}
+
 void CreateSearchIndexes(TDbState& state)
 {
     TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_LastName"), QStringLiteral("Customer"),
@@ -727,6 +735,15 @@ std::vector<TSchemaMigration> MakeMigrations()
         // continues above the highest customer number stored (a new database too).
         OwnerMigration(28, QStringLiteral("CUSTOMER_NUMBER_SERIES"),
                        QStringLiteral("the customer number series above the stored customers"), true),
+        // The folio balance as a database function, and the bills found by their
+        // numbers for the invoice search.
+        {29, QStringLiteral("FOLIO_BALANCE_AND_BILL_NUMBERS"),
+         QStringLiteral("the folio balance function and the bill number indexes"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateSqlFunctions(&state);
+             CreateBillNumberIndexes(state);
+         },
+         [](TDbState& state, const TSchemaProgress&) { CreateBillNumberIndexes(state); }},
     };
 }
 

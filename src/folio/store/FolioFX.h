@@ -4,6 +4,7 @@
 // held in an open transaction: the lease is committed at once, renewed while the
 // query holds it and released by Unlock or when the query goes.
 
+#include "folio/store/InvoiceSearch.h"
 #include "schema/fx/BaseFoliosFX.h"
 #include "session/LeaseService.h"
 
@@ -29,6 +30,21 @@ public:
     bool Locked(int AFolioNumber) const;
     // Who held the folio when the last Lock was refused.
     const TLeaseHolder& LockHolder() const { return FLockHolder; }
+
+    // The invoice search (folio/store/InvoiceSearch.h). InitInvoiceResult, once,
+    // adds the criteria columns to the closed query, whose criteria then stay out
+    // of the composed conditions: FolioNumber, ReferenceNumber, GuestNumber (-1 or
+    // no value: not given), BillNumber, InvoiceNumber, PkInvoice,
+    // AddressTypeNumber, LINK, OwnerHouseNo, DebtorNo, LASTNAME, FIRSTNAME, CITY,
+    // Zipcode, CprNo, EanNo, DebtorAccount, AltResId, BeginDate, EndDate,
+    // AmountMin, AmountMax, and the lists HotelNumber and WareNumber (a value
+    // list, or one value). SelectInvoiceResult sets the statement for the
+    // criteria; the caller opens the query.
+    void InitInvoiceResult();
+    void SelectInvoiceResult(int LoginDepartment, int SepEcoDepartment, TSearchAmountTypeSet AAmountTypeSet,
+                             TSearchDateTypeSet ADateTypeSet, const QString& VisibleFields);
+    // The criteria as the search reads them from the columns.
+    TInvoiceSearchCriteria InvoiceCriteria() const;
 
 private:
     std::map<int, std::unique_ptr<TLease>> FLeases;

@@ -2,6 +2,7 @@
 
 #include "folio/store/AccountKL.h"
 #include "folio/store/FolioKL.h"
+#include "folio/store/procedures/GetFolioBalance.h"
 
 void RegisterStore()
 {
@@ -11,4 +12,5 @@ void RegisterStore()
         return true;
     }();
     Q_UNUSED(handlersAdded);
+    TSqlFunctionRegistry::Register(GetFolioBalanceFunction());
 }

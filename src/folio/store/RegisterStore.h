@@ -1,5 +1,5 @@
 #pragma once
 // What the folio and transaction store registers: the text reloaders of the
-// folio and account constants.
+// folio and account constants, and the database function GetFolioBalance.
 
 void RegisterStore();

@@ -1,0 +1,631 @@
+#include "folio/store/InvoiceSearch.h"
+
+#include "data/SqlDialect.h"
+
+#include <QHash>
+#include <mutex>
+
+namespace {
+
+enum TBranch { brInvoice, brRoom, brTable };
+
+// What a column or criterion needs joined.
+enum TNeed { ndNone, ndBills, ndAddress, ndReservation, ndOwnerHouse, ndAddressCustomer };
+
+// An optional result column: its expression and the branches that have it (the
+// others give NULL).
+struct TOptionalColumn {
+    const char* Name;
+    const char* Expression;
+    TNeed Need;
+    bool Invoice, Room, Table;
+    const char* Type; // of the NULL the other branches give
+};
+
+const TOptionalColumn kOptionalColumns[] = {
+    {"HotelName", "C.LastName", ndNone, true, true, true, "CITEXT"},
+    {"BillNumber", "I.BillNumber", ndBills, true, true, true, "INTEGER"},
+    {"InvoiceNumber", "I.InvoiceNumber", ndBills, true, true, true, "INTEGER"},
+    {"LINK", "RA.LINK", ndAddress, true, true, false, "INTEGER"},
+    {"FIRSTNAME", "RA.FIRSTNAME", ndAddress, true, true, false, "CITEXT"},
+    {"LASTNAME", "RA.LASTNAME", ndAddress, true, true, false, "CITEXT"},
+    {"ADDRESS1", "RA.ADDRESS1", ndAddress, true, true, false, "CITEXT"},
+    {"ZIPCODE", "RA.ZIPCODE", ndAddress, true, true, false, "CITEXT"},
+    {"CITY", "RA.CITY", ndAddress, true, true, false, "CITEXT"},
+    {"PHONE", "RA.PHONE", ndAddress, true, true, false, "CITEXT"},
+    {"ArrivalDate", "RR.ArrivalDate", ndReservation, false, true, false, "CITEXT"},
+    {"DepartureDate", "RR.DepartureDate", ndReservation, false, true, false, "CITEXT"},
+    {"DateTimeStamp", "I.CreatedDate", ndBills, true, true, true, "TIMESTAMP"},
+    {"OwnerHouseNo", "OH.Number", ndOwnerHouse, true, false, false, "INTEGER"},
+    {"CprNo", "CPR.MemberCardNumber", ndAddressCustomer, true, true, false, "CITEXT"},
+    {"DebtorNo", "CPR.ExternDebitorNumber", ndAddressCustomer, true, true, false, "INTEGER"},
+    {"EanNo", "RA.CompanyForm", ndAddress, true, true, false, "CITEXT"},
+    {"DebtorAccount", "CPR.DebtorAccount", ndAddressCustomer, true, true, false, "CITEXT"},
+    {"AltResId", "RR.AltResNo", ndReservation, false, true, false, "CITEXT"},
+};
+
+// The columns that follow the always-present ones when chosen.
+const char* const kChosenTail[] = {"TableNumber", "ChairNumber", "Number", "Status", "Balance"};
+
+bool Has(const TOptionalColumn& AColumn, TBranch ABranch)
+{
+    return ABranch == brInvoice ? AColumn.Invoice : ABranch == brRoom ? AColumn.Room : AColumn.Table;
+}
+
+// A NULL of the type the other branches give in its place: PostgreSQL matches
+// the branches' types pair by pair, and two bare NULLs make text.
+QString Null(const QString& AType)
+{
+    return QStringLiteral("CAST(NULL AS %1)").arg(AType);
+}
+
+QString SignedAmount()
+{
+    return QStringLiteral("CASE WHEN T.Debit <> 0 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END");
+}
+
+// Everything the text depends on: which criteria are given and the lists.
+struct TShape {
+    bool Folio, Reference, Guest, Bill, Invoice, AddressType, Link, OwnerHouse, DebtorNo;
+    bool LastName, FirstName, City, Zipcode, CprNo, EanNo, DebtorAccount, AltResId;
+    bool Begin, End, AmountMin, AmountMax;
+    bool SepEco, Limit;
+    TSearchDateTypeSet Dates;
+    TSearchAmountTypeSet Amounts;
+    std::vector<int> Hotels, Wares;
+    std::vector<bool> Optional; // per entry of kOptionalColumns
+    std::vector<bool> Tail;     // per entry of kChosenTail
+
+    explicit TShape(const TInvoiceSearchCriteria& c)
+        : Folio(c.FolioNumber > 0), Reference(c.ReferenceNumber > 0), Guest(c.GuestNumber >= 0),
+          Bill(c.BillNumber > 0), Invoice(c.InvoiceNumber > 0), AddressType(c.AddressTypeNumber > 0),
+          Link(c.Link > 0), OwnerHouse(c.OwnerHouseNo > 0), DebtorNo(c.DebtorNo > 0), LastName(!c.LastName.isEmpty()),
+          FirstName(!c.FirstName.isEmpty()), City(!c.City.isEmpty()), Zipcode(!c.Zipcode.isEmpty()),
+          CprNo(!c.CprNo.isEmpty()), EanNo(!c.EanNo.isEmpty()), DebtorAccount(!c.DebtorAccount.isEmpty()),
+          AltResId(!c.AltResId.isEmpty()), Begin(c.BeginDate.isValid()), End(c.EndDate.isValid()),
+          AmountMin(c.AmountMin != TCurrency()), AmountMax(c.AmountMax != TCurrency()), SepEco(c.SepEcoDepartment > 0),
+          Limit(c.RowLimit > 0), Dates(c.DateTypes), Amounts(c.AmountTypes), Hotels(c.HotelNumbers),
+          Wares(c.WareNumbers)
+    {
+        if (!Begin && !End)
+            Dates = {};
+        if (!AmountMin && !AmountMax)
+            Amounts = {};
+        QStringList chosen;
+        for (const QString& name : c.VisibleFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            chosen << name.trimmed().toLower();
+        for (const TOptionalColumn& column : kOptionalColumns)
+            Optional.push_back(chosen.contains(QString::fromLatin1(column.Name).toLower()));
+        for (const char* name : kChosenTail)
+            Tail.push_back(chosen.contains(QString::fromLatin1(name).toLower()));
+    }
+
+    QString Key(const TSqlDialect& ADialect) const
+    {
+        QString key = ADialect.Name() + QLatin1Char(':');
+        for (const bool flag : {Folio, Reference, Guest, Bill, Invoice, AddressType, Link, OwnerHouse, DebtorNo, LastName,
+                                FirstName, City, Zipcode, CprNo, EanNo, DebtorAccount, AltResId, Begin, End, AmountMin,
+                                AmountMax, SepEco, Limit})
+            key += flag ? QLatin1Char('1') : QLatin1Char('0');
+        for (const bool flag : Optional)
+            key += flag ? QLatin1Char('1') : QLatin1Char('0');
+        for (const bool flag : Tail)
+            key += flag ? QLatin1Char('1') : QLatin1Char('0');
+        key += QStringLiteral(":%1:%2:").arg(Dates.Bits()).arg(Amounts.Bits());
+        for (const int hotel : Hotels)
+            key += QString::number(hotel) + QLatin1Char(',');
+        key += QLatin1Char(':');
+        for (const int ware : Wares)
+            key += QString::number(ware) + QLatin1Char(',');
+        return key;
+    }
+
+    bool Chosen(const char* AName) const
+    {
+        for (size_t i = 0; i < std::size(kChosenTail); ++i)
+            if (qstrcmp(kChosenTail[i], AName) == 0)
+                return Tail[i];
+        return false;
+    }
+    bool ByBill() const { return Bill || Invoice; }
+    bool AddressCriterion() const
+    {
+        return AddressType || Link || LastName || FirstName || City || Zipcode || EanNo || CprNo || DebtorNo
+               || DebtorAccount || OwnerHouse;
+    }
+    bool OnlyReservationDates() const
+    {
+        if (Dates.IsEmpty())
+            return false;
+        TSearchDateTypeSet rest = Dates;
+        rest.Exclude(sdtReservation).Exclude(sdtArrival).Exclude(sdtDeparture);
+        return rest.IsEmpty();
+    }
+
+    // A branch is left out when a criterion can only name folios of the others.
+    bool Qualifies(TBranch ABranch) const
+    {
+        switch (ABranch) {
+        case brInvoice:
+            // Invoice folios have no reservation: a reservation, guest or booking
+            // date names none of them.
+            return !AltResId && !Reference && !Guest && !OnlyReservationDates();
+        case brRoom:
+            return !OwnerHouse;
+        case brTable:
+            return !AltResId && !OwnerHouse;
+        }
+        return false;
+    }
+
+    bool Needs(TBranch ABranch, TNeed ANeed) const
+    {
+        for (size_t i = 0; i < std::size(kOptionalColumns); ++i)
+            if (Optional[i] && Has(kOptionalColumns[i], ABranch) && kOptionalColumns[i].Need == ANeed)
+                return true;
+        switch (ANeed) {
+        case ndNone:
+            return true;
+        case ndBills:
+            return ByBill() || Dates.Contains(sdtInvoice) || Amounts.Contains(satInvoice);
+        case ndAddress:
+            return AddressCriterion() || Needs(ABranch, ndAddressCustomer) || Needs(ABranch, ndOwnerHouse);
+        case ndAddressCustomer:
+            return CprNo || DebtorNo || DebtorAccount;
+        case ndOwnerHouse:
+            return ABranch == brInvoice && OwnerHouse;
+        case ndReservation:
+            return ABranch != brInvoice
+                   && (Dates.Contains(sdtReservation) || Dates.Contains(sdtArrival) || Dates.Contains(sdtDeparture)
+                       || Amounts.Contains(satReservation) || (ABranch == brRoom && AltResId));
+        }
+        return false;
+    }
+
+    // The room branch starts from the reservations unless a folio, bill or
+    // invoice number, or a date only folios carry, picks the folios.
+    bool ReservationDriven() const
+    {
+        if (Folio || ByBill())
+            return false;
+        return !(Dates.Contains(sdtTransaction) || Dates.Contains(sdtInvoice)) || Needs(brRoom, ndReservation);
+    }
+};
+
+QString IntegerList(const std::vector<int>& AValues)
+{
+    QStringList items;
+    for (const int value : AValues)
+        items << QString::number(value);
+    return items.join(QStringLiteral(", "));
+}
+
+// A LIKE without regard to case on both engines (the text rule of the customer
+// search): the typed value is matched as its literal beginning.
+QString Like(const QString& AExpression, const QString& AParam)
+{
+    return QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(:%2 AS CITEXT) ESCAPE '\\'").arg(AExpression, AParam);
+}
+
+QString LikePattern(QString AValue)
+{
+    AValue.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    AValue.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    AValue.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return AValue + QLatin1Char('%');
+}
+
+class TComposer {
+public:
+    TComposer(const TShape& AShape, const TSqlDialect& ADialect) : S(AShape), D(ADialect) {}
+
+    QString Text(const QString& AOrigin) const
+    {
+        QStringList branches;
+        for (const TBranch branch : {brInvoice, brRoom, brTable})
+            if (Searched(branch))
+                branches << Branch(branch);
+        if (branches.isEmpty())
+            return AOrigin + Nothing();
+        QString text = AOrigin;
+        if (BillsNeeded())
+            text += Bills() + QLatin1Char('\n');
+        text += branches.join(QStringLiteral("\nUNION\n"));
+        text += QStringLiteral("\nORDER BY FolioNumber DESC");
+        if (S.Limit)
+            text += QStringLiteral(" LIMIT :RowLimit");
+        return text;
+    }
+
+private:
+    const TShape& S;
+    const TSqlDialect& D;
+
+    // A branch is searched when it qualifies and, where date or amount kinds are
+    // given, one of them applies to its folios: a branch without any would
+    // otherwise find all of them.
+    bool Searched(TBranch ABranch) const
+    {
+        return S.Qualifies(ABranch) && (S.Dates.IsEmpty() || !DateTerms(ABranch).isEmpty())
+               && (S.Amounts.IsEmpty() || !AmountTerms(ABranch).isEmpty());
+    }
+
+    // The folio, bill and invoice numbers on the folio's and the bill's alias.
+    void NumberTerms(QStringList& AWhere, const QString& AFolio, const QString& ABill) const
+    {
+        if (S.Folio)
+            AWhere << AFolio + QStringLiteral(".FolioNumber = :FolioNumber");
+        if (S.Bill)
+            AWhere << ABill + QStringLiteral(".BillNumber = :BillNumber");
+        if (S.Invoice)
+            AWhere << ABill + QStringLiteral(".InvoiceNumber = :InvoiceNumber");
+    }
+
+    bool BillsNeeded() const
+    {
+        for (const TBranch branch : {brInvoice, brRoom, brTable})
+            if (Searched(branch) && S.Needs(branch, ndBills))
+                return true;
+        return false;
+    }
+
+    // The result's columns, each a NULL: the statement when no branch can find
+    // anything.
+    QString Nothing() const
+    {
+        QStringList columns;
+        for (const auto& [name, expression] : Columns(brInvoice))
+            columns << QStringLiteral("NULL AS ") + name;
+        return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 1 = 0");
+    }
+
+    QString Bills() const
+    {
+        QStringList where{QStringLiteral("1 = 1")};
+        NumberTerms(where, QStringLiteral("T"), QStringLiteral("V"));
+        // A department with an economy of its own sees only its bills, and the
+        // others only theirs.
+        if (S.SepEco)
+            where << QStringLiteral("(V.FkDepartment = :SepEcoDepartment)"
+                                    " = (CAST(:LoginDepartment AS INTEGER) = CAST(:SepEcoDepartment AS INTEGER))");
+        return QStringLiteral("WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, BillNumber, InvoiceNumber,"
+                              " FkCustomerHotel) AS (SELECT DISTINCT T.FolioNumber, V.PkInvoice, V.CreatedDate,"
+                              " V.BillNumber, V.InvoiceNumber, V.FkCustomerHotel FROM Invoice V"
+                              " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
+                              " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE ")
+               + where.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+
+    bool ReservationJoined(TBranch ABranch) const
+    {
+        return ABranch == brRoom ? (S.ReservationDriven() || S.Needs(brRoom, ndReservation))
+                                 : S.Needs(ABranch, ndReservation);
+    }
+    QString Reference(TBranch ABranch) const
+    {
+        if (ABranch == brTable)
+            return QStringLiteral("HL.ReferenceNumber");
+        return ABranch == brRoom && S.ReservationDriven() ? QStringLiteral("RR.ReferenceNumber")
+                                                          : QStringLiteral("F.ReferenceNumber");
+    }
+    QString Guest(TBranch ABranch) const
+    {
+        if (ABranch == brTable)
+            return QStringLiteral("HL.GuestNo");
+        return ABranch == brRoom && S.ReservationDriven() ? QStringLiteral("RR.GuestNumber")
+                                                          : QStringLiteral("F.GuestNumber");
+    }
+
+    std::vector<std::pair<QString, QString>> Columns(TBranch ABranch) const
+    {
+        std::vector<std::pair<QString, QString>> columns;
+        const auto add = [&](const QString& name, const QString& expression) { columns.emplace_back(name, expression); };
+        add(QStringLiteral("FolioNumber"), QStringLiteral("F.FolioNumber"));
+        add(QStringLiteral("FolioType"),
+            ABranch == brInvoice ? QStringLiteral("CASE WHEN COALESCE(F.ReservationAddressNumber, 0) > 0 THEN 2 ELSE 1 END")
+            : ABranch == brRoom  ? QStringLiteral("4")
+                                 : QStringLiteral("5"));
+        bool bills = false;
+        for (size_t i = 0; i < std::size(kOptionalColumns); ++i) {
+            if (!S.Optional[i])
+                continue;
+            const TOptionalColumn& column = kOptionalColumns[i];
+            add(QLatin1String(column.Name),
+                Has(column, ABranch) ? QLatin1String(column.Expression) : Null(QLatin1String(column.Type)));
+            bills = bills || (column.Need == ndBills && QLatin1String(column.Name).endsWith(QLatin1String("Number")));
+        }
+        if (bills)
+            add(QStringLiteral("PkInvoice"), QStringLiteral("I.PkInvoice"));
+        add(QStringLiteral("OpenFolio"), QStringLiteral("F.OpenFolio"));
+        add(QStringLiteral("CustomerNumber"),
+            QStringLiteral("CASE WHEN COALESCE(F.HotelCustomerNumber, 0) = 0 THEN C.CustomerNumber"
+                           " ELSE F.HotelCustomerNumber END"));
+        add(QStringLiteral("GuestNumber"), ABranch == brInvoice ? QStringLiteral("F.GuestNumber") : Guest(ABranch));
+        add(QStringLiteral("ReferenceNumber"),
+            ABranch == brInvoice ? QStringLiteral("F.ReferenceNumber") : Reference(ABranch));
+        add(QStringLiteral("HallLineNumber"),
+            ABranch == brTable ? QStringLiteral("HL.ReservationConfLineNumber") : Null(QStringLiteral("INTEGER")));
+        if (S.Chosen("TableNumber"))
+            add(QStringLiteral("TableNumber"),
+                ABranch != brTable
+                    ? Null(QStringLiteral("INTEGER"))
+                    : QStringLiteral("CASE WHEN COALESCE(HL.ReferenceNumber, 0) = 0 THEN TX.TableNumber"
+                                     " ELSE (SELECT CR.Number FROM ConferenceRooms CR WHERE CR.ConferenceRoomNumber ="
+                                     " CASE WHEN COALESCE(TX.ChairNumber, 0) > 0 THEN TX.TableNumber"
+                                     " ELSE HL.ConferenceRoomNumber END) END"));
+        if (S.Chosen("ChairNumber"))
+            add(QStringLiteral("ChairNumber"),
+                ABranch != brTable
+                    ? Null(QStringLiteral("INTEGER"))
+                    : QStringLiteral("CASE WHEN COALESCE(HL.ReferenceNumber, 0) = 0 THEN TX.ChairNumber"
+                                     " ELSE HL.ChairNumber END"));
+        if (S.Chosen("Number"))
+            add(QStringLiteral("Number"),
+                ABranch == brInvoice
+                    ? Null(QStringLiteral("INTEGER"))
+                    : QStringLiteral("(SELECT MIN(Ro.Number) FROM ReservationRoomLineXTab RX"
+                                     " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+                                     " INNER JOIN Rooms Ro ON Ro.RoomNumber = RL.RoomNumber"
+                                     " WHERE RX.ReferenceNumber = %1 AND RX.GuestNumber = %2)")
+                          .arg(Reference(ABranch), Guest(ABranch)));
+        if (S.Chosen("Status"))
+            add(QStringLiteral("Status"),
+                ABranch == brTable                         ? QStringLiteral("HL.TableStatus")
+                : ABranch == brRoom && ReservationJoined(ABranch) ? QStringLiteral("RR.Status")
+                                                             : QStringLiteral("CASE WHEN F.OpenFolio <> 0 THEN 5 ELSE 6 END"));
+        if (S.Chosen("Balance"))
+            add(QStringLiteral("Balance"),
+                ABranch == brRoom
+                    ? QStringLiteral("(SELECT %1 FROM Folios FB WHERE FB.ReferenceNumber = %2 AND FB.GuestNumber = %3)")
+                          .arg(D.MoneySumSQL(QStringLiteral("GetFolioBalance(FB.FolioNumber)")), Reference(ABranch),
+                               Guest(ABranch))
+                    : QStringLiteral("GetFolioBalance(F.FolioNumber)"));
+        return columns;
+    }
+
+    QString From(TBranch ABranch) const
+    {
+        QString from;
+        if (ABranch == brRoom && S.ReservationDriven())
+            from = QStringLiteral(" FROM Reservations RR INNER JOIN Folios F ON F.ReferenceNumber = RR.ReferenceNumber"
+                                  " AND F.GuestNumber = RR.GuestNumber");
+        else if (S.ByBill())
+            from = QStringLiteral(" FROM InvoiceCTE I INNER JOIN Folios F ON F.FolioNumber = I.FolioNumber");
+        else
+            from = QStringLiteral(" FROM Folios F");
+        if (S.Needs(ABranch, ndBills) && !S.ByBill())
+            from += QStringLiteral(" LEFT JOIN InvoiceCTE I ON I.FolioNumber = F.FolioNumber");
+        if (ABranch == brRoom && !S.ReservationDriven() && ReservationJoined(ABranch))
+            from += QStringLiteral(" INNER JOIN Reservations RR ON RR.ReferenceNumber = F.ReferenceNumber"
+                                   " AND RR.GuestNumber = F.GuestNumber");
+        if (ABranch == brTable) {
+            from += QStringLiteral(" INNER JOIN FolioRestResTableChairsXTab TX ON TX.FolioNumber = F.FolioNumber"
+                                   " INNER JOIN ReservationConferenceLine HL"
+                                   " ON HL.ReservationConfLineNumber = TX.RestaurantReservationNumber");
+            if (ReservationJoined(ABranch))
+                from += QStringLiteral(" INNER JOIN Reservations RR ON RR.ReferenceNumber = HL.ReferenceNumber"
+                                       " AND RR.GuestNumber = HL.GuestNo");
+        }
+        if (S.Needs(ABranch, ndAddress))
+            from += QStringLiteral(" LEFT JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber");
+        if (S.Needs(ABranch, ndOwnerHouse))
+            from += QStringLiteral(" LEFT JOIN Rooms OH ON OH.RoomNumber = RA.FK_RoomNumber");
+        if (S.Needs(ABranch, ndAddressCustomer))
+            from += QStringLiteral(" LEFT JOIN Customer CPR ON CPR.CustomerNumber = RA.LINK");
+        from += QStringLiteral(" LEFT JOIN Customer C ON C.CustomerNumber = %1")
+                    .arg(S.ByBill() && ABranch != brRoom ? QStringLiteral("I.FkCustomerHotel")
+                                                         : QStringLiteral("F.HotelCustomerNumber"));
+        return from;
+    }
+
+    QString Range(const QString& AExpression, const QString& AFrom, const QString& ATo) const
+    {
+        QStringList bounds;
+        if (S.Begin)
+            bounds << QStringLiteral("%1 >= :%2").arg(AExpression, AFrom);
+        if (S.End)
+            bounds << QStringLiteral("%1 < :%2").arg(AExpression, ATo);
+        return QLatin1Char('(') + bounds.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+    QString AmountRange(const QString& AExpression) const
+    {
+        QStringList bounds;
+        if (S.AmountMin)
+            bounds << QStringLiteral("%1 >= :AmountMin").arg(AExpression);
+        if (S.AmountMax)
+            bounds << QStringLiteral("%1 <= :AmountMax").arg(AExpression);
+        return QLatin1Char('(') + bounds.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+    // The signed sum of the shown sale lines that ALines picks, as money.
+    QString SaleSum(const QString& ALines) const
+    {
+        return QStringLiteral("(SELECT %1 FROM Transactions T %2 AND T.ShowOnBillFlag <> 0 AND T.Payment = 0)")
+            .arg(D.MoneySumSQL(SignedAmount()), ALines);
+    }
+
+    QStringList DateTerms(TBranch ABranch) const
+    {
+        QStringList terms;
+        const bool reservation = ReservationJoined(ABranch);
+        if (S.Dates.Contains(sdtInvoice))
+            terms << Range(QStringLiteral("I.CreatedDate"), QStringLiteral("DateFrom"), QStringLiteral("DateTo"));
+        if (reservation && S.Dates.Contains(sdtReservation)) {
+            if (S.Begin)
+                terms << Range(QStringLiteral("RR.ArrivalDate"), QStringLiteral("DayFrom"), QStringLiteral("DayTo"));
+            if (S.End)
+                terms << Range(QStringLiteral("RR.DepartureDate"), QStringLiteral("DayFrom"), QStringLiteral("DayTo"));
+        }
+        if (reservation && S.Dates.Contains(sdtArrival))
+            terms << Range(QStringLiteral("RR.ArrivalDate"), QStringLiteral("DayFrom"), QStringLiteral("DayTo"));
+        if (reservation && S.Dates.Contains(sdtDeparture))
+            terms << Range(QStringLiteral("RR.DepartureDate"), QStringLiteral("DayFrom"), QStringLiteral("DayTo"));
+        if (S.Dates.Contains(sdtTransaction))
+            terms << QStringLiteral("EXISTS (SELECT 1 FROM Transactions T WHERE T.FolioNumber = F.FolioNumber AND %1)")
+                         .arg(Range(QStringLiteral("T.DateStamp"), QStringLiteral("DateFrom"), QStringLiteral("DateTo")));
+        return terms;
+    }
+
+    QStringList AmountTerms(TBranch ABranch) const
+    {
+        QStringList terms;
+        if (S.Amounts.Contains(satPayment)) {
+            const QString lines = S.Wares.empty() ? QStringLiteral("T.Payment > 0")
+                                                  : QStringLiteral("T.WareNumber IN (%1)").arg(IntegerList(S.Wares));
+            terms << QStringLiteral("EXISTS (SELECT 1 FROM Transactions T WHERE T.FolioNumber = F.FolioNumber"
+                                    " AND T.ShowOnBillFlag <> 0 AND %1 AND %2)")
+                         .arg(lines, AmountRange(QStringLiteral("T.PriceOverwrite")));
+        }
+        if (S.Amounts.Contains(satInvoice))
+            terms << AmountRange(SaleSum(QStringLiteral("INNER JOIN InvoiceTransactionXTab X"
+                                                        " ON X.FkTransaction = T.TransactionNumber"
+                                                        " WHERE X.FkInvoice = I.PkInvoice")));
+        if (S.Amounts.Contains(satFolios))
+            terms << AmountRange(SaleSum(QStringLiteral("WHERE T.FolioNumber = F.FolioNumber AND T.MovedDeleted = 0")));
+        if (ReservationJoined(ABranch) && S.Amounts.Contains(satReservation))
+            terms << AmountRange(SaleSum(QStringLiteral("INNER JOIN Folios FR ON FR.FolioNumber = T.FolioNumber"
+                                                        " WHERE FR.ReferenceNumber = RR.ReferenceNumber")));
+        return terms;
+    }
+
+    QString Branch(TBranch ABranch) const
+    {
+        static const char* const comments[] = {"/*ftInvoice and ftSales*/", "/*ftHall and ftRoom*/", "/*TableBooking*/"};
+        QStringList columns;
+        for (const auto& [name, expression] : Columns(ABranch))
+            columns << expression + QStringLiteral(" AS ") + name;
+        QString text = QLatin1String(comments[ABranch])
+                       + (ABranch == brRoom ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
+                       + columns.join(QStringLiteral(", ")) + From(ABranch);
+        QStringList where{QStringLiteral("1 = 1")};
+        switch (ABranch) {
+        case brInvoice:
+            where << QStringLiteral("COALESCE(F.ReferenceNumber, 0) = 0");
+            // An address criterion may find the guest of a table as well.
+            if (!S.AddressCriterion())
+                where << QStringLiteral("NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab TF"
+                                        " WHERE TF.FolioNumber = F.FolioNumber)");
+            if (S.OwnerHouse)
+                where << QStringLiteral("OH.Number = :OwnerHouseNo");
+            break;
+        case brRoom:
+            if (!S.ReservationDriven())
+                where << QStringLiteral("COALESCE(F.ReferenceNumber, 0) > 0 AND F.GuestNumber IS NOT NULL");
+            if (S.AltResId)
+                where << QStringLiteral("RR.AltResNo = :AltResId");
+            break;
+        case brTable:
+            where << QStringLiteral("HL.TableBooking = 1");
+            break;
+        }
+        if (ABranch != brInvoice) {
+            if (S.Reference)
+                where << Reference(ABranch) + QStringLiteral(" = :ReferenceNumber");
+            if (S.Guest)
+                where << Guest(ABranch) + QStringLiteral(" = :GuestNumber");
+        }
+        NumberTerms(where, QStringLiteral("F"), QStringLiteral("I"));
+        const std::pair<bool, QString> addressTerms[] = {
+            {S.AddressType, QStringLiteral("RA.ADDRESSTYPE = :AddressTypeNumber")},
+            {S.Link, QStringLiteral("RA.LINK = :Link")},
+            {S.Zipcode, QStringLiteral("RA.ZIPCODE = :Zipcode")},
+            {S.LastName, Like(QStringLiteral("RA.LASTNAME"), QStringLiteral("LastName"))},
+            {S.FirstName, Like(QStringLiteral("RA.FIRSTNAME"), QStringLiteral("FirstName"))},
+            {S.City, Like(QStringLiteral("RA.CITY"), QStringLiteral("City"))},
+            {S.EanNo, Like(QStringLiteral("RA.CompanyForm"), QStringLiteral("EanNo"))},
+            {S.CprNo, Like(QStringLiteral("CPR.MemberCardNumber"), QStringLiteral("CprNo"))},
+            {S.DebtorNo, QStringLiteral("CPR.ExternDebitorNumber = :DebtorNo")},
+            {S.DebtorAccount, Like(QStringLiteral("CPR.DebtorAccount"), QStringLiteral("DebtorAccount"))},
+        };
+        for (const auto& [given, term] : addressTerms)
+            if (given)
+                where << term;
+        if (const QStringList dates = DateTerms(ABranch); !dates.isEmpty())
+            where << QLatin1Char('(') + dates.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        if (const QStringList amounts = AmountTerms(ABranch); !amounts.isEmpty())
+            where << QLatin1Char('(') + amounts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        if (!S.Hotels.empty())
+            where << QStringLiteral("C.HotelNumber IN (%1)").arg(IntegerList(S.Hotels));
+        return text + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    }
+};
+
+TSqlParams Values(const TInvoiceSearchCriteria& c, const TShape& s, const TSqlDialect& d)
+{
+    TSqlParams p;
+    const auto set = [&](bool given, const char* name, const QVariant& value) {
+        if (given)
+            p.Set(QLatin1String(name), value);
+    };
+    set(s.Folio, "FolioNumber", c.FolioNumber);
+    set(s.Reference, "ReferenceNumber", c.ReferenceNumber);
+    set(s.Guest, "GuestNumber", c.GuestNumber);
+    set(s.Bill, "BillNumber", c.BillNumber);
+    set(s.Invoice, "InvoiceNumber", c.InvoiceNumber);
+    set(s.AddressType, "AddressTypeNumber", c.AddressTypeNumber);
+    set(s.Link, "Link", c.Link);
+    set(s.OwnerHouse, "OwnerHouseNo", c.OwnerHouseNo);
+    set(s.DebtorNo, "DebtorNo", c.DebtorNo);
+    set(s.Zipcode, "Zipcode", c.Zipcode);
+    set(s.AltResId, "AltResId", c.AltResId);
+    set(s.LastName, "LastName", LikePattern(c.LastName));
+    set(s.FirstName, "FirstName", LikePattern(c.FirstName));
+    set(s.City, "City", LikePattern(c.City));
+    set(s.EanNo, "EanNo", LikePattern(c.EanNo));
+    set(s.CprNo, "CprNo", LikePattern(c.CprNo));
+    set(s.DebtorAccount, "DebtorAccount", LikePattern(c.DebtorAccount));
+    // Half-open ranges: from the begin date's start to the start of the day after
+    // the end date, on time stamps and on the reservations' "yyyymmdd" days alike.
+    const bool dates = !s.Dates.IsEmpty();
+    const QDate from = c.BeginDate.date();
+    const QDate to = c.EndDate.date().addDays(1);
+    set(dates && s.Begin, "DateFrom", d.DateParam(from));
+    set(dates && s.End, "DateTo", d.DateParam(to));
+    set(dates && s.Begin, "DayFrom", from.toString(QStringLiteral("yyyyMMdd")));
+    set(dates && s.End, "DayTo", to.toString(QStringLiteral("yyyyMMdd")));
+    const bool amounts = !s.Amounts.IsEmpty();
+    set(amounts && s.AmountMin, "AmountMin", d.CurrencyParam(c.AmountMin));
+    set(amounts && s.AmountMax, "AmountMax", d.CurrencyParam(c.AmountMax));
+    set(s.SepEco, "SepEcoDepartment", c.SepEcoDepartment);
+    set(s.SepEco, "LoginDepartment", c.LoginDepartment);
+    set(s.Limit, "RowLimit", c.RowLimit);
+    return p;
+}
+
+std::mutex composedLock;
+QHash<QString, QString>& Composed()
+{
+    static QHash<QString, QString> texts;
+    return texts;
+}
+
+} // namespace
+
+namespace TInvoiceSearch {
+
+TInvoiceSearchSQL Statement(const TInvoiceSearchCriteria& ACriteria, const TSqlDialect& ADialect, const QString& AOrigin)
+{
+    const TShape shape(ACriteria);
+    TInvoiceSearchSQL result;
+    const QString key = AOrigin + QLatin1Char('|') + shape.Key(ADialect);
+    {
+        std::lock_guard<std::mutex> guard(composedLock);
+        const auto found = Composed().constFind(key);
+        if (found != Composed().constEnd())
+            result.Text = *found;
+    }
+    if (result.Text.isEmpty()) {
+        result.Text = TComposer(shape, ADialect).Text(AOrigin);
+        std::lock_guard<std::mutex> guard(composedLock);
+        Composed().insert(key, result.Text);
+    }
+    result.Params = Values(ACriteria, shape, ADialect);
+    return result;
+}
+
+int ComposedShapes()
+{
+    std::lock_guard<std::mutex> guard(composedLock);
+    return static_cast<int>(Composed().size());
+}
+
+} // namespace TInvoiceSearch

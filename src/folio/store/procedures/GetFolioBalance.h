@@ -1,0 +1,18 @@
+#pragma once
+// The database function GetFolioBalance(FolioNumber): what the guest of a folio
+// still owes (positive) or has paid in advance (negative), as money with four
+// decimals; 0 for a folio without lines or without a row.
+//
+// Every posting meets the folio on the debtor accounts (type 5): a sale debits
+// them, a payment, deposit, discount or outgoing transfer credits them, and a
+// moved or deleted posting leaves a mirror that cancels it (the posting model in
+// folio/procedures/Postering.cpp). So the balance is the signed sum of the
+// folio's lines on debtor accounts, whatever their marks.
+//
+// Registered with the SQL function registry by RegisterStore(): every SQLite
+// connection gets it when it opens, the schema maintenance creates it on
+// PostgreSQL.
+
+#include "data/SqlFunctions.h"
+
+const TSqlFunction& GetFolioBalanceFunction();
