@@ -288,8 +288,13 @@ private:
         if (S.SepEco)
             where << QStringLiteral("(V.FkDepartment = :SepEcoDepartment)"
                                     " = (CAST(:LoginDepartment AS INTEGER) = CAST(:SepEcoDepartment AS INTEGER))");
+        // Found by their numbers, the bills are a few rows that each branch reads
+        // where it stands; SQLite plans a kept copy as if it were large and walks
+        // every folio to filter the look-ups.
         return QStringLiteral("WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, BillNumber, InvoiceNumber,"
-                              " FkCustomerHotel) AS (SELECT DISTINCT T.FolioNumber, V.PkInvoice, V.CreatedDate,"
+                              " FkCustomerHotel) AS ")
+               + (S.ByBill() ? QStringLiteral("NOT MATERIALIZED ") : QString())
+               + QStringLiteral("(SELECT DISTINCT T.FolioNumber, V.PkInvoice, V.CreatedDate,"
                               " V.BillNumber, V.InvoiceNumber, V.FkCustomerHotel FROM Invoice V"
                               " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
                               " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE ")
@@ -390,7 +395,9 @@ private:
             from = QStringLiteral(" FROM Reservations RR INNER JOIN Folios F ON F.ReferenceNumber = RR.ReferenceNumber"
                                   " AND F.GuestNumber = RR.GuestNumber");
         else if (S.ByBill())
-            from = QStringLiteral(" FROM InvoiceCTE I INNER JOIN Folios F ON F.FolioNumber = I.FolioNumber");
+            // The bills first: SQLite keeps the order of a CROSS JOIN (the
+            // condition is in WHERE), PostgreSQL plans it as any inner join.
+            from = QStringLiteral(" FROM InvoiceCTE I CROSS JOIN Folios F");
         else
             from = QStringLiteral(" FROM Folios F");
         if (S.Needs(ABranch, ndBills) && !S.ByBill())
@@ -497,6 +504,8 @@ private:
                        + (ABranch == brRoom ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
                        + columns.join(QStringLiteral(", ")) + From(ABranch);
         QStringList where{QStringLiteral("1 = 1")};
+        if (S.ByBill() && !(ABranch == brRoom && S.ReservationDriven()))
+            where << QStringLiteral("F.FolioNumber = I.FolioNumber");
         switch (ABranch) {
         case brInvoice:
             where << QStringLiteral("COALESCE(F.ReferenceNumber, 0) = 0");
