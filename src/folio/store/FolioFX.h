@@ -7,6 +7,7 @@
 #include "schema/fx/BaseFoliosFX.h"
 #include "session/LeaseService.h"
 
+#include <QList>
 #include <map>
 #include <memory>
 
@@ -29,6 +30,10 @@ public:
     bool Locked(int AFolioNumber) const;
     // Who held the folio when the last Lock was refused.
     const TLeaseHolder& LockHolder() const { return FLockHolder; }
+
+    // The numbers of the open folios of the reservation guest, lowest first, read
+    // on the state (the read-only default state when none).
+    static QList<int> SelectedFolioNumbers(int AReferenceNumber, int AGuestNumber, TDbState* AState = nullptr);
 
 private:
     std::map<int, std::unique_ptr<TLease>> FLeases;
