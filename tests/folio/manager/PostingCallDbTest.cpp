@@ -6,6 +6,7 @@
 #include "PostingCallFixture.h"
 #include "folio/store/SelectedProperties.h"
 #include "support/RecordingLog.h"
+#include "wares/WareFX.h"
 
 #include <atomic>
 #include <thread>
@@ -233,6 +234,153 @@ TEST_F(PostingCall, AFailureAnywhereAnswersFalseAndLeavesNothingBehind)
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TransactionCard"), 0);
         ASSERT_FALSE(log.Posted.empty());
         EXPECT_EQ(log.Posted.back()->EntryType, letError);
+    }
+}
+
+TEST_F(PostingCall, ARequestWithoutHotelIsBookedOnItsRoomsOrReservationsHotel)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, MarkAsDeleted)"
+            " VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber) VALUES (101, 101, 2)");
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, FkCustomerHotel, HOTELNUMBER)"
+            " VALUES (5, 0, 1002, 2)");
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER) VALUES (6, 0, 2)");
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType) VALUES (7, 0)");
+    TCustomerFX::ResetSharedHotels();
+    RecordPostings();
+    const struct {
+        const char* Why;
+        int Room;
+        int Reservation;
+        bool Posted;
+        int Hotel;
+    } cases[] = {
+        {"the room's hotel", 101, 7, true, 1002},
+        {"the reservation's hotel", 0, 5, true, 1002},
+        {"the hotel number of the reservation", 999, 6, true, 1002},
+        {"a reservation without hotel", 0, 7, false, 0},
+        {"neither: the chain's first hotel", 0, 0, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Calls.clear();
+        TWareTransaction sale;
+        Sale(sale, 1, 1, 10);
+        sale.RoomNumber = c.Room;
+        sale.PostOnReferenceNumber = c.Reservation;
+        EXPECT_EQ(Post(sale, 0), c.Posted);
+        if (c.Posted) {
+            ASSERT_EQ(Calls.size(), 1u);
+            EXPECT_EQ(Calls[0].value(QStringLiteral("HotelCustomerNumber")).toInt(), c.Hotel);
+        } else {
+            EXPECT_TRUE(Calls.empty());
+            EXPECT_TRUE(sale.ErrorMsg.contains(QStringLiteral("HotelNumber could not be read from Reservation 7")))
+                << sale.ErrorMsg.toStdString();
+        }
+    }
+}
+
+TEST_F(PostingCall, APartialMoveDrawsItsTwoNumbersAsOneBlock)
+{
+    TWareTransaction move;
+    Sale(move, 1, -1, 10);
+    move.MovedFolioNumber = 2;
+    move.TwoGTNatMove = true;
+    ASSERT_TRUE(Post(move)) << move.ErrorMsg.toStdString();
+    const int first = move.FirstGlobaltransactionNumber;
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(move.LastGTN, first + 1);
+    EXPECT_GT(Count(QStringLiteral("FolioNumber = 1 AND GlobalTransactionNumber = %1").arg(first)), 0);
+    EXPECT_GT(Count(QStringLiteral("FolioNumber = 2 AND GlobalTransactionNumber = %1").arg(first + 1)), 0);
+    EXPECT_EQ(DrawGTN(), first + 2) << "both numbers were taken from the series";
+}
+
+TEST_F(PostingCall, AWareSaleIsCompletedFromTheWareAndTheLoginOrRefused)
+{
+    db.Exec("UPDATE Ware SET AllowZeroPrice = 1 WHERE WareNumber = 9");
+    TWareFX wares;
+    wares.SelectSharedActive();
+    wares.Open();
+    const struct {
+        const char* Why;
+        bool SignedIn;
+        int Ware;
+        int Pieces;
+        double Price;
+        bool Result;
+    } cases[] = {
+        {"a priced sale", true, 1, 2, 10, true},
+        {"no pieces", true, 1, 0, 10, false},
+        {"price 0 of a ware that forbids it", true, 1, 1, 0, false},
+        {"price 0 of a ware that allows it", true, 9, 1, 0, true},
+        {"nobody signed in", false, 1, 1, 10, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        if (!c.SignedIn)
+            GetLoginSMX()->Logout(false, false);
+        ASSERT_TRUE(wares.Locate(QStringLiteral("WareNumber"), {c.Ware}));
+        TWareTransaction sale;
+        sale.Ware = &wares;
+        sale.FolioNumber = 1;
+        sale.Pieces = c.Pieces;
+        sale.Price = TCurrency::FromDouble(c.Price);
+        sale.WareTextOverwrite = QStringLiteral("  Pint  ");
+        sale.CardId = QStringLiteral("CARD-%1").arg(c.Ware);
+        int posted = 0;
+        EXPECT_EQ(sale.CreateTransaction([&](TCharge* ACharge) {
+                      ++posted;
+                      EXPECT_TRUE(Post(*ACharge));
+                  }),
+                  c.Result);
+        EXPECT_EQ(posted, c.Result ? 1 : 0);
+        if (c.Result) {
+            EXPECT_EQ(sale.WareNumber, c.Ware);
+            EXPECT_EQ(sale.CountryNumber, -1);
+            EXPECT_EQ(sale.WareTextOverwrite, QStringLiteral("Pint"));
+            EXPECT_EQ(sale.UserIDNumber, 301);
+            EXPECT_EQ(sale.HotelCustomerNumber, 1);
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT GlobalTransactionNumber FROM TransactionCard WHERE Card = 'CARD-%1'")
+                                 .arg(c.Ware)),
+                      sale.GlobalTransactionNumber)
+                << "the card is linked to the posting";
+        }
+        if (!c.SignedIn) {
+            ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(301, 1), erNone);
+        }
+    }
+}
+
+TEST_F(PostingCall, UnderSeparateBookkeepingAWareOfAnotherHotelIsRefused)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBookkeepingPerHotel, true, 0));
+    db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted)"
+            " VALUES (22, '2', 'Harbour bar', 2, 2, 0)");
+    // Beer is sold at the login hotel's bar, the room ware only at the other hotel's.
+    db.Exec("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (1, 21, 1)");
+    db.Exec("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (9, 22, 1)");
+    const struct {
+        const char* Why;
+        int Ware;
+        bool Correction;
+        bool Posted;
+    } cases[] = {
+        {"a ware of the login hotel", 1, false, true},
+        {"a ware of another hotel", 9, false, false},
+        {"a correction is not checked", 9, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TWareTransaction sale;
+        Sale(sale, 1, c.Correction ? -1 : 1, 10, c.Ware);
+        sale.Correction = c.Correction;
+        sale.GlobalTransactionNumber = c.Correction ? DrawGTN() : 0;
+        EXPECT_EQ(Post(sale), c.Posted);
+        EXPECT_EQ(sale.ResultCode, c.Posted ? rcfNone : rcfTransactionCreateValidation);
+        EXPECT_EQ(sale.ErrorMsg.startsWith(QStringLiteral("WareAllowedOnLoginHotelCheck Failed during Separate "
+                                                          "Bookkeeping:\rWareNumber=9 IsFound=")),
+                  !c.Posted)
+            << sale.ErrorMsg.toStdString();
     }
 }
 
