@@ -10,6 +10,7 @@
 #include "schema/DatabaseSchema.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace {
 
@@ -39,8 +40,6 @@ protected:
                     " :d, :n, :n, 0, 0, :p, 10, :t, 1, 'Line', :u, 1, 1)"),
                 p);
     }
-
-    TDbState* work = nullptr;
 };
 
 TEST_F(TransactionLinks, ALineFindsTheFolioAtTheOtherEndOfItsLinkFromEitherEnd)
