@@ -2,6 +2,7 @@
 
 #include "data/DbState.h"
 #include "settings/HotelSetupTX.h"
+#include "data/BaseQuery.h"
 
 TFolioFX::TFolioFX(TDbState* AState, const QString& AClassName) : TBaseFoliosFX(AState, AClassName) {}
 
@@ -148,4 +149,18 @@ void TFolioFX::SelectInvoiceResult(int LoginDepartment, int SepEcoDepartment, TS
     Params().Clear();
     for (const auto& [name, value] : statement.Params)
         Params().Set(name, value);
+}
+QList<int> TFolioFX::SelectedFolioNumbers(int AReferenceNumber, int AGuestNumber, TDbState* AState)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TFolioFX.SelectedFolioNumbers*/SELECT FolioNumber FROM Folios"
+                                " WHERE ReferenceNumber = :pReference AND GuestNumber = :pGuest AND OpenFolio = 1"
+                                " AND FolioNumber > 0 ORDER BY FolioNumber"));
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.Open();
+    QList<int> numbers;
+    for (q.First(); !q.Eof(); q.Next())
+        numbers << q.FieldValue(0).toInt();
+    return numbers;
 }

@@ -8,6 +8,7 @@
 #include "schema/fx/BaseFoliosFX.h"
 #include "session/LeaseService.h"
 
+#include <QList>
 #include <map>
 #include <memory>
 
@@ -45,6 +46,9 @@ public:
                              TSearchDateTypeSet ADateTypeSet, const QString& VisibleFields);
     // The criteria as the search reads them from the columns.
     TInvoiceSearchCriteria InvoiceCriteria() const;
+    // The numbers of the open folios of the reservation guest, lowest first, read
+    // on the state (the read-only default state when none).
+    static QList<int> SelectedFolioNumbers(int AReferenceNumber, int AGuestNumber, TDbState* AState = nullptr);
 
 private:
     std::map<int, std::unique_ptr<TLease>> FLeases;

@@ -371,6 +371,29 @@ void TTransactionFX::SelectPostingLines(int AGlobalTransactionNumber, int AFolio
     SetOrderBySQL(QStringLiteral("ORDER BY Transactions.TransactionNumber"));
 }
 
+void TTransactionFX::SelectFolioByTransactionNumber(const QString& ATransactionNumberCSV)
+{
+    Close();
+    Reset();
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectFolioByTransactionNumber"),
+                    QStringLiteral("SELECT Transactions.*, WG.Payment AS WaregroupPayment FROM Transactions")
+                        + GetTableHintSQL()
+                        + QStringLiteral(" LEFT JOIN Ware W ON W.WareNumber = Transactions.WareNumber"
+                                         " LEFT JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"));
+    QStringList numbers;
+    for (const QString& piece : ATransactionNumberCSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = piece.trimmed().toInt(&ok);
+        if (ok)
+            numbers << QString::number(number);
+    }
+    WhereSQL().Add(QStringLiteral("AND Transactions.ShowOnBillFlag = 1"));
+    WhereSQL().Add(numbers.isEmpty() ? QStringLiteral("AND 1 = 0")
+                                     : QStringLiteral("AND Transactions.TransactionNumber IN (%1)")
+                                           .arg(numbers.join(QLatin1Char(','))));
+    SetOrderBySQL(QStringLiteral("ORDER BY Transactions.TransactionNumber"));
+}
+
 int TTransactionFX::MarkPostingMovedDeleted(int AGlobalTransactionNumber, int AFolioNumber, int AMovedFolioNr)
 {
     TBaseQuery q(State());

@@ -73,6 +73,11 @@ public:
     void ClearCashedRecordCount() { FCashedRecordCount = -1; }
     TCurrency TotalCached() const { return FBalance; }
 
+    // The shown lines of the transaction numbers of a comma list (read as whole
+    // numbers; none when it names none), with their ware group's kind
+    // (WaregroupPayment). The caller opens it.
+    void SelectFolioByTransactionNumber(const QString& ATransactionNumberCSV);
+
     // --- Statements of the posting procedures (on the query's state) ---------
 
     // Whether any line carries the GTN.
