@@ -727,6 +727,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // continues above the highest customer number stored (a new database too).
         OwnerMigration(28, QStringLiteral("CUSTOMER_NUMBER_SERIES"),
                        QStringLiteral("the customer number series above the stored customers"), true),
+        // The bill specification reads a posting's net and VAT through views, and
+        // the receipt its VAT summary through a function (PostgreSQL).
+        OwnerMigration(29, QStringLiteral("BILL_SPECIFICATION_VIEWS"),
+                       QStringLiteral("the price views and the VAT summary of bills"), true),
     };
 }
 
