@@ -671,6 +671,8 @@ void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoi
 
 void TTransactionFX::SelectDiscountVat()
 {
+    // The folio comes from the criteria, written on the alias T.
+    SetSelectMode(SelectMode().Include(smParam));
     TableDef()->PrefixAllAttr(QStringLiteral("T"));
     // The discount ware (sort number 10 of a group of kind 5): its net lines, and
     // its payment lines on balance accounts of postings that carry a transfer.
