@@ -1,8 +1,8 @@
 #include "folio/store/FolioFX.h"
 
+#include "data/BaseQuery.h"
 #include "data/DbState.h"
 #include "settings/HotelSetupTX.h"
-#include "data/BaseQuery.h"
 
 TFolioFX::TFolioFX(TDbState* AState, const QString& AClassName) : TBaseFoliosFX(AState, AClassName) {}
 

@@ -468,3 +468,249 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
     FInsert.Close();
     return number;
 }
+
+// --- Bill specification ------------------------------------------------------
+
+namespace {
+
+// The day of a time stamp, comparable and groupable on both engines.
+QString DayOfSQL(const TSqlDialect& ADialect, const QString& AColumn)
+{
+    return ADialect.Provider() == TDbProvider::PostgreSQL ? QStringLiteral("CAST(%1 AS DATE)").arg(AColumn)
+                                                          : QStringLiteral("date(%1)").arg(AColumn);
+}
+
+// The lines of the bill ABill (receipt mode), or of the folio AFolio by ABill:
+// -1 all, 0 those on no live bill, above 0 that bill's. A line counts as billed
+// only by a link to a bill that is neither of ReceiptType 0 nor cancelled, so a
+// line billed again after a cancelled bill is billed.
+QString BillLineFilterSQL(bool AReceipt, const QString& AAlias, const QString& AFolio, const QString& ABill)
+{
+    // A folio's lines are few: each is looked up in the bill links by its own
+    // number; a bill's lines are found from the bill.
+    if (AReceipt)
+        return QStringLiteral("%1.TransactionNumber IN (SELECT BX.FkTransaction FROM InvoiceTransactionXTab BX"
+                              " WHERE BX.FkInvoice = %2)")
+            .arg(AAlias, ABill);
+    return QStringLiteral("%1.FolioNumber = %2 AND (%3 = -1 OR (%3 = 0 AND NOT EXISTS (SELECT 1 FROM"
+                          " InvoiceTransactionXTab LX LEFT JOIN Invoice LI ON LI.PkInvoice = LX.FkInvoice"
+                          " WHERE LX.FkTransaction = %1.TransactionNumber AND COALESCE(LI.ReceiptType, 1) <> 0"
+                          " AND LI.CancelDate IS NULL)) OR EXISTS (SELECT 1 FROM InvoiceTransactionXTab BX"
+                          " WHERE BX.FkTransaction = %1.TransactionNumber AND BX.FkInvoice = %3))")
+        .arg(AAlias, AFolio, ABill);
+}
+
+QString BillLineFilterSQL(bool AReceipt, const QString& AAlias)
+{
+    return BillLineFilterSQL(AReceipt, AAlias, QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"));
+}
+
+// The sum of a posting's counter-lines on non-debtor accounts of ABalance (1 the
+// net, 2 the VAT), credit positive; 0 when it has none. AInFolio keeps them to
+// the folio of the line.
+QString CounterLinesSQL(int ABalance, bool AInFolio)
+{
+    return QStringLiteral("(SELECT COALESCE(SUM(C.PriceOverwrite * (CASE WHEN C.Debit = 1 THEN -1 ELSE 1 END)), 0)"
+                          " FROM Transactions C INNER JOIN Accounts CA ON CA.AccountNumber = C.AccountNumber"
+                          " WHERE C.GlobalTransactionNumber = TR.GlobalTransactionNumber%1 AND C.MovedDeleted = 0"
+                          " AND CA.Balance = %2 AND CA.AccountType NOT IN (5, 6))")
+        .arg(AInFolio ? QStringLiteral(" AND C.FolioNumber = TR.FolioNumber") : QString())
+        .arg(ABalance);
+}
+
+} // namespace
+
+void TTransactionFX::SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADay, int AHotelCustomerNumber)
+{
+    const bool dayMode = ADay.isValid();
+    const TSqlDialect& dialect = Dialect();
+    SetSelectMode(SelectMode().Exclude(smParam));
+    QString dayColumns, dayGroup, daySources, where;
+    if (dayMode) {
+        dayColumns = QStringLiteral(", CB.PK_CashBox, WG.WareGroupNumber, CB.Name AS CashBoxName,"
+                                    " WG.Text AS WareGroupName, TR.FolioNumber, I.BillNumber, ITX.FkInvoice");
+        dayGroup = QStringLiteral(", L.PK_CashBox, L.WareGroupNumber, L.CashBoxName, L.WareGroupName, L.FolioNumber,"
+                                  " L.BillNumber, L.FkInvoice");
+        daySources = QStringLiteral(
+            " LEFT JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = TR.TransactionNumber"
+            " LEFT JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
+            " INNER JOIN TransactionsRelation TRR ON TRR.FK_TransactionNumber = TR.TransactionNumber"
+            " INNER JOIN CashBox CB ON CB.PK_CashBox = TRR.FK_CashBox");
+        where = QStringLiteral("TR.DateStamp >= :pDayStart AND TR.DateStamp < :pDayEnd AND ITX.FkInvoice > 0");
+        if (AHotelCustomerNumber >= 0)
+            where += QStringLiteral(" AND TR.HotelCustomerNumber = :pHotel");
+        Params().Set(QStringLiteral("pDayStart"), dialect.DateParam(ADay));
+        Params().Set(QStringLiteral("pDayEnd"), dialect.DateParam(ADay.addDays(1)));
+        Params().Set(QStringLiteral("pHotel"), AHotelCustomerNumber);
+    } else {
+        where = BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"));
+    }
+    const QString order = QStringLiteral("L.ProductWareLinkNumber, L.DateStamp, L.ProductNumber, L.LogicSortNumber DESC");
+    const QString money = QStringLiteral("L.%1");
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForBillSpecProduct"),
+                    QStringLiteral("SELECT CAST(ROW_NUMBER() OVER (ORDER BY %1) AS DOUBLE PRECISION) AS RecNo,"
+                                   " L.DateStamp, SUM(L.Pieces) AS Pieces, %2 AS Price, %3 AS PriceXVAT, %4 AS PriceVat,"
+                                   " L.TextOverwrite, L.VatValue, L.ProductNumber, L.PackageNumber, L.Payment,"
+                                   " L.ExternalCashBoxCode, L.ProductWareLinkNumber, L.LogicSortNumber%5")
+                        .arg(order, dialect.MoneySumSQL(money.arg(QStringLiteral("Price"))),
+                             dialect.MoneySumSQL(money.arg(QStringLiteral("PriceXVAT"))),
+                             dialect.MoneySumSQL(money.arg(QStringLiteral("PriceVat"))), dayGroup));
+    // Manual room and hall lines (group kinds 7 and 8) of a posting without a
+    // shown line sort as kind 1 (a shown line needs no look at its posting).
+    SelectSQL().Add(
+        QStringLiteral("FROM (SELECT %1 AS DateStamp, TR.Pieces,"
+                       " TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN 1 ELSE -1 END) AS Price, %2 AS PriceXVAT,"
+                       " %3 AS PriceVat, TR.TextOverwrite, TR.VATValue AS VatValue, TR.ProductNumber, TR.PackageNumber,"
+                       " WG.Payment, COALESCE(WG.ExternalCashBoxCode, '04999') AS ExternalCashBoxCode,"
+                       " TR.ProductWareLinkNumber, TR.WareNumber, TR.GlobalTransactionNumber,"
+                       " CASE WHEN WG.Payment IN (7, 8) AND TR.ShowOnBillFlag = 0 AND NOT EXISTS (SELECT 1 FROM Transactions TR1"
+                       " WHERE TR1.GlobalTransactionNumber = TR.GlobalTransactionNumber AND TR1.ShowOnBillFlag = 1)"
+                       " THEN 1 ELSE WG.Payment END AS LogicSortNumber%4")
+            .arg(DayOfSQL(dialect, QStringLiteral("TR.OriginalDate")), CounterLinesSQL(1, !dayMode),
+                 CounterLinesSQL(2, !dayMode), dayColumns));
+    SelectSQL().Add(QStringLiteral(" FROM Transactions TR") + GetTableHintSQL()
+                    + QStringLiteral(" INNER JOIN Accounts A ON A.AccountNumber = TR.AccountNumber"
+                                     " AND A.AccountType IN (5, 6)"
+                                     " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                                     " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber")
+                    + daySources);
+    SelectSQL().Add(QStringLiteral(" WHERE %1 AND COALESCE(TR.ProductWareLinkNumber, 0) > 0 AND TR.MovedDeleted = 0) L")
+                        .arg(where));
+    SelectSQL().Add(QStringLiteral("GROUP BY L.DateStamp, L.VatValue, L.PackageNumber, L.TextOverwrite,"
+                                   " L.ExternalCashBoxCode, L.Payment, L.ProductNumber, L.WareNumber,"
+                                   " L.ProductWareLinkNumber, L.GlobalTransactionNumber, L.LogicSortNumber")
+                    + dayGroup);
+    SetOrderBySQL(QStringLiteral("ORDER BY ") + order);
+}
+
+void TTransactionFX::SelectForBillSpecTranfer(bool LReceiptSql)
+{
+    SetSelectMode(SelectMode().Exclude(smParam));
+    const QString day = DayOfSQL(Dialect(), QStringLiteral("%1.DateStamp"));
+    const QString columns = QStringLiteral(
+        "%2 AS DateStamp, %1.Pieces, %1.PriceOverwrite * (CASE WHEN %1.Debit = 1 THEN -1 ELSE 1 END) AS Price,"
+        " %1.VATValue AS VatValue, %1.TextOverwrite, %3 AS Note, %1.GlobalTransactionNumber AS GTN, %1.WareNumber,"
+        " %1.TransactionNumber, %1.ShowOnBillFlag, %4.WareName, %5.AccountType, %5.Balance, %6.SortNumber AS Grp,"
+        " %4.SortNumber AS No");
+    // The line a transfer came from: the one linked to it with the highest bill
+    // key (lines without a bill last); its bill's note, else its folio's.
+    const QString fromNote = QStringLiteral(
+        "(SELECT SUBSTR(COALESCE(NULLIF(FI.Note, ''), FF.Note), 1, 250) FROM TransactionTransactionXtab FX"
+        " INNER JOIN Transactions FT ON FT.TransactionNumber = FX.FK_TransactionNumber1"
+        " LEFT JOIN InvoiceTransactionXTab FB ON FB.FkTransaction = FT.TransactionNumber"
+        " LEFT JOIN Invoice FI ON FI.PkInvoice = FB.FkInvoice"
+        " LEFT JOIN Folios FF ON FF.FolioNumber = FT.FolioNumber"
+        " WHERE FX.FK_TransactionNumber2 = TR.TransactionNumber ORDER BY COALESCE(FB.FkInvoice, 0) DESC LIMIT 1)");
+    const auto sources = [](const QString& ALine, const QString& AWare, const QString& AGroup, const QString& AAccount) {
+        return QStringLiteral("FROM Transactions %1 INNER JOIN Ware %2 ON %2.WareNumber = %1.WareNumber"
+                              " INNER JOIN Waregroups %3 ON %3.WareGroupNumber = %2.WareGroupNumber"
+                              " INNER JOIN Accounts %4 ON %4.AccountNumber = %1.AccountNumber")
+            .arg(ALine, AWare, AGroup, AAccount);
+    };
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForBillSpecTransfer"),
+                    QStringLiteral("WITH TransferLines AS (SELECT DISTINCT ")
+                        + columns.arg(QStringLiteral("TR"), day.arg(QStringLiteral("TR")), fromNote, QStringLiteral("WR"),
+                                      QStringLiteral("A"), QStringLiteral("WG")));
+    SelectSQL().Add(sources(QStringLiteral("TR"), QStringLiteral("WR"), QStringLiteral("WG"), QStringLiteral("A"))
+                    + QStringLiteral(" WHERE WR.Type = 4 AND ") + BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"))
+                    + QStringLiteral(" AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1)"));
+    SelectSQL().Add(QStringLiteral("SELECT * FROM TransferLines UNION ALL SELECT ")
+                    + columns.arg(QStringLiteral("DTR"), day.arg(QStringLiteral("DTR")), QStringLiteral("DTR.Note"),
+                                  QStringLiteral("DWR"), QStringLiteral("DA"), QStringLiteral("DWG")));
+    SelectSQL().Add(sources(QStringLiteral("DTR"), QStringLiteral("DWR"), QStringLiteral("DWG"), QStringLiteral("DA"))
+                    + QStringLiteral(" WHERE DTR.GlobalTransactionNumber IN (SELECT TL.GTN FROM TransferLines TL)"
+                                     " AND COALESCE(DWR.Type, 0) <> 4")
+                    + (LReceiptSql ? QString() : QStringLiteral(" AND DTR.FolioNumber = :FolioNumber")));
+    SetOrderBySQL(QStringLiteral("ORDER BY GTN, ShowOnBillFlag DESC, TransactionNumber"));
+}
+
+void TTransactionFX::Select4BillSpecSimple(bool LReceiptSql)
+{
+    SetSelectMode(SelectMode().Exclude(smParam));
+    SelectSQL().Add(ClassName(), QStringLiteral("Select4BillSpecSimple"),
+                    QStringLiteral("SELECT %1 AS DateStamp, TR.TextOverwrite, TR.VATValue AS VatValue, TR.Pieces,"
+                                   " TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN 1 ELSE -1 END) AS Price,"
+                                   " COALESCE(PTV.PriceTax, 0) AS PriceVat, COALESCE(PXTV.PriceXTax, 0) AS PriceXVat,"
+                                   " WG.Payment")
+                        .arg(DayOfSQL(Dialect(), QStringLiteral("TR.OriginalDate"))));
+    SelectSQL().Add(QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
+                    + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                                     " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                                     " LEFT JOIN TPriceTaxView PTV ON PTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
+                                     " AND PTV.FolioNumber = TR.FolioNumber"
+                                     " LEFT JOIN TPriceXTaxView PXTV ON PXTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
+                                     " AND PXTV.FolioNumber = TR.FolioNumber"));
+    // A ware without a type is no transfer ware.
+    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"))
+                    + QStringLiteral(" AND COALESCE(TR.ProductWareLinkNumber, 0) IN (0, -1) AND COALESCE(W.Type, 0) <> 4"
+                                     " AND TR.Payment = 0 AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1"));
+    SetOrderBySQL(QStringLiteral("ORDER BY DateStamp, TR.TransactionNumber"));
+}
+
+QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill)
+{
+    // The postings behind the shown sale lines (sales and discounts) of the
+    // folio or bill, each once; then their net and VAT counter-lines by rate and
+    // by the VAT group of the posting's net line.
+    const QString filter = QStringLiteral("((%1 > 0 AND %2) OR (%1 <= 0 AND %3))")
+                               .arg(ABill, BillLineFilterSQL(true, QStringLiteral("S"), AFolio, ABill),
+                                    BillLineFilterSQL(false, QStringLiteral("S"), AFolio, ABill));
+    return QStringLiteral(
+               "SELECT R.TaxPercent, R.FkAccountTaxGroup, R.Tax, R.Amount,"
+               " SUM(R.Amount) OVER (PARTITION BY R.TaxPercent, R.FkAccountTaxGroup) AS AmountRaw"
+               " FROM (SELECT K.TaxPercent, K.FkAccountTaxGroup, K.Tax, %1 AS Amount"
+               " FROM (SELECT C.VATValue AS TaxPercent, CASE WHEN CA.Balance = 2 THEN 1 ELSE 0 END AS Tax,"
+               " C.PriceOverwrite * (CASE WHEN C.Debit = 1 THEN -1 ELSE 1 END) AS Amount,"
+               " CASE WHEN CA.Balance = 1 THEN CA.FkAccountVatGroup ELSE (SELECT MIN(NA.FkAccountVatGroup)"
+               " FROM Transactions N INNER JOIN Accounts NA ON NA.AccountNumber = N.AccountNumber"
+               " WHERE N.GlobalTransactionNumber = C.GlobalTransactionNumber AND N.FolioNumber = C.FolioNumber"
+               " AND N.MovedDeleted = 0 AND NA.Balance = 1 AND NA.AccountType NOT IN (5, 6)) END AS FkAccountTaxGroup"
+               " FROM (SELECT DISTINCT S.GlobalTransactionNumber, S.FolioNumber FROM Transactions S"
+               " INNER JOIN Accounts SA ON SA.AccountNumber = S.AccountNumber AND SA.AccountType IN (5, 6)"
+               " WHERE S.ShowOnBillFlag = 1 AND S.MovedDeleted = 0 AND S.Payment = 0 AND %2) P"
+               " INNER JOIN Transactions C ON C.GlobalTransactionNumber = P.GlobalTransactionNumber"
+               " AND C.FolioNumber = P.FolioNumber AND C.MovedDeleted = 0"
+               " INNER JOIN Accounts CA ON CA.AccountNumber = C.AccountNumber AND CA.Balance IN (1, 2)"
+               " AND CA.AccountType NOT IN (5, 6)) K"
+               " GROUP BY K.TaxPercent, K.FkAccountTaxGroup, K.Tax) R")
+        .arg(ADialect.MoneySumSQL(QStringLiteral("K.Amount")), filter);
+}
+
+void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoice)
+{
+    SetSelectMode(SelectMode().Exclude(smParam));
+    // PostgreSQL keeps the summary as the function GetTaxSpecReceipt; SQLite has
+    // no table functions and runs its statement here.
+    const QString source =
+        Dialect().Provider() == TDbProvider::PostgreSQL
+            ? QStringLiteral("GetTaxSpecReceipt(CAST(:FolioNumber AS INTEGER), CAST(:PkInvoice AS INTEGER))")
+            : QStringLiteral("(") + TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"))
+                  + QStringLiteral(")");
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTax"), QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" TS"));
+    SetOrderBySQL(QStringLiteral("ORDER BY Tax, TaxPercent"));
+    Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
+}
+
+void TTransactionFX::SelectDiscountVat()
+{
+    // The folio comes from the criteria, written on the alias T.
+    SetSelectMode(SelectMode().Include(smParam));
+    TableDef()->PrefixAllAttr(QStringLiteral("T"));
+    // The discount ware (sort number 10 of a group of kind 5): its net lines, and
+    // its payment lines on balance accounts of postings that carry a transfer.
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectDiscountVat"),
+                    QStringLiteral("SELECT %1 AS Price, T.VATValue AS VatValue, 0 AS VAT, T.AccountNumber FROM Transactions T")
+                            .arg(Dialect().MoneySumSQL(
+                                QStringLiteral("T.PriceOverwrite * (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END)")))
+                        + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("INNER JOIN Ware W1 ON W1.WareNumber = T.WareNumber AND W1.SortNumber = 10"
+                                   " INNER JOIN Waregroups WG1 ON WG1.WareGroupNumber = W1.WareGroupNumber"
+                                   " AND WG1.Payment = 5"
+                                   " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber AND (A.Balance = 1"
+                                   " OR (A.Balance = 2 AND T.Payment > 0 AND T.GlobalTransactionNumber IN"
+                                   " (SELECT TW.GlobalTransactionNumber FROM Transactions TW"
+                                   " INNER JOIN Ware W ON W.WareNumber = TW.WareNumber AND W.Type = 4"
+                                   " WHERE TW.FolioNumber = T.FolioNumber)))"));
+    SetOrderBySQL(QStringLiteral("GROUP BY T.VATValue, T.AccountNumber ORDER BY VAT, T.VATValue"));
+}

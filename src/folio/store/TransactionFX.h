@@ -12,6 +12,7 @@
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QVariant>
 #include <optional>
@@ -96,6 +97,42 @@ public:
     // Marks a posting's live lines in a folio as moved (AMovedFolioNr above 0)
     // or deleted (0); gives the number of lines marked.
     int MarkPostingMovedDeleted(int AGlobalTransactionNumber, int AFolioNumber, int AMovedFolioNr);
+
+    // --- Bill specification -------------------------------------------------
+    // The statements take the parameters "FolioNumber" and "PkInvoice", set by
+    // name: PkInvoice -1 every line of the folio, 0 the folio's lines on no live
+    // bill (none, a bill of ReceiptType 0, or a cancelled one), above 0 the
+    // lines of that bill. In receipt mode (LReceiptSql) the bill's lines are taken
+    // whatever their folio and FolioNumber is not read. Amounts are signed as the
+    // shown line (debit positive); a posting's counter-lines are summed once per
+    // posting, so a line without a VAT counter-line is still listed (VAT 0).
+
+    // Product lines (ProductWareLinkNumber above 0) per day of OriginalDate,
+    // product and posting, with the net (PriceXVAT) and VAT (PriceVat). With a
+    // valid ADay instead: the billed product lines of that day (DateStamp) of
+    // every folio, by cash box and ware group; AHotelCustomerNumber 0 or more
+    // keeps one hotel's.
+    void SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADay = QDate(), int AHotelCustomerNumber = -1);
+    // The shown transfer lines, each followed by the other lines of its posting
+    // (ordered by GTN, shown line first, then TransactionNumber). A transfer
+    // line's Note is that of the line it came from (TransactionTransactionXtab):
+    // its bill's note, else its folio's.
+    void SelectForBillSpecTranfer(bool LReceiptSql);
+    // The shown sale lines that are neither product nor transfer lines, with the
+    // VAT and net of their posting (TPriceTaxView, TPriceXTaxView).
+    void Select4BillSpecSimple(bool LReceiptSql);
+    // The VAT summary of a folio or bill (GetTaxSpecReceipt): per rate
+    // (TaxPercent) and VAT group (FkAccountTaxGroup) a net row (Tax 0) and a VAT
+    // row (Tax 1), Amount signed as the shown lines, AmountRaw the gross of the
+    // rate and group. ACurrency is not read.
+    void SelectTax(int AFolioNumber, int ACurrency, int APkInvoice);
+    // The statement of the VAT summary with AFolio and ABill as its folio and bill
+    // arguments (parameter names or a function's arguments); the one text that
+    // SelectTax runs on SQLite and the database function holds on PostgreSQL.
+    static QString TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill);
+    // The discount lines of the folio (the FolioNumber criterion) per VAT rate
+    // and account, credit positive.
+    void SelectDiscountVat();
 
 protected:
     // The transaction-list variant of one row's share of Total.

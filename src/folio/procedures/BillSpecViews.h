@@ -1,0 +1,15 @@
+#pragma once
+// The database objects the bill specification reads: the views TPriceTaxView
+// (PriceTax, the VAT) and TPriceXTaxView (PriceXTax, the net), one row per
+// posting (GlobalTransactionNumber) and folio, summed from its live
+// counter-lines on non-debtor accounts of Balance 2 and 1, credit positive; and
+// on PostgreSQL the function GetTaxSpecReceipt(folio, bill), the VAT summary of
+// TTransactionFX::SelectTax (SQLite has no table functions: SelectTax runs the
+// same statement itself). Made by a numbered migration; safe to run again.
+
+#include "data/DbState.h"
+
+// The migration that makes them ("BILL_SPECIFICATION_VIEWS").
+extern const char* const kBillSpecificationMigration;
+
+void CreateBillSpecificationObjects(TDbState& AState);
