@@ -112,9 +112,9 @@ protected:
                                " DateStamp = '2026-05-17 10:00:00.000' WHERE ProductWareLinkNumber = 7"));
 
         Bill(1, 1, false, QString(), {beer, otherFolioBeer, firstNight});
-        // The beer was on the cancelled bill 2 before bill 1; the discount is on a
-        // bill of ReceiptType 0, which bills nothing.
-        Bill(2, 1, true, QString(), {book, beer});
+        // The beer and the first night were on the cancelled bill 2 before bill 1;
+        // the discount is on a bill of ReceiptType 0, which bills nothing.
+        Bill(2, 1, true, QString(), {book, beer, firstNight});
         Bill(4, 0, false, QString(), {discount});
         Bill(3, 1, false, QStringLiteral("From room 12"), {fromThree});
         db.Exec(QStringLiteral("INSERT INTO TransactionsRelation (FK_TransactionNumber, FK_CashBox) VALUES (%1, 1)")

@@ -532,11 +532,14 @@ void TTransactionFX::SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADa
         dayGroup = QStringLiteral(", L.PK_CashBox, L.WareGroupNumber, L.CashBoxName, L.WareGroupName, L.FolioNumber,"
                                   " L.BillNumber, L.FkInvoice");
         daySources = QStringLiteral(
-            " LEFT JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = TR.TransactionNumber"
-            " LEFT JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
+            " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = TR.TransactionNumber"
+            " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
             " INNER JOIN TransactionsRelation TRR ON TRR.FK_TransactionNumber = TR.TransactionNumber"
             " INNER JOIN CashBox CB ON CB.PK_CashBox = TRR.FK_CashBox");
-        where = QStringLiteral("TR.DateStamp >= :pDayStart AND TR.DateStamp < :pDayEnd AND ITX.FkInvoice > 0");
+        // Only the live bill of a line counts: a line billed again after a
+        // cancelled bill is one sale of the day, not two.
+        where = QStringLiteral("TR.DateStamp >= :pDayStart AND TR.DateStamp < :pDayEnd AND ITX.FkInvoice > 0"
+                               " AND I.ReceiptType <> 0 AND I.CancelDate IS NULL");
         if (AHotelCustomerNumber >= 0)
             where += QStringLiteral(" AND TR.HotelCustomerNumber = :pHotel");
         Params().Set(QStringLiteral("pDayStart"), dialect.DateParam(ADay));
