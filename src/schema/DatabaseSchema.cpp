@@ -727,6 +727,8 @@ std::vector<TSchemaMigration> MakeMigrations()
         // continues above the highest customer number stored (a new database too).
         OwnerMigration(28, QStringLiteral("CUSTOMER_NUMBER_SERIES"),
                        QStringLiteral("the customer number series above the stored customers"), true),
+        // Work without a real cash box is booked on the one box named "System".
+        OwnerMigration(29, QStringLiteral("SYSTEM_CASH_BOX"), QStringLiteral("the System cash box"), true),
     };
 }
 

@@ -224,7 +224,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0021_LOGIN_SECURITY", "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
                                 "MIGRATION0023_GDPR_CONSENT_SEQUENCE", "MIGRATION0024_TEXT_RULES",
                                 "MIGRATION0025_NAME_AND_PHONE_SEARCH_INDEXES", "MIGRATION0026_CUSTOMER_PHONE_COMPACT",
-                                "MIGRATION0027_OBJECT_LOCKS", "MIGRATION0028_CUSTOMER_NUMBER_SERIES"}));
+                                "MIGRATION0027_OBJECT_LOCKS", "MIGRATION0028_CUSTOMER_NUMBER_SERIES",
+                                "MIGRATION0029_SYSTEM_CASH_BOX"}));
     EXPECT_TRUE(progress.contains("Created 459 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
