@@ -9,6 +9,7 @@
 #include "data/BasicClient.h"
 #include "data/XState.h"
 #include "numbers/IdentityInvoiceFX.h"
+#include "schema/DatabaseSchema.h"
 
 namespace {
 
@@ -259,4 +260,12 @@ TEST_F(CashBoxRegister, ANewDatabaseGetsOneSystemBox)
     work.Commit();
     EXPECT_EQ(Texts("SELECT Name || ':' || CashIdentityIndex || ':' || COALESCE(CashRegisterMarking, '-') FROM CashBox"),
               (QStringList{"System:-1:-"}));
+}
+
+TEST_F(CashBoxRegister, TheDatabaseUpdateMakesTheSystemBoxOnce)
+{
+    db.Exec("DELETE FROM CashBox");
+    TDatabaseSchema::Update();
+    TDatabaseSchema::Update();
+    EXPECT_EQ(Texts("SELECT Name FROM CashBox"), (QStringList{"System"}));
 }

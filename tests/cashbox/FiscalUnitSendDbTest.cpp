@@ -6,6 +6,7 @@
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalBillFields.h"
 #include "data/XState.h"
+#include "support/RecordingLog.h"
 
 namespace {
 
@@ -166,14 +167,22 @@ TEST_F(FiscalUnitSend, OnlyPaymentsAfterTheInstallationAreSent)
 
 TEST_F(FiscalUnitSend, AReceiptWithoutFiscalPaymentNeedsNoSendButAMissingPaymentIsNotRegistered)
 {
+    TRecordingLog log;
+    SetGlobalLog(&log);
     TCashBoxMX mx;
     auto noPayment = Bill(bptBill, 0);
     EXPECT_TRUE(Send(mx, *noPayment));
     EXPECT_EQ(mx.ResultCode(), rcfNone);
+    EXPECT_TRUE(log.Posted.empty()) << "nothing to register, nothing to log";
 
     auto missing = Bill(bptBill, payment + 1000);
     EXPECT_FALSE(Send(mx, *missing));
     EXPECT_EQ(mx.ResultCode(), rcfFcuRequired);
+    ASSERT_EQ(log.Posted.size(), 1u);
+    EXPECT_EQ(log.Posted[0]->EntryType, letWarning);
+    EXPECT_EQ(log.Posted[0]->MethodName, QStringLiteral("TCashBoxMX.SendReceipt2FCU"));
+    EXPECT_TRUE(log.Values(0).ParseConstArray().join(' ').contains(QString::number(payment + 1000)))
+        << log.Values(0).ParseConstArray().join(' ').toStdString();
     EXPECT_TRUE(unit->Bills.empty());
     EXPECT_EQ(unit->Loads, 0) << "no library call";
     EXPECT_EQ(missing->FieldByName(F::ExternalNumber()).toString(), QString());
