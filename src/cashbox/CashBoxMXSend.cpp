@@ -191,16 +191,10 @@ bool TCashBoxMX::CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHa
 {
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     const auto printType = static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt());
-    QString till;
-    if (printType != bptPreBill) {
-        AHasBox = FindCashboxByTransaction(ABill.FieldByName(F::CashPayment()).toInt());
-        if (AHasBox)
-            till = boxes.GetAsString(Def::CashRegisterMarking());
-    } else {
-        AHasBox = boxes.Active() && !boxes.Eof();
-        if (AHasBox)
-            till = boxes.GetAsString(Def::CashRegisterMarking());
-    }
+    // A pre-bill has no payment: it goes out under the box the login placed the shared query on.
+    AHasBox = printType != bptPreBill ? FindCashboxByTransaction(ABill.FieldByName(F::CashPayment()).toInt())
+                                      : boxes.Active() && !boxes.Eof();
+    const QString till = AHasBox ? boxes.GetAsString(Def::CashRegisterMarking()) : QString();
     AData.Till_ID.Assign(till.left(16));
     const QString receiptOrgNo =
         TCustomerFX::LookupHotelOrgNoByCustomerNumber(ABill.FieldByName(F::HotelCustomerNumber()).toInt());

@@ -66,6 +66,67 @@ TEST_F(CashBoxRegister, OnlyARealBoxIsValidAndLookupsByMarkingFindIt)
     EXPECT_EQ(TCashBoxFX::GetNameByMarking("System"), QStringLiteral("System")) << "no box has that marking";
 }
 
+TEST_F(CashBoxRegister, TheSelectionsListTheirBoxes)
+{
+    AddBox("Front", 10, "5566778899000101", 1);
+    AddBox("Bar", 30, "1112223334000301", 2);
+    AddBox("Blank", 20, "", 3);
+    AddBox("Old", 10, "5566778899000102", 4, true);
+    db.Exec("UPDATE CashBox SET FK_Department = 5 WHERE Name IN ('Front', 'Blank')");
+    db.Exec("UPDATE CashBox SET FK_Department = 7 WHERE Name = 'Bar'");
+    struct Case {
+        const char* Why;
+        std::function<void(TCashBoxFX&)> Select;
+        QStringList Names;
+        bool Ordered = false; // else compared as sets
+    };
+    const Case cases[] = {
+        {"the edit list's columns", [](TCashBoxFX& q) { q.SelectForEditList(); },
+         {"System", "Front", "Bar", "Blank", "Old"}},
+        {"by hotel number, then name", [](TCashBoxFX& q) { q.SelectWithHotelName(); },
+         {"Front", "Old", "System", "Blank", "Bar"}, true},
+        {"active real boxes",
+         [](TCashBoxFX& q) {
+             q.Select4Edit();
+             q.ExcludeSystem();
+             q.SelectOnlyActive();
+         },
+         {"Front", "Bar", "Blank"}},
+        {"boxes a user may choose",
+         [](TCashBoxFX& q) {
+             q.SelectWithHotelName();
+             q.SelectSelectable();
+         },
+         {"Front", "Bar"}},
+        {"departments, whatever else the list holds",
+         [](TCashBoxFX& q) {
+             q.SelectForEditList();
+             q.SelectForDepartment("7, x;1 OR 1=1,5");
+         },
+         {"Front", "Bar", "Blank"}},
+        {"an empty department list adds nothing",
+         [](TCashBoxFX& q) {
+             q.SelectForEditList();
+             q.SelectForDepartment("");
+         },
+         {"System", "Front", "Bar", "Blank", "Old"}},
+    };
+    for (const Case& c : cases) {
+        TCashBoxFX query;
+        c.Select(query);
+        query.Open();
+        QStringList names;
+        for (query.First(); !query.Eof(); query.Next())
+            names << query.GetAsString("Name");
+        QStringList expected = c.Names;
+        if (!c.Ordered) {
+            names.sort();
+            expected.sort();
+        }
+        EXPECT_EQ(names, expected) << c.Why;
+    }
+}
+
 TEST_F(CashBoxRegister, PettyCashAndDrawerOpeningsChangeOnlyTheirBox)
 {
     const int front = AddBox("Front", 10, "5566778899000101", 1);
