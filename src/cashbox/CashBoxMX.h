@@ -103,13 +103,15 @@ public:
     bool SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxLogin, TRowSet* BillCD, TDataSet* VatCD);
     // After the unit accepted the receipt: its cash id from the series of the box
     // the send used, written into BillCD's "CashId", on AState (the unit of work
-    // that stores the fiscal row). Nothing for a pre-bill or a receipt that has
-    // one; raises when the series gives none.
+    // that stores the fiscal row). Nothing unless the last send registered the
+    // receipt, nothing for a pre-bill or a receipt that has one; raises when the
+    // series gives none.
     void DrawCashId(TDbState* AState, TRowSet& BillCD);
 
 private:
     // The box the last send registered with.
     struct TSentBox {
+        bool Registered = false;
         int Hotel = 0;
         int CashIdentityIndex = -1;
     };

@@ -117,6 +117,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxL
                                  TDataSet* VatCD)
 {
     FResultCode = rcfNone;
+    FSentBox = TSentBox();
     if (!BillCD)
         return false;
     if (LState && LState->InTransaction())
@@ -179,6 +180,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxL
     if (!sent)
         return false;
 
+    FSentBox.Registered = true;
     BillCD->Edit();
     BillCD->SetFieldByName(F::ExternalNumber(), FResponseFCU.ControlCode.Text());
     BillCD->SetFieldByName(F::ManufactIdFCU(), FResponseFCU.DeviceManuFactureID.Text());
@@ -286,7 +288,7 @@ void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDat
 
 void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& BillCD)
 {
-    if (static_cast<TBillPrintType>(BillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
+    if (!FSentBox.Registered || static_cast<TBillPrintType>(BillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
         || BillCD.FieldByName(F::CashId()).toInt() != 0)
         return;
     const int cashId =

@@ -174,6 +174,12 @@ TEST_F(FiscalUnitSend, AReceiptWithoutFiscalPaymentNeedsNoSendButAMissingPayment
     EXPECT_TRUE(Send(mx, *noPayment));
     EXPECT_EQ(mx.ResultCode(), rcfNone);
     EXPECT_TRUE(log.Posted.empty()) << "nothing to register, nothing to log";
+    {
+        TXStateGuard fiscalRow("TReceiptMX.WriteFiscalRow");
+        mx.DrawCashId(fiscalRow.State(), *noPayment);
+        fiscalRow.Commit();
+    }
+    EXPECT_EQ(noPayment->FieldByName(F::CashId()).toInt(), 0) << "a receipt the unit did not register";
 
     auto missing = Bill(bptBill, payment + 1000);
     EXPECT_FALSE(Send(mx, *missing));
