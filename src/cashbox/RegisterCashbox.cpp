@@ -6,8 +6,10 @@
 
 void RegisterCashbox()
 {
-    // The library is chosen when the unit is first used, from the workstation's settings file.
-    TFiscalDLL::Install(std::make_shared<TFcuDLL>(&TFiscalDLL::ConfiguredLibrary));
+    // The library is chosen when the unit is first used, from the workstation's
+    // settings file. A second registration keeps the wrapper and what it learnt.
+    if (!TFiscalDLL::GetFCU(0))
+        TFiscalDLL::Install(std::make_shared<TFcuDLL>(&TFiscalDLL::ConfiguredLibrary));
     TDatabaseSchema::SetMigrationStep(QStringLiteral("SYSTEM_CASH_BOX"),
                                       [](TDbState& state, const TSchemaProgress& progress) {
                                           if (TCashBoxFX::CreateSystemCashBox(&state) && progress)
