@@ -748,6 +748,8 @@ std::vector<TSchemaMigration> MakeMigrations()
         // the receipt its VAT summary through a function (PostgreSQL).
         OwnerMigration(30, QStringLiteral("BILL_SPECIFICATION_VIEWS"),
                        QStringLiteral("the price views and the VAT summary of bills"), true),
+        // Work without a real cash box is booked on the one box named "System".
+        OwnerMigration(31, QStringLiteral("SYSTEM_CASH_BOX"), QStringLiteral("the System cash box"), true),
     };
 }
 

@@ -3,6 +3,7 @@
 // look-ups.
 #include "shell/MainStatusBarSource.h"
 
+#include "cashbox/fiscal/FiscalControlUnit.h"
 #include "data/BaseQuery.h"
 #include "data/StatePool.h"
 #include "folio/store/TransactionFX.h"
@@ -77,6 +78,18 @@ QString TLoginStatusBarSource::HotelName()
 int TLoginStatusBarSource::HotelNumber()
 {
     return GetLoginSMX()->HotelCustomerNumber();
+}
+
+bool TLoginStatusBarSource::FiscalControlUnitExists()
+{
+    IFiscalControlUnit* unit = TFiscalDLL::GetFCU(GetLoginSMX()->HotelCustomerNumber());
+    return unit && unit->SystemExists();
+}
+
+bool TLoginStatusBarSource::FiscalControlUnitActive()
+{
+    IFiscalControlUnit* unit = TFiscalDLL::GetFCU(GetLoginSMX()->HotelCustomerNumber());
+    return unit && unit->Active();
 }
 
 QString TLoginStatusBarSource::Terminal()

@@ -88,8 +88,8 @@ public:
     QString StatePoolItemNames() override;
     int FollowUpCountInterval() override;
     bool FlashNumberOfTodos() override;
-    bool FiscalControlUnitExists() override { return false; }
-    bool FiscalControlUnitActive() override { return false; }
+    bool FiscalControlUnitExists() override;
+    bool FiscalControlUnitActive() override;
     std::optional<TCashDrawerState> DrawerState() override { return std::nullopt; }
     void ChooseCashDesk(bool AAskPettyCash) override { Q_UNUSED(AAskPettyCash); }
     void SetCashPaymentTypes(const TSetOfPaymentTypes& ATypes) override;

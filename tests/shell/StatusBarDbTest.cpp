@@ -10,6 +10,7 @@
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/store/TransactionFX.h"
 #include "forms/bases/FormsDbFixture.h"
+#include "settings/HotelSetupTX.h"
 #include "session/Notification.h"
 #include "session/Personnel.h"
 #include "session/PrivateFolders.h"
@@ -145,6 +146,17 @@ TEST_F(StatusBarDb, ALoginWithoutACashBoxShowsTenPanelsAndWithOneTwelve)
     bar.RebuildStatusBar();
     EXPECT_EQ(bar.PanelCount(), 10) << "a login without its cash box";
     EXPECT_EQ(bar.PanelText(9), QString());
+}
+
+TEST_F(StatusBarDb, AFiscalControlUnitInTheLoginHotelMakesItsPaymentsFiscal)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("True"), 0));
+    SignIn("ANNA");
+    EXPECT_TRUE(source.FiscalControlUnitExists());
+    EXPECT_FALSE(source.FiscalControlUnitActive()) << "not checked with the unit yet";
+    bar.RebuildStatusBar();
+    EXPECT_EQ(FiscalPaymentTypes(),
+              TSetOfPaymentTypes({ptVoucher, ptCash, ptCreditCard, ptCurrency, ptGiftCertificateRedeem}));
 }
 
 TEST_F(StatusBarDb, TheSupportLoginCountsThePooledStates)

@@ -1150,6 +1150,35 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TCashBoxMX</name>
+    <message>
+        <source>Needed System Cashbox not present. Please contact the system Administrator.</source>
+        <translation>Den nødvendige System-kasse findes ikke. Kontakt systemadministratoren.</translation>
+    </message>
+    <message>
+        <source>Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</source>
+        <translation>Login-kassen skal være aktiv, have en gyldig registermærkning og høre til samme ejendom som bonen!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</translation>
+    </message>
+    <message>
+        <source>Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).
+Payment related to Login CashBox (Name=%2; Id=%3)</source>
+        <translation>Den fiskale betaling er ikke knyttet til en kasse. Tilknytning påkrævet! (CashPayment=%1).
+Betalingen er knyttet til login-kassen (Name=%2; Id=%3)</translation>
+    </message>
+    <message>
+        <source>Fiscal payment cashbox registered to different property Organisation Numbers (Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)</source>
+        <translation>Den fiskale betalings kasse er registreret til en ejendom med andet organisationsnummer (Name=%1; id=%2; OrgNo=%3) end bonens ejendom (Name=%4; id=%5; OrgNo=%6)</translation>
+    </message>
+    <message>
+        <source>Fiscal payment related Cashbox invalid. RegisterMarking required! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
+        <translation>Den fiskale betalings kasse er ugyldig. Registermærkning påkrævet! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -1367,6 +1396,13 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Delete the %1 selected error reports?</source>
         <translation>Slet de %1 valgte fejlrapporter?</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuDLL</name>
+    <message>
+        <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
+        <translation>Den fiskale kontrolenhed kan ikke bruges. Kontrollér, at dens bibliotek er tilgængeligt, og at enheden er tilgængelig på netværket.</translation>
     </message>
 </context>
 <context>

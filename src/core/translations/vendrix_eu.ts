@@ -1148,6 +1148,32 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TCashBoxMX</name>
+    <message>
+        <source>Needed System Cashbox not present. Please contact the system Administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).
+Payment related to Login CashBox (Name=%2; Id=%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal payment cashbox registered to different property Organisation Numbers (Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal payment related Cashbox invalid. RegisterMarking required! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -1363,6 +1389,13 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFcuDLL</name>
+    <message>
+        <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

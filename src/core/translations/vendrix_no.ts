@@ -1150,6 +1150,35 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TCashBoxMX</name>
+    <message>
+        <source>Needed System Cashbox not present. Please contact the system Administrator.</source>
+        <translation>Den nødvendige System-kassen finnes ikke. Kontakt systemadministratoren.</translation>
+    </message>
+    <message>
+        <source>Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</source>
+        <translation>Innloggingskassen må være aktiv, ha gyldig kassemerking og tilhøre samme eiendom som kvitteringen!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</translation>
+    </message>
+    <message>
+        <source>Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).
+Payment related to Login CashBox (Name=%2; Id=%3)</source>
+        <translation>Den fiskale betalingen er ikke knyttet til en kasse. Tilknytning kreves! (CashPayment=%1).
+Betalingen er knyttet til innloggingskassen (Name=%2; Id=%3)</translation>
+    </message>
+    <message>
+        <source>Fiscal payment cashbox registered to different property Organisation Numbers (Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)</source>
+        <translation>Kassen til den fiskale betalingen er registrert på en eiendom med annet organisasjonsnummer (Name=%1; id=%2; OrgNo=%3) enn kvitteringens eiendom (Name=%4; id=%5; OrgNo=%6)</translation>
+    </message>
+    <message>
+        <source>Fiscal payment related Cashbox invalid. RegisterMarking required! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
+        <translation>Kassen til den fiskale betalingen er ugyldig. Kassemerking kreves! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -1367,6 +1396,13 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Delete the %1 selected error reports?</source>
         <translation>Slette de %1 valgte feilrapportene?</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuDLL</name>
+    <message>
+        <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
+        <translation>Den fiskale kontrollenheten kan ikke brukes. Kontroller at biblioteket er tilgjengelig og at enheten er tilgjengelig på nettverket.</translation>
     </message>
 </context>
 <context>

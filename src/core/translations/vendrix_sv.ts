@@ -1150,6 +1150,35 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TCashBoxMX</name>
+    <message>
+        <source>Needed System Cashbox not present. Please contact the system Administrator.</source>
+        <translation>Den nödvändiga System-kassan saknas. Kontakta systemadministratören.</translation>
+    </message>
+    <message>
+        <source>Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</source>
+        <translation>Inloggningskassan måste vara aktiv, ha giltig kassamärkning och höra till samma anläggning som kvittot!
+(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</translation>
+    </message>
+    <message>
+        <source>Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).
+Payment related to Login CashBox (Name=%2; Id=%3)</source>
+        <translation>Den fiskala betalningen är inte kopplad till någon kassa. Koppling krävs! (CashPayment=%1).
+Betalningen har kopplats till inloggningskassan (Name=%2; Id=%3)</translation>
+    </message>
+    <message>
+        <source>Fiscal payment cashbox registered to different property Organisation Numbers (Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)</source>
+        <translation>Den fiskala betalningens kassa är registrerad på en anläggning med annat organisationsnummer (Name=%1; id=%2; OrgNo=%3) än kvittots anläggning (Name=%4; id=%5; OrgNo=%6)</translation>
+    </message>
+    <message>
+        <source>Fiscal payment related Cashbox invalid. RegisterMarking required! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
+        <translation>Den fiskala betalningens kassa är ogiltig. Kassamärkning krävs! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -1367,6 +1396,13 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Delete the %1 selected error reports?</source>
         <translation>Radera de %1 markerade felrapporterna?</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuDLL</name>
+    <message>
+        <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
+        <translation>Kontrollenheten kan inte användas. Kontrollera att dess bibliotek finns tillgängligt och att enheten är nåbar i nätverket.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,272 @@
+#include "cashbox/CashBoxFX.h"
+
+#include "data/BasicClient.h"
+#include "data/SharedQuery.h"
+#include "folio/store/TransactionFX.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/defs/CashBoxDef.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QStringList>
+
+namespace {
+
+using Def = TCashBoxDef;
+
+const QString systemName = QStringLiteral("System");
+
+struct TCashBoxEvent {
+    const char* Abbreviation;
+    const char* Text;
+    int EventCode;
+};
+
+// The cash box events by number; the codes are the basic event codes of the
+// Norwegian SAF-T cash register standard.
+constexpr TCashBoxEvent events[TCashBoxFX::EventCount] = {
+    {"CIS", "Cash Incomplete Sales", 13999}, {"CRS", "Cash Receipt Sales", 13999},
+    {"CRS", "Cash Receipt Sales", 13012},    {"CRS", "Cash Receipt Sales", 13012},
+    {"CDO", "Cash Drawer Opening", 13005},   {"PCC", "Petty Cash Change", 13019},
+    {"PCW", "Price Changed Ware", 13021},    {"PCP", "Price Changed Product", 13021},
+    {"ZRP", "Z-Report Print", 13009},        {"XRP", "X-Report Print", 13008},
+    {"ZRC", "Z-Report Copy", 13018},         {"CRC", "Cash Receipt Copy", 13999},
+    {"CRC", "Cash Receipt Copy", 13014},     {"PRO", "Cash Proforma", 13015},
+    {"OS", "Other Sales", 13999},
+};
+
+bool InEvents(int AValue)
+{
+    return AValue >= 0 && AValue < TCashBoxFX::EventCount;
+}
+
+// The shared instance's first row whose column equals the value; -1 when none.
+int SharedRowWhere(const QString& AField, const QVariant& AValue)
+{
+    TCashBoxFX& rows = TCashBoxFX::Shared();
+    const int field = rows.FieldIndex(AField);
+    if (field < 0)
+        return -1;
+    for (int row = 0; row < rows.RecordCount(); ++row) {
+        rows.SetRecNo(row);
+        if (SameValue(rows.FieldValue(field), AValue))
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+TCashBoxFX::TCashBoxFX(TDbState* AState, const QString& AClassName) : TBaseCashBoxFX(AState, AClassName) {}
+
+TCashBoxFX& TCashBoxFX::Shared()
+{
+    return SharedOpenQuery<TCashBoxFX>(QStringLiteral("TCashBoxFX_Shared"), [](TCashBoxFX& AQuery) {
+        AQuery.SelectSQL().Add(AQuery.ClassName(), QStringLiteral("Shared"), QStringLiteral("SELECT * FROM CashBox"));
+    });
+}
+
+void TCashBoxFX::Select4Edit()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("Select4Edit"),
+                    QStringLiteral("SELECT CashBox.*, CAST(NULL AS INTEGER) AS Id FROM CashBox") + GetTableHintSQL());
+}
+
+void TCashBoxFX::SelectForEditList()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForEditList"),
+                    QStringLiteral("SELECT PK_CashBox, Name, Amount, CashRegisterMarking FROM CashBox")
+                        + GetTableHintSQL());
+}
+
+void TCashBoxFX::SelectWithHotelName()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotelName"),
+                    QStringLiteral("SELECT CB.*, H.LastName FROM CashBox CB"));
+    SelectSQL().Add(QStringLiteral("  INNER JOIN Customer H ON H.CustomerNumber = CB.Fk_CustomerHotel"));
+    SetOrderBySQL(QStringLiteral("ORDER BY H.HotelNumber, CB.Name"));
+}
+
+void TCashBoxFX::ExcludeSystem()
+{
+    WhereSQL().Add(QStringLiteral("AND Name <> 'System'"));
+}
+
+void TCashBoxFX::SelectOnlyActive()
+{
+    WhereSQL().Add(QStringLiteral("AND MarkAsDeleted IS NULL"));
+}
+
+void TCashBoxFX::SelectSelectable()
+{
+    WhereSQL().Add(
+        QStringLiteral("AND CB.Name <> 'System' AND NOT CB.CashRegisterMarking IS NULL AND CB.MarkAsDeleted IS NULL"));
+}
+
+void TCashBoxFX::SelectForDepartment(const QString& APK_DepartmentCSV)
+{
+    // Only whole numbers reach the statement, whatever the list holds.
+    QStringList numbers;
+    for (const QString& item : APK_DepartmentCSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = item.trimmed().toInt(&ok);
+        if (ok)
+            numbers << QString::number(number);
+    }
+    if (numbers.isEmpty())
+        return;
+    WhereSQL().Add(QStringLiteral("AND FK_Department IN (") + numbers.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+
+void TCashBoxFX::DeleteCurrent()
+{
+    if (!HasClient() || !Client().Active() || Client().IsEmpty() || Client().RecNo() < 0)
+        return;
+    TBasicClient& rows = Client();
+    rows.Edit();
+    rows.SetFieldByName(Def::MarkAsDeleted(), THotelSetupTX::SystemDateTimeGet());
+    rows.Post();
+}
+
+bool TCashBoxFX::FindById(int AValue)
+{
+    if (!Active())
+        return false;
+    return HasClient() && Client().Active() ? Client().Locate(Def::PK_CashBox(), {AValue})
+                                            : Locate(Def::PK_CashBox(), {AValue});
+}
+
+int TCashBoxFX::GetIdByMarking(const QString& AValue)
+{
+    if (AValue.isEmpty() || SharedRowWhere(Def::CashRegisterMarking(), AValue) < 0)
+        return 0;
+    return Shared().GetAsInteger(Def::PK_CashBox());
+}
+
+QString TCashBoxFX::GetNameByMarking(const QString& AValue)
+{
+    if (AValue == systemName)
+        return systemName;
+    if (AValue.isEmpty() || SharedRowWhere(Def::CashRegisterMarking(), AValue) < 0)
+        return {};
+    return Shared().GetAsString(Def::Name());
+}
+
+int TCashBoxFX::GetSystemId()
+{
+    if (SharedRowWhere(Def::Name(), systemName) < 0)
+        return 0;
+    return Shared().GetAsInteger(Def::PK_CashBox());
+}
+
+bool TCashBoxFX::Valid(int ACashBox)
+{
+    return ACashBox >= 1 && ACashBox != GetSystemId();
+}
+
+bool TCashBoxFX::IsCashTransaction(int AValue)
+{
+    return AValue == 2 || AValue == 3;
+}
+
+bool TCashBoxFX::IsEvent(int AValue)
+{
+    return (AValue >= 4 && AValue <= 10) || AValue == 12;
+}
+
+int TCashBoxFX::Cbe2EventCodes(int AValue)
+{
+    return InEvents(AValue) ? events[AValue].EventCode : 13999;
+}
+
+QString TCashBoxFX::GetCashBoxEventAbb(const QString& AValue)
+{
+    bool ok = false;
+    const int number = AValue.trimmed().toInt(&ok);
+    return ok && InEvents(number) ? QString::fromLatin1(events[number].Abbreviation) : AValue;
+}
+
+QString TCashBoxFX::GetCashBoxEventText(int AValue)
+{
+    return InEvents(AValue) ? QString::fromLatin1(events[AValue].Text) : QString();
+}
+
+QString TCashBoxFX::GetCashBoxEventListAbbTextCR_FMT()
+{
+    QStringList lines;
+    for (const TCashBoxEvent& event : events) {
+        const QString line = QStringLiteral("%1 - %2").arg(QLatin1String(event.Abbreviation), QLatin1String(event.Text));
+        if (!lines.contains(line))
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+int TCashBoxFX::PaymentTypeCodes(TPaymentType APaymentType)
+{
+    switch (APaymentType) {
+    case ptLedger:
+    case ptVoucher:
+        return 12004;
+    case ptCash:
+    case ptCurrency:
+        return 12001;
+    case ptCreditCard:
+        return 12003;
+    case ptCheckInDeposit:
+    case ptWantedDeposit:
+    case ptReceivedDeposit:
+        return 12008;
+    case ptGiftCertificateRedeem:
+    case ptGiftCertificateCancel:
+    case ptGiftCertificateIssue:
+        return 12005;
+    default:
+        return 12999;
+    }
+}
+
+bool TCashBoxFX::LogOpenTray(TDbState* AState, int ACashBoxId)
+{
+    // One statement, so two tills opening the same drawer at once both count.
+    TBaseQuery count(AState);
+    count.SetCommand(QStringLiteral("/*TCashBoxFX.LogOpenTray*/UPDATE CashBox SET OpenCount = COALESCE(OpenCount, 0) + 1"
+                                    " WHERE PK_CashBox = :CashBox"));
+    count.CommandParams().Set(QStringLiteral("CashBox"), ACashBoxId);
+    return count.ExecSQL() > 0;
+}
+
+bool TCashBoxFX::UpdatePettyCash(TDbState* AState, int ACashBoxPk, const TCurrency& AAmount)
+{
+    TCashBoxFX box(AState);
+    box.Properties().SetPK_CashBox(ACashBoxPk);
+    box.Edit();
+    box.Properties().SetAmount(AAmount);
+    return box.ExecSQL() > 0;
+}
+
+bool TCashBoxFX::CreateSystemCashBox(TDbState* AState)
+{
+    TBaseQuery existing(AState);
+    existing.SetCommand(QStringLiteral("/*TCashBoxFX.CreateSystemCashBox*/SELECT PK_CashBox FROM CashBox WHERE Name = 'System'"));
+    existing.Open();
+    if (!existing.Eof())
+        return false;
+    TCashBoxFX box(AState);
+    box.Insert();
+    box.Properties().SetName(systemName);
+    box.Properties().SetFK_CustomerHotel(TDatabaseSchema::FirstHotelCustomerNumber);
+    box.Properties().SetCashIdentityIndex(-1);
+    box.Properties().SetOpenCount(0);
+    box.ExecSQL();
+    return true;
+}
+
+QString GetFiscalPaymentTypeCSV(TSetOfPaymentTypes ATypes)
+{
+    return EnumSetToCSV(ATypes, ptNotDefined, ptBonus);
+}
+
+QString GetFiscalPaymentTypeCSV()
+{
+    return GetFiscalPaymentTypeCSV(FiscalPaymentTypes());
+}

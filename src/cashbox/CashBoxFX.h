@@ -1,0 +1,79 @@
+#pragma once
+// The cash boxes: one till register of a hotel each, with its petty cash, the
+// register marking under which the fiscal control unit and the tax audit file
+// know it, its unit's connection string, the count of drawer openings and the
+// key of its cash-id series. Boxes are never removed (MarkAsDeleted holds the
+// deletion time). One box named "System" stands for work without a real box and
+// is never valid for fiscal payments.
+//
+// Also the fixed tables the journal, the X/Z report and the SAF-T file share: the
+// cash box events 0 to 14 and the SAF-T payment type codes.
+
+#include "schema/fx/BaseCashBoxFX.h"
+#include "types/PaymentType.h"
+
+class TCashBoxFX : public TBaseCashBoxFX {
+public:
+    explicit TCashBoxFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TCashBoxFX"));
+
+    // The process-wide instance, opened on every cash box at its first use and
+    // not reopened after: boxes another program adds show after a restart. The
+    // fiscal code positions it; a caller that needs a given box moves it (FindById).
+    static TCashBoxFX& Shared();
+
+    void Select4Edit();
+    void SelectForEditList();
+    void SelectWithHotelName();
+    // Conditions added to the select.
+    void ExcludeSystem();
+    void SelectOnlyActive();
+    // For the statements that name the table CB.
+    void SelectSelectable();
+    // Departments as a comma list of numbers; nothing for an empty list.
+    void SelectForDepartment(const QString& APK_DepartmentCSV);
+
+    // Marks the current row deleted (the hotel system time) and posts it; nothing
+    // when the query is closed or past its last row.
+    void DeleteCurrent();
+    // Moves the open query to the box; False when there is none.
+    bool FindById(int AValue);
+
+    // Look-ups in the shared instance: 0 or an empty name when nothing matches.
+    static int GetIdByMarking(const QString& AValue);
+    static QString GetNameByMarking(const QString& AValue);
+    // The "System" box; 0 when the database has none (then no box counts as it).
+    static int GetSystemId();
+    // A box number that may take fiscal payments: 1 or more and not "System"
+    // (whether or not such a box exists).
+    static bool Valid(int ACashBox);
+
+    // The cash box events (column CBE of the journal).
+    static constexpr int EventCount = 15;
+    static bool IsCashTransaction(int AValue);
+    static bool IsEvent(int AValue);
+    // The SAF-T event code; 13999 for numbers outside the table.
+    static int Cbe2EventCodes(int AValue);
+    // A number 0 to 14 as its abbreviation; any other text unchanged.
+    static QString GetCashBoxEventAbb(const QString& AValue);
+    static QString GetCashBoxEventText(int AValue);
+    // The journal's legend: "<abbreviation> - <text>" per distinct line, each
+    // ended by a line break.
+    static QString GetCashBoxEventListAbbTextCR_FMT();
+    // The SAF-T basic code of a payment type.
+    static int PaymentTypeCodes(TPaymentType APaymentType);
+
+    // Adds one drawer opening to the box on AState; False when the box does not
+    // exist. The caller owns the state.
+    static bool LogOpenTray(TDbState* AState, int ACashBoxId);
+    // Sets the box's petty cash on AState; True when a row changed. The caller
+    // commits or rolls back by the answer.
+    static bool UpdatePettyCash(TDbState* AState, int ACashBoxPk, const TCurrency& AAmount);
+    // Adds the "System" box (of the first hotel, without marking or cash-id
+    // series) on AState when the database has none; True when it did.
+    static bool CreateSystemCashBox(TDbState* AState);
+};
+
+// The fiscal payment types as their ordinals, ascending, joined by ","
+// ("2,3,4,6,15"); empty for the empty set.
+QString GetFiscalPaymentTypeCSV(TSetOfPaymentTypes ATypes);
+QString GetFiscalPaymentTypeCSV();

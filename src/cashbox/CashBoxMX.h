@@ -1,0 +1,127 @@
+#pragma once
+// The process-wide manager of the cash boxes: the edit list with each box's cash
+// id, the register marking of a new box, whether a box is valid and its fiscal
+// control unit ready, drawer openings, whether a receipt copy may be printed, the
+// payment-to-box relations, and the send of a receipt to the fiscal control unit
+// (CashBoxMXSend.cpp) with the unit's last answer.
+//
+// The send never runs inside a database transaction: it waits for the unit and
+// for the user's recovery choice, and a repair of a payment's box is committed on
+// its own before the user is asked. The receipt's cash id is drawn only after the
+// unit accepted it (DrawCashId), in the unit of work that stores the fiscal row,
+// so a refused receipt leaves no gap in the cash ids.
+
+#include "cashbox/CashBoxFX.h"
+#include "cashbox/fiscal/FiscalRecords.h"
+#include "data/BaseMX.h"
+#include "session/output/OutputKinds.h"
+#include "types/ResultCodeFolio.h"
+
+#include <functional>
+#include <memory>
+
+class TIdentityInvoiceFX;
+
+class TCashBoxMX : public TBaseMX {
+public:
+    // Validation code of an edited box that has no register marking.
+    static constexpr int kNoRegisterMarking = 9101;
+
+    TCashBoxMX();
+    ~TCashBoxMX() override;
+    QString ClassName() const override { return QStringLiteral("TCashBoxMX"); }
+
+    static TCashBoxMX& Shared();
+
+    // The unit's last answer, or one this manager composed.
+    const TFCUResponse& ResponseFCU() const { return FResponseFCU; }
+    // The recovery handler sets it True to retry, False to give up.
+    bool ResponseSuccessFCU() const { return FResponseFCU.Success; }
+    void SetResponseSuccessFCU(bool AValue) { FResponseFCU.Success = AValue; }
+    // The result code of the last send that answered False for a reason the
+    // unit's answer does not hold (rcfFcuRequired); rcfNone otherwise.
+    TResultCodeFolio ResultCode() const { return FResultCode; }
+
+    // Fired after a successful send when a copy may be printed, with the send's Sender.
+    std::function<void(void* Sender)> OnCopyPrinted;
+    // Fired when the unit refused or a cash box problem was found; the handler
+    // shows ResponseFCU and sets ResponseSuccessFCU.
+    std::function<void(TCashBoxMX& Sender)> OnRecoverOption;
+
+    // ------------------------------------------------------------ the edit list
+    // Loads every box (Id: its current cash id) and the cash-id series on AState,
+    // showing the boxes that are neither deleted nor "System".
+    bool RefreshData(TDbState* AState);
+    bool RefreshData() override { return false; }
+    void DiscardData() override {}
+    // Raises the series of boxes whose typed Id is above their series' number
+    // (never lowers one), then writes the boxes and the series in one unit of
+    // work. False when nothing is loaded or a box fails validation.
+    bool ApplyData() override;
+    TBasicClient* GetMasterDataset() override;
+    TBasicClient* GetDetailDataset() override { return GetMasterDataset(); }
+    // A box without a register marking (the hotel has no company number) is
+    // refused with kNoRegisterMarking.
+    bool ValidateData() override;
+    void Delete();
+    TIdentityInvoiceFX* CashIdSeries() const { return FCashIdSeries.get(); }
+
+    // The marking of the next box of the hotel (hotel number): the digits of the
+    // hotel's company number (10 places), the hotel number in 4 and a counter in
+    // 2 above the highest of the hotel's boxes. Empty when the hotel has no
+    // company number. The edit list must be loaded.
+    QString GenerateCashRegisterMarking(int AHotelId);
+
+    // ------------------------------------------------------------ readiness
+    // True when the hotel has no unit or no unit system, or the box is valid and
+    // the unit active.
+    static bool ValidAndReady(int ACashBox, int AHotelCustomerNumber);
+    // ValidAndReady, and the box exists, is not deleted and has a marking.
+    bool ValidAndReadyExt(int ACashBox, int AHotelCustomerNumber);
+    // Asks the hotel's unit whether the box can register receipts; on failure the
+    // unit is deactivated and OnRecoverOption fires.
+    bool IsReadyFCU(int AHotelCustomerNumber, int CashBoxId, const QString& AOrgNo);
+    // Counts one drawer opening of the box. Box 0 (none): False when the hotel has
+    // a unit system, else True, and nothing is counted.
+    static bool LogOpenTray(int AHcn, int ACashBoxId);
+    // A receipt with a fiscal payment gets one copy and no reprint.
+    static bool CanPrintCopy(bool ACopyPrinted, bool ACashPaymentExist, TBillPrintType APrintType);
+
+    // ------------------------------------------------------------ relations
+    // Moves the shared box query to the payment's box; False when the payment has
+    // none or the box does not exist.
+    bool FindCashboxByTransaction(int ATransactionId);
+    static void RelationInsert(TDbState* LState, int FkTransaction, int FkCashbox);
+    // Moves the payment's relation from one box to another; nothing when there is none.
+    static void RelationUpdate(TDbState* LState, int FkTransaction, int FkCashboxInvalid, int FkCashbox);
+
+    // ------------------------------------------------------------ the send
+    // Registers the receipt of BillCD (and its VAT rows) with the unit. True: the
+    // receipt is registered or needs no registration. LState (not in a
+    // transaction) allows a repair of the payment's box; LPkCashBoxLogin is the
+    // login's box. Raises when LState is inside a transaction.
+    bool SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxLogin, TRowSet* BillCD, TDataSet* VatCD);
+    // After the unit accepted the receipt: its cash id from the series of the box
+    // the send used, written into BillCD's "CashId", on AState (the unit of work
+    // that stores the fiscal row). Nothing unless the last send registered the
+    // receipt, nothing for a pre-bill or a receipt that has one; raises when the
+    // series gives none.
+    void DrawCashId(TDbState* AState, TRowSet& BillCD);
+
+private:
+    // The box the last send registered with.
+    struct TSentBox {
+        bool Registered = false;
+        int Hotel = 0;
+        int CashIdentityIndex = -1;
+    };
+    bool CheckCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData);
+    bool CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHasBox);
+    void RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, bool AHasBox);
+
+    TFCUResponse FResponseFCU;
+    TResultCodeFolio FResultCode = rcfNone;
+    TSentBox FSentBox;
+    std::unique_ptr<TCashBoxFX> FCashBoxes;
+    std::unique_ptr<TIdentityInvoiceFX> FCashIdSeries;
+};

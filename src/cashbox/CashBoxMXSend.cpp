@@ -1,0 +1,303 @@
+// The send of a receipt to the fiscal control unit: the start test, the cash box
+// check with its repairs, the record, the send loop and the answer written into
+// the receipt's bill dataset.
+#include "cashbox/CashBoxMX.h"
+
+#include "cashbox/fiscal/FiscalBillFields.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "core/StringCompare.h"
+#include "customers/CustomerFX.h"
+#include "numbers/IdentityFX.h"
+#include "numbers/SeriesRows.h"
+#include "schema/defs/CashBoxDef.h"
+#include "schema/defs/TransactionsDef.h"
+#include "schema/fx/BaseTransactionsFX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+using Def = TCashBoxDef;
+namespace F = TFiscalBillFields;
+
+const char* const sendMethod = "TCashBoxMX.SendReceipt2FCU";
+
+TCurrency CurrencyOf(const QVariant& AValue)
+{
+    return TCurrency::VarToCurrencyDef(AValue, TCurrency());
+}
+
+TCurrency Absolute(TCurrency AValue)
+{
+    return AValue < TCurrency() ? -AValue : AValue;
+}
+
+// The payment's posting time; nothing when the payment does not exist.
+std::optional<QDateTime> PaymentTime(int ATransactionNumber)
+{
+    TBaseTransactionsFX payment;
+    payment.Properties().SetTransactionNumber(ATransactionNumber);
+    payment.Open();
+    if (payment.Eof())
+        return std::nullopt;
+    return payment.GetAsDateTime(TTransactionsDef::DateStamp());
+}
+
+QString HotelName(int AHotelCustomerNumber)
+{
+    int hotel = 0;
+    return TCustomerFX::GetHotelNumberFromCustomerNumber(AHotelCustomerNumber, hotel)
+               ? TCustomerFX::GetHotelNameFromHotelNumber(hotel)
+               : QString();
+}
+
+void LogRecord(const TFCUBillData& AData)
+{
+    const auto money = [](std::int64_t AUnits) { return TFCUBillData::Money(AUnits); };
+    Log().Add(letInfo, QString::fromLatin1(sendMethod), QStringLiteral("record"),
+              QStringLiteral("Time;OrgNo;Till_ID;Bill;BillType;TotalSales;TotalCorr;Vat1_Amount;Vat1_Rate;Vat2_Amount;"
+                             "Vat2_Rate;Vat3_Amount;Vat3_Rate;Vat4_Amount;Vat4_Rate"),
+              TConstArray{AData.GetTimeStamp().toString(Qt::ISODate), AData.OrgNo.Text(), AData.Till_ID.Text(),
+                          AData.BillNo.Text(), static_cast<int>(AData.BillType), money(AData.TotalSalesAmount),
+                          money(AData.SumValueOfCorrections), money(AData.VAT1.Amount), money(AData.VAT1.Rate),
+                          money(AData.VAT2.Amount), money(AData.VAT2.Rate), money(AData.VAT3.Amount),
+                          money(AData.VAT3.Rate), money(AData.VAT4.Amount), money(AData.VAT4.Rate)},
+              ppsBasic);
+}
+
+TFCUBillType BillTypeOf(TBillPrintType APrintType, bool ACopy)
+{
+    switch (APrintType) {
+    case bptBill:
+        return ACopy ? CARBONCOPY : NORMAL;
+    case bptCopy:
+        return CARBONCOPY;
+    case bptPreBill:
+        return PROFORMA;
+    case bptReprint:
+    case bptStatement:
+        break;
+    }
+    return NORMAL;
+}
+
+void FillRecord(const TDataSet& ABill, TDataSet* AVat, TFCUBillData& AData)
+{
+    AData.SetTimeStamp(ABill.FieldByName(F::Now()).toDateTime());
+    AData.OrgNo.Assign(TString::ExtractNumbers(ABill.FieldByName(F::HotelSeNo()).toString()).left(10));
+    AData.BillNo.Assign(QString::number(ABill.FieldByName(F::ReceiptNumber()).toLongLong()).left(12));
+    AData.BillType = BillTypeOf(static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt()),
+                                ABill.FieldByName(F::Copy()).toBool());
+    const TCurrency total = CurrencyOf(ABill.FieldByName(F::WaresResultPrice())).RoundFiscal();
+    if (total < TCurrency())
+        TFCUBillData::SetMoney(AData.SumValueOfCorrections, Absolute(total));
+    else
+        TFCUBillData::SetMoney(AData.TotalSalesAmount, total);
+    // Four rates at most; the first slot is filled (with zeros) even without rows.
+    TFCUVat* vatSlots[] = {&AData.VAT1, &AData.VAT2, &AData.VAT3, &AData.VAT4};
+    if (!AVat || !AVat->Active() || AVat->IsEmpty())
+        return;
+    TDataSet& vat = *AVat;
+    const int keep = vat.RecNo();
+    int slot = 0;
+    for (vat.First(); !vat.Eof() && slot < 4; vat.Next(), ++slot) {
+        TFCUBillData::SetMoney(vatSlots[slot]->Amount, Absolute(CurrencyOf(vat.FieldByName(F::VatResult()))).RoundFiscal());
+        TFCUBillData::SetMoney(vatSlots[slot]->Rate, CurrencyOf(vat.FieldByName(F::VatValue())));
+    }
+    vat.SetRecNo(keep);
+}
+
+} // namespace
+
+bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxLogin, TRowSet* BillCD,
+                                 TDataSet* VatCD)
+{
+    FResultCode = rcfNone;
+    FSentBox = TSentBox();
+    if (!BillCD)
+        return false;
+    if (LState && LState->InTransaction())
+        throw EOrvantaException(ClassName(), QStringLiteral("SendReceipt2FCU"),
+                                QStringLiteral("called inside a database transaction"));
+    const auto printType = static_cast<TBillPrintType>(BillCD->FieldByName(F::PrintType()).toInt());
+    const int cashPayment = BillCD->FieldByName(F::CashPayment()).toInt();
+    const int receiptHotel = BillCD->FieldByName(F::HotelCustomerNumber()).toInt();
+
+    // A hotel without a unit system registers nothing.
+    IFiscalControlUnit* unit = TFiscalDLL::GetFCU(receiptHotel);
+    if (!unit || !unit->SystemExists())
+        return true;
+    if (printType != bptPreBill) {
+        if (cashPayment <= 0)
+            return true;
+        const std::optional<QDateTime> paid = PaymentTime(cashPayment);
+        if (!paid) {
+            // A receipt that names a payment the database lacks is never taken as registered.
+            FResultCode = rcfFcuRequired;
+            Log().Add(letWarning, QString::fromLatin1(sendMethod), QStringLiteral("fiscal payment missing"),
+                      QStringLiteral("CashPayment;Receipt"),
+                      TConstArray{cashPayment, BillCD->FieldByName(F::ReceiptNumber()).toLongLong()}, ppsBasic);
+            return false;
+        }
+        // Payments taken before the unit was installed are never sent.
+        const QDateTime installed = THotelSetupTX::SettingDateTime(hsFiscalPrinterInstallDate, 0);
+        if (installed.isValid() && *paid <= installed)
+            return true;
+    }
+
+    SetResponseSuccessFCU(true);
+    TFCUBillData data{};
+    if (!CheckCashBox(LState, LPkCashBoxLogin, *BillCD, data))
+        return false;
+    FillRecord(*BillCD, VatCD, data);
+
+    TCashBoxFX& boxes = TCashBoxFX::Shared();
+    FSentBox.Hotel = boxes.GetAsInteger(Def::FK_CustomerHotel());
+    FSentBox.CashIdentityIndex = boxes.GetAsInteger(Def::CashIdentityIndex());
+    const QString marking = boxes.GetAsString(Def::CashRegisterMarking());
+    const QString connection = boxes.GetAsString(Def::ConnectionFCU());
+
+    bool sent = false;
+    do {
+        LogRecord(data);
+        TFCUResponse answer;
+        IFiscalControlUnit* boxUnit = TFiscalDLL::GetFCU(FSentBox.Hotel);
+        sent = boxUnit && boxUnit->SendReceipt(answer, connection, data);
+        if (sent && printType != bptPreBill && OnCopyPrinted
+            && CanPrintCopy(BillCD->FieldByName(F::CopyPrinted()).toBool(), cashPayment > 0, printType))
+            OnCopyPrinted(Sender);
+        FResponseFCU = answer;
+        if (!sent) {
+            if (!OnRecoverOption)
+                break;
+            OnRecoverOption(*this);
+        }
+    } while (!sent && ResponseSuccessFCU());
+    if (!sent)
+        return false;
+
+    FSentBox.Registered = true;
+    BillCD->Edit();
+    BillCD->SetFieldByName(F::ExternalNumber(), FResponseFCU.ControlCode.Text());
+    BillCD->SetFieldByName(F::ManufactIdFCU(), FResponseFCU.DeviceManuFactureID.Text());
+    BillCD->SetFieldByName(F::CashRegisterMarking(), marking);
+    BillCD->Post();
+    return true;
+}
+
+bool TCashBoxMX::CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHasBox)
+{
+    TCashBoxFX& boxes = TCashBoxFX::Shared();
+    const auto printType = static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt());
+    // A pre-bill has no payment: it goes out under the box the login placed the shared query on.
+    AHasBox = printType != bptPreBill ? FindCashboxByTransaction(ABill.FieldByName(F::CashPayment()).toInt())
+                                      : boxes.Active() && !boxes.Eof();
+    const QString till = AHasBox ? boxes.GetAsString(Def::CashRegisterMarking()) : QString();
+    AData.Till_ID.Assign(till.left(16));
+    const QString receiptOrgNo =
+        TCustomerFX::LookupHotelOrgNoByCustomerNumber(ABill.FieldByName(F::HotelCustomerNumber()).toInt());
+    const QString boxOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(
+        AHasBox ? boxes.GetAsInteger(Def::FK_CustomerHotel()) : 0);
+    return !till.isEmpty() && receiptOrgNo == boxOrgNo;
+}
+
+bool TCashBoxMX::CheckCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData)
+{
+    bool hasBox = false;
+    if (CheckOnce(ABill, AData, hasBox))
+        return true;
+    if (!ResponseSuccessFCU())
+        return false;
+    RepairCashBox(LState, LPkCashBoxLogin, ABill, hasBox);
+    if (OnRecoverOption)
+        OnRecoverOption(*this);
+    if (!ResponseSuccessFCU())
+        return false;
+    SetResponseSuccessFCU(false);
+    return CheckOnce(ABill, AData, hasBox);
+}
+
+void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, bool AHasBox)
+{
+    TCashBoxFX& boxes = TCashBoxFX::Shared();
+    const int receiptHotel = ABill.FieldByName(F::HotelCustomerNumber()).toInt();
+    const int payment = ABill.FieldByName(F::CashPayment()).toInt();
+    // The payment's box, as the check left the shared query.
+    const bool onBox = AHasBox && boxes.Active() && !boxes.Eof();
+    const int boxId = onBox ? boxes.GetAsInteger(Def::PK_CashBox()) : 0;
+    const int boxHotel = onBox ? boxes.GetAsInteger(Def::FK_CustomerHotel()) : 0;
+    const QString boxName = onBox ? boxes.GetAsString(Def::Name()) : QString();
+    const QString boxMarking = onBox ? boxes.GetAsString(Def::CashRegisterMarking()) : QString();
+    const QDateTime boxDeleted = onBox ? boxes.GetAsDateTime(Def::MarkAsDeleted()) : QDateTime();
+    const QString boxOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(boxHotel);
+    const QString receiptOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(receiptHotel);
+
+    if (!LState || !ValidAndReadyExt(LPkCashBoxLogin, receiptHotel)) {
+        FResponseFCU.Success = false;
+        FResponseFCU.RetryOption = CallSupport;
+        FResponseFCU.ErrorText.Assign(
+            QCoreApplication::translate("TCashBoxMX", "Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!\n"
+               "(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).")
+                .arg(boxDeleted.isValid() ? QLocale().toString(boxDeleted.date(), QLocale::ShortFormat) : QString(),
+                     boxMarking, boxName)
+                .arg(boxId)
+                .arg(boxHotel)
+                .arg(receiptHotel));
+        return;
+    }
+    // ValidAndReadyExt left the shared query on the login's box.
+    const QString loginName = boxes.GetAsString(Def::Name());
+    FResponseFCU.RetryOption = RetryNow;
+    QString text;
+    // The move is committed at once: the user's answer is awaited without a transaction.
+    InTransaction(*LState, [&] {
+        if (!AHasBox) {
+            RelationInsert(LState, payment, LPkCashBoxLogin);
+            text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).\n"
+                      "Payment related to Login CashBox (Name=%2; Id=%3)")
+                       .arg(payment)
+                       .arg(loginName)
+                       .arg(LPkCashBoxLogin);
+        } else if (boxOrgNo != receiptOrgNo) {
+            RelationUpdate(LState, payment, boxId, LPkCashBoxLogin);
+            text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment cashbox registered to different property Organisation Numbers "
+                      "(Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)")
+                       .arg(HotelName(boxHotel))
+                       .arg(boxHotel)
+                       .arg(boxOrgNo, HotelName(receiptHotel))
+                       .arg(receiptHotel)
+                       .arg(receiptOrgNo);
+        } else {
+            RelationUpdate(LState, payment, boxId, LPkCashBoxLogin);
+            text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment related Cashbox invalid. RegisterMarking required! "
+                      "(CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).\n"
+                      "Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)")
+                       .arg(payment)
+                       .arg(boxMarking, boxName)
+                       .arg(boxId)
+                       .arg(loginName)
+                       .arg(LPkCashBoxLogin);
+        }
+    });
+    FResponseFCU.ErrorText.Assign(text);
+}
+
+void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& BillCD)
+{
+    if (!FSentBox.Registered || static_cast<TBillPrintType>(BillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
+        || BillCD.FieldByName(F::CashId()).toInt() != 0)
+        return;
+    const int cashId =
+        TIdentityFX::GetNext(idtCash, 1, FSentBox.Hotel, FSentBox.CashIdentityIndex, QDateTime(), AState);
+    if (cashId < 1)
+        throw EOrvantaException::CreateFmt(ClassName(), QStringLiteral("New"),
+                                           QStringLiteral("Invalid CashId=%d; HCN=%d;CashBoxIx=%d"),
+                                           {cashId, FSentBox.Hotel, FSentBox.CashIdentityIndex});
+    BillCD.Edit();
+    BillCD.SetFieldByName(F::CashId(), cashId);
+    BillCD.Post();
+}

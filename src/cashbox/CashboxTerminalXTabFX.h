@@ -1,0 +1,14 @@
+#pragma once
+// The bindings of cash boxes to workstations (one row per box and terminal).
+
+#include "schema/fx/BaseCashBoxTerminalXTabFX.h"
+
+class TCashboxTerminalXTabFX : public TBaseCashBoxTerminalXTabFX {
+public:
+    explicit TCashboxTerminalXTabFX(TDbState* AState = nullptr,
+                                    const QString& AClassName = QStringLiteral("TCashboxTerminalXTabFX"));
+
+    // The terminal's bindings to the hotel's boxes that are not deleted, with the
+    // box's number, name, petty cash and marking.
+    void SelectWithCashboxInfo(int AFkTerminal, int AFK_CustomerHotel);
+};

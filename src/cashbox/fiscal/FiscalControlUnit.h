@@ -1,0 +1,108 @@
+#pragma once
+// The fiscal control unit of a hotel as the till sees it. A Swedish till registers
+// every receipt with a fiscal payment at a control unit before it is printed; the
+// unit is reached through a library of its maker, whose two entries
+// (IsFiscalControlUnitReady, RegisterBillWithFCU) sit behind IFcuLibrary: a
+// shared library named by the workstation, the simulator, or a test's fake.
+//
+// TFcuDLL is the one wrapper the cash box manager talks to (through
+// IFiscalControlUnit). It knows the hotel it serves, whether a unit system exists
+// for it (hsFiscalPrinterSweden, or the Norwegian mode), and whether it is active:
+// a failed readiness check deactivates it until the next successful one. In the
+// Norwegian mode (hsFiscalPrinterNorway) there is no unit: the checks and sends
+// succeed without any library call, so receipts still get cash ids and markings.
+
+#include "cashbox/fiscal/FiscalRecords.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class IFiscalControlUnit {
+public:
+    virtual ~IFiscalControlUnit() = default;
+
+    // Whether the unit can register receipts of the cash box (its connection string
+    // ACS, its register marking) for the organisation number; the answer is in
+    // AResponse, and a True answer makes the wrapper active.
+    virtual bool IsReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
+                         const QString& ACashRegisterMarking) = 0;
+    // Registers one receipt; the answer's Success, as AResponse holds it.
+    virtual bool SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) = 0;
+    // A unit system exists for the wrapper's hotel.
+    virtual bool SystemExists() = 0;
+    // Active and usable: the Norwegian mode, or the library loaded.
+    virtual bool Active() = 0;
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    // The library's last error text.
+    virtual QString LastError() const = 0;
+    // The hotel (customer number) the wrapper serves; a number not above 0 keeps it.
+    virtual void SetHotel(int AHotelCustomerNumber) = 0;
+    virtual int Hotel() const = 0;
+};
+
+// The two entries of a unit maker's library.
+class IFcuLibrary {
+public:
+    virtual ~IFcuLibrary() = default;
+    // Makes the entries callable; False with the reason in AError when it cannot.
+    virtual bool Load(QString& AError) = 0;
+    virtual bool IsFiscalControlUnitReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
+                                          const QString& ACashRegisterMarking) = 0;
+    virtual bool RegisterBillWithFCU(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) = 0;
+};
+
+class TFcuDLL : public IFiscalControlUnit {
+public:
+    // The library is made when first needed, never in the Norwegian mode; a maker
+    // that gives none leaves the unit unusable.
+    using TLibraryMaker = std::function<std::unique_ptr<IFcuLibrary>()>;
+    explicit TFcuDLL(TLibraryMaker AMaker);
+    ~TFcuDLL() override;
+
+    bool IsReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
+                 const QString& ACashRegisterMarking) override;
+    bool SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) override;
+    bool SystemExists() override;
+    bool Active() override;
+    void Activate() override;
+    void Deactivate() override;
+    QString LastError() const override;
+    void SetHotel(int AHotelCustomerNumber) override;
+    int Hotel() const override;
+
+    // The Norwegian fiscal mode: hsFiscalPrinterNorway of the chain.
+    static bool NorwegianMode();
+
+private:
+    // The loaded library; nil when it cannot be used (the reason in FLastError).
+    IFcuLibrary* Library();
+
+    mutable std::mutex FLock;
+    TLibraryMaker FMaker;
+    std::unique_ptr<IFcuLibrary> FLibrary;
+    bool FLoaded = false;
+    bool FActive = true;
+    int FHotel = 0;
+    QString FLastError;
+};
+
+namespace TFiscalDLL {
+
+// The process-wide wrapper with its hotel set to AHotelCustomerNumber (a number
+// not above 0 keeps the hotel it had); nil when none is installed.
+IFiscalControlUnit* GetFCU(int AHotelCustomerNumber);
+// Installs the process-wide wrapper (RegisterCashbox installs the workstation's,
+// tests their own); an empty pointer leaves none.
+void Install(std::shared_ptr<IFiscalControlUnit> AUnit);
+
+// The library this workstation names in its settings file (UserID.sys):
+//   [Fiscal]
+//   Library=/opt/unit/libfcu.so   the maker's shared library
+//   Simulator=1                   the simulator instead (tests, training)
+// Nothing when neither is given.
+std::unique_ptr<IFcuLibrary> ConfiguredLibrary();
+
+} // namespace TFiscalDLL

@@ -1,0 +1,73 @@
+#pragma once
+// A fiscal control unit library whose answers a test sets: it accepts, refuses
+// with a retry option, or cannot be loaded at all. It keeps every record it was
+// handed, and the calls, in a state the test holds after the wrapper took the library.
+
+#include "cashbox/fiscal/FiscalControlUnit.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct TFakeFiscalUnitState {
+    bool Missing = false;           // the library cannot be loaded
+    bool Ready = true;              // the answer to the readiness check
+    std::deque<TRetryOptions> Refusals; // the next sends are refused with these options
+    int Loads = 0;
+    int ReadyCalls = 0;
+    std::vector<TFCUBillData> Bills; // every record handed to a send
+    QString LastConnection;
+};
+
+class TFakeFiscalUnit : public IFcuLibrary {
+public:
+    explicit TFakeFiscalUnit(std::shared_ptr<TFakeFiscalUnitState> AState) : FState(std::move(AState)) {}
+
+    bool Load(QString& AError) override
+    {
+        ++FState->Loads;
+        if (FState->Missing)
+            AError = QStringLiteral("libfcu.so: cannot open shared object file");
+        return !FState->Missing;
+    }
+    bool IsFiscalControlUnitReady(TFCUResponse& AResponse, const QString& ACS, const QString&, const QString&) override
+    {
+        ++FState->ReadyCalls;
+        FState->LastConnection = ACS;
+        AResponse = TFCUResponse();
+        AResponse.Success = FState->Ready;
+        if (!FState->Ready) {
+            AResponse.RetryOption = FixAndRetry;
+            AResponse.ErrorText.Assign(QStringLiteral("unit offline"));
+        }
+        return AResponse.Success;
+    }
+    bool RegisterBillWithFCU(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) override
+    {
+        FState->Bills.push_back(AData);
+        FState->LastConnection = ACS;
+        AResponse = TFCUResponse();
+        if (!FState->Refusals.empty()) {
+            AResponse.RetryOption = FState->Refusals.front();
+            FState->Refusals.pop_front();
+            AResponse.ErrorText.Assign(QStringLiteral("refused: %1").arg(RetryOptionName(AResponse.RetryOption)));
+            return false;
+        }
+        AResponse.Success = true;
+        AResponse.ControlCode.Assign(QStringLiteral("CC%1").arg(FState->Bills.size()));
+        AResponse.DeviceManuFactureID.Assign(QStringLiteral("DMI-42"));
+        return true;
+    }
+
+private:
+    std::shared_ptr<TFakeFiscalUnitState> FState;
+};
+
+// Installs a wrapper over a fake library as the process-wide unit; the test's
+// service points put the workstation's back afterwards.
+inline std::shared_ptr<TFakeFiscalUnitState> InstallFakeFiscalUnit()
+{
+    auto state = std::make_shared<TFakeFiscalUnitState>();
+    TFiscalDLL::Install(std::make_shared<TFcuDLL>([state] { return std::make_unique<TFakeFiscalUnit>(state); }));
+    return state;
+}
