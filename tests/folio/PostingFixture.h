@@ -7,15 +7,20 @@
 #include "data/PoolFixture.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"
+#include "folio/store/TransactionFX.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/AccountsDef.h"
 #include "schema/defs/FoliosDef.h"
+#include "schema/defs/IdentityFieldsDef.h"
+#include "schema/defs/TransactionTransactionXtabDef.h"
+#include "schema/defs/TransactionsRelationDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "schema/defs/WareDef.h"
 #include "schema/defs/WaregroupsDef.h"
 #include "settings/SettingsFixture.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QStringList>
 
 class TPostingTest : public TPoolTest {
@@ -25,8 +30,9 @@ protected:
         TPoolTest::SetUp();
         CreateSettingsTables(db);
         const TOrvantaDef& c = OrvantaDef();
-        const std::initializer_list<const TTableDef*> tables = {&c.Transactions(), &c.Folios(), &c.Ware(),
-                                                                &c.Waregroups(), &c.Accounts()};
+        const std::initializer_list<const TTableDef*> tables = {
+            &c.Transactions(), &c.Folios(),  &c.Ware(), &c.Waregroups(), &c.Accounts(), &c.TransactionTransactionXtab(),
+            &c.TransactionsRelation(), &c.IdentityFields()};
         for (const TTableDef* def : tables)
             db.CreateTable(*def);
         THotelSetupTX::CacheClear(true);
@@ -95,7 +101,8 @@ protected:
         QStringList out;
         for (int i = 0; i < proc.Params().Count(); ++i) {
             const TProcParam& p = proc.Params().Items(i);
-            if (p.ParamType == ptInput)
+            // An output the procedure leaves empty is not part of its answer.
+            if (p.ParamType == ptInput || (p.ParamType == ptOutput && p.IsNull()))
                 continue;
             out << p.Name + QLatin1Char('=')
                        + (p.DataType == ftBCD ? p.AsCurrency().ToString() : p.Value.toString());
@@ -109,6 +116,44 @@ protected:
     }
 
     int Rows() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")); }
+
+    // The value of one output of a call's answer; 0 when it has none.
+    static int Output(const QStringList& AAnswer, const QString& AName)
+    {
+        const QStringList found = AAnswer.filter(QRegularExpression(QLatin1Char('^') + AName + QLatin1Char('=')));
+        return found.isEmpty() ? 0 : found.first().section(QLatin1Char('='), 1).toInt();
+    }
+
+    // A further folio of the hotel; gives its number.
+    int NewFolio()
+    {
+        db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
+        return Scalar(QStringLiteral("SELECT MAX(FolioNumber) FROM Folios"));
+    }
+
+    // CalcTotal of a folio's shown lines that are neither moved nor deleted.
+    TCurrency ShownBalance(int AFolio)
+    {
+        TTransactionFX shown(TXState::GetDefaultState());
+        shown.SelectSQL().Add(QStringLiteral("PostingTest"), QStringLiteral("ShownBalance"),
+                              QStringLiteral("SELECT * FROM Transactions"));
+        shown.Properties().SetFolioNumber(AFolio);
+        shown.Properties().SetShowOnBillFlag(true);
+        shown.Properties().SetMovedDeleted(false);
+        shown.Open();
+        return shown.CalcTotal({}, false);
+    }
+
+    // The links written: "from>to:type", in order.
+    QString Links()
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT FK_TransactionNumber1, FK_TransactionNumber2, RelationType"
+                                             " FROM TransactionTransactionXtab ORDER BY Id"));
+        QStringList out;
+        while (q.next())
+            out << QStringLiteral("%1>%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+        return out.join(QLatin1Char(' '));
+    }
 
     // The rows as the posting model describes them, one line each.
     QString Render()
@@ -133,6 +178,16 @@ protected:
             }
             out += f.join(QLatin1Char(' ')) + QLatin1Char('\n');
         }
+        const QString links = Links();
+        if (!links.isEmpty())
+            out += QStringLiteral("Links ") + links + QLatin1Char('\n');
+        QSqlQuery desks = db.Exec(QStringLiteral("SELECT FK_TransactionNumber, FK_CashBox FROM TransactionsRelation"
+                                                 " ORDER BY FK_TransactionNumber"));
+        QStringList tied;
+        while (desks.next())
+            tied << QStringLiteral("%1>%2").arg(desks.value(0).toInt()).arg(desks.value(1).toInt());
+        if (!tied.isEmpty())
+            out += QStringLiteral("Cash desks ") + tied.join(QLatin1Char(' ')) + QLatin1Char('\n');
         return out;
     }
 };

@@ -337,25 +337,37 @@ TTransactionFX::TPostingSums TTransactionFX::PostingSums(int AGlobalTransactionN
 
 TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int AGlobalTransactionNumber)
 {
-    // Composed only for the engine's exact money sum, once per engine: every
-    // posting is checked with it.
-    const auto text = [](TDbProvider AProvider) {
+    return PostingSums(AState, AGlobalTransactionNumber, 0);
+}
+
+TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int AGlobalTransactionNumber,
+                                                         int AFolioNumber)
+{
+    // Composed only for the engine's exact money sum, once per engine and form:
+    // every posting is checked with it.
+    const auto text = [](TDbProvider AProvider, bool AFolio) {
         const TSqlDialect& dialect = TSqlDialect::For(AProvider);
-        return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines"
-                              " FROM Transactions WHERE GlobalTransactionNumber = :pGTN")
+        return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines,"
+                              " SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0 THEN 1 ELSE 0 END) AS LiveShown"
+                              " FROM Transactions WHERE GlobalTransactionNumber = :pGTN%3")
             .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
-                 dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")));
+                 dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")),
+                 AFolio ? QStringLiteral(" AND FolioNumber = :pFolio") : QString());
     };
-    static const QString sqlite = text(TDbProvider::SQLite);
-    static const QString postgres = text(TDbProvider::PostgreSQL);
+    static const QString texts[2][2] = {{text(TDbProvider::SQLite, false), text(TDbProvider::SQLite, true)},
+                                        {text(TDbProvider::PostgreSQL, false), text(TDbProvider::PostgreSQL, true)}};
+    const bool postgres = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
     TBaseQuery q(&AState);
-    q.SetCommand(AState.Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
+    q.SetCommand(texts[postgres ? 1 : 0][AFolioNumber > 0 ? 1 : 0]);
     q.CommandParams().Set(QStringLiteral("pGTN"), AGlobalTransactionNumber);
+    if (AFolioNumber > 0)
+        q.CommandParams().Set(QStringLiteral("pFolio"), AFolioNumber);
     q.Open();
     TPostingSums sums;
     sums.Debit = Money(q.FieldValue(0));
     sums.Credit = Money(q.FieldValue(1));
     sums.Lines = q.FieldValue(2).toInt();
+    sums.LiveShown = q.FieldValue(3).toInt();
     return sums;
 }
 
@@ -390,11 +402,13 @@ const QString kInsertLine = QStringLiteral(
     " OriginalGlobalTransactionNumber, FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
     " PriceOverwrite, Pieces, Payment, TextOverwrite, Note, ShowOnBillFlag, MovedDeleted, MovedFolioNr, DateStamp,"
     " OriginalDate, RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult,"
-    " PAXchild1, PAXchild2, ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard)"
+    " PAXchild1, PAXchild2, ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard,"
+    " ProductNumber, PackageNumber, FK_ArrangementLineNumber, ExchangeRateOverwrite)"
     " VALUES (:pGTN, :pOriginalGTN, :pFolio, :pGuest, :pHotel, :pWare, :pAccount, :pDebit, :pAmount, :pPieces,"
     " :pPayment, :pText, :pNote, :pShown, :pMovedDeleted, :pMovedFolioNr, :pWhen, :pOriginalDate, :pRealTime,"
     " :pUser, :pDepartment, :pVAT, :pCurrency, :pPaxAdult, :pPaxChild1, :pPaxChild2, :pProductWareLink,"
-    " :pDepositFollowup, :pAutoReceived, :pChargedWithCard) RETURNING TransactionNumber");
+    " :pDepositFollowup, :pAutoReceived, :pChargedWithCard, :pProduct, :pPackage, :pArrangementLine,"
+    " :pExchangeRate) RETURNING TransactionNumber");
 
 } // namespace
 
@@ -427,7 +441,7 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
     p.Set(QStringLiteral("pMovedFolioNr"), optional(l.MovedFolioNr));
     const QVariant when = dialect.DateTimeParam(c.When);
     p.Set(QStringLiteral("pWhen"), when);
-    p.Set(QStringLiteral("pOriginalDate"), when);
+    p.Set(QStringLiteral("pOriginalDate"), c.OriginalDate.isValid() ? dialect.DateTimeParam(c.OriginalDate) : when);
     p.Set(QStringLiteral("pRealTime"), dialect.DateTimeParam(QDateTime::currentDateTime()));
     p.Set(QStringLiteral("pUser"), c.User);
     p.Set(QStringLiteral("pDepartment"), c.Department);
@@ -440,6 +454,11 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
     p.Set(QStringLiteral("pDepositFollowup"), c.DepositFollowup != 0 ? QVariant(c.DepositFollowup) : null);
     p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(c.AutoReceived));
     p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(c.ChargedWithCard));
+    p.Set(QStringLiteral("pProduct"), optional(c.Product));
+    p.Set(QStringLiteral("pPackage"), optional(c.Package));
+    p.Set(QStringLiteral("pArrangementLine"), optional(c.ArrangementLine));
+    p.Set(QStringLiteral("pExchangeRate"),
+          c.ExchangeRate ? QVariant(*c.ExchangeRate) : QVariant(QMetaType::fromType<double>()));
     FInsert.Open();
     const int number = FInsert.IsEmpty() ? 0 : FInsert.FieldValue(0).toInt();
     FInsert.Close();

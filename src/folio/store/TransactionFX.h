@@ -82,9 +82,12 @@ public:
         TCurrency Debit;
         TCurrency Credit;
         int Lines = 0;
+        int LiveShown = 0; // shown lines not moved or deleted
     };
     TPostingSums PostingSums(int AGlobalTransactionNumber);
     static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber);
+    // The same sums of the posting's lines in one folio.
+    static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber, int AFolioNumber);
     // The lines of the posting (GTN) in a folio that are not moved or deleted,
     // in the order they were written.
     void SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber);
@@ -126,6 +129,11 @@ struct TPostingValues {
     int DepositFollowup = 0;
     bool AutoReceived = false;
     bool ChargedWithCard = false;
+    QDateTime OriginalDate; // invalid: When
+    int Product = 0;
+    int Package = 0;
+    int ArrangementLine = 0;
+    std::optional<double> ExchangeRate;
 };
 
 // One line of a posting as the posting procedures write it.
