@@ -6,6 +6,7 @@
 #include "folio/store/TransactionFX.h"
 #include "support/GoldenFile.h"
 
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -20,14 +21,20 @@ TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
 {
     const TGoldenCase golden(QStringLiteral("folio"), QString::fromLatin1(GetParam()));
     // Each line of input.txt: a procedure name and its "Name=Value" pairs split by
-    // ";", or "Folio" for one more folio of the hotel.
+    // ";", or "Folio" (with a reservation, guest and address type) for one more
+    // folio of the hotel.
     QString out;
     for (const QString& line :
          QString::fromUtf8(golden.Read(QStringLiteral("input.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1Char('#')))
             continue;
-        if (line == QLatin1String("Folio")) {
-            out += QStringLiteral("> Folio\n< FolioNumber=%1\n").arg(NewFolio());
+        if (line.section(QLatin1Char(' '), 0, 0) == QLatin1String("Folio")) {
+            // "Folio ReferenceNumber=…;GuestNumber=…;AddressType=…", each optional.
+            QMap<QString, int> values;
+            for (const QString& pair : line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                values[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1).toInt();
+            out += QStringLiteral("> %1\n< FolioNumber=%2\n").arg(line).arg(NewFolio(values.value(QStringLiteral("ReferenceNumber")), values.value(QStringLiteral("GuestNumber")),
+                                          values.value(QStringLiteral("AddressType"))));
             continue;
         }
         const QString procedure = line.section(QLatin1Char(' '), 0, 0);
@@ -78,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PostingModelGolden,
                                            "deposit_wanted", "deposit_received", "deposit_cancel", "discount",
                                            "correction", "move_whole", "move_partial", "deletion",
                                            "folio_zero", "split_three", "delete_part", "move_part_pmd",
-                                           "transfer_link", "cash_desk"));
+                                           "transfer_link", "cash_desk", "deposit_import", "payment_currency",
+                                           "transfer_company"));
 
 TEST_F(PostingModel, RefusedPostingsRaiseAndLeaveNoRow)
 {

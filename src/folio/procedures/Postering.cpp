@@ -13,6 +13,14 @@
 // block from the series (TIdentityFX::GetNext with the count as increase, on the
 // caller's connection on SQLite, as the posting call draws them).
 //
+// The chart the model assumes (Accounts.AccountType, Accounts.Balance): the debtor
+// (5), the wares' result accounts (3, Balance 1) with their VAT account (2), the
+// payment accounts (4), the wanted-deposit account (8), the received-deposit
+// account (9) and the transfer accounts, all but the result accounts Balance 2. A
+// ware's ResultAccountNumber carries the account of its shown line, for payments
+// and deposits too; a wanted-deposit ware's BalanceAccountNumber carries its
+// counter-line.
+//
 // gross = Pieces x Price. A side written "+" below is Debit for a gross of 0 or
 // more and Credit for a negative gross; "-" is the other side.
 //
@@ -21,18 +29,32 @@
 //                                                            VAT on that account's VAT account "-"
 //   discount (PostDiscount, or a ware of group kind 5)
 //                        debtor, "-"                         net "+", VAT "+" (as a sale, sides turned)
-//   payment (1-21 but 5) the ware's result account, "+"      debtor "-"
-//   deposits 10, 11, 12  as a payment, on the deposit ware's account
+//   payment (1-21 but 5 and 11)
+//                        the ware's result account, "+"      debtor "-"
+//   deposits 10, 12      as a payment, on the deposit ware's account (type 9)
+//   wanted deposit (11)  the ware's result account            the ware's BalanceAccountNumber "-"
+//                        (type 8), "+"                       (refused when it has none)
 //   transfer (5)         folio posted on: debtor "-"         the transfer ware's account "+"
 //                        destination folio: debtor "+"       the transfer ware's account "-"
 //
 // So the folio balance (TTransactionFX::CalcTotal) rises by a sale and by an
-// incoming transfer and falls by a payment, a deposit, a discount and an outgoing
-// transfer. The net is the gross without VAT, rounded once to 4 decimals (half
+// incoming transfer and falls by a payment, a check-in or received deposit, a
+// discount and an outgoing transfer. A wanted deposit (and its cancel) is a
+// demand, not money: it never touches the debtor, and CalcTotal with an empty set
+// and Total leave payment 11 out (a set that names it still counts it). So the
+// wanted and the received deposit of one bank payment lower the balance once.
+//
+// Amounts (PriceOverwrite) are in the hotel's currency. A currency payment (6)
+// writes the rate of 100 units of its currency on all its lines
+// (ExchangeRateOverwrite): the one given in ExchangeRateOverwrite, else the rate
+// in force at PostForDatetime for the ware's country (CountryNumber,
+// TCurrencyRateFX::GetCurrencyRate), 100 when none is found. The net is the gross without VAT, rounded once to 4 decimals (half
 // away from zero); the VAT is gross - net, so nothing is lost to rounding. The
 // VAT rate is the hotel's rate slot (hsVATValue1-5) that the result account names
 // (Accounts.VATValueNumber); no slot, rate 0, no VAT account or PostVAT false
-// write no VAT line. TakeAccountsFromWareNumber takes the accounts of another ware.
+// write no VAT line. Every line without VAT (payments, deposits, transfers) carries
+// VATValue 0, so a reader that adds 1 + VATValue/100 (GetDepositBalance) counts
+// it. TakeAccountsFromWareNumber takes the accounts of another ware.
 // The shown line is written first (partial moves: see below).
 //
 // A plain posting (neither correction nor move) under a GTN that has live lines
@@ -101,6 +123,12 @@
 // to that cash box in TransactionsRelation; ACashDesk1 ties every shown line
 // PostMoveDeleteTransaction writes.
 //
+// Transfer destination: TransferToFolioNumber; without it the one folio of the
+// reservation guest TransferToReferenceNumber/TransferToGuestNumber whose address
+// (Folios.ReservationAddressNumber -> ReservationAddress.ADDRESSTYPE) is of
+// TransferToAddressTypeNumber (any type for 0). No such folio, or several, is
+// refused: the caller names the destination then.
+//
 // Folio 0: the line goes to the folio of PostOnReferenceNumber/PostOnGuestNumber;
 // when that guest has none, a folio is made for it with the address number
 // FirstAddressNumber. Without a reservation, or without an address number for a
@@ -123,6 +151,7 @@
 #include "core/OrvantaException.h"
 #include "data/SqlParams.h"
 #include "folio/store/AccountKL.h"
+#include "folio/store/CurrencyRateFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseFoliosFX.h"
@@ -150,8 +179,8 @@ constexpr TSetting kVatSlots[] = {hsVATValue1, hsVATValue2, hsVATValue3, hsVATVa
 enum TLinkType { ltMove = 1, ltPartialMove = 2, ltSplitPart = 3, ltTransfer = 4 };
 
 const QString kReadWare = QStringLiteral(
-    "/*Postering.ReadWare*/SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind, W.CountryNumber"
-    " FROM Ware W LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = :pWare");
+    "/*Postering.ReadWare*/SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind, W.CountryNumber,"
+    " W.BalanceAccountNumber FROM Ware W LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = :pWare");
 const QString kReadAccount = QStringLiteral(
     "/*Postering.ReadAccount*/SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts"
     " WHERE AccountNumber = :pAccount");
@@ -163,6 +192,11 @@ const QString kReadFolio = QStringLiteral(
 const QString kGuestFolio = QStringLiteral(
     "/*Postering.GuestFolio*/SELECT MIN(FolioNumber) FROM Folios WHERE ReferenceNumber = :pReference"
     " AND GuestNumber = :pGuest");
+// The folios of a reservation guest whose address is of one type (0: any).
+const QString kTransferFolios = QStringLiteral(
+    "/*Postering.TransferFolios*/SELECT F.FolioNumber FROM Folios F LEFT JOIN ReservationAddress RA"
+    " ON RA.AddressNumber = F.ReservationAddressNumber WHERE F.ReferenceNumber = :pReference"
+    " AND F.GuestNumber = :pGuest AND (:pType = 0 OR RA.ADDRESSTYPE = :pType2) ORDER BY F.FolioNumber");
 const QString kReadLine = QStringLiteral(
     "/*Postering.ReadLine*/SELECT GlobalTransactionNumber, FolioNumber, MovedDeleted, OriginalGlobalTransactionNumber"
     " FROM Transactions WHERE TransactionNumber = :pTransaction");
@@ -246,6 +280,7 @@ struct TWare {
     int ResultAccount = 0;
     int GroupKind = 0;
     int CountryNumber = 0;
+    int BalanceAccount = 0;
 };
 
 struct TAccount {
@@ -345,6 +380,7 @@ public:
         w.ResultAccount = q.FieldValue(1).toInt();
         w.GroupKind = q.FieldValue(2).toInt();
         w.CountryNumber = q.FieldValue(3).toInt();
+        w.BalanceAccount = q.FieldValue(4).toInt();
         return w;
     }
 
@@ -383,6 +419,30 @@ public:
         params.Set(QStringLiteral("pReference"), AReference);
         params.Set(QStringLiteral("pGuest"), AGuest);
         return Scalar(FState, kGuestFolio, params).toInt();
+    }
+
+    // The destination of a transfer to a reservation guest: the guest's one folio
+    // whose address is of the type asked for (any type for 0).
+    int TransferFolio(int AReference, int AGuest, int AAddressType)
+    {
+        TBaseQuery q(&FState);
+        q.SetCommand(kTransferFolios);
+        q.CommandParams().Set(QStringLiteral("pReference"), AReference);
+        q.CommandParams().Set(QStringLiteral("pGuest"), AGuest);
+        q.CommandParams().Set(QStringLiteral("pType"), AAddressType);
+        q.CommandParams().Set(QStringLiteral("pType2"), AAddressType);
+        q.Open();
+        std::vector<int> folios;
+        for (; !q.Eof(); q.Next())
+            folios.push_back(q.FieldValue(0).toInt());
+        if (folios.size() != 1)
+            Refuse(FProcedure, QStringLiteral("reservation %1 guest %2 has %3 folios of address type %4; the transfer"
+                                              " needs its destination folio")
+                                   .arg(AReference)
+                                   .arg(AGuest)
+                                   .arg(folios.size())
+                                   .arg(AAddressType));
+        return folios.front();
     }
 
     int CreateGuestFolio(int AReference, int AGuest, int AHotel, int AAddressNumber)
@@ -466,11 +526,17 @@ public:
             if (net != amount)
                 counter(result.VatAccount, !shownDebit, amount - net);
         } else {
+            // A wanted deposit is a demand, not money: it never touches the debtor.
             const TAccount account = Account(AAccounts.ResultAccount, AAccounts);
+            if (APayment == ptWantedDeposit && AAccounts.BalanceAccount <= 0)
+                Refuse(FProcedure, QStringLiteral("the wanted-deposit ware %1 has no balance account").arg(AAccounts.Number));
+            const int against = APayment == ptWantedDeposit ? Account(AAccounts.BalanceAccount, AAccounts).Number
+                                                            : DebtorAccount();
             shown.Account = account.Number;
             shown.Debit = plus;
             shown.Amount = amount;
-            counter(DebtorAccount(), !plus, amount);
+            shown.VATValue = TCurrency();
+            counter(against, !plus, amount);
         }
         int shownNumber = 0;
         if (!AShownLast)
@@ -494,6 +560,7 @@ public:
         line.Pieces = APieces;
         line.Payment = ptTransfer;
         line.Amount = amount;
+        line.VATValue = TCurrency();
         line.Text = AText.isEmpty() ? AWare.Name : AText;
         auto write = [&](int folio, int acc, bool debit, bool shown) {
             TLine l = line;
@@ -852,6 +919,14 @@ int Postering(TDbState& AState, TProcParams& AParams)
         const TWare accounts = accountsFrom > 0 ? model.Ware(accountsFrom) : ware;
         common.Ware = ware.Number;
         common.Currency = ware.CountryNumber;
+        if (payment == ptCurrency) {
+            // The rate of 100 units of the ware's currency, given or in force.
+            const TProcParam& given = AParams.ParamByName(QStringLiteral("ExchangeRateOverwrite"));
+            bool found = false;
+            common.ExchangeRate = given.IsNull() || given.AsCurrency() <= TCurrency()
+                                      ? TCurrencyRateFX::GetCurrencyRate(ware.CountryNumber, when, found, false).ToDouble()
+                                      : given.AsCurrency().ToDouble();
+        }
 
         // The folio posted on.
         int folio = IntParam(AParams, QStringLiteral("FolioNumber"));
@@ -902,8 +977,9 @@ int Postering(TDbState& AState, TProcParams& AParams)
             if (payment == ptTransfer) {
                 int to = IntParam(AParams, QStringLiteral("TransferToFolioNumber"));
                 if (to <= 0 && IntParam(AParams, QStringLiteral("TransferToReferenceNumber")) > 0)
-                    to = model.GuestFolio(IntParam(AParams, QStringLiteral("TransferToReferenceNumber")),
-                                          IntParam(AParams, QStringLiteral("TransferToGuestNumber")));
+                    to = model.TransferFolio(IntParam(AParams, QStringLiteral("TransferToReferenceNumber")),
+                                             IntParam(AParams, QStringLiteral("TransferToGuestNumber")),
+                                             IntParam(AParams, QStringLiteral("TransferToAddressTypeNumber")));
                 model.FolioHotel(to);
                 if (to == folio)
                     Refuse(kPostering, QStringLiteral("a transfer needs another folio than %1").arg(folio));
@@ -1012,7 +1088,7 @@ void RegisterPostingProcedures()
          inOut("GlobalTransactionNumber", ftInteger), in("FirstAddressNumber", ftInteger),
          inOut("HotelCustomerNumber", ftInteger), in("AXPMSTransfer", ftBoolean),
          in("ADoNotGetNewGiftTokenId", ftBoolean), in("AMainTransactionNumber", ftInteger),
-         in("ACashDesk", ftInteger), out("TransNrShowOnBillOnAdd", ftInteger),
+         in("ACashDesk", ftInteger), in("ExchangeRateOverwrite", ftBCD), out("TransNrShowOnBillOnAdd", ftInteger),
          out("TransNrReductionOnAdd", ftInteger)},
         &Postering);
     TStoredProcRegistry::Register(

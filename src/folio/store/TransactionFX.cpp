@@ -75,6 +75,9 @@ TCurrency TTransactionFX::CalcTotal(TSetOfPaymentTypes APaymentTypeSet, bool AUs
         if (!APaymentTypeSet.IsEmpty()
             && (paymentType < 0 || paymentType > 31 || !APaymentTypeSet.Contains(static_cast<TPaymentType>(paymentType))))
             continue;
+        // A wanted deposit is a demand, not money: only a set that names it counts it.
+        if (APaymentTypeSet.IsEmpty() && paymentType == ptWantedDeposit)
+            continue;
         const bool groupFive = !groupField.isEmpty() && Field(rows, groupField).toInt() == wgtProvision;
         const bool debit = Field(rows, QStringLiteral("Debit")).toBool();
         int sign = debit ? 1 : -1;
@@ -115,9 +118,14 @@ TCurrency TTransactionFX::Total(TWareGroupTypeSet ASetOfWareGroupTypes, bool ALo
         return TCurrency::FromInt(-1);
     const int keep = rows.RecNo();
     TCurrency sum;
+    // Wanted deposits are demands and never part of the folio total.
+    const QString paymentField = rows.FieldExists(QStringLiteral("PaymentType"))         ? QStringLiteral("PaymentType")
+                                 : rows.FieldExists(QStringLiteral("PaymentTypeNumber")) ? QStringLiteral("PaymentTypeNumber")
+                                                                                         : QString();
     try {
         for (rows.First(); !rows.Eof(); rows.Next())
-            TotalAddRow(sum, ASetOfWareGroupTypes, AIncludeMovedDeleted, ALookAtDebitFlag, rows);
+            if (paymentField.isEmpty() || Field(rows, paymentField).toInt() != ptWantedDeposit)
+                TotalAddRow(sum, ASetOfWareGroupTypes, AIncludeMovedDeleted, ALookAtDebitFlag, rows);
     } catch (const Exception& e) {
         if (keep >= 0)
             rows.SetRecNo(keep);
@@ -369,6 +377,31 @@ TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int A
     sums.Lines = q.FieldValue(2).toInt();
     sums.LiveShown = q.FieldValue(3).toInt();
     return sums;
+}
+
+TCurrency TTransactionFX::GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType)
+{
+    const auto text = [](TDbProvider AProvider) {
+        return QStringLiteral("/*TTransactionFX.GetDepositBalance*/SELECT %1 FROM Transactions"
+                              " JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+                              " JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
+                              " WHERE Folios.ReferenceNumber = :pReference AND Folios.GuestNumber = :pGuest"
+                              " AND (Accounts.Balance = 1 OR Accounts.Balance = 2) AND Accounts.AccountType <> 2"
+                              " AND Accounts.AccountType <> 1 AND Accounts.AccountType = :pType"
+                              " AND COALESCE(Accounts.MarkAsDeleted, '') IN ('', '0')")
+            .arg(TSqlDialect::For(AProvider).MoneySumSQL(QStringLiteral(
+                "Transactions.PriceOverwrite * (CASE Transactions.Debit WHEN 1 THEN 1 ELSE -1 END)"
+                " * (CASE WHEN Accounts.AccountType IN (4, 5, 6) THEN 1 ELSE 1 + (Transactions.VATValue / 100) END)")));
+    };
+    static const QString sqlite = text(TDbProvider::SQLite);
+    static const QString postgres = text(TDbProvider::PostgreSQL);
+    TBaseQuery q;
+    q.SetCommand(q.State()->Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.CommandParams().Set(QStringLiteral("pType"), AAccountType);
+    q.Open();
+    return q.IsEmpty() ? TCurrency() : Money(q.FieldValue(0));
 }
 
 void TTransactionFX::SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber)

@@ -73,6 +73,12 @@ public:
     void ClearCashedRecordCount() { FCashedRecordCount = -1; }
     TCurrency TotalCached() const { return FBalance; }
 
+    // The signed sum (debit positive) of a reservation guest's lines on the active
+    // accounts of a type, with the line's VAT added except on payment and debtor
+    // accounts; 0 without lines. Lines without VAT carry the rate 0, so every line
+    // counts. Read on the default state.
+    static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
+
     // --- Statements of the posting procedures (on the query's state) ---------
 
     // Whether any line carries the GTN.
