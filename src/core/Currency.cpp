@@ -226,3 +226,17 @@ std::vector<TCurrency> TCurrency::Allocate(const std::vector<std::int64_t>& weig
     }
     return result;
 }
+
+TGrossSplit SplitGross(TCurrency AGross, TCurrency ARate, int ADecimals)
+{
+    // net = gross x 100 / (100 + rate); in units: gross x 10^6 / (10^6 + rate).
+    const Int128 denominator = Int128(100 * TCurrency::Scale) + ARate.Units();
+    if (denominator <= 0)
+        throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("SplitGross"),
+                                QStringLiteral("%1 is no VAT rate").arg(ARate.ToString()));
+    const std::int64_t step = AllocationStep(std::min(ADecimals, 4), "SplitGross");
+    const Int128 steps = DivideRounded(Int128(AGross.Units()) * (100 * TCurrency::Scale), denominator * step,
+                                       rmHalfAwayFromZero);
+    const TCurrency net = TCurrency::FromUnits(static_cast<std::int64_t>(steps * step));
+    return {net, AGross - net};
+}

@@ -106,4 +106,18 @@ private:
     std::int64_t FUnits = 0;
 };
 
+// A gross amount split at a VAT rate in per cent: the exact net rounded once to
+// `decimals` decimals (an exact half away from zero) and the VAT as the rest, so
+// net + VAT is the gross exactly and a negative gross mirrors a positive one. A
+// rate of -100 or below raises.
+struct TGrossSplit {
+    TCurrency Net;
+    TCurrency VAT;
+};
+TGrossSplit SplitGross(TCurrency AGross, TCurrency ARate, int ADecimals);
+// The split every amount printed or sent at 2 decimals takes (receipt VAT lines,
+// the fiscal control unit, X/Z reports, SAF-T, specifications): 0.70 at 12 %
+// gives 0.63 + 0.07, 1.06 at 11 % gives 0.95 + 0.11, never a net rounded twice.
+inline TGrossSplit SplitGross2(TCurrency AGross, TCurrency ARate) { return SplitGross(AGross, ARate, 2); }
+
 Q_DECLARE_METATYPE(TCurrency)

@@ -200,6 +200,33 @@ TEST(Currency, ResultsBeyondTheRangeRaiseInsteadOfWrappingAround)
     EXPECT_EQ(max.Allocate(2, 4)[0].Units() + max.Allocate(2, 4)[1].Units(), INT64_MAX);
 }
 
+TEST(PostingModelVat, SplitGross2RoundsTheNetOnceAndLeavesTheRestToVAT)
+{
+    struct Case {
+        const char* Gross;
+        const char* Rate;
+        const char* Net;
+        const char* VAT;
+    };
+    const Case cases[] = {
+        {"0.70", "12", "0.6300", "0.0700"},          // exact net 0.625: half away from zero
+        {"1.06", "11", "0.9500", "0.1100"},          // 0.95495...: a net rounded first to 4 decimals would give 0.96
+        {"1099.98", "12", "982.1300", "117.8500"},   // exact net 982.125
+        {"100", "25", "80.0000", "20.0000"},
+        {"-0.70", "12", "-0.6300", "-0.0700"},       // negative amounts mirror
+        {"-1099.98", "12", "-982.1300", "-117.8500"},
+        {"19.99", "0", "19.9900", "0.0000"},
+        {"0.01", "25", "0.0100", "0.0000"},
+    };
+    for (const Case& c : cases) {
+        const TGrossSplit split = SplitGross2(*TCurrency::FromString(QLatin1String(c.Gross)),
+                                              *TCurrency::FromString(QLatin1String(c.Rate)));
+        EXPECT_EQ(split.Net.ToString(), QLatin1String(c.Net)) << c.Gross << " at " << c.Rate;
+        EXPECT_EQ(split.VAT.ToString(), QLatin1String(c.VAT)) << c.Gross << " at " << c.Rate;
+    }
+    EXPECT_THROW(SplitGross2(TCurrency::FromInt(10), TCurrency::FromInt(-100)), EOrvantaException);
+}
+
 TEST(Decimal, FactorsAreReadExactly)
 {
     EXPECT_EQ(Factor("12.3456").Mantissa(), 123456);

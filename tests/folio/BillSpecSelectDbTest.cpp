@@ -16,8 +16,6 @@
 #include "schema/defs/CashBoxDef.h"
 #include "schema/defs/InvoiceDef.h"
 #include "schema/defs/InvoiceTransactionXTabDef.h"
-#include "schema/defs/TransactionTransactionXtabDef.h"
-#include "schema/defs/TransactionsRelationDef.h"
 
 #include <map>
 
@@ -32,8 +30,7 @@ protected:
         TPostingTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.Invoice(), &c.InvoiceTransactionXTab(), &c.TransactionTransactionXtab(), &c.TransactionsRelation(),
-                 &c.CashBox()})
+                 &c.Invoice(), &c.InvoiceTransactionXTab(), &c.CashBox()})
             db.CreateTable(*def);
         {
             // Through the numbered migration, as a database gets them.
@@ -53,7 +50,7 @@ protected:
         db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, ExternalCashBoxCode)"
                 " VALUES (4, 7, 4, 'Rooms', '01001')");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
-                " Arrangement) VALUES (9, 4, 0, 2000, 'Room', 9, 0), (10, 1, 0, 2200, 'Breakfast', 10, 0)");
+                " Arrangement) VALUES (19, 4, 0, 2000, 'Room', 19, 0), (20, 1, 0, 2200, 'Breakfast', 20, 0)");
         db.Exec("UPDATE Ware SET Type = 4 WHERE WareNumber = 7");
         db.Exec("UPDATE Ware SET SortNumber = 10 WHERE WareNumber = 6");
         db.Exec("UPDATE Folios SET Note = 'Folio two' WHERE FolioNumber = 2");
@@ -77,12 +74,12 @@ protected:
               {Line(1, 1000, false, "25", true, "25"), Line(1, 4000, true, "20", false, "25"),
                Line(1, 2600, true, "5", false, "25")});
         for (int night = 0; night < 3; ++night) {
-            const int shown = sale(20 + night, 1, 9, 2000, "250", "200", "50", "25", kDay.addDays(night), 7);
+            const int shown = sale(20 + night, 1, 19, 2000, "250", "200", "50", "25", kDay.addDays(night), 7);
             if (night == 0)
                 firstNight = shown;
         }
-        sale(23, 1, 10, 2200, "30", "30", nullptr, "0", kDay, 8);
-        Write(writer, 24, 9, kDay, 9,
+        sale(23, 1, 20, 2200, "30", "30", nullptr, "0", kDay, 8);
+        Write(writer, 24, 19, kDay, 9,
               {Line(1, 1000, true, "115", true, "25"), Line(1, 2000, false, "60", false, "25"),
                Line(1, 2000, false, "40", false, "25"), Line(1, 2600, false, "15", false, "25")});
         otherFolioBeer = sale(40, 2, 1, 2000, "62.5", "50", "12.5", "25");

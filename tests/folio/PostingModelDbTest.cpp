@@ -6,6 +6,7 @@
 #include "folio/store/TransactionFX.h"
 #include "support/GoldenFile.h"
 
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -19,12 +20,23 @@ class PostingModelGolden : public TPostingTest, public ::testing::WithParamInter
 TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
 {
     const TGoldenCase golden(QStringLiteral("folio"), QString::fromLatin1(GetParam()));
-    // Each line of input.txt: a procedure name and its "Name=Value" pairs split by ";".
+    // Each line of input.txt: a procedure name and its "Name=Value" pairs split by
+    // ";", or "Folio" (with a reservation, guest and address type) for one more
+    // folio of the hotel.
     QString out;
     for (const QString& line :
          QString::fromUtf8(golden.Read(QStringLiteral("input.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1Char('#')))
             continue;
+        if (line.section(QLatin1Char(' '), 0, 0) == QLatin1String("Folio")) {
+            // "Folio ReferenceNumber=…;GuestNumber=…;AddressType=…", each optional.
+            QMap<QString, int> values;
+            for (const QString& pair : line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                values[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1).toInt();
+            out += QStringLiteral("> %1\n< FolioNumber=%2\n").arg(line).arg(NewFolio(values.value(QStringLiteral("ReferenceNumber")), values.value(QStringLiteral("GuestNumber")),
+                                          values.value(QStringLiteral("AddressType"))));
+            continue;
+        }
         const QString procedure = line.section(QLatin1Char(' '), 0, 0);
         const QStringList values = line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         out += QStringLiteral("> ") + line + QLatin1Char('\n');
@@ -33,11 +45,28 @@ TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
     out += Render();
     EXPECT_TRUE(golden.Matches(out.toUtf8()));
 
-    QSqlQuery gtns = db.Exec(QStringLiteral("SELECT DISTINCT GlobalTransactionNumber FROM Transactions"));
-    TTransactionFX store(TXState::GetDefaultState());
-    while (gtns.next()) {
-        const TTransactionFX::TPostingSums sums = store.PostingSums(gtns.value(0).toInt());
-        EXPECT_EQ(sums.Debit, sums.Credit) << "posting " << gtns.value(0).toInt() << " balances";
+    // Every posting balances and has at most one live shown line in each folio.
+    QSqlQuery postings = db.Exec(QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
+    while (postings.next()) {
+        const int gtn = postings.value(0).toInt(), folio = postings.value(1).toInt();
+        const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(*TXState::GetDefaultState(), gtn, folio);
+        EXPECT_EQ(sums.Debit, sums.Credit) << "posting " << gtn << " balances in folio " << folio;
+        EXPECT_LE(sums.LiveShown, 1) << "posting " << gtn << " in folio " << folio;
+    }
+    // Per folio the debtor lines add up to the balance CalcTotal gives from the
+    // shown lines that are neither moved nor deleted.
+    QSqlQuery folios = db.Exec(QStringLiteral("SELECT DISTINCT FolioNumber FROM Transactions"));
+    while (folios.next()) {
+        const int folio = folios.value(0).toInt();
+        QSqlQuery debtor = db.Exec(QStringLiteral("SELECT Debit, PriceOverwrite FROM Transactions T JOIN Accounts A"
+                                                  " ON A.AccountNumber = T.AccountNumber WHERE A.AccountType = 5"
+                                                  " AND T.FolioNumber = %1").arg(folio));
+        TCurrency sum;
+        while (debtor.next()) {
+            const TCurrency amount = TCurrency::VarToCurrencyDef(debtor.value(1), {});
+            sum += debtor.value(0).toInt() ? amount : -amount;
+        }
+        EXPECT_EQ(ShownBalance(folio).ToString(), sum.ToString()) << "folio " << folio;
     }
     // A moved posting has 4 or more marked rows with a moved folio number in its
     // folio; a deleted one has none.
@@ -55,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PostingModelGolden,
                          ::testing::Values("sale", "sale_no_vat", "payment", "transfer", "deposit_checkin",
                                            "deposit_wanted", "deposit_received", "deposit_cancel", "discount",
                                            "correction", "move_whole", "move_partial", "deletion",
-                                           "folio_zero"));
+                                           "folio_zero", "split_three", "delete_part", "move_part_pmd",
+                                           "transfer_link", "cash_desk", "deposit_import", "payment_currency",
+                                           "transfer_company"));
 
 TEST_F(PostingModel, RefusedPostingsRaiseAndLeaveNoRow)
 {
@@ -159,4 +190,29 @@ TEST_F(PostingModel, TransactionListIsWholeNumbersOnly)
     }
     Call(QStringLiteral("PostMoveDeleteTransaction"), {"ATransactionNumberStr= 1 , 2", "AUserIdNumber=1"});
     EXPECT_EQ(Rows(), 6) << "two lines of one posting delete it once";
+}
+
+TEST_F(PostingModel, ACorrectionReversesOnePostingAndAGTNHasOneShownLinePerFolio)
+{
+    Post({"FolioNumber=1", "WareNumber=1", "Pieces=1", "Price=10", "GlobalTransactionNumber=7"});
+    Post({"FolioNumber=1", "WareNumber=8", "Pieces=2", "Price=15", "GlobalTransactionNumber=8"});
+    // A second plain posting, or a correction without a line, under a GTN with live
+    // lines in the folio is refused; in another folio it is a posting of its own.
+    const int rows = Rows();
+    for (const QStringList& values :
+         {QStringList{"FolioNumber=1", "WareNumber=2", "Payment=3", "Pieces=1", "Price=5", "GlobalTransactionNumber=7"},
+          QStringList{"FolioNumber=1", "WareNumber=1", "Pieces=-1", "Price=10", "Correction=1",
+                      "GlobalTransactionNumber=8"}}) {
+        EXPECT_THROW(Post(values), EDbError) << values.join(';').toStdString();
+        EXPECT_EQ(Rows(), rows);
+    }
+    Post({"FolioNumber=3", "WareNumber=1", "Pieces=1", "Price=10", "GlobalTransactionNumber=7"});
+    EXPECT_EQ(ShownBalance(1).ToString(), QStringLiteral("40.0000"));
+
+    // Correcting the second sale leaves the first as it was.
+    Post({"FolioNumber=1", "WareNumber=8", "Pieces=-2", "Price=15", "Correction=1", "MovedTransactionNumber=4",
+          "GlobalTransactionNumber=8"});
+    EXPECT_EQ(ShownBalance(1).ToString(), QStringLiteral("10.0000"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 7 AND MovedDeleted = 0"), 6)
+        << "the first sale in folios 1 and 3";
 }

@@ -59,6 +59,10 @@ TEST_F(TransactionStore, CalcTotalSignsLinesByKindAndSideAndCountsTinyTotalsAsZe
          "85.0000"},
         {"only cash lines", {Row("100", 0, true, 0), Row("30", ptCash, true, 1)}, {ptCash}, "-30.0000"},
         {"exact tenths", {Row("0.1", 0, true, 0), Row("0.2", 0, true, 0), Row("0.3", ptCash, true, 1)}, {}, "0.0000"},
+        {"a wanted deposit is no money", {Row("100", 0, true, 0), Row("40", ptWantedDeposit, true, 1)}, {}, "100.0000"},
+        {"unless the set names it", {Row("100", 0, true, 0), Row("40", ptWantedDeposit, true, 1)}, {ptWantedDeposit},
+         "-40.0000"},
+        {"a received deposit is", {Row("100", 0, true, 0), Row("40", ptReceivedDeposit, true, 1)}, {}, "60.0000"},
     };
     for (const Case& c : cases) {
         TTransactionFX query;
@@ -91,6 +95,13 @@ TEST_F(TransactionStore, TotalOfTheTransactionListSkipsMovedAndDeletedLinesUnles
     EXPECT_EQ(query.Total({}, true, true).ToString(), QStringLiteral("110.0000"));
     EXPECT_EQ(query.Total({}, false, false).ToString(), QStringLiteral("60.0000"));
     EXPECT_EQ(query.Total({wgtware}, true, true).ToString(), QStringLiteral("130.0000"));
+
+    // A wanted deposit is no part of the folio total.
+    TTransactionFX wanted;
+    Load(wanted, {row("100", true, 0, 0) + QStringLiteral(", 0 AS PaymentTypeNumber"),
+                  row("40", false, 0, 1) + QStringLiteral(", 11 AS PaymentTypeNumber"),
+                  row("30", false, 0, 1) + QStringLiteral(", 12 AS PaymentTypeNumber")});
+    EXPECT_EQ(wanted.Total({}, true, false).ToString(), QStringLiteral("70.0000"));
 
     TTransactionFX tiny;
     Load(tiny, {row("0.004", true, 0, 0)});

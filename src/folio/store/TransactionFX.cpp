@@ -75,6 +75,9 @@ TCurrency TTransactionFX::CalcTotal(TSetOfPaymentTypes APaymentTypeSet, bool AUs
         if (!APaymentTypeSet.IsEmpty()
             && (paymentType < 0 || paymentType > 31 || !APaymentTypeSet.Contains(static_cast<TPaymentType>(paymentType))))
             continue;
+        // A wanted deposit is a demand, not money: only a set that names it counts it.
+        if (APaymentTypeSet.IsEmpty() && paymentType == ptWantedDeposit)
+            continue;
         const bool groupFive = !groupField.isEmpty() && Field(rows, groupField).toInt() == wgtProvision;
         const bool debit = Field(rows, QStringLiteral("Debit")).toBool();
         int sign = debit ? 1 : -1;
@@ -115,9 +118,14 @@ TCurrency TTransactionFX::Total(TWareGroupTypeSet ASetOfWareGroupTypes, bool ALo
         return TCurrency::FromInt(-1);
     const int keep = rows.RecNo();
     TCurrency sum;
+    // Wanted deposits are demands and never part of the folio total.
+    const QString paymentField = rows.FieldExists(QStringLiteral("PaymentType"))         ? QStringLiteral("PaymentType")
+                                 : rows.FieldExists(QStringLiteral("PaymentTypeNumber")) ? QStringLiteral("PaymentTypeNumber")
+                                                                                         : QString();
     try {
         for (rows.First(); !rows.Eof(); rows.Next())
-            TotalAddRow(sum, ASetOfWareGroupTypes, AIncludeMovedDeleted, ALookAtDebitFlag, rows);
+            if (paymentField.isEmpty() || Field(rows, paymentField).toInt() != ptWantedDeposit)
+                TotalAddRow(sum, ASetOfWareGroupTypes, AIncludeMovedDeleted, ALookAtDebitFlag, rows);
     } catch (const Exception& e) {
         if (keep >= 0)
             rows.SetRecNo(keep);
@@ -337,26 +345,63 @@ TTransactionFX::TPostingSums TTransactionFX::PostingSums(int AGlobalTransactionN
 
 TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int AGlobalTransactionNumber)
 {
-    // Composed only for the engine's exact money sum, once per engine: every
-    // posting is checked with it.
-    const auto text = [](TDbProvider AProvider) {
+    return PostingSums(AState, AGlobalTransactionNumber, 0);
+}
+
+TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int AGlobalTransactionNumber,
+                                                         int AFolioNumber)
+{
+    // Composed only for the engine's exact money sum, once per engine and form:
+    // every posting is checked with it.
+    const auto text = [](TDbProvider AProvider, bool AFolio) {
         const TSqlDialect& dialect = TSqlDialect::For(AProvider);
-        return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines"
-                              " FROM Transactions WHERE GlobalTransactionNumber = :pGTN")
+        return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines,"
+                              " SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0 THEN 1 ELSE 0 END) AS LiveShown"
+                              " FROM Transactions WHERE GlobalTransactionNumber = :pGTN%3")
             .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
-                 dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")));
+                 dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")),
+                 AFolio ? QStringLiteral(" AND FolioNumber = :pFolio") : QString());
     };
-    static const QString sqlite = text(TDbProvider::SQLite);
-    static const QString postgres = text(TDbProvider::PostgreSQL);
+    static const QString texts[2][2] = {{text(TDbProvider::SQLite, false), text(TDbProvider::SQLite, true)},
+                                        {text(TDbProvider::PostgreSQL, false), text(TDbProvider::PostgreSQL, true)}};
+    const bool postgres = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
     TBaseQuery q(&AState);
-    q.SetCommand(AState.Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
+    q.SetCommand(texts[postgres ? 1 : 0][AFolioNumber > 0 ? 1 : 0]);
     q.CommandParams().Set(QStringLiteral("pGTN"), AGlobalTransactionNumber);
+    if (AFolioNumber > 0)
+        q.CommandParams().Set(QStringLiteral("pFolio"), AFolioNumber);
     q.Open();
     TPostingSums sums;
     sums.Debit = Money(q.FieldValue(0));
     sums.Credit = Money(q.FieldValue(1));
     sums.Lines = q.FieldValue(2).toInt();
+    sums.LiveShown = q.FieldValue(3).toInt();
     return sums;
+}
+
+TCurrency TTransactionFX::GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType)
+{
+    const auto text = [](TDbProvider AProvider) {
+        return QStringLiteral("/*TTransactionFX.GetDepositBalance*/SELECT %1 FROM Transactions"
+                              " JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+                              " JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
+                              " WHERE Folios.ReferenceNumber = :pReference AND Folios.GuestNumber = :pGuest"
+                              " AND (Accounts.Balance = 1 OR Accounts.Balance = 2) AND Accounts.AccountType <> 2"
+                              " AND Accounts.AccountType <> 1 AND Accounts.AccountType = :pType"
+                              " AND COALESCE(Accounts.MarkAsDeleted, '') IN ('', '0')")
+            .arg(TSqlDialect::For(AProvider).MoneySumSQL(QStringLiteral(
+                "Transactions.PriceOverwrite * (CASE Transactions.Debit WHEN 1 THEN 1 ELSE -1 END)"
+                " * (CASE WHEN Accounts.AccountType IN (4, 5, 6) THEN 1 ELSE 1 + (Transactions.VATValue / 100) END)")));
+    };
+    static const QString sqlite = text(TDbProvider::SQLite);
+    static const QString postgres = text(TDbProvider::PostgreSQL);
+    TBaseQuery q;
+    q.SetCommand(q.State()->Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.CommandParams().Set(QStringLiteral("pType"), AAccountType);
+    q.Open();
+    return q.IsEmpty() ? TCurrency() : Money(q.FieldValue(0));
 }
 
 void TTransactionFX::SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber)
@@ -413,11 +458,13 @@ const QString kInsertLine = QStringLiteral(
     " OriginalGlobalTransactionNumber, FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
     " PriceOverwrite, Pieces, Payment, TextOverwrite, Note, ShowOnBillFlag, MovedDeleted, MovedFolioNr, DateStamp,"
     " OriginalDate, RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult,"
-    " PAXchild1, PAXchild2, ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard)"
+    " PAXchild1, PAXchild2, ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard,"
+    " ProductNumber, PackageNumber, FK_ArrangementLineNumber, ExchangeRateOverwrite)"
     " VALUES (:pGTN, :pOriginalGTN, :pFolio, :pGuest, :pHotel, :pWare, :pAccount, :pDebit, :pAmount, :pPieces,"
     " :pPayment, :pText, :pNote, :pShown, :pMovedDeleted, :pMovedFolioNr, :pWhen, :pOriginalDate, :pRealTime,"
     " :pUser, :pDepartment, :pVAT, :pCurrency, :pPaxAdult, :pPaxChild1, :pPaxChild2, :pProductWareLink,"
-    " :pDepositFollowup, :pAutoReceived, :pChargedWithCard) RETURNING TransactionNumber");
+    " :pDepositFollowup, :pAutoReceived, :pChargedWithCard, :pProduct, :pPackage, :pArrangementLine,"
+    " :pExchangeRate) RETURNING TransactionNumber");
 
 } // namespace
 
@@ -450,7 +497,7 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
     p.Set(QStringLiteral("pMovedFolioNr"), optional(l.MovedFolioNr));
     const QVariant when = dialect.DateTimeParam(c.When);
     p.Set(QStringLiteral("pWhen"), when);
-    p.Set(QStringLiteral("pOriginalDate"), when);
+    p.Set(QStringLiteral("pOriginalDate"), c.OriginalDate.isValid() ? dialect.DateTimeParam(c.OriginalDate) : when);
     p.Set(QStringLiteral("pRealTime"), dialect.DateTimeParam(QDateTime::currentDateTime()));
     p.Set(QStringLiteral("pUser"), c.User);
     p.Set(QStringLiteral("pDepartment"), c.Department);
@@ -463,6 +510,11 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
     p.Set(QStringLiteral("pDepositFollowup"), c.DepositFollowup != 0 ? QVariant(c.DepositFollowup) : null);
     p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(c.AutoReceived));
     p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(c.ChargedWithCard));
+    p.Set(QStringLiteral("pProduct"), optional(c.Product));
+    p.Set(QStringLiteral("pPackage"), optional(c.Package));
+    p.Set(QStringLiteral("pArrangementLine"), optional(c.ArrangementLine));
+    p.Set(QStringLiteral("pExchangeRate"),
+          c.ExchangeRate ? QVariant(*c.ExchangeRate) : QVariant(QMetaType::fromType<double>()));
     FInsert.Open();
     const int number = FInsert.IsEmpty() ? 0 : FInsert.FieldValue(0).toInt();
     FInsert.Close();

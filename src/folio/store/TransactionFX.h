@@ -78,6 +78,11 @@ public:
     // numbers; none when it names none), with their ware group's kind
     // (WaregroupPayment). The caller opens it.
     void SelectFolioByTransactionNumber(const QString& ATransactionNumberCSV);
+    // The signed sum (debit positive) of a reservation guest's lines on the active
+    // accounts of a type, with the line's VAT added except on payment and debtor
+    // accounts; 0 without lines. Lines without VAT carry the rate 0, so every line
+    // counts. Read on the default state.
+    static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
 
     // --- Statements of the posting procedures (on the query's state) ---------
 
@@ -88,9 +93,12 @@ public:
         TCurrency Debit;
         TCurrency Credit;
         int Lines = 0;
+        int LiveShown = 0; // shown lines not moved or deleted
     };
     TPostingSums PostingSums(int AGlobalTransactionNumber);
     static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber);
+    // The same sums of the posting's lines in one folio.
+    static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber, int AFolioNumber);
     // The lines of the posting (GTN) in a folio that are not moved or deleted,
     // in the order they were written.
     void SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber);
@@ -168,6 +176,11 @@ struct TPostingValues {
     int DepositFollowup = 0;
     bool AutoReceived = false;
     bool ChargedWithCard = false;
+    QDateTime OriginalDate; // invalid: When
+    int Product = 0;
+    int Package = 0;
+    int ArrangementLine = 0;
+    std::optional<double> ExchangeRate;
 };
 
 // One line of a posting as the posting procedures write it.

@@ -31,7 +31,7 @@ protected:
         FiscalPaymentTypes() = {};
         for (const auto& [number, type, vat, slot] : std::initializer_list<std::tuple<int, int, int, int>>{
                  {1000, 5, 0, 0}, {2000, 3, 2600, 1}, {2600, 2, 0, 0}, {3000, 4, 0, 0}, {3100, 8, 0, 0},
-                 {3200, 9, 0, 0}, {5000, 7, 0, 0}})
+                 {3200, 9, 0, 0}, {3300, 12, 0, 0}, {5000, 7, 0, 0}})
             db.Exec(QStringLiteral("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber,"
                                    " AccountText) VALUES (%1, %2, %3, %4, 'A%1')")
                         .arg(number)
@@ -46,8 +46,8 @@ protected:
                         .arg(kind));
         for (const auto& [ware, group, payment, account, name] :
              std::initializer_list<std::tuple<int, int, int, int, const char*>>{
-                 {1, 1, 0, 2000, "Beer"}, {2, 2, 3, 3000, "Cash"}, {3, 2, 10, 3100, "Deposit"},
-                 {4, 2, 11, 3200, "Wanted deposit"}, {5, 2, 12, 3100, "Received deposit"}, {7, 2, 5, 5000, "Transfer"},
+                 {1, 1, 0, 2000, "Beer"}, {2, 2, 3, 3000, "Cash"}, {3, 2, 10, 3200, "Deposit"},
+                 {4, 2, 11, 3100, "Wanted deposit"}, {5, 2, 12, 3200, "Received deposit"}, {7, 2, 5, 5000, "Transfer"},
                  {9, 3, 0, 2000, "Room"}, {10, 2, 6, 3000, "Euro"}})
             db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber,"
                                    " WareName, SortNumber, Arrangement) VALUES (%1, %2, %3, %4, '%5', %1, 0)")
@@ -56,6 +56,8 @@ protected:
                         .arg(payment)
                         .arg(account)
                         .arg(QLatin1String(name)));
+        // A wanted deposit is a demand against a receivable, never on the debtor.
+        db.Exec("UPDATE Ware SET BalanceAccountNumber = 3300 WHERE WareNumber = 4");
         db.Exec("DELETE FROM PersonelDepartmentsXtab");
         db.Exec("DELETE FROM Departments");
         db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted,"
