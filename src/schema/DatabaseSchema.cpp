@@ -750,6 +750,12 @@ std::vector<TSchemaMigration> MakeMigrations()
                        QStringLiteral("the price views and the VAT summary of bills"), true),
         // Work without a real cash box is booked on the one box named "System".
         OwnerMigration(31, QStringLiteral("SYSTEM_CASH_BOX"), QStringLiteral("the System cash box"), true),
+        // A folio's balance counts the package debtor accounts too, and the
+        // balance of the folios billed to one address type is a function.
+        {33, QStringLiteral("SPLIT_BILLS_AND_FOLIO_PLACEMENT"),
+         QStringLiteral("the folio balance functions of split bills and folio placement"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 

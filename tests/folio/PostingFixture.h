@@ -26,6 +26,7 @@
 #include "settings/SettingsFixture.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -148,6 +149,36 @@ protected:
     }
 
     int Rows() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")); }
+
+    // Runs the lines of a golden input: a procedure name and its "Name=Value"
+    // pairs split by ";", or "Folio" (with a reservation, guest and address type)
+    // for one more folio of the hotel; "#" starts a comment. Gives each call and
+    // its answer.
+    QString RunInput(const QString& AInput)
+    {
+        QString out;
+        for (const QString& line : AInput.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            if (line.section(QLatin1Char(' '), 0, 0) == QLatin1String("Folio")) {
+                // "Folio ReferenceNumber=…;GuestNumber=…;AddressType=…", each optional.
+                QMap<QString, int> values;
+                for (const QString& pair : line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                    values[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1).toInt();
+                out += QStringLiteral("> %1\n< FolioNumber=%2\n")
+                           .arg(line)
+                           .arg(NewFolio(values.value(QStringLiteral("ReferenceNumber")),
+                                         values.value(QStringLiteral("GuestNumber")),
+                                         values.value(QStringLiteral("AddressType"))));
+                continue;
+            }
+            const QString procedure = line.section(QLatin1Char(' '), 0, 0);
+            const QStringList values = line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            out += QStringLiteral("> ") + line + QLatin1Char('\n');
+            out += QStringLiteral("< ") + Call(procedure, values).join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+        return out;
+    }
 
     // The value of one output of a call's answer; 0 when it has none.
     static int Output(const QStringList& AAnswer, const QString& AName)

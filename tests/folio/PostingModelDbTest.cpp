@@ -6,7 +6,6 @@
 #include "folio/store/TransactionFX.h"
 #include "support/GoldenFile.h"
 
-#include <QMap>
 #include <QSet>
 
 namespace {
@@ -20,28 +19,7 @@ class PostingModelGolden : public TPostingTest, public ::testing::WithParamInter
 TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
 {
     const TGoldenCase golden(QStringLiteral("folio"), QString::fromLatin1(GetParam()));
-    // Each line of input.txt: a procedure name and its "Name=Value" pairs split by
-    // ";", or "Folio" (with a reservation, guest and address type) for one more
-    // folio of the hotel.
-    QString out;
-    for (const QString& line :
-         QString::fromUtf8(golden.Read(QStringLiteral("input.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.section(QLatin1Char(' '), 0, 0) == QLatin1String("Folio")) {
-            // "Folio ReferenceNumber=…;GuestNumber=…;AddressType=…", each optional.
-            QMap<QString, int> values;
-            for (const QString& pair : line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                values[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1).toInt();
-            out += QStringLiteral("> %1\n< FolioNumber=%2\n").arg(line).arg(NewFolio(values.value(QStringLiteral("ReferenceNumber")), values.value(QStringLiteral("GuestNumber")),
-                                          values.value(QStringLiteral("AddressType"))));
-            continue;
-        }
-        const QString procedure = line.section(QLatin1Char(' '), 0, 0);
-        const QStringList values = line.section(QLatin1Char(' '), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        out += QStringLiteral("> ") + line + QLatin1Char('\n');
-        out += QStringLiteral("< ") + Call(procedure, values).join(QLatin1Char(' ')) + QLatin1Char('\n');
-    }
+    QString out = RunInput(QString::fromUtf8(golden.Read(QStringLiteral("input.txt"))));
     out += Render();
     EXPECT_TRUE(golden.Matches(out.toUtf8()));
 

@@ -1417,6 +1417,13 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioFX</name>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Saldo- og momskonti i alt = %f afviger fra resultatkonti i alt=%f (Folio=%d, Kvittering=%d)</translation>
+    </message>
+</context>
+<context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>

@@ -1409,6 +1409,13 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFolioFX</name>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>

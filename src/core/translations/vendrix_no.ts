@@ -1417,6 +1417,13 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioFX</name>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Balanse- og mva-kontoer totalt = %f avviker fra resultatkontoer totalt=%f (Folio=%d, Kvittering=%d)</translation>
+    </message>
+</context>
+<context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>

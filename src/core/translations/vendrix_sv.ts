@@ -1417,6 +1417,13 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioFX</name>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt=%f (Folio=%d, Kvitto=%d)</translation>
+    </message>
+</context>
+<context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>

@@ -1417,6 +1417,13 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFolioFX</name>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Bilanço ve vergi hesapları toplamı = %f, sonuç hesapları toplamından=%f farklı (Folyo=%d, Fiş=%d)</translation>
+    </message>
+</context>
+<context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>

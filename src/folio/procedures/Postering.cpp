@@ -126,13 +126,15 @@
 // Transfer destination: TransferToFolioNumber; without it the one folio of the
 // reservation guest TransferToReferenceNumber/TransferToGuestNumber whose address
 // (Folios.ReservationAddressNumber -> ReservationAddress.ADDRESSTYPE) is of
-// TransferToAddressTypeNumber (any type for 0). No such folio, or several, is
-// refused: the caller names the destination then.
+// TransferToAddressTypeNumber (any type for 0), found by the placement rule
+// (FindFolioNumber.h). No such folio, or several, is refused: the caller names
+// the destination then.
 //
-// Folio 0: the line goes to the folio of PostOnReferenceNumber/PostOnGuestNumber;
-// when that guest has none, a folio is made for it with the address number
-// FirstAddressNumber. Without a reservation, or without an address number for a
-// new folio, the posting is refused. A folio number that does not exist, an
+// Folio 0: the line goes to the folio the placement rule gives the reservation
+// guest PostOnReferenceNumber/PostOnGuestNumber; when that guest has none, a folio
+// is made for it with the address number FirstAddressNumber. Without a
+// reservation, or without an address number for a new folio, the posting is
+// refused. A folio number that does not exist, an
 // unknown ware, a ware or account without the accounts a line needs, and a GTN
 // below 1 are refused too.
 //
@@ -148,13 +150,14 @@
 
 #include "folio/procedures/Postering.h"
 
+#include "folio/procedures/FindFolioNumber.h"
+
 #include "core/OrvantaException.h"
 #include "data/SqlParams.h"
 #include "folio/store/AccountKL.h"
 #include "folio/store/CurrencyRateFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
-#include "schema/fx/BaseFoliosFX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
@@ -189,14 +192,6 @@ const QString kDebtorAccount = QStringLiteral(
     " AND COALESCE(MarkAsDeleted, '') IN ('', '0')");
 const QString kReadFolio = QStringLiteral(
     "/*Postering.ReadFolio*/SELECT FolioNumber, HotelCustomerNumber FROM Folios WHERE FolioNumber = :pFolio");
-const QString kGuestFolio = QStringLiteral(
-    "/*Postering.GuestFolio*/SELECT MIN(FolioNumber) FROM Folios WHERE ReferenceNumber = :pReference"
-    " AND GuestNumber = :pGuest");
-// The folios of a reservation guest whose address is of one type (0: any).
-const QString kTransferFolios = QStringLiteral(
-    "/*Postering.TransferFolios*/SELECT F.FolioNumber FROM Folios F LEFT JOIN ReservationAddress RA"
-    " ON RA.AddressNumber = F.ReservationAddressNumber WHERE F.ReferenceNumber = :pReference"
-    " AND F.GuestNumber = :pGuest AND (:pType = 0 OR RA.ADDRESSTYPE = :pType2) ORDER BY F.FolioNumber");
 const QString kReadLine = QStringLiteral(
     "/*Postering.ReadLine*/SELECT GlobalTransactionNumber, FolioNumber, MovedDeleted, OriginalGlobalTransactionNumber"
     " FROM Transactions WHERE TransactionNumber = :pTransaction");
@@ -413,53 +408,43 @@ public:
         return q.FieldValue(1).toInt();
     }
 
-    int GuestFolio(int AReference, int AGuest)
+    // The folio of a line posted on a reservation guest (folio 0): the placement
+    // rule's folio, made with the address number when the guest has none.
+    int GuestFolio(int AReference, int AGuest, int AWare, int AHotel, int AAddressNumber)
     {
-        TSqlParams params;
-        params.Set(QStringLiteral("pReference"), AReference);
-        params.Set(QStringLiteral("pGuest"), AGuest);
-        return Scalar(FState, kGuestFolio, params).toInt();
+        TFolioPlace place;
+        place.ReferenceNumber = AReference;
+        place.GuestNumber = AGuest;
+        place.WareNumber = AWare;
+        place.CreateNewFolioIfNotExists = true;
+        place.FirstAddressNumber = AAddressNumber;
+        place.HotelCustomerNumber = AHotel;
+        const int folio = FindFolioNumber(FState, place);
+        if (folio <= 0)
+            Refuse(FProcedure, QStringLiteral("reservation %1 guest %2 has no folio and no address number "
+                                              "was given for a new one")
+                                   .arg(AReference)
+                                   .arg(AGuest));
+        return folio;
     }
 
     // The destination of a transfer to a reservation guest: the guest's one folio
     // whose address is of the type asked for (any type for 0).
     int TransferFolio(int AReference, int AGuest, int AAddressType)
     {
-        TBaseQuery q(&FState);
-        q.SetCommand(kTransferFolios);
-        q.CommandParams().Set(QStringLiteral("pReference"), AReference);
-        q.CommandParams().Set(QStringLiteral("pGuest"), AGuest);
-        q.CommandParams().Set(QStringLiteral("pType"), AAddressType);
-        q.CommandParams().Set(QStringLiteral("pType2"), AAddressType);
-        q.Open();
-        std::vector<int> folios;
-        for (; !q.Eof(); q.Next())
-            folios.push_back(q.FieldValue(0).toInt());
-        if (folios.size() != 1)
-            Refuse(FProcedure, QStringLiteral("reservation %1 guest %2 has %3 folios of address type %4; the transfer"
-                                              " needs its destination folio")
+        TFolioPlace place;
+        place.ReferenceNumber = AReference;
+        place.GuestNumber = AGuest;
+        place.AddressType = AAddressType;
+        place.Unique = true;
+        const int folio = FindFolioNumber(FState, place);
+        if (folio <= 0)
+            Refuse(FProcedure, QStringLiteral("reservation %1 guest %2 has no single folio of address type %3; the"
+                                              " transfer needs its destination folio")
                                    .arg(AReference)
                                    .arg(AGuest)
-                                   .arg(folios.size())
                                    .arg(AAddressType));
-        return folios.front();
-    }
-
-    int CreateGuestFolio(int AReference, int AGuest, int AHotel, int AAddressNumber)
-    {
-        TBaseFoliosFX folio(&FState, FProcedure);
-        folio.Insert();
-        folio.Properties().SetReferenceNumber(AReference);
-        folio.Properties().SetGuestNumber(AGuest);
-        if (AHotel > 0)
-            folio.Properties().SetHotelCustomerNumber(AHotel);
-        folio.Properties().SetReservationAddressNumber(AAddressNumber);
-        folio.Properties().SetOpenFolio(true);
-        folio.ExecSQL();
-        qint64 number = 0;
-        if (!folio.GetIdentity(number))
-            Refuse(FProcedure, QStringLiteral("the new folio of reservation %1 got no number").arg(AReference));
-        return static_cast<int>(number);
+        return folio;
     }
 
     // Refused when a number the caller reserved for new postings is in use.
@@ -934,16 +919,8 @@ int Postering(TDbState& AState, TProcParams& AParams)
             const int reference = IntParam(AParams, QStringLiteral("PostOnReferenceNumber"));
             if (reference <= 0 || common.Guest < 0)
                 Refuse(kPostering, QStringLiteral("a line without a folio needs a reservation and guest"));
-            folio = model.GuestFolio(reference, common.Guest);
-            if (folio <= 0) {
-                const int address = IntParam(AParams, QStringLiteral("FirstAddressNumber"));
-                if (address <= 0)
-                    Refuse(kPostering, QStringLiteral("reservation %1 guest %2 has no folio and no address number "
-                                                      "was given for a new one")
-                                           .arg(reference)
-                                           .arg(common.Guest));
-                folio = model.CreateGuestFolio(reference, common.Guest, hotel, address);
-            }
+            folio = model.GuestFolio(reference, common.Guest, ware.Number, hotel,
+                                     IntParam(AParams, QStringLiteral("FirstAddressNumber")));
         }
         const int folioHotel = model.FolioHotel(folio);
         if (hotel <= 0)

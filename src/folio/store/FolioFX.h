@@ -4,13 +4,24 @@
 // held in an open transaction: the lease is committed at once, renewed while the
 // query holds it and released by Unlock or when the query goes.
 
+#include "data/Observer.h"
 #include "folio/store/InvoiceSearch.h"
 #include "schema/fx/BaseFoliosFX.h"
 #include "session/LeaseService.h"
+#include "types/AddressType.h"
+#include "types/FolioType.h"
+#include "types/LoyaltyCardResult.h"
+#include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
 
+#include <QDateTime>
 #include <QList>
+#include <functional>
 #include <map>
 #include <memory>
+
+class TFolioSplitFX;
+
 
 class TFolioFX : public TBaseFoliosFX {
 public:
@@ -50,7 +61,147 @@ public:
     // on the state (the read-only default state when none).
     static QList<int> SelectedFolioNumbers(int AReferenceNumber, int AGuestNumber, TDbState* AState = nullptr);
 
+    // ---- Folio kinds, searches over the loaded folios, check-out, split folios
+    // (FolioFXSelects.cpp, FolioFXSplit.cpp) and balances and totals
+    // (FolioFXBalances.cpp). "The loaded folios" are the client's rows when the
+    // client is open, else the query's.
+
+    // Binds the query, and the split query of a main query, to the state.
+    void SetState(TDbState* Value) override;
+
+    // The folios of one kind for the folio manager; the caller sets the criteria
+    // (ReferenceNumber, GuestNumber ...) and opens. For room and hall folios a
+    // guest criterion of 1 or more loads the reservation head's folios too. True
+    // when the result carries SplitCount (Folios has FkFolio on the server).
+    bool SelectForFolioType(TFolioType AFoliotype, bool IsTablebookingEnabled);
+    // Folios with a computed FolioType column (the folio's criteria prefixed "F").
+    void SelectFolioWithType();
+
+    // The folio postings and receipts address: the split query's current row
+    // when it is open, else the current folio.
+    int FolioId();
+    TFolioType FolioType() const;
+    // The kind a bill is made for: hall and main folios bill as room folios,
+    // unknown kinds as sales.
+    TFolioType FolioType4Bill() const;
+    static TFolioType FolioType4Bill(TFolioType AType);
+    bool IsOpen();
+    int TableNumber() const;
+    int ChairNumber() const;
+    int RestReferenceNumber() const;
+    int RestReservationNumber() const;
+    bool InvoiceSpecified() const { return FInvoiceSpecified == ynYes; }
+    void SetInvoiceSpecified(bool Value) { FInvoiceSpecified = Value ? ynYes : ynNo; }
+
+    bool Lookup(int AFolioNumber);
+    // For a number below 1 the first loaded open folio, else the number when that
+    // folio is loaded and open; 0 otherwise.
+    int LookupFolioOpen(int AFolioNumber);
+    bool Find(int AFolioNumber);
+    // The first folio of the address type (and guest, for AGuestNumber >= 0).
+    bool Find(TAddressType AAddressType, int AGuestNumber);
+    bool FindIntInField(const QString& AFieldName, int AValue);
+    bool IsSplitFolio(int AFolioNumber) const;
+    // Closes the loaded folios in the client, split folios before their main
+    // folio; OnBeforeCheckout may refuse a folio through FolioCheckoutReady,
+    // which stops the walk with false. The caller applies the changes.
+    bool Checkout(bool SkipClose);
+    bool CanCloseFolio(TResultCodeFolio& ResultCode);
+    void SetStatus(bool AValue);
+    bool ProjectCodeExistsOnAll();
+    void SetProjectCodeOnAll(int AValue);
+    bool UpdateBillLayoutNeeded();
+    // "%d %s %s" (number, "(O)" or "(C)", "- " and the name), "Split: ..." for a
+    // split folio; the number alone while the client is closed.
+    QString GetTabCaption(bool& AOpenFolio, int AFolioNumber, const QString& AName);
+
+    bool FolioCheckoutReady = true;
+    std::function<void(TFolioFX* Sender)> OnBeforeCheckout;
+
+    // The current main folio and its split folios, made on first use.
+    TFolioSplitFX& Split();
+    // Points the split query at a main folio (only open split folios when asked),
+    // keeping its position when it was open.
+    void RefreshSplit(int AFolio, bool AOpenOnly);
+    void SelectSplit();
+
+    // Class operations, on the read state unless a state is given.
+    static std::unique_ptr<TFolioFX> GetFolioWithType(int AFolioNumber);
+    static int Count(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber, bool AOpenFolio);
+    // SelectedFolioNumbers as comma text.
+    static QString SelectedFolioNumbersText(int AReferenceNumber, int AGuestNumber);
+    static int GetHotelCustomerNumber(int AFolioNumber);
+    // The first folio of the reservation whose address is linked to the
+    // reservation (guest, for AGuest >= 0) with that address type; 0 when none.
+    static int GetFolioByAddressType(int AReference, int AGuest, TAddressType AAddressType);
+    static void GetBookingDetails(int AFolioNumber, int& ReferenceNumber, int& GuestNumber, int& RoomNumber);
+    static void UpdateProjectCode(TDbState* AState, int AReferenceNumber, int AValueOld, int AValueNew);
+    // The placement rule FindFolioNumber (folio/procedures) run on the state.
+    static int FindFolioNumberSP(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AUserIDNumber,
+                                 int AWareNumber, int ASplitbillNumber, bool ACreateNewFolioIfNotExists,
+                                 int AFirstAddressNumber, int ATableReservationNumber);
+    // The folio of an energy-meter charge, made when missing, for the signed-in user.
+    static int GetVeradineFolioNumber(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AProductNumber,
+                                      int ASplitBillNumber);
+    // The folio kinds whose bills need approval (setting hsBillAproval).
+    static TFolioTypeSet BillApprovalFolioTypes();
+
+    void SelectTotalFolio();
+    void SelectTotalReservation();
+    void SelectTotalFolioOwner();
+    void SelectBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    void SelectTotalFolioCheck();
+    void SelectRecentConsumptionDate();
+    void SelectFolioCardString(int AFK_Card);
+    void SelectDiscountAll(const QString& AString, int AFK_Card);
+    void SelectForInvoiceView(int AState, const QDateTime& AStartDate, const QDateTime& AEndDate, TYesNo OpenStatus,
+                              int AHotelNumber, bool LBalance);
+
+    // The folio's balance; false when the folio has no row.
+    static bool GetBalance(TCurrency& Amount, int AFolioNumber);
+    // The summed balance of the reservation guest's folios (0 without folios).
+    static bool GetBalance(TCurrency& Amount, int AReferenceNumber, int AGuestNumber);
+    // The balance and the date of the owner's last posting (users 2 and 3).
+    static bool GetBalance(TCurrency& Amount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate);
+    static TCurrency GetBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    // Whether the balance lies strictly between -0.004 and 0.004; false for a
+    // folio without a row.
+    static bool InBalance(int AFolioNumber);
+    // The shown sale lines (Front) against their result and VAT counter-lines
+    // (Behind = XTax + Tax) of the folio, or of its bill when APkInvoice > 0;
+    // passes when Front - Behind, rounded to 2 decimals, lies strictly between
+    // -1 and 1.
+    static bool GetTotalCheck(TCurrency& TotalFront, TCurrency& TotalBehind, TCurrency& XTax, TCurrency& Tax,
+                              int AFolioNumber, int APkInvoice);
+    static bool TotalCheckPasses(const TCurrency& ATotalFront, const TCurrency& ATotalBehind);
+    QString GetTotalCheckMsg(const TCurrency& ATotalFront, const TCurrency& ATotalBehind, const TCurrency& AXTax,
+                             const TCurrency& ATax);
+    // The folio's bonus spending; false until bonus points exist.
+    static bool PostAmount(int FolioNumber, const TCurrency& AAmount, TLoyaltyCardResult& AResult);
+    static QDateTime GetRecentConsumptionDate(int AReferenceNumber, int AGuestNumber);
+    static QString GetFolioCardString(int AFK_Card);
+    static double GetCostumerDiscountAll(const QString& CardString, int FK_Card);
+
+protected:
+    // The split query's owner (null for a main query).
+    TFolioFX* FSplitOwner = nullptr;
+
 private:
+    // The loaded folios: the client when open, else the query.
+    TDataSet& Loaded();
+    bool HasSplitCount() const;
+    void FollowMainRow();
+    bool CheckoutWalk();
+
     std::map<int, std::unique_ptr<TLease>> FLeases;
     TLeaseHolder FLockHolder;
+    TYesNo FInvoiceSpecified = ynUndefined;
+    std::unique_ptr<TFolioSplitFX> FSplit;
+    std::unique_ptr<TqxObserver> FScrollObserver;
+};
+
+// The current main folio and its split folios (FkFolio naming it), by number.
+class TFolioSplitFX : public TFolioFX {
+public:
+    explicit TFolioSplitFX(TFolioFX* AOwner);
 };

@@ -13,4 +13,5 @@ void RegisterStore()
     }();
     Q_UNUSED(handlersAdded);
     TSqlFunctionRegistry::Register(GetFolioBalanceFunction());
+    TSqlFunctionRegistry::Register(GetBalanceAddressTypeFunction());
 }

@@ -6,65 +6,109 @@
 
 namespace {
 
-// The account type of the debtor accounts.
-constexpr int kDebtorAccountType = 5;
+// The debtor accounts: atDebitor and atPackageDebitor.
+const QString kDebtorTypes = QStringLiteral("5, 6");
 
-// The signed lines of one folio on the debtor accounts; %1 the folio number.
-QString DebtorLines(const QString& AFolio)
+// A line's amount signed by its side: debit positive.
+const QString kSigned = QStringLiteral("CASE WHEN T.Debit <> 0 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END");
+
+// The folio's lines on the debtor accounts; %1 the folio number. The lines are
+// found through the index of Transactions by folio (IX_Transactions_Folio_GTN).
+QString FolioLines(const QString& AFolio)
 {
     return QStringLiteral(" FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
-                          " WHERE T.FolioNumber = %1 AND A.AccountType = %2")
-        .arg(AFolio)
-        .arg(kDebtorAccountType);
+                          " WHERE T.FolioNumber = %1 AND A.AccountType IN (%2)")
+        .arg(AFolio, kDebtorTypes);
+}
+
+// The same lines of every folio of a reservation guest billed to an address of
+// one type; %1 reference, %2 guest (any guest when below 0), %3 address type.
+QString AddressTypeLines(const QString& AReference, const QString& AGuest, const QString& AType)
+{
+    return QStringLiteral(" FROM Folios F"
+                          " INNER JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                          " INNER JOIN Transactions T ON T.FolioNumber = F.FolioNumber"
+                          " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
+                          " WHERE F.ReferenceNumber = %1 AND (%2 < 0 OR F.GuestNumber = %2) AND RA.ADDRESSTYPE = %3"
+                          " AND A.AccountType IN (%4)")
+        .arg(AReference, AGuest, AType, kDebtorTypes);
 }
 
 // SQLite keeps money as it came, possibly REAL: the lines are added as whole
 // ten-thousandths, so no float error enters a balance.
-const QByteArray& SQLiteSelect()
+QByteArray SQLiteSelect(const QString& AFrom)
 {
-    static const QByteArray sql =
-        (QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(CASE WHEN T.Debit <> 0 THEN T.PriceOverwrite"
-                        " ELSE -T.PriceOverwrite END * 10000) AS INTEGER)), 0)")
-         + DebtorLines(QStringLiteral("?1")))
-            .toUtf8();
-    return sql;
+    return (QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(") + kSigned + QStringLiteral(" * 10000) AS INTEGER)), 0)")
+            + AFrom)
+        .toUtf8();
 }
 
-void SQLiteGetFolioBalance(sqlite3_context* context, int argc, sqlite3_value** argv)
+// Runs ASql with the function's arguments as whole numbers and gives the money
+// amount; NULL when an argument is NULL.
+void SQLiteMoney(sqlite3_context* context, int argc, sqlite3_value** argv, const QByteArray& sql)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
     sqlite3* db = sqlite3_context_db_handle(context);
     const auto fail = [&](int ACode) {
         sqlite3_result_error(context, sqlite3_errmsg(db), -1);
         sqlite3_result_error_code(context, ACode);
     };
-    const QByteArray& sql = SQLiteSelect();
     sqlite3_stmt* raw = nullptr;
     if (const int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &raw, nullptr);
         rc != SQLITE_OK)
         return fail(rc);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> lines(raw, &sqlite3_finalize);
-    sqlite3_bind_int64(raw, 1, sqlite3_value_int64(argv[0]));
+    for (int i = 0; i < argc; ++i)
+        sqlite3_bind_int64(raw, i + 1, sqlite3_value_int64(argv[i]));
     if (const int rc = sqlite3_step(raw); rc != SQLITE_ROW)
         return fail(rc);
     // Whole ten-thousandths, so the value is the money amount to the last digit.
     sqlite3_result_double(context, static_cast<double>(sqlite3_column_int64(raw, 0)) / 10000.0);
 }
 
-const TSqlFunction kFunction{
+void SQLiteGetFolioBalance(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    static const QByteArray sql = SQLiteSelect(FolioLines(QStringLiteral("?1")));
+    SQLiteMoney(context, argc, argv, sql);
+}
+
+void SQLiteGetBalanceAddressType(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    static const QByteArray sql =
+        SQLiteSelect(AddressTypeLines(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("?3")));
+    SQLiteMoney(context, argc, argv, sql);
+}
+
+QString PostgreSQLSum(const QString& AFrom)
+{
+    return QStringLiteral(" SELECT CAST(COALESCE(SUM(") + kSigned + QStringLiteral("), 0) AS NUMERIC(19,4))") + AFrom
+           + QStringLiteral(" $body$");
+}
+
+const TSqlFunction kFolioBalance{
     QStringLiteral("GetFolioBalance"), 1, &SQLiteGetFolioBalance,
     QStringLiteral("CREATE OR REPLACE FUNCTION GetFolioBalance(AFolioNumber INTEGER)"
-                   " RETURNS NUMERIC(19,4) LANGUAGE sql STABLE AS $body$"
-                   " SELECT CAST(COALESCE(SUM(CASE WHEN T.Debit <> 0 THEN T.PriceOverwrite"
-                   " ELSE -T.PriceOverwrite END), 0) AS NUMERIC(19,4))%1 $body$")
-        .arg(DebtorLines(QStringLiteral("$1")))};
+                   " RETURNS NUMERIC(19,4) LANGUAGE sql STABLE AS $body$")
+        + PostgreSQLSum(FolioLines(QStringLiteral("$1")))};
+
+const TSqlFunction kBalanceAddressType{
+    QStringLiteral("GetBalanceAddressType"), 3, &SQLiteGetBalanceAddressType,
+    QStringLiteral("CREATE OR REPLACE FUNCTION GetBalanceAddressType(AReferenceNumber INTEGER, AGuestNumber INTEGER,"
+                   " AAddressType INTEGER) RETURNS NUMERIC(19,4) LANGUAGE sql STABLE AS $body$")
+        + PostgreSQLSum(AddressTypeLines(QStringLiteral("$1"), QStringLiteral("$2"), QStringLiteral("$3")))};
 
 } // namespace
 
 const TSqlFunction& GetFolioBalanceFunction()
 {
-    return kFunction;
+    return kFolioBalance;
+}
+
+const TSqlFunction& GetBalanceAddressTypeFunction()
+{
+    return kBalanceAddressType;
 }

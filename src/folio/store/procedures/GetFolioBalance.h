@@ -3,7 +3,8 @@
 // still owes (positive) or has paid in advance (negative), as money with four
 // decimals; 0 for a folio without lines or without a row.
 //
-// Every posting meets the folio on the debtor accounts (type 5): a sale debits
+// Every posting meets the folio on the debtor accounts (type 5, and 6 for
+// package debtors): a sale debits
 // them, a payment, deposit, discount or outgoing transfer credits them, and a
 // moved or deleted posting leaves a mirror that cancels it (the posting model in
 // folio/procedures/Postering.cpp). So the balance is the signed sum of the
@@ -16,3 +17,9 @@
 #include "data/SqlFunctions.h"
 
 const TSqlFunction& GetFolioBalanceFunction();
+
+// GetBalanceAddressType(ReferenceNumber, GuestNumber, AddressType): the summed
+// balance of the reservation guest's folios billed to an address of that type
+// (ReservationAddress.ADDRESSTYPE; any guest for a guest number below 0); 0 when
+// there is none.
+const TSqlFunction& GetBalanceAddressTypeFunction();

@@ -1,0 +1,27 @@
+#include "folio/FolioStoreService.h"
+
+#include "folio/store/FolioFX.h"
+#include "folio/store/SplitBillFX.h"
+
+#include <memory>
+
+int TFolioStoreAnswers::FolioCount(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber,
+                                   bool AOpenFolio)
+{
+    return TFolioFX::Count(AState, AReferenceNumber, AGuestNumber, AAddressNumber, AOpenFolio);
+}
+
+bool TFolioStoreAnswers::GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill)
+{
+    return TSplitBillWaregroupXTabFX::GetGuestType(GuestType, AWaregroup, ASplitBill);
+}
+
+bool TFolioStoreAnswers::WaregroupsNotIncludedInSplitbill()
+{
+    return TSplitBillWaregroupXTabFX::WaregroupsNotIncludedInSplitbill();
+}
+
+void InstallFolioStoreService()
+{
+    TFolioStoreService::Install(std::make_shared<TFolioStoreAnswers>());
+}

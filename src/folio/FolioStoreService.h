@@ -1,0 +1,15 @@
+#pragma once
+// The folio store's answers to the customer register (customers/services/
+// FolioStoreService.h), installed by RegisterFolio(): one method per answer.
+
+#include "customers/services/FolioStoreService.h"
+
+class TFolioStoreAnswers : public TNoFolioStoreService {
+public:
+    int FolioCount(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber,
+                   bool AOpenFolio) override;
+    bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) override;
+    bool WaregroupsNotIncludedInSplitbill() override;
+};
+
+void InstallFolioStoreService();

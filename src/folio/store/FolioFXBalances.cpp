@@ -1,0 +1,305 @@
+// Folio balances (the database functions GetFolioBalance and
+// GetBalanceAddressType), the totals check before a receipt, the invoice view's
+// folio list and the card look-ups of TFolioFX.
+
+#include "core/Currency.h"
+#include "data/BaseQuery.h"
+#include "folio/store/FolioFX.h"
+#include "schema/defs/FoliosDef.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Money read from a row: a sum of ten-thousandths, or an amount.
+TCurrency MoneyOf(const QVariant& AValue)
+{
+    return TCurrency::VarToCurrencyDef(AValue, TCurrency());
+}
+
+TCurrency UnitsOf(const QVariant& AValue)
+{
+    return TCurrency::FromUnits(AValue.isNull() ? 0 : AValue.toLongLong());
+}
+
+// A line's amount in whole ten-thousandths signed by its side (debit positive),
+// the same on both engines.
+const QString kDebitUnits = QStringLiteral(
+    "(CASE WHEN T.Debit <> 0 THEN 1 ELSE -1 END) * CAST(ROUND(T.PriceOverwrite * 10000) AS BIGINT)");
+
+} // namespace
+
+void TFolioFX::SelectTotalFolio()
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTotalFolio"),
+                    QStringLiteral("SELECT GetFolioBalance(Folios.FolioNumber) FROM Folios") + GetTableHintSQL()
+                        + QStringLiteral(" WHERE Folios.FolioNumber = :FolioNumber"));
+}
+
+void TFolioFX::SelectTotalReservation()
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTotalReservation"),
+                    QStringLiteral("SELECT SUM(GetFolioBalance(FolioNumber)) FROM Folios") + GetTableHintSQL()
+                        + QStringLiteral(" WHERE 1 = 1 AND ReferenceNumber=:ReferenceNumber AND GuestNumber=:GuestNumber"));
+}
+
+void TFolioFX::SelectTotalFolioOwner()
+{
+    // The balance once per folio, whatever the number of the owner's lines.
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTotalFolioOwner"),
+                    QStringLiteral("SELECT GetFolioBalance(Folios.FolioNumber) AS Balance,"
+                                   " (SELECT MAX(Transactions.DateStamp) FROM Transactions"
+                                   " WHERE Transactions.FolioNumber = Folios.FolioNumber"
+                                   " AND Transactions.UserIDNumber IN (2,3)) AS OwnerLastDate FROM Folios")
+                        + GetTableHintSQL() + QStringLiteral(" WHERE Folios.FolioNumber = :FolioNumber"));
+}
+
+void TFolioFX::SelectBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectBalanceByAddressType"),
+                    QStringLiteral("SELECT COALESCE(GetBalanceAddressType(:ReferenceNumber, :GuestNumber, :AddressType), 0)"));
+    Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    Params().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    Params().Set(QStringLiteral("AddressType"), int(AAddressType));
+}
+
+void TFolioFX::SelectTotalFolioCheck()
+{
+    // Front: the shown sale lines on the debtor accounts. Behind: their
+    // counter-lines, the amounts without VAT on result accounts (Balance 1, XTax)
+    // and the VAT on the VAT accounts (Tax), credit positive. Live lines only; with
+    // a bill only the postings on it. No row when the folio has no sale line.
+    SetSelectMode(TSelectModeSet{smCustom});
+    TableDef()->Add(QStringLiteral("PkInvoice"), ftInteger, 0, false, false, false, 0, 0);
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectTotalFolioCheck"),
+        QStringLiteral("SELECT SUM(CASE WHEN T.ShowOnBillFlag = 1 AND A.AccountType IN (5, 6) THEN %1 ELSE 0 END) AS Front,"
+                       " -SUM(CASE WHEN T.ShowOnBillFlag = 0 AND A.Balance = 1 THEN %1 ELSE 0 END) AS XTax,"
+                       " -SUM(CASE WHEN T.ShowOnBillFlag = 0 AND A.Balance = 2 AND A.AccountType = 2 THEN %1 ELSE 0 END)"
+                       " AS Tax"
+                       " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
+                       " WHERE T.FolioNumber = :FolioNumber AND T.MovedDeleted = 0 AND T.Payment = 0"
+                       " AND (:PkInvoice <= 0 OR T.GlobalTransactionNumber IN (SELECT B.GlobalTransactionNumber"
+                       " FROM InvoiceTransactionXTab X INNER JOIN Transactions B ON B.TransactionNumber = X.FkTransaction"
+                       " WHERE X.FkInvoice = :PkInvoice))"
+                       " HAVING COUNT(*) > 0")
+            .arg(kDebitUnits));
+}
+
+void TFolioFX::SelectRecentConsumptionDate()
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectRecentConsumptionDate"),
+                    QStringLiteral("SELECT MAX(TR.OriginalDate) FROM Transactions TR"
+                                   " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber AND (W.Type = 1 OR W.Type = 6)"
+                                   " INNER JOIN Folios F ON F.FolioNumber = TR.FolioNumber"
+                                   " WHERE F.ReferenceNumber = :ReferenceNumber AND F.GuestNumber = :GuestNumber"));
+}
+
+void TFolioFX::SelectFolioCardString(int AFK_Card)
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().SetLines({QStringLiteral("/*FolioFR.SelectFolioCardString*/SELECT CardString FROM Card"
+                                         " WHERE PK_Card = :PK_Card")});
+    Params().Set(QStringLiteral("PK_Card"), AFK_Card);
+}
+
+void TFolioFX::SelectDiscountAll(const QString& AString, int AFK_Card)
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectDiscountAll"),
+                    QStringLiteral("SELECT cus.DiscountAll FROM Card"
+                                   " LEFT JOIN CustomerCardXTab ccx ON ccx.FK_Card = Card.PK_Card"
+                                   " LEFT JOIN Customer cus ON cus.CustomerNumber = ccx.CustomerNumber")
+                        + (AFK_Card != 0 ? QStringLiteral(" WHERE ccx.FK_Card = :FK_Card")
+                                         : QStringLiteral(" WHERE Card.CardString = :CardString")));
+    if (AFK_Card != 0)
+        Params().Set(QStringLiteral("FK_Card"), AFK_Card);
+    else
+        Params().Set(QStringLiteral("CardString"), AString);
+}
+
+void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                    TYesNo OpenStatus, int AHotelNumber, bool LBalance)
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    QString sql = QStringLiteral(
+        "SELECT Folios.FolioNumber, Folios.ReservationAddressNumber, Folios.OpenFolio,"
+        " (SELECT T.DateStamp FROM Transactions T WHERE T.TransactionNumber ="
+        " (SELECT MIN(T2.TransactionNumber) FROM Transactions T2 WHERE T2.FolioNumber = Folios.FolioNumber)) AS FolioDate,"
+        " RA.ADDRESSTYPE AS AddressTypeNumber, RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName,"
+        " (SELECT R.Number FROM Rooms R WHERE R.RoomNumber = RA.FK_RoomNumber) AS OwnerRoomNumber,"
+        " (SELECT C.MemberCardNumber FROM Customer C WHERE C.CustomerNumber = RA.LINK) AS MemberCardNumber");
+    if (AHotelNumber >= 0)
+        sql += QStringLiteral(", Folios.HotelCustomerNumber");
+    if (LBalance)
+        sql += QStringLiteral(", GetFolioBalance(Folios.FolioNumber) AS Balance");
+    sql += QStringLiteral(" FROM Folios") + GetTableHintSQL()
+           + QStringLiteral(" LEFT JOIN ReservationAddress RA ON RA.AddressNumber = Folios.ReservationAddressNumber");
+    if (AHotelNumber >= 0)
+        sql += QStringLiteral(" LEFT JOIN Customer ON Customer.CustomerNumber = Folios.HotelCustomerNumber");
+    QStringList where;
+    if (AState == 4) {
+        where << QStringLiteral("1=2");
+    } else {
+        if (AHotelNumber >= 0) {
+            where << QStringLiteral("Folios.HotelCustomerNumber >= 0 AND Customer.HotelNumber = :HotelNumber");
+            Params().Set(QStringLiteral("HotelNumber"), AHotelNumber);
+        }
+        where << QStringLiteral("Folios.FolioNumber > 0 AND COALESCE(Folios.FkFolio, 0) = 0")
+              << QStringLiteral("NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab X"
+                                " WHERE X.FolioNumber = Folios.FolioNumber)")
+              << QStringLiteral("(Folios.ReferenceNumber IS NULL OR Folios.ReferenceNumber = 0)");
+        if (OpenStatus == ynYes) {
+            where << QStringLiteral("Folios.OpenFolio = 1");
+        } else if (OpenStatus == ynNo && AState == 1) {
+            where << QStringLiteral("COALESCE(Folios.OpenFolio, 0) = 0");
+        } else if (OpenStatus == ynNo) {
+            // Folios with a line on a bill made on the days asked for: up to the
+            // start day (state 3), the days from start to end, or the start day.
+            const QDate start = AStartDate.date();
+            const QDate end = AState == 3 || AStartDate.date() == AEndDate.date() ? start : AEndDate.date();
+            where << QStringLiteral("EXISTS (SELECT 1 FROM Transactions BT"
+                                    " INNER JOIN InvoiceTransactionXTab BX ON BX.FkTransaction = BT.TransactionNumber"
+                                    " INNER JOIN Invoice B ON B.PkInvoice = BX.FkInvoice"
+                                    " WHERE BT.FolioNumber = Folios.FolioNumber AND B.CreatedDate < :BilledBefore%1)")
+                         .arg(AState == 3 ? QString() : QStringLiteral(" AND B.CreatedDate >= :BilledFrom"));
+            Params().Set(QStringLiteral("BilledBefore"), QDateTime(end.addDays(1), QTime(0, 0)));
+            if (AState != 3)
+                Params().Set(QStringLiteral("BilledFrom"), QDateTime(start, QTime(0, 0)));
+        }
+    }
+    sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))
+           + QStringLiteral(" ORDER BY Folios.FolioNumber, Folios.ReservationAddressNumber");
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForInvoiceView"), sql);
+}
+
+bool TFolioFX::GetBalance(TCurrency& Amount, int AFolioNumber)
+{
+    TFolioFX query;
+    query.SelectTotalFolio();
+    query.Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    query.Open();
+    if (query.IsEmpty())
+        return false;
+    Amount = MoneyOf(query.FieldValue(0));
+    return true;
+}
+
+bool TFolioFX::GetBalance(TCurrency& Amount, int AReferenceNumber, int AGuestNumber)
+{
+    TFolioFX query;
+    query.SelectTotalReservation();
+    query.Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    query.Params().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    query.Open();
+    if (query.IsEmpty())
+        return false;
+    Amount = MoneyOf(query.FieldValue(0));
+    return true;
+}
+
+bool TFolioFX::GetBalance(TCurrency& Amount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate)
+{
+    Q_UNUSED(AGetOwnerPostDate); // both are always read
+    TFolioFX query;
+    query.SelectTotalFolioOwner();
+    query.Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    query.Open();
+    if (query.IsEmpty())
+        return false;
+    Amount = MoneyOf(query.FieldValue(0));
+    AOwnerPostDate = query.FieldValue(1).toDateTime();
+    return true;
+}
+
+TCurrency TFolioFX::GetBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
+{
+    TFolioFX query;
+    query.SelectBalanceByAddressType(AReferenceNumber, AGuestNumber, AAddressType);
+    query.Open();
+    return query.IsEmpty() ? TCurrency() : MoneyOf(query.FieldValue(0));
+}
+
+bool TFolioFX::InBalance(int AFolioNumber)
+{
+    TCurrency balance;
+    if (!GetBalance(balance, AFolioNumber))
+        return false; // no such folio: nothing says it is in balance
+    const TCurrency bound = TCurrency::FromUnits(40);
+    return balance > -bound && balance < bound;
+}
+
+bool TFolioFX::GetTotalCheck(TCurrency& TotalFront, TCurrency& TotalBehind, TCurrency& XTax, TCurrency& Tax,
+                             int AFolioNumber, int APkInvoice)
+{
+    TFolioFX query;
+    query.SelectTotalFolioCheck();
+    query.Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    query.Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
+    query.Open();
+    if (query.IsEmpty())
+        return true;
+    TotalFront = UnitsOf(query.FieldByName(QStringLiteral("Front")));
+    XTax = UnitsOf(query.FieldByName(QStringLiteral("XTax")));
+    Tax = UnitsOf(query.FieldByName(QStringLiteral("Tax")));
+    TotalBehind = XTax + Tax;
+    query.Close();
+    return TotalCheckPasses(TotalFront, TotalBehind);
+}
+
+bool TFolioFX::TotalCheckPasses(const TCurrency& ATotalFront, const TCurrency& ATotalBehind)
+{
+    const TCurrency difference = (ATotalFront - ATotalBehind).Round(2, rmHalfAwayFromZero);
+    return difference > TCurrency::FromInt(-1) && difference < TCurrency::FromInt(1);
+}
+
+QString TFolioFX::GetTotalCheckMsg(const TCurrency& ATotalFront, const TCurrency& ATotalBehind, const TCurrency& AXTax,
+                                   const TCurrency& ATax)
+{
+    Q_UNUSED(AXTax);
+    Q_UNUSED(ATax);
+    const QString text = QCoreApplication::translate(
+        "TFolioFX", "Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)");
+    return QString::asprintf(text.toUtf8().constData(), ATotalBehind.ToDouble(), ATotalFront.ToDouble(), FolioId(), 0);
+}
+
+bool TFolioFX::PostAmount(int FolioNumber, const TCurrency& AAmount, TLoyaltyCardResult& AResult)
+{
+    // The bonus spending of a folio comes with the bonus points; until then no
+    // folio has any.
+    Q_UNUSED(FolioNumber);
+    Q_UNUSED(AAmount);
+    AResult.Clear();
+    return false;
+}
+
+QDateTime TFolioFX::GetRecentConsumptionDate(int AReferenceNumber, int AGuestNumber)
+{
+    TFolioFX query;
+    query.SelectRecentConsumptionDate();
+    query.Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    query.Params().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    query.Open();
+    return query.IsEmpty() ? QDateTime() : query.FieldValue(0).toDateTime();
+}
+
+QString TFolioFX::GetFolioCardString(int AFK_Card)
+{
+    TFolioFX query;
+    query.SelectFolioCardString(AFK_Card);
+    query.Open();
+    return query.IsEmpty() ? QString() : query.FieldValue(0).toString();
+}
+
+double TFolioFX::GetCostumerDiscountAll(const QString& CardString, int FK_Card)
+{
+    TFolioFX query;
+    query.SelectDiscountAll(CardString, FK_Card);
+    query.Open();
+    return query.IsEmpty() ? 0.0 : query.FieldValue(0).toDouble();
+}

@@ -1,0 +1,77 @@
+// The split list of a main folio query: the current main folio and the folios
+// split from it (FkFolio naming it), kept in step with the main query's row.
+
+#include "data/BasicClient.h"
+#include "folio/store/FolioFX.h"
+#include "schema/defs/FoliosDef.h"
+
+using Def = TFoliosDef;
+
+TFolioSplitFX::TFolioSplitFX(TFolioFX* AOwner) : TFolioFX(AOwner->State(), QStringLiteral("TFolioSplitFX"))
+{
+    FSplitOwner = AOwner;
+}
+
+TFolioSplitFX& TFolioFX::Split()
+{
+    if (!FSplit) {
+        FSplit = std::make_unique<TFolioSplitFX>(this);
+        RefreshSplit(0, true);
+        FSplit->OnBeforeCheckout = OnBeforeCheckout;
+    }
+    return *FSplit;
+}
+
+void TFolioFX::SelectSplit()
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectSplit"),
+                    QStringLiteral("SELECT FolioNumber, FkFolio, OpenFolio FROM Folios") + GetTableHintSQL()
+                        + QStringLiteral(" WHERE FolioNumber = :FolioNumber OR FkFolio = :FolioNumber\n"
+                                         "AND (COALESCE(:OpenFolio, 0) = 0 OR OpenFolio = :OpenFolio)"
+                                         " ORDER BY FolioNumber"));
+}
+
+void TFolioFX::RefreshSplit(int AFolio, bool AOpenOnly)
+{
+    TFolioSplitFX& split = FSplit ? *FSplit : Split();
+    const bool wasOpen = split.HasClient() && split.Client().Active();
+    int current = 0;
+    if (wasOpen) {
+        if (!split.Client().IsEmpty())
+            current = split.Client().FieldByName(Def::FolioNumber()).toInt();
+        split.Client().Close();
+    } else if (split.SelectSQL().IsEmpty()) {
+        split.SelectSplit();
+    }
+    split.Params().Set(QStringLiteral("OpenFolio"), AOpenOnly ? 1 : 0);
+    split.Params().Set(QStringLiteral("FolioNumber"), AFolio);
+    if (wasOpen) {
+        split.Client().Open();
+        if (current > 0)
+            split.Find(current);
+    }
+}
+
+bool TFolioFX::HasSplitCount() const
+{
+    const TDataSet& rows = ActiveDataset();
+    return rows.Active() && rows.FieldExists(QStringLiteral("SplitCount"));
+}
+
+void TFolioFX::FollowMainRow()
+{
+    if (FSplitOwner || !HasClient() || !Client().Active() || Client().IsEmpty() || !HasSplitCount())
+        return;
+    const int main = Client().FieldByName(Def::FolioNumber()).toInt();
+    TFolioSplitFX& split = Split();
+    const bool stands = split.HasClient() && split.Client().Active() && !split.Client().IsEmpty()
+                        && (split.Client().FieldByName(Def::FolioNumber()).toInt() == main
+                            || split.Client().FieldByName(Def::FkFolio()).toInt() == main);
+    // A main folio without split folios is pointed at too, so that the split
+    // list never names the split folios of the main folio left.
+    if (!stands)
+        RefreshSplit(main, true);
+    if (!split.Client().Active())
+        split.Client().Open();
+}
