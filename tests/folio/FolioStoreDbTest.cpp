@@ -131,12 +131,12 @@ protected:
     {
         TSqlParams p;
         p.Set(QStringLiteral("a"), AAccount);
-        p.Set(QStringLiteral("w"), AWhen);
+        p.Set(QStringLiteral("w"), db.Dialect().DateTimeParam(AWhen));
         p.Set(QStringLiteral("d"), ADebit ? 1 : 0);
         p.Set(QStringLiteral("f"), AFolio);
         p.Set(QStringLiteral("g"), AGtn);
         p.Set(QStringLiteral("p"), APayment);
-        p.Set(QStringLiteral("m"), QVariant::fromValue(TCurrency::FromString(QLatin1String(AAmount)).value()));
+        p.Set(QStringLiteral("m"), db.Dialect().CurrencyParam(TCurrency::FromString(QLatin1String(AAmount)).value()));
         p.Set(QStringLiteral("s"), AShown ? 1 : 0);
         p.Set(QStringLiteral("u"), AUser);
         db.Exec(QStringLiteral("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
@@ -259,7 +259,8 @@ TEST_F(FolioStoreTotalsCheck, TheDifferenceRoundedToCentsMustStayUnderOne)
     db.Exec("DELETE FROM Transactions");
     Sale(2, 1, "100", "80", "20");
     Sale(2, 2, "50", "40", "9");
-    db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (70, 1)");
+    db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (70, %1)")
+                .arg(Scalar(QStringLiteral("SELECT MIN(TransactionNumber) FROM Transactions"))));
     EXPECT_TRUE(TFolioFX::GetTotalCheck(front, behind, xtax, tax, 2, 70));
     EXPECT_EQ(Money(behind), QStringLiteral("100.0000"));
     EXPECT_FALSE(TFolioFX::GetTotalCheck(front, behind, xtax, tax, 2, 0));
@@ -411,11 +412,14 @@ TEST_F(FolioStoreSplit, TheSplitListFollowsTheMainRow)
     EXPECT_EQ(split.GetTabCaption(open, 9, QString()), QStringLiteral("Split: 9 (O)"));
     EXPECT_TRUE(folios.Lookup(9)) << "found through the split list";
 
-    // Another main folio: the split list points at it.
+    // A main folio without split folios empties the list: the folio in use is
+    // the main folio.
     ASSERT_TRUE(folios.Client().Locate(QStringLiteral("FolioNumber"), {2}));
     folios.Client().SetRecNo(folios.Client().RecNo());
-    ASSERT_EQ(split.Client().RecordCount(), 1);
+    EXPECT_EQ(split.Client().RecordCount(), 0);
     EXPECT_EQ(folios.FolioId(), 2);
+    TResultCodeFolio code = rcfNone;
+    EXPECT_FALSE(folios.CanCloseFolio(code)) << "the main folios are open";
 }
 
 TEST_F(FolioStoreSplitBill, NamesFormatsAndPayerKindsOfSplitBills)
@@ -503,8 +507,8 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
     db.Exec("INSERT INTO SplitBill (Name, SortNumber, MarkAsDeleted) VALUES ('Firm', 1, 0), ('Own firm', 2, 0)");
     db.Exec("INSERT INTO SplitBillWaregroupXTab (SplitBillNumber, WaregroupNumber, GuestType) VALUES"
             " (1, 1, 4), (1, 2, 1), (2, 1, 3)");
-    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, WareName, SortNumber, Arrangement) VALUES"
-            " (21, 1, 'Room', 1, 0), (22, 2, 'Dinner', 2, 0), (23, 4, 'Wine', 3, 0)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, WareName, SortNumber, Arrangement, Payment) VALUES"
+            " (21, 1, 'Room', 1, 0, 0), (22, 2, 'Dinner', 2, 0, 0), (23, 4, 'Wine', 3, 0, 0)");
     struct Case {
         int Guest;
         int Ware;

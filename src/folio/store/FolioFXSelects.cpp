@@ -358,7 +358,7 @@ bool TFolioFX::CheckoutWalk()
 bool TFolioFX::CanCloseFolio(TResultCodeFolio& ResultCode)
 {
     ResultCode = rcfNone;
-    if (FSplit && FSplit->HasClient() && FSplit->Client().Active())
+    if (FSplit && FSplit->HasClient() && FSplit->Client().Active() && !FSplit->Client().IsEmpty())
         return FSplit->LookupFolioOpen(0) == 0;
     return LookupFolioOpen(0) == 0;
 }

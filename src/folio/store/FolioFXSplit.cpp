@@ -22,13 +22,15 @@ TFolioSplitFX& TFolioFX::Split()
     return *FSplit;
 }
 
+// The main folio's own row always comes back, its split folios when they match
+// the open filter; folio 0 names no main folio (main folios keep FkFolio 0).
 void TFolioFX::SelectSplit()
 {
     SetSelectMode(TSelectModeSet{smCustom});
     SelectSQL().Add(ClassName(), QStringLiteral("SelectSplit"),
                     QStringLiteral("SELECT FolioNumber, FkFolio, OpenFolio FROM Folios") + GetTableHintSQL()
                         + QStringLiteral(" WHERE FolioNumber = :FolioNumber OR FkFolio = :FolioNumber\n"
-                                         "AND (COALESCE(:OpenFolio, 0) = 0 OR OpenFolio = :OpenFolio)"
+                                         "AND FkFolio > 0 AND (COALESCE(:OpenFolio, 0) = 0 OR OpenFolio = :OpenFolio)"
                                          " ORDER BY FolioNumber"));
 }
 
@@ -65,13 +67,18 @@ void TFolioFX::FollowMainRow()
         return;
     const int main = Client().FieldByName(Def::FolioNumber()).toInt();
     TFolioSplitFX& split = Split();
-    const bool stands = split.HasClient() && split.Client().Active() && !split.Client().IsEmpty()
+    const bool loaded = split.HasClient() && split.Client().Active() && !split.Client().IsEmpty();
+    const bool stands = loaded
                         && (split.Client().FieldByName(Def::FolioNumber()).toInt() == main
                             || split.Client().FieldByName(Def::FkFolio()).toInt() == main);
-    // A main folio without split folios is pointed at too, so that the split
-    // list never names the split folios of the main folio left.
-    if (!stands)
-        RefreshSplit(main, true);
+    if (Client().FieldByName(QStringLiteral("SplitCount")).toInt() > 0) {
+        if (!stands)
+            RefreshSplit(main, true);
+    } else if (loaded) {
+        // A main folio without split folios empties the list, so that it never
+        // names the split folios of the main folio left.
+        RefreshSplit(0, true);
+    }
     if (!split.Client().Active())
         split.Client().Open();
 }
