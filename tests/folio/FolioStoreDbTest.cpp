@@ -29,9 +29,15 @@
 #include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/CustomerCardXTabDef.h"
 #include "schema/defs/CustomerDef.h"
+#include "schema/defs/CustomerFieldsPerHotelDef.h"
+#include "schema/defs/FolioCardXTabDef.h"
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"
 #include "schema/defs/FoliosDef.h"
+#include "schema/defs/InvoiceDef.h"
 #include "schema/defs/InvoiceTransactionXTabDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
+#include "schema/defs/RoomsDef.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
@@ -60,8 +66,9 @@ protected:
                  &c.Transactions(), &c.Folios(), &c.Accounts(), &c.ReservationAddress(), &c.ReservationAddressXTab(),
                  &c.Reservations(), &c.Splitbill(), &c.SplitBillWaregroupXTab(), &c.Waregroups(), &c.Ware(),
                  &c.FolioRestResTableChairsXTab(), &c.ReservationConferenceLine(), &c.ConferenceRooms(),
-                 &c.ConferenceRoomTypes(), &c.InvoiceTransactionXTab(), &c.Card(), &c.CustomerCardXTab(),
-                 &c.Customer()})
+                 &c.ConferenceRoomTypes(), &c.InvoiceTransactionXTab(), &c.Invoice(), &c.Card(),
+                 &c.CustomerCardXTab(), &c.Customer(), &c.CustomerFieldsPerHotel(), &c.FolioCardXTab(), &c.Rooms(), &c.ReservationRoomLineXTab(),
+                 &c.ReservationRoomline()})
             db.CreateTable(*def);
         if (TTestDatabase::UsePostgres()) {
             db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
@@ -165,6 +172,15 @@ class FolioStoreLoaded : public TFolioStoreTest {};
 class FolioStoreSplit : public TFolioStoreTest {};
 class FolioStoreSplitBill : public TFolioStoreTest {};
 class FolioStorePlacement : public TFolioStoreTest {};
+class FolioStoreLists : public TFolioStoreTest {};
+
+QList<int> FolioNumbers(TFolioFX& AQuery)
+{
+    QList<int> numbers;
+    for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+        numbers << AQuery.FieldByName(QStringLiteral("FolioNumber")).toInt();
+    return numbers;
+}
 
 } // namespace
 
@@ -555,4 +571,121 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
     EXPECT_GT(made, 10);
     EXPECT_EQ(TFolioFX::FindFolioNumberSP(work.State(), 601, 0, 1, 22, 0, true, 0, 0), 0);
     work.Commit();
+}
+
+TEST_F(FolioStoreLists, TheInvoiceViewListsMainInvoiceAndSalesFoliosByState)
+{
+    db.Exec("UPDATE Folios SET OpenFolio = 0 WHERE FolioNumber = 2");
+    db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME) VALUES (1, 1, 'North')");
+    Sale(2, 1, "100", "80", "20");
+    {
+        TSqlParams bill;
+        bill.Set(QStringLiteral("w"), db.Dialect().DateTimeParam(QDateTime(QDate(2026, 5, 17), QTime(23, 30))));
+        db.Exec(QStringLiteral("INSERT INTO Invoice (PkInvoice, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff,"
+                               " ReceiptNumber, ReceiptType) VALUES (70, :w, 1, 1, 1, 1, 1)"),
+                bill);
+    }
+    db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (70, %1)")
+                .arg(Scalar(QStringLiteral("SELECT MIN(TransactionNumber) FROM Transactions"))));
+    const QDateTime day(QDate(2026, 5, 17), QTime(0, 0));
+    struct Case {
+        int State;
+        TYesNo Open;
+        QDateTime Start, End;
+        int Hotel;
+        QList<int> Folios;
+    };
+    for (const Case& c : std::vector<Case>{
+             {4, ynUndefined, day, day, -1, {}},
+             {4, ynYes, day, day, 1, {}},
+             {1, ynUndefined, day, day, -1, {1, 2, 8}},
+             {1, ynYes, day, day, -1, {1, 8}},
+             {1, ynNo, day, day, -1, {2}},
+             {2, ynNo, day, day, 1, {2}},
+             {2, ynNo, day.addDays(1), day.addDays(1), -1, {}},
+             {2, ynNo, day.addDays(-3), day.addDays(-1), -1, {}},
+             {2, ynNo, day.addDays(-3), day.addDays(2), -1, {2}},
+             {3, ynNo, day.addDays(4), day.addDays(-9), -1, {2}},
+             {2, ynYes, day, day, 2, {}}}) {
+        TFolioFX view;
+        view.SelectForInvoiceView(c.State, c.Start, c.End, c.Open, c.Hotel, true);
+        view.Open();
+        EXPECT_EQ(FolioNumbers(view), c.Folios) << "state " << c.State << " open " << int(c.Open) << " from "
+                                                << c.Start.toString().toStdString() << " hotel " << c.Hotel;
+        if (c.Folios == QList<int>{2}) {
+            EXPECT_EQ(TCurrency::VarToCurrencyDef(view.FieldByName(QStringLiteral("Balance")), {}).ToString(),
+                      QStringLiteral("100.0000"));
+        }
+    }
+
+    // The bill's folio for reprinting, with its address type.
+    TFolioFX reprint;
+    reprint.Select4Reprint();
+    reprint.Params().Set(QStringLiteral("FkInvoice"), 70);
+    reprint.Open();
+    EXPECT_EQ(FolioNumbers(reprint), QList<int>{2});
+    EXPECT_EQ(reprint.FieldByName(QStringLiteral("AddressType")).toInt(), 1);
+}
+
+TEST_F(FolioStoreLists, CardsConsumptionAndProjectCodes)
+{
+    // A card string with a quote is found as it is.
+    db.Exec("INSERT INTO CustomerFieldsPerHotel (CustomerNumber, HotelNumber, DiscountAll) VALUES (300, -1, 12.5),"
+            " (300, 2, 30)");
+    db.Exec("INSERT INTO Card (PK_Card, CardString, LogNumber) VALUES (5, 'O''Brien-1', 1), (6, 'Plain', 1)");
+    db.Exec("INSERT INTO CustomerCardXTab (CustomerNumber, FK_Card, LogNumberCreate) VALUES (300, 5, 1)");
+    EXPECT_EQ(TFolioFX::GetCostumerDiscountAll(QStringLiteral("O'Brien-1"), 0), 12.5);
+    EXPECT_EQ(TFolioFX::GetCostumerDiscountAll(QString(), 5), 12.5);
+    EXPECT_EQ(TFolioFX::GetCostumerDiscountAll(QStringLiteral("x' OR '1'='1"), 0), 0.0);
+    EXPECT_EQ(TFolioFX::GetFolioCardString(6), QStringLiteral("Plain"));
+    EXPECT_EQ(TFolioFX::GetFolioCardString(7), QString());
+
+    // The newest meter reading of the guest's folios (wares of type 1 or 6).
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, WareName, SortNumber, Arrangement, Payment, Type) VALUES"
+            " (1, 1, 'Power', 1, 0, 0, 1), (2, 1, 'Beer', 2, 0, 0, 0)");
+    EXPECT_FALSE(TFolioFX::GetRecentConsumptionDate(500, 0).isValid());
+    Line(3, 1, kDebtor, true, "5", true);
+    db.Exec("UPDATE Transactions SET OriginalDate = DateStamp");
+    EXPECT_EQ(TFolioFX::GetRecentConsumptionDate(500, 0), QDateTime(QDate(2026, 5, 17), QTime(10, 0)));
+    EXPECT_FALSE(TFolioFX::GetRecentConsumptionDate(500, 1).isValid());
+
+    // Project codes: the reservation's folios without one, or with the old one,
+    // take the new one.
+    db.Exec("UPDATE Folios SET FkProjectCode = 4 WHERE FolioNumber = 4");
+    db.Exec("UPDATE Folios SET FkProjectCode = 9 WHERE FolioNumber = 5");
+    {
+        TXStateGuard work(QStringLiteral("FolioStoreLists"));
+        TFolioFX::UpdateProjectCode(work.State(), 500, 4, 7);
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SUM(FkProjectCode) FROM Folios WHERE ReferenceNumber = 500")), 7 + 7 + 9 + 7);
+
+    // Cards of the other loaded folios.
+    TFolioFX folios;
+    folios.Properties().SetReferenceNumber(500);
+    folios.Properties().SetGuestNumber(0);
+    folios.SelectForFolioType(ftRoom, false);
+    folios.Client().Open();
+    folios.Client().First();
+    EXPECT_FALSE(folios.ReservationFolioCardCount());
+    db.Exec("INSERT INTO FolioCardXTab (FK_Card, FolioNumber, LogNumberCreate) VALUES (6, 6, 1)");
+    EXPECT_TRUE(folios.ReservationFolioCardCount());
+    EXPECT_EQ(folios.FolioId(), 3);
+    EXPECT_TRUE(folios.ProjectCodeExistsOnAll());
+}
+
+TEST_F(FolioStoreSplit, RefreshingKeepsThePositionWhenTheFolioIsStillListed)
+{
+    TFolioFX folios;
+    folios.SelectForFolioType(ftSales, false);
+    folios.Client().Open();
+    ASSERT_TRUE(folios.Client().Locate(QStringLiteral("FolioNumber"), {8}));
+    TFolioSplitFX& split = folios.Split();
+    ASSERT_TRUE(split.Find(9));
+    folios.RefreshSplit(8, false);
+    EXPECT_EQ(split.Client().RecordCount(), 3) << "closed split folios too";
+    EXPECT_EQ(folios.FolioId(), 9);
+    folios.SetStatus(false);
+    EXPECT_FALSE(split.Client().FieldByName(QStringLiteral("OpenFolio")).toBool());
+    EXPECT_FALSE(folios.IsOpen());
 }

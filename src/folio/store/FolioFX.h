@@ -111,6 +111,9 @@ public:
     bool ProjectCodeExistsOnAll();
     void SetProjectCodeOnAll(int AValue);
     bool UpdateBillLayoutNeeded();
+    // Whether every loaded folio but the current one has a card linked
+    // (FolioCardXTab); true when there is no other.
+    bool ReservationFolioCardCount();
     // "%d %s %s" (number, "(O)" or "(C)", "- " and the name), "Split: ..." for a
     // split folio; the number alone while the client is closed.
     QString GetTabCaption(bool& AOpenFolio, int AFolioNumber, const QString& AName);
@@ -154,6 +157,9 @@ public:
     void SelectRecentConsumptionDate();
     void SelectFolioCardString(int AFK_Card);
     void SelectDiscountAll(const QString& AString, int AFK_Card);
+    // The folios of a bill (FkInvoice), for reprinting: the folio with its room,
+    // table, chair and address type.
+    void Select4Reprint();
     void SelectForInvoiceView(int AState, const QDateTime& AStartDate, const QDateTime& AEndDate, TYesNo OpenStatus,
                               int AHotelNumber, bool LBalance);
 

@@ -6,6 +6,7 @@
 #include "data/BaseQuery.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
+#include "session/LoginSMX.h"
 
 #include <QCoreApplication>
 
@@ -110,13 +111,18 @@ void TFolioFX::SelectFolioCardString(int AFK_Card)
 
 void TFolioFX::SelectDiscountAll(const QString& AString, int AFK_Card)
 {
+    // A customer's discount is one of its terms of the hotel: the signed-in
+    // user's hotel, the common terms (-1) without a login.
+    TLoginSMX* login = GetLoginSMX();
     SetSelectMode(TSelectModeSet{smCustom});
     SelectSQL().Add(ClassName(), QStringLiteral("SelectDiscountAll"),
                     QStringLiteral("SELECT cus.DiscountAll FROM Card"
                                    " LEFT JOIN CustomerCardXTab ccx ON ccx.FK_Card = Card.PK_Card"
-                                   " LEFT JOIN Customer cus ON cus.CustomerNumber = ccx.CustomerNumber")
+                                   " LEFT JOIN CustomerFieldsPerHotel cus ON cus.CustomerNumber = ccx.CustomerNumber"
+                                   " AND cus.HotelNumber = :HotelNumber")
                         + (AFK_Card != 0 ? QStringLiteral(" WHERE ccx.FK_Card = :FK_Card")
                                          : QStringLiteral(" WHERE Card.CardString = :CardString")));
+    Params().Set(QStringLiteral("HotelNumber"), login && login->SignedIn() ? login->HotelNumber() : -1);
     if (AFK_Card != 0)
         Params().Set(QStringLiteral("FK_Card"), AFK_Card);
     else
@@ -168,14 +174,49 @@ void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, con
                                     " INNER JOIN Invoice B ON B.PkInvoice = BX.FkInvoice"
                                     " WHERE BT.FolioNumber = Folios.FolioNumber AND B.CreatedDate < :BilledBefore%1)")
                          .arg(AState == 3 ? QString() : QStringLiteral(" AND B.CreatedDate >= :BilledFrom"));
-            Params().Set(QStringLiteral("BilledBefore"), QDateTime(end.addDays(1), QTime(0, 0)));
+            const TSqlDialect& dialect = State()->Dialect();
+            Params().Set(QStringLiteral("BilledBefore"), dialect.DateTimeParam(QDateTime(end.addDays(1), QTime(0, 0))));
             if (AState != 3)
-                Params().Set(QStringLiteral("BilledFrom"), QDateTime(start, QTime(0, 0)));
+                Params().Set(QStringLiteral("BilledFrom"), dialect.DateTimeParam(QDateTime(start, QTime(0, 0))));
         }
     }
     sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))
            + QStringLiteral(" ORDER BY Folios.FolioNumber, Folios.ReservationAddressNumber");
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForInvoiceView"), sql);
+}
+
+void TFolioFX::Select4Reprint()
+{
+    SetSelectMode(TSelectModeSet{smCustom});
+    TableDef()->Add(QStringLiteral("FkInvoice"), ftInteger, 0, false, false, false, 0, 0);
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("Select4Reprint"),
+        QStringLiteral("SELECT F.*, FRTCX.RestaurantReservationNumber,"
+                       " CASE WHEN F.GuestNumber = 0 THEN RM.Number WHEN R.SideHouse = 1 THEN RM.SideHouseNumber"
+                       " ELSE RM.Number END AS RoomNumber,"
+                       " CASE WHEN HL.ReservationConfLineNumber IS NOT NULL THEN H.Number ELSE FRTCX.TableNumber END"
+                       " AS TableNumber,"
+                       " CASE WHEN HL.ReservationConfLineNumber IS NOT NULL THEN HL.ChairNumber ELSE FRTCX.ChairNumber END"
+                       " AS ChairNumber,"
+                       " RA.ADDRESSTYPE AS AddressType, COALESCE(HL.ReferenceNumber, 0) AS RestReferenceNumber,"
+                       " COALESCE(HL.GuestNo, 0) AS RestGuestNumber"
+                       " FROM Folios F")
+            + GetTableHintSQL()
+            + QStringLiteral(
+                " LEFT JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber AND R.GuestNumber = F.GuestNumber"
+                " LEFT JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                " LEFT JOIN ReservationRoomLineXTab RX ON RX.ReferenceNumber = F.ReferenceNumber"
+                " AND RX.GuestNumber = F.GuestNumber"
+                " LEFT JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+                " LEFT JOIN Rooms RM ON RM.RoomNumber = RL.RoomNumber"
+                " LEFT JOIN FolioRestResTableChairsXTab FRTCX ON FRTCX.FolioNumber = F.FolioNumber"
+                " LEFT JOIN ReservationConferenceLine HL ON HL.TableBooking = 1"
+                " AND HL.ReservationConfLineNumber = FRTCX.RestaurantReservationNumber"
+                " LEFT JOIN ConferenceRooms H ON H.ConferenceRoomNumber = HL.ConferenceRoomNumber"
+                " WHERE EXISTS (SELECT 1 FROM InvoiceTransactionXTab X"
+                " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
+                " WHERE X.FkInvoice = :FkInvoice AND T.FolioNumber = F.FolioNumber)"
+                " ORDER BY F.FolioNumber"));
 }
 
 bool TFolioFX::GetBalance(TCurrency& Amount, int AFolioNumber)

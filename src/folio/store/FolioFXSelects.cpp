@@ -414,6 +414,31 @@ bool TFolioFX::UpdateBillLayoutNeeded()
            && Client().IsNull(Def::BillTypeNumber());
 }
 
+bool TFolioFX::ReservationFolioCardCount()
+{
+    TDataSet& rows = Loaded();
+    if (!rows.Active() || rows.IsEmpty())
+        return true;
+    const int current = rows.FieldByName(Def::FolioNumber()).toInt();
+    const int at = rows.RecNo();
+    bool all = true;
+    for (rows.First(); !rows.Eof() && all; rows.Next()) {
+        const int folio = rows.FieldByName(Def::FolioNumber()).toInt();
+        if (folio == current)
+            continue;
+        TSqlParams params;
+        params.Set(QStringLiteral("pFolio"), folio);
+        all = ScalarOf(State(),
+                       QStringLiteral("/*TFolioFX.ReservationFolioCardCount*/SELECT COUNT(*) FROM FolioCardXTab"
+                                      " WHERE FolioNumber = :pFolio AND LogNumberDelete IS NULL"),
+                       params)
+                  .toInt()
+              > 0;
+    }
+    rows.SetRecNo(at);
+    return all;
+}
+
 QString TFolioFX::GetTabCaption(bool& AOpenFolio, int AFolioNumber, const QString& AName)
 {
     if (!HasClient() || !Client().Active())
