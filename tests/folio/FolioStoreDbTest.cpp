@@ -13,12 +13,14 @@
 //   8      sales    -                  -                   main folio of 9 (open) and 10 (closed)
 //   9, 10  split    -                  -
 
+#include "core/Dialog.h"
 #include "data/BasicClient.h"
 #include "data/PoolFixture.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"
 #include "folio/FolioStoreService.h"
 #include "folio/procedures/FindFolioNumber.h"
+#include "folio/store/RegisterStore.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/procedures/GetFolioBalance.h"
@@ -76,6 +78,7 @@ protected:
         }
         THotelSetupTX::CacheClear(true);
         RegisterFolioPlacementProcedures();
+        RegisterStore();
         Seed();
     }
 
@@ -688,4 +691,24 @@ TEST_F(FolioStoreSplit, RefreshingKeepsThePositionWhenTheFolioIsStillListed)
     folios.SetStatus(false);
     EXPECT_FALSE(split.Client().FieldByName(QStringLiteral("OpenFolio")).toBool());
     EXPECT_FALSE(folios.IsOpen());
+}
+
+TEST_F(FolioStoreLists, OnlyClosedFoliosLeftWithoutLinesOrLinksAreDeleted)
+{
+    // Closed: 1 (empty), 2 (a moved line only), 7 (table link), 8 (main of 9 and
+    // 10), 10 (an empty split folio); 3 is open and empty.
+    db.Exec("UPDATE Folios SET OpenFolio = 0 WHERE FolioNumber IN (1, 2, 7, 8, 10)");
+    Line(2, 1, kDebtor, true, "5", true);
+    db.Exec("UPDATE Transactions SET MovedDeleted = 1");
+    TXStateGuard work(QStringLiteral("FolioStoreLists.Delete"));
+    const TDeleteInfo info = TFolioFX::DeleteOldFolios(work.State(), ppVendrix);
+    work.Commit();
+    EXPECT_EQ(info.Deleted, 2);
+    EXPECT_EQ(info.TotalRowsAffected, 2);
+    EXPECT_GE(info.TimeSpentMSec, 0);
+    QList<int> left;
+    QSqlQuery q = db.Exec(QStringLiteral("SELECT FolioNumber FROM Folios ORDER BY FolioNumber"));
+    while (q.next())
+        left << q.value(0).toInt();
+    EXPECT_EQ(left, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 }

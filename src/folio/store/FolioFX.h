@@ -4,6 +4,7 @@
 // held in an open transaction: the lease is committed at once, renewed while the
 // query holds it and released by Unlock or when the query goes.
 
+#include "core/SystemCL.h"
 #include "data/Observer.h"
 #include "folio/store/InvoiceSearch.h"
 #include "schema/fx/BaseFoliosFX.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 class TFolioSplitFX;
+struct TDeleteInfo; // core/Dialog.h
 
 
 class TFolioFX : public TBaseFoliosFX {
@@ -146,6 +148,10 @@ public:
     // The folio of an energy-meter charge, made when missing, for the signed-in user.
     static int GetVeradineFolioNumber(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AProductNumber,
                                       int ASplitBillNumber);
+    // Removes the closed folios left without lines or links (the procedure
+    // DeleteOldFolios, folio/store/procedures) on the state; ADeletedBy names the
+    // module asking.
+    static TDeleteInfo DeleteOldFolios(TDbState* AState, TProgramPart ADeletedBy);
     // The folio kinds whose bills need approval (setting hsBillAproval).
     static TFolioTypeSet BillApprovalFolioTypes();
 

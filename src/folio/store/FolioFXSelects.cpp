@@ -1,6 +1,7 @@
 // The folio kinds, the searches over the loaded folios, check-out and the small
 // folio look-ups of TFolioFX.
 
+#include "core/Dialog.h"
 #include "data/BaseQuery.h"
 #include "data/BasicClient.h"
 #include "data/StoredProc.h"
@@ -564,6 +565,18 @@ int TFolioFX::GetVeradineFolioNumber(TDbState* AState, int AReferenceNumber, int
 {
     return FindFolioNumberSP(AState, AReferenceNumber, AGuestNumber, GetLoginSMX()->UserIDNumber(), AProductNumber,
                              ASplitBillNumber, true, 0, 0);
+}
+
+TDeleteInfo TFolioFX::DeleteOldFolios(TDbState* AState, TProgramPart ADeletedBy)
+{
+    TExtStoredProc proc(QStringLiteral("DeleteOldFolios"), AState);
+    proc.ParamByName(QStringLiteral("DeletedFrom")).Value = int(ADeletedBy);
+    proc.ExecProc();
+    TDeleteInfo info;
+    info.Deleted = proc.ParamByName(QStringLiteral("Deleted")).AsInteger();
+    info.TotalRowsAffected = proc.ParamByName(QStringLiteral("TotalRowsAffected")).AsInteger();
+    info.TimeSpentMSec = proc.ParamByName(QStringLiteral("TimeSpent")).Value.toLongLong();
+    return info;
 }
 
 TFolioTypeSet TFolioFX::BillApprovalFolioTypes()

@@ -2,6 +2,7 @@
 
 #include "folio/store/AccountKL.h"
 #include "folio/store/FolioKL.h"
+#include "folio/store/procedures/DeleteOldFolios.h"
 #include "folio/store/procedures/GetFolioBalance.h"
 
 void RegisterStore()
@@ -14,4 +15,5 @@ void RegisterStore()
     Q_UNUSED(handlersAdded);
     TSqlFunctionRegistry::Register(GetFolioBalanceFunction());
     TSqlFunctionRegistry::Register(GetBalanceAddressTypeFunction());
+    RegisterDeleteOldFolios();
 }
