@@ -310,6 +310,10 @@ TEST_F(FolioStoreKinds, EachSeededFolioIsOfItsKindAndBillsAsItsBillKind)
     for (const Bill& b : std::vector<Bill>{{ftHall, ftRoom}, {ftMain, ftRoom}, {ftNotDefined, ftSales},
                                           {ftInvalidReservation, ftSales}, {ftTable, ftTable}, {ftInvoice, ftInvoice}})
         EXPECT_EQ(TFolioFX::FolioType4Bill(b.Type), b.BillType) << int(b.Type);
+
+    // Bills needing approval: the setting's default "1,2,3,4" names invoice, room
+    // and table folios (3 is the table with the table flag).
+    EXPECT_EQ(TFolioFX::BillApprovalFolioTypes(), TFolioTypeSet().Include(ftInvoice).Include(ftRoom).Include(ftTable));
 }
 
 TEST_F(FolioStoreLoaded, ARoomSelectionOfAGuestLoadsTheHeadsFoliosToo)
