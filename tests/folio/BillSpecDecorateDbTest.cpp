@@ -9,39 +9,22 @@
 // folio note "From room 12") with the lines it carried: beer 200 + 50 VAT, book
 // 50 + 6 VAT; and a transfer of 40 from folio 2 that carried nothing.
 
-#include "PostingFixture.h"
-#include "folio/procedures/BillSpecViews.h"
+#include "BillSpecFixture.h"
 #include "folio/store/ReceiptContentSP.h"
 #include "folio/store/TransactionFX.h"
-#include "schema/DatabaseSchema.h"
-#include "schema/defs/InvoiceDef.h"
-#include "schema/defs/InvoiceTransactionXTabDef.h"
-#include "schema/defs/TranslationDef.h"
-#include "schema/defs/WareBillSortTypesXTabDef.h"
-#include "schema/defs/WareGroupBillSortTypesXTabDef.h"
 #include "support/GoldenFile.h"
+
+#include <functional>
 
 namespace {
 
 const QDate kDay(2026, 5, 17);
 
-class BillSpecDecorate : public TPostingTest {
+class BillSpecDecorate : public TBillSpecTest {
 protected:
     void SetUp() override
     {
-        TPostingTest::SetUp();
-        const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.Invoice(), &c.InvoiceTransactionXTab(), &c.Translation(), &c.WareBillSortTypesXTab(),
-                 &c.WareGroupBillSortTypesXTab()})
-            db.CreateTable(*def);
-        {
-            TXStateGuard work(QStringLiteral("BillSpecDecorate.Views"));
-            for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
-                if (migration.Name == QLatin1String(kBillSpecificationMigration))
-                    migration.Run(*work.State(), {});
-            work.Commit();
-        }
+        TBillSpecTest::SetUp();
         // A second debtor account (type 6) carries the included lines of a package.
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
                 " VALUES (1100, 6, 0, 0, 'A1100', 2)");
@@ -64,15 +47,7 @@ protected:
             posting.ProductWareLink = link;
             posting.Product = product;
             posting.Package = package;
-            int first = 0;
-            for (TTransactionLine line : lines) {
-                if (line.Text.isEmpty())
-                    line.Text = QStringLiteral("W%1").arg(ware);
-                const int number = writer.Write(posting, line);
-                if (!first)
-                    first = number;
-            }
-            return first;
+            return WriteLines(writer, posting, lines);
         };
         write(10, 1, 0, 0, 0, {Line(1, 1000, true, "125", true, "25"), Line(1, 2000, false, "100", false, "25"),
                                Line(1, 2600, false, "25", false, "25")});
@@ -104,27 +79,6 @@ protected:
                 " ReceiptNumber, ReceiptType) VALUES (1, 101, '2026-05-17 12:00:00.000', 1000, 1, 1, 101, 1)");
         db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 1, TransactionNumber"
                 " FROM Transactions WHERE FolioNumber = 1 AND ShowOnBillFlag = 1 AND GlobalTransactionNumber IN (10, 31)");
-    }
-
-    static TTransactionLine Line(int folio, int account, bool debit, const char* amount, bool shown, const char* rate)
-    {
-        TTransactionLine line;
-        line.Folio = folio;
-        line.Account = account;
-        line.Debit = debit;
-        line.Amount = TCurrency::FromString(QLatin1String(amount)).value();
-        line.Pieces = 1;
-        line.Shown = shown;
-        line.VATValue = TCurrency::FromString(QLatin1String(rate)).value();
-        return line;
-    }
-
-    static TTransactionLine TransferLine(int folio, int account, bool debit, const char* amount, bool shown)
-    {
-        TTransactionLine line = Line(folio, account, debit, amount, shown, "0");
-        line.Payment = 5;
-        line.Text = QStringLiteral("Transfer");
-        return line;
     }
 
 public:

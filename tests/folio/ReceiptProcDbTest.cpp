@@ -2,39 +2,13 @@
 // discounts of a bill's VAT summary on both engines, over postings made by
 // Postering.
 
-#include "PostingFixture.h"
-#include "folio/procedures/BillSpecViews.h"
-#include "folio/store/ReceiptContentSP.h"
+#include "BillSpecFixture.h"
 #include "folio/store/TransactionFX.h"
-#include "folio/store/procedures/GetFolioBalance.h"
-#include "schema/DatabaseSchema.h"
-#include "schema/defs/InvoiceDef.h"
-#include "schema/defs/InvoiceTransactionXTabDef.h"
-#include "schema/defs/TranslationDef.h"
-#include "schema/defs/WareBillSortTypesXTabDef.h"
-#include "schema/defs/WareGroupBillSortTypesXTabDef.h"
 
 namespace {
 
-class ReceiptProc : public TPostingTest {
+class ReceiptProc : public TBillSpecTest {
 protected:
-    void SetUp() override
-    {
-        TPostingTest::SetUp();
-        const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.Invoice(), &c.InvoiceTransactionXTab(), &c.Translation(), &c.WareBillSortTypesXTab(),
-                 &c.WareGroupBillSortTypesXTab()})
-            db.CreateTable(*def);
-        if (TTestDatabase::UsePostgres())
-            db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
-        TXStateGuard work(QStringLiteral("ReceiptProc.Views"));
-        for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
-            if (migration.Name == QLatin1String(kBillSpecificationMigration))
-                migration.Run(*work.State(), {});
-        work.Commit();
-    }
-
     // Folio 1 sold and paid: 2 beers at 12.50 (25 % VAT), a book (no VAT), paid
     // 137 in cash; all of it on bill 1 (receipt 55).
     void SoldAndPaid()

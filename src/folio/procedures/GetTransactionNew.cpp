@@ -1,5 +1,6 @@
 #include "folio/procedures/GetTransactionNew.h"
 
+#include "folio/procedures/ProcedureRows.h"
 #include "folio/store/TransactionFX.h"
 
 #include <functional>
@@ -37,28 +38,18 @@ TLink SimpleLink(int)
     return {0, 99};
 }
 
-TFieldDef Field(const char* AName, TFieldType AType, int ASize = 0)
-{
-    TFieldDef def;
-    def.Name = QLatin1String(AName);
-    def.DataType = AType;
-    def.Size = ASize;
-    return def;
-}
-
 } // namespace
 
 int GetTransactionNew(TDbState& AState, TProcParams& AParams)
 {
     const int folio = AParams.ParamByName(QStringLiteral("PkFolio")).AsInteger();
-    const TProcParam& billParam = AParams.ParamByName(QStringLiteral("PkInvoice"));
-    const int bill = billParam.IsNull() ? 0 : billParam.AsInteger();
+    const int bill = BillKeyParam(AParams, QStringLiteral("PkInvoice"));
     const bool receipt = bill >= 1;
     AParams.ResultRows = std::make_shared<TRowSet>();
     TRowSet& out = *AParams.ResultRows;
-    out.SetFields({Field("LinkX", ftInteger), Field("LogicSortNumber", ftInteger), Field("Date", ftDate),
-                   Field("Pieces", ftInteger), Field("TextOverwrite", ftString, 250), Field("Price", ftBCD),
-                   Field("PriceTax", ftBCD), Field("PriceXTax", ftBCD), Field("TaxPercent", ftBCD)});
+    out.SetFields({ResultField("LinkX", ftInteger), ResultField("LogicSortNumber", ftInteger), ResultField("Date", ftDate),
+                   ResultField("Pieces", ftInteger), ResultField("TextOverwrite", ftString, 250), ResultField("Price", ftBCD),
+                   ResultField("PriceTax", ftBCD), ResultField("PriceXTax", ftBCD), ResultField("TaxPercent", ftBCD)});
     if (folio < 1 && !receipt)
         return 0;
 

@@ -1,5 +1,6 @@
 #include "folio/procedures/GetTransactions.h"
 
+#include "folio/procedures/ProcedureRows.h"
 #include "folio/store/TransactionFX.h"
 #include "types/PaymentType.h"
 
@@ -7,28 +8,9 @@ namespace {
 
 const QString kName = QStringLiteral("GetTransactions");
 
-TFieldDef Field(const char* AName, TFieldType AType, int ASize = 0)
-{
-    TFieldDef def;
-    def.Name = QLatin1String(AName);
-    def.DataType = AType;
-    def.Size = ASize;
-    return def;
-}
-
 TCurrency Money(const QVariant& AValue)
 {
     return TCurrency::VarToCurrencyDef(AValue, TCurrency());
-}
-
-QVariant DateTimeValue(const QVariant& AValue)
-{
-    if (AValue.isNull() || AValue.metaType().id() == QMetaType::QDateTime)
-        return AValue;
-    QDateTime value = QDateTime::fromString(AValue.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    if (!value.isValid())
-        value = QDateTime::fromString(AValue.toString(), Qt::ISODateWithMs);
-    return value.isValid() ? QVariant(value) : AValue;
 }
 
 } // namespace
@@ -36,8 +18,7 @@ QVariant DateTimeValue(const QVariant& AValue)
 int GetTransactions(TDbState& AState, TProcParams& AParams)
 {
     const int folio = AParams.ParamByName(QStringLiteral("FolioNumber")).AsInteger();
-    const TProcParam& billParam = AParams.ParamByName(QStringLiteral("PkInvoice"));
-    const int bill = billParam.IsNull() ? 0 : billParam.AsInteger();
+    const int bill = BillKeyParam(AParams, QStringLiteral("PkInvoice"));
     const bool receipt = bill >= 1;
     TTransactionFX query(&AState);
     query.SelectForReceiptContent(receipt);
@@ -51,17 +32,21 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
     std::shared_ptr<TRowSet> rows;
     if (dataset) {
         rows = std::make_shared<TRowSet>();
-        rows->SetFields({Field("Payment", ftInteger), Field("ReceiptNumber", ftInteger), Field("ReceiptType", ftInteger),
-                         Field("TransactionNumber", ftInteger), Field("WareNumber", ftInteger),
-                         Field("Department", ftInteger), Field("DateStamp", ftDateTime),
-                         Field("OriginalDate", ftDateTime), Field("BillText", ftString, 150),
-                         Field("Note", ftString, 50), Field("Price", ftBCD), Field("Pieces", ftInteger),
-                         Field("TotalPrice", ftBCD), Field("PriceExclVat", ftBCD), Field("Vat", ftBCD),
-                         Field("VatPercent", ftBCD), Field("ExchangeRate", ftFloat), Field("CurrencyCode", ftString, 3),
-                         Field("ProductWareLinkNumber", ftInteger), Field("ProductNumber", ftInteger)});
+        rows->SetFields({ResultField("Payment", ftInteger), ResultField("ReceiptNumber", ftInteger), ResultField("ReceiptType", ftInteger),
+                         ResultField("TransactionNumber", ftInteger), ResultField("WareNumber", ftInteger),
+                         ResultField("Department", ftInteger), ResultField("DateStamp", ftDateTime),
+                         ResultField("OriginalDate", ftDateTime), ResultField("BillText", ftString, 150),
+                         ResultField("Note", ftString, 50), ResultField("Price", ftBCD), ResultField("Pieces", ftInteger),
+                         ResultField("TotalPrice", ftBCD), ResultField("PriceExclVat", ftBCD), ResultField("Vat", ftBCD),
+                         ResultField("VatPercent", ftBCD), ResultField("ExchangeRate", ftFloat), ResultField("CurrencyCode", ftString, 3),
+                         ResultField("ProductWareLinkNumber", ftInteger), ResultField("ProductNumber", ftInteger)});
     }
     TCurrency saldo;
     const auto value = [&](const char* AName) { return query.FieldByName(QLatin1String(AName)); };
+    const auto time = [&](const char* AName) {
+        const QDateTime when = query.GetAsDateTime(QLatin1String(AName));
+        return when.isValid() ? QVariant(when) : QVariant();
+    };
     for (query.First(); !query.Eof(); query.Next()) {
         const int payment = value("Payment").toInt();
         const bool debit = value("Debit").toInt() != 0;
@@ -79,8 +64,8 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
             continue;
         const QVariant percent = value("VatPercent");
         rows->LoadRow({payment, value("ReceiptNumber"), value("ReceiptType"), value("TransactionNumber"),
-                       value("WareNumber"), value("Department"), DateTimeValue(value("DateStamp")),
-                       DateTimeValue(value("OriginalDate")), value("BillText"), value("Note"),
+                       value("WareNumber"), value("Department"), time("DateStamp"),
+                       time("OriginalDate"), value("BillText"), value("Note"),
                        QVariant::fromValue(pieces != 0 ? total.Div(TDecimal(pieces)) : total), pieces,
                        QVariant::fromValue(total), QVariant::fromValue(total - vat), QVariant::fromValue(vat),
                        percent.isNull() ? QVariant() : QVariant::fromValue(Money(percent)), value("ExchangeRate"),

@@ -130,10 +130,7 @@ bool NoProductKind(int AKind)
 QList<TFieldDef> TTransactionFX::BillSpecFields()
 {
     const auto field = [](const char* AName, TFieldType AType, int ASize = 0) {
-        TFieldDef def;
-        def.Name = QLatin1String(AName);
-        def.DataType = AType;
-        def.Size = ASize;
+        TFieldDef def{QLatin1String(AName), AType, ASize};
         def.Currency = AType == ftBCD;
         return def;
     };
