@@ -92,12 +92,26 @@ TEST_F(ReceiptProc, UnbilledFolioBalanceEqualsTheFolioBalance)
     Post({"FolioNumber=2", "WareNumber=2", "Payment=3", "Pieces=1", "Price=4.25", "GlobalTransactionNumber=201"});
     Post({"FolioNumber=2", "WareNumber=7", "Payment=5", "Pieces=1", "Price=5", "TransferToFolioNumber=3",
           "GlobalTransactionNumber=202"});
+    // A payment in euro carries its rate and its currency's code.
+    Post({"FolioNumber=2", "WareNumber=9", "Payment=6", "Pieces=1", "Price=2", "GlobalTransactionNumber=203"});
     QSqlQuery balance = db.Exec(QStringLiteral("SELECT GetFolioBalance(2)"));
     ASSERT_TRUE(balance.next());
     const TCurrency expected = TCurrency::VarToCurrencyDef(balance.value(0), TCurrency::FromInt(-1));
-    EXPECT_EQ(expected.ToString(), QStringLiteral("20.7500"));
+    EXPECT_EQ(expected.ToString(), QStringLiteral("18.7500"));
     for (const QVariant& bill : {QVariant(-1), QVariant(0), QVariant()})
         EXPECT_EQ(Content(2, bill).Saldo, expected) << bill.toString().toStdString();
+    const TContent content = Content(2, 0);
+    EXPECT_EQ(content.Rows.join(QLatin1Char('\n')), QStringLiteral("1 Beer 30.0000 6.0000 24.0000\n"
+                                                                   "2 Cash -4.2500 0.0000 -4.2500\n"
+                                                                   "7 Transfer -5.0000 0.0000 -5.0000\n"
+                                                                   "9 Euro -2.0000 0.0000 -2.0000"));
+    TRowSet& rows = *content.Set;
+    rows.Last();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ExchangeRate")).toDouble(), 745.5);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("CurrencyCode")).toString(), QStringLiteral("EUR"));
+    rows.First();
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("ExchangeRate")).isNull());
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("ReceiptNumber")).isNull());
     // Only the balance when no rows are asked for.
     TExtStoredProc proc(QStringLiteral("GetTransactions"), TXState::GetDefaultState());
     proc.ParamByName(QStringLiteral("FolioNumber")).Value = 2;
