@@ -3,6 +3,8 @@
 #include "folio/FolioStoreService.h"
 #include "folio/procedures/BillSpecViews.h"
 #include "folio/procedures/FindFolioNumber.h"
+#include "folio/procedures/GetTransactionNew.h"
+#include "folio/procedures/GetTransactions.h"
 #include "folio/procedures/Postering.h"
 #include "schema/DatabaseSchema.h"
 
@@ -10,6 +12,8 @@ void RegisterFolio()
 {
     RegisterPostingProcedures();
     RegisterFolioPlacementProcedures();
+    RegisterGetTransactionNew();
+    RegisterGetTransactions();
     InstallFolioStoreService();
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillSpecificationMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateBillSpecificationObjects(state); });
