@@ -750,6 +750,10 @@ std::vector<TSchemaMigration> MakeMigrations()
                        QStringLiteral("the price views and the VAT summary of bills"), true),
         // Work without a real cash box is booked on the one box named "System".
         OwnerMigration(31, QStringLiteral("SYSTEM_CASH_BOX"), QStringLiteral("the System cash box"), true),
+        // Card numbers of card payments are kept as their first six and last four
+        // digits; the rows stored whole before are masked.
+        OwnerMigration(34, QStringLiteral("CARD_NUMBER_MASKS"), QStringLiteral("the masked card numbers of card payments"),
+                       false),
     };
 }
 
