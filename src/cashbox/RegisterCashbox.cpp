@@ -39,6 +39,7 @@ TFolioCardHooks MakeFolioCardHooks(int AFolioNumber)
                                            const QString& AOTN) {
         return manager->SaveInfo(ATransaction, AFee, AInfo, AOTN);
     };
+    hooks.SetState = [manager](TDbState* AState) { manager->SetState(AState); };
     hooks.Owner = manager;
     return hooks;
 }

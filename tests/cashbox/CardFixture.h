@@ -6,6 +6,7 @@
 #include "CashBoxFixture.h"
 #include "FakeCardTerminal.h"
 #include "cashbox/cards/CreditCardMX.h"
+#include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "schema/defs/BillCardInfoDef.h"
 #include "schema/defs/CreditCardTypeDef.h"
@@ -31,6 +32,8 @@ protected:
     }
     void TearDown() override
     {
+        if (FWriter)
+            TXState::Drop(FWriter, true);
         TCreditCardDLL::Install(nullptr);
         TCreditCardMX::ResetProcessState();
         TCashBoxTest::TearDown();
@@ -91,5 +94,17 @@ protected:
         return card;
     }
 
+    // A writable state without a transaction (as the folio controller gives the
+    // card terminal manager), dropped with commit at the end.
+    TDbState* Writer()
+    {
+        if (!FWriter)
+            FWriter = TXState::Get("TCardTest", nullptr, false);
+        return FWriter;
+    }
+
     std::shared_ptr<TFakeCardTerminalState> terminal;
+
+private:
+    TDbState* FWriter = nullptr;
 };

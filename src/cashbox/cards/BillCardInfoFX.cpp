@@ -57,6 +57,23 @@ void TBillCardInfoFX::SelectBase(const QString& AMethod)
     SelectSQL().Add(kSelectJoins);
 }
 
+void TBillCardInfoFX::Load()
+{
+    Client().Open();
+}
+
+bool TBillCardInfoFX::Loaded()
+{
+    return HasClient() && Client().Active();
+}
+
+void TBillCardInfoFX::Unload()
+{
+    if (HasClient())
+        Client().Close();
+    Close();
+}
+
 void TBillCardInfoFX::Select()
 {
     SelectBase(QStringLiteral("Select"));
@@ -103,15 +120,13 @@ bool TBillCardInfoFX::Save(int ATransactionNumber, const TBillCardInfo& ACardInf
         return false;
     try {
         // A closed query loads the payment's own row, so that a second save edits it.
-        if (!Active()) {
+        if (!Loaded()) {
             SelectBase(QStringLiteral("Save"));
             WhereSQL().Add(QStringLiteral("AND BillCardInfo.TransactionNumber = :TransactionNumber"));
             Params().Set(QStringLiteral("TransactionNumber"), ATransactionNumber);
-            Open();
+            Load();
         }
         TBasicClient& rows = Client();
-        if (!rows.Active())
-            rows.Open();
         if (rows.Locate(Def::TransactionNumber(), {ATransactionNumber}))
             rows.Edit();
         else
@@ -153,10 +168,8 @@ bool TBillCardInfoFX::CardsCheckedOut()
 {
     if (FCardCheckedOut == ynUndefined) {
         FCardCheckedOut = ynYes;
-        if (Active()) {
+        if (Loaded()) {
             TBasicClient& rows = Client();
-            if (!rows.Active())
-                rows.Open();
             const int status = rows.FieldIndex(Def::Status());
             for (int row = 0; row < rows.RecordCount(); ++row) {
                 rows.SetRecNo(row);
@@ -172,22 +185,15 @@ bool TBillCardInfoFX::CardsCheckedOut()
 
 bool TBillCardInfoFX::LookupTransaction(int AValue)
 {
-    if (!Active())
-        return false;
-    TBasicClient& rows = Client();
-    if (!rows.Active())
-        rows.Open();
-    return RowOf(rows, AValue) >= 0;
+    return Loaded() && RowOf(Client(), AValue) >= 0;
 }
 
 QString TBillCardInfoFX::Hide4CCNDigits(int ATransactionNumber, const QString& ACCTText)
 {
     QString text = ACCTText;
-    if (!Active())
+    if (!Loaded())
         return text;
     TBasicClient& rows = Client();
-    if (!rows.Active())
-        rows.Open();
     const int row = RowOf(rows, ATransactionNumber);
     if (row < 0)
         return text;

@@ -22,6 +22,11 @@ public:
     void SelectFolio(int AFolioNumber);
     void SelectReservation(int AReference, int AGuest);
     int FolioNumber() const { return FFolioNumber; }
+    // Reads the rows of the selection (again).
+    void Load();
+    // Whether rows are loaded; Unload forgets them.
+    bool Loaded();
+    void Unload();
 
     // Writes the card row of the payment (edits the row the query holds, else adds
     // one) and applies it; False for a transaction number below 1. Status 1 with an

@@ -130,7 +130,7 @@ void TCreditCardMX::SetState(TDbState* AValue)
 
 QString TCreditCardMX::TypeText()
 {
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return {};
     TBasicClient& rows = OpenRows(*FCCard);
     return rows.IsEmpty() ? QString() : rows.FieldByName(Def::CardTypeText()).toString();
@@ -550,9 +550,8 @@ bool TCreditCardMX::CheckoutCC(TCreditCardVO& ACreditCardVO, const TCurrency& AT
         FFolioNumber = vo.FolioNumber;
         FReferenceNumber = vo.ReferenceNumber;
         FGuestNumber = vo.GuestNumber;
-        FCCard->Close();
-        FCCard->Open();
-        if (FCCard->Active()) {
+        FCCard->Load();
+        if (FCCard->Loaded()) {
             TBasicClient& rows = OpenRows(*FCCard);
             if (!rows.IsEmpty()) {
                 rows.First();
@@ -595,7 +594,7 @@ bool TCreditCardMX::SaveInfo(int ATransactionNumber, const TCurrency& AFeeAmount
 
 void TCreditCardMX::SaveTips(const TCurrency& ATipsAmount)
 {
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return;
     TBasicClient& rows = OpenRows(*FCCard);
     if (ATipsAmount > TCurrency() && !rows.IsEmpty()) {
@@ -609,7 +608,7 @@ void TCreditCardMX::SaveTips(const TCurrency& ATipsAmount)
 
 void TCreditCardMX::UpdateFee(const TCurrency& AAmount)
 {
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return;
     TBasicClient& rows = OpenRows(*FCCard);
     if (rows.IsEmpty())
@@ -627,12 +626,12 @@ void TCreditCardMX::StartUp(int AReference, int AGuest)
     if ((AReference == FReferenceNumber && AGuest == FGuestNumber) || (TerminalBased() && !NorwegianMode()))
         return;
     FCCard->ClearCardsCheckedOut();
-    FCCard->Close();
+    FCCard->Unload();
     FCCard->SelectReservation(AReference, AGuest);
     FReferenceNumber = AReference;
     FGuestNumber = AGuest;
     FFolioNumber = 0; // the folio's own rows are no longer loaded
-    FCCard->Open();
+    FCCard->Load();
 }
 
 void TCreditCardMX::StartUp(int AFolioNumber)
@@ -640,17 +639,17 @@ void TCreditCardMX::StartUp(int AFolioNumber)
     if (AFolioNumber == FFolioNumber || (TerminalBased() && !NorwegianMode()))
         return;
     FCCard->ClearCardsCheckedOut();
-    FCCard->Close();
+    FCCard->Unload();
     FCCard->SelectFolio(AFolioNumber);
     FFolioNumber = AFolioNumber;
     FReferenceNumber = 0;
     FGuestNumber = 0;
-    FCCard->Open();
+    FCCard->Load();
 }
 
 bool TCreditCardMX::AllCheckedOut(int AFolio, int AReference, int AGuest)
 {
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return true;
     if (AReference > 0)
         StartUp(AReference, AGuest);
@@ -664,9 +663,9 @@ bool TCreditCardMX::AllCheckedOut(int AFolioNumber)
 {
     if (TerminalBased())
         return true;
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         StartUp(AFolioNumber);
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return true;
     TBasicClient& rows = OpenRows(*FCCard);
     const int status = rows.FieldIndex(Def::Status());
@@ -680,7 +679,7 @@ bool TCreditCardMX::AllCheckedOut(int AFolioNumber)
 
 int TCreditCardMX::FindLastOpenTransaction()
 {
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return 0;
     TBasicClient& rows = OpenRows(*FCCard);
     for (int row = rows.RecordCount() - 1; row >= 0; --row) {
@@ -695,7 +694,7 @@ bool TCreditCardMX::CanCancel()
 {
     if (TerminalBased())
         return false;
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return true;
     TBasicClient& rows = OpenRows(*FCCard);
     for (int row = 0; row < rows.RecordCount(); ++row) {
@@ -750,7 +749,7 @@ QString TCreditCardMX::MergeInfoDB(const QString& AText, bool ACustomerCopy)
 
 void TCreditCardMX::UpdateBill(TRowSet& dsBill, TRowSet& dsPayment)
 {
-    if (!FCCard->Active())
+    if (!FCCard->Loaded())
         return;
     TBasicClient& rows = OpenRows(*FCCard);
     for (int row = 0; row < rows.RecordCount(); ++row) {
@@ -786,8 +785,8 @@ bool TCreditCardMX::FillBillInfo(TRowSet& AcdsBill, bool& ICCRecExist, int ACust
     else
         cards.SelectBill(APkInvoice);
     cards.SetOrderBySQL(QStringLiteral("ORDER BY BillCardInfo.TransactionNumber"));
-    cards.Open();
-    TBasicClient& rows = OpenRows(cards);
+    cards.Load();
+    TBasicClient& rows = cards.Client();
     if (rows.IsEmpty())
         return true;
     rows.Last();

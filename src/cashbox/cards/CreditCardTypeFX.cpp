@@ -56,7 +56,7 @@ int TCreditCardTypeWareXTabFX::LookupIdByWareNumber(int AWareNumber)
 
 int TCreditCardTypeWareXTabFX::IdByWareNumber(int AWareNumber)
 {
-    if (!Active())
+    if (!(HasClient() && Client().Active()) && !Active())
         return 0;
     TBasicClient& rows = Client();
     if (!rows.Active())

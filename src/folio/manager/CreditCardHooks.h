@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <functional>
+
+class TDbState;
 #include <memory>
 
 struct TFolioCardHooks {
@@ -25,6 +27,8 @@ struct TFolioCardHooks {
     std::function<bool(int ATransactionNumber, const TCurrency& AFeeAmount, const TBillCardInfo& ACardInfo,
                        const QString& AOTN)>
         OnCreditCardSaveInfo;
+    // The unit of work the card rows are written in (the folio's).
+    std::function<void(TDbState* AState)> SetState;
     // Whatever answers the events for this folio, kept as long as the hooks are.
     std::shared_ptr<void> Owner;
 };
