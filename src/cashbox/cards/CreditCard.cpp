@@ -1,5 +1,7 @@
 #include "cashbox/cards/CreditCard.h"
 
+#include "core/Validation.h"
+
 using namespace CreditCard;
 
 const TCreditCardRecord CreditCard::CreditCardTypes[CreditCardTypeCount] = {
@@ -127,19 +129,7 @@ std::uint8_t TCreditCard::GetCreditCardTypeNumber(const QString& ACreditCardNumb
 
 bool TCreditCard::LuhnValid(const QString& ADigits)
 {
-    int sum = 0;
-    bool doubled = false;
-    for (qsizetype i = ADigits.size() - 1; i >= 0; --i) {
-        int digit = ADigits.at(i).digitValue();
-        if (doubled) {
-            digit *= 2;
-            if (digit > 9)
-                digit -= 9;
-        }
-        sum += digit;
-        doubled = !doubled;
-    }
-    return sum % 10 == 0;
+    return TString::LuhnValid(ADigits);
 }
 
 TCreditCardError TCreditCard::ValidCardNumber(const QString& ACreditCardNumber)
