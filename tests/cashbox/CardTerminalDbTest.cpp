@@ -223,3 +223,63 @@ TEST_F(CardTerminal, TheFolioCardEventsAreAnsweredByACardTerminalManager)
     EXPECT_EQ(Column("Status", line).toInt(), 2);
     EXPECT_EQ(Column("CardNumberHotCopy", line).toString(), QStringLiteral("457100******1234"));
 }
+
+TEST_F(CardTerminal, AReservationsAuthorisedCardsComeLargestFirstAndForEveryGuestWithoutOne)
+{
+    const auto authorise = [this](const QString& AIdentifier, const QString& AType, int AAmount, int AOpen, int AClosed) {
+        db.Exec("INSERT INTO IntCreditCardsOnReservations (HotReservationIdentifier, CardType, AuthorizationAmount,"
+                " OpenTransaction, RecordClosed, CardNumber, CardExpiryDate) VALUES (:h, :c, :a, :o, :r, 'x', 'x')",
+                P({{"h", AIdentifier}, {"c", AType}, {"a", AAmount}, {"o", AOpen}, {"r", AClosed}}));
+    };
+    authorise("12/1", " Visa ", 100, 1, 0);
+    authorise("12/2", "MasterCard", 300, 1, 0);
+    authorise("12/2", "Amex", 900, 0, 0);     // no longer open
+    authorise("12/1", "Diners", 500, 1, 1);   // closed
+    authorise("120/1", "JCB", 700, 1, 0);     // another reservation
+    TCreditCardMX manager;
+    const auto cards = [&manager](int AReference, int AGuest) {
+        QList<std::pair<int, int>> found;
+        int index = -1;
+        TCurrency amount;
+        for (bool more = manager.GetAuthorizedCard(index, amount, AReference, AGuest); more;
+             more = manager.GetAuthorizedCard(index, amount))
+            found << std::pair{index, static_cast<int>(amount.ToDouble())};
+        return found;
+    };
+    EXPECT_EQ(cards(12, 1), (QList<std::pair<int, int>>{{2, 100}})) << "Visa is row 2 of the card kinds";
+    EXPECT_EQ(cards(12, -1), (QList<std::pair<int, int>>{{3, 300}, {2, 100}})) << "every guest of reservation 12";
+    EXPECT_TRUE(cards(0, 1).isEmpty());
+    EXPECT_EQ(TCreditCardMX::GetIndexByName(QStringLiteral("mobile pay")), 21);
+    EXPECT_EQ(TCreditCardMX::GetIndexByName(QStringLiteral("Dankort")), -1) << "the interface's names only";
+}
+
+TEST_F(CardTerminal, TheBillShowsEachCardPaymentsTextAndTheTipsCardAsTheCustomersCopy)
+{
+    terminal->TerminalBased = false;
+    const int line = AddLine(1);
+    AddCardRow(line, 2, QString(), QStringLiteral("4571000000001234"));
+    db.Exec("UPDATE BillCardInfo SET CardNumberCustCopy = '457100******1234'");
+    TCreditCardMX manager;
+    manager.SetTextSetup(QStringLiteral("[CardNo]"));
+    manager.StartUp(1);
+    TRowSet payments({TFieldDef{QStringLiteral("TransactionNumber"), ftInteger},
+                      TFieldDef{QStringLiteral("Text"), ftString, 100}});
+    payments.Append();
+    payments.SetFieldByName(QStringLiteral("TransactionNumber"), line + 1);
+    payments.SetFieldByName(QStringLiteral("Text"), QStringLiteral("Cash"));
+    payments.Post();
+    payments.Append();
+    payments.SetFieldByName(QStringLiteral("TransactionNumber"), line);
+    payments.SetFieldByName(QStringLiteral("Text"), QStringLiteral("Card"));
+    payments.Post();
+    TRowSet bill({TFieldDef{QStringLiteral("TipsCardNumber"), ftString, 30}});
+    bill.Append();
+    bill.SetFieldByName(QStringLiteral("TipsCardNumber"), QStringLiteral("4571000000001234"));
+    bill.Post();
+    manager.UpdateBill(bill, payments);
+    payments.First();
+    EXPECT_EQ(payments.FieldByName(QStringLiteral("Text")).toString(), QStringLiteral("Cash"));
+    payments.Next();
+    EXPECT_EQ(payments.FieldByName(QStringLiteral("Text")).toString(), QStringLiteral("VISA 457100******1234"));
+    EXPECT_EQ(bill.FieldByName(QStringLiteral("TipsCardNumber")).toString(), QStringLiteral("457100******1234"));
+}
