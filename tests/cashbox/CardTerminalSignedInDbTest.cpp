@@ -1,8 +1,10 @@
-// A check-out that the card system refuses for a transaction it still reports as
-// not closed: only a user granted the forced close (the till function
-// TCreditCardMX::ForceCloseFunction) or the master login is asked whether to close
-// it in the till, whatever the user is called, and each forced close is logged
-// with the user's name. On a database made by the schema code with a signed-in user.
+// The card terminal manager with a signed-in user, on a database made by the schema
+// code: a check-out that the card system refuses for a transaction it still reports
+// as not closed (only a user granted the forced close, the till function
+// TCreditCardMX::ForceCloseFunction, or the master login is asked whether to close
+// it in the till, whatever the user is called, and each forced close is logged with
+// the user's name), and the interface status after login with the check of the
+// card payment wares' bindings.
 
 #include "AnsweringPrompter.h"
 #include "FakeCardTerminal.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-class CardTerminalForcedClose : public TPoolTest {
+class CardTerminalSignedIn : public TPoolTest {
 protected:
     void SetUp() override
     {
@@ -33,7 +35,7 @@ protected:
         terminal->Approve = false;
         terminal->CheckOutError = CC_Types::cceUnspecified;
         TAnsweringPrompter::Install(6); // Yes
-        writer = TXState::Get("CardTerminalForcedClose", nullptr, false);
+        writer = TXState::Get("CardTerminalSignedIn", nullptr, false);
     }
     void TearDown() override
     {
@@ -106,7 +108,7 @@ protected:
 
 } // namespace
 
-TEST_F(CardTerminalForcedClose, OnlyAUserWithTheRightIsAskedAndTheCloseIsLoggedWithTheName)
+TEST_F(CardTerminalSignedIn, OnlyAUserWithTheRightIsAskedAndTheCloseIsLoggedWithTheName)
 {
     struct Case {
         const char* Why;
@@ -143,4 +145,39 @@ TEST_F(CardTerminalForcedClose, OnlyAUserWithTheRightIsAskedAndTheCloseIsLoggedW
         db.Exec(QStringLiteral("UPDATE BillCardInfo SET Status = 2 WHERE TransactionNumber = %1").arg(line));
         GetLoginSMX()->Logout(false, false);
     }
+}
+
+TEST_F(CardTerminalSignedIn, TheInterfaceStatusNamesTheCardPaymentsWithoutACardType)
+{
+    SignIn(401, QStringLiteral("Anna"), -1);
+    TCreditCardMX::ResetProcessState();
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
+    for (const auto& [ware, payment, name] : std::initializer_list<std::tuple<int, int, const char*>>{
+             {71, 9, "Tips"}, {72, 4, "Visa"}, {73, 4, "Amex"}, {74, 3, "Cash"}}) {
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, WareName, SortNumber, Arrangement)"
+                               " VALUES (%1, 70, %2, '%3', %1, 0)")
+                    .arg(ware)
+                    .arg(payment)
+                    .arg(QLatin1String(name)));
+        db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 0, 1)")
+                    .arg(ware));
+    }
+    db.Exec("INSERT INTO CreditCardTypeWareXTab (CreditCardTypeID, WareNumber) VALUES (4, 73)");
+    int changes = 0;
+    TCreditCardMX::SetStatusChanged([&changes] { ++changes; });
+    TCreditCardMX::Initialize(false);
+    TCreditCardMX::SetStatusChanged(nullptr);
+    EXPECT_EQ(TCreditCardMX::InterfaceStatus(), cisUnboundPayments);
+    EXPECT_EQ(TCreditCardMX::UnboundWareNames(), QStringLiteral("Visa"));
+    EXPECT_EQ(TCreditCardMX::UnboundWareNumbers(), QList<int>{72});
+    EXPECT_TRUE(TCreditCardMX::InterfaceStatusText(cisUnboundPayments).contains(QStringLiteral("'Visa'")));
+    EXPECT_EQ(TCreditCardMX::TipsWare().WareNumber, 71);
+    EXPECT_EQ(changes, 1);
+
+    TCreditCardMX::ResetProcessState();
+    terminal->Exists = false;
+    THotelSetupTX::SetSettingInt(hsCreditCardInterFace, 1, 0);
+    TCreditCardMX::Initialize(false);
+    EXPECT_EQ(TCreditCardMX::InterfaceStatus(), cisNotRunning) << "a card interface set up but no system";
+    TCreditCardMX::ResetProcessState();
 }
