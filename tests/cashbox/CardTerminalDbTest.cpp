@@ -283,3 +283,69 @@ TEST_F(CardTerminal, TheBillShowsEachCardPaymentsTextAndTheTipsCardAsTheCustomer
     EXPECT_EQ(payments.FieldByName(QStringLiteral("Text")).toString(), QStringLiteral("VISA 457100******1234"));
     EXPECT_EQ(bill.FieldByName(QStringLiteral("TipsCardNumber")).toString(), QStringLiteral("457100******1234"));
 }
+
+TEST_F(CardTerminal, TheBillAsksForTheTipsOfTheFoliosLastCardRow)
+{
+    terminal->TerminalBased = false;
+    Setting(hsCCILocalSiteNo, QStringLiteral("SITE-4"));
+    const int first = AddLine(1);
+    const int last = AddLine(1);
+    AddCardRow(first, 2, QString());
+    AddCardRow(last, 1, QStringLiteral("OTN-2"), QStringLiteral("5500000000000004"));
+    TCreditCardMX manager;
+    const auto makeBill = [] {
+        auto bill = std::make_unique<TRowSet>(QList<TFieldDef>{
+            TFieldDef{QStringLiteral("InterfaceInstallationNumber"), ftString, 20},
+            TFieldDef{QStringLiteral("TipsCardNumber"), ftString, 30}, TFieldDef{QStringLiteral("Tips"), ftFloat}});
+        bill->Append();
+        bill->Post();
+        return bill;
+    };
+    auto bill = makeBill();
+    bool exists = false;
+    EXPECT_TRUE(manager.FillBillInfo(*bill, exists, 10, 1, 0, true));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(bill->FieldByName(QStringLiteral("InterfaceInstallationNumber")).toString(), QStringLiteral("SITE-4"));
+    EXPECT_EQ(bill->FieldByName(QStringLiteral("TipsCardNumber")).toString(), QStringLiteral("550000******0004"))
+        << "the last row's number, masked";
+    EXPECT_EQ(bill->FieldByName(QStringLiteral("Tips")).toInt(), -1) << "asks for the tips line";
+
+    terminal->Active = false;
+    auto untouched = makeBill();
+    EXPECT_FALSE(manager.FillBillInfo(*untouched, exists, 10, 1, 0, true));
+    EXPECT_FALSE(exists);
+    EXPECT_TRUE(untouched->FieldByName(QStringLiteral("TipsCardNumber")).isNull());
+}
+
+TEST_F(CardTerminal, OnlinePaymentsAreAskedForOnlyWhenTheLinkTableHoldsRows)
+{
+    class TOnlinePayments : public IOnlinePaymentIds {
+    public:
+        int Count() override
+        {
+            ++Counts;
+            return Rows;
+        }
+        bool GetOnlinePaymentIDList(int AReference, int AGuest, QStringList& AIdList) override
+        {
+            AIdList << QStringLiteral("%1/%2").arg(AReference).arg(AGuest);
+            return true;
+        }
+        int Rows = 0;
+        int Counts = 0;
+    };
+    auto source = std::make_shared<TOnlinePayments>();
+    TCreditCardMX manager;
+    QStringList ids;
+    EXPECT_FALSE(manager.GetOnlinePaymentIdList(12, 1, ids)) << "no source installed";
+    TCreditCardMX::SetOnlinePayments(source);
+    EXPECT_FALSE(manager.GetOnlinePaymentIdList(12, 1, ids));
+    source->Rows = 3;
+    EXPECT_FALSE(manager.GetOnlinePaymentIdList(12, 1, ids)) << "the count is taken once";
+    EXPECT_EQ(source->Counts, 1);
+    TCreditCardMX::SetOnlinePayments(source);
+    EXPECT_FALSE(manager.GetOnlinePaymentIdList(0, 1, ids)) << "no reservation";
+    EXPECT_TRUE(manager.GetOnlinePaymentIdList(12, 1, ids));
+    EXPECT_EQ(ids, QStringList{"12/1"});
+    TCreditCardMX::SetOnlinePayments(nullptr);
+}
