@@ -9,13 +9,9 @@
 // from folio 3 (its line on bill 3, which has a note) carrying three lines, and
 // from folio 2 (no bill; the folio has a note). Folio 2: a beer on bill 1 too.
 
-#include "PostingFixture.h"
-#include "folio/procedures/BillSpecViews.h"
+#include "BillSpecFixture.h"
 #include "folio/store/TransactionFX.h"
-#include "schema/DatabaseSchema.h"
 #include "schema/defs/CashBoxDef.h"
-#include "schema/defs/InvoiceDef.h"
-#include "schema/defs/InvoiceTransactionXTabDef.h"
 
 #include <map>
 
@@ -23,25 +19,12 @@ namespace {
 
 const QDate kDay(2026, 5, 17);
 
-class BillSpecSelect : public TPostingTest {
+class BillSpecSelect : public TBillSpecTest {
 protected:
     void SetUp() override
     {
-        TPostingTest::SetUp();
-        const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.Invoice(), &c.InvoiceTransactionXTab(), &c.CashBox()})
-            db.CreateTable(*def);
-        {
-            // Through the numbered migration, as a database gets them.
-            TXStateGuard work(QStringLiteral("BillSpecSelect.Views"));
-            int found = 0;
-            for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
-                if (migration.Name == QLatin1String(kBillSpecificationMigration) && ++found)
-                    migration.Run(*work.State(), {});
-            ASSERT_EQ(found, 1);
-            work.Commit();
-        }
+        TBillSpecTest::SetUp();
+        db.CreateTable(OrvantaDef().CashBox());
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText)"
                 " VALUES (2200, 3, 0, 0, 'A2200')");
         db.Exec("UPDATE Accounts SET Balance = CASE WHEN AccountType = 3 THEN 1 ELSE 2 END");
@@ -118,28 +101,6 @@ protected:
                     .arg(firstNight));
     }
 
-    static TTransactionLine Line(int folio, int account, bool debit, const char* amount, bool shown, const char* rate)
-    {
-        TTransactionLine line;
-        line.Folio = folio;
-        line.Account = account;
-        line.Debit = debit;
-        line.Amount = TCurrency::FromString(QLatin1String(amount)).value();
-        line.Pieces = 1;
-        line.Shown = shown;
-        line.VATValue = TCurrency::FromString(QLatin1String(rate)).value();
-        return line;
-    }
-
-    static TTransactionLine TransferLine(int folio, int account, bool debit, const char* amount, bool shown)
-    {
-        TTransactionLine line = Line(folio, account, debit, amount, shown, "0");
-        line.Payment = 5;
-        line.VATValue.reset();
-        line.Text = QStringLiteral("Transfer");
-        return line;
-    }
-
     // Writes one posting's lines; gives the transaction number of the first.
     static int Write(TTransactionLineWriter& writer, int gtn, int ware, QDate day, int link,
                      const std::vector<TTransactionLine>& lines)
@@ -151,15 +112,7 @@ protected:
         posting.When = day.startOfDay().addSecs(10 * 3600);
         posting.ProductWareLink = link;
         posting.Note = QStringLiteral("N%1").arg(gtn);
-        int first = 0;
-        for (TTransactionLine line : lines) {
-            if (line.Text.isEmpty())
-                line.Text = QStringLiteral("W%1").arg(ware);
-            const int number = writer.Write(posting, line);
-            if (!first)
-                first = number;
-        }
-        return first;
+        return WriteLines(writer, posting, lines);
     }
 
     void Bill(int key, int receiptType, bool cancelled, const QString& note, const QList<int>& lines)

@@ -1,4 +1,5 @@
 #include "folio/store/TransactionFX.h"
+#include "folio/store/TransactionFXSql.h"
 
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
@@ -523,7 +524,7 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
 
 // --- Bill specification ------------------------------------------------------
 
-namespace {
+namespace TransactionFXSql {
 
 // The day of a time stamp, comparable and groupable on both engines.
 QString DayOfSQL(const TSqlDialect& ADialect, const QString& AColumn)
@@ -556,6 +557,12 @@ QString BillLineFilterSQL(bool AReceipt, const QString& AAlias)
 {
     return BillLineFilterSQL(AReceipt, AAlias, QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"));
 }
+
+} // namespace TransactionFXSql
+
+using namespace TransactionFXSql;
+
+namespace {
 
 // The sum of a posting's counter-lines on non-debtor accounts of ABalance (1 the
 // net, 2 the VAT), credit positive; 0 when it has none. AInFolio keeps them to

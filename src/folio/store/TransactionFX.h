@@ -9,12 +9,15 @@
 
 #include "data/BaseQuery.h"
 #include "schema/fx/BaseTransactionsFX.h"
+#include "session/output/OutputKinds.h"
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 // Which moved and deleted lines a folio select shows.
@@ -24,6 +27,8 @@ using TFolioContentTypeSet = TEnumSet<TFolioContentType>;
 // The payment types a fiscal control unit records; empty until the login of a
 // hotel with such a unit fills it.
 TSetOfPaymentTypes& FiscalPaymentTypes();
+
+class TReceiptContentSP; // folio/store/ReceiptContentSP.h
 
 class TTransactionFX : public TBaseTransactionsFX {
 public:
@@ -141,6 +146,92 @@ public:
     // The discount lines of the folio (the FolioNumber criterion) per VAT rate
     // and account, credit positive.
     void SelectDiscountVat();
+
+    // --- Bill specification datasets and receipt content (TransactionFXBillSpecDecorate.cpp)
+public:
+    // The bill specification dataset, the one layout of every specification row
+    // (products, transfers, simple lines, receipt content): Date, Grp (ware-group
+    // sort number), No (ware sort number), Pcs, Price (with VAT), Text, Note,
+    // PriceVat, PriceXVat, VatPercent, Content, ProductNumber, GTN; money as
+    // TCurrency. Content tells the kind of row:
+    //   simple specification   0 every row
+    //   product specification  4 a product line without included lines,
+    //                          3 a package line (its product cleared),
+    //                          2 the lodging part split off a package line and an
+    //                            included line without a package number,
+    //                          1 an included line with a package number
+    //   transfer specification 3 the transfer line, 1 a ware behind it
+    //   receipt content        0, 1, 2, 3 (see GetReceiptContent)
+    static QList<TFieldDef> BillSpecFields();
+    // Opens ADataSet empty in the bill specification layout.
+    static void CreateBillSpec(TRowSet& ADataSet);
+
+    // A main product line while it is decorated: the line as read, and the sums
+    // (PricePack, PriceXVatPack, VatPack) of the included lines that follow it.
+    struct TTransactionDecorator4BillSpecRec {
+        double RecNo = 0;
+        TCurrency Price, PriceXVat, VAT, VatPercent, PricePack, PriceXVatPack, VatPack;
+        QDateTime Date;
+        int Pcs = 0;
+        int Product = 0;
+        int Package = 0;
+        QString Text;
+    };
+
+    // Append a specification of a folio (AFolio 1 or more, its lines as PkInvoice
+    // selects them: -1 all, 0 those on no live bill, above 0 that bill's) or of a
+    // bill (AFolio below 1, PkInvoice 1 or more) to VatSpecCD; nothing without
+    // either. Each form of each select is one process-wide query on the default
+    // state ("TTransactionFX_TaxSimple", "..._TaxSimpleReceipt", "..._ProductSpec",
+    // "..._ProductSpecReceipt", "..._TransferSpec", "..._TransferSpecReceipt").
+    static void GetSimpleSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice);
+    static void GetProductSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice);
+    // AddAnnexInfo copies the Note of the bill or folio a transfer came from;
+    // ContentOnly keeps the ware rows and leaves the transfer rows out.
+    static void GetTransferSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice, bool AddAnnexInfo, bool ContentOnly);
+    // Append the rows of this query, opened over Select4BillSpecSimple,
+    // SelectForBillSpecProduct or SelectForBillSpecTranfer, to VatSpecCD.
+    void DecorateSimpleSpec(TRowSet& VatSpecCD);
+    void DecorateProductSpec(TRowSet& VatSpecCD);
+    void DecorateTransferSpec(TRowSet& VatSpecCD, bool AddAnnexInfo, bool ContentOnly);
+
+    // Takes the folio's (and with PkInvoice above 0 the bill's) product
+    // discounts out of the bill's VAT summary AVatCD: per discount row on one of
+    // SelectProductAccountList's accounts, the summary row of Split 1 and its
+    // rate loses the discount's net (PriceExclVat), its VAT (net x rate, rounded
+    // once to 4 decimals, VatResult) and ResultPrice becomes their sum. Only for
+    // AFolio above 0, read on the default state.
+    static void GetProductDiscount(TRowSet& AVatCD, int AFolio, int PkInvoice);
+    // The distinct accounts (AccountNumber) of the folio's lines on accounts of
+    // Balance 1 whose ware group is of kind 2; parameters "FolioNumber" and
+    // "PkInvoice" as the specification selects take them.
+    void SelectProductAccountList();
+    // The shown live lines of a bill print (the procedure GetTransactions):
+    // LReceiptSql the lines of the bill ":PkInvoice", else the folio's
+    // ":FolioNumber" lines by ":PkInvoice" (-1 all, 0 those on no live bill),
+    // ordered by the bill type ":BillTypeNumber"'s ware-group and ware sort
+    // tables, texts in the ware's translation for ":LocaleId" when it has one.
+    void SelectForReceiptContent(bool LReceiptSql);
+
+    // Appends the receipt content of the procedure GetTransactionNew to
+    // AClientDataset (bill specification layout); nothing for PkFolio below 1.
+    // Kind 1 leaves out the heads of groups that have rows (the rows carry the
+    // amounts); a head without rows becomes a plain row (Content 0). A database
+    // error is raised again as "TTransactionFX.GetReceiptContent
+    // (GetTransactionNew SP)" and the message; AClientDataset then keeps none of
+    // the rows of this call.
+    static void GetReceiptContent(TRowSet& AClientDataset, int Kind, int PkFolio, int PkInvoice, int PkLayout,
+                                  int PkLocale);
+    // Opens ReceiptContentSP for a bill print: true when it gave rows (it stays
+    // open for the caller), false when not (closed). The bill key is -1 for a
+    // statement, 0 for a pre-bill, NULL below 1, else PkInvoice.
+    bool GetReceiptContent_(int AFolioNumber, int PkInvoice, int ALayout, int ALocaleId, TBillPrintType APrintType);
+    // The procedure GetTransactions on this query's state, made on first use.
+    TReceiptContentSP& ReceiptContentSP();
+
+private:
+    std::shared_ptr<TReceiptContentSP> FReceiptContentSP;
+    // --- end of bill specification datasets and receipt content
 
 protected:
     // The transaction-list variant of one row's share of Total.

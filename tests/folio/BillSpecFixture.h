@@ -1,0 +1,77 @@
+#pragma once
+// The posting test's ledger with what bill specifications and bill prints read:
+// the bill tables, the ware translations and bill-type sort tables, the views of
+// the bill specification (through their numbered migration, as a database gets
+// them) and GetFolioBalance; and posting lines written as they are.
+
+#include "PostingFixture.h"
+#include "folio/procedures/BillSpecViews.h"
+#include "folio/store/procedures/GetFolioBalance.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/defs/InvoiceDef.h"
+#include "schema/defs/InvoiceTransactionXTabDef.h"
+#include "schema/defs/TranslationDef.h"
+#include "schema/defs/WareBillSortTypesXTabDef.h"
+#include "schema/defs/WareGroupBillSortTypesXTabDef.h"
+
+class TBillSpecTest : public TPostingTest {
+protected:
+    void SetUp() override
+    {
+        TPostingTest::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.Invoice(), &c.InvoiceTransactionXTab(), &c.Translation(), &c.WareBillSortTypesXTab(),
+                 &c.WareGroupBillSortTypesXTab()})
+            db.CreateTable(*def);
+        if (TTestDatabase::UsePostgres())
+            db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
+        TXStateGuard work(QStringLiteral("BillSpecTest.Views"));
+        int found = 0;
+        for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
+            if (migration.Name == QLatin1String(kBillSpecificationMigration) && ++found)
+                migration.Run(*work.State(), {});
+        ASSERT_EQ(found, 1);
+        work.Commit();
+    }
+
+    // Writes one posting's lines (a line without a text gets "W" and the ware);
+    // gives the transaction number of the first.
+    static int WriteLines(TTransactionLineWriter& AWriter, const TPostingValues& APosting,
+                          const std::vector<TTransactionLine>& ALines)
+    {
+        int first = 0;
+        for (TTransactionLine line : ALines) {
+            if (line.Text.isEmpty())
+                line.Text = QStringLiteral("W%1").arg(APosting.Ware);
+            const int number = AWriter.Write(APosting, line);
+            if (!first)
+                first = number;
+        }
+        return first;
+    }
+
+    // A line of one piece at a VAT rate.
+    static TTransactionLine Line(int folio, int account, bool debit, const char* amount, bool shown, const char* rate)
+    {
+        TTransactionLine line;
+        line.Folio = folio;
+        line.Account = account;
+        line.Debit = debit;
+        line.Amount = TCurrency::FromString(QLatin1String(amount)).value();
+        line.Pieces = 1;
+        line.Shown = shown;
+        line.VATValue = TCurrency::FromString(QLatin1String(rate)).value();
+        return line;
+    }
+
+    // A line of a transfer (payment 5), without VAT.
+    static TTransactionLine TransferLine(int folio, int account, bool debit, const char* amount, bool shown)
+    {
+        TTransactionLine line = Line(folio, account, debit, amount, shown, "0");
+        line.Payment = 5;
+        line.VATValue.reset();
+        line.Text = QStringLiteral("Transfer");
+        return line;
+    }
+};
