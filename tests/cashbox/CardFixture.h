@@ -11,6 +11,7 @@
 #include "schema/defs/BillCardInfoDef.h"
 #include "schema/defs/CreditCardTypeDef.h"
 #include "schema/defs/CreditCardTypeWareXTabDef.h"
+#include "schema/defs/FoliosDef.h"
 #include "schema/defs/IntCreditCardsOnReservationsDef.h"
 #include "schema/defs/InvoiceDef.h"
 #include "schema/defs/InvoiceTransactionXTabDef.h"
@@ -24,7 +25,7 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.BillCardInfo(), &c.Invoice(), &c.InvoiceTransactionXTab(), &c.Ware(), &c.CreditCardType(),
-                 &c.CreditCardTypeWareXTab(), &c.IntCreditCardsOnReservations()})
+                 &c.CreditCardTypeWareXTab(), &c.IntCreditCardsOnReservations(), &c.Folios()})
             db.CreateTable(*def);
         TIdentityFX::CreateOrUpdateIdentity(idtGlobalTransaction, 5000, 0, nullptr);
         terminal = InstallFakeCardTerminal();

@@ -349,3 +349,25 @@ TEST_F(CardTerminal, OnlinePaymentsAreAskedForOnlyWhenTheLinkTableHoldsRows)
     EXPECT_EQ(ids, QStringList{"12/1"});
     TCreditCardMX::SetOnlinePayments(nullptr);
 }
+
+TEST_F(CardTerminal, AReservationIsCheckedOutOnlyWhenNoneOfItsFoliosHoldsAnOpenCard)
+{
+    terminal->TerminalBased = false;
+    for (const int folio : {1, 2, 3})
+        db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
+                               " GuestNumber) VALUES (%1, 10, 1, %2, 0)")
+                    .arg(folio)
+                    .arg(folio == 3 ? 6 : 5));
+    const int closed = AddLine(1);
+    AddCardRow(closed, 2, QString());
+    const int open = AddLine(2);
+    AddCardRow(open, 1, QStringLiteral("OTN-5"));
+    TCreditCardMX manager;
+    manager.StartUp(1);
+    EXPECT_TRUE(manager.AllCheckedOut(1)) << "folio 1's own rows are closed";
+    EXPECT_FALSE(manager.AllCheckedOut(1, 5, 0)) << "folio 2 of the reservation holds an open card";
+    EXPECT_EQ(manager.FolioNumber(), 1) << "the folio's rows are loaded again";
+    EXPECT_EQ(manager.FindLastOpenTransaction(), 0);
+    EXPECT_TRUE(manager.CanCancel()) << "no open card of the folio is on a bill";
+    EXPECT_TRUE(manager.AllCheckedOut(3, 6, 0)) << "another reservation";
+}
