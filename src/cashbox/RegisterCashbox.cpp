@@ -1,8 +1,50 @@
 #include "cashbox/RegisterCashbox.h"
 
 #include "cashbox/CashBoxFX.h"
+#include "cashbox/cards/BillCardInfoFX.h"
+#include "cashbox/cards/CreditCardMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
+#include "folio/manager/CreditCardHooks.h"
 #include "schema/DatabaseSchema.h"
+#include "settings/HotelSetupTX.h"
+
+namespace {
+
+// The card rows stored before card numbers were masked keep only the first six
+// and last four digits of both copies.
+void MaskStoredCardNumbers(TDbState& AState, const TSchemaProgress& AProgress)
+{
+    const int masked = TBillCardInfoFX::MaskStoredCardNumbers(&AState);
+    if (masked > 0 && AProgress)
+        AProgress(QStringLiteral("Masked the card numbers of %1 card payments").arg(masked));
+}
+
+// A folio's card payments go through a card terminal manager of its own.
+TFolioCardHooks MakeFolioCardHooks(int AFolioNumber)
+{
+    auto manager = std::make_shared<TCreditCardMX>();
+    manager->SetTextSetup(THotelSetupTX::Setting(hsCCITransactionTextSetup, 0));
+    if (AFolioNumber > 0)
+        manager->StartUp(AFolioNumber);
+    TFolioCardHooks hooks;
+    hooks.OnCreditCardCharge = [manager](int ACustomer, int AHotel, int AUser, TCreditCardVO& AVO) {
+        return manager->ChargeCC(ACustomer, AHotel, AUser, AVO);
+    };
+    if (TCreditCardMX::TerminalBased())
+        hooks.OnCreditCardClose = [manager](TBillCardInfo& AInfo, TCreditCardVO& AVO, int ACustomer,
+                                            const TCurrency& ATips, int AHotel, int AUser) {
+            manager->CloseCC(AInfo, AVO, ACustomer, ATips, AHotel, AUser);
+        };
+    hooks.OnCreditCardSaveInfo = [manager](int ATransaction, const TCurrency& AFee, const TBillCardInfo& AInfo,
+                                           const QString& AOTN) {
+        return manager->SaveInfo(ATransaction, AFee, AInfo, AOTN);
+    };
+    hooks.SetState = [manager](TDbState* AState) { manager->SetState(AState); };
+    hooks.Owner = manager;
+    return hooks;
+}
+
+} // namespace
 
 void RegisterCashbox()
 {
@@ -15,4 +57,6 @@ void RegisterCashbox()
                                           if (TCashBoxFX::CreateSystemCashBox(&state) && progress)
                                               progress(QStringLiteral("Created the System cash box"));
                                       });
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("CARD_NUMBER_MASKS"), &MaskStoredCardNumbers);
+    TFolioCardPayments::SetMaker(&MakeFolioCardHooks);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What the cash box area registers: the workstation's fiscal control unit and the
-// "System" cash box of a new database.
+// What the cash box area registers: the workstation's fiscal control unit, the
+// "System" cash box of a new database, the masking of stored card numbers, and the
+// card terminal manager that answers a folio's card payment events.
 
 void RegisterCashbox();

@@ -62,23 +62,6 @@ int DigitOrZero(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - u'0' : 0;
 }
 
-bool LuhnValid(const QString& digits)
-{
-    int sum = 0;
-    bool doubled = false;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        int d = DigitOrZero(digits[i]);
-        if (doubled) {
-            d *= 2;
-            if (d > 9)
-                d -= 9;
-        }
-        sum += d;
-        doubled = !doubled;
-    }
-    return sum % 10 == 0;
-}
-
 int StrictNumber(const QString& text)
 {
     if (!TString::IsNumeric(text) || text.isEmpty())
@@ -209,6 +192,23 @@ int Base64Value(QChar c)
 } // namespace
 
 namespace TString {
+
+bool LuhnValid(const QString& digits)
+{
+    int sum = 0;
+    bool doubled = false;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        int d = DigitOrZero(digits[i]);
+        if (doubled) {
+            d *= 2;
+            if (d > 9)
+                d -= 9;
+        }
+        sum += d;
+        doubled = !doubled;
+    }
+    return sum % 10 == 0;
+}
 
 bool ValidCreditCard(const QString& CardNumber, QString& MessageText)
 {

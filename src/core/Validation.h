@@ -22,6 +22,10 @@ namespace TString {
 // Luhn sum. On success MessageText is the card type's name; on failure a message
 // for the user. An empty number is accepted.
 bool ValidCreditCard(const QString& CardNumber, QString& MessageText);
+// The Luhn sum of a number (from the rightmost digit every second one doubled, 9
+// taken off a doubled value above 9) is a multiple of 10; characters that are no
+// digits count as 0.
+bool LuhnValid(const QString& digits);
 // The text's length and its number of digits both lie between AMin and AMax.
 bool ValidEANNumber(const QString& AValue, int AMin, int AMax);
 // True for AMinLength or more characters holding at most AMaxLength digits (the

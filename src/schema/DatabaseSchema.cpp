@@ -756,6 +756,10 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the folio balance functions of split bills and folio placement"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
+        // Card numbers of card payments are kept as their first six and last four
+        // digits; the rows stored whole before are masked.
+        OwnerMigration(34, QStringLiteral("CARD_NUMBER_MASKS"), QStringLiteral("the masked card numbers of card payments"),
+                       false),
     };
 }
 

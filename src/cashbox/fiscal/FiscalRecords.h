@@ -7,6 +7,7 @@
 // since 30 December 1899 in a 64-bit float.
 
 #include "core/Currency.h"
+#include "core/ShortString.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,14 +18,7 @@
 
 // A text of at most N characters in N + 1 bytes.
 template <int N>
-struct TFCUShortString {
-    std::uint8_t Length = 0;
-    char Chars[N] = {};
-
-    // Longer texts are cut at N characters; characters the code page lacks become "?".
-    void Assign(const QString& AText);
-    QString Text() const;
-};
+using TFCUShortString = TShortString<N>;
 
 enum TFCUBillType : std::uint8_t { NORMAL = 0, CARBONCOPY = 1, PRACTICE = 2, PROFORMA = 3 };
 

@@ -1252,6 +1252,41 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
+    <name>TCreditCardMX</name>
+    <message>
+        <source>Attention! Credit Card Interface NOT running!</source>
+        <translation>Bemærk! Kreditkortinterfacet kører IKKE!</translation>
+    </message>
+    <message>
+        <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
+        <translation>Kreditkortterminalen kan ikke nås. Forbindelsen på pc'en er udefineret, forkert eller ikke tilladt på netværket.</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface Running...</source>
+        <translation>Kreditkortinterfacet kører...</translation>
+    </message>
+    <message>
+        <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
+        <translation>Bindingen af betalingerne &apos;%1&apos; til en kreditkorttype er ikke defineret.<byte value="xd"/><byte value="xd"/>Kreditkortinterfacet kan ikke bruges, før bindingerne er defineret i administrationsmodulet.</translation>
+    </message>
+    <message>
+        <source>Tips not related to this department.</source>
+        <translation>Drikkepenge er ikke knyttet til denne afdeling.</translation>
+    </message>
+    <message>
+        <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
+        <translation>Fejl: Kreditkortinterfaces er automatisk deaktiveret (årsag: DLL-filer mangler)!</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface</source>
+        <translation>Kreditkortinterface</translation>
+    </message>
+    <message>
+        <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
+        <translation>Kortsystemet melder, at transaktionen ikke længere er åben. Er den lukket eller annulleret manuelt?<byte value="xd"/><byte value="xd"/>FARE! Tryk på Ja lukker transaktionen i Vendrix og<byte value="xd"/>        annullerer alle ikke-lukkede transaktioner på reservationen i kreditkortsystemet.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomerMX</name>
     <message>
         <source>Could not remove link<byte value="xd"/>

@@ -1245,6 +1245,41 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
+    <name>TCreditCardMX</name>
+    <message>
+        <source>Attention! Credit Card Interface NOT running!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card Interface Running...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips not related to this department.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCustomerMX</name>
     <message>
         <source>Could not remove link<byte value="xd"/>

@@ -1252,6 +1252,41 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
     </message>
 </context>
 <context>
+    <name>TCreditCardMX</name>
+    <message>
+        <source>Attention! Credit Card Interface NOT running!</source>
+        <translation>Obs! Kredittkortgrensesnittet kjører IKKE!</translation>
+    </message>
+    <message>
+        <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
+        <translation>Kredittkortterminalen kan ikke nås. Tilkoblingen på PC-en er udefinert, feil eller ikke tillatt på nettverket.</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface Running...</source>
+        <translation>Kredittkortgrensesnittet kjører...</translation>
+    </message>
+    <message>
+        <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
+        <translation>Koblingen av betalingene &apos;%1&apos; til en kredittkorttype er ikke definert.<byte value="xd"/><byte value="xd"/>Kredittkortgrensesnittet kan ikke brukes før koblingene er definert i administrasjonsmodulen.</translation>
+    </message>
+    <message>
+        <source>Tips not related to this department.</source>
+        <translation>Driks er ikke knyttet til denne avdelingen.</translation>
+    </message>
+    <message>
+        <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
+        <translation>Feil: Kredittkortgrensesnitt er automatisk deaktivert (årsak: DLL-filer mangler)!</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface</source>
+        <translation>Kredittkortgrensesnitt</translation>
+    </message>
+    <message>
+        <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
+        <translation>Kortsystemet melder at transaksjonen ikke lenger er åpen. Er den lukket eller kansellert manuelt?<byte value="xd"/><byte value="xd"/>FARE! Trykker du Ja, lukkes transaksjonen i Vendrix og<byte value="xd"/>        alle ikke-lukkede transaksjoner på reservasjonen kanselleres i kredittkortsystemet.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomerMX</name>
     <message>
         <source>Could not remove link<byte value="xd"/>

@@ -1252,6 +1252,41 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     </message>
 </context>
 <context>
+    <name>TCreditCardMX</name>
+    <message>
+        <source>Attention! Credit Card Interface NOT running!</source>
+        <translation>Observera! Kreditkortsgränssnittet körs INTE!</translation>
+    </message>
+    <message>
+        <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
+        <translation>Kreditkortsterminalen kan inte nås. Anslutningen på datorn är odefinierad, felaktig eller inte tillåten i nätverket.</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface Running...</source>
+        <translation>Kreditkortsgränssnittet körs...</translation>
+    </message>
+    <message>
+        <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
+        <translation>Kopplingen av betalningarna &apos;%1&apos; till en kreditkortstyp är inte definierad.<byte value="xd"/><byte value="xd"/>Kreditkortsgränssnittet kan inte användas förrän kopplingarna är definierade i administrationsmodulen.</translation>
+    </message>
+    <message>
+        <source>Tips not related to this department.</source>
+        <translation>Dricks är inte kopplad till den här avdelningen.</translation>
+    </message>
+    <message>
+        <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
+        <translation>Fel: Kreditkortsgränssnitten har inaktiverats automatiskt (orsak: DLL-filer saknas)!</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface</source>
+        <translation>Kreditkortsgränssnitt</translation>
+    </message>
+    <message>
+        <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
+        <translation>Kortsystemet meddelar att transaktionen inte längre är öppen. Har den stängts eller makulerats manuellt?<byte value="xd"/><byte value="xd"/>FARA! Trycker du Ja stängs transaktionen i Vendrix och<byte value="xd"/>        alla ej stängda transaktioner på bokningen makuleras i kreditkortssystemet.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomerMX</name>
     <message>
         <source>Could not remove link<byte value="xd"/>

@@ -1252,6 +1252,41 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
+    <name>TCreditCardMX</name>
+    <message>
+        <source>Attention! Credit Card Interface NOT running!</source>
+        <translation>Dikkat! Kredi kartı arayüzü ÇALIŞMIYOR!</translation>
+    </message>
+    <message>
+        <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
+        <translation>Kredi kartı terminaline ulaşılamıyor. Bilgisayardaki bağlantı tanımsız, hatalı veya ağda izin verilmiyor.</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface Running...</source>
+        <translation>Kredi kartı arayüzü çalışıyor...</translation>
+    </message>
+    <message>
+        <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
+        <translation>&apos;%1&apos; ödemelerinin bir kredi kartı türüne bağlantısı tanımlı değil.<byte value="xd"/><byte value="xd"/>Bağlantılar yönetim modülünde tanımlanmadan kredi kartı arayüzü kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Tips not related to this department.</source>
+        <translation>Bahşiş bu departmanla ilişkili değil.</translation>
+    </message>
+    <message>
+        <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
+        <translation>Hata: Kredi kartı arayüzleri otomatik olarak devre dışı bırakıldı (neden: DLL dosyaları eksik)!</translation>
+    </message>
+    <message>
+        <source>Credit Card Interface</source>
+        <translation>Kredi kartı arayüzü</translation>
+    </message>
+    <message>
+        <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
+        <translation>Kart sistemi işlemin artık açık olmadığını bildiriyor. İşlem elle kapatıldı veya iptal edildi mi?<byte value="xd"/><byte value="xd"/>TEHLİKE! Evet&apos;e basmak işlemi Vendrix&apos;te kapatır ve<byte value="xd"/>        kredi kartı sistemindeki rezervasyonun kapatılmamış tüm işlemlerini iptal eder.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomerMX</name>
     <message>
         <source>Could not remove link<byte value="xd"/>
