@@ -8,8 +8,11 @@
 // named statements are the ones the posting procedures write and check with.
 
 #include "data/BaseQuery.h"
+#include "folio/store/CountOption.h"
 #include "schema/fx/BaseTransactionsFX.h"
+#include "session/LoginInfo.h"
 #include "types/PaymentType.h"
+#include "types/YesNo.h"
 #include "wares/WareTL.h"
 
 #include <QDate>
@@ -70,9 +73,7 @@ public:
     void SetMovedDeletedSet(TFolioContentTypeSet Value) { FMovedDeletedSet = Value; }
     bool OrderDesc() const { return FOrderDesc; }
     void SetOrderDesc(bool Value) { FOrderDesc = Value; }
-    int CashedRecordcount() const { return FCashedRecordCount; }
     void ClearCashedRecordCount() { FCashedRecordCount = -1; }
-    TCurrency TotalCached() const { return FBalance; }
 
     // The shown lines of the transaction numbers of a comma list (read as whole
     // numbers; none when it names none), with their ware group's kind
@@ -142,7 +143,131 @@ public:
     // and account, credit positive.
     void SelectDiscountVat();
 
+    // --- Counts, totals and deposit queries ----------------------------------
+    // (TransactionFXCounts.cpp.) The loaded lines are the client dataset when it
+    // is open, else the query; the folio-content layout is told by its column
+    // "PaymentType", the transaction-list layout has "PaymentTypeNumber".
+
+    // The loaded lines that match (CountOnFolioMatch); 0 when none are loaded.
+    // An empty set takes every payment type, an invalid date every day. The
+    // second form may rewrite the caller's set (coUpdatePaymentSet); the first
+    // hands it a copy. The current row is kept.
+    int CountOnFolio(TSetOfPaymentTypes APaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet);
+    int CountOnFolio(TSetOfPaymentTypes& PaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet,
+                     bool Dummy);
+    // The folio total (Total over every ware group, without the debit flag and
+    // the moved and deleted lines), worked out again only when the number of
+    // loaded lines changed since it was kept.
+    TCurrency TotalCached();
+    // The kept number of loaded lines (-1 after creation and ClearCashedRecordCount);
+    // reading it keeps the current number, so a caller sees each change once.
+    int CashedRecordcount();
+    // No loaded line is unbilled.
+    bool AllPrinted();
+    // The loaded lines hold an unbilled ledger, voucher or creditor payment of
+    // the day (with AUseSum: whose amounts do not sum to 0).
+    bool UnprintedLedgerVoucher(const QDate& ASystemDate, bool UseSum);
+    // 1 when an unbilled line is loaded, else 0; APaymentTypeSet becomes the
+    // payment types of the unbilled lines, or (none unbilled) of the billed ones.
+    // Nothing loaded: 0 and the set unchanged.
+    int UnprintedLedgerVoucher(TSetOfPaymentTypes& APaymentTypeSet);
+    // Nothing of the customer (through its reservation addresses) or of the
+    // address is left to bill: no shown live line on no live bill. A line whose
+    // only bill was cancelled is unbilled again.
+    static bool AllPrintedForCustomer(int aCustomerNumber);
+    static bool AllPrintedForReservationAddress(int aAddressNumber);
+    // The signed amount (debit positive) of a ware on a reservation, APieces its
+    // signed pieces; 0 without touching the database for a reservation or ware
+    // below 1. Shown lines only with AShowOnBill, else the lines that add pieces.
+    // Valid dates keep the days from AStartDate to AEndDate; ARoomNumber 0 or
+    // more keeps the lines noted with that room (any guest), -1 the guest's
+    // folios; AHotelCustomerNumber 0 or more keeps one hotel.
+    static TCurrency GetAmountByReferenceWareNumber(int AReferenceNumber, int AWareNumber, int AGuestNumber,
+                                                    int& APieces, const QDate& AStartDate, const QDate& AEndDate,
+                                                    int ARoomNumber, bool AShowOnBill, int AHotelCustomerNumber);
+    // The same for the lines of one guest on one folio.
+    static TCurrency GetAmountByGuestWareNumber(int AReferenceNumber, int AWareNumber, int AGuestNumber,
+                                                int AFolioNumber, int& APieces, const QDate& AStartDate,
+                                                const QDate& AEndDate, int ARoomNumber, bool AShowOnBill,
+                                                int AHotelCustomerNumber);
+    // The lines of a reservation's folios (of one guest when 0 or more; posted by
+    // the first user of each type in the set when it is not empty), plus the
+    // lines of its restaurant-table folios unless BreakIfGreaterThanZero and the
+    // first count found some.
+    static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool BreakIfGreaterThanZero,
+                                TPersonelTypeSet APersonelTypeSet);
+    static int TransactionCountOnResGroupName(const QString& AReferenceGroupName);
+    // Room and hall lines of a reservation guest (guest 0: every guest), of one
+    // folio when AFolioNumber is above 0.
+    static int BoardTransactionCountOn(int AReferenceNumber, int AGuestNumber, int AFolioNumber);
+    // The automatic day and night users posted hall lines to the guest.
+    static bool IsPrecharged(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    void SelectForIsPrecharge(int AReferenceNumber, int AGuestNumber);
+
+    // Received deposits of the reservation, live, without a deposit follow-up.
+    static int GetNumberOfNotFollowupDeposit(TDbState* AXState, int AReferenceNumber);
+    // COUNT(*) of the live lines of a reservation (guest 0 or more: that guest's
+    // lines) whose ware group kind is in the set (every kind when empty). The
+    // caller may add criteria (FolioNumber) and opens it.
+    void SelectByWareGroupTransactionCountOnRes(TWareGroupTypeSet AWareGroupTypeSet, int AReferenceNumber,
+                                                int AGuestNumber);
+    // COUNT(*) of the lines on the folios of the reservations with a guest of
+    // that group name.
+    void SelectByWareGroupTransactionCountOnResGroupName(const QString& AReservationGroupName);
+    // "Amount": the signed sum of a reservation guest's lines on payment accounts
+    // whose ware group kind is in the set.
+    void GetTotalPaymentAmount(TWareGroupTypeSet AWareGroupTypeSet, int AReferenceNumber, int AGuestNumber);
+    // The turnover of lodging accounts (ware group kinds of the set) over the
+    // days AStartDate to AEndDate, of one hotel unless -1: the absolute value of
+    // the signed sum. The grouped form selects "DateStamp" ('yyyymmdd') and
+    // "Amount" per day.
+    static TCurrency GetTotalLodgingAmount(const QDate& AStartDate, const QDate& AEndDate,
+                                           TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
+    void GetTotalLodgingAmountGrouped(const QDate& AStartDate, const QDate& AEndDate,
+                                      TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
+    // A reservation's shown live lines grouped by day, text, pieces, VAT rate,
+    // ware and group sort numbers and posting: "Price" (credit negative), "VAT"
+    // (the posting's live VAT lines in the folio), the text in the country's
+    // language when ACountryNumber is above 0.
+    void SelectByWareGroupTypeSet(TWareGroupTypeSet AWareGroupTypeSet, int AReferenceNumber, int AGuestNumber,
+                                  int ACountryNumber);
+    // The payments a letter lists: DateStamp, TextOverwrite, Payment,
+    // PriceOverwrite, and for a gift certificate redeemed GiftTokenNumber and
+    // AmountRemaining.
+    void SelectPaymentsForLetter(int AReferenceNumber, int AGuestNumber, int ACountryNumber);
+    // Takes the moved or deleted mark off the posting's deposit lines in a folio
+    // that have a deposit follow-up.
+    static bool UpdateMovedDeletedDeposit(TDbState* aState, int AFolioNumber, int AGlobalTransactionNumber);
+    // The text and folio of the first wanted deposit on the folios of a comma
+    // list (read as whole numbers; an empty list names no folio).
+    void GetDepositTransactions(const QString& AfolioNumbers);
+    static bool GetAnyDepositTransactions(const QString& AfolioNumbers);
+    // An automatically received deposit has that original day.
+    static bool GetAnyAutoDepositTransOnDay(const QDate& AOriginalDate);
+    // Distinct Payment and WareNumber of a folio's shown live payments and
+    // transfers; parameters "FolioNumber" and "PkInvoice" (-1 every line, 0 the
+    // lines on no live bill, else that bill's).
+    void SelectPaymentTypes();
+    // A row of the dataset on the bill FkInvoice (when it has that column) is a
+    // fiscal payment. The current row is tested first; a row found further on
+    // stays current unless AKeepStateless.
+    static bool AnyFiscalPayment(TDataSet& aDataSet, bool FiscalPrinterEnabled, int FkInvoice, bool AKeepStateless);
+    void SelectOnlinePaymentCount();
+    // Any line was paid online: decided once per process.
+    static bool OnlinePaymentsExist();
+    // The global transaction number of a line; 0 when none.
+    static int GetGTNByTN(int ATransactionNumber);
+    // The earliest DateStamp of all lines; invalid when there is none.
+    static QDateTime GetFistDateStamp();
+
 protected:
+    // Whether the current row of ARows matches; see CountOnFolio. Adds the
+    // row's amount to ASum under coUseSum and narrows APaymentTypeSet to the
+    // row's type under coUpdatePaymentSet.
+    virtual bool CountOnFolioMatch(const TDataSet& ARows, TSetOfPaymentTypes& APaymentTypeSet,
+                                   const QDate& ASystemDate, TCountOptionSet ACountOptionSet, TCurrency& ASum);
+    // --- end of counts, totals and deposit queries ---------------------------
+
     // The transaction-list variant of one row's share of Total.
     virtual void TotalAddRow(TCurrency& ATotal, TWareGroupTypeSet ASetOfWareGroupTypes, bool AIncludeMovedDeleted,
                              bool ALookAtDebitFlag, const TDataSet& ADataSet);
