@@ -1,6 +1,8 @@
 #include "folio/RegisterFolio.h"
 
 #include "folio/procedures/BillSpecViews.h"
+#include "folio/procedures/FolioContentViews.h"
+#include "folio/procedures/GetTransactionCount.h"
 #include "folio/procedures/Postering.h"
 #include "schema/DatabaseSchema.h"
 
@@ -9,4 +11,7 @@ void RegisterFolio()
     RegisterPostingProcedures();
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillSpecificationMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateBillSpecificationObjects(state); });
+    TSqlFunctionRegistry::Register(GetTransactionCountFunction());
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
 }
