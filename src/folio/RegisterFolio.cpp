@@ -2,6 +2,8 @@
 
 #include "folio/FolioStoreService.h"
 #include "folio/procedures/BillSpecViews.h"
+#include "folio/procedures/FolioContentViews.h"
+#include "folio/procedures/GetTransactionCount.h"
 #include "folio/procedures/Postering.h"
 #include "schema/DatabaseSchema.h"
 
@@ -11,4 +13,7 @@ void RegisterFolio()
     InstallFolioStoreService();
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillSpecificationMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateBillSpecificationObjects(state); });
+    TSqlFunctionRegistry::Register(GetTransactionCountFunction());
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
 }

@@ -85,6 +85,17 @@ public:
     // counts. Read on the default state.
     static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
 
+    // --- Folio content and line selects (TransactionFXContent.cpp) ----------
+    // Each only prepares the query; the caller sets the named parameters and
+    // opens it.
+
+    // The count of GetTransactionCount: parameters "FolioNumber",
+    // "FolioReference", "FolioGuest" (integers), "Printed" (Boolean, NULL for no
+    // printed filter) and "Behind" (Boolean); one row, one column.
+    void SelectCount();
+
+    // --- end of folio content and line selects -------------------------------
+
     // --- Statements of the posting procedures (on the query's state) ---------
 
     // Whether any line carries the GTN.
