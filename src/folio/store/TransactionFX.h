@@ -215,6 +215,15 @@ public:
     static bool IsPrecharged(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     void SelectForIsPrecharge(int AReferenceNumber, int AGuestNumber);
 
+    // The live lines of a folio (printed: on a live bill, else not) through the
+    // process's kept count query (GetTransactionCount); 0 for a folio number of
+    // 0 or less, without a statement.
+    int Count(int AFolioNumber, bool Printed);
+    // The live lines of a reservation's folios (a guest of 0 or more: that
+    // guest's), printed or not by Printed (ynUndefined: both), with counter-lines
+    // when Behind; 0 for a reservation of 0 or less. A failure of the count raises.
+    int CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestNumber, bool Behind);
+
     // Received deposits of the reservation, live, without a deposit follow-up.
     static int GetNumberOfNotFollowupDeposit(TDbState* AXState, int AReferenceNumber);
     // COUNT(*) of the live lines of a reservation (guest 0 or more: that guest's

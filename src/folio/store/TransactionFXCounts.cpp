@@ -10,6 +10,7 @@
 #include "core/NumberList.h"
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"
+#include "data/SharedQuery.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "session/PersonnelFX.h"
@@ -481,6 +482,51 @@ bool TTransactionFX::IsPrecharged(TDbState* AState, int AReferenceNumber, int AG
     TTransactionFX q(AState);
     q.SelectForIsPrecharge(AReferenceNumber, AGuestNumber);
     return ScalarInt(q) > 0;
+}
+
+namespace {
+
+// The process's kept count query over GetTransactionCount, run with every
+// argument bound; Printed NULL counts printed and unprinted lines alike.
+int CachedTransactionCount(int AFolioNumber, int AReference, int AGuest, TYesNo APrinted, bool ABehind)
+{
+    TTransactionFX& query = SharedOpenQuery<TTransactionFX>(QStringLiteral("TTransactionFX_Count"), [](TTransactionFX& q) {
+        q.SelectCount();
+        const TSqlDialect& dialect = q.Dialect();
+        q.Params().Set(QStringLiteral("FolioNumber"), 0);
+        q.Params().Set(QStringLiteral("FolioReference"), 0);
+        q.Params().Set(QStringLiteral("FolioGuest"), -1);
+        q.Params().Set(QStringLiteral("Printed"), QVariant(QMetaType::fromType<int>()));
+        q.Params().Set(QStringLiteral("Behind"), dialect.BooleanParam(false));
+    });
+    const TSqlDialect& dialect = query.Dialect();
+    query.Close();
+    query.Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    query.Params().Set(QStringLiteral("FolioReference"), AReference);
+    query.Params().Set(QStringLiteral("FolioGuest"), AGuest);
+    query.Params().Set(QStringLiteral("Printed"), APrinted == ynUndefined ? QVariant(QMetaType::fromType<int>())
+                                                                           : dialect.BooleanParam(APrinted == ynYes));
+    query.Params().Set(QStringLiteral("Behind"), dialect.BooleanParam(ABehind));
+    query.Open();
+    const int count = query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
+    query.Close();
+    return count;
+}
+
+} // namespace
+
+int TTransactionFX::Count(int AFolioNumber, bool Printed)
+{
+    if (AFolioNumber <= 0)
+        return 0;
+    return CachedTransactionCount(AFolioNumber, 0, -1, Printed ? ynYes : ynNo, false);
+}
+
+int TTransactionFX::CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestNumber, bool Behind)
+{
+    if (AReferenceNumber <= 0)
+        return 0;
+    return CachedTransactionCount(0, AReferenceNumber, AGuestNumber, Printed, Behind);
 }
 
 int TTransactionFX::GetNumberOfNotFollowupDeposit(TDbState* AXState, int AReferenceNumber)
