@@ -1,5 +1,13 @@
 #pragma once
-// The folio store's answers to the customer register (IFolioStoreService of
-// customers/services/FolioStoreService.h), installed by RegisterFolio().
+// The folio store's answers to the customer register (customers/services/
+// FolioStoreService.h), installed by RegisterFolio(): one method per answer.
+
+#include "customers/services/FolioStoreService.h"
+
+class TFolioStoreAnswers : public TNoFolioStoreService {
+public:
+    int TransactionCount(int AFolioNumber, bool APrinted) override;
+    bool AllPrintedForReservationAddress(int AAddressNumber) override;
+};
 
 void InstallFolioStoreService();
