@@ -54,11 +54,11 @@ protected:
     {
         TPostingTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.Invoice(), &c.InvoiceTransactionXTab(), &c.Customer(), &c.Personel(),
-                                     &c.Reservations(), &c.FolioRestResTableChairsXTab(),
-                                     &c.ReservationConferenceLine(), &c.Translation(), &c.GiftToken(),
-                                     &c.GiftTokenTransactionsXTab(), &c.OnlinePayment(),
-                                     &c.TransactionOnlinePaymentXtab()})
+        const std::initializer_list<const TTableDef*> tables = {
+            &c.Invoice(), &c.InvoiceTransactionXTab(), &c.Customer(), &c.Personel(), &c.Reservations(),
+            &c.FolioRestResTableChairsXTab(), &c.ReservationConferenceLine(), &c.Translation(), &c.GiftToken(),
+            &c.GiftTokenTransactionsXTab(), &c.OnlinePayment(), &c.TransactionOnlinePaymentXtab()};
+        for (const TTableDef* def : tables)
             db.CreateTable(*def);
         // Ware groups of rooms (2) and halls (3): wares 20 and 21 on the lodging account.
         db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (4, 2, 4, 'Rooms')");

@@ -154,6 +154,9 @@ const QString kUnbilledOfCustomer = QStringLiteral(
     " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab X INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice"
     " WHERE X.FkTransaction = T.TransactionNumber AND COALESCE(I.ReceiptType, 0) > 0 AND I.CancelDate IS NULL)");
 
+// A line's amount, debit positive.
+const QString kSignedAmount = QStringLiteral("T.PriceOverwrite * (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)");
+
 // Whether any line was paid online: undecided (ynUndefined) until first asked.
 std::atomic<int> gOnlinePayments{ynUndefined};
 
@@ -179,10 +182,12 @@ bool TTransactionFX::CountOnFolioMatch(const TDataSet& ARows, TSetOfPaymentTypes
         if (match && ACountOptionSet.Contains(coIgnoreTransferDest) && type == ptTransfer)
             match = RowValue(ARows, column.Text).toString().contains(QStringLiteral("to r"), Qt::CaseSensitive);
         if (match && ACountOptionSet.Contains(coUnprinted)) {
-            // Only the folio-content layout knows lines whose zero price is printed.
-            const bool printZero = !column.PrintZeroPrice.isEmpty() && RowValue(ARows, column.PrintZeroPrice).toBool();
+            // Only the folio-content layout tells whether a zero price is printed;
+            // in the transaction-list layout a zero-price line counts as printed.
+            const bool contentLayout = !column.PrintZeroPrice.isEmpty();
+            const bool printZero = !contentLayout || RowValue(ARows, column.PrintZeroPrice).toBool();
             const int state = RowValue(ARows, column.State).toInt();
-            if (total == TCurrency() && (ACountOptionSet.Contains(coIgnore0Price) || (!printZero && !column.PrintZeroPrice.isEmpty())))
+            if (total == TCurrency() && (ACountOptionSet.Contains(coIgnore0Price) || !printZero))
                 match = false;
             else
                 match = bill == 0 && state != 1 && state != 2;
@@ -424,7 +429,8 @@ int TTransactionFX::TransactionCount(int AReferenceNumber, int AGuestNumber, boo
     }
     const QString guest = AGuestNumber >= 0 ? QStringLiteral(" AND F.GuestNumber = :pGuest") : QString();
     q.SetCommand(QStringLiteral("/*TTransactionFX.TransactionCount*/SELECT COUNT(*) FROM Transactions T"
-                                " INNER JOIN Folios F ON T.FolioNumber = F.FolioNumber AND F.ReferenceNumber = :pReference%1%2")
+                                " INNER JOIN Folios F ON T.FolioNumber = F.FolioNumber"
+                                " AND F.ReferenceNumber = :pReference%1%2")
                      .arg(guest, users));
     q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
     if (AGuestNumber >= 0)
@@ -577,11 +583,12 @@ void TTransactionFX::GetTotalPaymentAmount(TWareGroupTypeSet AWareGroupTypeSet, 
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    const QString kinds = AWareGroupTypeSet.IsEmpty() ? QString()
-                                                      : QStringLiteral(" AND WG.Payment IN (%1)").arg(WareGroupKinds(AWareGroupTypeSet));
+    const QString kinds = AWareGroupTypeSet.IsEmpty()
+                              ? QString()
+                              : QStringLiteral(" AND WG.Payment IN (%1)").arg(WareGroupKinds(AWareGroupTypeSet));
     SelectSQL().Add(ClassName(), QStringLiteral("GetTotalPaymentAmount"),
                     QStringLiteral("SELECT %1 AS Amount FROM Transactions T")
-                            .arg(Dialect().MoneySumSQL(QStringLiteral("T.PriceOverwrite * (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)")))
+                            .arg(Dialect().MoneySumSQL(kSignedAmount))
                         + GetTableHintSQL()
                         + QStringLiteral(" INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
                                          " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber AND A.AccountType = 4"
@@ -606,8 +613,6 @@ QString LodgingLinesSQL(TWareGroupTypeSet ASet, int AHotelCustomerNumber)
         .arg(ASet.IsEmpty() ? QString() : QStringLiteral(" AND WG.Payment IN (%1)").arg(WareGroupKinds(ASet)),
              AHotelCustomerNumber == -1 ? QString() : QStringLiteral(" AND T.HotelCustomerNumber = :pHotel"));
 }
-
-const QString kSignedAmount = QStringLiteral("T.PriceOverwrite * (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)");
 
 } // namespace
 
@@ -661,7 +666,8 @@ void TTransactionFX::SelectByWareGroupTypeSet(TWareGroupTypeSet AWareGroupTypeSe
                        " INNER JOIN Accounts VA ON VA.AccountNumber = V.AccountNumber AND VA.AccountType = 2"
                        " WHERE V.GlobalTransactionNumber = T.GlobalTransactionNumber AND V.FolioNumber = T.FolioNumber"
                        " AND V.MovedDeleted = 0) AS VAT,"
-                       " T.Pieces, T.VATValue, W.SortNumber AS WareNo, WG.SortNumber AS WareGrpNo, T.GlobalTransactionNumber")
+                       " T.Pieces, T.VATValue, W.SortNumber AS WareNo, WG.SortNumber AS WareGrpNo,"
+                       " T.GlobalTransactionNumber")
             .arg(Dialect().MoneySumSQL(QStringLiteral("L.Price")), Dialect().MoneySumSQL(QStringLiteral("L.VAT")),
                  TranslatedTextSQL(ACountryNumber, QStringLiteral("T"))));
     SelectSQL().Add(QStringLiteral("FROM Transactions T") + GetTableHintSQL()
