@@ -9,6 +9,7 @@
 
 #include "data/BaseQuery.h"
 #include "folio/store/CountOption.h"
+#include "folio/store/FolioKL.h"
 #include "schema/fx/BaseTransactionsFX.h"
 #include "session/LoginInfo.h"
 #include "types/PaymentType.h"
@@ -17,8 +18,30 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
+
+// A line just posted, as the folio content adds it without reloading: the
+// folio manager fills it from its posting request.
+struct TPostedLine {
+    int FolioNumber = 0;
+    int TransactionNumber = 0; // the shown line the posting reported
+    int GlobalTransactionNumber = 0;
+    int WareNumber = 0;
+    int Pieces = 0;
+    TCurrency Price;
+    TPaymentType Payment = ptNotDefined;
+    bool PostDiscount = false;
+    QDateTime PostForDatetime;
+    QString Text;
+    QString Note;
+    int FK_Department = 0;
+    int DepositFollowupNumber = 0;
+    int HotelCustomerNumber = 0;
+    int UserIDNumber = 0;
+    int CountryNumber = 0;
+};
 
 // Which moved and deleted lines a folio select shows.
 enum TFolioContentType { fctUndefined, fctDeleted, fctMoved, fctSplit, fctContent };
@@ -86,13 +109,98 @@ public:
     static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
 
     // --- Folio content and line selects (TransactionFXContent.cpp) ----------
-    // Each only prepares the query; the caller sets the named parameters and
-    // opens it.
+    // Each select only prepares the query; the caller sets the named parameters
+    // (or criteria) and opens it. Numbers are bound, never written into a text.
 
+    // The lines of the folio view (TFolioTransactionsView, the transaction-list
+    // layout) of the FolioNumber criterion, by MovedDeletedSet: empty or with
+    // fctUndefined the shown lines neither moved nor deleted; with one of
+    // fctDeleted and fctMoved those and the shown lines of that kind; otherwise
+    // every shown line. SingleHotel is not read. The folio content overrides it.
+    virtual void SelectFolio(bool SingleHotel);
+    // A reservation guest's lines of its folios: the view's columns, or with a
+    // payment type (not 0) the Transactions columns of lines of that type. The
+    // guest by AUseGuestFromFolios: ynNo the line's guest, ynYes the folio's,
+    // ynUndefined any; AShowOnBillFlag likewise; never moved or deleted lines.
+    void SelectFolioByReferenceNumber(int AReferenceNumber, int AGuestNumber, TPaymentType APaymentType,
+                                      TYesNo AShowOnBillFlag, TYesNo AUseGuestFromFolios);
+    // The shown live lines of one payment type on the folios of a reservation
+    // guest's restaurant tables (the Transactions columns).
+    void SelectFolioByTableReferenceNumber(int AReferenceNumber, int AGuestNumber, TPaymentType APaymentType);
+    // The shown lines of a folio (the view's columns), with APkInvoice 1 or more
+    // only that bill's. AIncludeMovedDeleted: the live lines and, once per
+    // posting, its first marked shown line (view Mark 1); ACashBoxInfo adds
+    // "ExternalTerminalId", the line's cash box or else its department.
+    void SelectFolioByFolioNumber(int AFolioNumber, int APkInvoice, bool AIncludeMovedDeleted, bool ACashBoxInfo);
+    // The shown lines of a posting numbered below a transaction (the view's columns).
+    void SelectFolioByGlobalTransactionNumber(int AGlobalTransactionNumber, int ATransactionNumber);
+    // The split groups of ":FolioNumber" (TTransactionSplitView), by MGTN.
+    void SelectSplitContent();
+    // The parts of the menus posted on ":FolioNumber": Grp, No, Text, Pcs, Price
+    // (credit positive), GTN.
+    void SelectMenuContent();
+    // Per shown line of ":FolioNumber" that was moved (its move link), has a
+    // kitchen statement or a bill: GTN, Date, MFFolio/MTFolio (the folios it came
+    // from and went to, by the link rows) with their addresses (MF.../MT...),
+    // KSN, KitchenNoteText, KitchenChanged, BillDate, and MovedFrom/MovedTo to
+    // be filled.
+    void SelectInfoContent();
+    // The kitchen lines (wares with a kitchen printer) of ":FolioNumber" that
+    // are on no live bill, from ":DateStamp" on (KitchenLinesSince); live
+    // lines, and deleted ones that had been sent to the kitchen.
+    void SelectKitchenStatementAllContent();
+    // The first moment of the kitchen lines still shown at AWhen when the
+    // business day starts at AHour o'clock (the setting hsArr24HoursStarts): a
+    // line stays until the business day after its calendar day has begun.
+    static QDateTime KitchenLinesSince(const QDateTime& AWhen, int AHour);
+    // The sale lines of ":FolioNumber" deleted (not moved) since its last bill
+    // that is not cancelled, and on no live bill; every deleted one when the
+    // folio was never billed.
+    void SelectForDeletedSinceLastBillWrite();
+    // The shown live lines with their ware's discount data; the caller narrows
+    // them by criteria (alias T).
+    void SelectForChargeDiscountSelection();
+    // The shown live lines of ":FolioNumber" after its last discount line (a
+    // ware of sort number 10 in a ware group of kind 5); all of them without one.
+    void SelectForChargeDiscountWare();
+    // The product postings (folio, ProductWareLinkNumber) of the reservation
+    // guest ":ReferenceNumber"/":GuestNumber".
+    void SelectCityTaxContent();
     // The count of GetTransactionCount: parameters "FolioNumber",
     // "FolioReference", "FolioGuest" (integers), "Printed" (Boolean, NULL for no
     // printed filter) and "Behind" (Boolean); one row, one column.
     void SelectCount();
+    // Lines with card receipt copies.
+    void SelectForCCUpdate();
+    // The live shown payment lines of a reservation guest's folios (guest
+    // address) with their online payments, counted per payment.
+    void SelectForCancelReservation(int AReferenceNumber, int AGuestNumber);
+    // The product lines of ":FolioNumber" (TTransactionProductContentView): a
+    // payment line's Price and Total are its net and VAT; others 0 when empty.
+    void SelectProductContent();
+
+    // Rows of the loaded lines (the client when open, else the query).
+    // The transaction numbers (as text) of the lines a roll-back may remove:
+    // never transfers, received deposits or gift-certificate lines, nor
+    // billed, deleted, moved or split lines; rbmLedgerVoucher only ledger,
+    // voucher and creditor payments; rbmAllToday on the folio-content layout
+    // only the lines of ASystemDate.
+    virtual void CollectForRollback(QStringList& slTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate);
+    // True when the loaded lines are a client dataset holding the ware.
+    bool Exists(int AWareNumber);
+    // The GlobalTransactionNumber of the loaded line; 0 when none.
+    int GetGTNByTransactionNumber(int ATransactionNumber);
+    // The current line in either layout.
+    virtual TPaymentType FolioPaymentType() const;
+    virtual int FolioPieces() const;
+    // The line total, rounded to four decimals.
+    virtual TCurrency FolioPrice() const;
+    virtual QString FolioText() const;
+    // Adds a just posted line to the client in the transaction-list layout (not
+    // written to the database): sale lines signed by pieces (ADiscount turns
+    // them), payment lines the other way round.
+    void AppendData(int AMark, const TPostedLine& ALine, const QString& AHotelName, const QString& AUserName,
+                    int AHotelCustomerNumber, TDataSet& AWareDS, bool ADiscount, double ADiscountValue);
 
     // --- end of folio content and line selects -------------------------------
 

@@ -17,9 +17,17 @@ protected:
     TPosted Posting(int AFolio, int APieces, double APrice, int AWare = 1)
     {
         TWareTransaction charge;
-        Sale(charge, AFolio, APieces, APrice, AWare);
+        Charge(charge, AFolio, APieces, APrice, AWare);
         EXPECT_TRUE(Post(charge)) << charge.ErrorMsg.toStdString();
         return {charge.TransNrShowOnBillOnAdd, charge.GlobalTransactionNumber};
+    }
+
+    // A request for the ware, of the ware's payment type.
+    void Charge(TCharge& ACharge, int AFolio, int APieces, double APrice, int AWare)
+    {
+        Sale(ACharge, AFolio, APieces, APrice, AWare);
+        ACharge.Payment = static_cast<TPaymentType>(
+            Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(AWare)));
     }
 
     // A bill of the lines; a ReceiptType 0 or a cancelled bill is no live bill.
