@@ -332,6 +332,10 @@ public:
     // when Behind; 0 for a reservation of 0 or less. A failure of the count raises.
     int CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestNumber, bool Behind);
 
+    // Non-zero (the transaction number of the first one) when sale lines of the
+    // folio were deleted after its last live bill was written; 0 when none, and
+    // for a folio number of 0 or less. Through the process's kept query.
+    int CountDeletedAfterLastBillWrite(int AFolioNumber);
     // Received deposits of the reservation, live, without a deposit follow-up.
     static int GetNumberOfNotFollowupDeposit(TDbState* AXState, int AReferenceNumber);
     // COUNT(*) of the live lines of a reservation (guest 0 or more: that guest's

@@ -535,6 +535,25 @@ int TTransactionFX::CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestN
     return CachedTransactionCount(0, AReferenceNumber, AGuestNumber, Printed, Behind);
 }
 
+int TTransactionFX::CountDeletedAfterLastBillWrite(int AFolioNumber)
+{
+    if (AFolioNumber <= 0)
+        return 0;
+    const QString folio = QStringLiteral("FolioNumber");
+    TTransactionFX& query = SharedOpenQuery<TTransactionFX>(QStringLiteral("TTransactionFX_ReceiptDeletedCount"),
+                                                            [&](TTransactionFX& q) {
+                                                                q.SelectForDeletedSinceLastBillWrite();
+                                                                q.Params().Set(folio, 0);
+                                                            });
+    query.Close();
+    query.Params().Set(folio, AFolioNumber);
+    query.Open();
+    // The first column of the select is no key: the line's number is never 0.
+    const int found = query.IsEmpty() ? 0 : query.FieldByName(QStringLiteral("TransactionNumber")).toInt();
+    query.Close();
+    return found;
+}
+
 int TTransactionFX::GetNumberOfNotFollowupDeposit(TDbState* AXState, int AReferenceNumber)
 {
     TBaseQuery q(AXState);

@@ -68,3 +68,25 @@ TEST_F(FolioCountsCached, AFailedReservationCountRaisesInsteadOfAnsweringANumber
     db.Exec("ALTER TABLE InvoiceTransactionXTab RENAME TO InvoiceTransactionXTabGone");
     EXPECT_ANY_THROW(store.CountOnRes(ynUndefined, 5, -1, false));
 }
+
+TEST_F(FolioCountsCached, SalesDeletedAfterTheLastLiveBillAreFound)
+{
+    TTransactionFX store;
+    EXPECT_EQ(store.CountDeletedAfterLastBillWrite(0), 0);
+    EXPECT_EQ(store.CountDeletedAfterLastBillWrite(1), 0) << "a folio without lines";
+    const TPosted kept = Posting(1, 1, 10);
+    const TPosted deleted = Posting(1, 1, 3);
+    TWareTransaction correction;
+    Sale(correction, 1, -1, 3);
+    correction.Correction = true;
+    correction.MovedTransactionNumber = deleted.Line;
+    ASSERT_TRUE(Post(correction)) << correction.ErrorMsg.toStdString();
+    db.Exec("UPDATE Transactions SET DateStamp = '2026-05-17 10:00:00.000'");
+    EXPECT_NE(store.CountDeletedAfterLastBillWrite(1), 0) << "never billed";
+    EXPECT_EQ(store.CountDeletedAfterLastBillWrite(2), 0) << "another folio";
+
+    Bill(1, {kept.Line}); // written at 12:00, after the deletion
+    EXPECT_EQ(store.CountDeletedAfterLastBillWrite(1), 0) << "deleted before the last bill";
+    db.Exec("UPDATE Invoice SET CancelDate = '2026-05-17 13:00:00.000' WHERE PkInvoice = 1");
+    EXPECT_NE(store.CountDeletedAfterLastBillWrite(1), 0) << "the bill after it was cancelled";
+}
