@@ -560,7 +560,7 @@ TEST_F(FolioCounts, AnyFiscalPaymentLooksOnTheBillAsked)
 TEST_F(FolioCounts, LetterPaymentsLinesByKindAndSmallLookUps)
 {
     db.Exec("INSERT INTO Translation (ObjectNumber, Type, CountryNumber, Name) VALUES (1, 1, 46, 'Ol')");
-    Sale(2, 100, 1);
+    Post({"FolioNumber=2", "WareNumber=1", "Pieces=1", "Price=125", "GlobalTransactionNumber=1"});
     Sale(2, 50, 2, 20);
     Post({"FolioNumber=2", "WareNumber=2", "Payment=3", "Pieces=1", "Price=40", "GlobalTransactionNumber=3"});
 
@@ -569,7 +569,22 @@ TEST_F(FolioCounts, LetterPaymentsLinesByKindAndSmallLookUps)
     lines.Open();
     ASSERT_EQ(lines.RecordCount(), 1);
     EXPECT_EQ(lines.GetAsString(QStringLiteral("TextOverwrite")), QStringLiteral("Ol")) << "the country's name";
-    EXPECT_EQ(lines.GetAsCurrency(QStringLiteral("Price")).ToString(), QStringLiteral("100.0000"));
+    EXPECT_EQ(lines.GetAsCurrency(QStringLiteral("Price")).ToString(), QStringLiteral("125.0000"));
+    EXPECT_EQ(lines.GetAsCurrency(QStringLiteral("VAT")).ToString(), QStringLiteral("25.0000")) << "the posting's VAT";
+    // Moved whole to another folio of the guest, the posting keeps its number
+    // and its VAT is the live VAT line beside the copy.
+    const int beer = Scalar("SELECT TransactionNumber FROM Transactions WHERE GlobalTransactionNumber = 1"
+                            " AND ShowOnBillFlag = 1");
+    Call(QStringLiteral("PostMoveDeleteTransaction"), {QStringLiteral("ATransactionNumberStr=%1").arg(beer),
+                                                       QStringLiteral("AUserIdNumber=1"),
+                                                       QStringLiteral("AMovedFolioNumber=%1").arg(NewFolio(500, 0))});
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 1 AND AccountNumber = 2600"), 3)
+        << "the posting's VAT lines: the original, its mirror and the copy";
+    lines.Close();
+    lines.Open();
+    ASSERT_EQ(lines.RecordCount(), 1);
+    EXPECT_EQ(lines.GetAsCurrency(QStringLiteral("Price")).ToString(), QStringLiteral("125.0000"));
+    EXPECT_EQ(lines.GetAsCurrency(QStringLiteral("VAT")).ToString(), QStringLiteral("25.0000")) << "after a move";
     TTransactionFX every;
     every.SelectByWareGroupTypeSet({}, 500, 0, 0);
     every.Open();
