@@ -49,10 +49,15 @@ TExtQuery::TExtQuery(TDbState* AState, const QString& AClassName, const TTableDe
 
 TExtQuery::~TExtQuery() = default;
 
+std::unique_ptr<TBasicClient> TExtQuery::CreateClient()
+{
+    return std::make_unique<TBasicClient>(this);
+}
+
 TBasicClient& TExtQuery::Client()
 {
     if (!FClient) {
-        FClient = std::make_unique<TBasicClient>(this);
+        FClient = CreateClient();
         FAutoSync = true;
         if (TableDef())
             for (int i = 0; i < TableDef()->Count(); ++i)

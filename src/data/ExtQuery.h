@@ -94,7 +94,7 @@ public:
     int GetMaxInt(const QString& AFieldName);
     bool FieldExist(const QString& AFieldName) const { return FieldExists(AFieldName); }
 
-    // The client dataset, created on first use.
+    // The client dataset, created on first use by CreateClient.
     TBasicClient& Client();
     bool HasClient() const { return FClient != nullptr; }
     // The dataset accessors work on: the open client, else the query's rows.
@@ -133,6 +133,8 @@ public:
     virtual void DeriveClientValues(TBasicClient& AClient) { Q_UNUSED(AClient) }
 
 protected:
+    // Makes the client dataset; a query whose client does more returns its own.
+    virtual std::unique_ptr<TBasicClient> CreateClient();
     void PrepareStatement() override;
     QString FieldSpelling(const QString& name) const override;
     // Decides what happens to an error of opening: true when it was dealt with.

@@ -19,6 +19,19 @@ bool TFolioStoreAnswers::GetGuestType(TSplitBillGuestType& GuestType, int AWareg
 bool TFolioStoreAnswers::WaregroupsNotIncludedInSplitbill()
 {
     return TSplitBillWaregroupXTabFX::WaregroupsNotIncludedInSplitbill();
+#include "folio/store/TransactionFX.h"
+
+#include <memory>
+
+int TFolioStoreAnswers::TransactionCount(int AFolioNumber, bool APrinted)
+{
+    TTransactionFX query;
+    return query.Count(AFolioNumber, APrinted);
+}
+
+bool TFolioStoreAnswers::AllPrintedForReservationAddress(int AAddressNumber)
+{
+    return TTransactionFX::AllPrintedForReservationAddress(AAddressNumber);
 }
 
 void InstallFolioStoreService()

@@ -10,6 +10,8 @@ public:
                    bool AOpenFolio) override;
     bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) override;
     bool WaregroupsNotIncludedInSplitbill() override;
+    int TransactionCount(int AFolioNumber, bool APrinted) override;
+    bool AllPrintedForReservationAddress(int AAddressNumber) override;
 };
 
 void InstallFolioStoreService();

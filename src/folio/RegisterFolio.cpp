@@ -5,6 +5,8 @@
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/procedures/GetTransactionNew.h"
 #include "folio/procedures/GetTransactions.h"
+#include "folio/procedures/FolioContentViews.h"
+#include "folio/procedures/GetTransactionCount.h"
 #include "folio/procedures/Postering.h"
 #include "schema/DatabaseSchema.h"
 
@@ -17,4 +19,7 @@ void RegisterFolio()
     InstallFolioStoreService();
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillSpecificationMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateBillSpecificationObjects(state); });
+    TSqlFunctionRegistry::Register(GetTransactionCountFunction());
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
 }

@@ -1,4 +1,5 @@
 #pragma once
-// What the folio area registers: the posting procedures.
+// What the folio area registers: the posting procedures, the transaction count
+// function and the migration steps of the folio's views.
 
 void RegisterFolio();

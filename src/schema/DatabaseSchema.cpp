@@ -750,6 +750,10 @@ std::vector<TSchemaMigration> MakeMigrations()
                        QStringLiteral("the price views and the VAT summary of bills"), true),
         // Work without a real cash box is booked on the one box named "System".
         OwnerMigration(31, QStringLiteral("SYSTEM_CASH_BOX"), QStringLiteral("the System cash box"), true),
+        // The folio window reads a folio's lines, splits and products through
+        // views, and its counters through the function GetTransactionCount.
+        OwnerMigration(32, QStringLiteral("FOLIO_CONTENT_VIEWS"),
+                       QStringLiteral("the folio content views and the transaction count"), true),
         // A folio's balance counts the package debtor accounts too, and the
         // balance of the folios billed to one address type is a function.
         {33, QStringLiteral("SPLIT_BILLS_AND_FOLIO_PLACEMENT"),

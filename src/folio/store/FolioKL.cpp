@@ -102,3 +102,21 @@ void TFolioKL::ReloadTexts()
     QMutexLocker locker(&columns.Lock);
     columns.Load();
 }
+
+const QStringList& TFolioKL::FolioContentColumns()
+{
+    static const QStringList names = {
+        QStringLiteral("State"), QStringLiteral("Date"), QStringLiteral("Grp"), QStringLiteral("No"),
+        QStringLiteral("Text"), QStringLiteral("Note"), QStringLiteral("Pcs"), QStringLiteral("Price"),
+        QStringLiteral("Total"), QStringLiteral("Bill"), QStringLiteral("UserID"), QStringLiteral("LastName"),
+        QStringLiteral("Personel"), QStringLiteral("Departments"), QStringLiteral("Customer"),
+        QStringLiteral("FolioNumber"), QStringLiteral("MovedFolioNr"), QStringLiteral("WareNumber"),
+        QStringLiteral("HotelCustomerNumber"), QStringLiteral("MovedDeleted"), QStringLiteral("ShowOnBillFlag"),
+        QStringLiteral("MGTN"), QStringLiteral("PWLN"), QStringLiteral("PaymentType"), QStringLiteral("KSN"),
+        QStringLiteral("GlobalTransactionNumber"), QStringLiteral("TransactionNumber"),
+        QStringLiteral("DepositfollowupNumber"), QStringLiteral("RealDate"), QStringLiteral("WaregroupPayment"),
+        QStringLiteral("FkDepartment"), QStringLiteral("FkInvoice"), QStringLiteral("PrintZeroPrice"),
+        QStringLiteral("BillDate"), QStringLiteral("ShowDeleted"), QStringLiteral("ShowMoved"),
+        QStringLiteral("FK_DepartmentNumber"), QStringLiteral("UserIdNumber")};
+    return names;
+}

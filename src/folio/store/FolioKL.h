@@ -7,9 +7,14 @@
 #include "types/FolioType.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 enum TSortOrder { sortNone, sortAscending, sortDescending };
+
+// What a roll-back of a folio may remove: nothing, every line, the ledger and
+// voucher payments, or today's lines.
+enum TRollbackMode { rbmNone, rbmAll, rbmLedgerVoucher, rbmAllToday };
 
 // One column of a search list: the SQL expression it shows (empty: the column of
 // the same name), its field name and its caption.
@@ -31,6 +36,9 @@ QString FolioTypeName(TFolioType AType);
 const std::vector<TColumnProperty>& SearchColumns();
 // Reads the translated captions again.
 void ReloadTexts();
+// The 38 columns of the folio content, in their order ("State", "Date", ...,
+// "UserIdNumber"); "ShowDeleted" and "ShowMoved" also name the content's switches.
+const QStringList& FolioContentColumns();
 } // namespace TFolioKL
 
 class TFolioRAH : public TRessourceArrayHandler {

@@ -8,17 +8,43 @@
 // named statements are the ones the posting procedures write and check with.
 
 #include "data/BaseQuery.h"
+#include "folio/store/CountOption.h"
+#include "folio/store/FolioKL.h"
 #include "schema/fx/BaseTransactionsFX.h"
 #include "session/output/OutputKinds.h"
+#include "session/LoginInfo.h"
 #include "types/PaymentType.h"
+#include "types/YesNo.h"
 #include "wares/WareTL.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
+
+// A line just posted, as the folio content adds it without reloading: the
+// folio manager fills it from its posting request.
+struct TPostedLine {
+    int FolioNumber = 0;
+    int TransactionNumber = 0; // the shown line the posting reported
+    int GlobalTransactionNumber = 0;
+    int WareNumber = 0;
+    int Pieces = 0;
+    TCurrency Price;
+    TPaymentType Payment = ptNotDefined;
+    bool PostDiscount = false;
+    QDateTime PostForDatetime;
+    QString Text;
+    QString Note;
+    int FK_Department = 0;
+    int DepositFollowupNumber = 0;
+    int HotelCustomerNumber = 0;
+    int UserIDNumber = 0;
+    int CountryNumber = 0;
+};
 
 // Which moved and deleted lines a folio select shows.
 enum TFolioContentType { fctUndefined, fctDeleted, fctMoved, fctSplit, fctContent };
@@ -75,9 +101,7 @@ public:
     void SetMovedDeletedSet(TFolioContentTypeSet Value) { FMovedDeletedSet = Value; }
     bool OrderDesc() const { return FOrderDesc; }
     void SetOrderDesc(bool Value) { FOrderDesc = Value; }
-    int CashedRecordcount() const { return FCashedRecordCount; }
     void ClearCashedRecordCount() { FCashedRecordCount = -1; }
-    TCurrency TotalCached() const { return FBalance; }
 
     // The shown lines of the transaction numbers of a comma list (read as whole
     // numbers; none when it names none), with their ware group's kind
@@ -88,6 +112,102 @@ public:
     // accounts; 0 without lines. Lines without VAT carry the rate 0, so every line
     // counts. Read on the default state.
     static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
+
+    // --- Folio content and line selects (TransactionFXContent.cpp) ----------
+    // Each select only prepares the query; the caller sets the named parameters
+    // (or criteria) and opens it. Numbers are bound, never written into a text.
+
+    // The lines of the folio view (TFolioTransactionsView, the transaction-list
+    // layout) of the FolioNumber criterion, by MovedDeletedSet: empty or with
+    // fctUndefined the shown lines neither moved nor deleted; with one of
+    // fctDeleted and fctMoved those and the shown lines of that kind; otherwise
+    // every shown line. SingleHotel is not read. The folio content overrides it.
+    virtual void SelectFolio(bool SingleHotel);
+    // A reservation guest's lines of its folios: the view's columns, or with a
+    // payment type (not 0) the Transactions columns of lines of that type. The
+    // guest by AUseGuestFromFolios: ynNo the line's guest, ynYes the folio's,
+    // ynUndefined any; AShowOnBillFlag likewise; never moved or deleted lines.
+    void SelectFolioByReferenceNumber(int AReferenceNumber, int AGuestNumber, TPaymentType APaymentType,
+                                      TYesNo AShowOnBillFlag, TYesNo AUseGuestFromFolios);
+    // The shown live lines of one payment type on the folios of a reservation
+    // guest's restaurant tables (the Transactions columns).
+    void SelectFolioByTableReferenceNumber(int AReferenceNumber, int AGuestNumber, TPaymentType APaymentType);
+    // The shown lines of a folio (the view's columns), with APkInvoice 1 or more
+    // only that bill's. AIncludeMovedDeleted: the live lines and, once per
+    // posting, its first marked shown line (view Mark 1); ACashBoxInfo adds
+    // "ExternalTerminalId", the line's cash box or else its department.
+    void SelectFolioByFolioNumber(int AFolioNumber, int APkInvoice, bool AIncludeMovedDeleted, bool ACashBoxInfo);
+    // The shown lines of a posting numbered below a transaction (the view's columns).
+    void SelectFolioByGlobalTransactionNumber(int AGlobalTransactionNumber, int ATransactionNumber);
+    // The split groups of ":FolioNumber" (TTransactionSplitView), by MGTN.
+    void SelectSplitContent();
+    // The parts of the menus posted on ":FolioNumber": Grp, No, Text, Pcs, Price
+    // (credit positive), GTN.
+    void SelectMenuContent();
+    // Per shown line of ":FolioNumber" that was moved (its move link), has a
+    // kitchen statement or a bill: GTN, Date, MFFolio/MTFolio (the folios it came
+    // from and went to, by the link rows) with their addresses (MF.../MT...),
+    // KSN, KitchenNoteText, KitchenChanged, BillDate, and MovedFrom/MovedTo to
+    // be filled.
+    void SelectInfoContent();
+    // The kitchen lines (wares with a kitchen printer) of ":FolioNumber" that
+    // are on no live bill, from ":DateStamp" on (KitchenLinesSince); live
+    // lines, and deleted ones that had been sent to the kitchen.
+    void SelectKitchenStatementAllContent();
+    // The first moment of the kitchen lines still shown at AWhen when the
+    // business day starts at AHour o'clock (the setting hsArr24HoursStarts): a
+    // line stays until the business day after its calendar day has begun.
+    static QDateTime KitchenLinesSince(const QDateTime& AWhen, int AHour);
+    // The sale lines of ":FolioNumber" deleted (not moved) since its last bill
+    // that is not cancelled, and on no live bill; every deleted one when the
+    // folio was never billed.
+    void SelectForDeletedSinceLastBillWrite();
+    // The shown live lines with their ware's discount data; the caller narrows
+    // them by criteria (alias T).
+    void SelectForChargeDiscountSelection();
+    // The shown live lines of ":FolioNumber" after its last discount line (a
+    // ware of sort number 10 in a ware group of kind 5); all of them without one.
+    void SelectForChargeDiscountWare();
+    // The product postings (folio, ProductWareLinkNumber) of the reservation
+    // guest ":ReferenceNumber"/":GuestNumber".
+    void SelectCityTaxContent();
+    // The count of GetTransactionCount: parameters "FolioNumber",
+    // "FolioReference", "FolioGuest" (integers), "Printed" (Boolean, NULL for no
+    // printed filter) and "Behind" (Boolean); one row, one column.
+    void SelectCount();
+    // Lines with card receipt copies.
+    void SelectForCCUpdate();
+    // The live shown payment lines of a reservation guest's folios (guest
+    // address) with their online payments, counted per payment.
+    void SelectForCancelReservation(int AReferenceNumber, int AGuestNumber);
+    // The product lines of ":FolioNumber" (TTransactionProductContentView): a
+    // payment line's Price and Total are its net and VAT; others 0 when empty.
+    void SelectProductContent();
+
+    // Rows of the loaded lines (the client when open, else the query).
+    // The transaction numbers (as text) of the lines a roll-back may remove:
+    // never transfers, received deposits or gift-certificate lines, nor
+    // billed, deleted, moved or split lines; rbmLedgerVoucher only ledger,
+    // voucher and creditor payments; rbmAllToday on the folio-content layout
+    // only the lines of ASystemDate.
+    virtual void CollectForRollback(QStringList& slTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate);
+    // True when the loaded lines are a client dataset holding the ware.
+    bool Exists(int AWareNumber);
+    // The GlobalTransactionNumber of the loaded line; 0 when none.
+    int GetGTNByTransactionNumber(int ATransactionNumber);
+    // The current line in either layout.
+    virtual TPaymentType FolioPaymentType() const;
+    virtual int FolioPieces() const;
+    // The line total, rounded to four decimals.
+    virtual TCurrency FolioPrice() const;
+    virtual QString FolioText() const;
+    // Adds a just posted line to the client in the transaction-list layout (not
+    // written to the database): sale lines signed by pieces (ADiscount turns
+    // them), payment lines the other way round.
+    void AppendData(int AMark, const TPostedLine& ALine, const QString& AHotelName, const QString& AUserName,
+                    int AHotelCustomerNumber, TDataSet& AWareDS, bool ADiscount, double ADiscountValue);
+
+    // --- end of folio content and line selects -------------------------------
 
     // --- Statements of the posting procedures (on the query's state) ---------
 
@@ -232,8 +352,144 @@ public:
 private:
     std::shared_ptr<TReceiptContentSP> FReceiptContentSP;
     // --- end of bill specification datasets and receipt content
+    // --- Counts, totals and deposit queries ----------------------------------
+    // (TransactionFXCounts.cpp.) The loaded lines are the client dataset when it
+    // is open, else the query; the folio-content layout is told by its column
+    // "PaymentType", the transaction-list layout has "PaymentTypeNumber".
+
+    // The loaded lines that match (CountOnFolioMatch); 0 when none are loaded.
+    // An empty set takes every payment type, an invalid date every day. The
+    // second form may rewrite the caller's set (coUpdatePaymentSet); the first
+    // hands it a copy. The current row is kept.
+    int CountOnFolio(TSetOfPaymentTypes APaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet);
+    int CountOnFolio(TSetOfPaymentTypes& PaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet,
+                     bool Dummy);
+    // The folio total (Total over every ware group, without the debit flag and
+    // the moved and deleted lines), worked out again only when the number of
+    // loaded lines changed since it was kept.
+    TCurrency TotalCached();
+    // The kept number of loaded lines (-1 after creation and ClearCashedRecordCount);
+    // reading it keeps the current number, so a caller sees each change once.
+    int CashedRecordcount();
+    // No loaded line is unbilled.
+    bool AllPrinted();
+    // The loaded lines hold an unbilled ledger, voucher or creditor payment of
+    // the day (with AUseSum: whose amounts do not sum to 0).
+    bool UnprintedLedgerVoucher(const QDate& ASystemDate, bool UseSum);
+    // 1 when an unbilled line is loaded, else 0; APaymentTypeSet becomes the
+    // payment types of the unbilled lines, or (none unbilled) of the billed ones.
+    // Nothing loaded: 0 and the set unchanged.
+    int UnprintedLedgerVoucher(TSetOfPaymentTypes& APaymentTypeSet);
+    // Nothing of the customer (through its reservation addresses) or of the
+    // address is left to bill: no shown live line on no live bill. A line whose
+    // only bill was cancelled is unbilled again.
+    static bool AllPrintedForCustomer(int aCustomerNumber);
+    static bool AllPrintedForReservationAddress(int aAddressNumber);
+    // The signed amount (debit positive) of a ware on a reservation, APieces its
+    // signed pieces; 0 without touching the database for a reservation or ware
+    // below 1. Shown lines only with AShowOnBill, else the lines that add pieces.
+    // Valid dates keep the days from AStartDate to AEndDate; ARoomNumber 0 or
+    // more keeps the lines noted with that room (any guest), -1 the guest's
+    // folios; AHotelCustomerNumber 0 or more keeps one hotel.
+    static TCurrency GetAmountByReferenceWareNumber(int AReferenceNumber, int AWareNumber, int AGuestNumber,
+                                                    int& APieces, const QDate& AStartDate, const QDate& AEndDate,
+                                                    int ARoomNumber, bool AShowOnBill, int AHotelCustomerNumber);
+    // The same for the lines of one guest on one folio.
+    static TCurrency GetAmountByGuestWareNumber(int AReferenceNumber, int AWareNumber, int AGuestNumber,
+                                                int AFolioNumber, int& APieces, const QDate& AStartDate,
+                                                const QDate& AEndDate, int ARoomNumber, bool AShowOnBill,
+                                                int AHotelCustomerNumber);
+    // The lines of a reservation's folios (of one guest when 0 or more; posted by
+    // the first user of each type in the set when it is not empty), plus the
+    // lines of its restaurant-table folios unless BreakIfGreaterThanZero and the
+    // first count found some.
+    static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool BreakIfGreaterThanZero,
+                                TPersonelTypeSet APersonelTypeSet);
+    static int TransactionCountOnResGroupName(const QString& AReferenceGroupName);
+    // Room and hall lines of a reservation guest (guest 0: every guest), of one
+    // folio when AFolioNumber is above 0.
+    static int BoardTransactionCountOn(int AReferenceNumber, int AGuestNumber, int AFolioNumber);
+    // The automatic day and night users posted hall lines to the guest.
+    static bool IsPrecharged(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    void SelectForIsPrecharge(int AReferenceNumber, int AGuestNumber);
+
+    // The live lines of a folio (printed: on a live bill, else not) through the
+    // process's kept count query (GetTransactionCount); 0 for a folio number of
+    // 0 or less, without a statement.
+    int Count(int AFolioNumber, bool Printed);
+    // The live lines of a reservation's folios (a guest of 0 or more: that
+    // guest's), printed or not by Printed (ynUndefined: both), with counter-lines
+    // when Behind; 0 for a reservation of 0 or less. A failure of the count raises.
+    int CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestNumber, bool Behind);
+
+    // Non-zero (the transaction number of the first one) when sale lines of the
+    // folio were deleted after its last live bill was written; 0 when none, and
+    // for a folio number of 0 or less. Through the process's kept query.
+    int CountDeletedAfterLastBillWrite(int AFolioNumber);
+    // Received deposits of the reservation, live, without a deposit follow-up.
+    static int GetNumberOfNotFollowupDeposit(TDbState* AXState, int AReferenceNumber);
+    // COUNT(*) of the live lines of a reservation (guest 0 or more: that guest's
+    // lines) whose ware group kind is in the set (every kind when empty). The
+    // caller may add criteria (FolioNumber) and opens it.
+    void SelectByWareGroupTransactionCountOnRes(TWareGroupTypeSet AWareGroupTypeSet, int AReferenceNumber,
+                                                int AGuestNumber);
+    // COUNT(*) of the lines on the folios of the reservations with a guest of
+    // that group name.
+    void SelectByWareGroupTransactionCountOnResGroupName(const QString& AReservationGroupName);
+    // "Amount": the signed sum of a reservation guest's lines on payment accounts
+    // whose ware group kind is in the set.
+    void GetTotalPaymentAmount(TWareGroupTypeSet AWareGroupTypeSet, int AReferenceNumber, int AGuestNumber);
+    // The turnover of lodging accounts (ware group kinds of the set) over the
+    // days AStartDate to AEndDate, of one hotel unless -1: the absolute value of
+    // the signed sum. The grouped form selects "DateStamp" ('yyyymmdd') and
+    // "Amount" per day.
+    static TCurrency GetTotalLodgingAmount(const QDate& AStartDate, const QDate& AEndDate,
+                                           TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
+    void GetTotalLodgingAmountGrouped(const QDate& AStartDate, const QDate& AEndDate,
+                                      TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
+    // A reservation's shown live lines grouped by day, text, pieces, VAT rate,
+    // ware and group sort numbers and posting: "Price" (credit negative), "VAT"
+    // (the posting's live VAT lines in the folio), the text in the country's
+    // language when ACountryNumber is above 0.
+    void SelectByWareGroupTypeSet(TWareGroupTypeSet AWareGroupTypeSet, int AReferenceNumber, int AGuestNumber,
+                                  int ACountryNumber);
+    // The payments a letter lists: DateStamp, TextOverwrite, Payment,
+    // PriceOverwrite, and for a gift certificate redeemed GiftTokenNumber and
+    // AmountRemaining.
+    void SelectPaymentsForLetter(int AReferenceNumber, int AGuestNumber, int ACountryNumber);
+    // Takes the moved or deleted mark off the posting's deposit lines in a folio
+    // that have a deposit follow-up.
+    static bool UpdateMovedDeletedDeposit(TDbState* aState, int AFolioNumber, int AGlobalTransactionNumber);
+    // The text and folio of the first wanted deposit on the folios of a comma
+    // list (read as whole numbers; an empty list names no folio).
+    void GetDepositTransactions(const QString& AfolioNumbers);
+    static bool GetAnyDepositTransactions(const QString& AfolioNumbers);
+    // An automatically received deposit has that original day.
+    static bool GetAnyAutoDepositTransOnDay(const QDate& AOriginalDate);
+    // Distinct Payment and WareNumber of a folio's shown live payments and
+    // transfers; parameters "FolioNumber" and "PkInvoice" (-1 every line, 0 the
+    // lines on no live bill, else that bill's).
+    void SelectPaymentTypes();
+    // A row of the dataset on the bill FkInvoice (when it has that column) is a
+    // fiscal payment. The current row is tested first; a row found further on
+    // stays current unless AKeepStateless.
+    static bool AnyFiscalPayment(TDataSet& aDataSet, bool FiscalPrinterEnabled, int FkInvoice, bool AKeepStateless);
+    void SelectOnlinePaymentCount();
+    // Any line was paid online: decided once per process.
+    static bool OnlinePaymentsExist();
+    // The global transaction number of a line; 0 when none.
+    static int GetGTNByTN(int ATransactionNumber);
+    // The earliest DateStamp of all lines; invalid when there is none.
+    static QDateTime GetFistDateStamp();
 
 protected:
+    // Whether the current row of ARows matches; see CountOnFolio. Adds the
+    // row's amount to ASum under coUseSum and narrows APaymentTypeSet to the
+    // row's type under coUpdatePaymentSet.
+    virtual bool CountOnFolioMatch(const TDataSet& ARows, TSetOfPaymentTypes& APaymentTypeSet,
+                                   const QDate& ASystemDate, TCountOptionSet ACountOptionSet, TCurrency& ASum);
+    // --- end of counts, totals and deposit queries ---------------------------
+
     // The transaction-list variant of one row's share of Total.
     virtual void TotalAddRow(TCurrency& ATotal, TWareGroupTypeSet ASetOfWareGroupTypes, bool AIncludeMovedDeleted,
                              bool ALookAtDebitFlag, const TDataSet& ADataSet);

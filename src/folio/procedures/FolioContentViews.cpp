@@ -1,0 +1,112 @@
+#include "folio/procedures/FolioContentViews.h"
+
+#include "schema/DatabaseSchema.h"
+#include "schema/RDBFX.h"
+
+const char* const kFolioContentMigration = "FOLIO_CONTENT_VIEWS";
+
+namespace {
+
+// The signed factor of a line: a sale (0), transfer (5) and the discounts count
+// by their side on the debtor, a payment the other way round.
+const QString kSign = QStringLiteral(
+    "(CASE WHEN T.Payment IN (0, 5) THEN (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)"
+    " ELSE (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END) END)");
+
+QString FolioTransactionsViewSQL()
+{
+    const QString total = QStringLiteral("T.PriceOverwrite * ") + kSign;
+    return QStringLiteral(
+               "CREATE VIEW TFolioTransactionsView AS SELECT L.*, LB.BillNumber AS InvoiceBillNumber,"
+               " CASE WHEN L.FkInvoice > 0 THEN COALESCE(NULLIF(LB.BillNumber, 0), NULLIF(LB.ReceiptNumber, 0),"
+               " LB.PkInvoice) ELSE 0 END AS Bill, LB.CreatedDate AS BillDate,"
+               " CASE WHEN L.FkInvoice > 0 THEN 1 ELSE 0 END AS TransPrinted"
+               " FROM (SELECT T.TransactionNumber, T.GlobalTransactionNumber,"
+               " COALESCE(T.OriginalGlobalTransactionNumber, T.GlobalTransactionNumber) AS MGTN, T.FolioNumber,"
+               " T.Payment AS PaymentTypeNumber, T.Pieces, %1 AS TotalPrice,"
+               " ROUND(CASE WHEN T.Pieces = 0 THEN %1 ELSE (%1 * 1.0) / ABS(T.Pieces) END, 4) AS Amount,"
+               " T.TextOverwrite AS TransText, T.Note, T.DateStamp AS TransDate, T.OriginalDate,"
+               " T.RealDateTimeforTransaction AS RealDate, T.Debit, T.ShowOnBillFlag, T.MovedDeleted, T.MovedFolioNr,"
+               " T.WareNumber, T.HotelCustomerNumber, T.UserIDNumber, T.FK_DepartmentNumber AS FK_Department,"
+               " T.DepositfollowupNumber AS DepositFollowupNumber, T.ProductWareLinkNumber,"
+               " CASE WHEN COALESCE(T.ProductWareLinkNumber, 0) > 0 THEN 1 ELSE 0 END AS IsProductTransaction,"
+               " W.CountryNumber, W.WareGroupNumber, W.SortNumber AS WareSortNumber, W.DiscountValue,"
+               " COALESCE(W.PrintZeroPrice, 0) AS PrintZeroPrice, WG.Payment AS WaregroupPayment,"
+               " WG.SortNumber AS WaregroupSortNumber,"
+               " CASE WHEN T.MovedDeleted = 1 THEN (CASE WHEN (SELECT COUNT(*) FROM Transactions A"
+               " WHERE A.GlobalTransactionNumber = T.GlobalTransactionNumber AND A.FolioNumber = T.FolioNumber"
+               " AND A.MovedFolioNr > 0) >= 4 THEN 2 ELSE 1 END)"
+               " WHEN COALESCE(T.OriginalGlobalTransactionNumber, T.GlobalTransactionNumber)"
+               " <> T.GlobalTransactionNumber THEN 3 ELSE 0 END AS Mark,"
+               " (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice"
+               " WHERE X.FkTransaction = T.TransactionNumber AND I.ReceiptType <> 0 AND I.CancelDate IS NULL) AS FkInvoice,"
+               " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
+               " WHERE K.TransactionNumber = T.TransactionNumber) AS KSN,"
+               " P.UserIDCode, P.LastName AS UserName, H.LastName, D.Name AS DepartmentName,"
+               " MF.ReservationAddressNumber AS MovedFolioAddressNumber, MRA.FIRSTNAME AS MovedFolioAddressFirstName,"
+               " MRA.LASTNAME AS MovedFolioAddressLastName, MF.ReferenceNumber AS MovedFolioReferenceNumber,"
+               " MF.GuestNumber AS MovedFolioGuestNumber"
+               " FROM Transactions T LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
+               " LEFT JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+               " LEFT JOIN Personel P ON P.UserIDNumber = T.UserIDNumber"
+               " LEFT JOIN Customer H ON H.CustomerNumber = T.HotelCustomerNumber"
+               " LEFT JOIN Departments D ON D.PK_Department = T.FK_DepartmentNumber"
+               " LEFT JOIN Folios MF ON MF.FolioNumber = T.MovedFolioNr"
+               " LEFT JOIN ReservationAddress MRA ON MRA.AddressNumber = MF.ReservationAddressNumber) L"
+               " LEFT JOIN Invoice LB ON LB.PkInvoice = L.FkInvoice")
+        .arg(total);
+}
+
+// The live shown lines of groups that have a part in the line's folio.
+const QString kSplitView = QStringLiteral(
+    "CREATE VIEW TTransactionSplitView AS SELECT TV.* FROM TFolioTransactionsView TV"
+    " WHERE TV.ShowOnBillFlag = 1 AND TV.MovedDeleted = 0 AND EXISTS (SELECT 1 FROM Transactions P"
+    " WHERE P.FolioNumber = TV.FolioNumber AND P.OriginalGlobalTransactionNumber = TV.MGTN"
+    " AND P.GlobalTransactionNumber <> P.OriginalGlobalTransactionNumber AND P.ShowOnBillFlag = 1"
+    " AND P.MovedDeleted = 0)");
+
+QString ProductContentViewSQL()
+{
+    const QString total = QStringLiteral("(T.PriceOverwrite * ") + kSign + QLatin1Char(')');
+    const QString perPiece = QStringLiteral("ROUND(CASE WHEN T.Pieces = 0 THEN %1 ELSE (%1 * 1.0) / ABS(T.Pieces) END, 4)");
+    const QString net = QStringLiteral("COALESCE(PX.PriceXTax, 0)");
+    const QString vat = QStringLiteral("COALESCE(PT.PriceTax, 0)");
+    return QStringLiteral(
+               "CREATE VIEW TTransactionProductContentView AS SELECT T.TransactionNumber, T.FolioNumber,"
+               " T.GlobalTransactionNumber, T.DateStamp AS Date, WG.SortNumber AS Grp, W.SortNumber AS No,"
+               " T.Pieces AS Pcs, %1 AS Price, %2 AS PriceXVat, %3 AS PriceVAT, %4 AS Total, %5 AS TotalXVat,"
+               " %6 AS TotalVAT, T.TextOverwrite AS Text, T.ProductWareLinkNumber AS PWLN, T.ProductNumber,"
+               " T.PackageNumber, T.Payment, WG.Payment AS LogicSortNumber"
+               " FROM Transactions T LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
+               " LEFT JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+               " LEFT JOIN TPriceXTaxView PX ON PX.GlobalTransactionNumber = T.GlobalTransactionNumber"
+               " AND PX.FolioNumber = T.FolioNumber"
+               " LEFT JOIN TPriceTaxView PT ON PT.GlobalTransactionNumber = T.GlobalTransactionNumber"
+               " AND PT.FolioNumber = T.FolioNumber"
+               " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.ProductWareLinkNumber > 0")
+        .arg(perPiece.arg(total), perPiece.arg(net), perPiece.arg(vat), total, net, vat);
+}
+
+} // namespace
+
+void CreateFolioContentObjects(TDbState& AState)
+{
+    const QString origin = QStringLiteral("/*CreateFolioContentObjects*/");
+    // Dependants first.
+    for (const char* view : {"TTransactionProductContentView", "TTransactionSplitView", "TFolioTransactionsView"})
+        AState.Execute(origin + QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(view));
+    AState.Execute(origin + FolioTransactionsViewSQL());
+    AState.Execute(origin + kSplitView);
+    AState.Execute(origin + ProductContentViewSQL());
+    // A line's bill links, moves and kitchen statement are looked up by the line.
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_InvoiceTransactionXTab_FkTransaction"),
+                             QStringLiteral("InvoiceTransactionXTab"), QStringLiteral("FkTransaction"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_TransactionTransactionXtab_From"),
+                             QStringLiteral("TransactionTransactionXtab"), QStringLiteral("FK_TransactionNumber1"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_TransactionTransactionXtab_To"),
+                             QStringLiteral("TransactionTransactionXtab"), QStringLiteral("FK_TransactionNumber2"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_TransactionKitchenStatementXTab_Transaction"),
+                             QStringLiteral("TransactionKitchenStatementXTab"), QStringLiteral("TransactionNumber"));
+    // GetTransactionCount on PostgreSQL (SQLite connections get it when they open).
+    TDatabaseSchema::CreateSqlFunctions(&AState);
+}
