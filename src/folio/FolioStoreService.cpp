@@ -2,6 +2,7 @@
 
 #include "folio/store/FolioFX.h"
 #include "folio/store/SplitBillFX.h"
+#include "folio/store/TransactionFX.h"
 
 #include <memory>
 
@@ -19,9 +20,7 @@ bool TFolioStoreAnswers::GetGuestType(TSplitBillGuestType& GuestType, int AWareg
 bool TFolioStoreAnswers::WaregroupsNotIncludedInSplitbill()
 {
     return TSplitBillWaregroupXTabFX::WaregroupsNotIncludedInSplitbill();
-#include "folio/store/TransactionFX.h"
-
-#include <memory>
+}
 
 int TFolioStoreAnswers::TransactionCount(int AFolioNumber, bool APrinted)
 {
