@@ -352,6 +352,7 @@ public:
 private:
     std::shared_ptr<TReceiptContentSP> FReceiptContentSP;
     // --- end of bill specification datasets and receipt content
+public:
     // --- Counts, totals and deposit queries ----------------------------------
     // (TransactionFXCounts.cpp.) The loaded lines are the client dataset when it
     // is open, else the query; the folio-content layout is told by its column
