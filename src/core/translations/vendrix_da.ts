@@ -3248,6 +3248,21 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
+    <name>TXpmsSMX</name>
+    <message>
+        <source>No guest of the external system has been looked up for this transfer.</source>
+        <translation>Der er ikke slået nogen gæst op i det eksterne system til denne overførsel.</translation>
+    </message>
+    <message>
+        <source>Reference or Room No needed by transfer to external system.</source>
+        <translation>Referencenummer eller værelsesnummer kræves ved overførsel til eksternt system.</translation>
+    </message>
+    <message>
+        <source>Unknown error reported (ErrorCode = %1).</source>
+        <translation>Ukendt fejl rapporteret (fejlkode = %1).</translation>
+    </message>
+</context>
+<context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>

@@ -3229,6 +3229,21 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
+    <name>TXpmsSMX</name>
+    <message>
+        <source>No guest of the external system has been looked up for this transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference or Room No needed by transfer to external system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error reported (ErrorCode = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>

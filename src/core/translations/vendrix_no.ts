@@ -3248,6 +3248,21 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
 </context>
 <context>
+    <name>TXpmsSMX</name>
+    <message>
+        <source>No guest of the external system has been looked up for this transfer.</source>
+        <translation>Ingen gjest i det eksterne systemet er slått opp for denne overføringen.</translation>
+    </message>
+    <message>
+        <source>Reference or Room No needed by transfer to external system.</source>
+        <translation>Referansenummer eller romnummer kreves ved overføring til eksternt system.</translation>
+    </message>
+    <message>
+        <source>Unknown error reported (ErrorCode = %1).</source>
+        <translation>Ukjent feil rapportert (feilkode = %1).</translation>
+    </message>
+</context>
+<context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>

@@ -3248,6 +3248,21 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
 </context>
 <context>
+    <name>TXpmsSMX</name>
+    <message>
+        <source>No guest of the external system has been looked up for this transfer.</source>
+        <translation>Ingen gäst i det externa systemet har slagits upp för den här överföringen.</translation>
+    </message>
+    <message>
+        <source>Reference or Room No needed by transfer to external system.</source>
+        <translation>Referensnummer eller rumsnummer krävs vid överföring till externt system.</translation>
+    </message>
+    <message>
+        <source>Unknown error reported (ErrorCode = %1).</source>
+        <translation>Okänt fel rapporterat (felkod = %1).</translation>
+    </message>
+</context>
+<context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>

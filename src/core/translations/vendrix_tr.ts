@@ -3248,6 +3248,21 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
+    <name>TXpmsSMX</name>
+    <message>
+        <source>No guest of the external system has been looked up for this transfer.</source>
+        <translation>Bu aktarım için harici sistemde henüz bir misafir aranmadı.</translation>
+    </message>
+    <message>
+        <source>Reference or Room No needed by transfer to external system.</source>
+        <translation>Harici sisteme aktarım için referans veya oda numarası gereklidir.</translation>
+    </message>
+    <message>
+        <source>Unknown error reported (ErrorCode = %1).</source>
+        <translation>Bilinmeyen hata bildirildi (Hata kodu = %1).</translation>
+    </message>
+</context>
+<context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
