@@ -119,6 +119,8 @@
 //   2 partial move    the line -> the new line in the destination
 //   3 split part      the line -> the new line in the destination
 //   4 transfer        the shown line of the folio posted on -> the destination's
+//   5 counter-posting the billed line -> its mirror, when a bill is cancelled
+//                     (CorrectionProcedures.cpp)
 // Cash desk: ACashDesk above 0 ties Postering's shown line (TransNrShowOnBillOnAdd)
 // to that cash box in TransactionsRelation; ACashDesk1 ties every shown line
 // PostMoveDeleteTransaction writes.
