@@ -24,7 +24,11 @@ namespace {
 class TFakeProcedure {
 public:
     using TBody = std::function<void(TDbState&, TProcParams&)>;
-    TFakeProcedure(const QString& AName, const QStringList& AParams, TBody ABody = {}) : FName(AName)
+    // An atomic fake runs without a savepoint of its own, as a procedure that
+    // keeps its work whole by itself: what it wrote before failing stays in
+    // the caller's transaction.
+    TFakeProcedure(const QString& AName, const QStringList& AParams, TBody ABody = {}, bool AAtomic = false)
+        : FName(AName)
     {
         if (const TStoredProcRegistry::Entry* entry = TStoredProcRegistry::Find(AName))
             FBefore = *entry;
@@ -50,7 +54,7 @@ public:
             if (ABody)
                 ABody(AState, AValues);
             return 0;
-        });
+        }, AAtomic);
     }
     ~TFakeProcedure()
     {
@@ -326,7 +330,8 @@ TEST_F(CorrectionProcWrappers, PostMissingPackageOnItsOwnStateKeepsOnlyASuccessA
                                 if (c.Raises)
                                     throw EOrvantaException(QStringLiteral("Fake"), QString(), QStringLiteral("no"));
                                 AValues.ParamByName(QStringLiteral("ARecordFixed")).Value = true;
-                            });
+                            },
+                            true);
         TRecordingLog log;
         SetGlobalLog(&log);
         bool result = false;

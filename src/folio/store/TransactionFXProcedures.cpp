@@ -12,6 +12,8 @@
 #include "data/XState.h"
 #include "wares/WareTL.h"
 
+#include <utility>
+
 namespace {
 
 // Money goes as a 4-decimal value in whatever numeric form the parameter has.
@@ -60,15 +62,18 @@ bool TTransactionFX::PostMissingPackage(TDbState* aState, int AFolioNumber)
         Set(proc, QStringLiteral("FolioNumber"), AFolioNumber);
         proc.ExecProc();
         result = proc.ParamByName(QStringLiteral("ARecordFixed")).AsBoolean();
+        if (!aState) {
+            // A failed commit rolls back and hands the state back by itself.
+            TDbState* own = std::exchange(state, nullptr);
+            TXState::Drop(own, true);
+        }
     } catch (...) {
         log(false);
         // A state of our own keeps nothing of a call that failed.
-        if (!aState)
+        if (!aState && state)
             TXState::DropAfterFailure(state, QStringLiteral("TTransactionFX.PostMissingPackage"));
         throw;
     }
-    if (!aState)
-        TXState::Drop(state, true);
     log(result);
     return result;
 }
