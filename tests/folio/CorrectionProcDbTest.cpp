@@ -420,6 +420,24 @@ TEST_F(CorrectionProcCancelBill, CountersTheBillsLinesOfThePaymentTypesAskedFor)
     }
 }
 
+TEST_F(CorrectionProcCancelBill, ATransferOnTheBillGoesBackToBothFolios)
+{
+    PostWare(1, 1, 0, QStringLiteral("100"), 901);
+    const int transfer = Output(Post({QStringLiteral("FolioNumber=1"), QStringLiteral("WareNumber=7"),
+                                      QStringLiteral("Payment=5"), QStringLiteral("Pieces=1"), QStringLiteral("Price=40"),
+                                      QStringLiteral("TransferToFolioNumber=3"), QStringLiteral("UserIDNumber=1"),
+                                      QStringLiteral("GlobalTransactionNumber=902")}),
+                                QStringLiteral("TransNrShowOnBillOnAdd"));
+    db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (11, %1)").arg(transfer));
+    ASSERT_EQ(ShownBalance(1).ToString() + QLatin1Char(' ') + ShownBalance(3).ToString(), "60.0000 40.0000");
+
+    InUnit([&](TDbState* AState) { TTransactionFX::PostCancelBill(AState, 11, 3, 0, {ptTransfer}); });
+
+    EXPECT_EQ(ShownBalance(1).ToString() + QLatin1Char(' ') + ShownBalance(3).ToString(), "100.0000 0.0000");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TransactionsRelation"), 0) << "no cash box given";
+    ExpectBalanced();
+}
+
 TEST_F(CorrectionProcCancelBill, APaymentTypeListThatIsNotWholeNumbersIsRefused)
 {
     const int sale = PostWare(1, 1, 0, QStringLiteral("100"), 901);
