@@ -73,6 +73,12 @@ void TStoredProcRegistry::Register(const QString& name, std::vector<TProcParam> 
     Registry().insert(name.toLower(), Entry{name, std::move(params), std::move(body), atomic});
 }
 
+void TStoredProcRegistry::Unregister(const QString& name)
+{
+    std::lock_guard lock(registryLock);
+    Registry().remove(name.toLower());
+}
+
 const TStoredProcRegistry::Entry* TStoredProcRegistry::Find(const QString& name)
 {
     std::lock_guard lock(registryLock);

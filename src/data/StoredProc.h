@@ -68,6 +68,8 @@ public:
     // Registers (or replaces) a procedure.
     static void Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
                          bool atomic = false);
+    // Removes a procedure; its name answers "does not exist" again.
+    static void Unregister(const QString& name);
     // The procedure of that name (case-insensitive), or none.
     static const Entry* Find(const QString& name);
     static QStringList Names();

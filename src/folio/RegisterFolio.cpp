@@ -2,6 +2,7 @@
 
 #include "folio/FolioStoreService.h"
 #include "folio/procedures/BillSpecViews.h"
+#include "folio/procedures/CorrectionProcedures.h"
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/procedures/GetTransactionNew.h"
 #include "folio/procedures/GetTransactions.h"
@@ -13,6 +14,7 @@
 void RegisterFolio()
 {
     RegisterPostingProcedures();
+    RegisterCorrectionProcedures();
     RegisterFolioPlacementProcedures();
     RegisterGetTransactionNew();
     RegisterGetTransactions();

@@ -483,6 +483,93 @@ public:
     // The earliest DateStamp of all lines; invalid when there is none.
     static QDateTime GetFistDateStamp();
 
+    // --- Posting and correction procedures (TransactionFXProcedures.cpp) ----
+    // Each runs its database procedure on the caller's state, inside its
+    // transaction; the caller commits or rolls back. Without a state a method
+    // answers false and touches nothing (PostMissingPackage takes a state of its
+    // own, ChargeAndCalcCancellationFee reads on the default state,
+    // CityTaxGetAmount always does). A procedure's failure raises; a procedure
+    // that is not registered raises the registry's error.
+
+    // Adds the missing counter-lines of every unbalanced posting of a folio.
+    static bool PostMissingTransactionTotal(TDbState* aState, int AFolioNumber);
+    // Posts the package lines a folio misses: false, without a call or a log
+    // entry, while no procedure PostMissingPackageTransaction is registered;
+    // else its answer ARecordFixed. Without a state it works in a unit of work of
+    // its own, committed only when the procedure succeeds. Logged either way.
+    static bool PostMissingPackage(TDbState* aState, int AFolioNumber);
+    // Adds the missing counter-lines of one posting.
+    static bool PostMissingTransaction(TDbState* aState, int AGlobalTransactionNumber);
+    // Books a posting again on another hotel, in the same folio.
+    static bool MoveTransactionsToOtherHotel(TDbState* aState, int AGlobalTransactionNumber,
+                                             int AMoveToHotelCustomerNumber);
+    // An online payment (and its card fee) on the reservation guest's folio;
+    // ATransNrShowOnBill the payment's shown line.
+    static bool OnlinePost(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& AWareTextOverwrite,
+                           const QString& ANote, TCurrency AAmount, TCurrency ACreditCardFee,
+                           bool AOverwriteCheckForMultipleTransactions, int AUserIdNumber,
+                           const QString& AOnlinePaymentId, const QString& AOnlineTransactionId,
+                           int& ATransNrShowOnBill);
+    // A ware posted online on a folio, AAmount a piece.
+    static bool OnlinePostExt(TDbState* aState, int AWareNumber, int AHotelCustomerNumber, int AFolioNumber,
+                              int APieces, TCurrency AAmount, const QString& AWareTextOverwrite, int AUserIdNumber);
+    // Counter-postings of a bill's lines of the payment types of the set (0 the
+    // sale lines). One procedure component, kept by the nexus, serves every call.
+    static bool PostCancelBill(TDbState* aState, int FkInvoice, int AUserIdNumber, int ACashBox,
+                               TSetOfPaymentTypes APaymentTypes);
+    // The day products of a reservation guest from AFromDate to AToDate (sent as
+    // "yyyymmdd").
+    static bool PostDays(TDbState* aState, int AReferenceNumber, int AGuestNumber, bool ADayProduct,
+                         const QDate& AFromDate, const QDate& AToDate, int AUserIdNumber, int ATurnoverDepartment,
+                         bool AChargeAllDayProduct, bool AChargeCancellationFee, bool AChargeTable);
+    static bool PostDepositDiff(TDbState* aState, int AFolioNumber);
+    static bool PostDepositDiffAll(TDbState* AState);
+    // One priced product on a reservation guest or a folio.
+    struct TPostProductArgs {
+        QString ANote;
+        QString ABillText;
+        int ATurnoverDepartment = 0;
+        int ACountryNumber = 0;
+        bool ADayProduct = false;
+        bool APriceOverwritten = false;
+        int AProductNumber = 0;
+        int AProductWareNumber = 0;
+        int APackageNumber = 0;
+        int AReferenceNumber = 0;
+        int AGuestNumber = 0;
+        int AFolioNumber = 0;
+        int ADateType = 0;
+        int APieces = 0;
+        int AAdult = 0;
+        int AChild1 = 0;
+        int AChild2 = 0;
+        int ARoomTypeNumber = 0;
+        int AUserIdNumber = 0;
+        int AHotelCustomerNumber = 0;
+        QDateTime AProductPriceDate;
+        TCurrency APrice;
+        float ADiscountRate = 0;
+        int APackageNumber2 = 0;
+        int APackageNumber3 = 0;
+        // Only then are APackageNumber2 and APackageNumber3 sent.
+        bool AExtraPackageExists = false;
+        int ACashDesk = 0;
+        bool AChargeOnSystemDate = false;
+    };
+    static bool PostProduct(TDbState* aState, const TPostProductArgs& AArgs);
+    // Charges the cancellation fee of a reservation; the fee, or with
+    // AGetTotalAmount the total.
+    static TCurrency ChargeAndCalcCancellationFee(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
+                                                  int AFK_Department, int AUserIdNumber, int ACountryNumber,
+                                                  bool AAllGuestNumbers, int AFirstAddressNumber,
+                                                  bool AIgnoreReservationStatuses, bool AIncludeOutOfHouse,
+                                                  bool AGetTotalAmount);
+    // The city-tax ware and amount of a product posting.
+    static void CityTaxGetAmount(int AProductWareLinkNumber, int& AWareNumber, TCurrency& AAmount);
+    static bool ChargeDeparturePackageWhenErlyCheckout(TDbState* aState, int AReferenceNumber, int AGuestNumber,
+                                                       int ATurnoverDepartment);
+    // --- end of posting and correction procedures ----------------------------
+
 protected:
     // Whether the current row of ARows matches; see CountOnFolio. Adds the
     // row's amount to ASum under coUseSum and narrows APaymentTypeSet to the

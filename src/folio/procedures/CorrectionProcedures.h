@@ -1,0 +1,21 @@
+#pragma once
+// The correction and online posting procedures of the transaction store: bill
+// cancellation by counter-postings, online payments and online wares, repair of
+// postings that lack counter-lines, and the move of a posting to another hotel.
+// Each runs on the caller's state inside its transaction and writes by the
+// posting model (PostingModel.h), so every posting it writes balances in each
+// folio; every refusal raises. Their rules are at the top of
+// CorrectionProcedures.cpp and OnlinePostering.cpp.
+
+#include "data/StoredProc.h"
+
+// Registers the procedures below and the least CityTaxGetAmount (ware 0, amount
+// 0), which the products area replaces with its own.
+void RegisterCorrectionProcedures();
+
+int PostCancelBill(TDbState& AState, TProcParams& AParams);
+int PostMissingTransaction(TDbState& AState, TProcParams& AParams);
+int PostMissingTransactionTotal(TDbState& AState, TProcParams& AParams);
+int MoveTransactionsToOtherHotel(TDbState& AState, TProcParams& AParams);
+int OnlinePostering(TDbState& AState, TProcParams& AParams);
+int OnlinePosteringExt(TDbState& AState, TProcParams& AParams);
