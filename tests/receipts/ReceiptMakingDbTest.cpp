@@ -200,3 +200,77 @@ TEST_F(ReceiptMaking, TheIdentityRuleChoosesTheSeries)
         EXPECT_EQ(making.Manager.ResultCode, c.Answer ? rcfNone : rcfPaymentLedgerTodayRq);
     }
 }
+
+TEST_F(ReceiptMaking, TheReceiptsPaymentTypesFollowItsPrintType)
+{
+    SoldAndPaid(1, 100);                                     // paid in cash, on a live bill
+    const int bill = Receipt(1, false, 1, {100, 101}, 1, 80);
+    Post({"FolioNumber=1", "WareNumber=11", "Payment=1", "Pieces=1", "Price=5", "GlobalTransactionNumber=102"});
+    struct Case {
+        TBillPrintType PrintType;
+        int Folio;
+        int Invoice;
+        bool Answer;
+        const char* Types; // Payment/WareNumber
+    };
+    const Case cases[] = {
+        {bptBill, 1, 0, true, "1/11"},         // not on a live bill
+        {bptReprint, 1, bill, true, "3/2"},    // that bill's
+        {bptStatement, 1, 0, true, "1/11 3/2"}, // every line of the folio
+        {bptBill, 0, 0, false, ""},
+    };
+    TReceiptMX manager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.PrintType));
+        manager.OutputReceipt().SetPrintType(c.PrintType);
+        EXPECT_EQ(manager.UpdatePayments4ReceiptSetup(c.Folio, c.Invoice), c.Answer);
+        TBasicClient& types = manager.ReceiptPaymentCds();
+        QStringList rows;
+        if (types.Active())
+            for (types.First(); !types.Eof(); types.Next())
+                rows << QStringLiteral("%1/%2").arg(types.FieldByName("Payment").toInt()).arg(types.FieldByName("WareNumber").toInt());
+        if (c.Answer) {
+            EXPECT_EQ(rows.join(QLatin1Char(' ')), QLatin1String(c.Types));
+        }
+    }
+}
+
+TEST_F(ReceiptMaking, TheCorrectionRuleNeedsTheFolioKindAndNoDeletionAfterTheLastBill)
+{
+    Sale(1, 100);
+    Sale(2, 200);
+    Sale(2, 201);
+    Receipt(1, false, 2, {200, 201}, 1, 90);
+    ASSERT_EQ(NewFolio(500, 1), 4);
+    Sale(4, 400);
+    Sale(4, 401);
+    Receipt(1, false, 4, {400, 401}, 1, 91);
+    db.Exec("UPDATE Invoice SET CreatedDate = '2020-01-01 00:00:00.000'");
+    Call(QStringLiteral("PostMoveDeleteTransaction"),
+         {QStringLiteral("ATransactionNumberStr=%1")
+              .arg(Scalar("SELECT MIN(TransactionNumber) FROM Transactions WHERE GlobalTransactionNumber = 401")),
+          "AUserIdNumber=2", "AMovedFolioNumber=0"});
+    struct Case {
+        TFolioTypeSet Set;
+        int Folio;
+        bool Met;
+    };
+    const Case cases[] = {
+        {{ftRoom}, 2, true},
+        {{ftSales, ftInvoice}, 2, false},
+        {{}, 2, false},
+        {{ftSales}, 1, true},
+        {{ftRoom}, 4, false}, // a line deleted after the folio's bill
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Folio);
+        TFolioFX folio;
+        folio.Properties().SetFolioNumber(c.Folio);
+        folio.Open();
+        TReceiptMX manager;
+        manager.Folio = &folio;
+        EXPECT_EQ(manager.IsCorrectionRuleMet(c.Set), c.Met);
+        EXPECT_EQ(manager.IsCorrectionRuleMet(c.Met ? TFolioTypeSet{} : TFolioTypeSet{ftSales, ftRoom}), c.Met)
+            << "decided once per receipt";
+    }
+}

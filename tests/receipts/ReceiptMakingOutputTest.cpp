@@ -67,3 +67,19 @@ TEST(ReceiptMakingOutput, IgnoreKeepsAChosenDeviceAndAReprintKeepsTheReceiptsLay
         EXPECT_EQ(output.InvoiceLayoutPk(), c.Layout) << c.PrintType << " " << c.Current;
     }
 }
+
+TEST(ReceiptMakingOutput, DiscardingClearsTheCopyFlagOfTheBillDatasetAndTellsTheOwner)
+{
+    TReceiptMX manager;
+    ASSERT_EQ(manager.GetMasterDataset(), &manager.BillCD());
+    ASSERT_EQ(manager.GetDetailDataset(), &manager.WareCD());
+    TBasicClient& bill = manager.BillCD();
+    bill.Append();
+    bill.SetFieldByName(QStringLiteral("Copy"), true);
+    bill.Post();
+    int told = 0;
+    manager.AfterGenerateReceipt = [&](TReceiptMX*) { ++told; };
+    manager.DiscardData();
+    EXPECT_FALSE(bill.FieldByName(QStringLiteral("Copy")).toBool());
+    EXPECT_EQ(told, 1);
+}
