@@ -274,3 +274,28 @@ TEST_F(ReceiptMaking, TheCorrectionRuleNeedsTheFolioKindAndNoDeletionAfterTheLas
             << "decided once per receipt";
     }
 }
+
+TEST_F(ReceiptMaking, AForcedDeviceGivesWayToAnEInvoiceOnlyOnADirectConnection)
+{
+    TXStateGuard work(QStringLiteral("ReceiptMaking.Direct"));
+    TDbState* state = work.State();
+    ASSERT_NE(state->DbUser, nullptr);
+    const QString kept = state->DbUser->Value(QStringLiteral("Direct"));
+    TReceiptMX::SetForcedOutputDevice(pdPrinter);
+    TReceiptMX manager(state);
+    struct Case {
+        const char* Direct;
+        TOutputDevice Asked;
+        TOutputDevice Gets;
+    };
+    const Case cases[] = {{"0", pdEInvoice, pdPrinter}, {"1", pdEInvoice, pdEInvoice}, {"1", pdEmail, pdPrinter},
+                          {"256", pdEInvoice, pdPrinter}}; // only the low byte counts
+    for (const Case& c : cases) {
+        state->DbUser->SetValue(QStringLiteral("Direct"), QLatin1String(c.Direct));
+        EXPECT_EQ(manager.GetOutputDeviceExt(c.Asked), c.Gets) << c.Direct << " " << c.Asked;
+    }
+    if (kept.isEmpty())
+        state->DbUser->RemoveValue(QStringLiteral("Direct"));
+    else
+        state->DbUser->SetValue(QStringLiteral("Direct"), kept);
+}

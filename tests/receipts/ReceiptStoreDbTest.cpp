@@ -269,3 +269,48 @@ TEST_F(ReceiptStore, TheSharedLayoutListFindsALayoutByItsKey)
         EXPECT_EQ(layouts.Properties().BillTypeNumber(), 2) << "the cursor stays";
     }
 }
+
+TEST_F(ReceiptStore, TheSelectsOfAReceiptsHotelCountryAndAddress)
+{
+    Sale(1, 100);
+    Sale(2, 200);
+    const int sale = Receipt(1, false, 1, {100}, 1, 10);
+    const int room = Receipt(1, false, 2, {200}, 1, 11);
+    Receipt(1, true, 2, {200}, 1, 12);
+    db.Exec("UPDATE ReservationAddress SET CountryNumber = 45 WHERE AddressNumber = 1");
+    db.Exec(QStringLiteral("UPDATE Invoice SET FkCountry = 7 WHERE PkInvoice = %1").arg(sale));
+
+    // The receipt's own language, else its folio address's country.
+    TReceiptFX country;
+    country.SelectHotelAndCountry();
+    for (const auto& [key, expected] : {std::pair{room, 45}, std::pair{sale, 7}}) {
+        country.Params().Set(QStringLiteral("PkInvoice"), key);
+        country.Open();
+        ASSERT_EQ(country.RecordCount(), 1) << key;
+        EXPECT_EQ(country.FieldByName("FkCustomerHotel").toInt(), 1000);
+        EXPECT_EQ(country.FieldByName("CountryNumber").toInt(), expected) << key;
+        country.Close();
+    }
+
+    TReceiptFX all;
+    all.SelectAllReceipts();
+    all.Open();
+    QStringList rows;
+    for (all.First(); !all.Eof(); all.Next())
+        rows << QStringLiteral("%1/%2").arg(all.FieldByName("FolioNumber").toInt()).arg(all.FieldByName("FkInvoice").toInt());
+    EXPECT_EQ(rows.join(QLatin1Char(' ')), QStringLiteral("2/%1 1/%2").arg(room).arg(sale)) << "valid receipts only";
+
+    // Only whole numbers of the list reach the statement; folio 1 has no address.
+    TReceiptFX types;
+    types.SelectAddressType(QStringLiteral("%1, x);DELETE FROM Invoice;--,%2").arg(room).arg(sale));
+    types.Open();
+    ASSERT_EQ(types.RecordCount(), 1);
+    EXPECT_EQ(types.FieldByName("AddressType").toInt(), 1);
+    EXPECT_EQ(types.FieldByName("FolioNumber").toInt(), 2);
+    EXPECT_EQ(types.FieldByName("PkInvoice").toInt(), room);
+    types.Close();
+    types.SelectAddressType(QString());
+    types.Open();
+    EXPECT_TRUE(types.IsEmpty()) << "an empty list names no receipt";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Invoice"), 3);
+}
