@@ -231,7 +231,8 @@ void TReceiptFX::Select4Receipt(bool WithAnnex)
         Params().Set(QStringLiteral("IncludeAll"), 1);
         return;
     }
-    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom));
+    // The criteria (PkInvoice) select the row, whatever a bill list left set.
+    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Include(smParam));
     TableDef()->PrefixAllAttr(QStringLiteral("I"));
     SelectSQL().Add(ClassName(), QStringLiteral("Select4Receipt"),
                     QStringLiteral("SELECT I.* FROM Invoice I") + GetTableHintSQL());

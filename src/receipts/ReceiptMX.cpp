@@ -266,6 +266,9 @@ void TReceiptMX::PrepareInvoiceRow(int ALoginUserId)
         receipt.Client().Close();
     receipt.Close();
     receipt.Reset();
+    // A select with the table's alias may have run before: the row is written by
+    // the plain column names.
+    receipt.TableDef()->ClearPrefixes();
     receipt.Insert();
     FCreatedDate = THotelSetupTX::SystemDateTimeGet();
     TInvoiceAccess& row = receipt.Properties();

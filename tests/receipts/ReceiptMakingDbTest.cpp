@@ -299,3 +299,31 @@ TEST_F(ReceiptMaking, AForcedDeviceGivesWayToAnEInvoiceOnlyOnADirectConnection)
     else
         state->DbUser->SetValue(QStringLiteral("Direct"), kept);
 }
+
+TEST_F(ReceiptMaking, OneManagerFindsTheFolioReceiptsAndMakesTheNextOne)
+{
+    THotelSetupTX::SetSettingBool(hsAttachAnnex2InvoiceMail, true, 0);
+    SoldAndPaid(2, 200);
+    const int earlier = Receipt(1, false, 2, {200, 201}, 0, 40);
+    Sale(2, 202);
+    for (const TOutputDevice device : {pdEmail, pdPrinter}) { // with and without the annex select
+        SCOPED_TRACE(static_cast<int>(device));
+        TMaking making(2);
+        TReceiptMX& manager = making.Manager;
+        manager.OutputReceipt().SetOutputDevice(device);
+        EXPECT_EQ(manager.InvoiceWithAnnex(), device == pdEmail);
+        ASSERT_TRUE(manager.FindReceipt(2, 0));
+        EXPECT_EQ(manager.Receipt().CurrentPkInvoice(), earlier);
+        ASSERT_TRUE(manager.MakeReceipt(7, 0));
+        const int made = manager.Receipt().Properties().PkInvoice();
+        manager.Receipt().Open();
+        ASSERT_EQ(manager.Receipt().RecordCount(), 1) << "the receipt just made, by its key";
+        EXPECT_EQ(manager.Receipt().Properties().PkInvoice(), made);
+        EXPECT_EQ(manager.Receipt().Properties().BillNumber(), device == pdEmail ? 500 : 501);
+        making.Work.Commit();
+    }
+    // The sale after the first receipt; each later receipt is stored cancelled, so
+    // it holds no line and the next one takes them again.
+    const int sale = Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 2 AND GlobalTransactionNumber = 202");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice > 1"), 2 * sale);
+}
