@@ -164,7 +164,8 @@ void TBasicClient::DoEvent(TRowSetEvent event)
         // The current row may have changed: details show the rows of the new one.
         for (const Detail& d : FDetails)
             d.Client->FollowMaster();
-        if (FQuery->AutoSync())
+        // A client of rows made in memory (a print dataset) has no query to follow.
+        if (FQuery && FQuery->AutoSync())
             FQuery->SyncronizeAll();
     }
     FEventSubject.Notify(event, this);

@@ -7,6 +7,36 @@
 
 namespace {
 
+// The digits of text[from, from + count) as a number; -1 when one is no digit.
+int Digits(const QString& text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd HH:mm:ss" with or without ".zzz", as SQLite keeps time stamps,
+// read without the general parser (which costs more than the statement that
+// loaded the row). Invalid when the text has another shape.
+QDateTime StoredTimeStamp(const QString& text)
+{
+    if ((text.size() != 19 && text.size() != 23) || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-')
+        || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':')
+        || (text.size() == 23 && text.at(19) != QLatin1Char('.')))
+        return QDateTime();
+    const int ms = text.size() == 23 ? Digits(text, 20, 3) : 0;
+    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), ms);
+    if (ms < 0 || !date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
+
 QDateTime ToDateTime(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDateTime)
@@ -14,6 +44,8 @@ QDateTime ToDateTime(const QVariant& v)
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().startOfDay();
     const QString text = v.toString();
+    if (const QDateTime stored = StoredTimeStamp(text); stored.isValid())
+        return stored;
     QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     if (!dt.isValid())
         dt = QDateTime::fromString(text, Qt::ISODateWithMs);

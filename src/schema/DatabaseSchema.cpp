@@ -764,6 +764,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // digits; the rows stored whole before are masked.
         OwnerMigration(34, QStringLiteral("CARD_NUMBER_MASKS"), QStringLiteral("the masked card numbers of card payments"),
                        false),
+        // A cancelled receipt keeps its maker in FkStaff; the user who cancelled it
+        // has a column of its own.
+        OwnerMigration(36, QStringLiteral("INVOICE_CANCELLING_STAFF"),
+                       QStringLiteral("the user who cancelled a receipt"), false),
     };
 }
 

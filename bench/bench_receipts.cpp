@@ -1,0 +1,209 @@
+// Cost of making one bill.
+//
+//   MakeReceipt20: TReceiptMX::MakeReceipt of a folio of 20 postings (19 sales and
+//   a cash payment, each a shown line and its counter-lines) in a unit of work of
+//   its own, committed: the payment types and the receipt content read, the bill
+//   number drawn, the Invoice row and the links written. A bill is stored
+//   cancelled until it is finalised, so the folio's lines stay free and every
+//   iteration bills the same folio again (the bill is removed, untimed, after
+//   each iteration).
+//   RawReceipt20: the same statements prepared once through the driver, in one
+//   transaction per iteration.
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form; the database is made by the schema code.
+
+#include "BenchDatabase.h"
+#include "data/SqlDialect.h"
+#include "data/StoredProc.h"
+#include "data/XState.h"
+#include "folio/RegisterFolio.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/RegisterStore.h"
+#include "folio/store/TransactionFX.h"
+#include "numbers/RegisterNumbers.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/RegisterReceipts.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/RegisterSchema.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/RegisterSettings.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFolio = 1;
+constexpr int kPostings = 20;
+
+void InitDatabase()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterSchema();
+    RegisterSettings();
+    RegisterNumbers();
+    RegisterStore();
+    RegisterFolio();
+    RegisterReceipts();
+    InitBenchPool();
+    TDatabaseSchema::Update();
+    TXStateGuard work(QStringLiteral("Bench.Receipts"));
+    TDbState* s = work.State();
+    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
+               " VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1), (2600, 2, 0, 0, 'VAT', 2),"
+               " (3000, 4, 0, 0, 'Cash', 2)");
+    s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Drinks'),"
+               " (2, 1, 2, 'Payments')");
+    s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+               " Arrangement) VALUES (1, 1, 0, 2000, 'Beer', 1, 0), (2, 2, 3, 3000, 'Cash', 2, 0)");
+    s->Execute("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
+    s->Execute("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, IdentityField)"
+               " VALUES ('BILLIDENTITY', -1, -1, 1)");
+    for (int posting = 1; posting <= kPostings; ++posting) {
+        TExtStoredProc proc(QStringLiteral("Postering"), s);
+        const bool payment = posting == kPostings;
+        proc.ParamByName(QStringLiteral("FolioNumber")).Value = kFolio;
+        proc.ParamByName(QStringLiteral("WareNumber")).Value = payment ? 2 : 1;
+        proc.ParamByName(QStringLiteral("Payment")).Value = payment ? 3 : 0;
+        proc.ParamByName(QStringLiteral("Pieces")).Value = 1;
+        proc.ParamByName(QStringLiteral("GlobalTransactionNumber")).Value = posting;
+        proc.SetParamAsCurrency(QStringLiteral("Price"), TCurrency::FromInt(payment ? 190 : 10));
+        proc.ExecProc();
+    }
+    work.Commit();
+    THotelSetupTX::CacheClear(true);
+}
+
+// Removes the bill just made, untimed, so that every iteration finds the same
+// tables (a line's cancelled bills would pile up beside it otherwise).
+void Forget(benchmark::State& bench)
+{
+    bench.PauseTiming();
+    TXStateGuard work(QStringLiteral("Bench.Receipts.Forget"));
+    work.State()->Execute("/*Bench.Receipts.Forget*/DELETE FROM InvoiceTransactionXTab");
+    work.State()->Execute("/*Bench.Receipts.Forget*/DELETE FROM Invoice");
+    work.Commit();
+    bench.ResumeTiming();
+}
+
+void MakeReceipt20(benchmark::State& bench)
+{
+    InitDatabase();
+    TFolioFX folio;
+    folio.Properties().SetFolioNumber(kFolio);
+    folio.Open();
+    // The folio's manager, as its controller keeps it, on each unit of work.
+    TReceiptMX manager;
+    manager.Folio = &folio;
+    for (auto _ : bench) {
+        TXStateGuard work(QStringLiteral("Bench.MakeReceipt"));
+        manager.SetState(work.State());
+        if (!manager.MakeReceipt(1, 0))
+            throw std::runtime_error("no bill was made");
+        work.Commit();
+        Forget(bench);
+    }
+}
+
+void RawReceipt20(benchmark::State& bench)
+{
+    InitDatabase();
+    TTransactionFX payments(TXState::GetDefaultState());
+    payments.SelectPaymentTypes();
+    payments.CreateSQL();
+    TTransactionFX content(TXState::GetDefaultState());
+    content.SelectForReceiptContent(false);
+    content.CreateSQL();
+    QSqlDatabase read = TXState::GetDefaultState()->Database();
+    QSqlQuery paymentTypes(read);
+    Prepare(paymentTypes, payments.SQLText());
+    QSqlQuery lines(read);
+    Prepare(lines, content.SQLText());
+
+    TDbState* write = TXState::Get(QStringLiteral("Bench.RawReceipt"), nullptr, false);
+    QSqlDatabase db = write->Database();
+    QSqlQuery draw(db);
+    Prepare(draw, QStringLiteral("UPDATE IdentityInvoice SET IdentityField = IdentityField + 1 WHERE DBTableName ="
+                                 " 'BILLIDENTITY' AND HotelCustomerNumber = -1 AND FkDepartment = -1"
+                                 " RETURNING IdentityField"));
+    QSqlQuery invoice(db);
+    Prepare(invoice, QStringLiteral("INSERT INTO Invoice (CreatedDate, FkStaff, Note, FkCustomerHotel, FkBillLayout,"
+                                    " FkCountry, FkTemplate, FkDepartment, BillNumber, ReceiptNumber, ReceiptType,"
+                                    " CancelDate) VALUES (:Created, 1, '', 1000, 0, 0, 0, 0, :Bill, :Bill, 1,"
+                                    " :Created) RETURNING PkInvoice"));
+    QSqlQuery link(db);
+    Prepare(link, QStringLiteral(
+                      "INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                      " SELECT CAST(:PkInvoice AS INTEGER), T.TransactionNumber FROM Transactions T"
+                      " WHERE T.FolioNumber = :PkFolio AND T.MovedDeleted = 0"
+                      " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX"
+                      " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
+                      " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
+                      " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
+                      " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
+    for (auto _ : bench) {
+        paymentTypes.bindValue(QStringLiteral(":FolioNumber"), kFolio);
+        paymentTypes.bindValue(QStringLiteral(":PkInvoice"), 0);
+        Run(paymentTypes);
+        while (paymentTypes.next())
+            benchmark::DoNotOptimize(paymentTypes.value(0));
+        paymentTypes.finish();
+        lines.bindValue(QStringLiteral(":FolioNumber"), kFolio);
+        lines.bindValue(QStringLiteral(":PkInvoice"), 0);
+        lines.bindValue(QStringLiteral(":BillTypeNumber"), 0);
+        lines.bindValue(QStringLiteral(":LocaleId"), 0);
+        Run(lines);
+        int shown = 0;
+        while (lines.next())
+            ++shown;
+        lines.finish();
+        if (shown != kPostings)
+            throw std::runtime_error("the raw receipt content gave another number of lines");
+
+        if (!db.transaction())
+            throw std::runtime_error("no transaction");
+        Run(draw);
+        draw.next();
+        const int bill = draw.value(0).toInt();
+        draw.finish();
+        const QDateTime now = QDateTime::currentDateTime();
+        invoice.bindValue(QStringLiteral(":Created"), now);
+        invoice.bindValue(QStringLiteral(":Bill"), bill);
+        Run(invoice);
+        invoice.next();
+        const int key = invoice.value(0).toInt();
+        invoice.finish();
+        link.bindValue(QStringLiteral(":PkInvoice"), key);
+        link.bindValue(QStringLiteral(":PkFolio"), kFolio);
+        Run(link);
+        if (link.numRowsAffected() < kPostings)
+            throw std::runtime_error("the raw receipt linked too few lines");
+        if (!db.commit())
+            throw std::runtime_error("no commit");
+        Forget(bench);
+    }
+    TXState::Drop(write, false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::string engine = BenchEngine().toStdString();
+    for (const auto& [name, fn] : {std::pair{"RawReceipt20", &RawReceipt20}, std::pair{"MakeReceipt20", &MakeReceipt20}})
+        benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

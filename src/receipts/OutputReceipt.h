@@ -1,0 +1,26 @@
+#pragma once
+// The output of one receipt: document kind, print type, device, language, bill
+// layout, template and copy count, on the output-rule record.
+
+#include "session/output/OutputBase.h"
+
+class TOutputReceipt : public TOutputBase {
+public:
+    // Kind, language, template, print type and copies; the device too, except that
+    // pdIgnore keeps a device already chosen.
+    void InitOutputReceipt(TDocumentType AOutputKind, TBillPrintType APrintType, TOutputDevice AOutputDevice,
+                           int ALanguageCountryPk, int ATemplateNumber, int ACopyCount);
+    // The same with the record's own template and copies.
+    void InitOutputReceipt(TDocumentType AOutputKind, TBillPrintType APrintType, TOutputDevice AOutputDevice,
+                           int ALanguageCountryPk);
+    // A reprint or copy prints with the receipt's layout; otherwise the layout
+    // already chosen, else the folio's.
+    void InitLayout(int AReceiptLayoutPk, int AFolioLayoutPk);
+    void SetPaymentFlags(bool ALedgerVoucher, bool AFiscalPayment);
+    void SetOutputDevice(TOutputDevice Value) { FOutputDevice = Value; }
+    void SetPrintType(TBillPrintType Value) { FPrintType = Value; }
+    void SetLanguageCountryPk(int Value) { FLanguageCountryPk = Value; }
+    void SetInvoiceLayoutPk(int Value) { FInvoiceLayoutPk = Value; }
+    void SetTemplateName(const QString& Value) { FTemplateName = Value; }
+    void SetPrinterName(const QString& Value) { FPrinterRecord.PrinterName = Value; }
+};

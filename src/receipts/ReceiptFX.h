@@ -1,0 +1,95 @@
+#pragma once
+// The invoice store: one Invoice row per pre-bill (ReceiptType 0), bill (1) or
+// invoice (2). A receipt's lines stay in Transactions and are tied to it by
+// InvoiceTransactionXTab. A receipt is valid while CancelDate is null and its type
+// is not 0; a line is on at most one valid receipt, so the lines of a pre-bill or
+// of a cancelled bill are free for the next bill of their folio.
+//
+// Writes run on the state the caller gives (inside its transaction); reads use the
+// query's own state. Every number and list reaches a statement bound or parsed to
+// whole numbers.
+
+#include "schema/fx/BaseInvoiceFX.h"
+#include "schema/fx/BaseInvoiceTransactionXTabFX.h"
+#include "session/output/OutputKinds.h"
+
+#include <QList>
+#include <QVariant>
+
+class TReceiptFX : public TBaseInvoiceFX {
+public:
+    explicit TReceiptFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TReceiptFX"));
+
+    // Cancels the receipt on AState: CancelDate becomes the workstation's time and
+    // FkStaffCancel the cancelling user; FkStaff keeps the user who made it. True
+    // when exactly one row changed.
+    static bool CancelBill(TDbState* AState, int FkInvoice, int AUserIdNumber);
+    // Makes a cancelled receipt valid again on AState (CancelDate and the
+    // canceller cleared); false for an unknown key.
+    static bool UnCancelBill(TDbState* AState, int FkInvoice);
+    // The highest BillNumber or InvoiceNumber used in a hotel (every hotel for a
+    // negative number); 0 without receipts.
+    static int GetHighestBillNumberUsed(const QString& AFieldName, int AHotelNumber);
+    // The receipt not cancelled (of any type) that corrects AFkInvoice; 0 when none.
+    // One process-wide query answers and is opened again only for another key.
+    static int InvoiceRelated(int AFkInvoice);
+    // [BillNumber, InvoiceNumber] of the cancelled receipt; Null without a row.
+    static QVariant LookupRelatedInfo(int FkInvoiceCancelled);
+    // The departments of a comma list that keep their own bill series, read as
+    // whole numbers (anything else is left out).
+    static QList<int> DepartmentList(const QString& ADepCSV);
+
+    // The folio's receipts (ReceiptFiscal's identifiers beside each), by bill
+    // number, newest first within a number: only the valid ones unless
+    // IncludeAll. With a department list, a department of the list sees only its
+    // own receipts, any other department every receipt but those of the list.
+    // Parameters "FolioNumber" and, when APkInvoice is above 0, "PkInvoice".
+    void SelectByFolio(bool IncludeAll, int AFolioNumber, const QString& ADepCSV, int ADepartmentNumber,
+                       int APkInvoice = 0);
+    // Loads the folio's receipt to print (every one when APkInvoice is not above
+    // 0), with the annexes when asked; false, logged, when there is none.
+    bool Find(bool LInvoiceWithAnnex, int AFolioNumber, int APkInvoice, int LoginDepartmentPK,
+              const QString& IdentityBillSeriesCSV);
+    // Prepares the receipt select when the query is closed: with annexes the
+    // annex select of every receipt of the folio (parameters "FolioNumber",
+    // "PkInvoice"), else the plain select of the PkInvoice criterion.
+    void Select4Receipt(bool WithAnnex);
+    // "SELECT BillNumber, InvoiceNumber"; the caller sets the PkInvoice criterion.
+    void SelectForInvoiceCancelInfo();
+    // The hotel and the language country (the receipt's, else its folio address's)
+    // of parameter "PkInvoice".
+    void SelectHotelAndCountry();
+    // Every folio with its valid receipts holding shown live lines.
+    void SelectAllReceipts();
+    // The address type, folio and receipt of the receipts of a comma list.
+    void SelectAddressType(const QString& APkInvoiceCSV);
+
+    // Giro line and creditor of the receipt (the PkInvoice criterion, else the
+    // current row) on the query's state; false without a key. Nothing is written
+    // for an empty giro line.
+    bool UpdateFiscalData(const QString& LGin, const QString& LCreditor);
+    // Stores the file as the receipt's picture; a missing file or name only sets
+    // the PkInvoice criterion.
+    void UpdatePicture(int LPkInvoice, const QString& LPictureFileName);
+
+    // The document kind of the current row's FolioType: 0 none, 1 sale, 3 room,
+    // 5 a table (a stand when AStand), others an invoice.
+    TDocumentType FolioTypeToDocumentType(bool AStand) const;
+    static TDocumentType FolioTypeToDocumentType(int AFolioType, bool AStand);
+    // The current row's PkInvoice (0 without a row), the criterion's while closed.
+    int CurrentPkInvoice() const;
+
+private:
+    void SelectWithAnnex(const QString& ADepCSV, int ADepartmentNumber);
+};
+
+// The links of receipts to transaction lines.
+class TInvoiceTransactionXTabFX : public TBaseInvoiceTransactionXTabFX {
+public:
+    explicit TInvoiceTransactionXTabFX(TDbState* AState = nullptr,
+                                       const QString& AClassName = QStringLiteral("TInvoiceTransactionXTabFX"));
+
+    // Links the folio's live lines (not moved or deleted) to the new receipt, but
+    // for those a valid receipt holds; gives the number of links written.
+    int InsertNewBill(int APkFolio, int APkInvoice);
+};

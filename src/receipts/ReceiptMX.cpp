@@ -1,0 +1,516 @@
+#include "receipts/ReceiptMX.h"
+
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
+#include "data/Component.h"
+#include "data/Nexus.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/ReceiptContentSP.h"
+#include "folio/store/TransactionFX.h"
+#include "numbers/IdentityFX.h"
+#include "receipts/ReceiptDatasets.h"
+#include "session/LoginSMX.h"
+#include "session/output/PrinterTypeFX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace {
+
+TServicePoint<std::shared_ptr<const TReceiptClassState>> classState{
+    "receipts: receipt managers' class state", std::make_shared<const TReceiptClassState>()};
+
+void ChangeClassState(const std::function<void(TReceiptClassState&)>& AChange)
+{
+    auto changed = std::make_shared<TReceiptClassState>(*classState.Get());
+    AChange(*changed);
+    classState.Install(std::move(changed));
+}
+
+QString IdentityTypeName(TIdentityType AType)
+{
+    switch (AType) {
+    case idtBill: return QStringLiteral("idtBill");
+    case idtInvoice: return QStringLiteral("idtInvoice");
+    case idtPrebill: return QStringLiteral("idtPrebill");
+    default: return QString::number(static_cast<int>(AType));
+    }
+}
+
+// The process-wide query of a folio's payment types.
+TTransactionFX& PaymentTypesQuery()
+{
+    using TShared = TObjectComponent<TTransactionFX>;
+    const QString name = QStringLiteral("TReceiptMX_UpdatePayments4ReceiptSetup");
+    TShared& shared = GetNexus().FindOrCreate<TShared>(name, [&] {
+        auto query = std::make_unique<TTransactionFX>();
+        query->SelectPaymentTypes();
+        return std::make_unique<TShared>(name, std::move(query));
+    });
+    return *shared.Item;
+}
+
+bool BoolField(const TDataSet& ADataset, const QString& AName)
+{
+    return ADataset.FieldExists(AName) && !ADataset.IsEmpty() && ADataset.FieldByName(AName).toBool();
+}
+
+} // namespace
+
+TReceiptMX::TReceiptMX(TDbState* AState)
+    : TBaseMX(AState), FOutputReceipt(std::make_unique<TOutputReceipt>()),
+      FOutputGiftCert(std::make_unique<TOutputReceipt>())
+{
+}
+
+TReceiptMX::~TReceiptMX()
+{
+    if (!ReportItemList.isEmpty() && AfterGenerateReceipt) {
+        if (FReceipt)
+            FReceipt->Close();
+        AfterGenerateReceipt(this);
+    }
+}
+
+void TReceiptMX::SetState(TDbState* Value)
+{
+    TBaseMX::SetState(Value);
+    if (FReceipt) {
+        FReceipt->Close();
+        FReceipt->SetState(Value);
+    }
+    if (FOwnTransactionReceipt)
+        FOwnTransactionReceipt->SetState(Value);
+}
+
+void TReceiptMX::DiscardData()
+{
+    if (FReceipt) {
+        if (FReceipt->HasClient())
+            FReceipt->Client().CancelUpdates();
+        FReceipt->Close();
+    }
+    if (FBillCD && FBillCD->Active() && !FBillCD->IsEmpty() && FBillCD->FieldByName(QStringLiteral("Copy")).toBool()) {
+        FBillCD->Edit();
+        FBillCD->SetFieldByName(QStringLiteral("Copy"), false);
+        FBillCD->Post();
+    }
+    if (AfterGenerateReceipt)
+        AfterGenerateReceipt(this);
+}
+
+bool TReceiptMX::ApplyData()
+{
+    return FReceipt && FReceipt->HasClient() && FReceipt->Client().ExtApplyUpdates();
+}
+
+bool TReceiptMX::ValidateData()
+{
+    // A receipt has no rows to validate.
+    return true;
+}
+
+bool TReceiptMX::RefreshData(TDbState* AState)
+{
+    TReceiptFX& receipt = Receipt();
+    if (receipt.State() == AState)
+        receipt.Client().Close();
+    else
+        receipt.SetState(AState);
+    receipt.Client().Open();
+    return receipt.TableHintSet().Contains(sthRowLock);
+}
+
+TReceiptFX& TReceiptMX::Receipt()
+{
+    if (!FReceipt)
+        FReceipt = std::make_unique<TReceiptFX>(FState);
+    return *FReceipt;
+}
+
+TTransactionFX& TReceiptMX::TransactionReceipt()
+{
+    if (FTransactionReceipt)
+        return *FTransactionReceipt;
+    if (!FOwnTransactionReceipt)
+        FOwnTransactionReceipt = std::make_unique<TTransactionFX>(FState);
+    return *FOwnTransactionReceipt;
+}
+
+TBasicClient& TReceiptMX::Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&))
+{
+    if (!AHolder) {
+        AHolder = std::make_unique<TBasicClient>(nullptr);
+        QList<TFieldDef> fields;
+        ADefine(fields);
+        AHolder->SetFields(fields);
+    }
+    return *AHolder;
+}
+
+TBasicClient& TReceiptMX::BillCD() { return Dataset(FBillCD, &CreateReceiptBillFieldDefs); }
+TBasicClient& TReceiptMX::WareCD() { return Dataset(FWareCD, &CreateReceiptWareFieldDefs); }
+TBasicClient& TReceiptMX::PaymentCD() { return Dataset(FPaymentCD, &CreateReceiptPaymentFieldDefs); }
+TBasicClient& TReceiptMX::VatCD() { return Dataset(FVatCD, &CreateReceiptVatFieldDefs); }
+
+TBasicClient& TReceiptMX::ReceiptPaymentCds()
+{
+    if (!FReceiptPaymentCds)
+        FReceiptPaymentCds = std::make_unique<TBasicClient>(nullptr);
+    return *FReceiptPaymentCds;
+}
+
+int TReceiptMX::HotelCustomerNumber()
+{
+    if (FBillCD && FBillCD->Active() && !FBillCD->IsEmpty()) {
+        const int hotel = FBillCD->FieldByName(QStringLiteral("HotelCustomerNumber")).toInt();
+        if (hotel > 0)
+            return hotel;
+    }
+    if (FReceipt && FReceipt->Active() && !FReceipt->IsEmpty())
+        return FReceipt->Properties().FkCustomerHotel();
+    if (Folio && Folio->Active() && !Folio->IsEmpty())
+        return Folio->Properties().HotelCustomerNumber();
+    return 0;
+}
+
+bool TReceiptMX::ReceiptModified()
+{
+    return FReceipt && FReceipt->HasClient() && FReceipt->Client().Modified();
+}
+
+// --- Class state ---------------------------------------------------------------
+
+TReceiptClassState TReceiptMX::ClassState()
+{
+    return *classState.Get();
+}
+
+void TReceiptMX::AssignFCU(TReceiptNotifyEvent AOnFCU)
+{
+    ChangeClassState([&](TReceiptClassState& AState) { AState.OnFCU = std::move(AOnFCU); });
+}
+
+void TReceiptMX::SetOnBillExport(TReceiptNotifyEvent AOnBillExport)
+{
+    ChangeClassState([&](TReceiptClassState& AState) { AState.OnBillExport = std::move(AOnBillExport); });
+}
+
+void TReceiptMX::SetBillCorrectionRuleSet(TFolioTypeSet AValue)
+{
+    ChangeClassState([&](TReceiptClassState& AState) { AState.BillCorrectionRuleSet = AValue; });
+}
+
+void TReceiptMX::SetForcedOutputDevice(TOutputDevice AValue)
+{
+    ChangeClassState([&](TReceiptClassState& AState) { AState.ForcedOutputDevice = AValue; });
+}
+
+// --- Making a receipt ------------------------------------------------------------
+
+int TReceiptMX::ReceiptTypeOf(TIdentityType AIdentityType)
+{
+    switch (AIdentityType) {
+    case idtInvoice: return 2;
+    case idtPrebill: return 0;
+    default: return 1;
+    }
+}
+
+int TReceiptMX::LoginDepartmentPk()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && login->SignedIn() ? login->PK_Department() : 0;
+}
+
+bool TReceiptMX::ChooseIdentityType(TIdentityType& LIdentityType)
+{
+    if (LIdentityType == idtPrebill)
+        return true;
+    const TFolioType folioType = Folio ? Folio->FolioType() : ftNotDefined;
+    if (THotelSetupTX::SettingBool(hsUseInvoiceNumber, 0)
+        && (folioType == ftInvoice || folioType == ftRoom || folioType == ftHall)) {
+        TTransactionFX& lines = TransactionReceipt();
+        if (!lines.Active()) {
+            lines.SelectFolioByFolioNumber(Folio->FolioId(), 0, false, false);
+            lines.Open();
+        }
+        if (lines.UnprintedLedgerVoucher(QDate(), true)) {
+            if (!lines.UnprintedLedgerVoucher(THotelSetupTX::SystemDateGet(), true)) {
+                ResultCode = rcfPaymentLedgerTodayRq;
+                return false;
+            }
+            LIdentityType = idtInvoice;
+            return true;
+        }
+    }
+    LIdentityType = idtBill;
+    return true;
+}
+
+bool TReceiptMX::IsCorrectionRuleMet(TFolioTypeSet ABillCorrectionRuleSet)
+{
+    if (FCorrectionRuleMet == ynUndefined) {
+        const bool met = !ABillCorrectionRuleSet.IsEmpty() && Folio
+                         && ABillCorrectionRuleSet.Contains(Folio->FolioType4Bill())
+                         && TransactionReceipt().CountDeletedAfterLastBillWrite(Folio->Properties().FolioNumber()) == 0;
+        FCorrectionRuleMet = met ? ynYes : ynNo;
+    }
+    return FCorrectionRuleMet == ynYes;
+}
+
+void TReceiptMX::PrepareInvoiceRow(int ALoginUserId)
+{
+    TReceiptFX& receipt = Receipt();
+    receipt.SetSelectMode(receipt.SelectMode().Exclude(smNone).Exclude(smCustom));
+    if (receipt.HasClient())
+        receipt.Client().Close();
+    receipt.Close();
+    receipt.Reset();
+    // A select with the table's alias may have run before: the row is written by
+    // the plain column names.
+    receipt.TableDef()->ClearPrefixes();
+    receipt.Insert();
+    FCreatedDate = THotelSetupTX::SystemDateTimeGet();
+    TInvoiceAccess& row = receipt.Properties();
+    row.SetCreatedDate(FCreatedDate);
+    row.SetFkStaff(ALoginUserId);
+    row.SetNote(Folio->Properties().Note());
+    row.SetFkCustomerHotel(Folio->Properties().HotelCustomerNumber());
+    row.SetFkBillLayout(Folio->Properties().BillTypeNumber());
+    row.SetFkCountry(FOutputReceipt->LanguageCountryPk());
+    row.SetFkTemplate(FOutputReceipt->TemplateNumber());
+    if (FkInvoiceCancelled > 0)
+        row.SetFkInvoiceRelated(FkInvoiceCancelled);
+}
+
+int TReceiptMX::AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk)
+{
+    TReceiptFX& receipt = Receipt();
+    TInvoiceAccess& row = receipt.Properties();
+    row.SetFkDepartment(ALoginDepartmentPk);
+    if (LIdentityType == idtBill || LIdentityType == idtInvoice) {
+        const int bill = TIdentityFX::GetNext(idtBill, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(),
+                                              receipt.State());
+        if (bill < 1)
+            throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
+                                    QStringLiteral("Invalid BillNumber=%1; HCN=%2;LoginDepId=%3")
+                                        .arg(bill)
+                                        .arg(AHotelCustomerNumber)
+                                        .arg(ALoginDepartmentPk));
+        row.SetBillNumber(bill);
+        row.SetReceiptNumber(bill);
+        row.SetReceiptType(1);
+    }
+    if (LIdentityType == idtInvoice || LIdentityType == idtPrebill) {
+        const int number = TIdentityFX::GetNext(LIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk,
+                                                QDateTime(), receipt.State());
+        if (number < 1)
+            throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
+                                    QStringLiteral("Invalid ReceiptNumber= %1; Type= %2; HCN=%3;LoginDepId=%4")
+                                        .arg(number)
+                                        .arg(IdentityTypeName(LIdentityType))
+                                        .arg(AHotelCustomerNumber)
+                                        .arg(ALoginDepartmentPk));
+        if (LIdentityType == idtInvoice)
+            row.SetInvoiceNumber(number);
+        row.SetReceiptNumber(number);
+        row.SetReceiptType(ReceiptTypeOf(LIdentityType));
+    }
+    if (LIdentityType != idtPrebill)
+        row.SetCancelDate(FCreatedDate);
+    receipt.ExecSQL();
+    qint64 key = 0;
+    if (!receipt.GetIdentity(key) || key < 1)
+        throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("The receipt got no key"));
+    row.SetPkInvoice(static_cast<int>(key));
+    return static_cast<int>(key);
+}
+
+bool TReceiptMX::MakeReceipt(TIdentityType LIdentityType, int ALoginUserId)
+{
+    if (!Folio)
+        throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("No folio to bill"));
+    FCorrectionRuleMet = ynUndefined;
+    const int folioId = Folio->FolioId();
+    const int language = FOutputReceipt->LanguageCountryPk();
+    if (!PrepareOutput(language))
+        return false;
+    // A fiscal printer would leave the receipt without a number: refused before
+    // anything is written.
+    if (FOutputReceipt->OutputDevice() == pdFiscalPrinter) {
+        ResultCode = rcfPrintDevice;
+        return false;
+    }
+    if (!ChooseIdentityType(LIdentityType))
+        return false;
+    TTransactionFX& content = TransactionReceipt();
+    if (!content.GetReceiptContent_(folioId, 0, FOutputReceipt->InvoiceLayoutPk(), language, bptBill))
+        return false;
+    Receipt().Close();
+    content.ReceiptContentSP().Close();
+
+    TDbState* state = Receipt().State();
+    if (!FState || state != FState)
+        throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
+                                QStringLiteral("A receipt is made on its caller's state"));
+    PrepareInvoiceRow(ALoginUserId);
+    if (!state->InTransaction())
+        state->StartTransaction(ClassName() + QStringLiteral(".MakeReceipt"));
+    const int key = AssignReceiptNumbers(LIdentityType, Folio->Properties().HotelCustomerNumber(), LoginDepartmentPk());
+    TInvoiceTransactionXTabFX links(state);
+    links.InsertNewBill(folioId, key);
+    if (!PictureFileName.isEmpty())
+        Receipt().UpdatePicture(key, PictureFileName);
+    Receipt().Select4Receipt(false);
+    Receipt().Properties().SetPkInvoice(key);
+
+    if (!FOutputReceipt->BatchRun())
+        FOutputReceipt->SetBatchRun(ClassState().ForcedOutputDevice != pdNone);
+    FOutputReceipt->InitOutputReceipt(FOutputReceipt->OutputKind(), FOutputReceipt->PrintType(),
+                                      FOutputReceipt->OutputDevice(), language);
+    return true;
+}
+
+bool TReceiptMX::MakeReceipt(int ALoginUserId, int LLanguageCountryPk)
+{
+    FOutputReceipt->InitOutputReceipt(FOutputReceipt->OutputKind(), FOutputReceipt->PrintType(),
+                                      FOutputReceipt->OutputDevice(), LLanguageCountryPk);
+    return MakeReceipt(idtAllotment, ALoginUserId);
+}
+
+bool TReceiptMX::FindReceipt(int AFolioId, int ALoadedPkInvoice)
+{
+    return Receipt().Find(InvoiceWithAnnex(), AFolioId, ALoadedPkInvoice, LoginDepartmentPk(),
+                          TIdentityFX::SeriesCSV(idtBill));
+}
+
+bool TReceiptMX::CancelBillNumber(TReceiptFX& ABill)
+{
+    const int key = ABill.CurrentPkInvoice();
+    if (key < 1)
+        return true;
+    TLoginSMX* login = GetLoginSMX();
+    return TReceiptFX::CancelBill(ABill.State(), key, login ? login->UserIDNumber() : 0);
+}
+
+// --- Output settings ---------------------------------------------------------
+
+void TReceiptMX::SetOutputDevice(TOutputDevice Value)
+{
+    FOutputReceipt->SetOutputDevice(Value);
+    if (Value == pdEInvoice && (FTransactionReceipt || FOwnTransactionReceipt))
+        TransactionReceipt().ReceiptContentSP().Close();
+}
+
+TOutputDevice TReceiptMX::GetOutputDeviceExt(TOutputDevice LOutputDevice) const
+{
+    bool direct = false;
+    if (FState && FState->DbUser)
+        direct = (FState->DbUser->Value(QStringLiteral("Direct")).toInt() & 0xFF) != 0;
+    const TOutputDevice forced = ClassState().ForcedOutputDevice;
+    if (forced != pdNone && !(direct && LOutputDevice == pdEInvoice))
+        return forced;
+    return LOutputDevice;
+}
+
+TDocumentType TReceiptMX::GetDocumentType() const
+{
+    if (FReceipt && FReceipt->Active()) {
+        const TDocumentType kind = FReceipt->FolioTypeToDocumentType(TableIsStand);
+        if (kind != dtNone)
+            return kind;
+    }
+    if (!Folio)
+        return dtNone;
+    return TReceiptFX::FolioTypeToDocumentType(static_cast<int>(Folio->FolioType4Bill()), TableIsStand);
+}
+
+int TReceiptMX::GetCopyCount(TDocumentType LOutputKind, const TDataSet& LDataset)
+{
+    const bool ledgerVoucher = BoolField(LDataset, QStringLiteral("Ledger"))
+                               || BoolField(LDataset, QStringLiteral("Voucher"));
+    const bool fiscal = LDataset.FieldExists(QStringLiteral("CashPayment")) && !LDataset.IsEmpty()
+                        && LDataset.FieldByName(QStringLiteral("CashPayment")).toInt() > 0;
+    return TPrinterTypeFX::Shared().GetCopyCount(LOutputKind, ledgerVoucher, fiscal);
+}
+
+bool TReceiptMX::eInvoiceWithAttachment()
+{
+    if (FEInvoiceWithAttachment == ynUndefined)
+        FEInvoiceWithAttachment = THotelSetupTX::SettingBool(hsEInvoiceEmbeddedPdf, 0)
+                                          || THotelSetupTX::SettingBool(hseInvoiceEmbedAnnex, 0)
+                                      ? ynYes
+                                      : ynNo;
+    return FEInvoiceWithAttachment == ynYes;
+}
+
+bool TReceiptMX::InvoiceWithAnnex() const
+{
+    const TOutputDevice device = FOutputReceipt->OutputDevice();
+    return (device == pdEmail && THotelSetupTX::SettingBool(hsAttachAnnex2InvoiceMail, 0))
+           || (device == pdEInvoice && THotelSetupTX::SettingBool(hseInvoiceEmbedAnnex, 0));
+}
+
+bool TReceiptMX::UpdatePayments4ReceiptSetup(int AFolioId, int APkInvoice)
+{
+    if (FOutputReceipt->PrintType() == bptStatement)
+        APkInvoice = -1;
+    if (AFolioId < 1)
+        return false;
+    TTransactionFX& query = PaymentTypesQuery();
+    query.Close();
+    query.Params().Set(QStringLiteral("FolioNumber"), AFolioId);
+    query.Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
+    query.Open();
+    TBasicClient& payments = ReceiptPaymentCds();
+    if (!query.IsEmpty()) {
+        QList<TFieldDef> fields;
+        for (int i = 0; i < query.FieldCount(); ++i)
+            fields << query.FieldDefs(i);
+        payments.SetFields(fields);
+        for (query.First(); !query.Eof(); query.Next()) {
+            QVariantList values;
+            for (int i = 0; i < query.FieldCount(); ++i)
+                values << query.FieldValue(i);
+            payments.LoadRow(values);
+        }
+    } else if (payments.Active()) {
+        payments.EmptyDataSet();
+    }
+    query.Close();
+    return true;
+}
+
+bool TReceiptMX::PrepareOutput(int ALanguageCountryPk)
+{
+    TOutputDevice device = GetOutputDeviceExt(FOutputReceipt->OutputDevice());
+    // A batch run shows nothing: its screen "printer" becomes pdIgnore, which
+    // replaces the printer (InitOutputReceipt alone would keep it).
+    const bool batchScreen = FOutputReceipt->BatchRun() && device == pdPrinter
+                             && PrinterNameX().toUpper() == QLatin1String("SCREEN");
+    if (batchScreen)
+        device = pdIgnore;
+    int pkInvoice = 0;
+    int templateNumber = 0;
+    int language = ALanguageCountryPk;
+    int receiptLayout = 0;
+    if (FReceipt && FReceipt->Active() && !FReceipt->IsEmpty()) {
+        pkInvoice = FReceipt->Properties().PkInvoice();
+        templateNumber = FReceipt->Properties().FkTemplate();
+        language = FReceipt->Properties().FkCountry();
+        receiptLayout = FReceipt->Properties().FkBillLayout();
+    }
+    UpdatePayments4ReceiptSetup(Folio ? Folio->FolioId() : 0, pkInvoice);
+    FOutputReceipt->InitOutputReceipt(GetDocumentType(), FOutputReceipt->PrintType(), device, language, templateNumber,
+                                      0);
+    if (batchScreen)
+        FOutputReceipt->SetOutputDevice(pdIgnore);
+    const bool result = !BeforeGenerateReceipt || BeforeGenerateReceipt(this);
+    FOutputReceipt->InitLayout(receiptLayout, Folio ? Folio->Properties().BillTypeNumber() : 0);
+    return result;
+}
+
+QString TReceiptMX::PrinterNameX() const
+{
+    return FOutputReceipt->PrinterName().isEmpty() ? FPrinterNameX : FOutputReceipt->PrinterName();
+}

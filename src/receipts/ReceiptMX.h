@@ -1,0 +1,178 @@
+#pragma once
+// The receipt manager of one folio. MakeReceipt turns the folio's current content
+// into a numbered receipt on the manager's state: the number is drawn, the Invoice
+// row written and the folio's lines linked inside the caller's transaction, so a
+// caller that rolls back leaves series, row and links as they were. A new bill or
+// invoice is stored cancelled (CancelDate = CreatedDate); only finalisation after
+// the totals check makes it valid. A pre-bill is never valid and holds no line.
+//
+// Expected refusals are result codes (ResultCode); database and number-series
+// failures raise. The manager never commits: its caller commits exactly when
+// MakeReceipt answered true.
+
+#include "data/BaseMX.h"
+#include "numbers/IdentityType.h"
+#include "receipts/OutputReceipt.h"
+#include "receipts/ReceiptFX.h"
+#include "types/FolioType.h"
+#include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TFolioFX;
+class TTransactionFX;
+class TReceiptMX;
+
+using TReceiptNotifyEvent = std::function<void(TReceiptMX* Sender)>;
+using TReceiptQueryEvent = std::function<bool(TReceiptMX* Sender)>;
+
+// What every receipt manager of the process shares: the fiscal control unit's
+// send, the bill export, the folio kinds the correction rule applies to and the
+// device a batch run imposes. Kept in one service point ("receipts: receipt
+// managers' class state"); the setters install a changed copy.
+struct TReceiptClassState {
+    TReceiptNotifyEvent OnFCU;
+    TReceiptNotifyEvent OnBillExport;
+    TFolioTypeSet BillCorrectionRuleSet;
+    TOutputDevice ForcedOutputDevice = pdNone;
+};
+
+class TReceiptMX : public TBaseMX {
+public:
+    explicit TReceiptMX(TDbState* AState = nullptr);
+    ~TReceiptMX() override;
+
+    QString ClassName() const override { return QStringLiteral("TReceiptMX"); }
+
+    // Moves the receipt query (closed) and the transaction query to the state.
+    void SetState(TDbState* Value) override;
+    // Cancels the receipt query's pending changes, closes it, clears the bill
+    // dataset's Copy flag and fires AfterGenerateReceipt.
+    void DiscardData() override;
+    // Writes the receipt query's pending changes; false without a receipt query.
+    bool ApplyData() override;
+    TBasicClient* GetMasterDataset() override { return &BillCD(); }
+    TBasicClient* GetDetailDataset() override { return &WareCD(); }
+    bool ValidateData() override;
+    using TBaseMX::RefreshData;
+    // Reopens the receipt query on AState; whether it reads with a row lock.
+    bool RefreshData(TDbState* AState);
+
+    // Makes the receipt of the folio (Folio, set by the caller) with the identity
+    // type (idtAllotment: chosen by the identity rule) for the user. False without
+    // writing when the output is refused, the device is a fiscal printer
+    // (rcfPrintDevice), the identity rule fails or the folio has nothing to bill.
+    bool MakeReceipt(TIdentityType LIdentityType, int ALoginUserId);
+    // The folio controller's form: the output keeps its kind, print type and
+    // device in the given language; the series by the identity rule.
+    bool MakeReceipt(int ALoginUserId, int LLanguageCountryPk);
+    // The identity rule on the caller's type: a pre-bill stays; an invoice when
+    // hsUseInvoiceNumber is on, the folio is an invoice, room or hall folio and it
+    // holds unbilled on-account payments (refused with rcfPaymentLedgerTodayRq
+    // when none of them is of the hotel's day); else a bill.
+    bool ChooseIdentityType(TIdentityType& LIdentityType);
+    // ReceiptType of a series: idtInvoice 2, idtPrebill 0, any other 1.
+    static int ReceiptTypeOf(TIdentityType AIdentityType);
+    // Decided once per MakeReceipt: the set holds the folio's bill kind and no
+    // line was deleted after the folio's last receipt.
+    bool IsCorrectionRuleMet(TFolioTypeSet ABillCorrectionRuleSet);
+    // Loads the receipt to print (every receipt of the folio when the key is not
+    // above 0) by the department series of the login.
+    bool FindReceipt(int AFolioId, int ALoadedPkInvoice);
+    // Cancels the receipt of ABill on its state for the signed-in user; true
+    // without action for a receipt not yet stored.
+    static bool CancelBillNumber(TReceiptFX& ABill);
+
+    // The class state (a copy) and its setters.
+    static TReceiptClassState ClassState();
+    static void AssignFCU(TReceiptNotifyEvent AOnFCU);
+    static void SetOnBillExport(TReceiptNotifyEvent AOnBillExport);
+    static void SetBillCorrectionRuleSet(TFolioTypeSet AValue);
+    static void SetForcedOutputDevice(TOutputDevice AValue);
+
+    // --- Output settings ---------------------------------------------------
+    TOutputDevice OutputDevice() const { return FOutputReceipt->OutputDevice(); }
+    // For pdEInvoice the receipt content is read again.
+    void SetOutputDevice(TOutputDevice Value);
+    // The device that receives the receipt: the forced device unless the
+    // connection is direct and an e-invoice was asked for.
+    TOutputDevice GetOutputDeviceExt(TOutputDevice LOutputDevice) const;
+    // The document kind of the loaded receipt's folio kind, else of the folio.
+    TDocumentType GetDocumentType() const;
+    // Copies of the kind from the printer types, by the dataset's Ledger/Voucher
+    // and CashPayment fields.
+    static int GetCopyCount(TDocumentType LOutputKind, const TDataSet& LDataset);
+    bool eInvoiceWithAttachment();
+    bool InvoiceWithAnnex() const;
+    // The payment types of the folio's lines on the receipt (every line for a
+    // statement) into ReceiptPaymentCds; false for a folio below 1.
+    bool UpdatePayments4ReceiptSetup(int AFolioId, int APkInvoice);
+    // Device, payment types, kind, language and template of the output, then
+    // BeforeGenerateReceipt (its answer is the result) and the layout.
+    bool PrepareOutput(int ALanguageCountryPk);
+    QString PrinterNameX() const;
+    void SetPrinterNameX(const QString& Value) { FPrinterNameX = Value; }
+    QString TemplateNameX() const { return FOutputReceipt->TemplateName(); }
+    void SetTemplateNameX(const QString& Value) { FOutputReceipt->SetTemplateName(Value); }
+
+    // --- Members -----------------------------------------------------------
+    TFolioFX* Folio = nullptr;           // the folio billed; the caller's
+    QString PictureFileName;             // the folio's picture file, stored with the receipt
+    bool TableIsStand = false;           // the folio's table is a hall stand
+    TTransactionFX& TransactionReceipt();
+    void SetTransactionReceipt(TTransactionFX* AValue) { FTransactionReceipt = AValue; }
+    TReceiptFX& Receipt();
+    TOutputReceipt& OutputReceipt() { return *FOutputReceipt; }
+    TOutputReceipt& OutputGiftCert() { return *FOutputGiftCert; }
+    TBasicClient& BillCD();
+    TBasicClient& WareCD();
+    TBasicClient& PaymentCD();
+    TBasicClient& VatCD();
+    TBasicClient& ReceiptPaymentCds();
+    int FkInvoiceCancelled = 0;
+    TResultCodeFolio ResultCode = rcfNone;
+    int CopyCount = 0;
+    QString CustomPrinterName;
+    int LayoutBasedDataKind = 2;
+    QStringList ReportItemList;
+    QStringList& AttachmentList() { return FAttachmentList; }
+    bool SuccessFCU = false;
+    bool CCIRecExist = false;
+    QString GuestTitle;
+    int HotelCustomerNumber();
+    bool ReceiptModified();
+
+    // Events.
+    TReceiptQueryEvent BeforeGenerateReceipt;
+    TReceiptNotifyEvent BeforeGenerateReceiptGui;
+    TReceiptQueryEvent BeforeGenerateReport;
+    TReceiptNotifyEvent AfterGenerateReceipt;
+    TReceiptQueryEvent AfterGenerateReceiptGui;
+    TReceiptNotifyEvent AfterReceipt;
+    TReceiptQueryEvent OnGenerateLoyaltyCertificate;
+    TReceiptQueryEvent OnPrintReport;
+    TReceiptNotifyEvent OnReceiptAprovalStart;
+    TReceiptNotifyEvent OnReceiptAprovalEnd;
+    TReceiptNotifyEvent OnSendEscape;
+
+private:
+    void PrepareInvoiceRow(int ALoginUserId);
+    int AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
+    static int LoginDepartmentPk();
+    TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
+
+    std::unique_ptr<TReceiptFX> FReceipt;
+    std::unique_ptr<TTransactionFX> FOwnTransactionReceipt;
+    TTransactionFX* FTransactionReceipt = nullptr;
+    std::unique_ptr<TOutputReceipt> FOutputReceipt;
+    std::unique_ptr<TOutputReceipt> FOutputGiftCert;
+    std::unique_ptr<TBasicClient> FBillCD, FWareCD, FPaymentCD, FVatCD, FReceiptPaymentCds;
+    QStringList FAttachmentList;
+    QString FPrinterNameX;
+    QDateTime FCreatedDate;
+    TYesNo FCorrectionRuleMet = ynUndefined;
+    TYesNo FEInvoiceWithAttachment = ynUndefined;
+};

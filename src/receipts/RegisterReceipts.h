@@ -1,0 +1,5 @@
+#pragma once
+// What the receipt area registers: the migration step that gives a database made
+// before receipts recorded their canceller the column for it.
+
+void RegisterReceipts();

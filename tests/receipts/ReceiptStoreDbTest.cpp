@@ -1,0 +1,316 @@
+// The invoice store on both engines, over folios posted by the posting procedures:
+// which lines a new receipt takes, a folio's bill list by department series, the
+// annexes of lines taken over from other folios, cancelling and the related
+// receipt.
+
+#include "ReceiptFixture.h"
+#include "receipts/ReceiptLayoutFX.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class ReceiptStore : public TReceiptTest {
+protected:
+    // The departments (or keys) of a folio's bill list, in its order.
+    static QString BillList(TReceiptFX& AQuery, const char* AColumn)
+    {
+        AQuery.Open();
+        QStringList out;
+        for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+            out << AQuery.FieldByName(QLatin1String(AColumn)).toString();
+        AQuery.Close();
+        return out.join(QLatin1Char(' '));
+    }
+};
+
+} // namespace
+
+TEST_F(ReceiptStore, ANewReceiptTakesTheFolioLinesNoLiveReceiptHolds)
+{
+    for (int gtn : {100, 101, 102, 103, 104, 105})
+        Sale(1, gtn);
+    Receipt(1, false, 1, {100});        // a live bill
+    Receipt(0, false, 1, {101});        // a pre-bill
+    Receipt(1, true, 1, {102});         // a cancelled bill
+    Post({"FolioNumber=1", "MovedFolioNumber=3", "GlobalTransactionNumber=200",
+          QStringLiteral("MovedTransactionNumber=%1")
+              .arg(Scalar("SELECT MIN(TransactionNumber) FROM Transactions WHERE GlobalTransactionNumber = 103"))});
+    Call(QStringLiteral("PostMoveDeleteTransaction"),
+         {QStringLiteral("ATransactionNumberStr=%1")
+              .arg(Scalar("SELECT MIN(TransactionNumber) FROM Transactions WHERE GlobalTransactionNumber = 104")),
+          "AUserIdNumber=2", "AMovedFolioNumber=0"});
+    const int fresh = Receipt(1, false, 1, {});
+
+    struct Case {
+        int Gtn;
+        const char* Why;
+        bool Linked;
+    };
+    const Case cases[] = {
+        {100, "on a live bill", false},    {101, "only on a pre-bill", true}, {102, "only on a cancelled bill", true},
+        {103, "moved", false},             {104, "deleted", false},           {105, "never billed", true},
+    };
+    int written = 0;
+    {
+        TXStateGuard work(QStringLiteral("ReceiptStore.Link"));
+        written = TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, fresh);
+        EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, fresh), 0) << "no line is linked twice";
+        work.Commit();
+    }
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const QString lines = QStringLiteral("FROM Transactions WHERE FolioNumber = 1 AND GlobalTransactionNumber = %1")
+                                  .arg(c.Gtn);
+        const int all = Scalar(QStringLiteral("SELECT COUNT(*) ") + lines);
+        ASSERT_GT(all, 0);
+        const int linked = Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1"
+                                                 " AND FkTransaction IN (SELECT TransactionNumber %2)")
+                                      .arg(fresh)
+                                      .arg(lines));
+        EXPECT_EQ(linked, c.Linked ? all : 0);
+        expected += c.Linked ? all : 0;
+    }
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(Links(fresh), expected);
+
+    // Cancelled, the receipt frees its lines for the next one.
+    const int next = Receipt(1, false, 1, {});
+    TXStateGuard work(QStringLiteral("ReceiptStore.Relink"));
+    EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, next), 0);
+    ASSERT_TRUE(TReceiptFX::CancelBill(work.State(), fresh, 9));
+    EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, next), expected);
+    work.Commit();
+}
+
+TEST_F(ReceiptStore, CancellingKeepsTheMakerAndRecordsTheCanceller)
+{
+    Sale(1, 100);
+    const int bill = Receipt(1, false, 1, {100});
+    {
+        TXStateGuard work(QStringLiteral("ReceiptStore.Cancel"));
+        EXPECT_TRUE(TReceiptFX::CancelBill(work.State(), bill, 9));
+        EXPECT_FALSE(TReceiptFX::CancelBill(work.State(), bill + 1, 9)) << "no such receipt";
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT FkStaff FROM Invoice WHERE PkInvoice = %1").arg(bill)), 7);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT FkStaffCancel FROM Invoice WHERE PkInvoice = %1").arg(bill)), 9);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL")), 0);
+
+    TXStateGuard work(QStringLiteral("ReceiptStore.UnCancel"));
+    EXPECT_TRUE(TReceiptFX::UnCancelBill(work.State(), bill));
+    EXPECT_FALSE(TReceiptFX::UnCancelBill(work.State(), bill + 1));
+    work.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL AND FkStaffCancel IS NULL"
+                                    " AND FkStaff = 7")),
+              1);
+}
+
+TEST_F(ReceiptStore, TheBillListShowsValidReceiptsByNumberAndEverythingWhenAsked)
+{
+    for (int gtn : {100, 101, 102, 103})
+        Sale(1, gtn);
+    Sale(2, 300);
+    const int cancelled = Receipt(1, true, 1, {100}, 1, 41);
+    const int second = Receipt(1, false, 1, {101}, 1, 42);
+    const int prebill = Receipt(0, false, 1, {102});
+    const int first = Receipt(2, false, 1, {103}, 1, 40);
+    Receipt(1, false, 2, {300}, 1, 39); // another folio's
+
+    TReceiptFX list;
+    list.SelectByFolio(false, 1, QString(), 1);
+    EXPECT_EQ(BillList(list, "PkInvoice"), QStringLiteral("%1 %2").arg(first).arg(second));
+    list.SelectByFolio(true, 1, QString(), 1);
+    EXPECT_EQ(BillList(list, "PkInvoice"),
+              QStringLiteral("%1 %2 %3 %4").arg(prebill).arg(first).arg(cancelled).arg(second));
+    // Find loads one receipt of the folio, or none of another folio's.
+    EXPECT_TRUE(list.Find(false, 1, second, 1, QString()));
+    EXPECT_EQ(list.RecordCount(), 1);
+    EXPECT_EQ(list.CurrentPkInvoice(), second);
+    EXPECT_FALSE(list.Find(false, 2, second, 1, QString()));
+}
+
+TEST_F(ReceiptStore, DepartmentsOfTheirOwnSeriesSeeOnlyTheirOwnBills)
+{
+    // One bill per department 1, 3, 4, 5 and 11 on folio 1.
+    int gtn = 100;
+    for (int department : {1, 3, 4, 5, 11}) {
+        Sale(1, gtn);
+        Receipt(1, false, 1, {gtn}, department, gtn);
+        ++gtn;
+    }
+    struct Case {
+        const char* List;
+        int Department;
+        const char* Sees;
+    };
+    const Case cases[] = {
+        {"3,4", 3, "3"},           {"3,4", 5, "1 5 11"},        {"", 5, "1 3 4 5 11"},
+        {"11", 1, "1 3 4 5"},      {" 3, x,4 ", 4, "4"},        {"3;DROP TABLE Invoice", 3, "1 3 4 5 11"},
+    };
+    TReceiptFX list;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QLatin1String(c.List)).arg(c.Department).toStdString());
+        list.SelectByFolio(false, 1, QLatin1String(c.List), c.Department);
+        EXPECT_EQ(BillList(list, "FkDepartment"), QLatin1String(c.Sees));
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Invoice"), 5);
+}
+
+TEST_F(ReceiptStore, TheAnnexFollowsEachReceiptOfTheFolio)
+{
+    // Folio 1 sells and transfers its total to folio 2 (the guest's room folio),
+    // which sells and is paid; each folio has its bill.
+    Sale(1, 100);
+    Post({"FolioNumber=1", "WareNumber=7", "Payment=5", "Pieces=1", "Price=10", "TransferToFolioNumber=2",
+          "GlobalTransactionNumber=101"});
+    Sale(2, 200);
+    Post({"FolioNumber=2", "WareNumber=2", "Payment=3", "Pieces=1", "Price=20", "GlobalTransactionNumber=201"});
+    const int sale = Receipt(1, false, 1, {100, 101}, 1, 50);
+    const int room = Receipt(1, false, 2, {101, 200, 201}, 1, 51);
+    const int cancelledRoom = Receipt(1, true, 2, {101, 200, 201}, 1, 49);
+
+    TReceiptFX receipts;
+    ASSERT_TRUE(receipts.Find(true, 2, 0, 1, QString()));
+    QStringList rows;
+    for (receipts.First(); !receipts.Eof(); receipts.Next())
+        rows << QStringLiteral("%1/%2/%3/%4")
+                    .arg(receipts.FieldByName("PkInvoiceMaster").toInt())
+                    .arg(receipts.FieldByName("IsAnnex").toInt())
+                    .arg(receipts.FieldByName("PkInvoice").toInt())
+                    .arg(receipts.FieldByName("FolioType").toInt());
+    EXPECT_EQ(rows.join(QLatin1Char(' ')), QStringLiteral("%1/0/%1/0 %1/1/%2/1").arg(room).arg(sale));
+
+    // Every receipt, the cancelled one too, with its annex.
+    receipts.Close();
+    receipts.Reset();
+    receipts.Select4Receipt(true);
+    receipts.Params().Set(QStringLiteral("FolioNumber"), 2);
+    receipts.Open();
+    QStringList all;
+    for (receipts.First(); !receipts.Eof(); receipts.Next())
+        all << QStringLiteral("%1/%2").arg(receipts.FieldByName("PkInvoiceMaster").toInt()).arg(receipts.FieldByName("PkInvoice").toInt());
+    EXPECT_EQ(all.join(QLatin1Char(' ')),
+              QStringLiteral("%1/%1 %1/%3 %2/%2 %2/%3").arg(room).arg(cancelledRoom).arg(sale));
+}
+
+TEST_F(ReceiptStore, TheRelatedReceiptIsAskedOnceAndOnlyALiveOneCounts)
+{
+    Sale(1, 100);
+    const int original = Receipt(1, true, 1, {100}, 1, 60);
+    const int withCancelledCorrection = Receipt(1, true, 1, {}, 1, 61);
+    const int correction = Receipt(1, false, 1, {}, 1, 62);
+    const int cancelledCorrection = Receipt(1, true, 1, {}, 1, 63);
+    db.Exec(QStringLiteral("UPDATE Invoice SET FkInvoiceRelated = %1 WHERE PkInvoice = %2").arg(original).arg(correction));
+    db.Exec(QStringLiteral("UPDATE Invoice SET FkInvoiceRelated = %1 WHERE PkInvoice = %2")
+                .arg(withCancelledCorrection)
+                .arg(cancelledCorrection));
+
+    EXPECT_EQ(TReceiptFX::InvoiceRelated(original), correction);
+    const quint64 before = TBaseQuery::StatementsRun();
+    EXPECT_EQ(TReceiptFX::InvoiceRelated(original), correction);
+    EXPECT_EQ(TBaseQuery::StatementsRun(), before) << "the same key again is answered without a statement";
+    EXPECT_EQ(TReceiptFX::InvoiceRelated(withCancelledCorrection), 0);
+    EXPECT_EQ(TBaseQuery::StatementsRun(), before + 1);
+
+    const QVariantList numbers = TReceiptFX::LookupRelatedInfo(original).toList();
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(numbers[0].toInt(), 60);
+    EXPECT_EQ(numbers[1].toInt(), 0) << "a bill has no invoice number";
+    EXPECT_TRUE(TReceiptFX::LookupRelatedInfo(9999).isNull());
+    EXPECT_EQ(TReceiptFX::GetHighestBillNumberUsed(QStringLiteral("BillNumber"), -1), 63);
+    EXPECT_EQ(TReceiptFX::GetHighestBillNumberUsed(QStringLiteral("InvoiceNumber"), 1000), 0);
+}
+
+TEST_F(ReceiptStore, APictureAndTheGiroLineAreStoredOnTheReceipt)
+{
+    Sale(1, 100);
+    const int bill = Receipt(1, false, 1, {100}, 1, 70);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("folio.png"));
+    const QByteArray bytes("\x89PNG\r\n\x1a\n\0\xff", 10);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    TXStateGuard work(QStringLiteral("ReceiptStore.Picture"));
+    TReceiptFX receipt(work.State());
+    EXPECT_FALSE(receipt.UpdateFiscalData(QStringLiteral("+71<1+"), QStringLiteral("x"))) << "not without a key";
+    receipt.UpdatePicture(bill, dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(receipt.Properties().PkInvoice(), bill) << "a missing file only sets the key";
+    receipt.UpdatePicture(bill, file);
+    EXPECT_TRUE(receipt.UpdateFiscalData(QStringLiteral("+71<000000012345678+"), QStringLiteral("87654321")));
+    work.Commit();
+
+    TReceiptFX stored;
+    stored.Select4Receipt(false);
+    stored.Properties().SetPkInvoice(bill);
+    stored.Open();
+    ASSERT_EQ(stored.RecordCount(), 1);
+    EXPECT_EQ(stored.Properties().Picture(), bytes);
+    EXPECT_EQ(stored.Properties().GiroId(), QStringLiteral("+71<000000012345678+"));
+    EXPECT_EQ(stored.Properties().CreditorId(), QStringLiteral("87654321"));
+}
+
+TEST_F(ReceiptStore, TheSharedLayoutListFindsALayoutByItsKey)
+{
+    db.Exec("INSERT INTO BILLTYPES (Text, Kind, SortNumber) VALUES ('Plain', 0, 2)");
+    db.Exec("INSERT INTO BILLTYPES (Text, Kind, SortNumber) VALUES ('Grouped', 1, 1)");
+    TReceiptLayoutFX& layouts = TReceiptLayoutFX::Shared();
+    EXPECT_EQ(&TReceiptLayoutFX::Shared(), &layouts);
+    ASSERT_TRUE(layouts.FindById(1));
+    EXPECT_EQ(layouts.Properties().Kind(), 0);
+    ASSERT_TRUE(layouts.FindById(2));
+    EXPECT_EQ(layouts.Properties().Text(), QStringLiteral("Grouped"));
+    for (int unknown : {0, 3}) {
+        EXPECT_FALSE(layouts.FindById(unknown));
+        EXPECT_EQ(layouts.Properties().BillTypeNumber(), 2) << "the cursor stays";
+    }
+}
+
+TEST_F(ReceiptStore, TheSelectsOfAReceiptsHotelCountryAndAddress)
+{
+    Sale(1, 100);
+    Sale(2, 200);
+    const int sale = Receipt(1, false, 1, {100}, 1, 10);
+    const int room = Receipt(1, false, 2, {200}, 1, 11);
+    Receipt(1, true, 2, {200}, 1, 12);
+    db.Exec("UPDATE ReservationAddress SET CountryNumber = 45 WHERE AddressNumber = 1");
+    db.Exec(QStringLiteral("UPDATE Invoice SET FkCountry = 7 WHERE PkInvoice = %1").arg(sale));
+
+    // The receipt's own language, else its folio address's country.
+    TReceiptFX country;
+    country.SelectHotelAndCountry();
+    for (const auto& [key, expected] : {std::pair{room, 45}, std::pair{sale, 7}}) {
+        country.Params().Set(QStringLiteral("PkInvoice"), key);
+        country.Open();
+        ASSERT_EQ(country.RecordCount(), 1) << key;
+        EXPECT_EQ(country.FieldByName("FkCustomerHotel").toInt(), 1000);
+        EXPECT_EQ(country.FieldByName("CountryNumber").toInt(), expected) << key;
+        country.Close();
+    }
+
+    TReceiptFX all;
+    all.SelectAllReceipts();
+    all.Open();
+    QStringList rows;
+    for (all.First(); !all.Eof(); all.Next())
+        rows << QStringLiteral("%1/%2").arg(all.FieldByName("FolioNumber").toInt()).arg(all.FieldByName("FkInvoice").toInt());
+    EXPECT_EQ(rows.join(QLatin1Char(' ')), QStringLiteral("2/%1 1/%2").arg(room).arg(sale)) << "valid receipts only";
+
+    // Only whole numbers of the list reach the statement; folio 1 has no address.
+    TReceiptFX types;
+    types.SelectAddressType(QStringLiteral("%1, x);DELETE FROM Invoice;--,%2").arg(room).arg(sale));
+    types.Open();
+    ASSERT_EQ(types.RecordCount(), 1);
+    EXPECT_EQ(types.FieldByName("AddressType").toInt(), 1);
+    EXPECT_EQ(types.FieldByName("FolioNumber").toInt(), 2);
+    EXPECT_EQ(types.FieldByName("PkInvoice").toInt(), room);
+    types.Close();
+    types.SelectAddressType(QString());
+    types.Open();
+    EXPECT_TRUE(types.IsEmpty()) << "an empty list names no receipt";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Invoice"), 3);
+}
