@@ -107,12 +107,12 @@ QString FiguresSql(const TSqlDialect& ADialect, TLinesOf ALines)
         return ADialect.MoneySumSQL(QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(ACondition, kSigned));
     };
     const QString debtor = QStringLiteral("A.AccountType IN (%1)").arg(DebtorTypes());
+    const QString deposits =
+        QStringLiteral(" AND T.Payment IN (%1, %2) AND ").arg(int(ptCheckInDeposit)).arg(int(ptReceivedDeposit));
     return QStringLiteral("/*BalanceEconomy.Figures*/SELECT %1 AS DebtorAll, %2 AS Inhouse, %3 AS DebtorDeposit,"
                           " %4 AS DueDeposit FROM Transactions T"
                           " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber")
-               .arg(sum(debtor), sum(debtor + QStringLiteral(" AND ") + InHouse()),
-                    sum(debtor + QStringLiteral(" AND T.Payment IN (%1, %2) AND ").arg(int(ptCheckInDeposit)).arg(int(ptReceivedDeposit))
-                        + Due()),
+               .arg(sum(debtor), sum(debtor + QStringLiteral(" AND ") + InHouse()), sum(debtor + deposits + Due()),
                     sum(QStringLiteral("A.AccountType = %1 AND ").arg(int(atReceivedDeposit)) + Due()))
            + kGuestJoins + QStringLiteral(" WHERE T.HotelCustomerNumber = :pHotel") + LinesCondition(ALines);
 }
@@ -121,7 +121,8 @@ QString FiguresSql(const TSqlDialect& ADialect, TLinesOf ALines)
 QString WantedSql(const TSqlDialect& ADialect, TLinesOf ALines)
 {
     const auto sum = [&](int AType) {
-        return ADialect.MoneySumSQL(QStringLiteral("CASE WHEN A.AccountType = %1 THEN %2 ELSE 0 END").arg(AType).arg(kSigned));
+        return ADialect.MoneySumSQL(
+            QStringLiteral("CASE WHEN A.AccountType = %1 THEN %2 ELSE 0 END").arg(AType).arg(kSigned));
     };
     return QStringLiteral("/*BalanceEconomy.Wanted*/SELECT F.ReferenceNumber, F.GuestNumber, %1 AS Wanted, %2 AS Received"
                           " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber")
