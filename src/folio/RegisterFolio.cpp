@@ -3,6 +3,7 @@
 #include "folio/FolioStoreService.h"
 #include "folio/procedures/BillSpecViews.h"
 #include "folio/procedures/CorrectionProcedures.h"
+#include "folio/procedures/EconomyBalance.h"
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/procedures/GetTransactionNew.h"
 #include "folio/procedures/GetTransactions.h"
@@ -15,6 +16,7 @@ void RegisterFolio()
 {
     RegisterPostingProcedures();
     RegisterCorrectionProcedures();
+    RegisterEconomyBalanceProcedures();
     RegisterFolioPlacementProcedures();
     RegisterGetTransactionNew();
     RegisterGetTransactions();

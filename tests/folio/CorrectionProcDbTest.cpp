@@ -277,8 +277,6 @@ TEST_F(CorrectionProcWrappers, ProceduresOfOtherAreasRaiseUntilTheyAreRegistered
          [&] { TTransactionFX::ChargeAndCalcCancellationFee(state, 500, 0, 1, 1, 0, false, 0, false, false, false); }},
         {"ChargeDeparturePackageWhenErlyCheckout",
          [&] { TTransactionFX::ChargeDeparturePackageWhenErlyCheckout(state, 500, 0, 1); }},
-        {"PostDepositDiff", [&] { TTransactionFX::PostDepositDiff(state, 1); }},
-        {"PostDepositDiffAll", [&] { TTransactionFX::PostDepositDiffAll(state); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Procedure);

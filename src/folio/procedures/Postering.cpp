@@ -121,6 +121,8 @@
 //   4 transfer        the shown line of the folio posted on -> the destination's
 //   5 counter-posting the billed line -> its mirror, when a bill is cancelled
 //                     (CorrectionProcedures.cpp)
+//   6 repair          a deposit line marked moved or deleted without its mirror
+//                     -> the live copy posted in its place (EconomyBalance.cpp)
 // Cash desk: ACashDesk above 0 ties Postering's shown line (TransNrShowOnBillOnAdd)
 // to that cash box in TransactionsRelation; ACashDesk1 ties every shown line
 // PostMoveDeleteTransaction writes.

@@ -354,11 +354,24 @@ TPostingModel::TLiveLine TPostingModel::LineOf(int ATransactionNumber)
 
 std::vector<TRead> TPostingModel::ReadLive(int AGTN, int AFolio, int AUser, const QDateTime& AWhen)
 {
+    std::vector<TRead> read = ReadLines(AGTN, AFolio, false, AUser, AWhen);
+    if (read.empty())
+        Refuse(FProcedure, QStringLiteral("posting %1 has no live lines in folio %2").arg(AGTN).arg(AFolio));
+    return read;
+}
+
+std::vector<TRead> TPostingModel::ReadLines(int AGTN, int AFolio, bool AMarked)
+{
+    return ReadLines(AGTN, AFolio, AMarked, 0, QDateTime());
+}
+
+std::vector<TRead> TPostingModel::ReadLines(int AGTN, int AFolio, bool AMarked, int AUser, const QDateTime& AWhen)
+{
     TTransactionFX lines(&FState);
     lines.SelectPostingLines(AGTN, AFolio);
+    if (AMarked)
+        lines.Properties().SetMovedDeleted(true);
     lines.Open();
-    if (lines.IsEmpty())
-        Refuse(FProcedure, QStringLiteral("posting %1 has no live lines in folio %2").arg(AGTN).arg(AFolio));
     std::vector<TRead> read;
     TTransactionsAccess& p = lines.Properties();
     const auto optional = [&](const char* AName, int AValue) { return lines.IsNull(QLatin1String(AName)) ? 0 : AValue; };
@@ -401,6 +414,10 @@ std::vector<TRead> TPostingModel::ReadLive(int AGTN, int AFolio, int AUser, cons
         if (!lines.IsNull(QStringLiteral("VATValue")))
             r.Line.VATValue = p.VATValue();
         r.Line.Text = p.TextOverwrite();
+        if (AMarked) {
+            r.Line.MovedDeleted = true;
+            r.Line.MovedFolioNr = optional("MovedFolioNr", p.MovedFolioNr());
+        }
         read.push_back(r);
     }
     lines.Close();

@@ -22,7 +22,7 @@
 namespace PostingModel {
 
 // TransactionTransactionXtab.RelationType of each kind of link.
-enum TLinkType { ltMove = 1, ltPartialMove = 2, ltSplitPart = 3, ltTransfer = 4, ltCounterPosting = 5 };
+enum TLinkType { ltMove = 1, ltPartialMove = 2, ltSplitPart = 3, ltTransfer = 4, ltCounterPosting = 5, ltRepair = 6 };
 
 // Raises the procedure's refusal: "<procedure>: <text>".
 [[noreturn]] void Refuse(const QString& AProcedure, const QString& AText);
@@ -162,6 +162,10 @@ public:
     // as the user writes them now (AUser 0: each line's own user); the shown line
     // first, then the counter-lines in the order they were written.
     std::vector<TRead> ReadLive(int AGTN, int AFolio, int AUser, const QDateTime& AWhen);
+    // The lines of a posting in a folio, live or moved and deleted (AMarked, with
+    // their moved folio number), each with its own user, as ReadLive orders them;
+    // empty when there are none.
+    std::vector<TRead> ReadLines(int AGTN, int AFolio, bool AMarked);
 
     // Reverses the live lines of a posting in its folio (a deletion, AToFolio 0)
     // or moves them to AToFolio; gives the number of the shown line written in
@@ -185,6 +189,8 @@ public:
     const std::vector<int>& ShownWritten() const { return FWriter.Shown(); }
 
 private:
+    std::vector<TRead> ReadLines(int AGTN, int AFolio, bool AMarked, int AUser, const QDateTime& AWhen);
+
     TDbState& FState;
     QString FProcedure;
     TWriter FWriter;

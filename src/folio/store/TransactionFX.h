@@ -522,6 +522,8 @@ public:
     static bool PostDays(TDbState* aState, int AReferenceNumber, int AGuestNumber, bool ADayProduct,
                          const QDate& AFromDate, const QDate& AToDate, int AUserIdNumber, int ATurnoverDepartment,
                          bool AChargeAllDayProduct, bool AChargeCancellationFee, bool AChargeTable);
+    // Posts the side a deposit posting lacks where one side was moved or
+    // deleted alone: in one folio, or in every folio.
     static bool PostDepositDiff(TDbState* aState, int AFolioNumber);
     static bool PostDepositDiffAll(TDbState* AState);
     // One priced product on a reservation guest or a folio.
@@ -569,6 +571,24 @@ public:
     static bool ChargeDeparturePackageWhenErlyCheckout(TDbState* aState, int AReferenceNumber, int AGuestNumber,
                                                        int ATurnoverDepartment);
     // --- end of posting and correction procedures ----------------------------
+
+    // --- Economy balances (TransactionFXEconomy.cpp) ---------------------------
+    // The hotel's balance figures, exact sums of its lines (defined at the top of
+    // folio/procedures/EconomyBalance.cpp), run on AXState (the default state
+    // without one); true when the call returns, every failure raises.
+    static bool BalanceEconomy(TDbState* AXState, int AHotelCustomerNumber, TCurrency& AInhouseSaldo,
+                               TCurrency& ADueDepSaldo, TCurrency& AWantedDepSaldo, TCurrency& ADebtorAllSaldo,
+                               TCurrency& ADebtorDepositSaldo);
+    // The in-house, due and wanted deposit figures as of the end of ADateTime's
+    // day (sent as "yyyymmdd").
+    static bool BalanceEconomyGetAccountBalance(TDbState* AXState, int AHotelCustomerNumber, TCurrency& AInhouseSaldo,
+                                                TCurrency& ADueDepSaldo, TCurrency& AWantedDepSaldo,
+                                                const QDateTime& ADateTime);
+    // Prepares the economy balance report's rows (one per debtor and deposit
+    // account with its balance; AType 0 all folios, 1 in-house, 2 due); the
+    // caller opens it.
+    void SelectForEcoInBalanceReport(int AHotelCustomerNumber, int AType);
+    // --- end of economy balances -----------------------------------------------
 
 protected:
     // Whether the current row of ARows matches; see CountOnFolio. Adds the
