@@ -1,0 +1,19 @@
+#include "folio/manager/FolioHooks.h"
+
+TFolioHooks& TFolioHooks::Installed()
+{
+    static TFolioHooks hooks;
+    return hooks;
+}
+
+TYesNo TFolioHooks::FiscalUnitOf(int AHotelCustomerNumber)
+{
+    const TFolioHooks& hooks = Installed();
+    return hooks.FiscalUnit ? hooks.FiscalUnit(AHotelCustomerNumber) : ynUndefined;
+}
+
+bool TFolioHooks::IsDrawerOpen()
+{
+    const TFolioHooks& hooks = Installed();
+    return hooks.DrawerOpen && hooks.DrawerOpen();
+}

@@ -1,0 +1,102 @@
+#include "folio/manager/FolioReservationFX.h"
+
+#include "data/BaseQuery.h"
+
+namespace {
+
+QVariant At(const TBaseQuery& AQuery, int AField)
+{
+    return AQuery.FieldValue(AField);
+}
+
+} // namespace
+
+TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumber)
+{
+    TFolioReservation r;
+    r.ReferenceNumber = AReferenceNumber;
+    r.GuestNumber = AGuestNumber;
+    if (AReferenceNumber < 1)
+        return r;
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral(
+        "/*TFolioReservationFX.Read*/ SELECT R.Status, R.CREDITMAX, RM.FkCustomerHotel, RM.FK_ProjectCode,"
+        " (SELECT COUNT(*) FROM Reservations C WHERE C.ReferenceNumber = RM.REFERENCENUMBER AND C.GuestNumber >= 1)"
+        " AS ResCount,"
+        " (SELECT MIN(L.RoomNumber) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline L"
+        " ON L.LINENUMBER = X.LINENUMBER WHERE X.ReferenceNumber = RM.REFERENCENUMBER"
+        " AND X.GuestNumber = :GuestNumber) AS RoomNumber,"
+        " (SELECT MIN(RO.RoomTypeNumber) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline L"
+        " ON L.LINENUMBER = X.LINENUMBER INNER JOIN Rooms RO ON RO.RoomNumber = L.RoomNumber"
+        " WHERE X.ReferenceNumber = RM.REFERENCENUMBER AND X.GuestNumber = :GuestNumber) AS RoomTypeNumber,"
+        " (SELECT MIN(RA.FIRSTNAME) FROM ReservationAddressXTab AX INNER JOIN ReservationAddress RA"
+        " ON RA.AddressNumber = AX.ADDRESSNUMBER WHERE AX.REFERENCENUMBER = RM.REFERENCENUMBER"
+        " AND AX.GUESTNUMBER = :GuestNumber AND AX.AddressTypeNumber = 1) AS FirstName,"
+        " (SELECT MIN(RA.LASTNAME) FROM ReservationAddressXTab AX INNER JOIN ReservationAddress RA"
+        " ON RA.AddressNumber = AX.ADDRESSNUMBER WHERE AX.REFERENCENUMBER = RM.REFERENCENUMBER"
+        " AND AX.GUESTNUMBER = :GuestNumber AND AX.AddressTypeNumber = 1) AS LastName,"
+        " (SELECT COUNT(*) FROM ReservationRoomLineXTab X WHERE X.ReferenceNumber = RM.REFERENCENUMBER) AS RoomLines,"
+        " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
+        " AND COALESCE(H.TableBooking, 0) = 0) AS HallLines,"
+        " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
+        " AND H.TableBooking = 1) AS TableLines"
+        " FROM ReservationMain RM LEFT JOIN Reservations R ON R.ReferenceNumber = RM.REFERENCENUMBER"
+        " AND R.GuestNumber = :GuestNumber WHERE RM.REFERENCENUMBER = :ReferenceNumber"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber < 0 ? 0 : AGuestNumber);
+    q.Open();
+    if (q.IsEmpty())
+        return r;
+    r.Exists = !At(q, 0).isNull();
+    const int status = At(q, 0).toInt();
+    r.Status = r.Exists && status >= rsConfirmed && status < rsNone ? TReservationStatus(status) : rsNone;
+    r.CreditMax = TCurrency::VarToCurrencyDef(At(q, 1), TCurrency());
+    r.HotelCustomerNumber = At(q, 2).toInt();
+    r.ProjectCode = At(q, 3).toInt();
+    r.ResCount = At(q, 4).toInt();
+    r.RoomNumber = At(q, 5).toInt();
+    r.RoomTypeNumber = At(q, 6).toInt();
+    r.GuestName = (At(q, 7).toString().trimmed() + QLatin1Char(' ') + At(q, 8).toString().trimmed()).trimmed();
+    r.HasRoomLines = At(q, 9).toInt() > 0;
+    r.HasHallLines = At(q, 10).toInt() > 0;
+    r.HasTableLines = At(q, 11).toInt() > 0;
+    return r;
+}
+
+bool TFolioReservationFX::FolioReservation(int AFolioNumber, int& AReferenceNumber, int& AGuestNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.FolioReservation*/ SELECT COALESCE(ReferenceNumber, 0),"
+                                " COALESCE(GuestNumber, 0) FROM Folios WHERE FolioNumber = :FolioNumber"));
+    q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    q.Open();
+    if (q.IsEmpty() || q.FieldValue(0).toInt() < 1)
+        return false;
+    AReferenceNumber = q.FieldValue(0).toInt();
+    AGuestNumber = q.FieldValue(1).toInt();
+    return true;
+}
+
+bool TFolioReservationFX::AddressLinked(int AFolioNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.AddressLinked*/ SELECT COUNT(*) FROM Folios F INNER JOIN"
+                                " ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                                " WHERE F.FolioNumber = :FolioNumber AND COALESCE(RA.LINK, 0) > 0"));
+    q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    q.Open();
+    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+}
+
+TCurrency TFolioReservationFX::TransferTotal(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.TransferTotal*/ SELECT SUM(T.Pieces * T.PriceOverwrite)"
+                                " FROM Transactions T INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+                                " WHERE F.ReferenceNumber = :ReferenceNumber AND F.GuestNumber = :GuestNumber"
+                                " AND T.Payment = 5 AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    q.Open();
+    return q.IsEmpty() ? TCurrency() : TCurrency::VarToCurrencyDef(q.FieldValue(0), TCurrency());
+}

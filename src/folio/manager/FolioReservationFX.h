@@ -1,0 +1,42 @@
+#pragma once
+// What the folio manager needs to know of the reservation a folio belongs to,
+// read in one go: the guest's status, room, credit and name, the head's hotel,
+// project and guest count, and whether the reservation has room lines, hall
+// lines and table bookings. A missing reservation reads as none (status
+// rsNone, no room, no lines).
+
+#include "core/Currency.h"
+#include "types/ReservationStatus.h"
+
+#include <QString>
+
+struct TFolioReservation {
+    bool Exists = false;
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    TReservationStatus Status = rsNone;
+    int RoomNumber = 0;
+    int RoomTypeNumber = 0;
+    TCurrency CreditMax;
+    int HotelCustomerNumber = 0; // of the head; 0 when unknown
+    int ProjectCode = 0;
+    int ResCount = 0;            // the head's guests
+    QString GuestName;           // first and last name of the guest address
+    bool HasRoomLines = false;
+    bool HasHallLines = false;   // hall lines that are no table bookings
+    bool HasTableLines = false;  // table bookings
+    // A reservation of table bookings only.
+    bool OnlyTableBooking() const { return HasTableLines && !HasRoomLines; }
+};
+
+class TFolioReservationFX {
+public:
+    // On the read state.
+    static TFolioReservation Read(int AReferenceNumber, int AGuestNumber);
+    // The reservation guest of a folio; false when the folio has none.
+    static bool FolioReservation(int AFolioNumber, int& AReferenceNumber, int& AGuestNumber);
+    // Whether the folio's address is linked to a customer.
+    static bool AddressLinked(int AFolioNumber);
+    // The total of the live shown transfer lines on the reservation guest's folios.
+    static TCurrency TransferTotal(int AReferenceNumber, int AGuestNumber);
+};
