@@ -9,6 +9,7 @@
 #include "folio/manager/FolioDeviceList.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
+#include "session/Personnel.h"
 #include "session/PersonnelFX.h"
 #include "support/RecordingLog.h"
 
@@ -86,6 +87,17 @@ protected:
         return manager;
     }
 
+    // Takes a till function from the signed-in user 301.
+    void Deny(int AFunction)
+    {
+        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                               " VALUES (301, %1, %2, 2)")
+                    .arg(int(ppVendrix))
+                    .arg(AFunction));
+        TPersonelAccessFX::Shared().Invalidate();
+        TFolioMX::ForgetSettings();
+    }
+
     // Deletes the selected lines as the folio controller does.
     static void DeleteThroughTheTransactionManager(TFolioMX& AManager)
     {
@@ -111,14 +123,20 @@ public:
                 n += values->Text.contains(AText) ? 1 : 0;
         return n;
     }
-    // The values of the first parameter entry whose text holds AText.
-    QStringList Values(const QString& AText) const
+    // The first parameter entry whose text holds AText; null when none.
+    const TParameterList* Entry(const QString& AText) const
     {
         for (const auto& entry : Log.Posted)
             if (const auto* values = dynamic_cast<const TParameterList*>(entry.get()))
                 if (values->Text.contains(AText))
-                    return values->ParseConstArray();
-        return {};
+                    return values;
+        return nullptr;
+    }
+    // Its values as the log writes them.
+    QStringList Values(const QString& AText) const
+    {
+        const TParameterList* entry = Entry(AText);
+        return entry ? entry->ParseConstArray() : QStringList();
     }
     TRecordingLog Log;
 
