@@ -471,7 +471,7 @@ void TFolioMX::RuoClose()
     const int folio = FolioId();
     if (FItem.ReferenceNumber < 1 || (FItem.GuestNumber == 0 && FReservation.ResCount > 1)) {
         QString text = QString::number(folio);
-        if (HasTransaction() && Transaction().Active() && !Transaction().ActiveDataset().IsEmpty()) {
+        if (HasTransaction() && Transaction().ActiveDataset().Active() && !Transaction().ActiveDataset().IsEmpty()) {
             const TDataSet& lines = Transaction().ActiveDataset();
             if (lines.FieldExists(QStringLiteral("Receipt"))) {
                 TTransactionFX& content = Transaction();

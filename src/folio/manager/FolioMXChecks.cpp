@@ -179,7 +179,7 @@ bool TFolioMX::CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday
         code = rcfAccess;
     }
     if (code == rcfNone && FinalCheck && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()) && HasTransaction()
-        && Transaction().Active())
+        && Transaction().ActiveDataset().Active())
         FiscalPaymentsExists =
             TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, FkInvoice, true);
     if (FiscalPaymentsExists)
@@ -252,7 +252,7 @@ bool TFolioMX::CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckD
         code = rcfFolioLocked;
     else if (ALogin && FFolioAction != faCheckout && TillAccess(kFunctionReceipt) == alNoAccess)
         code = rcfAccess;
-    else if (CheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().Active()
+    else if (CheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().ActiveDataset().Active()
              && TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, -1, true)) {
         code = rcfFcuNotReady;
         Log().Add(letError, ClassName() + QStringLiteral(".CanMakeReceipt"), QStringLiteral("ResultCode;FCU_Active"),
@@ -404,7 +404,7 @@ void TFolioMX::UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless)
             }
         }
     }
-    if (!set.Contains(ptTransfer) && HasTransaction() && Transaction().Active()) {
+    if (!set.Contains(ptTransfer) && HasTransaction() && Transaction().ActiveDataset().Active()) {
         const int count = Transaction().CashedRecordcount();
         if (count != FPaymentRecordCount) {
             FPaymentRecordCount = count;

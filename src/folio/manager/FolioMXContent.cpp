@@ -101,6 +101,10 @@ bool TFolioMX::RollbackStep(TRollbackMode AMode)
     Transaction().CollectForRollback(selection.Items, AMode, THotelSetupTX::SystemDateGet());
     if (selection.Items.isEmpty())
         return true;
+    // A split line goes with every part of its group.
+    const QStringList collected = selection.Items;
+    for (const QString& line : collected)
+        AddAllSplitContent(selection.Items, GetGTN(line.toInt()));
     selection.Result = true;
     selection.Pcs = 0;
     selection.Price = TCurrency();
@@ -241,7 +245,7 @@ int TFolioMX::GetGTN(int ATransactionNumber)
 void TFolioMX::AddAllSplitContent(QStringList& ATranNoList, int A_GTN)
 {
     auto* extended = dynamic_cast<TFolioTransactionFX*>(&Transaction());
-    if (!extended || !extended->Split().Active())
+    if (!extended || !extended->Split().ActiveDataset().Active())
         return;
     TDataSet& split = const_cast<TDataSet&>(extended->Split().ActiveDataset());
     for (split.First(); !split.Eof(); split.Next())

@@ -1,11 +1,11 @@
 #pragma once
-// The till of the posting call tests with the folio kinds a folio manager opens:
+// The till of the folio content tests (postings, bills) with the folio kinds a folio manager opens:
 // sales folio 1, invoice folio 4 (an address, no reservation), room reservation
 // 5 (guests 0 and 1, room 101, folios 2 and 6), table-only booking 7 (table
 // folio 8) and a table folio 9 of room reservation 5. The managers' process-wide
 // settings and hooks start afresh in every test.
 
-#include "PostingCallFixture.h"
+#include "FolioContentFixture.h"
 #include "folio/manager/FolioDeviceList.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
@@ -15,11 +15,11 @@
 
 #include <memory>
 
-class TFolioManagerTest : public TPostingCallTest {
+class TFolioManagerTest : public TFolioContentTest {
 protected:
     void SetUp() override
     {
-        TPostingCallTest::SetUp();
+        TFolioContentTest::SetUp();
         Forget();
         // Reservation 5: the head and guest 1 in room 101, in house.
         db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, FkCustomerHotel, HOTELNUMBER, ReservationType)"
@@ -54,7 +54,7 @@ protected:
     void TearDown() override
     {
         Forget();
-        TPostingCallTest::TearDown();
+        TFolioContentTest::TearDown();
     }
 
     static void Forget()
