@@ -10,6 +10,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 #include <mutex>
@@ -720,22 +721,17 @@ QString TFolioMX::GetFormCaption()
 {
     QString caption;
     const int folio = FolioId();
-    switch (FFolioType) {
-    case ftRoom:
-    case ftHall:
-        if (FItem.ReferenceNumber >= 1) {
-            caption = FReservation.GuestName + QStringLiteral(" Ref : %1/%2").arg(FItem.ReferenceNumber).arg(
-                                                   FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
-            if (FReservation.HasRoomLines)
-                caption += QStringLiteral(" Room : ")
-                           + (FReservation.RoomNumber > 0 ? QString::number(FReservation.RoomNumber)
-                                                          : QStringLiteral("NA"));
-            break;
-        }
-        caption = QStringLiteral("Invoice (Folio : %1)").arg(folio);
-        break;
-    case ftSales: caption = QStringLiteral("Sales (Folio : %1)").arg(folio); break;
-    case ftTable: {
+    if (IsRoomOrHall(FFolioType) && FItem.ReferenceNumber >= 1) {
+        caption = FReservation.GuestName + QLatin1Char(' ')
+                  + QCoreApplication::translate("TFolioMX", "Ref : %1/%2").arg(FItem.ReferenceNumber).arg(FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
+        if (FReservation.HasRoomLines)
+            caption += QLatin1Char(' ')
+                       + QCoreApplication::translate("TFolioMX", "Room : %1")
+                             .arg(FReservation.RoomNumber > 0 ? QString::number(FReservation.RoomNumber)
+                                                              : QStringLiteral("NA"));
+    } else if (FFolioType == ftSales) {
+        caption = QCoreApplication::translate("TFolioMX", "Sales (Folio : %1)").arg(folio);
+    } else if (FFolioType == ftTable) {
         const int table = FFolio->TableNumber();
         const int chair = FFolio->ChairNumber();
         QString tableText = (table > 0 ? QString::number(table) : QStringLiteral("NA")) + QLatin1Char('/')
@@ -744,24 +740,22 @@ QString TFolioMX::GetFormCaption()
         if (rows.Active() && !rows.IsEmpty() && rows.FieldExists(QStringLiteral("TableType")))
             tableText += QLatin1Char('-') + rows.FieldByName(QStringLiteral("TableType")).toString() + QLatin1Char('/')
                          + rows.FieldByName(QStringLiteral("TableName")).toString();
-        caption = QStringLiteral("Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)")
+        caption = QCoreApplication::translate("TFolioMX", "Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)")
                       .arg(tableText)
                       .arg(FFolio->RestReservationNumber())
                       .arg(folio);
-        break;
-    }
-    default:
-        caption = FItem.PkInvoice > 0 ? QStringLiteral("Invoice (Folio: %1  Bill: %2)").arg(folio).arg(FItem.PkInvoice)
-                                      : QStringLiteral("Invoice (Folio : %1)").arg(folio);
-        break;
+    } else if (FItem.PkInvoice > 0) {
+        caption = QCoreApplication::translate("TFolioMX", "Invoice (Folio: %1  Bill: %2)").arg(folio).arg(FItem.PkInvoice);
+    } else {
+        caption = QCoreApplication::translate("TFolioMX", "Invoice (Folio : %1)").arg(folio);
     }
     caption = caption.left(123);
     if (FolioLocked())
-        caption += QStringLiteral(" (Read only)");
+        caption += QLatin1Char(' ') + QCoreApplication::translate("TFolioMX", "(Read only)");
     else if (ReservationLocked())
-        caption += QStringLiteral(" (Limited access)");
+        caption += QLatin1Char(' ') + QCoreApplication::translate("TFolioMX", "(Limited access)");
     if (LockEntrySet.Contains(leRecover))
-        caption += QStringLiteral(" (Recovered)");
+        caption += QLatin1Char(' ') + QCoreApplication::translate("TFolioMX", "(Recovered)");
     return caption;
 }
 
