@@ -403,19 +403,19 @@ bool TFolioMX::ApplyData()
 {
     if (!GetModified())
         return true;
+    // A read-only folio saves nothing: its changes stay pending.
+    if (FolioLocked())
+        return false;
     QString where;
     try {
-        if (!FolioLocked()) {
-            TFolioSplitFX& split = FFolio->Split();
-            if (split.HasClient() && split.Client().Active() && split.Client().UpdatesPending()) {
-                where = QStringLiteral("by Split: %1").arg(FFolio->FolioId());
-                split.SetState(State());
-                split.Client().ApplyUpdates();
-            }
-            if (FFolio->HasClient() && FFolio->Client().Active() && FFolio->Client().UpdatesPending()) {
-                where = QStringLiteral("by Folio: %1").arg(FFolio->FolioId());
-                FFolio->Client().ApplyUpdates();
-            }
+        TFolioSplitFX& split = FFolio->Split();
+        if (split.HasClient() && split.Client().Active() && split.Client().UpdatesPending()) {
+            where = QStringLiteral("by Split: %1").arg(FFolio->FolioId());
+            split.Client().ApplyUpdates();
+        }
+        if (FFolio->HasClient() && FFolio->Client().Active() && FFolio->Client().UpdatesPending()) {
+            where = QStringLiteral("by Folio: %1").arg(FFolio->FolioId());
+            FFolio->Client().ApplyUpdates();
         }
         FFolio->SetModified(false);
     } catch (const std::exception& e) {
@@ -604,12 +604,17 @@ int TFolioMX::CreateFolioRecord(int AAddressNumber, int AGuestNumber, int ACusto
     if (AAddressNumber < 1)
         return 0;
     TBasicClient& rows = FFolio->Client();
-    if (rows.Active()) {
-        for (rows.First(); !rows.Eof(); rows.Next())
-            if (rows.FieldByName(Def::ReservationAddressNumber()).toInt() == AAddressNumber)
-                return rows.FieldByName(Def::FolioNumber()).toInt();
-    }
     const int previous = FolioId();
+    if (rows.Active()) {
+        int existing = 0;
+        for (rows.First(); !rows.Eof() && existing == 0; rows.Next())
+            if (rows.FieldByName(Def::ReservationAddressNumber()).toInt() == AAddressNumber)
+                existing = rows.FieldByName(Def::FolioNumber()).toInt();
+        if (previous > 0)
+            FFolio->Find(previous);
+        if (existing > 0)
+            return existing;
+    }
     const int project = FReservation.ProjectCode;
     int folio = 0;
     try {
@@ -635,8 +640,9 @@ int TFolioMX::CreateFolioRecord(int AAddressNumber, int AGuestNumber, int ACusto
         throw;
     }
     if (rows.Active()) {
+        // The window stays on the folio it showed.
         rows.Refresh();
-        if (!FFolio->Find(folio) && previous > 0)
+        if (previous > 0)
             FFolio->Find(previous);
     }
     FFolio->SetModified(true);

@@ -1,0 +1,134 @@
+// What the folio manager writes: folio rows saved in the caller's unit of work
+// (never while the folio is read only), new folios of addresses, the recently
+// used folio, and the owner report of a room run by name.
+
+#include "FolioManagerFixture.h"
+#include "data/XState.h"
+
+namespace {
+
+class FolioManagerSaves : public TFolioManagerTest {};
+
+TEST_F(FolioManagerSaves, AChangedFolioIsSavedInTheCallersUnitOfWorkUnlessItIsReadOnly)
+{
+    for (bool readOnly : {true, false}) {
+        const auto manager = Open(Item(ftSales, 0, -1, 1));
+        TBasicClient& folio = manager->Folio().Client();
+        folio.Edit();
+        folio.SetFieldByName(QStringLiteral("Note"), QStringLiteral("window"));
+        folio.Post();
+        EXPECT_TRUE(manager->Modified());
+        if (readOnly)
+            manager->LockEntrySet.Include(leFolio);
+        TXStateGuard unit(QStringLiteral("FolioManagerSaves.Save"));
+        manager->SetState(unit.State());
+        EXPECT_EQ(manager->ApplyData(), !readOnly) << readOnly;
+        unit.Commit();
+        manager->SetState(nullptr);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = 1 AND Note = 'window'")),
+                  readOnly ? 0 : 1)
+            << readOnly;
+        EXPECT_EQ(manager->Modified(), readOnly) << readOnly << ": a read-only folio keeps its changes";
+    }
+}
+
+TEST_F(FolioManagerSaves, ARefreshOfAFolioThatIsGoneClosesTheManager)
+{
+    const auto manager = Open(Item(ftSales, 0, -1, 1));
+    int checkouts = 0;
+    manager->OnCheckout = [&checkouts](TFolioMX*) { ++checkouts; };
+    manager->RefreshData();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RecentlyUsedObjects WHERE ObjectTypeNumber = %1"
+                                    " AND ObjectNumber = 1 AND UserIDNumber = 301")
+                         .arg(int(recentFolio))),
+              1)
+        << "the folio is a recently used object of the user";
+    db.Exec("DELETE FROM Folios WHERE FolioNumber = 1");
+    manager->Folio().Client().Close();
+    EXPECT_FALSE(manager->RefreshData());
+    EXPECT_EQ(manager->StatusCode(), rcfFunctionSupport);
+    EXPECT_EQ(checkouts, 1);
+    EXPECT_FALSE(manager->Folio().Client().Active());
+}
+
+TEST_F(FolioManagerSaves, AnAddressGetsItsOwnFolioOnce)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsBillTypeRoom, 4, 0));
+    // The fixture numbered its folios itself: the server's numbering may hand out
+    // any number but those left.
+    db.Exec("DELETE FROM Folios WHERE FolioNumber NOT IN (2, 6)");
+    db.Exec("UPDATE ReservationMain SET FK_ProjectCode = 12 WHERE REFERENCENUMBER = 5");
+    const auto manager = Open(Item(ftRoom, 5, 1, 0));
+    TXStateGuard unit(QStringLiteral("FolioManagerSaves.Create"));
+    manager->SetState(unit.State());
+    EXPECT_EQ(manager->CreateFolioRecord(502, 1, 0), 6) << "the address has its folio";
+    EXPECT_EQ(manager->CreateFolioRecord(0, 1, 0), 0) << "no address, no folio";
+    const int folio = manager->CreateFolioRecord(503, 1, 0);
+    unit.Commit();
+    manager->SetState(nullptr);
+    ASSERT_GT(folio, 0);
+    EXPECT_NE(folio, 2);
+    EXPECT_NE(folio, 6);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND ReferenceNumber = 5"
+                                    " AND GuestNumber = 1 AND ReservationAddressNumber = 503 AND OpenFolio = 1"
+                                    " AND HotelCustomerNumber = 1 AND BillTypeNumber = 4 AND FkProjectCode = 12")
+                         .arg(folio)),
+              1);
+    EXPECT_EQ(manager->FolioId(), 6) << "the window stays on its folio";
+    EXPECT_TRUE(manager->Folio().Client().Locate(QStringLiteral("FolioNumber"), {folio})) << "and shows the new one";
+
+    // A reservation without a hotel gives no folio.
+    db.Exec("UPDATE ReservationMain SET FkCustomerHotel = 0 WHERE REFERENCENUMBER = 5");
+    const auto orphan = Open(Item(ftRoom, 5, 1, 0));
+    EXPECT_THROW(orphan->CreateFolioRecord(504, 1, 0), EOrvantaException);
+}
+
+TEST_F(FolioManagerSaves, TheOwnerReportOfARoomRunsByNameWhenEnabled)
+{
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (900, 'NIGHT', '', 'Night', '', 1, 4, 1, 0)");
+    std::vector<std::pair<QString, QMap<QString, QVariant>>> calls;
+    for (const char* name : {"OwnerReportReservationsByTransactions", "OwnerReportReservationsTimeShare"}) {
+        std::vector<TProcParam> params;
+        for (const char* param : {"AStartDateTime", "AEndDateTime", "AReservationStatusStr", "AHotelNumber",
+                                  "ARoomNumberStr", "AUserIdNumber", "AAddToFolio", "APostTicketUsage"})
+            params.push_back(TProcParam{QLatin1String(param), ftString, ptInput, {}});
+        const QString procedure = QLatin1String(name);
+        TStoredProcRegistry::Register(procedure, params, [&calls, procedure](TDbState&, TProcParams& AParams) {
+            QMap<QString, QVariant> values;
+            for (int i = 0; i < AParams.Count(); ++i)
+                if (!AParams.Items(i).IsNull())
+                    values.insert(AParams.Items(i).Name, AParams.Items(i).Value);
+            calls.emplace_back(procedure, values);
+            return 0;
+        });
+    }
+    const auto manager = Open(Item(ftRoom, 5, 1, 0));
+    const auto run = [&manager] {
+        TXStateGuard unit(QStringLiteral("FolioManagerSaves.Owner"));
+        manager->UpdateOwnerFolioForRoom(unit.State(), 101);
+        unit.Commit();
+    };
+    run();
+    EXPECT_TRUE(calls.empty()) << "off by default";
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, true, 0));
+    run();
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsHouseownerByProduct, 1, 0));
+    run();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, QStringLiteral("OwnerReportReservationsByTransactions"));
+    EXPECT_EQ(calls[1].first, QStringLiteral("OwnerReportReservationsTimeShare"));
+    for (const auto& [name, values] : calls) {
+        EXPECT_EQ(values.value(QStringLiteral("AReservationStatusStr")).toString(), QStringLiteral("5")) << name.toStdString();
+        EXPECT_EQ(values.value(QStringLiteral("ARoomNumberStr")).toString(), QStringLiteral("101"));
+        EXPECT_EQ(values.value(QStringLiteral("AUserIdNumber")).toInt(), 900);
+        EXPECT_EQ(values.value(QStringLiteral("AHotelNumber")).toInt(), GetLoginSMX()->HotelNumber());
+        EXPECT_TRUE(values.value(QStringLiteral("AAddToFolio")).toBool());
+        EXPECT_EQ(values.value(QStringLiteral("AStartDateTime")).toDate(), THotelSetupTX::SystemDateGet());
+    }
+    EXPECT_FALSE(calls[0].second.contains(QStringLiteral("APostTicketUsage")));
+    EXPECT_FALSE(calls[1].second.value(QStringLiteral("APostTicketUsage")).toBool());
+    EXPECT_TRUE(calls[1].second.contains(QStringLiteral("APostTicketUsage")));
+}
+
+} // namespace
