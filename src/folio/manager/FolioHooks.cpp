@@ -17,3 +17,12 @@ bool TFolioHooks::IsDrawerOpen()
     const TFolioHooks& hooks = Installed();
     return hooks.DrawerOpen && hooks.DrawerOpen();
 }
+
+TResultCodeFolio TFolioHooks::ReservationCheckout(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed,
+                                                  int ALoadedGuest)
+{
+    const TFolioHooks& hooks = Installed();
+    return hooks.ReservationCanCheckout
+               ? hooks.ReservationCanCheckout(AReferenceNumber, AGuestNumber, AEarlyAllowed, ALoadedGuest)
+               : rcfNone;
+}

@@ -135,6 +135,12 @@ TFolioMX::TFolioMX(TFolioType AFolioType, TDbState* AState)
       FLockContext(std::make_unique<QObject>())
 {
     Settings();
+    // Each folio the query closes at check-out is asked here first.
+    FFolio->OnBeforeCheckout = [this](TFolioFX* AFolio) {
+        AFolio->FolioCheckoutReady = CanCheckOut();
+        if (AFolio->FolioCheckoutReady && AFolio->IsOpen() && OnTicket)
+            OnTicket(this);
+    };
     FDeviceList.OnCustomerDevice = [this](TFolioDeviceList* AList) {
         AList->CustomerDevice = CustomerDeviceOf ? CustomerDeviceOf(FolioId()) : pdNone;
     };

@@ -174,6 +174,22 @@ public:
     // ---- Checks (FolioMXChecks.cpp) -----------------------------------------
     bool CanPost(int ALoginHotelCustomerNumber, bool ForUpdate);
     bool CanPost4Sideorder();
+    bool CanCheckOut();
+    bool CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balance, int APK_Department, bool ForBtnUpdate);
+    bool CanCheckoutReservation();
+    bool CanCheckoutRoom();
+    bool CanEarlyCheckout();
+    // Checks the loaded folios out; the caller saves them.
+    bool CheckoutMX();
+    // Day room (arrival on the departure day), early (departure after the
+    // system date) or neither, for the loaded reservation guest.
+    enum TEarlyCheckoutStatus { ecsNo, ecsYes, ecsArrivalEquelDepartureDate };
+    TEarlyCheckoutStatus EarlyCheckoutStatus() const;
+    int InhouseSubReservations() const { return FReservation.InhouseSubReservations; }
+    bool CanSaveUnpaidSales = false;
+    bool SaveUnpaidSales = false;
+    // Set by the OnCheckoutReservation handler: the reservation was checked out.
+    bool CheckoutReservationDone = false;
     bool CanCloseFolio(TResultCodeFolio& ResultCode, bool AllCreditCardsCheckedOut);
     bool CanCancelBill(bool BillPrintedToday);
     bool CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday, bool FinalCheck, bool BillPrintedToday,
@@ -264,6 +280,7 @@ private:
     TResultCodeFolio FStatusCode = rcfNone;
     TYesNo FActiveDisabledOrDrawless = ynYes;
     int FPaymentRecordCount = -1;
+    bool FDayRoomChecked = false;
     bool FWasOpen = false;
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;

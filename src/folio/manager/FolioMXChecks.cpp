@@ -424,3 +424,162 @@ void TFolioMX::UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless)
     if (!(before == set))
         PaymentButtonFolio() = 0;
 }
+
+TFolioMX::TEarlyCheckoutStatus TFolioMX::EarlyCheckoutStatus() const
+{
+    if (!FReservation.Exists || FReservation.DepartureDate.isEmpty())
+        return ecsNo;
+    if (FReservation.ArrivalDate == FReservation.DepartureDate)
+        return ecsArrivalEquelDepartureDate;
+    const QDate departure = QDate::fromString(FReservation.DepartureDate, QStringLiteral("yyyyMMdd"));
+    return departure.isValid() && departure > THotelSetupTX::SystemDateGet() ? ecsYes : ecsNo;
+}
+
+bool TFolioMX::CanCheckOut()
+{
+    TResultCodeFolio code = rcfNone;
+    bool result = true;
+    const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    const TDataSet& rows = FFolio->ActiveDataset();
+    const bool folioOpen = rows.Active() && !rows.IsEmpty();
+    const int folioGuest = folioOpen ? rows.FieldByName(TFoliosDef::GuestNumber()).toInt() : 0;
+    const bool loadedGuestsFolio = FItem.ReferenceNumber >= 1 && folioGuest == loadedGuest;
+    if (FFolioActionOngoing == faPayment) {
+        code = rcfPaymentOngoing;
+        result = false;
+    } else if (folioOpen && (IsRoomOrHall(FFolioType) ? ReservationLocked() : FolioLocked())) {
+        code = rcfFolioLocked;
+        result = false;
+    } else if (IsRoomOrHall(FFolioType) && loadedGuestsFolio && EarlyCheckoutStatus() == ecsArrivalEquelDepartureDate
+               && !FDayRoomChecked) {
+        // A day room must have been charged its room once.
+        FDayRoomChecked = true;
+        if (TTransactionFX::BoardTransactionCountOn(FItem.ReferenceNumber, loadedGuest, 0) == 0) {
+            code = rcfNoChargeOnDayRoom;
+            result = false;
+        }
+    }
+    if (result && FItem.ReferenceNumber >= 1 && folioOpen && !loadedGuestsFolio) {
+        // Another guest's folio passes.
+    } else if (result && !IsRoomOrHall(FFolioType)) {
+        result = TransactionAllPrinted();
+        if (!result && FFolioActionOngoing == faCheckout && FFolioType == ftSales)
+            code = rcfFolioRollback;
+    } else if (result) {
+        code = TFolioHooks::ReservationCheckout(FItem.ReferenceNumber, folioGuest, EarlyCheckoutStatus() != ecsNo,
+                                                loadedGuest);
+        const TReservationStatus status = Status();
+        if (code == rcfReservationNotDeparture
+            && (status == rsOutOfHouse || status == rsCancelled || status == rsNoShow))
+            code = rcfNone;
+        result = code == rcfNone && TransactionAllPrinted();
+    }
+    if (code != rcfNone) {
+        StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
+        SetStatusCode(code);
+    }
+    return result;
+}
+
+bool TFolioMX::CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balance, int APK_Department,
+                           bool ForBtnUpdate)
+{
+    if (FFolioActionOngoing == faPayment) {
+        if (!ForBtnUpdate) {
+            StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
+            SetStatusCode(rcfPaymentOngoing);
+        }
+        return false;
+    }
+    if (!InBalance(Balance) && !BalanceOrDefaultPayment(Balance, APK_Department, false))
+        return false;
+    if (!IsRoomOrHall(FFolioType))
+        return true;
+    const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    if (ForBtnUpdate || Status() == rsCancelled
+        || TFolioHooks::ReservationCheckout(FItem.ReferenceNumber, loadedGuest, EarlyCheckoutStatus() != ecsNo,
+                                            loadedGuest)
+               == rcfNone)
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
+    SetStatusCode(AResultCode);
+    return false;
+}
+
+bool TFolioMX::CanCheckoutReservation()
+{
+    if (InBalance())
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanCheckoutReservation");
+    SetStatusCode(rcfBalanceCheckout);
+    return false;
+}
+
+bool TFolioMX::CanCheckoutRoom()
+{
+    if (!IsRoomOrHall(FFolioType) || !IsLoadedResFolio())
+        return false;
+    const int guest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    if (TFolioFX::Count(nullptr, FItem.ReferenceNumber, guest, 0, true) != 1)
+        return false;
+    return !FFolio->IsOpen() || FReservation.InhouseSubReservations == 0;
+}
+
+bool TFolioMX::CanEarlyCheckout()
+{
+    if (FolioLocked() || ReservationLocked() || FFolioType != ftRoom || !IsLoadedResFolio())
+        return false;
+    const TEarlyCheckoutStatus status = EarlyCheckoutStatus();
+    const bool early = status == ecsYes || (status == ecsArrivalEquelDepartureDate && FItem.GuestNumber >= 1);
+    return early && !MainInGroupReservation();
+}
+
+bool TFolioMX::CheckoutMX()
+{
+    if (!CanCheckOut())
+        return false;
+    const int folio = FolioId();
+    const TFolioAction action = FFolioAction;
+    SetFolioActionOngoing(faCheckout);
+    TBasicClient& rows = FFolio->Client();
+    const bool guestOnly = IsRoomOrHall(FFolioType) && FItem.GuestNumber >= 1;
+    bool done = false;
+    try {
+        if (guestOnly) {
+            const int guestField = rows.FieldIndex(TFoliosDef::GuestNumber());
+            rows.SetFilter([guestField](const QVariantList& AValues) { return AValues.value(guestField).toInt() != 0; });
+            rows.SetFiltered(true);
+            FFolio->Find(folio);
+        }
+        done = FFolio->Checkout(CanSaveUnpaidSales && SaveUnpaidSales);
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".Checkout Exception"),
+                  QStringLiteral("Folio: %1 Msg: %2").arg(folio).arg(QString::fromUtf8(e.what())));
+        done = false;
+    }
+    SetFolioActionOngoing(faNone);
+    if (guestOnly)
+        rows.SetFiltered(false);
+    if (!FFolio->Find(folio))
+        rows.First();
+    // Folios of the guest (of a reservation window) or any loaded folio still open.
+    bool openLeft = false;
+    const int guest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    for (rows.First(); !rows.Eof() && !openLeft; rows.Next())
+        openLeft = rows.FieldByName(TFoliosDef::OpenFolio()).toBool()
+                   && (!IsRoomOrHall(FFolioType) || rows.FieldByName(TFoliosDef::GuestNumber()).toInt() == guest);
+    if (!FFolio->Find(folio))
+        rows.First();
+    bool result = done && action == faCheckout && !openLeft;
+    if (!result && FFolioType == ftSales && (action == faExit || action == faClose || action == faExitForced))
+        result = true;
+    else if (result && (IsRoomOrHall(FFolioType) || FFolioType == ftTable)) {
+        CheckoutReservationDone = false;
+        if (OnCheckoutReservation)
+            OnCheckoutReservation(this);
+        result = CheckoutReservationDone;
+    }
+    if (!result && FFolioType != ftSales)
+        FFolioAction = faNone;
+    return result;
+}

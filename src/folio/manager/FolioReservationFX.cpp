@@ -39,7 +39,9 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
         " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
         " AND COALESCE(H.TableBooking, 0) = 0) AS HallLines,"
         " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
-        " AND H.TableBooking = 1) AS TableLines"
+        " AND H.TableBooking = 1) AS TableLines, R.ArrivalDate, R.DepartureDate,"
+        " (SELECT COUNT(*) FROM Reservations C WHERE C.ReferenceNumber = RM.REFERENCENUMBER AND C.GuestNumber >= 1"
+        " AND C.Status = 5) AS InhouseSubReservations"
         " FROM ReservationMain RM LEFT JOIN Reservations R ON R.ReferenceNumber = RM.REFERENCENUMBER"
         " AND R.GuestNumber = :GuestNumber WHERE RM.REFERENCENUMBER = :ReferenceNumber"));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
@@ -60,6 +62,9 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
     r.HasRoomLines = At(q, 9).toInt() > 0;
     r.HasHallLines = At(q, 10).toInt() > 0;
     r.HasTableLines = At(q, 11).toInt() > 0;
+    r.ArrivalDate = At(q, 12).toString().trimmed();
+    r.DepartureDate = At(q, 13).toString().trimmed();
+    r.InhouseSubReservations = At(q, 14).toInt();
     return r;
 }
 

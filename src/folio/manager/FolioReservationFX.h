@@ -25,6 +25,9 @@ struct TFolioReservation {
     bool HasRoomLines = false;
     bool HasHallLines = false;   // hall lines that are no table bookings
     bool HasTableLines = false;  // table bookings
+    QString ArrivalDate;         // yyyymmdd
+    QString DepartureDate;       // yyyymmdd
+    int InhouseSubReservations = 0; // guests of the reservation in house
     // A reservation of table bookings only.
     bool OnlyTableBooking() const { return HasTableLines && !HasRoomLines; }
 };
