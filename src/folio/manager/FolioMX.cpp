@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "data/XState.h"
 #include "folio/store/FolioLockThread.h"
+#include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "schema/defs/FoliosDef.h"
@@ -778,6 +779,63 @@ QString TFolioMX::GetFolioTabCaption(bool& AOpenFolio, int AFolioNumber, const Q
     if (FItem.GuestNumber >= 1 && rows.Active() && !rows.IsEmpty() && rows.FieldByName(Def::GuestNumber()).toInt() == 0)
         caption = QStringLiteral("M-") + caption;
     return caption;
+}
+
+// ---- Address kinds -------------------------------------------------------------------
+
+void TFolioMX::FillAddressTypes(TRowSet& ARows, int AGuestNumber, bool AGuestList)
+{
+    const bool split = AGuestList && IsRoomOrHall(FFolioType) && FItem.ReferenceNumber >= 1
+                       && TSplitBillFX::GetSplitBillNumber(FItem.ReferenceNumber, AGuestNumber) > 0;
+    QList<TFieldDef> fields{{QStringLiteral("Type"), ftInteger},
+                            {QStringLiteral("Name"), ftString, 50},
+                            {QStringLiteral("FullName"), ftString, 100}};
+    if (AGuestList)
+        fields.append({QStringLiteral("FC"), ftBoolean});
+    if (split)
+        fields.append({QStringLiteral("Split"), ftBoolean});
+    ARows.Close();
+    ARows.SetFields(fields);
+    const std::map<int, QString> names = TFolioReservationFX::AddressNames(FItem.ReferenceNumber, AGuestNumber);
+    const struct {
+        TAddressType Type;
+        const char* Name;
+    } kinds[] = {{atGuest, "Guest"}, {atCompany, "Company"}, {atAgency, "Agency"}, {atAgent, "Agent"}};
+    for (const auto& kind : kinds) {
+        ARows.Append();
+        ARows.SetFieldByName(QStringLiteral("Type"), int(kind.Type));
+        ARows.SetFieldByName(QStringLiteral("Name"), QString::fromLatin1(kind.Name));
+        const auto name = names.find(int(kind.Type));
+        ARows.SetFieldByName(QStringLiteral("FullName"), name != names.end() ? name->second : QString());
+        if (AGuestList)
+            ARows.SetFieldByName(QStringLiteral("FC"),
+                                 FItem.ReferenceNumber >= 1
+                                     && TFolioFX::GetFolioByAddressType(FItem.ReferenceNumber, AGuestNumber, kind.Type) > 0);
+        if (split)
+            ARows.SetFieldByName(QStringLiteral("Split"), kind.Type == atGuest);
+        ARows.Post();
+    }
+    ARows.First();
+}
+
+TRowSet& TFolioMX::GetAddressType()
+{
+    if (OnUpdateAddressTypeSets)
+        OnUpdateAddressTypeSets(this);
+    if (!FAddressTypes)
+        FAddressTypes = std::make_unique<TRowSet>();
+    FillAddressTypes(*FAddressTypes, FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber, true);
+    return *FAddressTypes;
+}
+
+TRowSet& TFolioMX::GetAddressTypeMain()
+{
+    if (OnUpdateAddressTypeSets)
+        OnUpdateAddressTypeSets(this);
+    if (!FAddressTypesMain)
+        FAddressTypesMain = std::make_unique<TRowSet>();
+    FillAddressTypes(*FAddressTypesMain, 0, false);
+    return *FAddressTypesMain;
 }
 
 // ---- Output devices ----------------------------------------------------------------

@@ -157,6 +157,13 @@ public:
     // The process-wide selection handed from the window to the folio actions.
     static TSelectedProperties& Selection();
 
+    // The address kinds offered for new folios, made anew on each call: "Type",
+    // "Name", "FullName", and for the guest "FC" (a folio of that kind exists)
+    // and, on room and hall folios of a reservation with a split bill, "Split"
+    // (set on the guest's row). GetAddressTypeMain lists the reservation head's.
+    TRowSet& GetAddressType();
+    TRowSet& GetAddressTypeMain();
+
     // ---- Output devices ------------------------------------------------------
     TFolioDeviceList& DeviceList() { return FDeviceList; }
     TOutputDevice OutputDeviceFolio();
@@ -203,6 +210,12 @@ public:
     bool FolioAddressLinked(int AFolioNumber);
     static bool CanTransfer(bool CheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AllowedAmount,
                             bool ARoom, int AGuest, int AReference);
+    // Whether the folio's address may get an e-invoice (worked out once per
+    // manager); sets the code every time.
+    bool ValidateEan();
+    static bool ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
+                                 const QString& AAttentionName, int AHcn, const QString& OrgNo,
+                                 const QString& AExternDebitorNumber);
     bool InBalance();
     static bool InBalance(const TCurrency& ABalance);
     bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);
@@ -281,8 +294,13 @@ private:
     TYesNo FActiveDisabledOrDrawless = ynYes;
     int FPaymentRecordCount = -1;
     bool FDayRoomChecked = false;
+    TYesNo FValidEan = ynUndefined;
+    TResultCodeFolio FValidEanCode = rcfNone;
     bool FWasOpen = false;
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;
+    std::unique_ptr<TRowSet> FAddressTypes;
+    std::unique_ptr<TRowSet> FAddressTypesMain;
+    void FillAddressTypes(TRowSet& ARows, int AGuestNumber, bool AGuestList);
     std::vector<std::unique_ptr<TFolioLockThread>> FLockThreads;
 };

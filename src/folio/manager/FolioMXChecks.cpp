@@ -3,6 +3,8 @@
 // StatusMethodName) or hands it to the caller.
 
 #include "core/Log.h"
+#include "core/Validation.h"
+#include "customers/EANFX.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/TransactionFX.h"
@@ -252,6 +254,8 @@ bool TFolioMX::CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckD
         code = rcfFolioLocked;
     else if (ALogin && FFolioAction != faCheckout && TillAccess(kFunctionReceipt) == alNoAccess)
         code = rcfAccess;
+    else if (OutputDeviceUser() == pdEInvoice && !ValidateEan())
+        code = FValidEanCode;
     else if (CheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().ActiveDataset().Active()
              && TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, -1, true)) {
         code = rcfFcuNotReady;
@@ -582,4 +586,52 @@ bool TFolioMX::CheckoutMX()
     if (!result && FFolioType != ftSales)
         FFolioAction = faNone;
     return result;
+}
+
+bool TFolioMX::ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
+                                const QString& AAttentionName, int AHcn, const QString& OrgNo,
+                                const QString& AExternDebitorNumber)
+{
+    AStatusCode = rcfNone;
+    const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
+    const int minLength = country == 1 ? 9 : country == 2 ? 10 : 13;
+    const int maxLength = country == 1 ? 9 : country == 2 ? 18 : 13;
+    // The number must have its length as typed: nothing is cut away.
+    bool valid = TString::ValidEANNumber(ACompanyForm, minLength, maxLength);
+    QString hotelNumber;
+    bool bankAccount = false;
+    TFolioReservationFX::HotelInvoiceData(AHcn, hotelNumber, bankAccount);
+    if (valid && (country == 1 || country == 2)) {
+        if (hotelNumber.isEmpty())
+            hotelNumber = TEANFX::GetEAN(AHcn, EANDefault).trimmed();
+        valid = TString::ValidEANNumber(hotelNumber, minLength, maxLength);
+    }
+    if (!valid) {
+        AStatusCode = country == 2 && OrgNo.trimmed().isEmpty() ? rcfAddressEanFormatPeriod : rcfAddressEanFormat;
+        return false;
+    }
+    if (AAttentionName.trimmed().isEmpty())
+        AStatusCode = rcfeInvoiceRqAttentionPerson;
+    else if (THotelSetupTX::SettingInt(hsInvoicePaymentIdentification, AHcn) != 0
+             || !AExternDebitorNumber.trimmed().isEmpty() || country == 0) {
+        if (!bankAccount)
+            AStatusCode = rcfUblNoBankAccount;
+    } else {
+        AStatusCode = rcfUblNoKidOrCreditor;
+    }
+    return AStatusCode == rcfNone;
+}
+
+bool TFolioMX::ValidateEan()
+{
+    if (FValidEan == ynUndefined) {
+        const TFolioReservationFX::TInvoiceAddress address = TFolioReservationFX::InvoiceAddress(FolioId());
+        const bool valid = ValidateEANClass(FValidEanCode, address.CompanyForm, address.AttentionName,
+                                            HotelCustomerNumber(), address.CompanyNumber,
+                                            address.ExternDebitorNumber);
+        FValidEan = valid ? ynYes : ynNo;
+    }
+    StatusMethodName = ClassName() + QStringLiteral(".ValidateEan");
+    SetStatusCode(FValidEanCode);
+    return FValidEan == ynYes;
 }

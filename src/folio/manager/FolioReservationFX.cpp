@@ -105,3 +105,55 @@ TCurrency TFolioReservationFX::TransferTotal(int AReferenceNumber, int AGuestNum
     q.Open();
     return q.IsEmpty() ? TCurrency() : TCurrency::VarToCurrencyDef(q.FieldValue(0), TCurrency());
 }
+
+std::map<int, QString> TFolioReservationFX::AddressNames(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.AddressNames*/ SELECT X.AddressTypeNumber, RA.FIRSTNAME,"
+                                " RA.LASTNAME FROM ReservationAddressXTab X INNER JOIN ReservationAddress RA"
+                                " ON RA.AddressNumber = X.ADDRESSNUMBER WHERE X.REFERENCENUMBER = :ReferenceNumber"
+                                " AND X.GUESTNUMBER = :GuestNumber"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    q.Open();
+    std::map<int, QString> names;
+    for (q.First(); !q.Eof(); q.Next())
+        names[q.FieldValue(0).toInt()] =
+            (q.FieldValue(1).toString().trimmed() + QLatin1Char(' ') + q.FieldValue(2).toString().trimmed()).trimmed();
+    return names;
+}
+
+TFolioReservationFX::TInvoiceAddress TFolioReservationFX::InvoiceAddress(int AFolioNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.InvoiceAddress*/ SELECT RA.CompanyForm, RA.ATTENTIONNAME,"
+                                " C.COMPANYNUMBER, C.ExternDebitorNumber FROM Folios F INNER JOIN ReservationAddress RA"
+                                " ON RA.AddressNumber = F.ReservationAddressNumber LEFT JOIN Customer C"
+                                " ON C.CustomerNumber = RA.LINK WHERE F.FolioNumber = :FolioNumber"));
+    q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    q.Open();
+    TInvoiceAddress address;
+    if (q.IsEmpty())
+        return address;
+    address.Exists = true;
+    address.CompanyForm = q.FieldValue(0).toString().trimmed();
+    address.AttentionName = q.FieldValue(1).toString().trimmed();
+    address.CompanyNumber = q.FieldValue(2).toString().trimmed();
+    address.ExternDebitorNumber = q.FieldValue(3).toInt() > 0 ? q.FieldValue(3).toString() : QString();
+    return address;
+}
+
+void TFolioReservationFX::HotelInvoiceData(int AHotelCustomerNumber, QString& ACompanyForm, bool& AHasBankAccount)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.HotelInvoiceData*/ SELECT CompanyForm, FLAGA, FLAGB"
+                                " FROM Customer WHERE CustomerNumber = :CustomerNumber"));
+    q.CommandParams().Set(QStringLiteral("CustomerNumber"), AHotelCustomerNumber);
+    q.Open();
+    ACompanyForm.clear();
+    AHasBankAccount = false;
+    if (q.IsEmpty())
+        return;
+    ACompanyForm = q.FieldValue(0).toString().trimmed();
+    AHasBankAccount = !q.FieldValue(1).toString().trimmed().isEmpty() || !q.FieldValue(2).toString().trimmed().isEmpty();
+}

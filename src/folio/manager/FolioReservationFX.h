@@ -9,6 +9,7 @@
 #include "types/ReservationStatus.h"
 
 #include <QString>
+#include <map>
 
 struct TFolioReservation {
     bool Exists = false;
@@ -38,6 +39,22 @@ public:
     static TFolioReservation Read(int AReferenceNumber, int AGuestNumber);
     // The reservation guest of a folio; false when the folio has none.
     static bool FolioReservation(int AFolioNumber, int& AReferenceNumber, int& AGuestNumber);
+    // The full names ("First Last") of the reservation guest's addresses by
+    // address type (guest 0: the reservation head's).
+    static std::map<int, QString> AddressNames(int AReferenceNumber, int AGuestNumber);
+    // What an e-invoice needs of a folio's address: its EAN ("CompanyForm"),
+    // attention name, and its customer's company number and outside debtor number.
+    struct TInvoiceAddress {
+        bool Exists = false;
+        QString CompanyForm;
+        QString AttentionName;
+        QString CompanyNumber;
+        QString ExternDebitorNumber;
+    };
+    static TInvoiceAddress InvoiceAddress(int AFolioNumber);
+    // The hotel's own EAN ("CompanyForm" of its customer row) and whether it has a
+    // bank account ("FLAGA" or "FLAGB").
+    static void HotelInvoiceData(int AHotelCustomerNumber, QString& ACompanyForm, bool& AHasBankAccount);
     // Whether the folio's address is linked to a customer.
     static bool AddressLinked(int AFolioNumber);
     // The total of the live shown transfer lines on the reservation guest's folios.
