@@ -28,6 +28,7 @@
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -36,6 +37,7 @@
 
 class TFolioLockThread;
 class TTransactionFX;
+class TTransactionXtabFX;
 class QObject;
 
 enum TCreditMaxType { cmtUnused, cmtMoney, cmtBool };
@@ -216,6 +218,15 @@ public:
     static bool ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
                                  const QString& AAttentionName, int AHcn, const QString& OrgNo,
                                  const QString& AExternDebitorNumber);
+    // A room folio whose room belongs to somebody else than the folio's customer
+    // misses the room's consumption posting when the system date is a day or more
+    // after the last one (rcfConsumptionMissing).
+    bool GetConsumptionMissing(const QDate& SystemDate, bool IntActive);
+    QDateTime ConsumptionPostedDate;
+    // A payment ware is enabled when its type is offered, or when it is the
+    // folio's bonus payment ware.
+    static bool GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
+                                        TSetOfPaymentTypes PaymentTypeSet);
     bool InBalance();
     static bool InBalance(const TCurrency& ABalance);
     bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);
@@ -252,6 +263,11 @@ public:
     bool RealTransDelete(const std::vector<TRealDeleteEntry>& ABillList, int AHotelCustomerNumber);
     bool TransactionAllPrinted(bool WarningMsg = true);
     int GetGTN(int ATransactionNumber);
+    // The live bill of a shown line and its date (extended content); false when
+    // the line is on no bill.
+    bool GetBillInfoByTransaction(int ATransactionNumber, int& FkInvoice, QDateTime& BillDate);
+    // The links between postings that touch the current folio, read anew.
+    TTransactionXtabFX& TransactionXtab();
     void AddAllSplitContent(QStringList& ATranNoList, int A_GTN);
     // Runs the owner report procedure of the room (by name) on the state.
     void UpdateOwnerFolioForRoom(TDbState* AState, int ARoomNumber);

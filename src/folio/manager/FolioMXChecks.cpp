@@ -635,3 +635,26 @@ bool TFolioMX::ValidateEan()
     SetStatusCode(FValidEanCode);
     return FValidEan == ynYes;
 }
+
+bool TFolioMX::GetConsumptionMissing(const QDate& SystemDate, bool IntActive)
+{
+    if (!IntActive || FFolioType != ftRoom || RoomNumber() < 1)
+        return false;
+    if (TFolioReservationFX::RoomOwner(RoomNumber()) == TFolioReservationFX::AddressCustomer(FolioId()))
+        return false;
+    ConsumptionPostedDate = TFolioFX::GetRecentConsumptionDate(FItem.ReferenceNumber,
+                                                               FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
+    if (!ConsumptionPostedDate.isValid() || ConsumptionPostedDate.date().daysTo(SystemDate) < 1)
+        return false;
+    StatusMethodName = ClassName() + QStringLiteral(".GetConsumptionMissing");
+    SetStatusCode(rcfConsumptionMissing);
+    return true;
+}
+
+bool TFolioMX::GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
+                                       TSetOfPaymentTypes PaymentTypeSet)
+{
+    if (PaymentTypeSet.Contains(AWarePaymentType))
+        return true;
+    return Instance && Instance->BonusPaymentNumber > 0 && AWareNumber == Instance->BonusPaymentNumber;
+}

@@ -6,9 +6,11 @@
 #include "data/XState.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/TransactionXtabFX.h"
 #include "folio/store/FolioTransactionFX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
+#include "schema/defs/FoliosDef.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QElapsedTimer>
@@ -63,6 +65,12 @@ void TFolioMX::RefreshFolio()
     if (!FFolio->HasClient() || !FFolio->Client().Active())
         return;
     RefreshTransaction();
+    if (FFolio->UpdateBillLayoutNeeded()) {
+        TBasicClient& row = FFolio->Client();
+        row.Edit();
+        row.SetFieldByName(TFoliosDef::BillTypeNumber(), BillTypeFor(FFolioType, 0));
+        row.Post();
+    }
     if (OnFolioAfterScroll)
         OnFolioAfterScroll(this);
 }
@@ -240,6 +248,36 @@ int TFolioMX::GetGTN(int ATransactionNumber)
 {
     const int gtn = Transaction().GetGTNByTransactionNumber(ATransactionNumber);
     return gtn != 0 ? gtn : TTransactionFX::GetGTNByTN(ATransactionNumber);
+}
+
+bool TFolioMX::GetBillInfoByTransaction(int ATransactionNumber, int& FkInvoice, QDateTime& BillDate)
+{
+    FkInvoice = 0;
+    BillDate = QDateTime();
+    auto* extended = dynamic_cast<TFolioTransactionFX*>(&Transaction());
+    if (!extended || !extended->ActiveDataset().Active())
+        return false;
+    TBasicClient& lines = extended->Client();
+    if (!lines.Locate(QStringLiteral("TransactionNumber"), {ATransactionNumber}))
+        return false;
+    const int bill = lines.FieldByName(QStringLiteral("FkInvoice")).toInt();
+    const int gtn = lines.FieldByName(QStringLiteral("GlobalTransactionNumber")).toInt();
+    if (bill < 1)
+        return false;
+    FkInvoice = bill;
+    TDataSet& info = const_cast<TDataSet&>(extended->Info().ActiveDataset());
+    if (info.Active() && info.Locate(QStringLiteral("GTN"), {gtn}))
+        BillDate = info.FieldByName(QStringLiteral("BillDate")).toDateTime();
+    return true;
+}
+
+TTransactionXtabFX& TFolioMX::TransactionXtab()
+{
+    static TTransactionXtabFX links(nullptr, QStringLiteral("TTransactionXtabFX_GetTransactionXtab"));
+    links.Close();
+    links.SelectFolio(FolioId());
+    links.Open();
+    return links;
 }
 
 void TFolioMX::AddAllSplitContent(QStringList& ATranNoList, int A_GTN)

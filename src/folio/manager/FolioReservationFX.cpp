@@ -84,13 +84,28 @@ bool TFolioReservationFX::FolioReservation(int AFolioNumber, int& AReferenceNumb
 
 bool TFolioReservationFX::AddressLinked(int AFolioNumber)
 {
+    return AddressCustomer(AFolioNumber) > 0;
+}
+
+int TFolioReservationFX::AddressCustomer(int AFolioNumber)
+{
     TBaseQuery q(nullptr);
-    q.SetCommand(QStringLiteral("/*TFolioReservationFX.AddressLinked*/ SELECT COUNT(*) FROM Folios F INNER JOIN"
-                                " ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
-                                " WHERE F.FolioNumber = :FolioNumber AND COALESCE(RA.LINK, 0) > 0"));
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.AddressCustomer*/ SELECT MAX(COALESCE(RA.LINK, 0)) FROM Folios F"
+                                " INNER JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                                " WHERE F.FolioNumber = :FolioNumber"));
     q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     q.Open();
-    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+int TFolioReservationFX::RoomOwner(int ARoomNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.RoomOwner*/ SELECT COALESCE(CustomerNumber, 0) FROM Rooms"
+                                " WHERE RoomNumber = :RoomNumber"));
+    q.CommandParams().Set(QStringLiteral("RoomNumber"), ARoomNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }
 
 TCurrency TFolioReservationFX::TransferTotal(int AReferenceNumber, int AGuestNumber)

@@ -55,6 +55,10 @@ public:
     // The hotel's own EAN ("CompanyForm" of its customer row) and whether it has a
     // bank account ("FLAGA" or "FLAGB").
     static void HotelInvoiceData(int AHotelCustomerNumber, QString& ACompanyForm, bool& AHasBankAccount);
+    // The owner customer of a room (Rooms.CustomerNumber); 0 when none.
+    static int RoomOwner(int ARoomNumber);
+    // The customer the folio's address is linked to; 0 when none.
+    static int AddressCustomer(int AFolioNumber);
     // Whether the folio's address is linked to a customer.
     static bool AddressLinked(int AFolioNumber);
     // The total of the live shown transfer lines on the reservation guest's folios.

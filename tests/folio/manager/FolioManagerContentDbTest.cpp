@@ -5,6 +5,7 @@
 // removal of postings, all or nothing.
 
 #include "FolioManagerFixture.h"
+#include "folio/TransactionXtabFX.h"
 #include "folio/store/FolioTransactionFX.h"
 
 namespace {
@@ -249,6 +250,72 @@ TEST_F(FolioManagerContent, PhysicalRemovalIsAllOrNothing)
                          .arg(first.Line)),
               0)
         << "the link went with the line";
+}
+
+TEST_F(FolioManagerContent, QuestionsAboutSingleLinesTheirBillsAndLinks)
+{
+    const TPosted billed = Posting(1, 1, 10);
+    const TPosted open = Posting(1, 1, 20);
+    Bill(4, {billed.Line});
+    const TPosted split = Posting(1, 1, 30);
+    Split(split.Line, 3, 2);
+    const auto manager = Open(Item(ftSales, 0, -1, 1), true);
+    int scrolled = 0;
+    manager->OnFolioAfterScroll = [&scrolled](TFolioMX*) { ++scrolled; };
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsBillTypeSales, 3, 0));
+    manager->RefreshFolio();
+    EXPECT_EQ(scrolled, 1);
+    EXPECT_EQ(manager->Folio().Client().FieldByName(QStringLiteral("BillTypeNumber")).toInt(), 3)
+        << "a folio without bill type gets its kind's";
+
+    int bill = -1;
+    QDateTime date;
+    EXPECT_TRUE(manager->GetBillInfoByTransaction(billed.Line, bill, date));
+    EXPECT_EQ(bill, 4);
+    EXPECT_EQ(date, QDateTime(QDate(2026, 5, 17), QTime(12, 0)));
+    EXPECT_FALSE(manager->GetBillInfoByTransaction(open.Line, bill, date));
+    EXPECT_EQ(bill, 0);
+    EXPECT_FALSE(date.isValid());
+
+    // The links of the folio: the two split parts that went to folio 3.
+    TTransactionXtabFX& links = manager->TransactionXtab();
+    int parts = 0;
+    for (links.First(); !links.Eof(); links.Next())
+        parts += links.FieldByName(QStringLiteral("RelationType")).toInt() == 3 ? 1 : 0;
+    EXPECT_EQ(parts, 2);
+}
+
+TEST_F(FolioManagerContent, ARoomOfAnotherOwnerMissesItsDailyConsumption)
+{
+    db.Exec("UPDATE Ware SET Type = 1 WHERE WareNumber = 9");
+    Posting(6, 1, 100, 9);
+    const auto manager = Open(Item(ftRoom, 5, 1, 0));
+    const QDate later(2100, 1, 1);
+    EXPECT_FALSE(manager->GetConsumptionMissing(later, true)) << "the room is the guest's own (no owner)";
+    db.Exec("UPDATE Rooms SET CustomerNumber = 55 WHERE RoomNumber = 101");
+    EXPECT_FALSE(manager->GetConsumptionMissing(later, false)) << "no consumption posting in use";
+    EXPECT_TRUE(manager->GetConsumptionMissing(later, true));
+    EXPECT_EQ(manager->StatusCode(), rcfConsumptionMissing);
+    ASSERT_TRUE(manager->ConsumptionPostedDate.isValid());
+    manager->SetStatusCode(rcfNone);
+    EXPECT_FALSE(manager->GetConsumptionMissing(manager->ConsumptionPostedDate.date(), true)) << "posted today";
+    EXPECT_EQ(manager->StatusCode(), rcfNone);
+}
+
+TEST_F(FolioManagerContent, APaymentWareIsEnabledByItsTypeOrAsTheFoliosBonusPayment)
+{
+    TFolioMX bonus(ftSales);
+    bonus.BonusPaymentNumber = 8;
+    struct Case {
+        const TFolioMX* Instance;
+        int Ware;
+        TPaymentType Type;
+        bool Enabled;
+    };
+    const TSetOfPaymentTypes offered{ptCash, ptCreditCard};
+    for (const Case& c : {Case{nullptr, 2, ptCash, true}, Case{nullptr, 8, ptBonus, false}, Case{&bonus, 8, ptBonus, true},
+                          Case{&bonus, 9, ptBonus, false}, Case{&bonus, 3, ptLedger, false}})
+        EXPECT_EQ(TFolioMX::GetPaymentEnabledStatus(c.Instance, c.Ware, c.Type, offered), c.Enabled) << c.Ware;
 }
 
 } // namespace
