@@ -142,8 +142,10 @@ TFolioMX::TFolioMX(TFolioType AFolioType, TDbState* AState)
         if (AFolio->FolioCheckoutReady && AFolio->IsOpen() && OnTicket)
             OnTicket(this);
     };
+    // A folio's device list starts from the device its customer prefers.
     FDeviceList.OnCustomerDevice = [this](TFolioDeviceList* AList) {
-        AList->CustomerDevice = CustomerDeviceOf ? CustomerDeviceOf(FolioId()) : pdNone;
+        const int device = TFolioReservationFX::CustomerDevice(FolioId());
+        AList->CustomerDevice = device > pdNone && device <= pdPinpad ? TOutputDevice(device) : pdNone;
     };
 }
 

@@ -177,8 +177,6 @@ public:
     // the index of the folio's device, -1 without devices.
     int FillDeviceType(QStringList& ANames, std::vector<TOutputDevice>& ADevices);
     void ClearDeviceCache() { FDeviceList.ClearFolioCashe(); }
-    // The preferred device of the customer the folio address is linked to.
-    std::function<TOutputDevice(int AFolioNumber)> CustomerDeviceOf;
 
     // ---- Checks (FolioMXChecks.cpp) -----------------------------------------
     bool CanPost(int ALoginHotelCustomerNumber, bool ForUpdate);

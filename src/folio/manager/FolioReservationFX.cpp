@@ -172,3 +172,14 @@ void TFolioReservationFX::HotelInvoiceData(int AHotelCustomerNumber, QString& AC
     ACompanyForm = q.FieldValue(0).toString().trimmed();
     AHasBankAccount = !q.FieldValue(1).toString().trimmed().isEmpty() || !q.FieldValue(2).toString().trimmed().isEmpty();
 }
+
+int TFolioReservationFX::CustomerDevice(int AFolioNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.CustomerDevice*/ SELECT COALESCE(C.DeviceType, 0) FROM Folios F"
+                                " INNER JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                                " INNER JOIN Customer C ON C.CustomerNumber = RA.LINK WHERE F.FolioNumber = :FolioNumber"));
+    q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    q.Open();
+    return q.IsEmpty() ? -1 : q.FieldValue(0).toInt();
+}

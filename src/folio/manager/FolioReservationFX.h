@@ -57,6 +57,10 @@ public:
     static void HotelInvoiceData(int AHotelCustomerNumber, QString& ACompanyForm, bool& AHasBankAccount);
     // The owner customer of a room (Rooms.CustomerNumber); 0 when none.
     static int RoomOwner(int ARoomNumber);
+    // The receipt device the customer of the folio's address prefers
+    // (Customer.DeviceType); -1 when the folio has no address or the address no
+    // customer.
+    static int CustomerDevice(int AFolioNumber);
     // The customer the folio's address is linked to; 0 when none.
     static int AddressCustomer(int AFolioNumber);
     // Whether the folio's address is linked to a customer.

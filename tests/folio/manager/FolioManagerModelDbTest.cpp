@@ -23,6 +23,7 @@ TEST_F(FolioManagerModel, EveryFolioKindOpensOnItsFolio)
         {"an invoice folio", Item(ftInvoice, 0, -1, 4), 4, ftInvoice, {ftInvoice}},
         {"a room folio by its reservation guest", Item(ftRoom, 5, 1, 0), 6, ftRoom, {ftRoom, ftTable}},
         {"a room folio by its folio number", Item(ftRoom, 0, -1, 6), 6, ftRoom, {ftRoom, ftTable}},
+        {"a hall folio by its reservation head", Item(ftHall, 5, 0, 0), 2, ftHall, {ftRoom, ftTable}},
         {"a table folio of a table-only booking", Item(ftTable, 0, -1, 8), 8, ftTable, {ftTable}},
         {"a table folio of a reservation with rooms opens as a room folio", Item(ftTable, 5, 0, 2), 2, ftRoom,
          {ftRoom, ftTable}},
@@ -280,28 +281,48 @@ TEST_F(FolioManagerModel, TheOfferedDevicesAndTheChoiceFollowSettingsCustomerAnd
 
 TEST_F(FolioManagerModel, AChosenDeviceIsKeptPerFolioWithoutAskingTheCustomerAgain)
 {
-    const auto manager = Open(Item(ftSales, 0, -1, 1));
-    int asked = 0;
-    manager->CustomerDeviceOf = [&](int AFolio) {
-        ++asked;
-        EXPECT_EQ(AFolio, 1);
-        return pdNone;
-    };
-    EXPECT_EQ(manager->OutputDeviceUser(), pdPrinter) << "the folio's device when the user chose none";
+    // The invoice folio's address belongs to customer 1, who prefers e-mail.
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBillExportOutlook, true, 0));
+    db.Exec("UPDATE ReservationAddress SET LINK = 1 WHERE AddressNumber = 40");
+    db.Exec("UPDATE Customer SET DeviceType = 4 WHERE CustomerNumber = 1");
+    const auto manager = Open(Item(ftInvoice, 0, -1, 4));
+    EXPECT_EQ(manager->OutputDeviceUser(), pdEmail) << "the folio's device when the user chose none";
     manager->SetOutputDeviceFolio(pdIgnore);
     EXPECT_EQ(manager->OutputDeviceUser(), pdIgnore) << "choosing for the folio resets the user's device";
-    EXPECT_EQ(manager->OutputDeviceFolio(), pdIgnore);
+    db.Exec("UPDATE Customer SET DeviceType = 3 WHERE CustomerNumber = 1");
+    EXPECT_EQ(manager->OutputDeviceFolio(), pdIgnore) << "the customer is not asked again";
     QStringList names;
     std::vector<TOutputDevice> devices;
-    EXPECT_EQ(manager->FillDeviceType(names, devices), 1);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Printer"), QStringLiteral("No Output")}));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(manager->FillDeviceType(names, devices), 2);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Printer"), QStringLiteral("Email"), QStringLiteral("No Output")}));
 
-    // Forgetting the folio asks again and starts from the defaults.
+    // Forgetting the folio asks again.
     manager->ClearDeviceCache();
     EXPECT_EQ(manager->OutputDeviceFolio(), pdPrinter);
-    EXPECT_EQ(asked, 2);
     EXPECT_EQ(manager->DeviceList().Count(), 1);
+    // A sales folio has no address and takes its kind's default.
+    EXPECT_EQ(Open(Item(ftSales, 0, -1, 1))->OutputDeviceFolio(), pdPrinter);
+}
+
+TEST_F(FolioManagerModel, TheTillRightsAreTheSignedInUsersAndFollowAChangeOfUser)
+{
+    EXPECT_EQ(TFolioMX::TillAccess(28), alReadWrite);
+    // User 302 may not delete lines; the kept levels were user 301's.
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (302, 'U302', '', 'U302', '', 2, 3, 1, 0)");
+    db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (302, 21)");
+    db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                           " VALUES (302, %1, 28, 2)")
+                .arg(int(ppVendrix)));
+    TPersonelAccessFX::Shared().Invalidate();
+    ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(302, 1), erNone);
+    EXPECT_EQ(TFolioMX::TillAccess(28), alNoAccess);
+    EXPECT_EQ(TFolioMX::TillAccess(27), alReadWrite);
+    ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(301, 1), erNone);
+    EXPECT_EQ(TFolioMX::TillAccess(28), alReadWrite);
+    GetLoginSMX()->Logout(false, false);
+    EXPECT_EQ(TFolioMX::TillAccess(28), alNoAccess) << "nobody signed in";
+    ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(301, 1), erNone);
 }
 
 } // namespace
