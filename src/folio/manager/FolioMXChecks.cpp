@@ -174,8 +174,7 @@ bool TFolioMX::CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday
     else if (THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && HotelCustomerNumber() != loginHotel)
         code = rcfHotelDiff;
     else if (master || TillAccess(kFunctionCancelBill) != alNoAccess) {
-        const TFolioHooks& hooks = TFolioHooks::Installed();
-        if (FinalCheck && hooks.InvoiceRelated && hooks.InvoiceRelated(FkInvoice) > 0)
+        if (FinalCheck && TFolioHooks::RelatedBills(FkInvoice) > 0)
             code = rcfReceiptInvoiceRelated;
     } else {
         code = rcfAccess;
@@ -470,7 +469,7 @@ bool TFolioMX::CanCheckOut()
         if (!result && FFolioActionOngoing == faCheckout && FFolioType == ftSales)
             code = rcfFolioRollback;
     } else if (result) {
-        code = TFolioHooks::ReservationCheckout(FItem.ReferenceNumber, folioGuest, EarlyCheckoutStatus() != ecsNo,
+        code = TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, folioGuest, EarlyCheckoutStatus() != ecsNo,
                                                 loadedGuest);
         const TReservationStatus status = Status();
         if (code == rcfReservationNotDeparture
@@ -501,7 +500,7 @@ bool TFolioMX::CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balanc
         return true;
     const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
     if (ForBtnUpdate || Status() == rsCancelled
-        || TFolioHooks::ReservationCheckout(FItem.ReferenceNumber, loadedGuest, EarlyCheckoutStatus() != ecsNo,
+        || TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, loadedGuest, EarlyCheckoutStatus() != ecsNo,
                                             loadedGuest)
                == rcfNone)
         return true;

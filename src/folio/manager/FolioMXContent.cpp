@@ -202,8 +202,7 @@ bool TFolioMX::RealTransDelete(const std::vector<TRealDeleteEntry>& ABillList, i
         try {
             for (const TRealDeleteEntry& entry : ABillList) {
                 if (entry.Kind == rdkInvoice) {
-                    const TFolioHooks& hooks = TFolioHooks::Installed();
-                    result = hooks.CancelBill && hooks.CancelBill(unit.State(), entry.Number, user);
+                    result = TFolioHooks::CancelBillOf(unit.State(), entry.Number, user);
                 } else {
                     result = TFolioLineRemoverFX::Remove(unit.State(), entry.Kind, entry.Number, folio) > 0;
                 }

@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         TFolioManagerTest::SetUp();
-        TFolioHooks::Installed().ReservationCanCheckout = [this](int, int, bool, int) { return ReservationAnswer; };
+        TFolioHooks::ReservationCheckout().Install([this](int, int, bool, int) { return ReservationAnswer; });
     }
     TResultCodeFolio ReservationAnswer = rcfNone;
 };

@@ -168,7 +168,7 @@ TEST_F(FolioManagerChecks, ABillNotPrintedTodayCanOnlyBeCancelledByACreditNote)
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillByCreditNote, c.CreditNote, 0));
         if (c.NoRight)
             Deny(27);
-        TFolioHooks::Installed().InvoiceRelated = [&c](int APkInvoice) { return c.Related && APkInvoice == 9 ? 1 : 0; };
+        TFolioHooks::InvoiceRelated().Install([&c](int APkInvoice) { return c.Related && APkInvoice == 9 ? 1 : 0; });
         const auto manager = Open(Item(ftSales, 0, -1, 1));
         if (c.Locked)
             manager->LockEntrySet.Include(leFolio);
@@ -225,10 +225,10 @@ TEST_F(FolioManagerChecks, APaymentIsRefusedWhereItsTypeDoesNotBelong)
          {rcfPaymentLedger}},
     };
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, true, 1));
-    TFolioHooks::Installed().FiscalUnit = [](int) { return ynYes; };
+    TFolioHooks::FiscalUnit().Install([](int) { return ynYes; });
     for (const Case& c : cases) {
         db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1 WHERE ReferenceNumber = 5").arg(c.Status));
-        TFolioHooks::Installed().DrawerOpen = [&c] { return c.DrawerOpen; };
+        TFolioHooks::DrawerOpen().Install([&c] { return c.DrawerOpen; });
         const auto manager = Open(c.Item);
         manager->CanPostLedger = c.CanPostLedger;
         if (!c.Offered)

@@ -231,12 +231,12 @@ TEST_F(FolioManagerContent, PhysicalRemovalIsAllOrNothing)
     };
     for (const Case& c : cases) {
         if (c.CancelHook)
-            TFolioHooks::Installed().CancelBill = [&cancelled](TDbState* AState, int APkInvoice, int AUser) {
+            TFolioHooks::CancelBill().Install([&cancelled](TDbState* AState, int APkInvoice, int AUser) {
                 EXPECT_NE(AState, nullptr);
                 EXPECT_EQ(AUser, 301);
                 cancelled.push_back(APkInvoice);
                 return true;
-            };
+            });
         const auto manager = Open(Item(ftSales, 0, -1, 1));
         TLogCapture log;
         EXPECT_EQ(manager->RealTransDelete(c.Entries, 1), c.Result) << c.Why;

@@ -3,7 +3,7 @@
 // sales folio 1, invoice folio 4 (an address, no reservation), room reservation
 // 5 (guests 0 and 1, room 101, folios 2 and 6), table-only booking 7 (table
 // folio 8) and a table folio 9 of room reservation 5. The managers' process-wide
-// settings and hooks start afresh in every test.
+// settings start afresh in every test (the test main puts the hooks back).
 
 #include "FolioContentFixture.h"
 #include "folio/manager/FolioDeviceList.h"
@@ -61,7 +61,6 @@ protected:
     {
         TFolioMX::ForgetSettings();
         TFolioDeviceList::ForgetSettings();
-        TFolioHooks::Installed() = TFolioHooks();
         TFolioMX::Selection() = TSelectedProperties();
     }
 
