@@ -495,7 +495,7 @@ void TFolioMX::RuoClose()
     } else {
         AddRecent(recentReservations, FItem.ReferenceNumber,
                   QStringLiteral("%1/%2").arg(FItem.ReferenceNumber).arg(FItem.GuestNumber), FItem.GuestNumber,
-                  FReservation.GuestName);
+                  FReservation.GuestLastName);
     }
     if (FFolioAction != faExit && FFolioAction != faExitForced)
         AddRecent(recentFolio, folio, GetFormCaption(), 0, QString());

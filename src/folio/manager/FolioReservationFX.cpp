@@ -58,7 +58,8 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
     r.ResCount = At(q, 4).toInt();
     r.RoomNumber = At(q, 5).toInt();
     r.RoomTypeNumber = At(q, 6).toInt();
-    r.GuestName = (At(q, 7).toString().trimmed() + QLatin1Char(' ') + At(q, 8).toString().trimmed()).trimmed();
+    r.GuestLastName = At(q, 8).toString().trimmed();
+    r.GuestName = (At(q, 7).toString().trimmed() + QLatin1Char(' ') + r.GuestLastName).trimmed();
     r.HasRoomLines = At(q, 9).toInt() > 0;
     r.HasHallLines = At(q, 10).toInt() > 0;
     r.HasTableLines = At(q, 11).toInt() > 0;

@@ -23,6 +23,7 @@ struct TFolioReservation {
     int ProjectCode = 0;
     int ResCount = 0;            // the head's guests
     QString GuestName;           // first and last name of the guest address
+    QString GuestLastName;
     bool HasRoomLines = false;
     bool HasHallLines = false;   // hall lines that are no table bookings
     bool HasTableLines = false;  // table bookings

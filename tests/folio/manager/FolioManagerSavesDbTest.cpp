@@ -3,6 +3,7 @@
 // used folio, and the owner report of a room run by name.
 
 #include "FolioManagerFixture.h"
+#include "data/BaseQuery.h"
 #include "data/XState.h"
 
 namespace {
@@ -129,6 +130,45 @@ TEST_F(FolioManagerSaves, TheOwnerReportOfARoomRunsByNameWhenEnabled)
     EXPECT_FALSE(calls[0].second.contains(QStringLiteral("APostTicketUsage")));
     EXPECT_FALSE(calls[1].second.value(QStringLiteral("APostTicketUsage")).toBool());
     EXPECT_TRUE(calls[1].second.contains(QStringLiteral("APostTicketUsage")));
+}
+
+TEST_F(FolioManagerSaves, ClosingAWindowRecordsItsFolioOrReservationAsRecentlyUsed)
+{
+    const auto recent = [this](int AType) {
+        QStringList rows;
+        TBaseQuery q(nullptr);
+        q.SetCommand(QStringLiteral("SELECT ObjectNumber, COALESCE(ObjectNumber2, 0), ObjectString,"
+                                    " COALESCE(ObjectString2, '') FROM RecentlyUsedObjects WHERE ObjectTypeNumber = %1"
+                                    " AND UserIDNumber = 301 ORDER BY ObjectNumber")
+                         .arg(AType));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(q.FieldValue(0).toInt())
+                        .arg(q.FieldValue(1).toInt())
+                        .arg(q.FieldValue(2).toString(), q.FieldValue(3).toString());
+        return rows;
+    };
+    int checkouts = 0;
+    const auto sales = Open(Item(ftSales, 0, -1, 1));
+    sales->OnCheckout = [&checkouts](TFolioMX*) { ++checkouts; };
+    sales->SetFolioAction(faClose);
+    sales->CloseMX();
+    EXPECT_EQ(checkouts, 1);
+    EXPECT_EQ(recent(RecentInvoice), QStringList{QStringLiteral("1 0 1 ")});
+    EXPECT_EQ(recent(recentFolio), QStringList{QStringLiteral("1 0 Sales (Folio : 1) ")});
+
+    // A reservation window left without the close checks records the reservation only.
+    const auto guest = Open(Item(ftRoom, 5, 1, 0));
+    guest->SetFolioAction(faExit);
+    guest->CloseMX();
+    EXPECT_EQ(recent(recentReservations), QStringList{QStringLiteral("5 1 5/1 Lund")});
+    EXPECT_EQ(recent(recentFolio).size(), 1);
+
+    // Without an action nothing is recorded.
+    const auto idle = Open(Item(ftSales, 0, -1, 3));
+    idle->CloseMX();
+    EXPECT_EQ(recent(RecentInvoice).size(), 1);
 }
 
 } // namespace
