@@ -225,6 +225,10 @@ public:
     // folio's bonus payment ware.
     static bool GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
                                         TSetOfPaymentTypes PaymentTypeSet);
+    // The user and department automatic online postings are made as, for the
+    // folio's hotel: the settings, else the hotel's automatic-charge department;
+    // rcfIsLoggedIn and false when either is missing.
+    bool GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepartmentId, int& LoginUserId);
     bool InBalance();
     static bool InBalance(const TCurrency& ABalance);
     bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);

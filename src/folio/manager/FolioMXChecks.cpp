@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/Validation.h"
+#include "customers/CustomerFX.h"
 #include "customers/EANFX.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
@@ -11,6 +12,7 @@
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+#include "wares/DepartmentFX.h"
 
 namespace {
 
@@ -656,4 +658,19 @@ bool TFolioMX::GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber
     if (PaymentTypeSet.Contains(AWarePaymentType))
         return true;
     return Instance && Instance->BonusPaymentNumber > 0 && AWareNumber == Instance->BonusPaymentNumber;
+}
+
+bool TFolioMX::GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepartmentId, int& LoginUserId)
+{
+    const int hotel = HotelCustomerNumber();
+    LoginUserId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringUserIdNumber, hotel);
+    LoginDepartmentId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringDepartment, hotel);
+    if (LoginDepartmentId < 1) {
+        int hotelNumber = 0;
+        LoginDepartmentId = TCustomerFX::GetHotelNumberFromCustomerNumber(hotel, hotelNumber) && hotelNumber > 0
+                                ? TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber)
+                                : -1;
+    }
+    ResultCode = LoginUserId > 0 && LoginDepartmentId > 0 ? rcfNone : rcfIsLoggedIn;
+    return ResultCode == rcfNone;
 }

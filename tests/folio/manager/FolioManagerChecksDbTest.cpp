@@ -290,4 +290,31 @@ TEST_F(FolioManagerChecks, TheOfferedPaymentTypesFollowTheFolioKindTheReservatio
     }
 }
 
+TEST_F(FolioManagerChecks, OnlinePostingsTakeTheConfiguredUserAndDepartmentOrTheHotelsAutomaticOne)
+{
+    struct Case {
+        const char* Why;
+        int User, Department;
+        bool Allowed;
+        int ExpectedDepartment;
+    };
+    const Case cases[] = {
+        {"both configured", 7, 21, true, 21},
+        {"the hotel's automatic-charge department", 7, 0, true, 21},
+        {"no user", 0, 21, false, 21},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsOrvantaOnlinePosteringUserIdNumber, c.User, 1));
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsOrvantaOnlinePosteringDepartment, c.Department, 1));
+        const auto manager = Open(Item(ftRoom, 5, 1, 0));
+        TResultCodeFolio code = rcfAccess;
+        int department = -5;
+        int user = -5;
+        EXPECT_EQ(manager->GetOnlineLoginInfo(code, department, user), c.Allowed) << c.Why;
+        EXPECT_EQ(code, c.Allowed ? rcfNone : rcfIsLoggedIn) << c.Why;
+        EXPECT_EQ(department, c.ExpectedDepartment) << c.Why;
+        EXPECT_EQ(user, c.User) << c.Why;
+    }
+}
+
 } // namespace
