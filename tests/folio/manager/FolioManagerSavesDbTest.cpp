@@ -171,4 +171,36 @@ TEST_F(FolioManagerSaves, ClosingAWindowRecordsItsFolioOrReservationAsRecentlyUs
     EXPECT_EQ(recent(RecentInvoice).size(), 1);
 }
 
+TEST_F(FolioManagerSaves, TheReservationsProjectGoesOnEveryFolioAndAnAddressChangeNeedsNoTableBooking)
+{
+    db.Exec("UPDATE ReservationMain SET FK_ProjectCode = 12 WHERE REFERENCENUMBER = 5");
+    const auto manager = Open(Item(ftRoom, 5, 1, 0));
+    manager->UpdateFoliosWithProjectFromReservation();
+    TBasicClient& folios = manager->Folio().Client();
+    int withProject = 0;
+    for (folios.First(); !folios.Eof(); folios.Next())
+        withProject += folios.FieldByName(QStringLiteral("FkProjectCode")).toInt() == 12 ? 1 : 0;
+    EXPECT_EQ(withProject, folios.RecordCount());
+    EXPECT_EQ(withProject, 2) << "the guest's and the head's folio";
+
+    struct Case {
+        const char* Why;
+        TFolioType Type;
+        int Customer;
+        TAddressType AddressType;
+        int Reference; // given back
+    };
+    for (const Case& c : {Case{"a room folio", ftRoom, 0, atGuest, 5},
+                          Case{"a customer without address type on an invoice folio", ftInvoice, 77, atNone, 0},
+                          Case{"a customer's company address on an invoice folio", ftInvoice, 77, atCompany, 5}}) {
+        int folio = 0;
+        int reference = -1;
+        manager->SetStatusCode(rcfAccess);
+        EXPECT_TRUE(manager->PrepareUpdateAddress(folio, reference, 1, c.Customer, c.AddressType, c.Type, 0, 0))
+            << c.Why;
+        EXPECT_EQ(reference, c.Reference) << c.Why;
+        EXPECT_EQ(manager->StatusCode(), rcfNone) << c.Why;
+    }
+}
+
 } // namespace
