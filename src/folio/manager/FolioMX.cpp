@@ -662,9 +662,7 @@ bool TFolioMX::PrepareUpdateAddress(int& FolioId, int& reference, int AGuestNumb
                                     TAddressType AAddressType, TFolioType AFolioType, int ATableReference,
                                     int AOwnerHouseNumber)
 {
-    Q_UNUSED(AGuestNumber)
     Q_UNUSED(AOwnerHouseNumber)
-    Q_UNUSED(FolioId)
     SetStatusCode(rcfNone);
     reference = FItem.ReferenceNumber;
     if (AFolioType != ftTable || (ACustomerNumber < 1 && ATableReference < 1)) {
@@ -672,7 +670,32 @@ bool TFolioMX::PrepareUpdateAddress(int& FolioId, int& reference, int AGuestNumb
             reference = 0;
         return true;
     }
-    // The table booking's folio comes with the restaurant area.
+    // A table folio takes the folio of its table booking.
+    int bookingReference = 0;
+    int bookingGuest = 0;
+    if (!TFolioReservationFX::TableBooking(ATableReference, bookingReference, bookingGuest))
+        return false;
+    TLoginSMX* login = GetLoginSMX();
+    const int user = login->SignedIn() ? login->UserIDNumber() : 1;
+    FolioId = TFolioFX::FindFolioNumberSP(State(), bookingReference, AGuestNumber, user, 0, 0, true, 0,
+                                          ATableReference);
+    reference = bookingReference;
+    if (FolioId > 0) {
+        TFolioItem item = FItem;
+        item.FolioType = ftTable;
+        item.ReferenceNumber = 0;
+        item.FolioNumber = FolioId;
+        SetFolioItem(item);
+        FFolio->Client().Close();
+        if (OpenFolioMX() == FolioId && FFolio->UpdateBillLayoutNeeded()) {
+            TBasicClient& row = FFolio->Client();
+            row.Edit();
+            row.SetFieldByName(Def::BillTypeNumber(), BillTypeFor(ftTable, 0));
+            row.Post();
+        }
+    }
+    StatusMethodName = ClassName() + QStringLiteral(".PrepareUpdateAddress");
+    SetStatusCode(rcfReservationSaveRequired);
     return false;
 }
 

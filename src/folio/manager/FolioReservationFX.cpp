@@ -184,3 +184,18 @@ int TFolioReservationFX::CustomerDevice(int AFolioNumber)
     q.Open();
     return q.IsEmpty() ? -1 : q.FieldValue(0).toInt();
 }
+
+bool TFolioReservationFX::TableBooking(int ALineNumber, int& AReferenceNumber, int& AGuestNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.TableBooking*/ SELECT COALESCE(ReferenceNumber, 0),"
+                                " COALESCE(GuestNo, 0) FROM ReservationConferenceLine"
+                                " WHERE ReservationConfLineNumber = :LineNumber AND TableBooking = 1"));
+    q.CommandParams().Set(QStringLiteral("LineNumber"), ALineNumber);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    AReferenceNumber = q.FieldValue(0).toInt();
+    AGuestNumber = q.FieldValue(1).toInt();
+    return true;
+}

@@ -56,6 +56,9 @@ public:
     // The hotel's own EAN ("CompanyForm" of its customer row) and whether it has a
     // bank account ("FLAGA" or "FLAGB").
     static void HotelInvoiceData(int AHotelCustomerNumber, QString& ACompanyForm, bool& AHasBankAccount);
+    // The reservation guest of a table booking line; false when the number names
+    // no table booking.
+    static bool TableBooking(int ALineNumber, int& AReferenceNumber, int& AGuestNumber);
     // The owner customer of a room (Rooms.CustomerNumber); 0 when none.
     static int RoomOwner(int ARoomNumber);
     // The receipt device the customer of the folio's address prefers

@@ -203,4 +203,26 @@ TEST_F(FolioManagerSaves, TheReservationsProjectGoesOnEveryFolioAndAnAddressChan
     }
 }
 
+TEST_F(FolioManagerSaves, ATableFolioTakesTheFolioOfItsTableBooking)
+{
+    const auto manager = Open(Item(ftTable, 0, -1, 9));
+    TXStateGuard unit(QStringLiteral("FolioManagerSaves.Table"));
+    manager->SetState(unit.State());
+    int folio = -1;
+    int reference = -1;
+    EXPECT_FALSE(manager->PrepareUpdateAddress(folio, reference, 0, 0, atNone, ftTable, 99, 0)) << "no such booking";
+    EXPECT_EQ(manager->StatusCode(), rcfNone);
+    EXPECT_EQ(manager->FolioId(), 9);
+    std::vector<QString> methods;
+    manager->OnStatusCode = [&methods](TFolioMX* ASender) { methods.push_back(ASender->StatusMethodName); };
+    EXPECT_FALSE(manager->PrepareUpdateAddress(folio, reference, 0, 0, atNone, ftTable, 70, 0));
+    unit.Commit();
+    manager->SetState(nullptr);
+    EXPECT_EQ(folio, 8);
+    EXPECT_EQ(reference, 7);
+    EXPECT_EQ(manager->FolioId(), 8) << "the window shows the booking's folio";
+    EXPECT_EQ(manager->StatusCode(), rcfReservationSaveRequired);
+    EXPECT_EQ(methods, std::vector<QString>{QStringLiteral("TFolioMX.PrepareUpdateAddress")});
+}
+
 } // namespace
