@@ -34,8 +34,7 @@ bool TFolioMX::InBalance(const TCurrency& ABalance)
 
 bool TFolioMX::InBalance()
 {
-    TCurrency balance;
-    return TFolioFX::GetBalance(balance, FolioId()) && InBalance(balance);
+    return TFolioFX::InBalance(FolioId());
 }
 
 bool TFolioMX::BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb)

@@ -10,6 +10,7 @@
 #include "folio/store/FolioTransactionFX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
+#include "schema/RDBFX.h"
 #include "schema/defs/FoliosDef.h"
 #include "settings/HotelSetupTX.h"
 
@@ -54,9 +55,9 @@ void TFolioMX::RefreshTransaction()
     QElapsedTimer clock;
     clock.start();
     content.Client().Open();
+    // A slow opening renews the table's plans, so that the next one is fast again.
     if (clock.elapsed() > 120000)
-        Log().Add(letWarning, ClassName() + QStringLiteral(".RefreshTransaction"),
-                  QStringLiteral("Opening the folio content took %1 ms").arg(clock.elapsed()));
+        TMSSQLRDBFX::RecompileObject(State(), QStringLiteral("Transactions"));
     content.FormatFolio();
 }
 
