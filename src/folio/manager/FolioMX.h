@@ -310,7 +310,6 @@ private:
     TFolioAction FFolioActionOngoing = faNone;
     TResultCodeFolio FStatusCode = rcfNone;
     TYesNo FActiveDisabledOrDrawless = ynYes;
-    int FPaymentRecordCount = -1;
     bool FDayRoomChecked = false;
     TYesNo FValidEan = ynUndefined;
     TResultCodeFolio FValidEanCode = rcfNone;

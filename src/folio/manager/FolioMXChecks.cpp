@@ -13,6 +13,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/DepartmentFX.h"
+#include "wares/WareTL.h"
 
 namespace {
 
@@ -409,11 +410,14 @@ void TFolioMX::UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless)
         }
     }
     if (!set.Contains(ptTransfer) && HasTransaction() && Transaction().ActiveDataset().Active()) {
-        const int count = Transaction().CashedRecordcount();
-        if (count != FPaymentRecordCount) {
-            FPaymentRecordCount = count;
+        // The lines counted last time against the loaded ones (kept anew).
+        const int loaded = Transaction().ActiveDataset().RecordCount();
+        if (Transaction().CashedRecordcount() != loaded) {
+            // With transfer wares, only while no transfer line waits for its bill.
             TSetOfPaymentTypes transfers{ptTransfer};
-            follow(ptTransfer, Transaction().CountOnFolio(transfers, QDate(), {coUnprinted, coBreakOnFirstMatch}) == 0);
+            follow(ptTransfer, !TFolioReservationFX::WareOfTypeExists(wtTransfer)
+                                   || Transaction().CountOnFolio(transfers, QDate(), {coUnprinted, coBreakOnFirstMatch})
+                                          == 0);
         }
     }
     if (LActiveDisabledOrDrawless != FActiveDisabledOrDrawless) {

@@ -199,3 +199,13 @@ bool TFolioReservationFX::TableBooking(int ALineNumber, int& AReferenceNumber, i
     AGuestNumber = q.FieldValue(1).toInt();
     return true;
 }
+
+bool TFolioReservationFX::WareOfTypeExists(int AWareType)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(
+        QStringLiteral("/*TFolioReservationFX.WareOfTypeExists*/ SELECT COUNT(*) FROM Ware WHERE Type = :WareType"));
+    q.CommandParams().Set(QStringLiteral("WareType"), AWareType);
+    q.Open();
+    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+}

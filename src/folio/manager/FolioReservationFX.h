@@ -59,6 +59,8 @@ public:
     // The reservation guest of a table booking line; false when the number names
     // no table booking.
     static bool TableBooking(int ALineNumber, int& AReferenceNumber, int& AGuestNumber);
+    // Whether a ware of the kind (Ware.Type) exists.
+    static bool WareOfTypeExists(int AWareType);
     // The owner customer of a room (Rooms.CustomerNumber); 0 when none.
     static int RoomOwner(int ARoomNumber);
     // The receipt device the customer of the folio's address prefers

@@ -3,6 +3,7 @@
 // result code it refuses with.
 
 #include "FolioManagerFixture.h"
+#include "wares/WareTL.h"
 
 namespace {
 
@@ -314,6 +315,39 @@ TEST_F(FolioManagerChecks, OnlinePostingsTakeTheConfiguredUserAndDepartmentOrThe
         EXPECT_EQ(code, c.Allowed ? rcfNone : rcfIsLoggedIn) << c.Why;
         EXPECT_EQ(department, c.ExpectedDepartment) << c.Why;
         EXPECT_EQ(user, c.User) << c.Why;
+    }
+}
+
+TEST_F(FolioManagerChecks, ATransferRefusedForCreditComesBackUnlessATransferLineWaitsForItsBill)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCheckCreditAtTransfer, true, 0));
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCreditMaxType, int(cmtMoney), 0));
+    TFolioMX::ForgetSettings();
+    struct Case {
+        const char* Why;
+        bool ContentOpen, TransferWare, TransferLine;
+        bool Transfer;
+    };
+    const Case cases[] = {
+        {"the content not read: the credit decides", false, true, true, false},
+        {"no transfer wares", true, false, true, true},
+        {"a transfer line waits for its bill", true, true, true, false},
+        {"no transfer line waits", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        db.Exec(QStringLiteral("UPDATE Ware SET Type = %1 WHERE WareNumber = 7").arg(c.TransferWare ? int(wtTransfer) : 0));
+        db.Exec("DELETE FROM Transactions WHERE FolioNumber = 2");
+        if (c.TransferLine) {
+            TWareTransaction transfer;
+            Charge(transfer, 2, 1, 5, 7);
+            transfer.TransferToFolioNumber = 3;
+            ASSERT_TRUE(Post(transfer)) << transfer.ErrorMsg.toStdString();
+        }
+        const auto manager = Open(Item(ftRoom, 5, 0, 0));
+        if (c.ContentOpen)
+            manager->RefreshTransaction();
+        manager->UpdateValidPaymentTypeSet(ynYes);
+        EXPECT_EQ(manager->ValidPaymentTypeSet.Contains(ptTransfer), c.Transfer) << c.Why;
     }
 }
 
