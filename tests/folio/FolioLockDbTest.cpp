@@ -4,6 +4,7 @@
 // takers at once never both win, and a probe holds nothing and answers "locked"
 // when it cannot read.
 
+#include "folio/LeasePeer.h"
 #include "core/SessionFiles.h"
 #include "data/PoolFixture.h"
 #include "folio/store/FolioFX.h"
@@ -22,56 +23,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A till in a process of its own (lease_peer.cpp).
-class TPeer {
-public:
-    TPeer(const QString& AConnection, const QString& AUser, const QString& ATerminal, int ARenewMs = 30000,
-          int AFreeAfterMs = 120000)
-    {
-        FProcess.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        FProcess.start(QStringLiteral(LEASE_PEER), {AConnection, AUser, ATerminal, QString::number(ARenewMs),
-                                                    QString::number(AFreeAfterMs)});
-        EXPECT_TRUE(FProcess.waitForStarted(10000));
-        EXPECT_EQ(Line(), "ready") << FProcess.readAllStandardError().toStdString();
-    }
-    ~TPeer()
-    {
-        if (FProcess.state() == QProcess::NotRunning)
-            return;
-        FProcess.write("quit\n");
-        if (!FProcess.waitForFinished(10000)) {
-            FProcess.kill();
-            FProcess.waitForFinished();
-        }
-    }
-    // Written through at once: QProcess otherwise keeps it until this peer is read.
-    void Send(const QString& ACommand)
-    {
-        FProcess.write((ACommand + QLatin1Char('\n')).toUtf8());
-        FProcess.waitForBytesWritten(10000);
-    }
-    QString Line(int ATimeoutMs = 15000)
-    {
-        QDeadlineTimer deadline(ATimeoutMs);
-        while (!FProcess.canReadLine() && !deadline.hasExpired())
-            FProcess.waitForReadyRead(50);
-        return FProcess.canReadLine() ? QString::fromUtf8(FProcess.readLine()).trimmed() : QStringLiteral("<no answer>");
-    }
-    QString Ask(const QString& ACommand)
-    {
-        Send(ACommand);
-        return Line();
-    }
-    void Kill()
-    {
-        FProcess.kill();
-        FProcess.waitForFinished(10000);
-    }
-
-private:
-    QProcess FProcess;
-};
 
 TLeaseOwner Owner(const char* AUser, const char* ATerminal)
 {

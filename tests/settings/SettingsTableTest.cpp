@@ -29,12 +29,14 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // The catalogue's 2214 members, the three web addresses of the exchange
     // converter's outside pages (on the till's page), the six addresses of the
     // start screen's links (not shown) and the failed logins that lock a name
-    // (hsLoginLockoutAfter, on the page of the password settings), which are our own.
-    ASSERT_EQ(SettingCount, 2224);
+    // (hsLoginLockoutAfter, on the page of the password settings) and the switch that
+    // offers e-mail as a folio's receipt device (hsBillExportOutlook, on the bill
+    // page), which are our own.
+    ASSERT_EQ(SettingCount, 2225);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
-        {tpnAllotment, 12},     {tpnArrangement, 56},  {tpnAutomization, 5},   {tpnBill, 52},
+        {tpnAllotment, 12},     {tpnArrangement, 56},  {tpnAutomization, 5},   {tpnBill, 53},
         {tpnBonusPoints, 14},   {tpnBooking, 76},      {tpnVendrix, 75},       {tpnChannel, 4},
         {tpnCheckIn, 10},       {tpnCleaning, 26},     {tpnCommissions, 7},    {tpnCustomerFile, 78},
         {tpnEvents, 41},        {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},

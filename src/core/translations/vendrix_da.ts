@@ -1452,6 +1452,45 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioMX</name>
+    <message>
+        <source>(Limited access)</source>
+        <translation>(Begrænset adgang)</translation>
+    </message>
+    <message>
+        <source>(Read only)</source>
+        <translation>(Skrivebeskyttet)</translation>
+    </message>
+    <message>
+        <source>(Recovered)</source>
+        <translation>(Gendannet)</translation>
+    </message>
+    <message>
+        <source>Invoice (Folio : %1)</source>
+        <translation>Faktura (Folio : %1)</translation>
+    </message>
+    <message>
+        <source>Invoice (Folio: %1  Bill: %2)</source>
+        <translation>Faktura (Folio: %1  Regning: %2)</translation>
+    </message>
+    <message>
+        <source>Ref : %1/%2</source>
+        <translation>Ref : %1/%2</translation>
+    </message>
+    <message>
+        <source>Room : %1</source>
+        <translation>Værelse : %1</translation>
+    </message>
+    <message>
+        <source>Sales (Folio : %1)</source>
+        <translation>Salg (Folio : %1)</translation>
+    </message>
+    <message>
+        <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
+        <translation>Bord: %1; %2; %3 (Bord/Stol-Type/Navn;Ref;Folio)</translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

@@ -1444,6 +1444,45 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFolioMX</name>
+    <message>
+        <source>(Limited access)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Read only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Recovered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice (Folio : %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice (Folio: %1  Bill: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref : %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales (Folio : %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

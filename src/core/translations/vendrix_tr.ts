@@ -1452,6 +1452,45 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFolioMX</name>
+    <message>
+        <source>(Limited access)</source>
+        <translation>(Sınırlı erişim)</translation>
+    </message>
+    <message>
+        <source>(Read only)</source>
+        <translation>(Salt okunur)</translation>
+    </message>
+    <message>
+        <source>(Recovered)</source>
+        <translation>(Kurtarıldı)</translation>
+    </message>
+    <message>
+        <source>Invoice (Folio : %1)</source>
+        <translation>Fatura (Folyo : %1)</translation>
+    </message>
+    <message>
+        <source>Invoice (Folio: %1  Bill: %2)</source>
+        <translation>Fatura (Folyo: %1  Hesap: %2)</translation>
+    </message>
+    <message>
+        <source>Ref : %1/%2</source>
+        <translation>Ref : %1/%2</translation>
+    </message>
+    <message>
+        <source>Room : %1</source>
+        <translation>Oda : %1</translation>
+    </message>
+    <message>
+        <source>Sales (Folio : %1)</source>
+        <translation>Satış (Folyo : %1)</translation>
+    </message>
+    <message>
+        <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
+        <translation>Masa: %1; %2; %3 (Masa/Sandalye-Tür/Ad;Ref;Folyo)</translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

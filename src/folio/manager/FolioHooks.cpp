@@ -1,0 +1,65 @@
+#include "folio/manager/FolioHooks.h"
+
+namespace {
+
+TServicePoint<TFolioHooks::TFiscalUnit> fiscalUnit("folio manager: fiscal control unit",
+                                                   [](int) { return ynUndefined; });
+TServicePoint<TFolioHooks::TDrawerOpen> drawerOpen("folio manager: cash drawer open", [] { return false; });
+TServicePoint<TFolioHooks::TCancelBill> cancelBill("folio manager: bill cancel",
+                                                   [](TDbState*, int, int) { return false; });
+TServicePoint<TFolioHooks::TInvoiceRelated> invoiceRelated("folio manager: related bills", [](int) { return 0; });
+TServicePoint<TFolioHooks::TReservationCheckout>
+    reservationCheckout("folio manager: reservation check-out", [](int, int, bool, int) { return rcfNone; });
+
+} // namespace
+
+TServicePoint<TFolioHooks::TFiscalUnit>& TFolioHooks::FiscalUnit()
+{
+    return fiscalUnit;
+}
+
+TServicePoint<TFolioHooks::TDrawerOpen>& TFolioHooks::DrawerOpen()
+{
+    return drawerOpen;
+}
+
+TServicePoint<TFolioHooks::TCancelBill>& TFolioHooks::CancelBill()
+{
+    return cancelBill;
+}
+
+TServicePoint<TFolioHooks::TInvoiceRelated>& TFolioHooks::InvoiceRelated()
+{
+    return invoiceRelated;
+}
+
+TServicePoint<TFolioHooks::TReservationCheckout>& TFolioHooks::ReservationCheckout()
+{
+    return reservationCheckout;
+}
+
+TYesNo TFolioHooks::FiscalUnitOf(int AHotelCustomerNumber)
+{
+    return fiscalUnit.Get()(AHotelCustomerNumber);
+}
+
+bool TFolioHooks::IsDrawerOpen()
+{
+    return drawerOpen.Get()();
+}
+
+bool TFolioHooks::CancelBillOf(TDbState* AState, int APkInvoice, int AUserIdNumber)
+{
+    return cancelBill.Get()(AState, APkInvoice, AUserIdNumber);
+}
+
+int TFolioHooks::RelatedBills(int APkInvoice)
+{
+    return invoiceRelated.Get()(APkInvoice);
+}
+
+TResultCodeFolio TFolioHooks::CheckoutAnswer(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed,
+                                             int ALoadedGuest)
+{
+    return reservationCheckout.Get()(AReferenceNumber, AGuestNumber, AEarlyAllowed, ALoadedGuest);
+}

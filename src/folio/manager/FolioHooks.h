@@ -1,0 +1,47 @@
+#pragma once
+// What the folio manager asks of the areas above it, as service points: the
+// cash box area answers for the fiscal control unit and the cash drawer, the
+// receipt store cancels a bill and counts its related bills, the reservation
+// area tells whether a guest may check out. Until an area installs its answer a
+// folio has no fiscal control unit, no drawer, a bill cannot be cancelled from
+// here, no bill has related bills and a reservation raises no objection.
+
+#include "core/ServicePoint.h"
+#include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
+
+#include <functional>
+
+class TDbState;
+
+namespace TFolioHooks {
+
+// The hotel's fiscal control unit: ynUndefined none, ynYes ready, ynNo present
+// but not active.
+using TFiscalUnit = std::function<TYesNo(int AHotelCustomerNumber)>;
+// A cash drawer reports a state that is neither closed nor in emergency mode.
+using TDrawerOpen = std::function<bool()>;
+// Cancels the bill (and lets go of its lines) in the caller's unit of work for
+// the user; false when it could not.
+using TCancelBill = std::function<bool(TDbState* AState, int APkInvoice, int AUserIdNumber)>;
+// The number of bills related to the bill (credit notes, copies).
+using TInvoiceRelated = std::function<int(int APkInvoice)>;
+// Whether the reservation guest may check out now (rcfNone) or why not: the
+// guest of the folio, whether early check-out is allowed, the loaded guest.
+using TReservationCheckout =
+    std::function<TResultCodeFolio(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed, int ALoadedGuest)>;
+
+TServicePoint<TFiscalUnit>& FiscalUnit();
+TServicePoint<TDrawerOpen>& DrawerOpen();
+TServicePoint<TCancelBill>& CancelBill();
+TServicePoint<TInvoiceRelated>& InvoiceRelated();
+TServicePoint<TReservationCheckout>& ReservationCheckout();
+
+TYesNo FiscalUnitOf(int AHotelCustomerNumber);
+inline bool HasFiscalUnit(int AHotelCustomerNumber) { return FiscalUnitOf(AHotelCustomerNumber) != ynUndefined; }
+bool IsDrawerOpen();
+bool CancelBillOf(TDbState* AState, int APkInvoice, int AUserIdNumber);
+int RelatedBills(int APkInvoice);
+TResultCodeFolio CheckoutAnswer(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed, int ALoadedGuest);
+
+} // namespace TFolioHooks

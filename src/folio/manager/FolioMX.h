@@ -1,0 +1,323 @@
+#pragma once
+// The manager behind one folio window: it opens the folio its controller asks
+// for (one Folios row with its split folios, of one folio kind), takes the
+// folio's lease once a background probe found it free, saves the folio rows,
+// shows the folio's lines and removes lines, and keeps the working state of the
+// window: the action asked for and the action running, which objects the user
+// does not hold (LockEntrySet), and the last result code, which it reports
+// through OnStatusCode. The checks that guard posting, paying, closing, billing
+// and check-out answer with a result code (FolioMXChecks.cpp); the content,
+// roll-back and deletion are in FolioMXContent.cpp.
+//
+// The folio lease is not tied to a connection: the manager's state only carries
+// the saves, each one short unit of work of the caller's.
+
+#include "data/BaseMX.h"
+#include "folio/manager/FolioDeviceList.h"
+#include "folio/manager/FolioLineRemoverFX.h"
+#include "folio/manager/FolioReservationFX.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/FolioItem.h"
+#include "folio/store/FolioKL.h"
+#include "folio/store/SelectedProperties.h"
+#include "session/LoginInfo.h"
+#include "session/SystemConstants.h"
+#include "types/FolioAction.h"
+#include "types/PaymentType.h"
+#include "types/ReservationStatus.h"
+#include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TFolioLockThread;
+class TTransactionFX;
+class TTransactionXtabFX;
+class QObject;
+
+enum TCreditMaxType { cmtUnused, cmtMoney, cmtBool };
+
+// The process-wide settings of folio managers, read by the first manager made.
+struct TFolioMXSettings {
+    bool UseEnvironmentFee = false;
+    bool ShowCustomerNumberInPayment = false;
+    bool FolioLinesInDescendingOrder = false;
+    bool VoucherInPaymentTransaction = false;
+    bool DiscountAsNettoPrice = false;
+    TCreditMaxType CreditMaxType = cmtUnused;
+    bool BillExportOIOXML = false;
+    bool ChargeCustomDiscountAsWare = false;
+    bool CheckCreditAtTransfer = false;
+    bool CompanyFormRequired = false;
+    bool OnlyEnvironmentfeeOnProducts = false;
+    bool UseVATFromDiscountWare = false;
+    int NumberOfDecimalsInPrices = 0;
+    // Only rsConfirmed to rsTentative are taken; "-1" names none.
+    TReservationStatusSet DontAllowPaymentWhenStatusIn;
+    TFolioTypeSet ProjectRQFolioTypeSet;
+};
+
+class TFolioMX : public TBaseMX {
+public:
+    using TNotifyEvent = std::function<void(TFolioMX* ASender)>;
+
+    explicit TFolioMX(TFolioType AFolioType = ftNotDefined, TDbState* AState = nullptr);
+    ~TFolioMX() override;
+    QString ClassName() const override { return QStringLiteral("TFolioMX"); }
+
+    // ---- The process-wide cache --------------------------------------------
+    static const TFolioMXSettings& Settings();
+    // The signed-in user's access level to a till function (15-20, 27, 28,
+    // 31-33), read again when another user signs in; alNoAccess when nobody is.
+    static TAccessLevel TillAccess(int AFunction);
+    // Reads settings and access levels again on next use (tests, a restart).
+    static void ForgetSettings();
+    // The folio whose payment buttons were last worked out (the controller's).
+    static int& PaymentButtonFolio();
+    // The valid payment-type set last published to the payment buttons.
+    static TSetOfPaymentTypes& PaymentButtonSet();
+
+    // ---- The folio to open -------------------------------------------------
+    // What the controller asks for; read by OpenFolioMX.
+    void SetFolioItem(const TFolioItem& AItem);
+    const TFolioItem& FolioItem() const { return FItem; }
+    // Opens the folio rows of the manager's folio type and positions on the
+    // wanted folio; the folio id, or 0 when none could be opened.
+    int OpenFolioMX();
+    static bool OpenFolioValidate(const TFolioItem& AFolioItem);
+    static void UpdateFolioType(TFolioItem& AFolioItem, int BillNumber);
+    TFolioTypeSet GetFolioTypes();
+    TFolioType FolioType() const { return FFolioType; }
+    void SetFolioType(TFolioType Value) { FFolioType = Value; }
+
+    // ---- Locking -----------------------------------------------------------
+    // Marks the folio read only and probes it in the background; once the probe
+    // finds it free the lease is taken (LockFolio). OnLock fires after the probe.
+    void LockFolioStart(int AFolioNumber);
+    bool LockFolio(int AFolioNumber);
+    // Probes not answered yet.
+    int PendingLockProbes() const { return static_cast<int>(FLockThreads.size()); }
+    TLockEntrySet LockEntrySet;
+    bool FolioLocked() const { return LockEntrySet.Contains(leFolio); }
+    bool ReservationLocked() const { return LockEntrySet.Contains(leReservation); }
+
+    // ---- TBaseMX -----------------------------------------------------------
+    void SetState(TDbState* Value) override;
+    void DiscardData() override;
+    bool ApplyData() override;
+    TBasicClient* GetMasterDataset() override { return nullptr; }
+    bool GetModified() override;
+    bool RefreshData() override;
+    void DoAfterRefreshData();
+    void CloseMX();
+    void RuoClose();
+
+    // ---- Actions and status --------------------------------------------------
+    TFolioAction FolioAction() const { return FFolioAction; }
+    TFolioAction FolioActionOngoing() const { return FFolioActionOngoing; }
+    void SetFolioAction(TFolioAction Value);
+    void SetFolioActionOngoing(TFolioAction Value);
+    TResultCodeFolio StatusCode() const { return FStatusCode; }
+    void SetStatusCode(TResultCodeFolio Value);
+    // Sets each code of the set, lowest first.
+    void ProcessResultCodeSet(const TResultCodeFolioSet& AResultCodeSet);
+    TResultCodeFolio SetFolioStatus(bool AValue, bool AllCreditCardsCheckedOut, bool ACheckoutIgnore0PriceUnprintedTrans);
+    QString StatusMethodName;
+
+    // ---- Folios of addresses -------------------------------------------------
+    int CreateFolioRecord(int AAddressNumber, int AGuestNumber, int ACustomer);
+    bool PrepareUpdateAddress(int& FolioId, int& reference, int AGuestNumber, int ACustomerNumber,
+                              TAddressType AAddressType, TFolioType AFolioType, int ATableReference,
+                              int AOwnerHouseNumber);
+    // The bill type of a new or refreshed folio of the folio type.
+    int BillTypeFor(TFolioType AFolioType, int ACustomerBillType) const;
+
+    // ---- Look-ups and captions ---------------------------------------------
+    TFolioFX& Folio() { return *FFolio; }
+    int FolioId() { return FFolio->FolioId(); }
+    const TFolioReservation& Reservation() const { return FReservation; }
+    int LoadedReferenceNumber() const { return FItem.ReferenceNumber; }
+    int LoadedGuestNumber() const { return FItem.GuestNumber; }
+    bool IsLoadedResFolio();
+    int RoomNumber() const { return FReservation.RoomNumber; }
+    int RoomTypeNumber() const { return FReservation.RoomTypeNumber; }
+    int HotelCustomerNumber();
+    int HotelNumberOnReservation() const { return FReservation.HotelCustomerNumber; }
+    TReservationStatus Status();
+    bool MainInGroupReservation();
+    bool UseKeycardControl() const;
+    bool OnlyTableBooking() const { return FReservation.OnlyTableBooking(); }
+    bool TableHallsOnReservation() const { return FReservation.HasTableLines; }
+    static TFolioType InvoiceLine2FolioType(int ALineType);
+    QString GetFormCaption();
+    QString GetFolioTabCaption(bool& AOpenFolio, int AFolioNumber, const QString& AName);
+    // The process-wide selection handed from the window to the folio actions.
+    static TSelectedProperties& Selection();
+
+    // The address kinds offered for new folios, made anew on each call: "Type",
+    // "Name", "FullName", and for the guest "FC" (a folio of that kind exists)
+    // and, on room and hall folios of a reservation with a split bill, "Split"
+    // (set on the guest's row). GetAddressTypeMain lists the reservation head's.
+    TRowSet& GetAddressType();
+    TRowSet& GetAddressTypeMain();
+
+    // ---- Output devices ------------------------------------------------------
+    TFolioDeviceList& DeviceList() { return FDeviceList; }
+    TOutputDevice OutputDeviceFolio();
+    void SetOutputDeviceFolio(TOutputDevice Value);
+    TOutputDevice OutputDeviceUser();
+    void SetOutputDeviceUser(TOutputDevice Value) { FOutputDeviceUser = Value; }
+    TOutputDevice GetFolioDevice(TOutputDeviceSet& ADeviceSet);
+    // The offered devices of the current folio, named, with the device as data;
+    // the index of the folio's device, -1 without devices.
+    int FillDeviceType(QStringList& ANames, std::vector<TOutputDevice>& ADevices);
+    void ClearDeviceCache() { FDeviceList.ClearFolioCashe(); }
+
+    // ---- Checks (FolioMXChecks.cpp) -----------------------------------------
+    bool CanPost(int ALoginHotelCustomerNumber, bool ForUpdate);
+    bool CanPost4Sideorder();
+    bool CanCheckOut();
+    bool CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balance, int APK_Department, bool ForBtnUpdate);
+    bool CanCheckoutReservation();
+    bool CanCheckoutRoom();
+    bool CanEarlyCheckout();
+    // Checks the loaded folios out; the caller saves them.
+    bool CheckoutMX();
+    // Day room (arrival on the departure day), early (departure after the
+    // system date) or neither, for the loaded reservation guest.
+    enum TEarlyCheckoutStatus { ecsNo, ecsYes, ecsArrivalEquelDepartureDate };
+    TEarlyCheckoutStatus EarlyCheckoutStatus() const;
+    int InhouseSubReservations() const { return FReservation.InhouseSubReservations; }
+    bool CanSaveUnpaidSales = false;
+    bool SaveUnpaidSales = false;
+    // Set by the OnCheckoutReservation handler: the reservation was checked out.
+    bool CheckoutReservationDone = false;
+    bool CanCloseFolio(TResultCodeFolio& ResultCode, bool AllCreditCardsCheckedOut);
+    bool CanCancelBill(bool BillPrintedToday);
+    bool CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday, bool FinalCheck, bool BillPrintedToday,
+                       int FkInvoice, bool& FiscalPaymentsExists);
+    bool CanCreatePayment(TPaymentType APaymentType, int AWareNumber);
+    bool CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckDb);
+    bool CanMoveTran(TFolioMX& Sender, int ASenderFolioNumber, TSetOfPaymentTypes PaymentTypeSet);
+    bool CanNewFolio();
+    // Whether the folio's address is linked to a customer (the current address
+    // for the current folio).
+    bool FolioAddressLinked(int AFolioNumber);
+    static bool CanTransfer(bool CheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AllowedAmount,
+                            bool ARoom, int AGuest, int AReference);
+    // Whether the folio's address may get an e-invoice (worked out once per
+    // manager); sets the code every time.
+    bool ValidateEan();
+    static bool ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
+                                 const QString& AAttentionName, int AHcn, const QString& OrgNo,
+                                 const QString& AExternDebitorNumber);
+    // A room folio whose room belongs to somebody else than the folio's customer
+    // misses the room's consumption posting when the system date is a day or more
+    // after the last one (rcfConsumptionMissing).
+    bool GetConsumptionMissing(const QDate& SystemDate, bool IntActive);
+    QDateTime ConsumptionPostedDate;
+    // A payment ware is enabled when its type is offered, or when it is the
+    // folio's bonus payment ware.
+    static bool GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
+                                        TSetOfPaymentTypes PaymentTypeSet);
+    // The user and department automatic online postings are made as, for the
+    // folio's hotel: the settings, else the hotel's automatic-charge department;
+    // rcfIsLoggedIn and false when either is missing.
+    bool GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepartmentId, int& LoginUserId);
+    bool InBalance();
+    static bool InBalance(const TCurrency& ABalance);
+    bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);
+    void UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless);
+    static TSetOfPaymentTypes InitialPaymentTypeSet();
+    TSetOfPaymentTypes ValidPaymentTypeSet = InitialPaymentTypeSet();
+    bool CanPostLedger = true;
+    int BonusPaymentNumber = 0;
+    bool PaymentStateInTransaction = false;
+    // The department's default payment ware (0 not looked up, below 0 none).
+    int DefaultPaymentId = 0;
+    int DepartmentId = 0;
+    // Answers the department's default payment ware; 0 when none.
+    std::function<int(int ADepartment)> DefaultPaymentOf;
+
+    // ---- Content, roll-back and deletion (FolioMXContent.cpp) ---------------
+    bool XTransactionInfo = false;
+    TTransactionFX& Transaction();
+    bool HasTransaction() const { return FTransaction != nullptr; }
+    void RefreshTransaction();
+    void RefreshFolio();
+    void DeleteTransaction();
+    bool Rollback(TRollbackMode RollbackMode);
+    // The bonus payment being given back while OnLoyaltyCardUpdate runs.
+    struct TBonusReturn {
+        int TransactionNumber = 0;
+        QString PaymentId;
+        QString Email;
+        TCurrency Amount;
+    };
+    TBonusReturn BonusReturn;
+    void RollbackBonusPayment();
+    // Removes rows physically, all or nothing, in a unit of work of its own.
+    bool RealTransDelete(const std::vector<TRealDeleteEntry>& ABillList, int AHotelCustomerNumber);
+    bool TransactionAllPrinted(bool WarningMsg = true);
+    int GetGTN(int ATransactionNumber);
+    // The live bill of a shown line and its date (extended content); false when
+    // the line is on no bill.
+    bool GetBillInfoByTransaction(int ATransactionNumber, int& FkInvoice, QDateTime& BillDate);
+    // The links between postings that touch the current folio, read anew.
+    TTransactionXtabFX& TransactionXtab();
+    void AddAllSplitContent(QStringList& ATranNoList, int A_GTN);
+    // Runs the owner report procedure of the room (by name) on the state.
+    void UpdateOwnerFolioForRoom(TDbState* AState, int ARoomNumber);
+    void UpdateFoliosWithProjectFromReservation();
+
+    // ---- Events ----------------------------------------------------------------
+    TNotifyEvent OnStatusCode;
+    TNotifyEvent OnLock;
+    TNotifyEvent BeforeOpen;
+    TNotifyEvent OnCheckout;
+    TNotifyEvent OnCheckoutReservation;
+    TNotifyEvent OnEnterTableGuestCount;
+    TNotifyEvent OnFolioAfterScroll;
+    TNotifyEvent OnDeleteTransaction;
+    TNotifyEvent BeforeDeleteTransaction;
+    TNotifyEvent OnLoyaltyCardUpdate;
+    TNotifyEvent OnUpdateAddressTypeSets;
+    TNotifyEvent OnTicket;
+
+private:
+    void HandleProbe(TFolioLockThread* AThread, int AFolioNumber, TYesNo ALocked);
+    TFolioFX& LockQuery();
+    void DeletionRun();
+    bool RollbackStep(TRollbackMode AMode);
+    void AddRecent(TRecentlyUsedObjectTypes AType, int ANumber, const QString& AText, int ANumber2,
+                   const QString& AText2);
+
+    TFolioType FFolioType;
+    TFolioItem FItem;
+    std::unique_ptr<TFolioFX> FFolio;
+    std::unique_ptr<TFolioFX> FFolioLock;
+    int FLockedFolio = 0;
+    std::unique_ptr<TTransactionFX> FTransaction;
+    TFolioReservation FReservation;
+    TFolioDeviceList FDeviceList;
+    TOutputDevice FOutputDeviceUser = pdNone;
+    TFolioAction FFolioAction = faNone;
+    TFolioAction FFolioActionOngoing = faNone;
+    TResultCodeFolio FStatusCode = rcfNone;
+    TYesNo FActiveDisabledOrDrawless = ynYes;
+    bool FDayRoomChecked = false;
+    TYesNo FValidEan = ynUndefined;
+    TResultCodeFolio FValidEanCode = rcfNone;
+    bool FWasOpen = false;
+    int FInitialReference = 0;
+    std::unique_ptr<QObject> FLockContext;
+    std::unique_ptr<TRowSet> FAddressTypes;
+    std::unique_ptr<TRowSet> FAddressTypesMain;
+    void FillAddressTypes(TRowSet& ARows, int AGuestNumber, bool AGuestList);
+    std::vector<std::unique_ptr<TFolioLockThread>> FLockThreads;
+};

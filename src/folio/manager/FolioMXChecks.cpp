@@ -1,0 +1,679 @@
+// The folio manager's checks: each answers whether a step is allowed now and,
+// when it refuses, sets the result code (after writing "TFolioMX.<Check>" into
+// StatusMethodName) or hands it to the caller.
+
+#include "core/Log.h"
+#include "core/Validation.h"
+#include "customers/CustomerFX.h"
+#include "customers/EANFX.h"
+#include "folio/manager/FolioHooks.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/store/TransactionFX.h"
+#include "schema/defs/FoliosDef.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "wares/DepartmentFX.h"
+#include "wares/WareTL.h"
+
+namespace {
+
+bool IsRoomOrHall(TFolioType AType)
+{
+    return AType == ftRoom || AType == ftHall;
+}
+
+// Till functions guarding bills and lines.
+constexpr int kFunctionReceipt = 19;
+constexpr int kFunctionCancelBill = 27;
+
+} // namespace
+
+bool TFolioMX::InBalance(const TCurrency& ABalance)
+{
+    return ABalance > TCurrency::FromDouble(-0.0040) && ABalance < TCurrency::FromDouble(0.0040);
+}
+
+bool TFolioMX::InBalance()
+{
+    return TFolioFX::InBalance(FolioId());
+}
+
+bool TFolioMX::BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb)
+{
+    TCurrency balance = ABalance;
+    if (AFromDb && !TFolioFX::GetBalance(balance, FolioId()))
+        return false;
+    if (InBalance(balance))
+        return true;
+    if (AFromDb)
+        return false;
+    if (DefaultPaymentId != 0 && DepartmentId == ADepartment)
+        return DefaultPaymentId > 0;
+    const int ware = DefaultPaymentOf ? DefaultPaymentOf(ADepartment) : 0;
+    DefaultPaymentId = ware > 0 ? ware : -1;
+    DepartmentId = ADepartment;
+    return DefaultPaymentId > 0;
+}
+
+bool TFolioMX::CanPost(int ALoginHotelCustomerNumber, bool ForUpdate)
+{
+    TResultCodeFolio code = rcfNone;
+    bool result = true;
+    if (FFolio->IsOpen() || FFolioType > ftSales) {
+        if (FolioLocked() && FFolioLock) {
+            code = rcfFolioLocked;
+        } else if (THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0)) {
+            const int hotel = FReservation.Exists && FReservation.HotelCustomerNumber > 0
+                                  ? FReservation.HotelCustomerNumber
+                                  : TFolioFX::GetHotelCustomerNumber(FolioId());
+            if (hotel != ALoginHotelCustomerNumber)
+                code = rcfHotelDiff;
+        }
+        result = code == rcfNone;
+    } else {
+        result = false;
+        if (!ForUpdate)
+            code = rcfFolioClosed;
+    }
+    if (code != rcfNone) {
+        StatusMethodName = ClassName() + QStringLiteral(".CanPost");
+        SetStatusCode(code);
+    }
+    return result;
+}
+
+bool TFolioMX::CanPost4Sideorder()
+{
+    if (FFolioActionOngoing != faSideorder)
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanPost4Sideorder");
+    SetStatusCode(rcfSideorderOngoing);
+    return false;
+}
+
+bool TFolioMX::CanCloseFolio(TResultCodeFolio& ResultCode, bool AllCreditCardsCheckedOut)
+{
+    ResultCode = rcfNone;
+    bool result = true;
+    if (FFolioActionOngoing == faPayment) {
+        ResultCode = rcfPaymentOngoing;
+    } else if (FFolio->HasClient() && FFolio->Client().Active() && HasTransaction() && Transaction().HasClient()
+               && Transaction().Client().Active() && LockEntrySet.IsEmpty()) {
+        const bool sales = FFolioType == ftSales;
+        const bool address = FFolio->Client().FieldByName(TFoliosDef::ReservationAddressNumber()).toInt() >= 1;
+        if (PaymentStateInTransaction) {
+            ResultCode = rcfFiscalPaymentExist;
+            result = false;
+        } else if (FFolio->IsOpen()) {
+            if (IsRoomOrHall(FFolioType)
+                && (FReservation.Status == rsOutOfHouse || FReservation.Status == rsCancelled
+                    || FReservation.Status == rsNoShow)) {
+                result = TransactionAllPrinted(false);
+            } else if (!sales) {
+                ResultCode = rcfValidateInvoice;
+                result = false;
+            } else if (!address) {
+                if (!AllCreditCardsCheckedOut) {
+                    ResultCode = rcfSomeCCTOpen;
+                    result = false;
+                } else if (!Transaction().AllPrinted()) {
+                    ResultCode = rcfFolioRollback;
+                    result = false;
+                }
+            }
+        } else if (!Transaction().Client().IsEmpty()) {
+            // A closed folio stays closable; the code only tells.
+            if (Transaction().AllPrinted() || FFolioType < ftInvoice) {
+                if (sales && !AllCreditCardsCheckedOut)
+                    ResultCode = rcfCCTCheckout;
+                else if (FFolioType == ftTable)
+                    ;
+                else if (!IsRoomOrHall(FFolioType) || FReservation.Status > rsInhouse) {
+                    ResultCode = rcfTransactionsOnOutOfHouse;
+                    if (FFolioAction == faClose)
+                        FFolioAction = faNone;
+                } else {
+                    ResultCode = rcfValidateInvoice;
+                }
+            }
+        } else if (sales && !AllCreditCardsCheckedOut) {
+            ResultCode = rcfCCTCheckout;
+        }
+    }
+    if (ResultCode != rcfNone)
+        StatusMethodName = ClassName() + QStringLiteral(".CanCloseFolio");
+    return result;
+}
+
+bool TFolioMX::CanCancelBill(bool BillPrintedToday)
+{
+    bool byCreditNote = false;
+    bool today = false;
+    bool fiscal = false;
+    return CanCancelBill(byCreditNote, today, false, BillPrintedToday, 0, fiscal);
+}
+
+bool TFolioMX::CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday, bool FinalCheck,
+                             bool BillPrintedToday, int FkInvoice, bool& FiscalPaymentsExists)
+{
+    SetStatusCode(rcfNone);
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login->SignedIn();
+    const int loginHotel = signedIn ? login->HotelCustomerNumber() : 0;
+    FiscalPaymentsExists = false;
+    CancelBillByCreditNote = false;
+    CancelBillToday = false;
+    if (signedIn) {
+        CancelBillByCreditNote = THotelSetupTX::SettingBool(hsCancelBillByCreditNote, loginHotel);
+        CancelBillToday = THotelSetupTX::SettingBool(hsCancelBillToday, loginHotel);
+    }
+    const bool master = signedIn && login->IsMasterLogin();
+    TResultCodeFolio code = rcfNone;
+    if (!signedIn)
+        code = rcfIsLoggedIn;
+    else if (FolioLocked())
+        code = rcfFolioLocked;
+    else if (THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && HotelCustomerNumber() != loginHotel)
+        code = rcfHotelDiff;
+    else if (master || TillAccess(kFunctionCancelBill) != alNoAccess) {
+        if (FinalCheck && TFolioHooks::RelatedBills(FkInvoice) > 0)
+            code = rcfReceiptInvoiceRelated;
+    } else {
+        code = rcfAccess;
+    }
+    if (code == rcfNone && FinalCheck && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()) && HasTransaction()
+        && Transaction().ActiveDataset().Active())
+        FiscalPaymentsExists =
+            TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, FkInvoice, true);
+    if (FiscalPaymentsExists)
+        CancelBillByCreditNote = true;
+    CancelBillToday = CancelBillToday && !FiscalPaymentsExists && (BillPrintedToday || master);
+    if (!CancelBillByCreditNote && !BillPrintedToday && !master)
+        code = rcfReceiptCancelOnDate;
+    if (FinalCheck && code != rcfNone) {
+        StatusMethodName = ClassName() + QStringLiteral(".CanCancelBill");
+        SetStatusCode(code);
+    }
+    return code == rcfNone;
+}
+
+bool TFolioMX::CanCreatePayment(TPaymentType APaymentType, int AWareNumber)
+{
+    TResultCodeFolioSet codes;
+    if (APaymentType == ptReceivedDeposit) {
+        const TReservationStatus status = FReservation.Status;
+        const bool reservationOrTable = FReservation.Exists || FFolioType == ftTable;
+        if ((!IsRoomOrHall(FFolioType) && FFolioType != ftTable) || status == rsInhouse || status == rsOutOfHouse
+            || status == rsCancelled || status == rsNoShow || !reservationOrTable)
+            codes.Include(rcfPaymentOnResStatus);
+        else if (THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && GetLoginSMX()->SignedIn()
+                 && FReservation.HotelCustomerNumber != GetLoginSMX()->HotelCustomerNumber())
+            codes.Include(rcfHotelDiff);
+    }
+    if (APaymentType == ptLedger || APaymentType == ptVoucher || APaymentType == ptCreditor) {
+        if (BonusPaymentNumber <= 0) {
+            if (!CanPostLedger)
+                codes.Include(rcfPaymentLedger);
+        } else if (AWareNumber != BonusPaymentNumber) {
+            codes.Include(rcfPaymentLedger);
+        }
+    }
+    const int hotel = HotelCustomerNumber();
+    if (THotelSetupTX::SettingBool(hsFiscalPrinterNorway, hotel) && TFolioHooks::HasFiscalUnit(hotel)
+        && TTransactionFX::IsFiscalPayment(APaymentType, true) && TFolioHooks::IsDrawerOpen())
+        codes.Include(rcfFiscalDrawerOpen);
+    if (codes.IsEmpty() && !ValidPaymentTypeSet.Contains(APaymentType))
+        codes.Include(rcfPaymentGeneral);
+    if (codes.IsEmpty())
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanCreatePayment");
+    const QString method = StatusMethodName;
+    for (int code = rcfNone; code <= rcfGeneral; ++code)
+        if (codes.Contains(TResultCodeFolio(code))) {
+            StatusMethodName = method;
+            SetStatusCode(TResultCodeFolio(code));
+        }
+    return false;
+}
+
+bool TFolioMX::CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckDb)
+{
+    SetStatusCode(rcfNone);
+    TLoginSMX* login = GetLoginSMX();
+    if (FFolioActionOngoing == faPayment && (FFolioAction == faCheckout || FFolioAction == faBill)) {
+        StatusMethodName = ClassName() + QStringLiteral(".CanMakeReceipt");
+        SetStatusCode(rcfPaymentOngoing);
+        return true;
+    }
+    TResultCodeFolio code = rcfNone;
+    bool result = true;
+    const int hotel = HotelCustomerNumber();
+    TCurrency dbBalance;
+    if (ALogin && !login->SignedIn())
+        code = rcfIsLoggedIn;
+    else if (FolioLocked())
+        code = rcfFolioLocked;
+    else if (ALogin && FFolioAction != faCheckout && TillAccess(kFunctionReceipt) == alNoAccess)
+        code = rcfAccess;
+    else if (OutputDeviceUser() == pdEInvoice && !ValidateEan())
+        code = FValidEanCode;
+    else if (CheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().ActiveDataset().Active()
+             && TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, -1, true)) {
+        code = rcfFcuNotReady;
+        Log().Add(letError, ClassName() + QStringLiteral(".CanMakeReceipt"), QStringLiteral("ResultCode;FCU_Active"),
+                  TConstArray{int(code), false}, ppsBasic);
+    } else if (CheckDb && THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && login->SignedIn()
+               && !login->CanUserLoginAtHotel(hotel)) {
+        code = rcfHotelDiff;
+    } else {
+        const int department = login->SignedIn() ? login->PK_Department() : 0;
+        if (!BalanceOrDefaultPayment(Balance, department, CheckDb)) {
+            if (CheckDb)
+                code = rcfBalanceReceipt;
+            result = false;
+        }
+    }
+    if (code != rcfNone)
+        result = false;
+    if (CheckDb && !result) {
+        TFolioFX::GetBalance(dbBalance, FolioId());
+        const bool signedIn = login->SignedIn();
+        Log().Add(letError, ClassName() + QStringLiteral(".CanMakeReceipt Result = False"),
+                  QStringLiteral("Folio;StatusCode;HotelId;OutputDeviceUser;FolioLocked;ScreenBalance;LoginDepartment;"
+                                 "LoginHcn;LoginId;DbBalance"),
+                  TConstArray{FolioId(), int(code), hotel, int(FOutputDeviceUser), FolioLocked(), Balance.ToDouble(),
+                              signedIn ? login->PK_Department() : 0, signedIn ? login->HotelCustomerNumber() : 0,
+                              signedIn ? login->UserIDNumber() : 0, dbBalance.ToDouble()},
+                  ppsBasic);
+    }
+    if (code != FStatusCode) {
+        StatusMethodName = ClassName() + QStringLiteral(".CanMakeReceipt");
+        SetStatusCode(code);
+    }
+    return result;
+}
+
+bool TFolioMX::CanMoveTran(TFolioMX& Sender, int ASenderFolioNumber, TSetOfPaymentTypes PaymentTypeSet)
+{
+    TResultCodeFolio code = rcfNone;
+    if (Sender.FolioLocked()) {
+        code = rcfFolioLocked;
+    } else if (PaymentTypeSet.Contains(ptReceivedDeposit) && Status() != rsInhouse && Status() != rsOutOfHouse) {
+        code = rcfRecievedDepositChange;
+    } else if (PaymentTypeSet.Contains(ptLedger) || PaymentTypeSet.Contains(ptVoucher)
+               || PaymentTypeSet.Contains(ptCreditor)) {
+        if (!Sender.FolioAddressLinked(ASenderFolioNumber))
+            code = rcfMoveLedger;
+    }
+    if (code == rcfNone)
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanMoveTran");
+    Sender.StatusMethodName = StatusMethodName;
+    Sender.SetStatusCode(code);
+    return false;
+}
+
+bool TFolioMX::CanNewFolio()
+{
+    if (ReservationLocked())
+        return false;
+    if (!IsRoomOrHall(FFolioType) && !(FFolioType == ftTable && FItem.ReferenceNumber >= 1 && !OnlyTableBooking()))
+        return false;
+    const int guest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    for (TAddressType type : {atGuest, atCompany, atAgency, atAgent})
+        if (TFolioFX::GetFolioByAddressType(FItem.ReferenceNumber, guest, type) < 1)
+            return true;
+    return false;
+}
+
+bool TFolioMX::CanTransfer(bool CheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AllowedAmount,
+                           bool ARoom, int AGuest, int AReference)
+{
+    if (!CheckCreditAtTransfer || !ARoom)
+        return true;
+    const TFolioReservation reservation = TFolioReservationFX::Read(AReference, AGuest);
+    const TCurrency requested = AllowedAmount;
+    TCurrency allowed;
+    switch (ACreditMaxType) {
+    case cmtMoney:
+        allowed = reservation.CreditMax - TFolioReservationFX::TransferTotal(AReference, AGuest);
+        break;
+    case cmtBool:
+        allowed = reservation.CreditMax >= TCurrency::FromInt(1) ? TCurrency::FromInt(999999999) : TCurrency();
+        break;
+    default: break;
+    }
+    AllowedAmount = allowed;
+    if (ACreditMaxType == cmtMoney)
+        return requested <= allowed.Round(2);
+    if (ACreditMaxType == cmtBool)
+        return !(allowed == TCurrency());
+    return true;
+}
+
+TSetOfPaymentTypes TFolioMX::InitialPaymentTypeSet()
+{
+    TSetOfPaymentTypes set;
+    for (int type = ptNotDefined; type <= ptBonus; ++type)
+        set.Include(TPaymentType(type));
+    for (TPaymentType type : {ptCheckInDeposit, ptWantedDeposit, ptGiftCertificateCancel, ptChargeCard,
+                              ptAccountReceivable, ptNoCredit})
+        set.Exclude(type);
+    return set;
+}
+
+void TFolioMX::UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless)
+{
+    const TSetOfPaymentTypes before = ValidPaymentTypeSet;
+    TSetOfPaymentTypes& set = ValidPaymentTypeSet;
+    const TReservationStatus status = Status();
+    auto follow = [&set](TPaymentType AType, bool AOn) {
+        if (AOn)
+            set.Include(AType);
+        else
+            set.Exclude(AType);
+    };
+    if (FFolioType != ftInvoice && !IsRoomOrHall(FFolioType)) {
+        for (TPaymentType type : {ptLedger, ptVoucher, ptReceivedDeposit, ptCreditor})
+            set.Exclude(type);
+        if (FFolio->IsSplitFolio(FolioId()))
+            set.Exclude(ptGiftCertificateIssue);
+        set.Include(ptTransfer);
+        follow(ptReceivedDeposit, FReservation.Exists && status < rsInhouse);
+    } else {
+        for (TPaymentType type : {ptLedger, ptVoucher, ptCreditor})
+            follow(type, CanPostLedger);
+        follow(ptReceivedDeposit, FReservation.Exists && status < rsInhouse);
+        if (FFolioType == ftInvoice)
+            set.Include(ptTransfer);
+        if (IsRoomOrHall(FFolioType)) {
+            const TFolioMXSettings& s = Settings();
+            if (!s.CheckCreditAtTransfer)
+                set.Include(ptTransfer);
+            else if (s.CreditMaxType == cmtMoney)
+                follow(ptTransfer, FReservation.CreditMax > TCurrency());
+            else if (s.CreditMaxType == cmtBool)
+                follow(ptTransfer, !(FReservation.CreditMax == TCurrency()));
+            if (!s.DontAllowPaymentWhenStatusIn.IsEmpty()) {
+                if (s.DontAllowPaymentWhenStatusIn.Contains(status)) {
+                    for (TPaymentType type : {ptNotDefined, ptVoucher, ptCash, ptCreditCard, ptCurrency, ptOther, ptTips,
+                                              ptExpenses, ptCreditor})
+                        set.Exclude(type);
+                    follow(ptLedger, status < rsInhouse);
+                    follow(ptReceivedDeposit, status < rsInhouse);
+                } else {
+                    for (TPaymentType type : {ptNotDefined, ptCash, ptCreditCard, ptTransfer, ptCurrency, ptOther,
+                                              ptTips, ptExpenses})
+                        set.Include(type);
+                }
+            }
+        }
+    }
+    if (!set.Contains(ptTransfer) && HasTransaction() && Transaction().ActiveDataset().Active()) {
+        // The lines counted last time against the loaded ones (kept anew).
+        const int loaded = Transaction().ActiveDataset().RecordCount();
+        if (Transaction().CashedRecordcount() != loaded) {
+            // With transfer wares, only while no transfer line waits for its bill.
+            TSetOfPaymentTypes transfers{ptTransfer};
+            follow(ptTransfer, !TFolioReservationFX::WareOfTypeExists(wtTransfer)
+                                   || Transaction().CountOnFolio(transfers, QDate(), {coUnprinted, coBreakOnFirstMatch})
+                                          == 0);
+        }
+    }
+    if (LActiveDisabledOrDrawless != FActiveDisabledOrDrawless) {
+        const TSetOfPaymentTypes fiscal = FiscalPaymentTypes();
+        for (int type = ptNotDefined; type <= ptBonus; ++type)
+            if (fiscal.Contains(TPaymentType(type)))
+                follow(TPaymentType(type), LActiveDisabledOrDrawless != ynNo);
+        if (LActiveDisabledOrDrawless == ynUndefined)
+            set.Exclude(ptCash);
+        FActiveDisabledOrDrawless = LActiveDisabledOrDrawless;
+    }
+    if (!(before == set))
+        PaymentButtonFolio() = 0;
+}
+
+TFolioMX::TEarlyCheckoutStatus TFolioMX::EarlyCheckoutStatus() const
+{
+    if (!FReservation.Exists || FReservation.DepartureDate.isEmpty())
+        return ecsNo;
+    if (FReservation.ArrivalDate == FReservation.DepartureDate)
+        return ecsArrivalEquelDepartureDate;
+    const QDate departure = QDate::fromString(FReservation.DepartureDate, QStringLiteral("yyyyMMdd"));
+    return departure.isValid() && departure > THotelSetupTX::SystemDateGet() ? ecsYes : ecsNo;
+}
+
+bool TFolioMX::CanCheckOut()
+{
+    TResultCodeFolio code = rcfNone;
+    bool result = true;
+    const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    const TDataSet& rows = FFolio->ActiveDataset();
+    const bool folioOpen = rows.Active() && !rows.IsEmpty();
+    const int folioGuest = folioOpen ? rows.FieldByName(TFoliosDef::GuestNumber()).toInt() : 0;
+    const bool loadedGuestsFolio = FItem.ReferenceNumber >= 1 && folioGuest == loadedGuest;
+    if (FFolioActionOngoing == faPayment) {
+        code = rcfPaymentOngoing;
+        result = false;
+    } else if (folioOpen && (IsRoomOrHall(FFolioType) ? ReservationLocked() : FolioLocked())) {
+        code = rcfFolioLocked;
+        result = false;
+    } else if (IsRoomOrHall(FFolioType) && loadedGuestsFolio && EarlyCheckoutStatus() == ecsArrivalEquelDepartureDate
+               && !FDayRoomChecked) {
+        // A day room must have been charged its room once.
+        FDayRoomChecked = true;
+        if (TTransactionFX::BoardTransactionCountOn(FItem.ReferenceNumber, loadedGuest, 0) == 0) {
+            code = rcfNoChargeOnDayRoom;
+            result = false;
+        }
+    }
+    if (result && FItem.ReferenceNumber >= 1 && folioOpen && !loadedGuestsFolio) {
+        // Another guest's folio passes.
+    } else if (result && !IsRoomOrHall(FFolioType)) {
+        result = TransactionAllPrinted();
+        if (!result && FFolioActionOngoing == faCheckout && FFolioType == ftSales)
+            code = rcfFolioRollback;
+    } else if (result) {
+        code = TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, folioGuest, EarlyCheckoutStatus() != ecsNo,
+                                                loadedGuest);
+        const TReservationStatus status = Status();
+        if (code == rcfReservationNotDeparture
+            && (status == rsOutOfHouse || status == rsCancelled || status == rsNoShow))
+            code = rcfNone;
+        result = code == rcfNone && TransactionAllPrinted();
+    }
+    if (code != rcfNone) {
+        StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
+        SetStatusCode(code);
+    }
+    return result;
+}
+
+bool TFolioMX::CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balance, int APK_Department,
+                           bool ForBtnUpdate)
+{
+    if (FFolioActionOngoing == faPayment) {
+        if (!ForBtnUpdate) {
+            StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
+            SetStatusCode(rcfPaymentOngoing);
+        }
+        return false;
+    }
+    if (!InBalance(Balance) && !BalanceOrDefaultPayment(Balance, APK_Department, false))
+        return false;
+    if (!IsRoomOrHall(FFolioType))
+        return true;
+    const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    if (ForBtnUpdate || Status() == rsCancelled
+        || TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, loadedGuest, EarlyCheckoutStatus() != ecsNo,
+                                            loadedGuest)
+               == rcfNone)
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
+    SetStatusCode(AResultCode);
+    return false;
+}
+
+bool TFolioMX::CanCheckoutReservation()
+{
+    if (InBalance())
+        return true;
+    StatusMethodName = ClassName() + QStringLiteral(".CanCheckoutReservation");
+    SetStatusCode(rcfBalanceCheckout);
+    return false;
+}
+
+bool TFolioMX::CanCheckoutRoom()
+{
+    if (!IsRoomOrHall(FFolioType) || !IsLoadedResFolio())
+        return false;
+    const int guest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    if (TFolioFX::Count(nullptr, FItem.ReferenceNumber, guest, 0, true) != 1)
+        return false;
+    return !FFolio->IsOpen() || FReservation.InhouseSubReservations == 0;
+}
+
+bool TFolioMX::CanEarlyCheckout()
+{
+    if (FolioLocked() || ReservationLocked() || FFolioType != ftRoom || !IsLoadedResFolio())
+        return false;
+    const TEarlyCheckoutStatus status = EarlyCheckoutStatus();
+    const bool early = status == ecsYes || (status == ecsArrivalEquelDepartureDate && FItem.GuestNumber >= 1);
+    return early && !MainInGroupReservation();
+}
+
+bool TFolioMX::CheckoutMX()
+{
+    if (!CanCheckOut())
+        return false;
+    const int folio = FolioId();
+    const TFolioAction action = FFolioAction;
+    SetFolioActionOngoing(faCheckout);
+    TBasicClient& rows = FFolio->Client();
+    const bool guestOnly = IsRoomOrHall(FFolioType) && FItem.GuestNumber >= 1;
+    bool done = false;
+    try {
+        if (guestOnly) {
+            const int guestField = rows.FieldIndex(TFoliosDef::GuestNumber());
+            rows.SetFilter([guestField](const QVariantList& AValues) { return AValues.value(guestField).toInt() != 0; });
+            rows.SetFiltered(true);
+            FFolio->Find(folio);
+        }
+        done = FFolio->Checkout(CanSaveUnpaidSales && SaveUnpaidSales);
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".Checkout Exception"),
+                  QStringLiteral("Folio: %1 Msg: %2").arg(folio).arg(QString::fromUtf8(e.what())));
+        done = false;
+    }
+    SetFolioActionOngoing(faNone);
+    if (guestOnly)
+        rows.SetFiltered(false);
+    if (!FFolio->Find(folio))
+        rows.First();
+    // Folios of the guest (of a reservation window) or any loaded folio still open.
+    bool openLeft = false;
+    const int guest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
+    for (rows.First(); !rows.Eof() && !openLeft; rows.Next())
+        openLeft = rows.FieldByName(TFoliosDef::OpenFolio()).toBool()
+                   && (!IsRoomOrHall(FFolioType) || rows.FieldByName(TFoliosDef::GuestNumber()).toInt() == guest);
+    if (!FFolio->Find(folio))
+        rows.First();
+    bool result = done && action == faCheckout && !openLeft;
+    if (!result && FFolioType == ftSales && (action == faExit || action == faClose || action == faExitForced))
+        result = true;
+    else if (result && (IsRoomOrHall(FFolioType) || FFolioType == ftTable)) {
+        CheckoutReservationDone = false;
+        if (OnCheckoutReservation)
+            OnCheckoutReservation(this);
+        result = CheckoutReservationDone;
+    }
+    if (!result && FFolioType != ftSales)
+        FFolioAction = faNone;
+    return result;
+}
+
+bool TFolioMX::ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
+                                const QString& AAttentionName, int AHcn, const QString& OrgNo,
+                                const QString& AExternDebitorNumber)
+{
+    AStatusCode = rcfNone;
+    const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
+    const int minLength = country == 1 ? 9 : country == 2 ? 10 : 13;
+    const int maxLength = country == 1 ? 9 : country == 2 ? 18 : 13;
+    // The number must have its length as typed: nothing is cut away.
+    bool valid = TString::ValidEANNumber(ACompanyForm, minLength, maxLength);
+    QString hotelNumber;
+    bool bankAccount = false;
+    TFolioReservationFX::HotelInvoiceData(AHcn, hotelNumber, bankAccount);
+    if (valid && (country == 1 || country == 2)) {
+        if (hotelNumber.isEmpty())
+            hotelNumber = TEANFX::GetEAN(AHcn, EANDefault).trimmed();
+        valid = TString::ValidEANNumber(hotelNumber, minLength, maxLength);
+    }
+    if (!valid) {
+        AStatusCode = country == 2 && OrgNo.trimmed().isEmpty() ? rcfAddressEanFormatPeriod : rcfAddressEanFormat;
+        return false;
+    }
+    if (AAttentionName.trimmed().isEmpty())
+        AStatusCode = rcfeInvoiceRqAttentionPerson;
+    else if (THotelSetupTX::SettingInt(hsInvoicePaymentIdentification, AHcn) != 0
+             || !AExternDebitorNumber.trimmed().isEmpty() || country == 0) {
+        if (!bankAccount)
+            AStatusCode = rcfUblNoBankAccount;
+    } else {
+        AStatusCode = rcfUblNoKidOrCreditor;
+    }
+    return AStatusCode == rcfNone;
+}
+
+bool TFolioMX::ValidateEan()
+{
+    if (FValidEan == ynUndefined) {
+        const TFolioReservationFX::TInvoiceAddress address = TFolioReservationFX::InvoiceAddress(FolioId());
+        const bool valid = ValidateEANClass(FValidEanCode, address.CompanyForm, address.AttentionName,
+                                            HotelCustomerNumber(), address.CompanyNumber,
+                                            address.ExternDebitorNumber);
+        FValidEan = valid ? ynYes : ynNo;
+    }
+    StatusMethodName = ClassName() + QStringLiteral(".ValidateEan");
+    SetStatusCode(FValidEanCode);
+    return FValidEan == ynYes;
+}
+
+bool TFolioMX::GetConsumptionMissing(const QDate& SystemDate, bool IntActive)
+{
+    if (!IntActive || FFolioType != ftRoom || RoomNumber() < 1)
+        return false;
+    if (TFolioReservationFX::RoomOwner(RoomNumber()) == TFolioReservationFX::AddressCustomer(FolioId()))
+        return false;
+    ConsumptionPostedDate = TFolioFX::GetRecentConsumptionDate(FItem.ReferenceNumber,
+                                                               FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
+    if (!ConsumptionPostedDate.isValid() || ConsumptionPostedDate.date().daysTo(SystemDate) < 1)
+        return false;
+    StatusMethodName = ClassName() + QStringLiteral(".GetConsumptionMissing");
+    SetStatusCode(rcfConsumptionMissing);
+    return true;
+}
+
+bool TFolioMX::GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
+                                       TSetOfPaymentTypes PaymentTypeSet)
+{
+    if (PaymentTypeSet.Contains(AWarePaymentType))
+        return true;
+    return Instance && Instance->BonusPaymentNumber > 0 && AWareNumber == Instance->BonusPaymentNumber;
+}
+
+bool TFolioMX::GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepartmentId, int& LoginUserId)
+{
+    const int hotel = HotelCustomerNumber();
+    LoginUserId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringUserIdNumber, hotel);
+    LoginDepartmentId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringDepartment, hotel);
+    if (LoginDepartmentId < 1) {
+        int hotelNumber = 0;
+        LoginDepartmentId = TCustomerFX::GetHotelNumberFromCustomerNumber(hotel, hotelNumber) && hotelNumber > 0
+                                ? TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber)
+                                : -1;
+    }
+    ResultCode = LoginUserId > 0 && LoginDepartmentId > 0 ? rcfNone : rcfIsLoggedIn;
+    return ResultCode == rcfNone;
+}
