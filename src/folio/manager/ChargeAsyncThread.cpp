@@ -1,6 +1,7 @@
 #include "folio/manager/ChargeAsyncThread.h"
 
 #include "core/Log.h"
+#include "customers/CustomerFX.h"
 #include "data/XState.h"
 #include "folio/manager/TransactionMX.h"
 
@@ -14,6 +15,12 @@ TChargeAsyncThread::TChargeAsyncThread(int ACustomerNumber, const TCharge& AChar
     FCharge.UseExistingDeleteReason = ACharge.UseExistingDeleteReason;
     // The posting's connection belongs to this thread, never to the creator's.
     FCharge.State = nullptr;
+    // The process-wide list of the chain's hotels that the posting reads is opened
+    // here, on the creating thread: a list opened by the thread would keep its
+    // connection, which goes with the thread.
+    TCustomerFX& hotels = TCustomerFX::SharedHotels();
+    if (!hotels.Active())
+        hotels.Open();
     // The thread waits for the answer; the creating thread gives it.
     connect(
         this, &TChargeAsyncThread::RetryAsked, this,

@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "customers/CustomerFX.h"
 #include "data/DataSet.h"
 #include "data/Nexus.h"
 #include "data/XState.h"
@@ -238,10 +237,6 @@ bool TTransactionTX::Charge(int ACustomerNumber, TTransaction& ACharge)
 {
     const int bonusWare = TWareFX::GetBonusSystemPaymentId();
     if ((bonusWare > 0 && ACharge.WareNumber == bonusWare) || ACharge.Payment == ptBonus) {
-        // The shared lists the posting reads are opened here, on the creating thread.
-        TCustomerFX& hotels = TCustomerFX::SharedHotels();
-        if (!hotels.Active())
-            hotels.Open();
         auto* thread = new TChargeAsyncThread(ACharge.HotelCustomerNumber, ACharge);
         thread->OnTerminate = OnAfterCharge.Get();
         thread->OnLoyaltyCardUpdate = OnLoyaltyCardUpdate.Get();

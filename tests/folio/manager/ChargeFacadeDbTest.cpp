@@ -5,10 +5,12 @@
 // its own.
 
 #include "PostingCallFixture.h"
+#include "folio/manager/ChargeAsyncThread.h"
 #include "folio/manager/TransactionTX.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 
 namespace {
@@ -83,6 +85,7 @@ protected:
         waited.start();
         while (!ADone() && waited.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QThread::msleep(1);
         }
         return ADone();
@@ -406,6 +409,29 @@ TEST_F(ChargeFacade, ABonusPaymentIsPostedOnAThreadOfItsOwnAfterTheLoyaltyCard)
         }
         TTransactionTX::ChargeMX().OnError = nullptr;
     }
+}
+
+TEST_F(ChargeFacade, ABackgroundChargeIsDoneWhenItEndedAndFreesItselfAfterReporting)
+{
+    TPaymentTransaction payment;
+    Sale(payment, 1, 1, 15, kBonus);
+    payment.Payment = ptBonus;
+    QPointer<TChargeAsyncThread> thread = new TChargeAsyncThread(1, payment);
+    int reported = 0;
+    thread->OnTerminate = [&](TTransaction* ACharge) {
+        ++reported;
+        EXPECT_GT(ACharge->TransNrShowOnBillOnAdd, 0);
+    };
+    EXPECT_FALSE(thread->IsDone());
+    thread->start();
+    thread->wait();
+    ASSERT_FALSE(thread.isNull()) << "freed only after its end was reported";
+    EXPECT_TRUE(thread->IsDone());
+    EXPECT_EQ(thread->Charge().UsedCounter(), 1);
+    EXPECT_EQ(reported, 0) << "the end is reported on this thread, not the thread's";
+    ASSERT_TRUE(ServeUntil([&] { return thread.isNull(); }));
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(payment.UsedCounter(), 0);
 }
 
 } // namespace
