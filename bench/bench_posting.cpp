@@ -8,43 +8,55 @@
 //   and debtor reads, the three INSERTs, the balance check) prepared once through
 //   the driver, in a transaction of its own
 //   Post10kOneUnit / RawPost10kOneUnit: 10^4 such sales in one unit of work
+//   ChargeSale: the same sale as the till posts it: a request through the charge
+//   facade (the transaction manager completes and checks it, draws its global
+//   transaction number, runs Postering) in the facade's own unit of work
+//   ChargeSaleSeeded10k / ChargeSaleSeeded1M and RawPostSaleSeeded10k /
+//   RawPostSaleSeeded1M: ChargeSale and RawPostSale on a store of 10^4 and 10^6
+//   transaction lines in the posting model's shape (sales of three lines, ten to a
+//   folio), seeded by one INSERT ... SELECT over a recursive row counter each;
+//   the seeded rows run last, and each removes its own postings afterwards
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
-#include "BenchSchema.h"
 #include "data/SqlDialect.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"
+#include "customers/RegisterCustomers.h"
 #include "folio/RegisterFolio.h"
-#include "schema/OrvantaDef.h"
-#include "schema/defs/AccountsDef.h"
-#include "schema/defs/FoliosDef.h"
-#include "schema/defs/HotelSetupDef.h"
-#include "schema/defs/HotelSetupValueDef.h"
-#include "schema/defs/HotelSetupValueXTabDef.h"
-#include "schema/defs/IdentityFieldsDef.h"
-#include "schema/defs/TransactionsDef.h"
-#include "schema/defs/WareDef.h"
-#include "schema/defs/WaregroupsDef.h"
+#include "folio/manager/TransactionTX.h"
+#include "folio/store/RegisterStore.h"
+#include "numbers/IdentityFX.h"
+#include "numbers/RegisterNumbers.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/RegisterSchema.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/RegisterSettings.h"
-#include "settings/SettingsTable.h"
-#include "settings/procedures/GetHotelSetupKeyValue.h"
+#include "session/LoginSMX.h"
+#include "session/RegisterSession.h"
+#include "wares/RegisterWares.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kFolio = 1;
 constexpr int kWare = 1;
 constexpr int kManySales = 10000;
+// The folio the facade's sales go to; the seed never uses it.
+constexpr int kChargeFolio = 2;
+// The seed's folios start here and its global transaction numbers at kSeedGTN.
+constexpr int kSeedFolio = 100;
+constexpr int kSeedGTN = 10000000;
 
 void InitDatabase()
 {
@@ -52,32 +64,43 @@ void InitDatabase()
     if (done)
         return;
     done = true;
+    RegisterSchema();
     RegisterSettings();
+    RegisterNumbers();
+    RegisterSession();
+    RegisterWares();
+    RegisterCustomers();
+    RegisterStore();
     RegisterFolio();
     InitBenchPool();
-    TXStateGuard work(QStringLiteral("Bench.Posting"));
-    TDbState* s = work.State();
-    const TOrvantaDef& c = OrvantaDef();
-    CreateBenchTables(s, {&c.Transactions(), &c.Folios(), &c.Ware(), &c.Waregroups(), &c.Accounts(), &c.HotelSetup(),
-                          &c.HotelSetupValue(), &c.HotelSetupValueXTab(), &c.IdentityFields()});
-    RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
-    RunBenchMigration(s, QStringLiteral("LOOKUP_INDEXES"));
-    if (s->Dialect().Provider() == TDbProvider::PostgreSQL)
-        s->Execute(GetHotelSetupKeyValueFunction().PostgreSQLCreate);
-    for (int i = 1; i < SettingCount; ++i) {
-        const TSettingRecord& r = TSettingsTable::Record(static_cast<TSetting>(i));
-        const QString value = i == hsVATValue1 ? QStringLiteral("25") : QString(r.Default);
-        s->Execute(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
-                       .arg(QString(r.SearchKey).replace('\'', "''"), QString(value).replace('\'', "''")));
-    }
-    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText)"
-               " VALUES (1000, 5, 0, 0, 'Debtor'), (2000, 3, 2600, 1, 'Revenue'), (2600, 2, 0, 0, 'VAT')");
-    s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Drinks')");
-    s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
-               " Arrangement) VALUES (1, 1, 0, 2000, 'Beer', 1, 0)");
-    s->Execute("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
-    work.Commit();
+    // The whole schema, as a till's database has it: the facade's posting reads the
+    // hotels, departments, settings and number series.
+    TDatabaseSchema::Update();
     THotelSetupTX::CacheClear(true);
+    THotelSetupTX::SetSettingInt(hsVATValue1, 25, 0);
+    {
+        TXStateGuard work(QStringLiteral("Bench.Posting"));
+        TDbState* s = work.State();
+        s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText)"
+                   " VALUES (1000, 5, 0, 0, 'Debtor'), (2000, 3, 2600, 1, 'Revenue'), (2600, 2, 0, 0, 'VAT')");
+        s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Drinks')");
+        s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+                   " Arrangement) VALUES (1, 1, 0, 2000, 'Beer', 1, 0)");
+        s->Execute("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio) VALUES (1, 1000, 1), (2, 1, 1)");
+        s->Execute("DELETE FROM PersonelDepartmentsXtab");
+        s->Execute("DELETE FROM Departments");
+        s->Execute("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber,"
+                   " MarkAsDeleted, Autocharge) VALUES (21, '1', 'Bar', 1, 1, 0, 1)");
+        s->Execute("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+                   " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (301, 'U301', '', 'U301', '', 2, 3, 1, 0)");
+        s->Execute("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (301, 21)");
+        work.Commit();
+    }
+    THotelSetupTX::CacheClear(true);
+    // The facade draws its numbers above every number the other rows and the seed use.
+    TIdentityFX::CreateOrUpdateIdentity(idtGlobalTransaction, 50000000, -1, nullptr);
+    if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone)
+        throw std::runtime_error("the bench user could not sign in");
 }
 
 // The next global transaction number: every sale of the run has its own.
@@ -201,10 +224,99 @@ void RawPosts(benchmark::State& bench, int ASales)
     }
 }
 
+// One sale request through the charge facade, which commits it.
+void ChargeOne()
+{
+    TWareTransaction sale;
+    sale.FolioNumber = kChargeFolio;
+    sale.WareNumber = kWare;
+    sale.Pieces = 2;
+    sale.Price = TCurrency::FromString(QStringLiteral("12.5")).value();
+    sale.UserIDNumber = 301;
+    if (!TTransactionTX::Charge(1, sale))
+        throw std::runtime_error(("the facade refused the sale: " + sale.ErrorMsg).toStdString());
+}
+
+// Seeded rows: the store holds ARows seeded transaction lines (sales of a debtor,
+// a revenue and a VAT line, ten sales to a folio); the rows that are missing are
+// added by one statement.
+void Seed(int ARows)
+{
+    static int seeded = 0;
+    if (seeded >= ARows)
+        return;
+    TXStateGuard work(QStringLiteral("Bench.Seed"));
+    TDbState* s = work.State();
+    const int folios = std::max(1, ARows / 30);
+    s->Execute(QStringLiteral(
+                   "INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber, FolioNumber,"
+                   " GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit, PriceOverwrite, Pieces,"
+                   " Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted, DateStamp, OriginalDate,"
+                   " RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue, CurrencyNumber,"
+                   " PAXadult, PAXchild1, PAXchild2, AutoReceivedPayment, ChargedWithCard)"
+                   " WITH RECURSIVE Seed (N) AS (SELECT %1 UNION ALL SELECT N + 1 FROM Seed WHERE N < %2)"
+                   " SELECT %3 + N / 3, %3 + N / 3, %4 + (N / 3) % %5, 0, 1, 1,"
+                   " CASE N % 3 WHEN 0 THEN 1000 WHEN 1 THEN 2000 ELSE 2600 END,"
+                   " CASE N % 3 WHEN 0 THEN 1 ELSE 0 END,"
+                   " CASE N % 3 WHEN 0 THEN 25.0000 WHEN 1 THEN 20.0000 ELSE 5.0000 END, 2, 0, 'Beer',"
+                   " CASE N % 3 WHEN 0 THEN 1 ELSE 0 END, 0, %6, %6, %6, 301, 21, 25.0000, 0, 0, 0, 0, 0, 0"
+                   " FROM Seed")
+                   .arg(seeded)
+                   .arg(ARows - 1)
+                   .arg(kSeedGTN)
+                   .arg(kSeedFolio)
+                   .arg(folios)
+                   .arg(QStringLiteral("'2026-01-15 12:00:00.000'")));
+    work.Commit();
+    seeded = ARows;
+    TDbState* reader = TXState::Get(QStringLiteral("Bench.Analyze"), nullptr, false);
+    reader->Execute(QStringLiteral("ANALYZE Transactions"));
+    TXState::Drop(reader, false);
+}
+
+// What the rows before posted goes, so that a seeded row finds the seed alone.
+void RemovePostings()
+{
+    TXStateGuard work(QStringLiteral("Bench.Remove"));
+    work.State()->Execute(
+        QStringLiteral("DELETE FROM Transactions WHERE FolioNumber IN (%1, %2)").arg(kFolio).arg(kChargeFolio));
+    work.Commit();
+}
+
+void ChargeSale(benchmark::State& bench)
+{
+    InitDatabase();
+    for (auto _ : bench)
+        ChargeOne();
+}
+
+void ChargeSaleSeeded(benchmark::State& bench, int ARows)
+{
+    InitDatabase();
+    RemovePostings();
+    Seed(ARows);
+    for (auto _ : bench)
+        ChargeOne();
+    RemovePostings();
+}
+
+void RawPostSaleSeeded(benchmark::State& bench, int ARows)
+{
+    InitDatabase();
+    RemovePostings();
+    Seed(ARows);
+    RawPosts(bench, 1);
+    RemovePostings();
+}
+
 void PostSale(benchmark::State& bench) { Posts(bench, 1); }
 void RawPostSale(benchmark::State& bench) { RawPosts(bench, 1); }
 void Post10kOneUnit(benchmark::State& bench) { Posts(bench, kManySales); }
 void RawPost10kOneUnit(benchmark::State& bench) { RawPosts(bench, kManySales); }
+void ChargeSaleSeeded10k(benchmark::State& bench) { ChargeSaleSeeded(bench, 10000); }
+void ChargeSaleSeeded1M(benchmark::State& bench) { ChargeSaleSeeded(bench, 1000000); }
+void RawPostSaleSeeded10k(benchmark::State& bench) { RawPostSaleSeeded(bench, 10000); }
+void RawPostSaleSeeded1M(benchmark::State& bench) { RawPostSaleSeeded(bench, 1000000); }
 
 } // namespace
 
@@ -222,6 +334,12 @@ int main(int argc, char** argv)
     add("PostSale", PostSale);
     add("RawPost10kOneUnit", RawPost10kOneUnit)->Iterations(1)->Unit(benchmark::kMillisecond);
     add("Post10kOneUnit", Post10kOneUnit)->Iterations(1)->Unit(benchmark::kMillisecond);
+    add("ChargeSale", ChargeSale);
+    // A fixed number of sales, so that each repetition adds the same few rows to the seed.
+    add("RawPostSaleSeeded10k", RawPostSaleSeeded10k)->Iterations(500);
+    add("ChargeSaleSeeded10k", ChargeSaleSeeded10k)->Iterations(500);
+    add("RawPostSaleSeeded1M", RawPostSaleSeeded1M)->Iterations(500);
+    add("ChargeSaleSeeded1M", ChargeSaleSeeded1M)->Iterations(500);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
