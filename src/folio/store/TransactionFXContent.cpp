@@ -291,7 +291,8 @@ void TTransactionFX::SelectKitchenStatementAllContent()
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
     // ":DateStamp" is the first moment of the lines still shown
-    // (KitchenLinesSince), compared as a half-open range.
+    // (KitchenLinesSince), bound as the dialect's DateTimeParam: a time stamp
+    // compared as is, no cast (SQLite would make a number of it).
     SelectSQL().Add(ClassName(), QStringLiteral("SelectKitchenStatementAllContent"),
                     QStringLiteral("SELECT T.TransactionNumber AS TransactionNr, T.TextOverwrite, T.Pieces, P.PrinterNumber,"
                                    " P.Name AS PrinterName, ST.Note, Staff.UserIDCode, ST.KitchenStatementNumber,"
@@ -303,7 +304,7 @@ void TTransactionFX::SelectKitchenStatementAllContent()
         " LEFT JOIN TransactionKitchenStatementXTab ST ON ST.TransactionNumber = T.TransactionNumber"
         " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1 AND NOT ")
                     + OnLiveBill(QStringLiteral("T"))
-                    + QStringLiteral(" AND T.DateStamp >= CAST(:DateStamp AS TIMESTAMP)"
+                    + QStringLiteral(" AND T.DateStamp >= :DateStamp"
                                      " AND (T.MovedDeleted = 0 OR (T.MovedDeleted = 1 AND ST.KitchenStatementNumber IS NOT NULL))"));
     SetOrderBySQL(QStringLiteral("ORDER BY T.TransactionNumber"));
 }
