@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -207,7 +208,10 @@ int main(int argc, char** argv)
     const auto add = [&](const char* name, void (*fn)(benchmark::State&), int lines) {
         return benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
             ->Arg(lines)
-            ->Repetitions(5)
+            ->Repetitions(10)
+            // The fastest repetition: the one least disturbed by other work on
+            // the machine.
+            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
     };

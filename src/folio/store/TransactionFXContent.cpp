@@ -243,14 +243,14 @@ void TTransactionFX::SelectInfoContent()
                         + address(QStringLiteral("MT"), QStringLiteral("FMT"), QStringLiteral("RAMT"))
                         + QStringLiteral(", M.KitchenNoteText, M.KSN, M.KitchenChanged, M.BillDate,"
                                          " CAST('' AS VARCHAR(200)) AS MovedFrom, CAST('' AS VARCHAR(200)) AS MovedTo"));
-    // The folio the reduction's group went to, looked up from the line (by the
-    // posting index) rather than joined, which would read every link row.
+    // The folio the reduction's group went to, looked up from a part of a group
+    // only (by the posting index) rather than joined, which would read every
+    // link row.
     const QString reducedTo = QStringLiteral(
-        "(SELECT MIN(D.FolioNumber) FROM Transactions D INNER JOIN TransactionTransactionXtab XR"
-        " ON XR.FK_TransactionNumber2 = D.TransactionNumber AND XR.RelationType IN (2, 3)"
-        " WHERE T.OriginalGlobalTransactionNumber <> T.GlobalTransactionNumber"
-        " AND D.GlobalTransactionNumber = T.GlobalTransactionNumber + 1"
-        " AND D.OriginalGlobalTransactionNumber = T.OriginalGlobalTransactionNumber AND D.ShowOnBillFlag = 1)");
+        "(CASE WHEN T.OriginalGlobalTransactionNumber <> T.GlobalTransactionNumber THEN (SELECT MIN(D.FolioNumber)"
+        " FROM Transactions D INNER JOIN TransactionTransactionXtab XR ON XR.FK_TransactionNumber2 = D.TransactionNumber"
+        " AND XR.RelationType IN (2, 3) WHERE D.GlobalTransactionNumber = T.GlobalTransactionNumber + 1"
+        " AND D.OriginalGlobalTransactionNumber = T.OriginalGlobalTransactionNumber AND D.ShowOnBillFlag = 1) END)");
     SelectSQL().Add(QStringLiteral(
         "FROM (SELECT T.GlobalTransactionNumber AS GTN, T.TransactionNumber, T.DateStamp AS Date, T.OriginalDate,"
         " CASE WHEN XI.Id IS NOT NULL THEN XF.FolioNumber WHEN XO.Id IS NOT NULL OR %1 IS NOT NULL"
