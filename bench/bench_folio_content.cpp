@@ -133,6 +133,10 @@ void GrowTo(int ALines)
     postings = wanted;
     s->Execute(s->Dialect().AnalyzeSQL());
     work.Commit();
+    // The reading connection is opened anew, as a till opens it on a grown
+    // store: one that lived through the bulk write of the growth measurably
+    // keeps costs of it (on SQLite about half as much again per open).
+    TXState::GetDefaultState()->Reconnect();
 }
 
 int Rows(TDataSet& ARows)
