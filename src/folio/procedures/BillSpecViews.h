@@ -8,8 +8,14 @@
 // same statement itself). Made by a numbered migration; safe to run again.
 
 #include "data/DbState.h"
+#include "data/SqlDialect.h"
 
 // The migration that makes them ("BILL_SPECIFICATION_VIEWS").
 extern const char* const kBillSpecificationMigration;
 
 void CreateBillSpecificationObjects(TDbState& AState);
+
+// What the price view of ABalance (1 the net, 2 the VAT) holds for one posting
+// in one folio, as a scalar subquery (NULL without lines): summed from the
+// posting's own lines, found by its index, not from the whole store.
+QString PostingPriceSQL(const TSqlDialect& ADialect, int ABalance, const QString& AGTN, const QString& AFolio);

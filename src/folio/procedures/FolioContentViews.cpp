@@ -1,5 +1,8 @@
 #include "folio/procedures/FolioContentViews.h"
 
+#include "data/SqlDialect.h"
+#include "folio/procedures/BillSpecViews.h"
+
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
 
@@ -57,20 +60,28 @@ QString FolioTransactionsViewSQL()
         .arg(total);
 }
 
-// The live shown lines of groups that have a part in the line's folio.
+// The live shown lines of groups that have a part in the line's folio. The
+// groups of a folio are joined (not looked up per line), so a folio number asked
+// for reaches both sides and each reads the folio's lines once.
 const QString kSplitView = QStringLiteral(
     "CREATE VIEW TTransactionSplitView AS SELECT TV.* FROM TFolioTransactionsView TV"
-    " WHERE TV.ShowOnBillFlag = 1 AND TV.MovedDeleted = 0 AND EXISTS (SELECT 1 FROM Transactions P"
-    " WHERE P.FolioNumber = TV.FolioNumber AND P.OriginalGlobalTransactionNumber = TV.MGTN"
-    " AND P.GlobalTransactionNumber <> P.OriginalGlobalTransactionNumber AND P.ShowOnBillFlag = 1"
-    " AND P.MovedDeleted = 0)");
+    " INNER JOIN (SELECT DISTINCT P.FolioNumber AS PartFolio, P.OriginalGlobalTransactionNumber AS PartGroup"
+    " FROM Transactions P WHERE P.GlobalTransactionNumber <> P.OriginalGlobalTransactionNumber"
+    " AND P.ShowOnBillFlag = 1 AND P.MovedDeleted = 0) S ON S.PartFolio = TV.FolioNumber AND S.PartGroup = TV.MGTN"
+    " WHERE TV.ShowOnBillFlag = 1 AND TV.MovedDeleted = 0");
 
-QString ProductContentViewSQL()
+QString ProductContentViewSQL(const TSqlDialect& ADialect)
 {
     const QString total = QStringLiteral("(T.PriceOverwrite * ") + kSign + QLatin1Char(')');
     const QString perPiece = QStringLiteral("ROUND(CASE WHEN T.Pieces = 0 THEN %1 ELSE (%1 * 1.0) / ABS(T.Pieces) END, 4)");
-    const QString net = QStringLiteral("COALESCE(PX.PriceXTax, 0)");
-    const QString vat = QStringLiteral("COALESCE(PT.PriceTax, 0)");
+    // The posting's net and VAT in the line's folio, looked up by the line (a
+    // join to the summing price views would sum every posting of the store).
+    const QString net = QStringLiteral("COALESCE(%1, 0)")
+                            .arg(PostingPriceSQL(ADialect, 1, QStringLiteral("T.GlobalTransactionNumber"),
+                                                 QStringLiteral("T.FolioNumber")));
+    const QString vat = QStringLiteral("COALESCE(%1, 0)")
+                            .arg(PostingPriceSQL(ADialect, 2, QStringLiteral("T.GlobalTransactionNumber"),
+                                                 QStringLiteral("T.FolioNumber")));
     return QStringLiteral(
                "CREATE VIEW TTransactionProductContentView AS SELECT T.TransactionNumber, T.FolioNumber,"
                " T.GlobalTransactionNumber, T.DateStamp AS Date, WG.SortNumber AS Grp, W.SortNumber AS No,"
@@ -79,10 +90,6 @@ QString ProductContentViewSQL()
                " T.PackageNumber, T.Payment, WG.Payment AS LogicSortNumber"
                " FROM Transactions T LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
                " LEFT JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-               " LEFT JOIN TPriceXTaxView PX ON PX.GlobalTransactionNumber = T.GlobalTransactionNumber"
-               " AND PX.FolioNumber = T.FolioNumber"
-               " LEFT JOIN TPriceTaxView PT ON PT.GlobalTransactionNumber = T.GlobalTransactionNumber"
-               " AND PT.FolioNumber = T.FolioNumber"
                " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.ProductWareLinkNumber > 0")
         .arg(perPiece.arg(total), perPiece.arg(net), perPiece.arg(vat), total, net, vat);
 }
@@ -97,7 +104,7 @@ void CreateFolioContentObjects(TDbState& AState)
         AState.Execute(origin + QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(view));
     AState.Execute(origin + FolioTransactionsViewSQL());
     AState.Execute(origin + kSplitView);
-    AState.Execute(origin + ProductContentViewSQL());
+    AState.Execute(origin + ProductContentViewSQL(AState.Dialect()));
     // A line's bill links, moves and kitchen statement are looked up by the line.
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_InvoiceTransactionXTab_FkTransaction"),
                              QStringLiteral("InvoiceTransactionXTab"), QStringLiteral("FkTransaction"));

@@ -18,8 +18,9 @@
 // - TTransactionSplitView: the live shown lines of the split groups of a folio
 //   (a group with at least one part in the folio), in the view's columns.
 // - TTransactionProductContentView: the live shown product lines
-//   (ProductWareLinkNumber above 0) with their net and VAT (the price views of
-//   the bill specification), per line and per piece.
+//   (ProductWareLinkNumber above 0) with their net and VAT (as the price views
+//   of the bill specification sum them, looked up per line), per line and per
+//   piece.
 // - GetTransactionCount (GetTransactionCount.h) on PostgreSQL.
 // - The indexes by which a line's bill links, moves and kitchen statement are
 //   found.

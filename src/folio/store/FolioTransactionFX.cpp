@@ -38,22 +38,6 @@ const QString kContent = QStringLiteral(
 
 const QString kFolioNumber = QStringLiteral("FolioNumber");
 
-// The bill specification layout of the transfer specification.
-QList<TFieldDef> TransferFields()
-{
-    const auto field = [](const char* AName, TFieldType AType) {
-        TFieldDef def;
-        def.Name = QLatin1String(AName);
-        def.DataType = AType;
-        return def;
-    };
-    return {field("Date", ftDateTime),   field("Grp", ftInteger),       field("No", ftInteger),
-            field("Pcs", ftInteger),     field("Price", ftFMTBcd),      field("Text", ftString),
-            field("Note", ftString),     field("PriceVat", ftFMTBcd),   field("PriceXVat", ftFMTBcd),
-            field("VatPercent", ftFloat), field("Content", ftInteger),  field("ProductNumber", ftInteger),
-            field("GTN", ftInteger)};
-}
-
 } // namespace
 
 TClientTransaction::TClientTransaction(TFolioTransactionFX* AContent) : TBasicClient(AContent), FContent(AContent) {}
@@ -78,7 +62,7 @@ TFolioTransactionFX::TFolioTransactionFX(TDbState* AState, const QString& AClass
     FMenu->SelectMenuContent();
     FProduct->SelectProductContent();
     FInfo->SelectInfoContent();
-    FTransfer.SetFields(TransferFields());
+    CreateBillSpec(FTransfer);
 }
 
 TFolioTransactionFX::~TFolioTransactionFX() = default;
@@ -106,6 +90,12 @@ void TFolioTransactionFX::SetContentFolio(int AFolioNumber)
     Params().Set(QStringLiteral("ShowMoved"), set.Contains(fctMoved) ? 1 : 0);
     for (TTransactionFX* companion : {FSplit.get(), FMenu.get(), FProduct.get(), FInfo.get()})
         companion->Params().Set(kFolioNumber, AFolioNumber);
+}
+
+void TFolioTransactionFX::OpenTransfer(bool AAddAnnexInfo)
+{
+    FTransfer.EmptyDataSet();
+    GetTransferSpec(FTransfer, Params().Value(kFolioNumber).toInt(), -1, AAddAnnexInfo, false);
 }
 
 void TFolioTransactionFX::ContentOpened()

@@ -1,6 +1,7 @@
 #include "folio/store/TransactionFX.h"
 #include "folio/store/TransactionFXSql.h"
 
+#include "core/NumberList.h"
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "data/BasicClient.h"
@@ -426,17 +427,11 @@ void TTransactionFX::SelectFolioByTransactionNumber(const QString& ATransactionN
                         + GetTableHintSQL()
                         + QStringLiteral(" LEFT JOIN Ware W ON W.WareNumber = Transactions.WareNumber"
                                          " LEFT JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"));
-    QStringList numbers;
-    for (const QString& piece : ATransactionNumberCSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int number = piece.trimmed().toInt(&ok);
-        if (ok)
-            numbers << QString::number(number);
-    }
+    const QString numbers =
+        CheckedNumberList(ATransactionNumberCSV, ClassName(), QStringLiteral("SelectFolioByTransactionNumber"), true);
     WhereSQL().Add(QStringLiteral("AND Transactions.ShowOnBillFlag = 1"));
     WhereSQL().Add(numbers.isEmpty() ? QStringLiteral("AND 1 = 0")
-                                     : QStringLiteral("AND Transactions.TransactionNumber IN (%1)")
-                                           .arg(numbers.join(QLatin1Char(','))));
+                                     : QStringLiteral("AND Transactions.TransactionNumber IN (%1)").arg(numbers));
     SetOrderBySQL(QStringLiteral("ORDER BY Transactions.TransactionNumber"));
 }
 

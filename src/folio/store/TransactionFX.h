@@ -103,8 +103,9 @@ public:
     void SetOrderDesc(bool Value) { FOrderDesc = Value; }
     void ClearCashedRecordCount() { FCashedRecordCount = -1; }
 
-    // The shown lines of the transaction numbers of a comma list (read as whole
-    // numbers; none when it names none), with their ware group's kind
+    // The shown lines of the transaction numbers of a comma list (whole numbers;
+    // any other piece raises, blank pieces are skipped; none when it names
+    // none), with their ware group's kind
     // (WaregroupPayment). The caller opens it.
     void SelectFolioByTransactionNumber(const QString& ATransactionNumberCSV);
     // The signed sum (debit positive) of a reservation guest's lines on the active
@@ -151,8 +152,9 @@ public:
     // be filled.
     void SelectInfoContent();
     // The kitchen lines (wares with a kitchen printer) of ":FolioNumber" that
-    // are on no live bill, from ":DateStamp" on (KitchenLinesSince); live
-    // lines, and deleted ones that had been sent to the kitchen.
+    // are on no live bill, from ":DateStamp" on (KitchenLinesSince, bound as
+    // the dialect's DateTimeParam); live lines, and deleted ones that had been
+    // sent to the kitchen.
     void SelectKitchenStatementAllContent();
     // The first moment of the kitchen lines still shown at AWhen when the
     // business day starts at AHour o'clock (the setting hsArr24HoursStarts): a

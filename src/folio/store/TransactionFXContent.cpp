@@ -193,9 +193,11 @@ void TTransactionFX::SelectSplitContent()
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
+    // The folio number uncast: SQLite carries a plain value (not an expression)
+    // over to the view's split groups and reads only the folio's lines there.
     SelectSQL().Add(ClassName(), QStringLiteral("SelectSplitContent"),
                     QStringLiteral("SELECT TV.* FROM TTransactionSplitView TV") + GetTableHintSQL()
-                        + QStringLiteral(" WHERE TV.FolioNumber = CAST(:FolioNumber AS INTEGER)"));
+                        + QStringLiteral(" WHERE TV.FolioNumber = :FolioNumber"));
     SetOrderBySQL(QStringLiteral("ORDER BY MGTN, TransactionNumber"));
 }
 
@@ -241,12 +243,20 @@ void TTransactionFX::SelectInfoContent()
                         + address(QStringLiteral("MT"), QStringLiteral("FMT"), QStringLiteral("RAMT"))
                         + QStringLiteral(", M.KitchenNoteText, M.KSN, M.KitchenChanged, M.BillDate,"
                                          " CAST('' AS VARCHAR(200)) AS MovedFrom, CAST('' AS VARCHAR(200)) AS MovedTo"));
+    // The folio the reduction's group went to, looked up from a part of a group
+    // only (by the posting index) rather than joined, which would read every
+    // link row.
+    const QString reducedTo = QStringLiteral(
+        "(CASE WHEN T.OriginalGlobalTransactionNumber <> T.GlobalTransactionNumber THEN (SELECT MIN(D.FolioNumber)"
+        " FROM Transactions D INNER JOIN TransactionTransactionXtab XR ON XR.FK_TransactionNumber2 = D.TransactionNumber"
+        " AND XR.RelationType IN (2, 3) WHERE D.GlobalTransactionNumber = T.GlobalTransactionNumber + 1"
+        " AND D.OriginalGlobalTransactionNumber = T.OriginalGlobalTransactionNumber AND D.ShowOnBillFlag = 1) END)");
     SelectSQL().Add(QStringLiteral(
         "FROM (SELECT T.GlobalTransactionNumber AS GTN, T.TransactionNumber, T.DateStamp AS Date, T.OriginalDate,"
-        " CASE WHEN XI.Id IS NOT NULL THEN XF.FolioNumber WHEN XO.Id IS NOT NULL OR XR.Id IS NOT NULL"
+        " CASE WHEN XI.Id IS NOT NULL THEN XF.FolioNumber WHEN XO.Id IS NOT NULL OR %1 IS NOT NULL"
         " THEN T.FolioNumber ELSE 0 END AS MFFolio,"
         " CASE WHEN XI.Id IS NOT NULL THEN T.FolioNumber WHEN XO.Id IS NOT NULL THEN XT.FolioNumber"
-        " WHEN XR.Id IS NOT NULL THEN D.FolioNumber ELSE 0 END AS MTFolio,"
+        " ELSE COALESCE(%1, 0) END AS MTFolio,"
         " (SELECT MIN(K.Note) FROM TransactionKitchenStatementXTab K WHERE K.TransactionNumber = T.TransactionNumber)"
         " AS KitchenNoteText,"
         " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
@@ -263,16 +273,13 @@ void TTransactionFX::SelectInfoContent()
         " LEFT JOIN TransactionTransactionXtab XO ON XO.FK_TransactionNumber1 = T.TransactionNumber"
         " AND XO.RelationType = 1"
         " LEFT JOIN Transactions XT ON XT.TransactionNumber = XO.FK_TransactionNumber2"
-        " LEFT JOIN (Transactions D INNER JOIN TransactionTransactionXtab XR ON XR.FK_TransactionNumber2 = D.TransactionNumber"
-        " AND XR.RelationType IN (2, 3)) ON T.OriginalGlobalTransactionNumber <> T.GlobalTransactionNumber"
-        " AND D.GlobalTransactionNumber = T.GlobalTransactionNumber + 1"
-        " AND D.OriginalGlobalTransactionNumber = T.OriginalGlobalTransactionNumber AND D.ShowOnBillFlag = 1"
         " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1) M"
         " LEFT JOIN Folios FMF ON FMF.FolioNumber = M.MFFolio"
         " LEFT JOIN ReservationAddress RAMF ON RAMF.AddressNumber = FMF.ReservationAddressNumber"
         " LEFT JOIN Folios FMT ON FMT.FolioNumber = M.MTFolio"
         " LEFT JOIN ReservationAddress RAMT ON RAMT.AddressNumber = FMT.ReservationAddressNumber"
-        " WHERE M.MFFolio > 0 OR M.MTFolio > 0 OR M.KSN IS NOT NULL OR M.BillDate IS NOT NULL"));
+        " WHERE M.MFFolio > 0 OR M.MTFolio > 0 OR M.KSN IS NOT NULL OR M.BillDate IS NOT NULL")
+                        .arg(reducedTo));
     SetOrderBySQL(QStringLiteral("ORDER BY M.GTN, M.TransactionNumber"));
 }
 
@@ -291,7 +298,8 @@ void TTransactionFX::SelectKitchenStatementAllContent()
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
     // ":DateStamp" is the first moment of the lines still shown
-    // (KitchenLinesSince), compared as a half-open range.
+    // (KitchenLinesSince), bound as the dialect's DateTimeParam: a time stamp
+    // compared as is, no cast (SQLite would make a number of it).
     SelectSQL().Add(ClassName(), QStringLiteral("SelectKitchenStatementAllContent"),
                     QStringLiteral("SELECT T.TransactionNumber AS TransactionNr, T.TextOverwrite, T.Pieces, P.PrinterNumber,"
                                    " P.Name AS PrinterName, ST.Note, Staff.UserIDCode, ST.KitchenStatementNumber,"
@@ -303,7 +311,7 @@ void TTransactionFX::SelectKitchenStatementAllContent()
         " LEFT JOIN TransactionKitchenStatementXTab ST ON ST.TransactionNumber = T.TransactionNumber"
         " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1 AND NOT ")
                     + OnLiveBill(QStringLiteral("T"))
-                    + QStringLiteral(" AND T.DateStamp >= CAST(:DateStamp AS TIMESTAMP)"
+                    + QStringLiteral(" AND T.DateStamp >= :DateStamp"
                                      " AND (T.MovedDeleted = 0 OR (T.MovedDeleted = 1 AND ST.KitchenStatementNumber IS NOT NULL))"));
     SetOrderBySQL(QStringLiteral("ORDER BY T.TransactionNumber"));
 }

@@ -30,28 +30,6 @@ protected:
                 " Arrangement) VALUES (11, 2, 1, 3000, 'Ledger', 11, 0)");
     }
 
-    // Moves or deletes lines through the move and deletion procedure: ATo 0
-    // deletes; APieces takes that many pieces; ASplit a share of a split.
-    void MoveDelete(int ALine, int ATo, int APieces = 0, int ASplit = 0)
-    {
-        TSelectedProperties selection;
-        selection.Items << QString::number(ALine);
-        selection.SenderFolioNumber = ATo;
-        selection.Pcs = APieces;
-        selection.SplitTotal = ASplit;
-        ASSERT_TRUE(TTransactionMX::PostMoveDelete(selection, 301, 1));
-    }
-
-    // The shown line of a folio's posting (not marked when ALive).
-    int ShownLine(int AFolio, int AGTN, bool AFirst = true)
-    {
-        return Scalar(QStringLiteral("SELECT %1(TransactionNumber) FROM Transactions WHERE FolioNumber = %2"
-                                     " AND GlobalTransactionNumber = %3 AND ShowOnBillFlag = 1")
-                          .arg(AFirst ? QStringLiteral("MIN") : QStringLiteral("MAX"))
-                          .arg(AFolio)
-                          .arg(AGTN));
-    }
-
     // Every kind of line on folio 1 (see the head of the file).
     void PostEveryKind()
     {
@@ -443,6 +421,31 @@ TEST_F(FolioContent, RollBackCollectsOnlyLinesItMayRemove)
     list.CollectForRollback(collected, rbmAllToday, day.addDays(-1));
     collected.sort();
     EXPECT_EQ(collected, every);
+}
+
+TEST_F(FolioContent, RollBackNeverTakesTransfersReceivedDepositsOrGiftCertificates)
+{
+    sale = Posting(1, 2, 10);
+    TFolioTransactionFX content;
+    Open(content, 1, {});
+    TBasicClient& rows = content.Client();
+    ASSERT_EQ(rows.RecordCount(), 1);
+    const struct {
+        int Type;
+        bool Collected;
+    } cases[] = {{ptNotDefined, true}, {ptLedger, true}, {ptCash, true}, {ptCreditor, true},
+                 {ptTransfer, false}, {ptReceivedDeposit, false}, {ptGiftCertificateRedeem, false},
+                 {ptGiftCertificateCancel, false}, {ptGiftCertificateIssue, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        rows.First();
+        rows.Edit();
+        rows.SetFieldByName(QStringLiteral("PaymentType"), c.Type);
+        rows.Post();
+        QStringList collected;
+        content.CollectForRollback(collected, rbmAll, QDate());
+        EXPECT_EQ(collected, c.Collected ? QStringList{QString::number(sale.Line)} : QStringList{});
+    }
 }
 
 TEST_F(FolioContent, LookUpsOnTheLoadedLines)

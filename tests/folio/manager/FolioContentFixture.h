@@ -5,6 +5,7 @@
 
 #include "PostingCallFixture.h"
 #include "folio/manager/Charge.h"
+#include "folio/store/SelectedProperties.h"
 
 class TFolioContentTest : public TPostingCallTest {
 protected:
@@ -28,6 +29,28 @@ protected:
         Sale(ACharge, AFolio, APieces, APrice, AWare);
         ACharge.Payment = static_cast<TPaymentType>(
             Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(AWare)));
+    }
+
+    // Moves or deletes lines through the move and deletion procedure: ATo 0
+    // deletes; APieces takes that many pieces; ASplit a share of a split.
+    void MoveDelete(int ALine, int ATo, int APieces = 0, int ASplit = 0)
+    {
+        TSelectedProperties selection;
+        selection.Items << QString::number(ALine);
+        selection.SenderFolioNumber = ATo;
+        selection.Pcs = APieces;
+        selection.SplitTotal = ASplit;
+        ASSERT_TRUE(TTransactionMX::PostMoveDelete(selection, 301, 1));
+    }
+
+    // The first (AFirst) or last shown line of a folio's posting.
+    int ShownLine(int AFolio, int AGTN, bool AFirst = true)
+    {
+        return Scalar(QStringLiteral("SELECT %1(TransactionNumber) FROM Transactions WHERE FolioNumber = %2"
+                                     " AND GlobalTransactionNumber = %3 AND ShowOnBillFlag = 1")
+                          .arg(AFirst ? QStringLiteral("MIN") : QStringLiteral("MAX"))
+                          .arg(AFolio)
+                          .arg(AGTN));
     }
 
     // A bill of the lines; a ReceiptType 0 or a cancelled bill is no live bill.
