@@ -26,4 +26,6 @@ void RegisterFolio()
     TSqlFunctionRegistry::Register(GetTransactionCountFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentByLineMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
 }

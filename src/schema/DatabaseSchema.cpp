@@ -768,6 +768,11 @@ std::vector<TSchemaMigration> MakeMigrations()
         // has a column of its own.
         OwnerMigration(36, QStringLiteral("INVOICE_CANCELLING_STAFF"),
                        QStringLiteral("the user who cancelled a receipt"), false),
+        // The folio content views look a line's split group, product prices and
+        // move destination up per line instead of over the whole store; a new
+        // database gets them from the content views' own step.
+        OwnerMigration(37, QStringLiteral("FOLIO_CONTENT_VIEWS_BY_LINE"),
+                       QStringLiteral("the folio content views that read per line"), false),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "schema/RDBFX.h"
 
 const char* const kFolioContentMigration = "FOLIO_CONTENT_VIEWS";
+const char* const kFolioContentByLineMigration = "FOLIO_CONTENT_VIEWS_BY_LINE";
 
 namespace {
 

@@ -29,5 +29,8 @@
 
 // The migration that makes them ("FOLIO_CONTENT_VIEWS").
 extern const char* const kFolioContentMigration;
+// The migration that makes them again on a database whose views still summed
+// over the whole store ("FOLIO_CONTENT_VIEWS_BY_LINE").
+extern const char* const kFolioContentByLineMigration;
 
 void CreateFolioContentObjects(TDbState& AState);
