@@ -5,6 +5,7 @@
 // the fiscal control unit and the cash drawer answer "none" until their areas
 // provide them (override those members then).
 
+#include "types/CashDrawerState.h"
 #include "types/PaymentType.h"
 
 #include <QDate>
@@ -13,9 +14,6 @@
 #include <optional>
 
 class TSessionOrvanta;
-
-// The cash drawer client's states, in the order the drawer reports them.
-enum TCashDrawerState { cdsError, cdsDisconnected, cdsConnected, cdsClosed, cdsOpen, cdsStatus, cdsEmergencyModeOn };
 
 // "Error", "Disconnected", "Connected", "Closed", "Open", "Unknown", "Emergency Mode".
 QString CashDrawerStateName(TCashDrawerState AState);
