@@ -58,8 +58,8 @@ void TCashDrawer::Connect(const QString& AConnectStrSocket, const QString& ADraw
             connect(FService, &TCashDrawerService::StateChange, this, &TCashDrawer::DoStateChange,
                     Qt::QueuedConnection);
         } else {
-            FErrorText = FConnectStrDrawer.isEmpty() ? QStringLiteral("Cashbox ConnectString is empty!")
-                                                     : QStringLiteral("CashDrawerService ConnectString is empty!");
+            FErrorText = FConnectStrDrawer.isEmpty() ? tr("Cashbox ConnectString is empty!")
+                                                     : tr("CashDrawerService ConnectString is empty!");
             SetState(cdsError);
         }
     }

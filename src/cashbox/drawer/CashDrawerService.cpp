@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtEndian>
@@ -23,7 +24,7 @@ public:
     {
         Prepare();
         if (FBusy) {
-            Event(cdsStatus, QStringLiteral("Busy"), 0, true);
+            Event(cdsStatus, QCoreApplication::translate("TCashDrawerService", "Busy"), 0, true);
             return;
         }
         FBusy = true;
@@ -99,7 +100,7 @@ private:
         const QByteArray frame = CashDrawerFrame(CashDrawerRequestText(FCommand, FDrawerId, FConnectStrDrawer));
         if (FClient->write(frame) != frame.size()) {
             Idle();
-            Event(cdsStatus, QStringLiteral("Socket Send failed, please retry"), 0);
+            Event(cdsStatus, QCoreApplication::translate("TCashDrawerService", "Socket Send failed, please retry"), 0);
         }
     }
 
@@ -199,7 +200,9 @@ private:
         if (AError == QAbstractSocket::HostNotFoundError)
             closed("eeLookup");
         else if (connecting)
-            Event(cdsError, QStringLiteral("Service Connection timeout (%1:%2)").arg(FHost).arg(FPort), code);
+            Event(cdsError,
+                  QCoreApplication::translate("TCashDrawerService", "Service Connection timeout (%1:%2)").arg(FHost).arg(FPort),
+                  code);
         else if (AError == QAbstractSocket::RemoteHostClosedError)
             closed("eeDisconnect");
         else
