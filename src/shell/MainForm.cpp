@@ -1,5 +1,6 @@
 #include "shell/MainForm.h"
 
+#include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
 #include "controls/ColorCL.h"
 #include "controls/ui/HolidayCalendar.h"
@@ -483,6 +484,8 @@ void TMainForm::AfterLogin()
     setUpdatesEnabled(wasUpdating);
     // A new login may bring or drop the cash box's panels.
     FStatusBar->RebuildStatusBar();
+    // The login's cash box may name a drawer driven by the cash drawer service.
+    ConnectCashDrawerForLogin(this, [this](const QString& AText) { FStatusBar->ShowStatusMessage(AText); });
     // The window's first update after a login is done: the launchers answer from
     // now on (unless a module launched a moment ago is still being waited for).
     if (!WaitForAppDone()->isActive())

@@ -2558,6 +2558,14 @@ Bed din supervisor om at låse den op.</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Kasseskuffen er ude af drift. Aktivér nødtilstand?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Påmindelse om kritisk tilstand: Nødtilstand er slået til.<byte value="xd"/>Problemet bør løses uden unødig forsinkelse.<byte value="xd"/>Forlad nødtilstand?</translation>
+    </message>
+    <message>
         <source>Cashbox Login...</source>
         <translation>Kasselogin...</translation>
     </message>

@@ -2544,6 +2544,14 @@ Ask your supervisor to unlock it.</source>
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cashbox Login...</source>
         <translation type="unfinished"></translation>
     </message>

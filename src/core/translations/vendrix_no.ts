@@ -2558,6 +2558,14 @@ Be din supervisor om å låse den opp.</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Kasseskuffen er ute av drift. Aktivere nødmodus?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Påminnelse om kritisk tilstand: Nødmodus er på.<byte value="xd"/>Problemet bør løses uten unødig forsinkelse.<byte value="xd"/>Forlate nødmodus?</translation>
+    </message>
+    <message>
         <source>Cashbox Login...</source>
         <translation>Kassepålogging...</translation>
     </message>

@@ -2558,6 +2558,14 @@ Be din supervisor att låsa upp den.</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Kassalådan är ur funktion. Aktivera nödläge?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Påminnelse om kritiskt läge: Nödläge är på.<byte value="xd"/>Problemet bör åtgärdas utan onödig fördröjning.<byte value="xd"/>Lämna nödläget?</translation>
+    </message>
+    <message>
         <source>Cashbox Login...</source>
         <translation>Kassainloggning...</translation>
     </message>

@@ -2558,6 +2558,14 @@ Kilidi açması için yöneticinize başvurun.</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Para çekmecesi hizmet dışı. Acil durum modu etkinleştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Kritik durum hatırlatması: Acil durum modu açık.<byte value="xd"/>Sorun gereksiz gecikme olmadan giderilmelidir.<byte value="xd"/>Acil durum modundan çıkılsın mı?</translation>
+    </message>
+    <message>
         <source>Cashbox Login...</source>
         <translation>Kasa girişi...</translation>
     </message>
