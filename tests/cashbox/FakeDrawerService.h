@@ -36,6 +36,8 @@ public:
     TReply Reply = Answer;
 
     QStringList Requests;
+    // The inner message of each request, unescaped.
+    QStringList Inner;
     int Connections = 0;
     int Disconnects = 0;
 
@@ -77,6 +79,7 @@ private:
                                                 .section(QStringLiteral("</MessageName>"), 0, 0)
                                           : QString();
             Requests << name;
+            Inner << (envelope ? envelope->Inner : QString());
             Respond(name);
         }
     }
