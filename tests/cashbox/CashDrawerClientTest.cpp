@@ -171,13 +171,20 @@ TEST_F(CashDrawerClient, AFrameCutShortTwiceRebuildsTheConnection)
     EXPECT_EQ(service.Connections, 2);
 }
 
-TEST_F(CashDrawerClient, AFrameWithoutEnvelopeIsDroppedAndTheConnectionRebuilt)
+TEST_F(CashDrawerClient, AFrameThatIsNoMessageIsDroppedAndTheConnectionRebuilt)
 {
-    ConnectAndWait();
-    service.Reply = TFakeDrawerService::NoEnvelope;
-    drawer->Open();
-    ASSERT_TRUE(WaitFor([&] { return service.Disconnects == 1; }));
-    EXPECT_FALSE(Saw(cdsOpen));
+    for (TFakeDrawerService::TReply reply : {TFakeDrawerService::NoEnvelope, TFakeDrawerService::OversizeFrame}) {
+        SCOPED_TRACE(int(reply));
+        service.Reply = TFakeDrawerService::Answer;
+        ConnectAndWait();
+        const int dropped = service.Disconnects;
+        service.Reply = reply;
+        drawer->Open();
+        ASSERT_TRUE(WaitFor([&] { return service.Disconnects == dropped + 1; }));
+        // The request is given up at once, not after the time-out.
+        ASSERT_TRUE(WaitFor([&] { return Saw(cdsStatus); }, 300));
+        EXPECT_FALSE(Saw(cdsOpen));
+    }
 }
 
 TEST_F(CashDrawerClient, AnEventReportsTheDrawerDisconnected)

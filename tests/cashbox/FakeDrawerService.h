@@ -12,7 +12,7 @@
 
 class TFakeDrawerService : public QObject {
 public:
-    enum TReply { Answer, Silence, PartialFrame, NoEnvelope };
+    enum TReply { Answer, Silence, PartialFrame, NoEnvelope, OversizeFrame };
 
     TFakeDrawerService()
     {
@@ -92,6 +92,13 @@ private:
         case NoEnvelope:
             Write(QStringLiteral("<Status>OPEN</Status>"));
             return;
+        case OversizeFrame: {
+            // A count above what a frame may hold, then the start of a message.
+            QByteArray frame(4, '\0');
+            qToLittleEndian(quint32(70000), frame.data());
+            FSocket->write(frame + CashDrawerFrame(QStringLiteral("<CommandMessage>")).mid(4));
+            return;
+        }
         case PartialFrame: {
             QByteArray frame = CashDrawerFrame(Message(QStringLiteral("OpenDrawMessageResponse"),
                                                        QStringLiteral("<HasError>false</HasError>")));
