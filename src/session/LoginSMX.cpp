@@ -514,6 +514,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         std::lock_guard lock(FLock);
         FChangingUser = false;
     }
+    // The cash boxes looked up belong to the user before: the next look-up reads them anew.
+    FCashBoxCDHotel = 0;
     SetState(lsLoggedIn);
     GetNotificationSMX()->DoNotify(this, change ? ntUserChange : ntLogin);
     return erNone;

@@ -153,7 +153,8 @@ public:
     // to boxes of the login hotel, or when it has none the links of the user to
     // boxes of the login department, each row with the box's PK_CashBox, Name,
     // Amount and CashRegisterMarking. Boxes marked deleted are left out.
-    // CashBoxCDHotel is the hotel it was read for (0 before the first look-up).
+    // CashBoxCDHotel is the hotel it was read for (0 before the first look-up of
+    // this login).
     // GUI thread only.
     TRowSet& CashBoxCD();
     int CashBoxCDHotel() const { return FCashBoxCDHotel; }
