@@ -97,6 +97,19 @@ TEST_F(CashDrawerClient, AMissingConnectStringIsAnErrorWithoutThread)
     }
 }
 
+TEST_F(CashDrawerClient, AnotherDrawerGetsAConnectionOfItsOwn)
+{
+    ConnectAndWait();
+    drawer->Connect(service.ConnectString(), QStringLiteral("T1"));
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(service.Connections, 1) << "the same drawer keeps its connection";
+    drawer->SetConnectStrDrawer(QStringLiteral("10.0.0.7:9100"));
+    drawer->Connect(service.ConnectString(), QStringLiteral("T1"));
+    ASSERT_TRUE(WaitFor([&] { return drawer->State() == cdsConnected && service.Inner.size() == 2; }));
+    EXPECT_EQ(service.Connections, 2);
+    EXPECT_TRUE(service.Inner.last().contains(QStringLiteral("<CashDrawerIP>10.0.0.7</CashDrawerIP>")));
+}
+
 TEST_F(CashDrawerClient, OpenWhileDisconnectedConnectsFirst)
 {
     drawer->Connect(service.ConnectString(), QStringLiteral("T1"));

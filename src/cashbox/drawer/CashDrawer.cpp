@@ -52,7 +52,17 @@ void TCashDrawer::Connect(const QString& AConnectStrSocket, const QString& ADraw
 {
     if (FState == cdsEmergencyModeOn)
         return;
+    // Another service, drawer or id (a login on another cash box): a new thread.
+    const QString key = AConnectStrSocket + QLatin1Char('|') + FConnectStrDrawer + QLatin1Char('|') + ADrawerId;
+    if (FService && key != FServiceKey) {
+        FService->CloseClient();
+        delete FService;
+        FService = nullptr;
+        FAfterConnect = cdcNone;
+        FState = cdsDisconnected;
+    }
     if (!FService) {
+        FServiceKey = key;
         if (!AConnectStrSocket.isEmpty() && !FConnectStrDrawer.isEmpty()) {
             FService = new TCashDrawerService(this, ADrawerId, FConnectStrDrawer, AConnectStrSocket, FCommandTimeout);
             connect(FService, &TCashDrawerService::StateChange, this, &TCashDrawer::DoStateChange,

@@ -44,10 +44,10 @@ public:
     // Whether a service thread exists (Connect found both connect strings).
     bool HasService() const { return FService != nullptr; }
 
-    // Makes the service thread when there is none (AConnectStrSocket: the
-    // service's host, a colon and port; ADrawerId goes into every request), then
-    // asks for a connection unless connected. A missing connect string is an
-    // error state.
+    // Makes the service thread when there is none, or none for these strings
+    // (AConnectStrSocket: the service's host, a colon and port; ADrawerId goes into
+    // every request), then asks for a connection unless connected. A missing
+    // connect string is an error state.
     void Connect(const QString& AConnectStrSocket, const QString& ADrawerId);
     // Opens the drawer (connecting first when not connected).
     void Open();
@@ -69,6 +69,8 @@ private:
     TCashDrawerState FState = cdsDisconnected;
     int FCommandTimeout;
     TCashDrawerService* FService = nullptr;
+    // The service, drawer and id the thread was made for.
+    QString FServiceKey;
     // The request that waits for the answer of a connect request.
     TCashDrawerCommand FAfterConnect = cdcNone;
     std::vector<std::function<void(TCashDrawerState)>> FWaiting;
