@@ -60,6 +60,8 @@ void TCashDrawer::Connect(const QString& AConnectStrSocket, const QString& ADraw
         FService = nullptr;
         FAfterConnect = cdcNone;
         FState = cdsDisconnected;
+        for (auto& ready : std::exchange(FWaiting, {}))
+            ready(FState);
     }
     if (!FService) {
         FServiceKey = key;
