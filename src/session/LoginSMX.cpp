@@ -2,6 +2,7 @@
 // system users, the check without logging in, password changes and logout.
 #include "session/LoginSMX.h"
 
+#include "data/DataSet.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
@@ -513,6 +514,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         std::lock_guard lock(FLock);
         FChangingUser = false;
     }
+    // The cash boxes looked up belong to the user before: the next look-up reads them anew.
+    FCashBoxCDHotel = 0;
     SetState(lsLoggedIn);
     GetNotificationSMX()->DoNotify(this, change ? ntUserChange : ntLogin);
     return erNone;

@@ -20,6 +20,7 @@
 
 class TDbState;
 class TqxObserver;
+class TRowSet;
 
 class TLoginSMX {
 public:
@@ -148,6 +149,16 @@ public:
     int GetCashBox();
     // The name of the session's cash box; empty (and never guarded) when none is set.
     QString CashBoxName();
+    // The last look-up of the login's cash boxes: the links of the login terminal
+    // to boxes of the login hotel, or when it has none the links of the user to
+    // boxes of the login department, each row with the box's PK_CashBox, Name,
+    // Amount and CashRegisterMarking. Boxes marked deleted are left out.
+    // CashBoxCDHotel is the hotel it was read for (0 before the first look-up of
+    // this login).
+    // GUI thread only.
+    TRowSet& CashBoxCD();
+    int CashBoxCDHotel() const { return FCashBoxCDHotel; }
+    void RefreshCashBoxCD();
 
     // Not guarded.
     // The number (a short code) of the login department; empty when none is set.
@@ -233,6 +244,8 @@ private:
     void OnPoolEvent(int AMsg, void* AData);
 
     mutable std::recursive_mutex FLock;
+    std::unique_ptr<TRowSet> FCashBoxCD;
+    int FCashBoxCDHotel = 0;
     TLoginInfoClass FLoginInfo{true};
     TLoginState FLoginState = lsNotLoggedIn;
     QList<int> FHotelList;

@@ -7,38 +7,69 @@
 #include "settings/HotelSetupTX.h"
 
 namespace {
-// The one cash box the statement finds; -1 for several, none when it finds none.
-std::optional<int> OnlyCashBox(TBaseQuery& q)
+// Moves the rows of an opened query into the look-up; false when it found none
+// (then the look-up is left as it was unless AEvenEmpty).
+bool TakeRows(TBaseQuery& q, TRowSet& ALookup, bool AEvenEmpty)
 {
     q.Open();
-    if (q.Eof())
-        return std::nullopt;
-    return q.RecordCount() == 1 ? q.FieldValue(0).toInt() : -1;
+    if (q.Eof() && !AEvenEmpty)
+        return false;
+    QList<TFieldDef> fields;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        fields << q.FieldDefs(i);
+    ALookup.SetFields(fields);
+    ALookup.LoadRows(q.Result().TakeRows());
+    ALookup.First();
+    return ALookup.RecordCount() > 0;
 }
 } // namespace
+
+TRowSet& TLoginSMX::CashBoxCD()
+{
+    // Before the first look-up: no rows, but the box's columns.
+    if (!FCashBoxCD)
+        FCashBoxCD = std::make_unique<TRowSet>(QList<TFieldDef>{{QStringLiteral("PK_CashBox"), ftInteger},
+                                                                {QStringLiteral("Name"), ftString, 50},
+                                                                {QStringLiteral("Amount"), ftBCD},
+                                                                {QStringLiteral("CashRegisterMarking"), ftString, 16}});
+    return *FCashBoxCD;
+}
+
+void TLoginSMX::RefreshCashBoxCD()
+{
+    TRowSet& lookup = CashBoxCD();
+    FCashBoxCDHotel = HotelCustomerNumber();
+    TTerminalFX& terminals = TTerminalFX::Shared();
+    if (terminals.FindName(Terminal())) {
+        TBaseQuery byTerminal;
+        byTerminal.SetCommand(QStringLiteral(
+            "/*TLoginSMX.RefreshCashBoxCD*/SELECT X.*, C.PK_CashBox, C.Name, C.Amount, C.CashRegisterMarking"
+            " FROM CashBoxTerminalXTab X JOIN CashBox C ON C.PK_CashBox = X.FkCashBox"
+            " WHERE X.FkTerminal = :Terminal AND C.FK_CustomerHotel = :Hotel AND C.MarkAsDeleted IS NULL"));
+        byTerminal.CommandParams().Set(QStringLiteral("Terminal"), terminals.Current()->TerminalNumber);
+        byTerminal.CommandParams().Set(QStringLiteral("Hotel"), FCashBoxCDHotel);
+        if (TakeRows(byTerminal, lookup, false))
+            return;
+    }
+    TBaseQuery byUser;
+    byUser.SetCommand(QStringLiteral(
+        "/*TLoginSMX.RefreshCashBoxCD*/SELECT X.*, C.PK_CashBox, C.Name, C.Amount, C.CashRegisterMarking"
+        " FROM CashBoxPersonelXTab X JOIN CashBox C ON C.PK_CashBox = X.FK_CashBox"
+        " WHERE X.FK_Personel = :User AND C.FK_Department = :Department AND C.MarkAsDeleted IS NULL"));
+    byUser.CommandParams().Set(QStringLiteral("User"), UserIDNumber());
+    byUser.CommandParams().Set(QStringLiteral("Department"), PK_Department());
+    TakeRows(byUser, lookup, true);
+}
 
 int TLoginSMX::GetCashBox()
 {
     if (!THotelSetupTX::SettingBool(hsFiscalPrinterSweden, 0, {shoBreakOnFirstDiffDefault}))
         return -1;
-    TTerminalFX& terminals = TTerminalFX::Shared();
-    if (!terminals.FindName(Terminal()))
+    if (!TTerminalFX::Shared().FindName(Terminal()))
         return -1;
-    TBaseQuery byTerminal;
-    byTerminal.SetCommand(QStringLiteral(
-        "/*TLoginSMX.GetCashBox*/SELECT X.FkCashBox FROM CashBoxTerminalXTab X"
-        " JOIN CashBox C ON C.PK_CashBox = X.FkCashBox WHERE X.FkTerminal = :Terminal AND C.FK_CustomerHotel = :Hotel"));
-    byTerminal.CommandParams().Set(QStringLiteral("Terminal"), terminals.Current()->TerminalNumber);
-    byTerminal.CommandParams().Set(QStringLiteral("Hotel"), HotelCustomerNumber());
-    if (const std::optional<int> box = OnlyCashBox(byTerminal))
-        return *box;
-    TBaseQuery byUser;
-    byUser.SetCommand(QStringLiteral(
-        "/*TLoginSMX.GetCashBox*/SELECT X.FK_CashBox FROM CashBoxPersonelXTab X"
-        " JOIN CashBox C ON C.PK_CashBox = X.FK_CashBox WHERE X.FK_Personel = :User AND C.FK_Department = :Department"));
-    byUser.CommandParams().Set(QStringLiteral("User"), UserIDNumber());
-    byUser.CommandParams().Set(QStringLiteral("Department"), PK_Department());
-    return OnlyCashBox(byUser).value_or(-1);
+    RefreshCashBoxCD();
+    const TRowSet& lookup = CashBoxCD();
+    return lookup.RecordCount() == 1 ? lookup.FieldByName(QStringLiteral("PK_CashBox")).toInt() : -1;
 }
 
 QString TLoginSMX::CashBoxName()

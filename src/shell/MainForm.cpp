@@ -1,5 +1,7 @@
 #include "shell/MainForm.h"
 
+#include "cashbox/drawer/DrawerLogin.h"
+#include "cashbox/drawer/DrawerOpening.h"
 #include "controls/ColorCL.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
@@ -126,6 +128,15 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ActionOpenTray = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
+    connect(ActionOpenTray, &QAction::triggered, this, [] {
+        OpenCashDrawer(GetLoginSMX()->HotelCustomerNumber(), GetLoginSMX()->CashBox());
+    });
+    // The choice of the login's cash box, with the petty cash, where the hotel has
+    // a fiscal control unit.
+    aliActionCashDesk = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Cashbox Login..."));
+    aliActionCashDesk->setObjectName(QStringLiteral("aliActionCashDesk"));
+    aliActionCashDesk->setVisible(false);
+    connect(aliActionCashDesk, &QAction::triggered, this, [this] { FStatusBar->RebuildStatusBar(true); });
     aliActionNotCharged = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Not charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
     miFolioRealDelete = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Real Delete"));
@@ -230,6 +241,7 @@ void TMainForm::BuildMenus()
     FollowLanguage(miAction->menuAction(), "TMainForm", QT_TR_NOOP("&Action"));
     miAction->setObjectName(QStringLiteral("miAction"));
     miAction->addAction(ActionOpenTray);
+    miAction->addAction(aliActionCashDesk);
     miAction->addAction(aliActionNotCharged);
     miAction->addAction(miFolioRealDelete);
     BuildRegisteredMenus(miAction);
@@ -446,6 +458,7 @@ void TMainForm::AfterLogin()
             ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
         }
         UpdateRegisteredMenus();
+        aliActionCashDesk->setVisible(FStatusBarSource->FiscalControlUnitExists());
         // Real deletion of transactions is for the one user the settings name.
         if (!gui || gui->LoginInfo().UserID != login->UserIDNumber()) {
             const QString user = login->UserName().trimmed().toUpper();
@@ -471,6 +484,8 @@ void TMainForm::AfterLogin()
     setUpdatesEnabled(wasUpdating);
     // A new login may bring or drop the cash box's panels.
     FStatusBar->RebuildStatusBar();
+    // The login's cash box may name a drawer driven by the cash drawer service.
+    ConnectCashDrawerForLogin(this, [this](const QString& AText) { FStatusBar->ShowStatusMessage(AText); });
     // The window's first update after a login is done: the launchers answer from
     // now on (unless a module launched a moment ago is still being waited for).
     if (!WaitForAppDone()->isActive())

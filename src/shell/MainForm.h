@@ -96,6 +96,7 @@ public:
     QAction* aliFileExit;
     QMenu* miProgram;
     QAction* ActionOpenTray;
+    QAction* aliActionCashDesk;
     QAction* aliActionNotCharged;
     // Shown only to the user that hsRealDeleteTransactionUserID names; it acts in
     // folio windows only.

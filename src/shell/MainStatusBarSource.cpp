@@ -3,7 +3,9 @@
 // look-ups.
 #include "shell/MainStatusBarSource.h"
 
+#include "cashbox/drawer/CashDrawer.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
+#include "cashbox/ui/CashDeskLogin.h"
 #include "data/BaseQuery.h"
 #include "data/StatePool.h"
 #include "folio/store/TransactionFX.h"
@@ -12,6 +14,7 @@
 #include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 QString CashDrawerStateName(TCashDrawerState AState)
@@ -163,4 +166,18 @@ bool TLoginStatusBarSource::FlashNumberOfTodos()
 void TLoginStatusBarSource::SetCashPaymentTypes(const TSetOfPaymentTypes& ATypes)
 {
     FiscalPaymentTypes() = ATypes;
+}
+
+std::optional<TCashDrawerState> TLoginStatusBarSource::DrawerState()
+{
+    // The client reports states once the main window wired it (Norwegian fiscal mode).
+    const TCashDrawer* drawer = TCashDrawer::Existing();
+    if (!drawer || !drawer->OnStateChange)
+        return std::nullopt;
+    return drawer->State();
+}
+
+void TLoginStatusBarSource::ChooseCashDesk(bool AAskPettyCash)
+{
+    HandleCashDesk(QApplication::activeWindow(), AAskPettyCash);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // What the main window's status bar shows and the few device answers its rebuild
 // needs, asked afresh at every refresh. TLoginStatusBarSource reads the login, the
-// settings, the state pool and the window's session file; the cash desk choice,
-// the fiscal control unit and the cash drawer answer "none" until their areas
-// provide them (override those members then).
+// settings, the state pool and the window's session file; the fiscal control
+// unit, the cash drawer and the cash desk choice answer from the cash box area.
 
+#include "types/CashDrawerState.h"
 #include "types/PaymentType.h"
 
 #include <QDate>
@@ -13,9 +13,6 @@
 #include <optional>
 
 class TSessionOrvanta;
-
-// The cash drawer client's states, in the order the drawer reports them.
-enum TCashDrawerState { cdsError, cdsDisconnected, cdsConnected, cdsClosed, cdsOpen, cdsStatus, cdsEmergencyModeOn };
 
 // "Error", "Disconnected", "Connected", "Closed", "Open", "Unknown", "Emergency Mode".
 QString CashDrawerStateName(TCashDrawerState AState);
@@ -58,8 +55,9 @@ public:
     // The drawer's state when the drawer client reports one (Norwegian fiscal
     // printing with a connected drawer); none otherwise.
     virtual std::optional<TCashDrawerState> DrawerState() = 0;
-    // The choice of the cash desk for the login, with the petty cash asked for when
-    // AAskPettyCash; asked only for a hotel with a fiscal control unit.
+    // The choice of the cash desk for the login; AAskPettyCash: the user asked for
+    // the dialog (with the petty cash). Asked only for a hotel with a fiscal
+    // control unit.
     virtual void ChooseCashDesk(bool AAskPettyCash) = 0;
     // The payment types the cash box sums and fiscal checks count.
     virtual void SetCashPaymentTypes(const TSetOfPaymentTypes& ATypes) = 0;
@@ -90,8 +88,8 @@ public:
     bool FlashNumberOfTodos() override;
     bool FiscalControlUnitExists() override;
     bool FiscalControlUnitActive() override;
-    std::optional<TCashDrawerState> DrawerState() override { return std::nullopt; }
-    void ChooseCashDesk(bool AAskPettyCash) override { Q_UNUSED(AAskPettyCash); }
+    std::optional<TCashDrawerState> DrawerState() override;
+    void ChooseCashDesk(bool AAskPettyCash) override;
     void SetCashPaymentTypes(const TSetOfPaymentTypes& ATypes) override;
 
 private:

@@ -1179,6 +1179,32 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
+    <name>TCashDrawer</name>
+    <message>
+        <source>Cashbox ConnectString is empty!</source>
+        <translation>Kassens forbindelsesstreng er tom!</translation>
+    </message>
+    <message>
+        <source>CashDrawerService ConnectString is empty!</source>
+        <translation>Kasseskuffetjenestens forbindelsesstreng er tom!</translation>
+    </message>
+</context>
+<context>
+    <name>TCashDrawerService</name>
+    <message>
+        <source>Busy</source>
+        <translation>Optaget</translation>
+    </message>
+    <message>
+        <source>Socket Send failed, please retry</source>
+        <translation>Afsendelse mislykkedes, prøv igen</translation>
+    </message>
+    <message>
+        <source>Service Connection timeout (%1:%2)</source>
+        <translation>Tidsudløb ved forbindelse til tjenesten (%1:%2)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -2043,6 +2069,49 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TFormUserCashDesk</name>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrér byttepenge i din kasse?</translation>
+    </message>
+    <message>
+        <source>Several CashDesks found (Register by click in amount column). </source>
+        <translation>Flere kasser fundet (registrér ved klik i beløbskolonnen). </translation>
+    </message>
+    <message>
+        <source>No User related Fiscal printer CashDesk found. </source>
+        <translation>Ingen kasse med fiskalprinter knyttet til brugeren fundet. </translation>
+    </message>
+    <message>
+        <source>Choose one by mouseclick or arrow keys and enter.</source>
+        <translation>Vælg en med museklik eller piletasterne og Enter.</translation>
+    </message>
+    <message>
+        <source>Setup of CashDesk relation in Staff needed.</source>
+        <translation>Kassen skal knyttes til medarbejderen under Personale.</translation>
+    </message>
+    <message>
+        <source>Cashbox Login</source>
+        <translation>Kasselogin</translation>
+    </message>
+    <message>
+        <source> Cashbox Login</source>
+        <translation> Kasselogin</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Register marking</source>
+        <translation>Kasseregistrering</translation>
+    </message>
+</context>
+<context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -2527,6 +2596,18 @@ Bed din supervisor om at låse den op.</translation>
 </context>
 <context>
     <name>TMainForm</name>
+    <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Kasseskuffen er ude af drift. Aktivér nødtilstand?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Påmindelse om kritisk tilstand: Nødtilstand er slået til.<byte value="xd"/>Problemet bør løses uden unødig forsinkelse.<byte value="xd"/>Forlad nødtilstand?</translation>
+    </message>
+    <message>
+        <source>Cashbox Login...</source>
+        <translation>Kasselogin...</translation>
+    </message>
     <message>
         <source>Open Tray</source>
         <translation>Åbn skuffe</translation>

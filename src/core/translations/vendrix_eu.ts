@@ -1174,6 +1174,32 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
+    <name>TCashDrawer</name>
+    <message>
+        <source>Cashbox ConnectString is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashDrawerService ConnectString is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCashDrawerService</name>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Send failed, please retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Connection timeout (%1:%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -2037,6 +2063,49 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFormUserCashDesk</name>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several CashDesks found (Register by click in amount column). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No User related Fiscal printer CashDesk found. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one by mouseclick or arrow keys and enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup of CashDesk relation in Staff needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashbox Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Cashbox Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register marking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -2515,6 +2584,18 @@ Ask your supervisor to unlock it.</source>
 </context>
 <context>
     <name>TMainForm</name>
+    <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashbox Login...</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Open Tray</source>
         <translation type="unfinished"></translation>

@@ -1179,6 +1179,32 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
     </message>
 </context>
 <context>
+    <name>TCashDrawer</name>
+    <message>
+        <source>Cashbox ConnectString is empty!</source>
+        <translation>Kassens tilkoblingsstreng er tom!</translation>
+    </message>
+    <message>
+        <source>CashDrawerService ConnectString is empty!</source>
+        <translation>Kasseskufftjenestens tilkoblingsstreng er tom!</translation>
+    </message>
+</context>
+<context>
+    <name>TCashDrawerService</name>
+    <message>
+        <source>Busy</source>
+        <translation>Opptatt</translation>
+    </message>
+    <message>
+        <source>Socket Send failed, please retry</source>
+        <translation>Sending mislyktes, prøv igjen</translation>
+    </message>
+    <message>
+        <source>Service Connection timeout (%1:%2)</source>
+        <translation>Tidsavbrudd ved tilkobling til tjenesten (%1:%2)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -2043,6 +2069,49 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFormUserCashDesk</name>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrere vekslepenger i kassen din?</translation>
+    </message>
+    <message>
+        <source>Several CashDesks found (Register by click in amount column). </source>
+        <translation>Flere kasser funnet (registrer ved klikk i beløpskolonnen). </translation>
+    </message>
+    <message>
+        <source>No User related Fiscal printer CashDesk found. </source>
+        <translation>Ingen kasse med fiskal skriver knyttet til brukeren funnet. </translation>
+    </message>
+    <message>
+        <source>Choose one by mouseclick or arrow keys and enter.</source>
+        <translation>Velg en med museklikk eller piltastene og Enter.</translation>
+    </message>
+    <message>
+        <source>Setup of CashDesk relation in Staff needed.</source>
+        <translation>Kassen må knyttes til den ansatte under Personale.</translation>
+    </message>
+    <message>
+        <source>Cashbox Login</source>
+        <translation>Kassepålogging</translation>
+    </message>
+    <message>
+        <source> Cashbox Login</source>
+        <translation> Kassepålogging</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Register marking</source>
+        <translation>Kassemerking</translation>
+    </message>
+</context>
+<context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -2527,6 +2596,18 @@ Be din supervisor om å låse den opp.</translation>
 </context>
 <context>
     <name>TMainForm</name>
+    <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Kasseskuffen er ute av drift. Aktivere nødmodus?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Påminnelse om kritisk tilstand: Nødmodus er på.<byte value="xd"/>Problemet bør løses uten unødig forsinkelse.<byte value="xd"/>Forlate nødmodus?</translation>
+    </message>
+    <message>
+        <source>Cashbox Login...</source>
+        <translation>Kassepålogging...</translation>
+    </message>
     <message>
         <source>Open Tray</source>
         <translation>Åpne skuff</translation>

@@ -1179,6 +1179,32 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     </message>
 </context>
 <context>
+    <name>TCashDrawer</name>
+    <message>
+        <source>Cashbox ConnectString is empty!</source>
+        <translation>Kassans anslutningssträng är tom!</translation>
+    </message>
+    <message>
+        <source>CashDrawerService ConnectString is empty!</source>
+        <translation>Kassalådetjänstens anslutningssträng är tom!</translation>
+    </message>
+</context>
+<context>
+    <name>TCashDrawerService</name>
+    <message>
+        <source>Busy</source>
+        <translation>Upptagen</translation>
+    </message>
+    <message>
+        <source>Socket Send failed, please retry</source>
+        <translation>Sändningen misslyckades, försök igen</translation>
+    </message>
+    <message>
+        <source>Service Connection timeout (%1:%2)</source>
+        <translation>Tidsgränsen för anslutning till tjänsten överskreds (%1:%2)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -2043,6 +2069,49 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFormUserCashDesk</name>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrera växelkassa i din kassa?</translation>
+    </message>
+    <message>
+        <source>Several CashDesks found (Register by click in amount column). </source>
+        <translation>Flera kassor hittades (registrera genom att klicka i beloppskolumnen). </translation>
+    </message>
+    <message>
+        <source>No User related Fiscal printer CashDesk found. </source>
+        <translation>Ingen kassa med fiskal skrivare kopplad till användaren hittades. </translation>
+    </message>
+    <message>
+        <source>Choose one by mouseclick or arrow keys and enter.</source>
+        <translation>Välj en med musklick eller piltangenterna och Enter.</translation>
+    </message>
+    <message>
+        <source>Setup of CashDesk relation in Staff needed.</source>
+        <translation>Kassan måste kopplas till den anställda under Personal.</translation>
+    </message>
+    <message>
+        <source>Cashbox Login</source>
+        <translation>Kassainloggning</translation>
+    </message>
+    <message>
+        <source> Cashbox Login</source>
+        <translation> Kassainloggning</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kassa</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Register marking</source>
+        <translation>Kassamärkning</translation>
+    </message>
+</context>
+<context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -2527,6 +2596,18 @@ Be din supervisor att låsa upp den.</translation>
 </context>
 <context>
     <name>TMainForm</name>
+    <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Kassalådan är ur funktion. Aktivera nödläge?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Påminnelse om kritiskt läge: Nödläge är på.<byte value="xd"/>Problemet bör åtgärdas utan onödig fördröjning.<byte value="xd"/>Lämna nödläget?</translation>
+    </message>
+    <message>
+        <source>Cashbox Login...</source>
+        <translation>Kassainloggning...</translation>
+    </message>
     <message>
         <source>Open Tray</source>
         <translation>Öppna kassalåda</translation>

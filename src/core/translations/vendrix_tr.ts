@@ -1179,6 +1179,32 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
+    <name>TCashDrawer</name>
+    <message>
+        <source>Cashbox ConnectString is empty!</source>
+        <translation>Kasanın bağlantı dizesi boş!</translation>
+    </message>
+    <message>
+        <source>CashDrawerService ConnectString is empty!</source>
+        <translation>Para çekmecesi hizmetinin bağlantı dizesi boş!</translation>
+    </message>
+</context>
+<context>
+    <name>TCashDrawerService</name>
+    <message>
+        <source>Busy</source>
+        <translation>Meşgul</translation>
+    </message>
+    <message>
+        <source>Socket Send failed, please retry</source>
+        <translation>Gönderme başarısız, lütfen yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Service Connection timeout (%1:%2)</source>
+        <translation>Hizmete bağlantı zaman aşımı (%1:%2)</translation>
+    </message>
+</context>
+<context>
     <name>TChangeProjectForm</name>
     <message>
         <source>Change project</source>
@@ -2043,6 +2069,49 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFormUserCashDesk</name>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Kasanızdaki bozuk parayı kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Several CashDesks found (Register by click in amount column). </source>
+        <translation>Birden çok kasa bulundu (tutar sütununa tıklayarak kaydedin). </translation>
+    </message>
+    <message>
+        <source>No User related Fiscal printer CashDesk found. </source>
+        <translation>Kullanıcıya bağlı mali yazıcılı kasa bulunamadı. </translation>
+    </message>
+    <message>
+        <source>Choose one by mouseclick or arrow keys and enter.</source>
+        <translation>Fare tıklamasıyla ya da ok tuşları ve Enter ile birini seçin.</translation>
+    </message>
+    <message>
+        <source>Setup of CashDesk relation in Staff needed.</source>
+        <translation>Kasanın Personel bölümünde çalışana bağlanması gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Cashbox Login</source>
+        <translation>Kasa girişi</translation>
+    </message>
+    <message>
+        <source> Cashbox Login</source>
+        <translation> Kasa girişi</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Register marking</source>
+        <translation>Kasa işareti</translation>
+    </message>
+</context>
+<context>
     <name>TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -2527,6 +2596,18 @@ Kilidi açması için yöneticinize başvurun.</translation>
 </context>
 <context>
     <name>TMainForm</name>
+    <message>
+        <source>Cash drawer is out of service. Activate Emergency mode?</source>
+        <translation>Para çekmecesi hizmet dışı. Acil durum modu etkinleştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
+        <translation>Kritik durum hatırlatması: Acil durum modu açık.<byte value="xd"/>Sorun gereksiz gecikme olmadan giderilmelidir.<byte value="xd"/>Acil durum modundan çıkılsın mı?</translation>
+    </message>
+    <message>
+        <source>Cashbox Login...</source>
+        <translation>Kasa girişi...</translation>
+    </message>
     <message>
         <source>Open Tray</source>
         <translation>Çekmeceyi aç</translation>

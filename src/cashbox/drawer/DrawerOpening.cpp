@@ -1,0 +1,22 @@
+#include "cashbox/drawer/DrawerOpening.h"
+
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/drawer/CashDrawer.h"
+#include "session/output/OutputRuleClientMX.h"
+#include "session/output/PrinterFX.h"
+#include "settings/HotelSetupTX.h"
+
+bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
+{
+    if (!TCashBoxMX::LogOpenTray(AHotelCustomerNumber, ACashBox))
+        return false;
+    TCashDrawer* drawer = TCashDrawer::Existing();
+    if (drawer && drawer->OnStateChange && THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0)) {
+        drawer->Open();
+        return true;
+    }
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    if (!rules || !rules->CanNoSale())
+        return false;
+    return TPrinterFX::SendEscape(rules->PrinterNameNoSale, rules->EscapeNoSale, 1);
+}

@@ -1,0 +1,21 @@
+#include "cashbox/ui/RegisterCashboxForms.h"
+
+#include "cashbox/ui/FormUserCashDesk.h"
+#include "core/ui/FormRegistry.h"
+#include "session/LoginSMX.h"
+
+void RegisterCashboxForms()
+{
+    // The dialog as the main window opens it: over the login's cash boxes, looked
+    // up afresh for a signed-in user, in the petty cash mode.
+    TFormRegistry::Register(QStringLiteral("TFormUserCashDesk"), [](QWidget* parent) {
+        TLoginSMX* login = GetLoginSMX();
+        auto* form = new TFormUserCashDesk(parent);
+        if (login->SignedIn())
+            login->RefreshCashBoxCD();
+        form->SetDataSource(&login->CashBoxCD());
+        form->SetUserId(login->SignedIn() ? login->UserIDNumber() : 0);
+        form->GoUpdateAmount();
+        return form;
+    });
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The cash box area's windows in the form registry: the cash desk choice dialog.
+
+void RegisterCashboxForms();
