@@ -5,8 +5,9 @@
 //   line) in a unit of work of its own, the procedure called through
 //   TExtStoredProc as the till calls it
 //   RawPostSale: the statements the procedure runs for it (folio, ware, account
-//   and debtor reads, the three INSERTs, the balance check) prepared once through
-//   the driver, in a transaction of its own
+//   and debtor reads, the three INSERTs with every column bound as the procedure
+//   binds them, the balance check of the posting in its folio) prepared once
+//   through the driver, in a transaction of its own
 //   Post10kOneUnit / RawPost10kOneUnit: 10^4 such sales in one unit of work
 //   ChargeSale: the same sale as the till posts it: a request through the charge
 //   facade (the transaction manager completes and checks it, draws its global
@@ -133,15 +134,25 @@ public:
         Prepare(FAccount, "SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts WHERE AccountNumber = :a");
         Prepare(FDebtor, "SELECT MIN(AccountNumber) FROM Accounts WHERE AccountType = :t"
                          " AND COALESCE(MarkAsDeleted, '') IN ('', '0')");
+        // The procedure's own INSERT: every column bound.
         Prepare(FInsert, "INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
                          " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
-                         " PriceOverwrite, Pieces, Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted, DateStamp,"
-                         " OriginalDate, RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue,"
-                         " CurrencyNumber, PAXadult, PAXchild1, PAXchild2, AutoReceivedPayment, ChargedWithCard)"
-                         " VALUES (:g, :g, :f, 0, 1000, :w, :a, :d, :m, 2, 0, 'Beer', :s, 0, :t, :t, :t, 0, 0, :v,"
-                         " 0, 0, 0, 0, 0, 0) RETURNING TransactionNumber");
+                         " PriceOverwrite, Pieces, Payment, TextOverwrite, Note, ShowOnBillFlag, MovedDeleted,"
+                         " MovedFolioNr, DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
+                         " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
+                         " ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard,"
+                         " ProductNumber, PackageNumber, FK_ArrangementLineNumber, ExchangeRateOverwrite)"
+                         " VALUES (:pGTN, :pOriginalGTN, :pFolio, :pGuest, :pHotel, :pWare, :pAccount, :pDebit,"
+                         " :pAmount, :pPieces, :pPayment, :pText, :pNote, :pShown, :pMovedDeleted, :pMovedFolioNr,"
+                         " :pWhen, :pOriginalDate, :pRealTime, :pUser, :pDepartment, :pVAT, :pCurrency, :pPaxAdult,"
+                         " :pPaxChild1, :pPaxChild2, :pProductWareLink, :pDepositFollowup, :pAutoReceived,"
+                         " :pChargedWithCard, :pProduct, :pPackage, :pArrangementLine, :pExchangeRate)"
+                         " RETURNING TransactionNumber");
         const TSqlDialect& dialect = *ADialect;
-        ::Prepare(FSums, QStringLiteral("SELECT %1, %2, COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = :g")
+        // The procedure's balance check of the posting in its folio.
+        ::Prepare(FSums, QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
+                                        " THEN 1 ELSE 0 END) FROM Transactions WHERE GlobalTransactionNumber = :g"
+                                        " AND FolioNumber = :f")
                              .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
                                   dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END"))));
     }
@@ -157,7 +168,12 @@ public:
         Insert(gtn, 1000, true, QStringLiteral("25.0000"), QStringLiteral("25"), when);
         Insert(gtn, 2000, false, QStringLiteral("20.0000"), QString(), when);
         Insert(gtn, 2600, false, QStringLiteral("5.0000"), QString(), when);
-        Read(FSums, ":g", gtn);
+        FSums.bindValue(QStringLiteral(":g"), gtn);
+        FSums.bindValue(QStringLiteral(":f"), kFolio);
+        Run(FSums);
+        while (FSums.next())
+            benchmark::DoNotOptimize(FSums.value(0));
+        FSums.finish();
     }
 
 private:
@@ -172,15 +188,20 @@ private:
 
     void Insert(int AGTN, int AAccount, bool ADebit, const QString& AAmount, const QString& AVat, const QString& AWhen)
     {
-        FInsert.bindValue(QStringLiteral(":g"), AGTN);
-        FInsert.bindValue(QStringLiteral(":f"), kFolio);
-        FInsert.bindValue(QStringLiteral(":w"), kWare);
-        FInsert.bindValue(QStringLiteral(":a"), AAccount);
-        FInsert.bindValue(QStringLiteral(":d"), ADebit ? 1 : 0);
-        FInsert.bindValue(QStringLiteral(":m"), AAmount);
-        FInsert.bindValue(QStringLiteral(":s"), ADebit ? 1 : 0);
-        FInsert.bindValue(QStringLiteral(":t"), AWhen);
-        FInsert.bindValue(QStringLiteral(":v"), AVat.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(AVat));
+        const QVariant nullInt(QMetaType::fromType<int>());
+        const QVariant nullText(QMetaType::fromType<QString>());
+        const std::pair<const char*, QVariant> values[] = {
+            {":pGTN", AGTN}, {":pOriginalGTN", AGTN}, {":pFolio", kFolio}, {":pGuest", 0}, {":pHotel", 1000},
+            {":pWare", kWare}, {":pAccount", AAccount}, {":pDebit", ADebit ? 1 : 0}, {":pAmount", AAmount},
+            {":pPieces", 2}, {":pPayment", 0}, {":pText", QStringLiteral("Beer")}, {":pNote", nullText},
+            {":pShown", ADebit ? 1 : 0}, {":pMovedDeleted", 0}, {":pMovedFolioNr", nullInt}, {":pWhen", AWhen},
+            {":pOriginalDate", AWhen}, {":pRealTime", AWhen}, {":pUser", 0}, {":pDepartment", 0},
+            {":pVAT", AVat.isEmpty() ? nullText : QVariant(AVat)}, {":pCurrency", 0}, {":pPaxAdult", 0},
+            {":pPaxChild1", 0}, {":pPaxChild2", 0}, {":pProductWareLink", nullInt}, {":pDepositFollowup", nullInt},
+            {":pAutoReceived", 0}, {":pChargedWithCard", 0}, {":pProduct", nullInt}, {":pPackage", nullInt},
+            {":pArrangementLine", nullInt}, {":pExchangeRate", QVariant(QMetaType::fromType<double>())}};
+        for (const auto& [name, value] : values)
+            FInsert.bindValue(QLatin1String(name), value);
         Run(FInsert);
         if (!FInsert.next())
             throw std::runtime_error("the raw insert gave no transaction number");

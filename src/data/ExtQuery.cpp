@@ -5,6 +5,8 @@
 #include "data/DataLog.h"
 #include "data/XState.h"
 
+#include <utility>
+
 namespace {
 
 // The digits of text[from, from + count) as a number; -1 when one is no digit.
@@ -332,10 +334,15 @@ void TExtQuery::PrepareStatement()
     // The command text is joined once per composition (and again when someone
     // set a command of their own in between).
     if (SQLVersion() != FCommandVersion || Command() != FComposedCommand) {
-        FComposedCommand = SQLText();
+        QString composed = SQLText();
+        // A search composed anew with other values mostly gives the same text:
+        // what is known of its parameters holds while the text stays.
+        if (composed != FComposedCommand) {
+            FComposedCommand = std::move(composed);
+            FCommandParamUse.Clear();
+        }
         SetCommand(FComposedCommand);
         FCommandVersion = SQLVersion();
-        FCommandParamUse.Clear();
     }
     // The parameters the statement refers to, asked once per name and statement.
     TSqlParams& bound = CommandParams();
