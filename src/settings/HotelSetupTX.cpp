@@ -1,6 +1,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/XState.h"
 #include "settings/MailServer.h"

@@ -14,6 +14,7 @@
 #include "core/ui/ThemeIcon.h"
 #include "core/ui/FormReportError.h"
 #include "customers/CalendarNoteFX.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "forms/CommonGUIModule.h"
 #include "forms/FormSplash.h"

@@ -1,5 +1,6 @@
 #include "folio/procedures/FolioContentViews.h"
 
+#include "data/DbState.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
 
