@@ -6,7 +6,7 @@
 #include "core/ErrorReport.h"
 #include "core/FileCL.h"
 #include "core/Log.h"
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 #include "core/ServicePoint.h"
 #include "core/Translation.h"
 #include "core/Win32CL.h"
