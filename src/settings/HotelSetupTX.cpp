@@ -6,6 +6,7 @@
 #include "data/XState.h"
 #include "settings/MailServer.h"
 #include "settings/SettingValue.h"
+#include "settings/SettingsTable.h"
 
 namespace {
 
