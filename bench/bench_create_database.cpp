@@ -6,6 +6,7 @@
 // PostgreSQL database ("Provider=postgres;HostName=…;Port=…;Database=…;
 // User_Name=…") that database's public schema is emptied before each run.
 
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"

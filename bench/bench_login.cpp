@@ -13,6 +13,7 @@
 
 #include "BenchDatabase.h"
 #include "core/Passwords.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"

@@ -4,6 +4,7 @@
 // Database=…") runs it on PostgreSQL.
 
 #include "BenchDatabase.h"
+#include "data/DbState.h"
 #include "data/ExtQuery.h"
 #include "data/XState.h"
 

@@ -13,6 +13,7 @@
 //   OpenCustomers: the user's 20 newest customers, joined to Customer
 
 #include "BenchDatabase.h"
+#include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "recent/RecentlyUsedObjectFX.h"

@@ -16,6 +16,7 @@
 #include "customers/CustomerFXComponents.h"
 #include "customers/CustomerSearch.h"
 #include "customers/RegisterCustomers.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RegisterSchema.h"

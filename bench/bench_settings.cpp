@@ -16,6 +16,7 @@
 #include "schema/defs/IdentityFieldsDef.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/RegisterSettings.h"
+#include "settings/SettingsTable.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
 #include <QHash>

@@ -23,6 +23,7 @@
 
 #include "BenchDatabase.h"
 #include "data/BasicClient.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "wares/WareFX.h"

@@ -472,10 +472,13 @@ endfunction()
 
 # vendrix_discover_tests(<program> LABELS ...): the cases of a test program, run
 # offscreen. Test programs with a main of their own call it instead of vendrix_test.
+# The cases are listed when ctest runs (PRE_TEST), not after every link: a build
+# then starts no test program, and ctest lists a program again only when it changed.
 function(vendrix_discover_tests name)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   set_property(TARGET ${name} PROPERTY VENDRIX_TEST_LABELS "${ARG_LABELS}")
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -1,6 +1,7 @@
 // The send of a receipt to the fiscal control unit: the start test, the cash box
 // check with its repairs, the record, the send loop and the answer written into
 // the receipt's bill dataset.
+#include "data/DbState.h"
 #include "cashbox/CashBoxMX.h"
 
 #include "cashbox/fiscal/FiscalBillFields.h"

@@ -12,6 +12,7 @@
 #include "data/BasicClient.h"
 #include "data/ClonedCursor.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"

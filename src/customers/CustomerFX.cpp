@@ -8,6 +8,7 @@
 #include "data/BaseQuery.h"
 #include "data/BasicClient.h"
 #include "data/Component.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/XState.h"
 #include "schema/defs/CustomerDef.h"

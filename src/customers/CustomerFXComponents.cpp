@@ -22,7 +22,7 @@ void TCustomerFX::BuildStatement()
 {
     TCustomerSearchColumns columns = FColumns;
     columns.LastNameFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) >= 1;
-    columns.KeyRanges = State()->TextInCodePointOrder();
+    columns.KeyRanges = TextInCodePointOrder();
     TCustomerSearch::QueryStatement(FCriteria, columns).Apply(*this, QStringLiteral("SetActive"));
 }
 

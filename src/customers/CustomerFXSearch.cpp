@@ -16,7 +16,7 @@ void TCustomerFX::SelectSearchResult(const TCustomerSearchCriteria& ACriteriaPro
     columns.LastNameFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) >= 1;
     if (TableDef()->Exist(QStringLiteral("OwnerRoomNumber")) < 0)
         TableDef()->Add(QStringLiteral("OwnerRoomNumber"), ftInteger, 0, false, true, false, 0, 0);
-    columns.KeyRanges = State()->TextInCodePointOrder();
+    columns.KeyRanges = TextInCodePointOrder();
     TCustomerSearch::ResultStatement(ACriteriaProxy, columns).Apply(*this, QStringLiteral("SelectSearchResult"));
 }
 

@@ -9,6 +9,7 @@
 #include "customers/services/MailAddressService.h"
 #include "customers/services/OwnerSettlementService.h"
 #include "data/ClonedCursor.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseAttachmentFX.h"

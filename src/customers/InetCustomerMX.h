@@ -4,10 +4,11 @@
 // stored as a salted Argon2id hash and never read back: the customer card learns
 // only whether one is set, and a new password replaces it.
 
-#include "data/DbState.h"
 #include "schema/DatabaseSchema.h"
 
 #include <QString>
+
+class TDbState;
 
 // A new online password, hashed when it is made. Hashing takes tens of
 // milliseconds on purpose: it is done before the unit of work that stores it, so

@@ -10,6 +10,7 @@
 #include "customers/ReservationAddressXTabFX.h"
 #include "data/BasicClient.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/DbUser.h"
 #include "data/SharedQuery.h"
 #include "schema/defs/ReservationAddressDef.h"

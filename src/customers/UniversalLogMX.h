@@ -5,9 +5,9 @@
 // the caller's state, so it is committed or rolled back with the change it
 // records. Date and time are the business date with the server's time of day.
 
-#include "data/DbState.h"
-
 #include <QString>
+
+class TDbState;
 
 class TUniversalLogMX {
 public:

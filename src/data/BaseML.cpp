@@ -1,5 +1,7 @@
 #include "data/BaseML.h"
 
+#include "data/DbState.h"
+
 int TNamedComponentList::Add(const QString& AName, std::unique_ptr<TExtQuery> fx)
 {
     FItems.push_back(Item{AName, std::move(fx), nullptr, {}});

@@ -2,6 +2,8 @@
 
 #include "data/Catalogue.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
+#include "data/PreparedStatement.h"
 #include "data/TableDef.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"
@@ -135,6 +137,16 @@ TBaseQuery::~TBaseQuery()
     FAborted = true;
     if (FWorker.joinable())
         FWorker.join();
+}
+
+const TSqlDialect& TBaseQuery::StateDialect() const
+{
+    return FState->Dialect();
+}
+
+bool TBaseQuery::TextInCodePointOrder() const
+{
+    return FState->TextInCodePointOrder();
 }
 
 void TBaseQuery::SetState(TDbState* Value)

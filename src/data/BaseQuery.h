@@ -6,7 +6,8 @@
 // mode) for long reads on the read-only state.
 
 #include "data/DataSet.h"
-#include "data/DbState.h"
+#include "data/DbError.h"
+#include "data/SqlDialect.h"
 #include "data/SqlParams.h"
 
 #include <QSqlError>
@@ -14,6 +15,9 @@
 #include <functional>
 #include <memory>
 #include <thread>
+
+class TDbState;
+struct TDbPreparedStatement;
 
 enum TAsynchronMode { amNone, amWait, amNoWait };
 
@@ -49,6 +53,10 @@ public:
 
     TDbState* State() const { return FState; }
     virtual void SetState(TDbState* Value);
+    // The SQL dialect and text order of the query's state, for composing its
+    // statement (the state's own, without including the state's header).
+    const TSqlDialect& StateDialect() const;
+    bool TextInCodePointOrder() const;
 
     // The statement to run and its parameter values.
     const QString& Command() const { return FCommand; }
@@ -131,11 +139,11 @@ protected:
 private:
     // The kept statement of the last run: found again without hashing its text
     // while the state keeps it (same state, same generation, same text).
-    TDbState::TPreparedStatement* KeptStatement(const QString& sql);
+    TDbPreparedStatement* KeptStatement(const QString& sql);
     TDbState* FKeptState = nullptr;
     quint64 FKeptGeneration = 0;
     QString FKeptSql;
-    TDbState::TPreparedStatement* FKept = nullptr;
+    TDbPreparedStatement* FKept = nullptr;
 
     TAsynchronMode FAsync = amNone;
     std::atomic<bool> FInProgress{false};

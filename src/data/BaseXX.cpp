@@ -1,5 +1,6 @@
 #include "data/BaseXX.h"
 
+#include "data/DbState.h"
 #include "data/XState.h"
 
 TBaseXX::TBaseXX(bool AStartTransaction, const QString& AClassName)

@@ -1,7 +1,9 @@
 #include "data/BasicClient.h"
 
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/ExtQuery.h"
+#include "data/PreparedStatement.h"
 
 #include <QHash>
 #include <QSqlError>

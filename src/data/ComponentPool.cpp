@@ -1,5 +1,6 @@
 #include "data/ComponentPool.h"
 
+#include "data/DbState.h"
 #include "data/Pool.h"
 #include "data/PoolMetaFactory.h"
 

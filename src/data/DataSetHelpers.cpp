@@ -1,5 +1,6 @@
 #include "data/DataSetHelpers.h"
 
+#include "data/DbState.h"
 #include "data/StoredProc.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,11 @@
 #include "data/DbProcess.h"
 
+#include "data/DbState.h"
 #include "core/SessionFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSysInfo>
 #include <QThread>
 #include <cmath>

@@ -5,8 +5,10 @@
 #include "data/CaselessText.h"
 #include "data/DataLog.h"
 #include "data/DbProcess.h"
+#include "data/DbUser.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Observer.h"
+#include "data/PreparedStatement.h"
 #include "data/SqlFunctions.h"
 #include "data/StatePool.h"
 
@@ -20,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +32,16 @@
 #include <unistd.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <unordered_map>
+#include <vector>
+
+struct TDbState::TPrivate {
+    QSqlDatabase Db;
+    std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> Prepared;
+    // Statements dropped while a caller up the stack may still run them: freed
+    // at the next round.
+    std::vector<std::unique_ptr<TPreparedStatement>> Retired;
+};
 
 // ----------------------------------------------------------- nested transactions
 
@@ -147,7 +160,7 @@ void TDbState::CatchUpWithSchema()
     FSchemaSeen = schemaChanges.load();
     // Reading the catalogue makes the engine load the schema as it is now; the
     // statements kept so far are prepared again when next asked for.
-    QSqlQuery q(FDb);
+    QSqlQuery q(d->Db);
     q.exec(QStringLiteral("/*TDbState.CatchUpWithSchema*/SELECT COUNT(*) FROM sqlite_master"));
     q.finish();
     RetireKeptStatements();
@@ -156,12 +169,21 @@ void TDbState::CatchUpWithSchema()
 void TDbState::RetireKeptStatements()
 {
     NextPreparedGeneration();
-    for (auto& [text, kept] : FPrepared)
-        FRetiredPrepared.push_back(std::move(kept));
-    FPrepared.clear();
+    for (auto& [text, kept] : d->Prepared)
+        d->Retired.push_back(std::move(kept));
+    d->Prepared.clear();
 }
 
-TDbState::TDbState(const TSqlDialect& dialect) : FDialect(dialect), FPreparedGeneration(++preparedGenerations) {}
+
+TDbState::TDbState(const TSqlDialect& dialect)
+    : FDialect(dialect), d(std::make_unique<TPrivate>()), FPreparedGeneration(++preparedGenerations)
+{
+}
+
+const QSqlDatabase& TDbState::Connection() const
+{
+    return d->Db;
+}
 
 void TDbState::NextPreparedGeneration()
 {
@@ -170,11 +192,11 @@ void TDbState::NextPreparedGeneration()
 
 TDbState::~TDbState()
 {
-    FPrepared.clear();
-    FRetiredPrepared.clear();
-    if (FDb.isValid()) {
-        FDb.close();
-        FDb = QSqlDatabase();
+    d->Prepared.clear();
+    d->Retired.clear();
+    if (d->Db.isValid()) {
+        d->Db.close();
+        d->Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(FConnectionName);
     }
 }
@@ -208,7 +230,7 @@ QString TDbState::Title() const
 
 bool TDbState::Connected() const
 {
-    return FDb.isValid() && FDb.isOpen();
+    return d->Db.isValid() && d->Db.isOpen();
 }
 
 bool TDbState::TextInCodePointOrder() const
@@ -231,27 +253,27 @@ void TDbState::Open()
     CheckThread("Open");
     if (FConnectionName.isEmpty())
         FConnectionName = QStringLiteral("vendrix_state_%1").arg(++connectionCounter);
-    if (!FDb.isValid()) {
-        FDb = QSqlDatabase::addDatabase(FDialect.DriverName(), FConnectionName);
+    if (!d->Db.isValid()) {
+        d->Db = QSqlDatabase::addDatabase(FDialect.DriverName(), FConnectionName);
         FOwnerThread = std::this_thread::get_id();
     }
     const QString database = ParamValue(FParams, QStringLiteral("Database")).remove('[').remove(']');
-    FDb.setDatabaseName(database);
-    FDb.setHostName(ParamValue(FParams, QStringLiteral("HostName")).remove('[').remove(']'));
+    d->Db.setDatabaseName(database);
+    d->Db.setHostName(ParamValue(FParams, QStringLiteral("HostName")).remove('[').remove(']'));
     const QString port = ParamValue(FParams, QStringLiteral("Port"));
     if (!port.isEmpty())
-        FDb.setPort(port.toInt());
-    FDb.setUserName(ParamValue(FParams, QStringLiteral("User_Name")));
-    FDb.setPassword(ParamValue(FParams, QStringLiteral("Password")));
+        d->Db.setPort(port.toInt());
+    d->Db.setUserName(ParamValue(FParams, QStringLiteral("User_Name")));
+    d->Db.setPassword(ParamValue(FParams, QStringLiteral("Password")));
     // An embedded database holds the hotel's data: its folder and file are its
     // owner's only.
     if (FDialect.Provider() == TDbProvider::SQLite && !database.isEmpty() && !database.startsWith(QLatin1Char(':'))
         && !database.startsWith(QLatin1String("file:")) && !QFileInfo::exists(database))
         MakePrivateFile(database);
-    if (!FDb.open())
+    if (!d->Db.open())
         throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
-                           .arg(ClassName(), database, FDb.lastError().text()),
-                       FDb.lastError().nativeErrorCode());
+                           .arg(ClassName(), database, d->Db.lastError().text()),
+                       d->Db.lastError().nativeErrorCode());
     FOpened = true;
     FSchemaSeen = schemaChanges.load(); // a new connection reads the schema as it is
     FSPID = 0;
@@ -269,10 +291,10 @@ void TDbState::Close()
 {
     // Prepared statements belong to the session that is closing.
     NextPreparedGeneration();
-    FPrepared.clear();
-    FRetiredPrepared.clear();
-    if (FDb.isValid())
-        FDb.close();
+    d->Prepared.clear();
+    d->Retired.clear();
+    if (d->Db.isValid())
+        d->Db.close();
     FOpened = false;
     FSPID = 0;
     FInTransaction = false;
@@ -317,7 +339,7 @@ QSqlDatabase& TDbState::Database()
     CheckThread("Database");
     // Outside a unit of work nothing is lost with the session: a state whose
     // server ended the session is connected again before its next statement.
-    if (!FInTransaction && FOpened && FKeepLost == 0 && (!FDb.isOpen() || ConnectionIsBroken()))
+    if (!FInTransaction && FOpened && FKeepLost == 0 && (!d->Db.isOpen() || ConnectionIsBroken()))
         ReopenLostConnection();
     if (!Connected()) {
         // A connection the driver lost is not opened again behind the caller's
@@ -330,7 +352,7 @@ QSqlDatabase& TDbState::Database()
     }
     if (FSchemaSeen != schemaChanges.load(std::memory_order_relaxed) && FDialect.Provider() == TDbProvider::SQLite)
         CatchUpWithSchema();
-    return FDb;
+    return d->Db;
 }
 
 QSqlQuery& TDbState::PreparedQuery(const QString& sql)
@@ -341,8 +363,8 @@ QSqlQuery& TDbState::PreparedQuery(const QString& sql)
 TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& sql)
 {
     Database();
-    const auto found = FPrepared.find(sql);
-    if (found == FPrepared.end())
+    const auto found = d->Prepared.find(sql);
+    if (found == d->Prepared.end())
         return nullptr;
     ++found->second->Uses;
     return found->second.get();
@@ -360,31 +382,31 @@ TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
 TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& sql, QSqlError& AError)
 {
     QSqlDatabase& db = Database();
-    auto found = FPrepared.find(sql);
-    if (found != FPrepared.end()) {
+    auto found = d->Prepared.find(sql);
+    if (found != d->Prepared.end()) {
         ++found->second->Uses;
         return found->second.get();
     }
-    if (FPrepared.size() >= MaxPrepared) {
+    if (d->Prepared.size() >= MaxPrepared) {
         // Statements composed with literal values come and go: keep the busy half.
         std::vector<quint64> uses;
-        for (const auto& [text, kept] : FPrepared)
+        for (const auto& [text, kept] : d->Prepared)
             uses.push_back(kept->Uses);
         std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
         const quint64 median = uses[uses.size() / 2];
         // A caller up the stack may still hold one that goes: it stays alive until
         // the next round.
         NextPreparedGeneration();
-        FRetiredPrepared.clear();
-        for (auto it = FPrepared.begin(); it != FPrepared.end();) {
+        d->Retired.clear();
+        for (auto it = d->Prepared.begin(); it != d->Prepared.end();) {
             if (it->second->Uses <= median) {
-                FRetiredPrepared.push_back(std::move(it->second));
-                it = FPrepared.erase(it);
+                d->Retired.push_back(std::move(it->second));
+                it = d->Prepared.erase(it);
             } else {
                 ++it;
             }
         }
-        for (auto& [text, kept] : FPrepared)
+        for (auto& [text, kept] : d->Prepared)
             kept->Uses = 0;
     }
     auto kept = std::make_unique<TPreparedStatement>();
@@ -395,25 +417,25 @@ TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& sql, QS
         return nullptr;
     }
     kept->Uses = 1;
-    return FPrepared.emplace(sql, std::move(kept)).first->second.get();
+    return d->Prepared.emplace(sql, std::move(kept)).first->second.get();
 }
 
 void TDbState::ForgetPrepared(const QString& sql)
 {
     // Run may still be using it: retired, not freed.
-    const auto found = FPrepared.find(sql);
-    if (found == FPrepared.end())
+    const auto found = d->Prepared.find(sql);
+    if (found == d->Prepared.end())
         return;
     NextPreparedGeneration();
-    FRetiredPrepared.push_back(std::move(found->second));
-    FPrepared.erase(found);
+    d->Retired.push_back(std::move(found->second));
+    d->Prepared.erase(found);
 }
 
 void TDbState::ExecSession(const QString& sql)
 {
     if (RecordStatements)
         SentStatements << sql;
-    QSqlQuery q(FDb);
+    QSqlQuery q(d->Db);
     if (!q.exec(sql))
         RaiseDbError(QStringLiteral("Execute"), q.lastError(), sql);
 }

@@ -5,45 +5,29 @@
 // state. A connection belongs to the thread that opened it: using it from another
 // thread is refused.
 
-#include "data/DataSet.h"
-#include "data/DbUser.h"
-#include "data/SqlParams.h"
+//
+// Included nearly everywhere a statement runs, so it stays light: the connection,
+// the kept statements and the driver's classes live behind a private part, and the
+// kept statement is declared in data/PreparedStatement.h.
+
+#include "data/DbError.h"
 #include "data/SqlDialect.h"
 
-#include "core/OrvantaException.h"
-
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <memory>
 #include <thread>
-#include <unordered_map>
-#include <vector>
 
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+class TDbUser;
 class TStateItem;
+struct TDbPreparedStatement;
 
-// A database error, with the driver's own code (SQLSTATE on PostgreSQL, the result
-// code on SQLite) for classifying it.
-class EDbError : public Exception {
-public:
-    EDbError(const QString& message, const QString& nativeCode, int sqlErrorCode = 0)
-        : Exception(message), FNativeCode(nativeCode), FSQLErrorCode(sqlErrorCode)
-    {
-    }
-    const QString& NativeCode() const { return FNativeCode; }
-    // The classified code (1222 lock time-out, 1205 deadlock, 1200 network,
-    // 1201 login, -1 dead connection, 0 other).
-    int SQLErrorCode() const { return FSQLErrorCode; }
-
-private:
-    QString FNativeCode;
-    int FSQLErrorCode;
-};
-
-enum TDbAccessProviderType { daptDbx, daptAdo };
+enum TDbAccessProviderType : int { daptDbx, daptAdo };
 
 // The lock time-out (ms) every pooled state is brought back to.
 inline std::atomic<int> DefaultLockTimeOut{2000};
@@ -221,26 +205,9 @@ public:
     // its text, for statements that run very often (drawing numbers). The kept
     // statements go when the connection closes. A failed prepare is raised.
     QSqlQuery& PreparedQuery(const QString& sql);
-    // A kept statement with what the query layer learnt about it on earlier runs,
-    // so that a statement run again costs the engine's work only.
-    struct TPreparedStatement {
-        std::unique_ptr<QSqlQuery> Query;
-        quint64 Uses = 0;
-        // Which parameters the statement refers to.
-        TParamUse ParamUse;
-        // The result's fields as the query layer named and typed them, where the
-        // engine describes a prepared statement's result once for all its runs:
-        // PostgreSQL; SQLite when every column has a declared type (a computed one
-        // is typed by the row met first). Empty until the first run.
-        QList<TFieldDef> ResultFields;
-        bool ResultFieldsKnown = false;
-        // SQLite with a computed column: the names above hold for every run, the
-        // types are those of the run's first row.
-        bool ResultNamesKnown = false;
-        // SQLite prepares a statement again by itself when the schema changed: the
-        // count of those at the time the fields were read.
-        int ResultFieldsStamp = 0;
-    };
+    // A kept statement with what the query layer learnt about it on earlier runs
+    // (data/PreparedStatement.h).
+    using TPreparedStatement = TDbPreparedStatement;
     TPreparedStatement& PreparedStatement(const QString& sql);
     // The same, nullptr with the engine's error when the statement cannot be prepared.
     TPreparedStatement* PreparedStatement(const QString& sql, QSqlError& AError);
@@ -291,7 +258,7 @@ protected:
 
     void ExecSession(const QString& sql);
     // The connection as it is, without the checks of Database().
-    const QSqlDatabase& Connection() const { return FDb; }
+    const QSqlDatabase& Connection() const;
     void CheckThread(const char* method) const;
     [[noreturn]] void RaiseDbError(const QString& method, const QSqlError& error, const QString& sql) const;
     void Open();
@@ -313,8 +280,9 @@ private:
     bool FOpened = false; // opened by us and not closed by us since
     std::unique_ptr<TNestedTransaction> FNested;
     std::thread::id FOwnerThread;
-    QSqlDatabase FDb;
-    std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> FPrepared;
+    // The connection and its kept statements.
+    struct TPrivate;
+    std::unique_ptr<TPrivate> d;
     quint64 FPreparedGeneration;
     void NextPreparedGeneration();
     // SQLite: the count of schema changes this connection has caught up with.
@@ -332,7 +300,6 @@ private:
     void AnnounceReconnect();
     // Retires every kept statement (a query holding one notices by the generation).
     void RetireKeptStatements();
-    std::vector<std::unique_ptr<TPreparedStatement>> FRetiredPrepared;
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").

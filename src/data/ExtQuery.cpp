@@ -3,6 +3,7 @@
 #include "data/BasicClient.h"
 #include "data/Catalogue.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
 #include <utility>

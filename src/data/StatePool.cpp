@@ -1,5 +1,7 @@
 #include "data/StatePool.h"
 
+#include "data/DbState.h"
+#include "data/DbUser.h"
 #include "data/Nexus.h"
 #include "data/Observer.h"
 #include "data/Pool.h"
@@ -62,6 +64,10 @@ TStateCollection* GetStateCollection()
         return nullptr;
     return &GetPoolSingleton().GetCollection<TStateCollection>();
 }
+
+TStateItem::TStateItem(std::unique_ptr<TDbState> state) : FState(std::move(state)) {}
+
+TStateItem::~TStateItem() = default;
 
 TStateCollection::TStateCollection() : TPoolableCollection(Capacity) {}
 

@@ -5,18 +5,22 @@
 // so states are pooled per thread: a thread never receives another thread's
 // connection, and a thread's connections are closed when it ends.
 
-#include "data/DbState.h"
 #include "data/DbUser.h"
 #include "data/PoolMeta.h"
 #include "data/PoolableCollection.h"
 #include "data/PoolableItem.h"
 
 #include <functional>
+#include <memory>
 #include <mutex>
+
+class TDbState;
+enum TDbAccessProviderType : int;
 
 class TStateItem : public TPoolableItem {
 public:
-    explicit TStateItem(std::unique_ptr<TDbState> state) : FState(std::move(state)) {}
+    explicit TStateItem(std::unique_ptr<TDbState> state);
+    ~TStateItem() override;
     TDbState* DbState() const { return FState.get(); }
     QString ClassName() const override { return QStringLiteral("TStateItem"); }
 

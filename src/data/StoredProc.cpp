@@ -2,6 +2,7 @@
 
 #include "data/BaseQuery.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
 #include "core/Log.h"

@@ -6,7 +6,6 @@
 
 #include "core/Currency.h"
 #include "data/DataSet.h"
-#include "data/DbState.h"
 #include "data/FieldTypes.h"
 
 #include <QString>
@@ -14,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class TDbState;
 
 enum TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
 

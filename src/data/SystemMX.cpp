@@ -1,9 +1,11 @@
 #include "data/SystemMX.h"
 
 #include "data/BaseQuery.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <sys/stat.h>
 
 namespace TSystemMX {

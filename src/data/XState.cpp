@@ -1,6 +1,8 @@
 #include "data/XState.h"
 
+#include "core/OrvantaException.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/StatePool.h"
 
 namespace {

@@ -8,10 +8,11 @@
 //     ... queries on work.State() ...
 //     work.Commit();      // leaving the scope without Commit rolls back
 
-#include "data/DbState.h"
-
+#include <QString>
 #include <QThread>
 #include <functional>
+
+class TDbState;
 
 class TXState {
 public:

@@ -5,6 +5,7 @@
 #include "core/LogFile.h"
 #include "core/OrvantaException.h"
 #include "data/BaseQuery.h"
+#include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 

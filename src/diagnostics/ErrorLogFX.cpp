@@ -1,5 +1,6 @@
 #include "diagnostics/ErrorLogFX.h"
 
+#include "data/DbState.h"
 #include "schema/defs/ErrorLogDef.h"
 
 namespace {

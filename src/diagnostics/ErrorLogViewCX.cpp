@@ -1,7 +1,7 @@
 #include "diagnostics/ErrorLogViewCX.h"
 
 #include "core/Dialog.h"
-#include "core/Emailer.h"
+#include "core/net/Emailer.h"
 #include "core/ErrorReportText.h"
 #include "core/FileCL.h"
 #include "core/LogFile.h"

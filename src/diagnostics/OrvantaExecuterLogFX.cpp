@@ -1,5 +1,6 @@
 #include "diagnostics/OrvantaExecuterLogFX.h"
 
+#include "data/DbState.h"
 #include "data/StoredProc.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "diagnostics/procedures/OrvantaExecuterLogCleanup.h"

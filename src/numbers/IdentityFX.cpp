@@ -1,6 +1,7 @@
 #include "numbers/IdentityFX.h"
 
 #include "data/Component.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "data/XState.h"

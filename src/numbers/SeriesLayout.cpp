@@ -1,5 +1,6 @@
 #include "numbers/SeriesLayout.h"
 
+#include "data/DbState.h"
 #include "core/OrvantaException.h"
 #include "numbers/SeriesRows.h"
 #include "numbers/UsedNumbers.h"

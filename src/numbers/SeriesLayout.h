@@ -12,10 +12,11 @@
 // counter therefore stays inside its block: from the greater of its block start
 // and the highest number used + 1, up to its block end.
 
-#include "data/DbState.h"
 #include "numbers/IdentityType.h"
 
 #include <QString>
+
+class TDbState;
 
 namespace TSeriesLayout {
 constexpr int PaymentLineDigits = 6;

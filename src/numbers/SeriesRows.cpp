@@ -2,11 +2,28 @@
 
 #include "core/OrvantaException.h"
 #include "data/BaseQuery.h"
+#include "data/DbState.h"
 #include "numbers/IdentityType.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <limits>
+
+void InTransaction(TDbState& AState, const std::function<void()>& AWork)
+{
+    const bool own = !AState.InTransaction();
+    if (own)
+        AState.BeginTrans();
+    try {
+        AWork();
+        if (own)
+            AState.Commit();
+    } catch (...) {
+        if (own)
+            AState.RollBack();
+        throw;
+    }
+}
 
 namespace {
 

@@ -11,31 +11,17 @@
 //
 // Everything runs on the given state, inside its transaction when one is open.
 
-#include "data/DbState.h"
-
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class TDbState;
 
 // Runs work inside the state's open transaction, or in one of its own that is
 // committed after the work and rolled back when it fails.
-template <typename Work>
-void InTransaction(TDbState& AState, Work AWork)
-{
-    const bool own = !AState.InTransaction();
-    if (own)
-        AState.BeginTrans();
-    try {
-        AWork();
-        if (own)
-            AState.Commit();
-    } catch (...) {
-        if (own)
-            AState.RollBack();
-        throw;
-    }
-}
+void InTransaction(TDbState& AState, const std::function<void()>& AWork);
 
 class TSeriesRows {
 public:

@@ -7,9 +7,9 @@
 // Each reads on the given state (the default state when none); a hotel of -1
 // means all hotels.
 
-#include "data/DbState.h"
-
 #include <QString>
+
+class TDbState;
 
 namespace TUsedNumbers {
 // MAX of column BillNumber or InvoiceNumber of table Invoice for the hotel's

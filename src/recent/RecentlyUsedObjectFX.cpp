@@ -3,6 +3,7 @@
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"
 #include "data/DataLog.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
 #include <QSqlError>

@@ -3,6 +3,7 @@
 #include "core/ServicePoint.h"
 #include "core/TextCipher.h"
 #include "data/CaselessText.h"
+#include "data/DbState.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
 #include "schema/OrvantaDef.h"

@@ -8,12 +8,12 @@
 // A later change of the catalogue adds a migration that runs the catalogue step
 // again: it creates the tables and adds the columns that are missing.
 
-#include "data/DbState.h"
-
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+class TDbState;
 
 // Progress lines for a person watching ("Created 456 tables").
 using TSchemaProgress = std::function<void(const QString& line)>;

@@ -1,5 +1,7 @@
 #include "schema/RDBFX.h"
 
+#include "data/DbState.h"
+#include "data/DbUser.h"
 #include "data/XState.h"
 
 

@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/SessionFiles.h"
 #include "data/DbProcess.h"
+#include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "session/LoginSMX.h"

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Win32CL.h"
+#include "data/DbState.h"
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "session/CurrentModuleCL.h"

@@ -2,6 +2,7 @@
 
 #include "core/ApplicationEnd.h"
 #include "core/Log.h"
+#include "data/DbState.h"
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "session/Notification.h"

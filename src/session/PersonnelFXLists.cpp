@@ -5,7 +5,6 @@
 #include "core/NumberList.h"
 #include "core/StringCompare.h"
 #include "data/BaseQuery.h"
-#include "data/DbState.h"
 #include "session/Personnel.h"
 
 namespace {

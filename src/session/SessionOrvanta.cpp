@@ -2,10 +2,12 @@
 
 #include "core/OrvantaException.h"
 #include "core/Win32CL.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <functional>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "settings/HotelSetupFX.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/RDBFX.h"
 #include "settings/HotelSetupMX.h"

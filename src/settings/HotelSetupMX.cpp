@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 #include "data/Component.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/Observer.h"
 #include "data/XState.h"

@@ -6,9 +6,13 @@
 // in-memory list of global values are safe to read from any thread (each thread
 // reads the database on its own default state). The facade THotelSetupTX is what
 // the rest of the system calls.
+//
+// It names settings by their generated enumeration (settings/SettingList.h) only;
+// the catalogue of their pages, kinds and defaults (settings/SettingsTable.h) is
+// the store's and included where it is read.
 
 #include "core/EnumSet.h"
-#include "settings/SettingsTable.h"
+#include "settings/SettingList.h"
 
 #include <QDate>
 #include <QDateTime>

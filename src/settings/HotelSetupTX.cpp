@@ -1,10 +1,12 @@
 #include "settings/HotelSetupTX.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/XState.h"
 #include "settings/MailServer.h"
 #include "settings/SettingValue.h"
+#include "settings/SettingsTable.h"
 
 namespace {
 

@@ -58,7 +58,7 @@ void AddBeginsWith(TExtQuery& AQuery, const TBeginsWith& ACondition, const QStri
     pattern += QLatin1Char('%');
     AQuery.Params().Set(ACondition.PatternParam, pattern);
     AQuery.WhereSQL().Add(ACondition.Like);
-    if (!AQuery.State()->TextInCodePointOrder())
+    if (!AQuery.TextInCodePointOrder())
         return; // a national sort order: the LIKE alone
     const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(AText);
     if (!range)

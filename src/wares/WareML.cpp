@@ -2,6 +2,7 @@
 
 #include "data/BasicClient.h"
 #include "data/Component.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "schema/TypeNoNameFX.h"
 #include "wares/SharedList.h"

@@ -1,7 +1,7 @@
 // Text jobs are laid out as PDF pages without widgets: long texts continue on
 // further pages.
 
-#include "core/CupsPrintSpooler.h"
+#include "core/platform/CupsPrintSpooler.h"
 
 #include <gtest/gtest.h>
 

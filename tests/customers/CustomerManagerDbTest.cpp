@@ -7,6 +7,7 @@
 #include "customers/CustomerMX.h"
 #include "customers/EANFX.h"
 #include "customers/FakeCustomerServices.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "session/output/OutputKinds.h"

@@ -7,6 +7,7 @@
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ReservationAddressFixture.h"
 #include "data/BasicClient.h"
+#include "data/DbState.h"
 #include "data/DbUser.h"
 #include "data/SqlDialect.h"
 

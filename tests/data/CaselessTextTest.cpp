@@ -4,6 +4,7 @@
 
 #include "data/CaselessText.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

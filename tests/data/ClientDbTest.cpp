@@ -5,6 +5,7 @@
 #include "data/BaseXX.h"
 #include "data/Catalogue.h"
 #include "data/ComponentPool.h"
+#include "data/DbState.h"
 #include "data/RowSetModel.h"
 #include "PoolFixture.h"
 

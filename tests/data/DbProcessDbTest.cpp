@@ -2,6 +2,7 @@
 // database, and the modules' identifiers.
 
 #include "data/DbProcess.h"
+#include "data/DbState.h"
 #include "data/SystemMX.h"
 #include "PoolFixture.h"
 

@@ -3,6 +3,7 @@
 // recovers from, row locks on counts, field spelling, many reading threads and
 // work that waits for the thread's own writer.
 
+#include "data/DbState.h"
 #include "data/ExtQuery.h"
 #include "PoolFixture.h"
 #include "RoomFX.h"

@@ -1,6 +1,7 @@
 // Business-object queries on the engine under test.
 
 #include "data/DataSetHelpers.h"
+#include "data/DbState.h"
 #include "data/ExtQuery.h"
 #include "PoolFixture.h"
 #include "RoomFX.h"

@@ -2,6 +2,7 @@
 // unit of work of its own, committed only when the letter was marked.
 
 #include "data/BaseGUIComponent.h"
+#include "data/DbState.h"
 #include "PoolFixture.h"
 
 namespace {

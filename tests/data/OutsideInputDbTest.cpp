@@ -2,6 +2,7 @@
 // on both engines.
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/ExtQuery.h"
 #include "PoolFixture.h"
 

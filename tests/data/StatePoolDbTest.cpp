@@ -1,5 +1,6 @@
 // The connection state pool and units of work on the engine under test.
 
+#include "data/DbState.h"
 #include "data/Observer.h"
 #include "data/RangeError.h"
 #include "data/StatePool.h"

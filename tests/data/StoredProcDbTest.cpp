@@ -1,5 +1,6 @@
 // Database procedures run on the caller's state and inside its transaction.
 
+#include "data/DbState.h"
 #include "data/StoredProc.h"
 #include "PoolFixture.h"
 

@@ -3,6 +3,7 @@
 //
 //   unit_of_work_child <connection string>
 
+#include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 

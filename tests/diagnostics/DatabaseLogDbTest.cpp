@@ -3,6 +3,7 @@
 // of the same program, a failing batch (to the file log, with one error report), the
 // global log made by GetFilelog, and the daily clean-up.
 
+#include "data/DbState.h"
 #include "DiagnosticsFixture.h"
 
 #include "core/FileCL.h"

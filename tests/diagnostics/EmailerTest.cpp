@@ -1,7 +1,7 @@
 // The SMTP mailer against a server on 127.0.0.1: encrypted and authenticated, never
 // in the clear, with a verified certificate and headers that stay headers.
 
-#include "core/Emailer.h"
+#include "core/net/Emailer.h"
 #include "core/OrvantaException.h"
 #include "SmtpTestServer.h"
 

@@ -2,6 +2,7 @@
 // draw, on which connection and in which transaction it runs, and how failures
 // reach the caller.
 
+#include "data/DbState.h"
 #include "NumberSeriesFixture.h"
 #include "numbers/IdentityFX.h"
 

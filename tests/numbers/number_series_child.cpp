@@ -10,6 +10,7 @@
 // SQLite runs without waiting for the disk at each commit (synchronous=NORMAL):
 // durability is not what this program tests, and it keeps the run short.
 
+#include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"

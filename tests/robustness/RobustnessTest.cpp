@@ -1,7 +1,7 @@
 // A print server that takes the connection but never answers: every call to it
 // ends within the print time-out and says which printer and why.
 
-#include "core/CupsPrintSpooler.h"
+#include "core/platform/CupsPrintSpooler.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 //
 //   draw_child <connection string>
 
+#include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"

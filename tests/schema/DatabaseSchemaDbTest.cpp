@@ -5,6 +5,7 @@
 
 #include "core/Passwords.h"
 #include "core/Win32CL.h" // with RDBFX.h: one version type for both
+#include "data/DbState.h"
 #include "data/SqlFunctions.h"
 #include "SchemaFixture.h"
 

@@ -4,6 +4,7 @@
 // made, so only the lease clock is made there (SQLite connections register it
 // when they open).
 
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "session/procedures/LeaseTime.h"

@@ -15,6 +15,7 @@
 #include "session/Personnel.h"
 #include "session/Terminals.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 #include "support/RecordingLog.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "session/NightAuditThread.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Notification.h"

@@ -1,6 +1,7 @@
 // The user lists of pickers and the quick user change, the lookups of a user's row,
 // the rights set-up's names and the emptying of the connection log.
 
+#include "core/OrvantaException.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Personnel.h"

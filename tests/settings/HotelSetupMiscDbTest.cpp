@@ -4,6 +4,7 @@
 #include "SettingsFixture.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/Observer.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/MailServer.h"

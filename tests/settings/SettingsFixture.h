@@ -16,6 +16,7 @@
 #include "schema/defs/SystemDef.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
 // The settings store's tables, the business-date table and the store's database

@@ -2,7 +2,7 @@
 // A print spooler for tests: a fixed list of installed printers; every job is
 // recorded, none printed. Installed for the object's life.
 
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 
 #include <vector>
 

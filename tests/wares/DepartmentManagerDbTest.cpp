@@ -3,6 +3,7 @@
 // list's editing rules (characters, sort numbers, default payment, validation, one
 // short save), and the auto-charge department of a ware.
 
+#include "data/DbState.h"
 #include "DepartmentsFixture.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"

@@ -5,6 +5,7 @@
 #include "core/OrvantaException.h"
 #include "data/BaseQuery.h"
 #include "data/BasicClient.h"
+#include "data/DbState.h"
 #include "data/StoredProc.h"
 
 namespace {

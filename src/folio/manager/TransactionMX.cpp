@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "folio/TransactionDeleteNoteFX.h"
 #include "folio/manager/BookingHotels.h"

@@ -1,5 +1,6 @@
 #include "folio/procedures/BillSpecViews.h"
 
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "folio/store/TransactionFX.h"
 

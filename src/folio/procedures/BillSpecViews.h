@@ -7,8 +7,9 @@
 // TTransactionFX::SelectTax (SQLite has no table functions: SelectTax runs the
 // same statement itself). Made by a numbered migration; safe to run again.
 
-#include "data/DbState.h"
 #include "data/SqlDialect.h"
+
+class TDbState;
 
 // The migration that makes them ("BILL_SPECIFICATION_VIEWS").
 extern const char* const kBillSpecificationMigration;

@@ -1,8 +1,8 @@
 #include "folio/procedures/FolioContentViews.h"
 
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "folio/procedures/BillSpecViews.h"
-
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
 

@@ -25,7 +25,7 @@
 // - The indexes by which a line's bill links, moves and kitchen statement are
 //   found.
 
-#include "data/DbState.h"
+class TDbState;
 
 // The migration that makes them ("FOLIO_CONTENT_VIEWS").
 extern const char* const kFolioContentMigration;

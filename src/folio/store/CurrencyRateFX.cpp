@@ -25,7 +25,7 @@ TCurrency TCurrencyRateFX::GetCurrencyRate(int aCurrency, const QDateTime& aStam
     TBaseQuery query;
     query.SetCommand(kCurrencyRate);
     query.CommandParams().Set(QStringLiteral("CURRENCY"), aCurrency);
-    query.CommandParams().Set(QStringLiteral("STAMP"), query.State()->Dialect().DateTimeParam(aStamp));
+    query.CommandParams().Set(QStringLiteral("STAMP"), query.StateDialect().DateTimeParam(aStamp));
     query.Open();
     if (!query.IsEmpty()) {
         query.First();

@@ -4,6 +4,7 @@
 
 #include "core/Currency.h"
 #include "data/BaseQuery.h"
+#include "data/DbState.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"

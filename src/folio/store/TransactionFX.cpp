@@ -5,6 +5,7 @@
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "data/BasicClient.h"
+#include "data/DbState.h"
 #include "data/SharedQuery.h"
 #include "data/SqlDialect.h"
 #include "data/SqlParams.h"

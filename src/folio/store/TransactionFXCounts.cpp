@@ -10,6 +10,7 @@
 #include "core/NumberList.h"
 #include "core/OrvantaException.h"
 #include "data/BasicClient.h"
+#include "data/DbState.h"
 #include "data/SharedQuery.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"

@@ -1,5 +1,6 @@
 #include "numbers/procedures/GetNextNumber.h"
 
+#include "core/OrvantaException.h"
 #include "numbers/SeriesRows.h"
 
 namespace {

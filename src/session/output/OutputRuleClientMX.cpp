@@ -1,7 +1,7 @@
 #include "session/output/OutputRuleClientMX.h"
 
 #include "core/Log.h"
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 #include "data/Component.h"
 #include "data/Nexus.h"
 #include "settings/HotelList.h"

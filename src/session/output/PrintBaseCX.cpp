@@ -1,7 +1,7 @@
 #include "session/output/PrintBaseCX.h"
 
 #include "core/CmdParamList.h"
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 
 #include <mutex>
 

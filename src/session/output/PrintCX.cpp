@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 #include "core/ServicePoint.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"

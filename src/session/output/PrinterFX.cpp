@@ -2,7 +2,7 @@
 
 #include "core/Dialog.h"
 #include "core/Log.h"
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 #include "data/SharedQuery.h"
 #include "session/output/ControlCode.h"
 

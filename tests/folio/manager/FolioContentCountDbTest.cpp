@@ -2,6 +2,7 @@
 // folio or of a reservation guest's folios, printed meaning "on a live bill" and
 // behind meaning "counter-lines included".
 
+#include "data/DbState.h"
 #include "FolioContentFixture.h"
 
 namespace {

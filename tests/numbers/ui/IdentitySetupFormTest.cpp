@@ -2,6 +2,7 @@
 // nothing, the grid refuses wrong counters, saving creates the hotel rows and
 // folding back continues above every number handed out.
 
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "numbers/ui/IdentitySetupForm.h"

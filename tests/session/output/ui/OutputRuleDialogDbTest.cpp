@@ -4,6 +4,7 @@
 // renumbering by drag and drop, copying rules to terminals, and the printer
 // picker's zoom and choice.
 
+#include "data/DbState.h"
 #include "session/output/OutputRulesFixture.h"
 
 #include "core/Dialog.h"

@@ -7,7 +7,7 @@
 // connection but never answers cannot hold up the till (the call is left to end
 // on its own). A failure names the printer and says why in words.
 
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 
 class TCupsPrintSpooler : public TPrintSpooler {
 public:

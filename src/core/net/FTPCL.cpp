@@ -1,6 +1,6 @@
-#include "core/FTPCL.h"
+#include "core/net/FTPCL.h"
 
-#include "core/Curl.h"
+#include "core/net/Curl.h"
 #include "core/FileCL.h"
 #include "core/Folders.h"
 #include "core/Format.h"

@@ -1,4 +1,4 @@
-#include "core/Curl.h"
+#include "core/net/Curl.h"
 
 #include "core/OrvantaException.h"
 

@@ -1,4 +1,4 @@
-#include "core/CupsPrintSpooler.h"
+#include "core/platform/CupsPrintSpooler.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

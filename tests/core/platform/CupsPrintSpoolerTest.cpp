@@ -2,7 +2,7 @@
 // reason, where no server answers. VENDRIX_TEST_CUPS_PRINTER names a raw queue the
 // test may print to.
 
-#include "core/CupsPrintSpooler.h"
+#include "core/platform/CupsPrintSpooler.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/PrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
 
-#include "core/CupsPrintSpooler.h"
+#include "core/platform/CupsPrintSpooler.h"
 #include "core/ServicePoint.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The one libcurl wrapper: a transfer goes only over the protocols it was given,
 // and an option libcurl refuses is a fault that is raised, never ignored.
 
-#include "core/Curl.h"
+#include "core/net/Curl.h"
 #include "core/OrvantaException.h"
 
 #include <gtest/gtest.h>

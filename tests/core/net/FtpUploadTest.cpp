@@ -1,7 +1,7 @@
 // Uploads to servers on the loopback started by the tests: a small FTP server of
 // our own, and OpenSSH's server for the host-key checks of SFTP.
 
-#include "core/FTPCL.h"
+#include "core/net/FTPCL.h"
 
 #include "support/QtPrinters.h"
 

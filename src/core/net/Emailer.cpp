@@ -1,6 +1,6 @@
-#include "core/Emailer.h"
+#include "core/net/Emailer.h"
 
-#include "core/Curl.h"
+#include "core/net/Curl.h"
 #include "core/OrvantaException.h"
 
 #include <QDateTime>

@@ -1,0 +1,23 @@
+#pragma once
+// A database error, with the driver's own code (SQLSTATE on PostgreSQL, the result
+// code on SQLite) for classifying it.
+
+#include "core/OrvantaException.h"
+
+#include <QString>
+
+class EDbError : public Exception {
+public:
+    EDbError(const QString& message, const QString& nativeCode, int sqlErrorCode = 0)
+        : Exception(message), FNativeCode(nativeCode), FSQLErrorCode(sqlErrorCode)
+    {
+    }
+    const QString& NativeCode() const { return FNativeCode; }
+    // The classified code (1222 lock time-out, 1205 deadlock, 1200 network,
+    // 1201 login, -1 dead connection, 0 other).
+    int SQLErrorCode() const { return FSQLErrorCode; }
+
+private:
+    QString FNativeCode;
+    int FSQLErrorCode;
+};
