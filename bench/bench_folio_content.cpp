@@ -16,6 +16,7 @@
 // VENDRIX_BENCH_PG names in the pool's form.
 
 #include "BenchDatabase.h"
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "folio/RegisterFolio.h"

@@ -22,6 +22,7 @@
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"

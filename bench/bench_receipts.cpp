@@ -14,6 +14,7 @@
 // names in the pool's form; the database is made by the schema code.
 
 #include "BenchDatabase.h"
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/StoredProc.h"
 #include "data/XState.h"

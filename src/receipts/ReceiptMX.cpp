@@ -4,6 +4,8 @@
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 #include "data/Component.h"
+#include "data/DbState.h"
+#include "data/DbUser.h"
 #include "data/Nexus.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/ReceiptContentSP.h"

@@ -2,6 +2,7 @@
 // a numbered bill, invoice or pre-bill in its caller's transaction, all or nothing.
 
 #include "ReceiptFixture.h"
+#include "data/DbState.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/ReceiptMX.h"
 

@@ -7,6 +7,7 @@
 //   posting_child <connection string> setup|post
 
 #include "data/StatePool.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "folio/manager/TransactionTX.h"
 #include "session/LoginSMX.h"

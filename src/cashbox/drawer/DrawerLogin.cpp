@@ -3,6 +3,7 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/drawer/CashDrawer.h"
 #include "core/Dialog.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"

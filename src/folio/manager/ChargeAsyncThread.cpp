@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "customers/CustomerFX.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "folio/manager/TransactionMX.h"
 

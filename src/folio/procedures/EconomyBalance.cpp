@@ -59,6 +59,7 @@
 #include "folio/procedures/PostingModel.h"
 
 #include "core/Log.h"
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "folio/store/AccountKL.h"
 #include "types/PaymentType.h"

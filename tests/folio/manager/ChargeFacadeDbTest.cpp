@@ -5,6 +5,7 @@
 // its own.
 
 #include "PostingCallFixture.h"
+#include "data/DbState.h"
 #include "folio/manager/ChargeAsyncThread.h"
 #include "folio/manager/TransactionTX.h"
 

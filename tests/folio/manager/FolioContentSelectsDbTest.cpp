@@ -8,6 +8,7 @@
 
 #include "FolioContentFixture.h"
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "folio/manager/PostedLine.h"
 #include "folio/store/FolioTransactionFX.h"
 
