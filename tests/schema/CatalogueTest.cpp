@@ -144,14 +144,14 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {459, 4787, 3671, 284, 832}},
-        {"AccountDaily", "ReservationCheckList", {337, 3316, 2511, 193, 612}},
+        {"AccountDaily", "ZipCodes", {459, 4788, 3672, 284, 832}},
+        {"AccountDaily", "ReservationCheckList", {337, 3317, 2512, 193, 612}},
         {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
         {"CalenderNotes", "CurrencyRate", {59, 440, 330, 25, 85}},
         {"Customer", "CustomerXTABFollowUP", {25, 482, 339, 38, 105}},
         {"DebtorAccounting", "HotelTrendLog", {46, 383, 277, 31, 75}},
-        {"IdentityFields", "MISTotals", {41, 369, 312, 24, 33}},
+        {"IdentityFields", "MISTotals", {41, 370, 313, 24, 33}},
         {"Newsletter", "PrinterTypeTemplateXtab", {59, 497, 355, 36, 106}},
         {"ProductAllotmentXtab", "ProductWareXtab", {32, 438, 339, 6, 93}},
         {"ProjectCodes", "ReservationCheckList", {35, 334, 248, 18, 68}},
@@ -243,7 +243,7 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 664},   {ftSmallint, 304}, {ftInteger, 1408}, {ftBoolean, 377},
+        {ftString, 664},   {ftSmallint, 304}, {ftInteger, 1409}, {ftBoolean, 377},
         {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
         {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 208},
         {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
