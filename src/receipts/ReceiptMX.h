@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class TBillCardInfoFX;
 class TFolioFX;
 class TTransactionFX;
 class TReceiptMX;
@@ -118,6 +119,40 @@ public:
     QString TemplateNameX() const { return FOutputReceipt->TemplateName(); }
     void SetTemplateNameX(const QString& Value) { FOutputReceipt->SetTemplateName(Value); }
 
+    // --- Receipt content (ReceiptMXContent.cpp, ReceiptMXHeader.cpp,
+    // ReceiptMXVat.cpp, ReceiptMXDeposit.cpp) ----------------------------------
+    // Fills the print datasets of the receipt (nullptr: a statement or pre-bill
+    // of Folio) from the folio's receipt content. False with ResultCode rcfNone
+    // when a dataset is closed or the content cannot be read; false with
+    // rcfPaymentLedger (a client number is required), rcfBalanceFolio (the VAT
+    // lines do not add up to the ware lines) after the datasets were filled.
+    // rcfReceiptOcrCreditor (no creditor number for the giro line) answers true.
+    bool InitReceipt(TReceiptFX* AReceipt, TBillCardInfoFX* ACardInfo);
+    // The datasets of one requested deposit (Date, Text, Amount of ADeposit's
+    // current row) before anything is posted; false, leaving the datasets as they
+    // were, when a dataset or the deposit is closed.
+    bool InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, int LReferenceNumber, int LGuestNumber,
+                     int LAddressNumber);
+    // A transfer line prints as a ware unless its text names a folio, room or
+    // reservation as its target.
+    static bool IsTransferShownAsWare(const QString& ABillText);
+    // The tax query of the VAT lines: the folio's summary for the invoice key
+    // (-1 statement, 0 pre-bill, else PkInvoice) in the tax currency.
+    void SelectTaxLines(int AFolioId, int ACurrency, int AInvoiceKey);
+    // One VAT line per rate and account VAT group from the tax query.
+    void BuildVatLines();
+    // A payment ware shown as a ware adds its amount to a 0 % line of its group.
+    void AddPaymentWareVatLine(const TDataSet& AContentRow);
+    // The split of the specified total, the lines' and bill's totals, the rounding
+    // match and the e-invoice tax text; false (ResultCode rcfBalanceFolio) when the
+    // ware lines' nets differ from the VAT lines' by more than rounding.
+    bool FinishTotals(TCurrency ASpecifiedTotal);
+    QString GetReceiptTotalsMismatchMsg();
+    // The giro payment identification of a bill paid later; ResultCode
+    // rcfReceiptOcrCreditor without the hotel's creditor number.
+    void BuildGiroIdentification(bool AEInvoice);
+    TTransactionFX& TaxQuery();
+
     // --- Members -----------------------------------------------------------
     TFolioFX* Folio = nullptr;           // the folio billed; the caller's
     QString PictureFileName;             // the folio's picture file, stored with the receipt
@@ -170,6 +205,8 @@ private:
     std::unique_ptr<TOutputReceipt> FOutputReceipt;
     std::unique_ptr<TOutputReceipt> FOutputGiftCert;
     std::unique_ptr<TBasicClient> FBillCD, FWareCD, FPaymentCD, FVatCD, FReceiptPaymentCds;
+    std::unique_ptr<TTransactionFX> FTaxQuery;
+    TYesNo FExchangeActive = ynUndefined;
     QStringList FAttachmentList;
     QString FPrinterNameX;
     QDateTime FCreatedDate;
