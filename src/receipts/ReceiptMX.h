@@ -136,6 +136,13 @@ public:
     // A transfer line prints as a ware unless its text names a folio, room or
     // reservation as its target.
     static bool IsTransferShownAsWare(const QString& ABillText);
+    // The bill row: numbers, hotel, reservation and billing address; the tax
+    // query selected for a receipt of the folio. On failure the row's pending
+    // changes are cancelled and the error passes on.
+    void FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, const QString& AFolioNote, bool AStatement,
+                        int AAddressNumber, int AGuestNumber);
+    // The loyalty programme's status text of its stored number; empty for others.
+    static QString LoyaltyStatusText(int AStatus);
     // The tax query of the VAT lines: the folio's summary for the invoice key
     // (-1 statement, 0 pre-bill, else PkInvoice) in the tax currency.
     void SelectTaxLines(int AFolioId, int ACurrency, int AInvoiceKey);
@@ -198,6 +205,9 @@ private:
     int AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
     static int LoginDepartmentPk();
     TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
+    // Appends a VAT line of the rate for the account VAT group with the group's
+    // order, profile and description; the row stays in append mode.
+    void AppendVatLine(TCurrency ARate, int APkGroup);
 
     std::unique_ptr<TReceiptFX> FReceipt;
     std::unique_ptr<TTransactionFX> FOwnTransactionReceipt;

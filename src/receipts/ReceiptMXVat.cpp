@@ -44,11 +44,8 @@ TDataSet& Groups() { return Rows(TAccountVatGroupFX::Shared()); }
 // The account VAT group's row in the shared list; false when it is unknown.
 bool LocateGroup(int APkGroup) { return Groups().Locate(QStringLiteral("PkAccountVatGroup"), {APkGroup}); }
 
-// A new VAT line of a rate for a group, with the group's order, profile and
-// description; left in append mode.
-void AppendVatLine(TBasicClient& AVatCD, const QVariant& ARate, int APkGroup)
+void FillVatLine(TBasicClient& AVatCD, const QVariant& ARate, int APkGroup)
 {
-    AVatCD.Append();
     AVatCD.SetFieldByName(kVatValue, ARate);
     AVatCD.SetFieldByName(kPkTaxGroup, APkGroup);
     if (LocateGroup(APkGroup)) {
@@ -78,6 +75,13 @@ int Cents(TCurrency AAmount)
 }
 
 } // namespace
+
+void TReceiptMX::AppendVatLine(TCurrency ARate, int APkGroup)
+{
+    TBasicClient& vat = VatCD();
+    vat.Append();
+    FillVatLine(vat, AsFloat(ARate), APkGroup);
+}
 
 TTransactionFX& TReceiptMX::TaxQuery()
 {
@@ -117,7 +121,7 @@ void TReceiptMX::BuildVatLines()
         if (found)
             vat.Edit();
         else
-            AppendVatLine(vat, AsFloat(rate), group);
+            AppendVatLine(rate, group);
         const QString amountField = tax ? kVatResult : kPriceExclVat;
         vat.SetFieldByName(amountField, AsFloat(Money(vat, amountField) + amount));
         if (hasRaw) {
@@ -160,7 +164,7 @@ void TReceiptMX::AddPaymentWareVatLine(const TDataSet& AContentRow)
     if (found)
         vat.Edit();
     else
-        AppendVatLine(vat, AsFloat(TCurrency()), group);
+        AppendVatLine(TCurrency(), group);
     vat.SetFieldByName(kPriceExclVat, AsFloat(Money(vat, kPriceExclVat) + Money(AContentRow, QStringLiteral("TotalPrice"))));
     vat.Post();
 }
@@ -209,7 +213,7 @@ bool TReceiptMX::FinishTotals(TCurrency ASpecifiedTotal)
         const TCurrency rest = total - ASpecifiedTotal;
         if (rest != TCurrency()) {
             const TGrossSplit split = SplitGross2(rest, rate);
-            AppendVatLine(vat, AsFloat(rate), group);
+            AppendVatLine(rate, group);
             vat.SetFieldByName(kPriceExclVat, AsFloat(split.Net));
             vat.SetFieldByName(kVatResult, AsFloat(rest - split.Net));
             vat.Post();

@@ -1,0 +1,283 @@
+// The bill row of a receipt: its numbers, the hotel, the reservation and the
+// billing address; and the giro payment identification of a bill paid later.
+
+#include "receipts/ReceiptMX.h"
+
+#include "core/StringFormat.h"
+#include "customers/CustomerFX.h"
+#include "customers/ReservationAddressFX.h"
+#include "data/ExtQuery.h"
+#include "folio/manager/BookingHotels.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/TransactionFX.h"
+#include "receipts/OcrId.h"
+#include "receipts/ReceiptReaders.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "wares/DepartmentFX.h"
+
+namespace {
+
+TDataSet& Rows(TExtQuery& AList)
+{
+    if (AList.HasClient() && AList.Client().Active())
+        return AList.Client();
+    return AList;
+}
+
+// Copies a field when the source has it and its value is not null.
+void Copy(TBasicClient& ABill, const QString& ATarget, const TDataSet& ASource, const QString& ASourceField)
+{
+    if (ASource.FieldExists(ASourceField) && !ASource.IsNull(ASourceField))
+        ABill.SetFieldByName(ATarget, ASource.FieldByName(ASourceField));
+}
+
+QString Text(const TDataSet& ADataset, const QString& AField)
+{
+    return ADataset.FieldExists(AField) ? ADataset.FieldByName(AField).toString() : QString();
+}
+
+// "F L" of a first and last name, trimmed.
+QString FirstLast(const QString& AFirst, const QString& ALast)
+{
+    return (AFirst.trimmed() + QLatin1Char(' ') + ALast.trimmed()).trimmed();
+}
+
+bool FolioLoaded(TFolioFX* AFolio) { return AFolio && AFolio->Active() && !AFolio->IsEmpty(); }
+
+} // namespace
+
+void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, const QString& AFolioNote, bool AStatement,
+                                int AAddressNumber, int AGuestNumber)
+{
+    TBasicClient& bill = BillCD();
+    const TBillPrintType printType = OutputReceipt().PrintType();
+    if (bill.IsEmpty())
+        bill.Append();
+    else
+        bill.Edit();
+    try {
+        const bool folio = FolioLoaded(Folio);
+        if (folio) {
+            if (Folio->FolioId() > 0)
+                bill.SetFieldByName(QStringLiteral("FolioNumber"), Folio->FolioId());
+            if (Folio->TableNumber() > 0)
+                bill.SetFieldByName(QStringLiteral("TableNumber"), Folio->TableNumber());
+            if (Folio->ChairNumber() >= 0)
+                bill.SetFieldByName(QStringLiteral("ChairNumber"), Folio->ChairNumber());
+        }
+        const int department = AReceipt && AReceipt->Properties().FkDepartment() > 0 ? AReceipt->Properties().FkDepartment()
+                                                                                    : LoginDepartmentPk();
+        if (department > 0)
+            bill.SetFieldByName(QStringLiteral("LoginDepartment"), QString(TDepartmentFX::DepartmentNumberById(department)));
+        if (folio && AReceipt)
+            bill.SetFieldByName(QStringLiteral("BillTypeNumber"), printType == bptStatement || printType == bptPreBill
+                                                                      ? Folio->Properties().BillTypeNumber()
+                                                                      : AReceipt->Properties().FkBillLayout());
+        if (AReceipt) {
+            const auto& receipt = AReceipt->Properties();
+            bill.SetFieldByName(QStringLiteral("Now"), receipt.CreatedDate());
+            bill.SetFieldByName(QStringLiteral("PkInvoice"), receipt.PkInvoice());
+            if (receipt.BillNumber() > 0)
+                bill.SetFieldByName(QStringLiteral("Bill"), receipt.BillNumber());
+            if (receipt.InvoiceNumber() > 0)
+                bill.SetFieldByName(QStringLiteral("InvoiceNumber"), receipt.InvoiceNumber());
+            if (receipt.ReceiptNumber() > 0) {
+                bill.SetFieldByName(QStringLiteral("ReceiptNumber"), QString::number(receipt.ReceiptNumber()));
+                bill.SetFieldByName(QStringLiteral("ReceiptType"), receipt.ReceiptType());
+            }
+        } else {
+            bill.SetFieldByName(QStringLiteral("Now"), QDateTime::currentDateTime());
+        }
+        bill.SetFieldByName(QStringLiteral("Copy"), printType == bptCopy ? QVariant(true) : QVariant());
+
+        // The hotel: the folio's without a reservation, else the reservation's.
+        TDataSet& hotels = Rows(TCustomerFX::SharedHotels());
+        bool hotel = false;
+        if (AReferenceNumber < 1) {
+            const int customer = folio ? Folio->Properties().HotelCustomerNumber() : -1;
+            hotel = customer >= 0 && hotels.Locate(QStringLiteral("CustomerNumber"), {customer});
+        } else {
+            const int customer = TBookingHotels::Get()->ReservationHotel(AReferenceNumber);
+            hotel = customer > 0 && hotels.Locate(QStringLiteral("CustomerNumber"), {customer});
+        }
+        if (hotel) {
+            bill.SetFieldByName(QStringLiteral("HotelChainName"), THotelSetupTX::Setting(hsHotelName, 0));
+            Copy(bill, QStringLiteral("HotelName"), hotels, QStringLiteral("LASTNAME"));
+            Copy(bill, QStringLiteral("HotelAddress"), hotels, QStringLiteral("ADDRESS1"));
+            Copy(bill, QStringLiteral("HotelZipcode"), hotels, QStringLiteral("ZipCodeOverwrite"));
+            Copy(bill, QStringLiteral("HotelCity"), hotels, QStringLiteral("CityOverWrite"));
+            Copy(bill, QStringLiteral("HotelPhone"), hotels, QStringLiteral("PHONENUMBER"));
+            Copy(bill, QStringLiteral("HotelFax"), hotels, QStringLiteral("FAXNUMBER"));
+            Copy(bill, QStringLiteral("HotelSeNo"), hotels, QStringLiteral("COMPANYNUMBER"));
+            Copy(bill, QStringLiteral("HotelNumber"), hotels, QStringLiteral("HotelNumber"));
+            const int creditor = hotels.FieldByName(QStringLiteral("ExternDebitorNumber")).toInt();
+            bill.SetFieldByName(QStringLiteral("CreditorNumber"), creditor > 0 ? QString::number(creditor) : QString());
+            Copy(bill, QStringLiteral("HotelBankID"), hotels, QStringLiteral("FLAGA"));
+            Copy(bill, QStringLiteral("HotelBankAccount"), hotels, QStringLiteral("FLAGB"));
+            Copy(bill, QStringLiteral("HotelBankName"), hotels, QStringLiteral("FLAGC"));
+            Copy(bill, QStringLiteral("InternetHomePage"), hotels, QStringLiteral("WWWADDRESS"));
+            Copy(bill, QStringLiteral("HotelCustomerNumber"), hotels, QStringLiteral("CustomerNumber"));
+        }
+
+        if (AReferenceNumber >= 1) {
+            bill.SetFieldByName(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+            bill.SetFieldByName(QStringLiteral("GuestNumber"), AGuestNumber);
+            bill.SetFieldByName(QStringLiteral("Reference"), TString::FormatCompleteNumber(AReferenceNumber, AGuestNumber, false));
+            const TReceiptReservation reservation = TReceiptReaders::Get()->Select4Receipt(AReferenceNumber, AGuestNumber);
+            if (reservation.Found) {
+                bill.SetFieldByName(QStringLiteral("ResVoucher"), reservation.Voucher);
+                bill.SetFieldByName(QStringLiteral("AltResNumber"), reservation.AltResNumber);
+                if (reservation.ArrivalDate.isValid())
+                    bill.SetFieldByName(QStringLiteral("ArrivalDate"), reservation.ArrivalDate);
+                if (reservation.DepartureDate.isValid())
+                    bill.SetFieldByName(QStringLiteral("DepartureDate"), reservation.DepartureDate);
+            }
+        }
+
+        if (AReceipt && folio)
+            SelectTaxLines(Folio->FolioId(), 0,
+                           printType == bptStatement ? -1
+                           : printType == bptPreBill ? 0
+                                                     : AReceipt->Properties().PkInvoice());
+
+        if (AAddressNumber > 0) {
+            TReservationAddressFX address(FState);
+            const bool bestWestern = THotelSetupTX::SettingBool(hsIsBestWestern, 0);
+            address.SelectCityExtended(AAddressNumber, bestWestern);
+            address.Open();
+            if (!address.IsEmpty()) {
+                if (GuestTitle.isEmpty())
+                    GuestTitle = Text(address, QStringLiteral("TITLE"));
+                if (AReceipt) {
+                    const int days = address.FieldByName(QStringLiteral("PaymentAfterDays")).toInt();
+                    const int months = address.FieldByName(QStringLiteral("PaymentAfterMonth")).toInt();
+                    if (days > 0)
+                        bill.SetFieldByName(QStringLiteral("PaymentTermDay"), days);
+                    if (months > 0)
+                        bill.SetFieldByName(QStringLiteral("PaymentTermMonth"), months);
+                }
+                const QString first = Text(address, QStringLiteral("FIRSTNAME"));
+                const QString last = Text(address, QStringLiteral("LASTNAME"));
+                bill.SetFieldByName(QStringLiteral("FirstName"), first);
+                bill.SetFieldByName(QStringLiteral("LastName"), last);
+                bill.SetFieldByName(QStringLiteral("FullName"), TReservationAddressFX::GetAddressFullName(&address));
+                // The bill's address lines are numbered from the address's second.
+                bill.SetFieldByName(QStringLiteral("Address"), Text(address, QStringLiteral("ADDRESS1")));
+                bill.SetFieldByName(QStringLiteral("Address1"), Text(address, QStringLiteral("ADDRESS2")));
+                bill.SetFieldByName(QStringLiteral("Address2"), Text(address, QStringLiteral("ADDRESS3")));
+                Copy(bill, QStringLiteral("CountryNumber"), address, QStringLiteral("CountryNumber"));
+                Copy(bill, QStringLiteral("CountryCode"), address, QStringLiteral("Country_Code"));
+                Copy(bill, QStringLiteral("ZipCode"), address, QStringLiteral("ZIPCODE"));
+                Copy(bill, QStringLiteral("City"), address, QStringLiteral("CityOverwrite"));
+                Copy(bill, QStringLiteral("Country"), address, QStringLiteral("CountryName"));
+                Copy(bill, QStringLiteral("Attention"), address, QStringLiteral("Attention"));
+                Copy(bill, QStringLiteral("Phone"), address, QStringLiteral("PHONE"));
+                Copy(bill, QStringLiteral("Cell"), address, QStringLiteral("Cell"));
+                Copy(bill, QStringLiteral("Fax"), address, QStringLiteral("FAX"));
+                Copy(bill, QStringLiteral("AddressType"), address, QStringLiteral("ADDRESSTYPE"));
+                const QString debtorAccount = Text(address, QStringLiteral("DebtorAccount")).trimmed();
+                const QString externDebitor = Text(address, QStringLiteral("ExternDebitorNumber")).trimmed();
+                if (!debtorAccount.isEmpty())
+                    bill.SetFieldByName(QStringLiteral("DebtorAccount"), debtorAccount);
+                else if (!externDebitor.isEmpty())
+                    bill.SetFieldByName(QStringLiteral("DebtorAccount"), externDebitor);
+                Copy(bill, QStringLiteral("CustomerSEnumber"), address, QStringLiteral("COMPANYNUMBER"));
+                if (bill.FieldByName(QStringLiteral("Title")).toString().trimmed().isEmpty())
+                    bill.SetFieldByName(QStringLiteral("Title"), FirstLast(first, last));
+                Copy(bill, QStringLiteral("Initial"), address, QStringLiteral("INITIAL"));
+                const int customer = address.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+                if (customer > 0)
+                    bill.SetFieldByName(QStringLiteral("CustomerNumber"), customer);
+                const int extern_ = address.FieldByName(QStringLiteral("ExternDebitorNumber")).toInt();
+                if (extern_ > 0)
+                    bill.SetFieldByName(QStringLiteral("ExternDebitorNumber"), extern_);
+                const QString companyForm = Text(address, QStringLiteral("CompanyForm"));
+                if (!companyForm.isEmpty()) {
+                    bill.SetFieldByName(QStringLiteral("CompanyForm"), companyForm);
+                    bill.SetFieldByName(QStringLiteral("CustomerEntityID"), companyForm);
+                }
+                Copy(bill, QStringLiteral("RequisitionNumber"), address, QStringLiteral("BuyersOrderID"));
+                Copy(bill, QStringLiteral("BuyersAccount"), address, QStringLiteral("BuyersAccount"));
+                // An owner's address: the owner's room, and the settlement starts.
+                const int ownerRoom = address.FieldByName(QStringLiteral("FK_RoomNumber")).toInt();
+                const TReceiptRoom room = ownerRoom > 0 ? TReceiptReaders::Get()->Room(ownerRoom) : TReceiptRoom();
+                if (room.Found) {
+                    bill.SetFieldByName(QStringLiteral("RoomNumber"), room.Number);
+                    bill.SetFieldByName(QStringLiteral("RoomType"), room.Type);
+                    bill.SetFieldByName(QStringLiteral("Creditor"), true);
+                }
+                if (bestWestern) {
+                    for (const char* field : {"BWR_CustomerID", "BWR_Program", "BWR_Tier", "BWR_Points"})
+                        Copy(bill, QLatin1String(field), address, QLatin1String(field));
+                    bill.SetFieldByName(QStringLiteral("BWR_Status"),
+                                        LoyaltyStatusText(address.FieldByName(QStringLiteral("BWR_Status")).toInt()));
+                }
+            }
+        }
+        bill.SetFieldByName(QStringLiteral("HotelBankAccount1"), THotelSetupTX::Setting(hsHotelCreditorNumber, 0));
+        bill.SetFieldByName(QStringLiteral("PriceExclVat"), QVariant::fromValue(TCurrency()));
+        bill.SetFieldByName(QStringLiteral("VatResult"), QVariant::fromValue(TCurrency()));
+        if (AReceipt) {
+            const QString note = AReceipt->Properties().Note();
+            if (!note.isEmpty())
+                bill.SetFieldByName(QStringLiteral("Note"), note);
+            else if (printType == bptStatement || printType == bptPreBill)
+                bill.SetFieldByName(QStringLiteral("Note"), AFolioNote);
+        }
+        Q_UNUSED(AStatement);
+        bill.Post();
+    } catch (...) {
+        bill.Cancel();
+        throw;
+    }
+}
+
+QString TReceiptMX::LoyaltyStatusText(int AStatus)
+{
+    switch (AStatus) {
+    case 4: return QStringLiteral("Active");
+    case 5: return QStringLiteral("Inactive");
+    case 6: return QStringLiteral("Pending");
+    case 7: return QStringLiteral("Merged");
+    case 8: return QStringLiteral("Restricted");
+    case 9: return QStringLiteral("Temporary");
+    default: return QString();
+    }
+}
+
+void TReceiptMX::BuildGiroIdentification(bool AEInvoice)
+{
+    TBasicClient& bill = BillCD();
+    const auto flag = [&](const char* AField) { return bill.FieldByName(QLatin1String(AField)).toBool(); };
+    if (!flag("Ledger") && !flag("Voucher") && !flag("Creditor"))
+        return;
+    int hotelCustomer = 0;
+    TCustomerFX::GetCustomerNumberFromHotelNumber(bill.FieldByName(QStringLiteral("HotelNumber")).toInt(), hotelCustomer);
+    const int kind = THotelSetupTX::SettingInt(hsInvoicePaymentIdentification, hotelCustomer);
+    if (kind <= pitNone || kind >= PaymentIdentificationTypeCount)
+        return;
+    const QString creditor = bill.FieldByName(QStringLiteral("CreditorNumber")).toString();
+    if (creditor.isEmpty()) {
+        ResultCode = rcfReceiptOcrCreditor;
+        return;
+    }
+    TOcrInfo info;
+    info.HotelCreditorNumber = creditor;
+    const int customer = bill.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+    info.CustomerNumber = customer > 0 ? QString::number(customer) : QString();
+    info.PhoneNumber = bill.FieldByName(QStringLiteral("Phone")).toString();
+    info.HotelNumber = bill.FieldByName(QStringLiteral("HotelNumber")).toInt();
+    const int debitor = bill.FieldByName(QStringLiteral("ExternDebitorNumber")).toInt();
+    info.DebitorNumber = debitor > 0 ? QString::number(debitor) : QString();
+    info.DebtorAccount = bill.FieldByName(QStringLiteral("DebtorAccount")).toString();
+    info.ReferenceNumber = bill.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+    info.GuestNumber = bill.FieldByName(QStringLiteral("GuestNumber")).toInt();
+    info.InvoiceNumber = bill.FieldByName(QStringLiteral("InvoiceNumber")).toInt();
+    info.BillNumber = bill.FieldByName(QStringLiteral("Bill")).toInt();
+    if (TOcrId::PaymentIdByType(info, static_cast<TPaymentIdentificationType>(kind), AEInvoice)) {
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("GiroIdentificationNumber"), info.IdentificationNumber);
+        bill.Post();
+    }
+}

@@ -1,0 +1,50 @@
+#include "receipts/ReceiptReaders.h"
+
+#include "data/BaseQuery.h"
+
+namespace {
+
+const QString kReservation = QStringLiteral(
+    "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT VOUCHER, AltResNo, ArrivalDate, DepartureDate"
+    " FROM Reservations WHERE ReferenceNumber = :pReference AND GuestNumber = :pGuest");
+const QString kRoom = QStringLiteral(
+    "/*TCatalogueReceiptReaders.Room*/SELECT R.Number, T.Type FROM Rooms R"
+    " LEFT JOIN RoomTypes T ON T.RoomTypeNumber = R.RoomTypeNumber WHERE R.RoomNumber = :pRoom");
+
+// The reservation's dates are stored as "yyyyMMdd".
+QDate StoredDate(const QVariant& AValue) { return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd")); }
+
+} // namespace
+
+TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(kReservation);
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.Open();
+    TReceiptReservation reservation;
+    if (q.IsEmpty())
+        return reservation;
+    reservation.Found = true;
+    reservation.Voucher = q.FieldValue(0).toString();
+    reservation.AltResNumber = q.FieldValue(1).toString();
+    reservation.ArrivalDate = StoredDate(q.FieldValue(2));
+    reservation.DepartureDate = StoredDate(q.FieldValue(3));
+    return reservation;
+}
+
+TReceiptRoom TCatalogueReceiptReaders::Room(int ARoomKey)
+{
+    TBaseQuery q;
+    q.SetCommand(kRoom);
+    q.CommandParams().Set(QStringLiteral("pRoom"), ARoomKey);
+    q.Open();
+    TReceiptRoom room;
+    if (q.IsEmpty())
+        return room;
+    room.Found = true;
+    room.Number = q.FieldValue(0).toInt();
+    room.Type = q.FieldValue(1).toString();
+    return room;
+}
