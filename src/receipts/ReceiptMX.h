@@ -22,13 +22,15 @@
 #include <functional>
 #include <memory>
 
-class TBillCardInfoFX;
 class TFolioFX;
 class TTransactionFX;
 class TReceiptMX;
 
 using TReceiptNotifyEvent = std::function<void(TReceiptMX* Sender)>;
 using TReceiptQueryEvent = std::function<bool(TReceiptMX* Sender)>;
+// The text a card payment prints with on copies, statements and pre-bills: the
+// card area masks the card number of the payment's card row.
+using TCardTextHook = std::function<QString(int ATransactionNumber, const QString& AText)>;
 
 // What every receipt manager of the process shares: the fiscal control unit's
 // send, the bill export, the folio kinds the correction rule applies to and the
@@ -127,7 +129,7 @@ public:
     // rcfPaymentLedger (a client number is required), rcfBalanceFolio (the VAT
     // lines do not add up to the ware lines) after the datasets were filled.
     // rcfReceiptOcrCreditor (no creditor number for the giro line) answers true.
-    bool InitReceipt(TReceiptFX* AReceipt, TBillCardInfoFX* ACardInfo);
+    bool InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardText = {});
     // The datasets of one requested deposit (Date, Text, Amount of ADeposit's
     // current row) before anything is posted; false, leaving the datasets as they
     // were, when a dataset or the deposit is closed.
@@ -205,6 +207,13 @@ private:
     int AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
     static int LoginDepartmentPk();
     TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
+    void SetMailSubject(TReceiptFX* AReceipt);
+    // Payments without an exchange amount scaled to the wares total (only when
+    // the reservation's currency is exchanged).
+    void AdjustForeignPayments(TCurrency ASaldo, TCurrency AWaresTotal);
+    // An owner's bill paid with the owner payment ware becomes an owner
+    // settlement; otherwise the Creditor flag is cleared.
+    void ApplyOwnerSettlement();
     // Appends a VAT line of the rate for the account VAT group with the group's
     // order, profile and description; the row stays in append mode.
     void AppendVatLine(TCurrency ARate, int APkGroup);

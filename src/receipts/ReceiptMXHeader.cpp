@@ -18,6 +18,7 @@
 
 namespace {
 
+// The rows of a query: its client dataset once opened, else the query's own.
 TDataSet& Rows(TExtQuery& AList)
 {
     if (AList.HasClient() && AList.Client().Active())
@@ -52,6 +53,9 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
 {
     TBasicClient& bill = BillCD();
     const TBillPrintType printType = OutputReceipt().PrintType();
+    // A receipt query without a row is no receipt.
+    if (AReceipt && Rows(*AReceipt).IsEmpty())
+        AReceipt = nullptr;
     if (bill.IsEmpty())
         bill.Append();
     else

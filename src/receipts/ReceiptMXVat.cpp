@@ -99,10 +99,14 @@ void TReceiptMX::SelectTaxLines(int AFolioId, int ACurrency, int AInvoiceKey)
 
 void TReceiptMX::BuildVatLines()
 {
-    TTransactionFX& query = TaxQuery();
+    // Without a receipt no summary was selected: no VAT lines.
+    if (!FTaxQuery)
+        return;
+    TTransactionFX& tax = TaxQuery();
     TBasicClient& vat = VatCD();
-    if (!query.Active())
-        query.Open();
+    if (!tax.Active())
+        tax.Open();
+    TDataSet& query = Rows(tax);
     // Amount is the exact (four-decimal) net or VAT of the rate and group, in the
     // hotel's currency; PriceXTax and Tax keep the same exact amounts for the
     // e-invoice builders where the summary offers raw amounts.

@@ -1,0 +1,117 @@
+// The print datasets of posted folios on both engines: each case posts a folio,
+// makes its receipt and builds the datasets; their dump (invariant formats,
+// written under a Danish locale) is kept in tests/golden/receipts/content_<case>.txt.
+
+#include "ReceiptFixture.h"
+#include "folio/store/FolioFX.h"
+#include "receipts/ReceiptMX.h"
+#include "schema/defs/AccountVatGroupDef.h"
+#include "support/GoldenFile.h"
+
+#include <QLocale>
+
+namespace {
+
+class ReceiptContentBuild : public TReceiptTest {
+protected:
+    void SetUp() override
+    {
+        TReceiptTest::SetUp();
+        SystemDay("20260517");
+        QLocale::setDefault(QLocale(QLocale::Danish));
+        if (!TTestDatabase::UsePostgres())
+            db.CreateTable(OrvantaDef().AccountVatGroup());
+        db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
+        db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber,"
+                " ExternDebitorNumber) VALUES (1000, 7, 0, 'Hotel Nord', 5, 123456)");
+        db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+                " Arrangement, BalanceAccountNumber, CountryNumber) VALUES (12, 2, 4, 3000, 'Visa', 12, 0, 0, 0)");
+        THotelSetupTX::SetSettingFloat(hsVATValue3, 12, 0);
+        FiscalPaymentTypes() = TSetOfPaymentTypes{ptCash, ptCreditCard};
+    }
+
+    void TearDown() override
+    {
+        FiscalPaymentTypes() = TSetOfPaymentTypes();
+        QLocale::setDefault(QLocale::c());
+        TReceiptTest::TearDown();
+    }
+
+    void Line(int AFolio, int AWare, const char* APrice, int AGtn, int APayment = 0)
+    {
+        QStringList values{QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(AWare),
+                           "Pieces=1", QStringLiteral("Price=%1").arg(QLatin1String(APrice)),
+                           QStringLiteral("GlobalTransactionNumber=%1").arg(AGtn)};
+        if (APayment)
+            values << QStringLiteral("Payment=%1").arg(APayment);
+        Post(values);
+    }
+
+    static QString Value(const QVariant& AValue)
+    {
+        if (AValue.metaType() == QMetaType::fromType<TCurrency>() || AValue.metaType().id() == QMetaType::Double)
+            return TCurrency::VarToCurrencyDef(AValue, {}).ToString();
+        if (AValue.metaType().id() == QMetaType::QDate)
+            return AValue.toDate().toString(Qt::ISODate);
+        if (AValue.metaType().id() == QMetaType::QDateTime)
+            return AValue.toDateTime().toString(Qt::ISODate);
+        return AValue.toString();
+    }
+
+    // Every non-null field of every row, in field order; the mail file's folder
+    // and the creation time (the machine's) left out.
+    static QString Dump(const char* AName, TDataSet& ADataset)
+    {
+        QString out = QStringLiteral("[%1]\n").arg(QLatin1String(AName));
+        for (ADataset.First(); !ADataset.Eof(); ADataset.Next()) {
+            QStringList fields;
+            for (int i = 0; i < ADataset.FieldCount(); ++i) {
+                const QString name = ADataset.FieldDefs(i).Name;
+                const QVariant value = ADataset.FieldValue(i);
+                if (value.isNull() || name == QLatin1String("Now") || name == QLatin1String("PkInvoice"))
+                    continue;
+                QString text = Value(value);
+                if (name == QLatin1String("MailFileName"))
+                    text = text.section(QLatin1Char('/'), -1);
+                fields << name + QLatin1Char('=') + text;
+            }
+            out += fields.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+        return out;
+    }
+
+    // Makes the folio's bill and builds its datasets; the dump of all four.
+    QString Build(int AFolio, bool& AAnswer, const TCardTextHook& ACardText = {})
+    {
+        TXStateGuard work(QStringLiteral("ReceiptContentBuild.Make"));
+        TFolioFX folio(work.State());
+        folio.Properties().SetFolioNumber(AFolio);
+        folio.Open();
+        TReceiptMX manager(work.State());
+        manager.Folio = &folio;
+        EXPECT_TRUE(manager.MakeReceipt(7, 0));
+        AAnswer = manager.InitReceipt(&manager.Receipt(), ACardText);
+        work.Commit();
+        Result = manager.ResultCode;
+        return Dump("Bill", manager.BillCD()) + Dump("Ware", manager.WareCD()) + Dump("Payment", manager.PaymentCD())
+               + Dump("Vat", manager.VatCD());
+    }
+
+    TResultCodeFolio Result = rcfNone;
+};
+
+} // namespace
+
+TEST_F(ReceiptContentBuild, ASaleOfTwoRatesPaidInCashAndByCard)
+{
+    Line(1, 1, "125", 100);
+    Line(1, 8, "112", 101);
+    Line(1, 2, "100", 102, 3);
+    Line(1, 12, "137", 103, 4);
+    bool answer = false;
+    const QString dump = Build(1, answer, [](int, const QString& AText) { return AText + QStringLiteral(" ****"); });
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(Result, rcfNone);
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_sale.txt")));
+}
