@@ -138,6 +138,13 @@ public:
     // A transfer line prints as a ware unless its text names a folio, room or
     // reservation as its target.
     static bool IsTransferShownAsWare(const QString& ABillText);
+    // A sale line is specified (printed apart from the VAT summary) when it has
+    // no rate, its VAT is not its net at its rate (each cut to one decimal), or
+    // it belongs to a product.
+    static bool IsSpecifiedLine(const TDataSet& AContentRow);
+    // The table and chair of a table folio's mail subject; "NA" for an unknown
+    // (negative) one.
+    static QString TableChairText(int ATable, int AChair);
     // The bill row: numbers, hotel, reservation and billing address; the tax
     // query selected for a receipt of the folio. On failure the row's pending
     // changes are cancelled and the error passes on.

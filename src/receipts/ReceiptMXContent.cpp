@@ -51,9 +51,9 @@ struct TContentCloser {
     ~TContentCloser() { Content.Close(); }
 };
 
-// A sale line is specified (printed apart from the VAT summary) when its VAT is
-// not its net at its rate, cut to one decimal, or it belongs to a product.
-bool IsSpecified(const TDataSet& ARow)
+} // namespace
+
+bool TReceiptMX::IsSpecifiedLine(const TDataSet& ARow)
 {
     if (ARow.IsNull(QStringLiteral("VatPercent")))
         return true;
@@ -68,15 +68,12 @@ bool IsSpecified(const TDataSet& ARow)
     return Has(ARow, "ProductNumber") && ARow.FieldByName(QStringLiteral("ProductNumber")).toInt() != 0;
 }
 
-// The table and chair of a table folio: "NA" for an unknown one.
-QString TableChair(int ATable, int AChair)
+QString TReceiptMX::TableChairText(int ATable, int AChair)
 {
     const QString table = ATable < 0 ? QStringLiteral("NA") : QString::number(ATable);
     const QString chair = AChair < 0 ? QStringLiteral("NA") : QString::number(AChair);
     return table + QLatin1Char('_') + chair;
 }
-
-} // namespace
 
 bool TReceiptMX::IsTransferShownAsWare(const QString& ABillText)
 {
@@ -218,7 +215,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                                      AsMoney(Money(rows, QStringLiteral("Price")) - Money(rows, QStringLiteral("Vat"))));
             const bool product = rows.FieldByName(QStringLiteral("ProductWareLinkNumber")).toInt() > 0
                                  || (Has(rows, "ProductNumber") && rows.FieldByName(QStringLiteral("ProductNumber")).toInt() != 0);
-            bool specified = IsSpecified(rows);
+            bool specified = IsSpecifiedLine(rows);
             if (specified) {
                 flags |= 1;
                 if (specifiedLayout && product)
@@ -327,7 +324,7 @@ void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
         case ftTable:
             subject = QStringLiteral("%1 for Ref: %2 Table/Chair: %3 from %4")
                           .arg(start, TString::FormatReferenceNumber(Folio->RestReferenceNumber()),
-                               TableChair(Folio->TableNumber(), Folio->ChairNumber()), hotel);
+                               TableChairText(Folio->TableNumber(), Folio->ChairNumber()), hotel);
             break;
         default: subject = start;
         }

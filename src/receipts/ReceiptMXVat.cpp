@@ -137,19 +137,29 @@ void TReceiptMX::BuildVatLines()
     OrderVatLines(vat);
 }
 
+namespace {
+
+// A payment ware printed among the wares whose amount goes to a 0 % VAT line:
+// received deposits, expenses and tips when the hotel shows them as wares, and
+// gift certificates sold.
+bool ShownWithZeroRate(int AWareNumber, int AHotel)
+{
+    TDataSet& payments = Rows(TWareFX::SharedPaymentInclDeleted());
+    if (!payments.Locate(QStringLiteral("WareNumber"), {AWareNumber}))
+        return false;
+    const int payment = payments.FieldByName(QStringLiteral("Payment")).toInt();
+    return (payment == ptReceivedDeposit && THotelSetupTX::SettingBool(hsShowDepositAsWare, AHotel))
+           || (payment == ptExpenses && THotelSetupTX::SettingBool(hsShowExpensesAsWare, AHotel))
+           || (payment == ptTips && THotelSetupTX::SettingBool(hsShowTipsAsWare, AHotel))
+           || payment == ptGiftCertificateIssue;
+}
+
+} // namespace
+
 void TReceiptMX::AddPaymentWareVatLine(const TDataSet& AContentRow)
 {
     const int wareNumber = AContentRow.FieldByName(QStringLiteral("WareNumber")).toInt();
-    TDataSet& payments = Rows(TWareFX::SharedPaymentInclDeleted());
-    if (!payments.Locate(QStringLiteral("WareNumber"), {wareNumber}))
-        return;
-    const int payment = payments.FieldByName(QStringLiteral("Payment")).toInt();
-    const int hotel = HotelCustomerNumber();
-    const bool shown = (payment == ptReceivedDeposit && THotelSetupTX::SettingBool(hsShowDepositAsWare, hotel))
-                       || (payment == ptExpenses && THotelSetupTX::SettingBool(hsShowExpensesAsWare, hotel))
-                       || (payment == ptTips && THotelSetupTX::SettingBool(hsShowTipsAsWare, hotel))
-                       || payment == ptGiftCertificateIssue;
-    if (!shown)
+    if (!ShownWithZeroRate(wareNumber, HotelCustomerNumber()))
         return;
     TDataSet& taxGroups = Rows(TWareFX::SharedTaxGroup());
     int group = 0;
@@ -247,7 +257,13 @@ bool TReceiptMX::FinishTotals(TCurrency ASpecifiedTotal)
     int lines = 0;
     int candidate = -1;
     TCurrency candidateNet;
+    const int hotel = HotelCustomerNumber();
     for (wares.First(); !wares.Eof(); wares.Next()) {
+        // Only lines in the VAT summary: sales and payment wares on a 0 % line
+        // (a transfer shown as a ware has no VAT line).
+        if (wares.FieldByName(QStringLiteral("Payment")).toInt() != ptNotDefined
+            && !ShownWithZeroRate(wares.FieldByName(QStringLiteral("WareNumber")).toInt(), hotel))
+            continue;
         const TCurrency net = Money(wares, kPriceExclVat).Round(2);
         sum = sum + net;
         ++lines;

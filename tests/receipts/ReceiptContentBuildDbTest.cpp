@@ -38,9 +38,10 @@ protected:
         TReceiptTest::TearDown();
     }
 
-    void Line(int AFolio, int AWare, const char* APrice, int AGtn, int APayment = 0)
+    void Line(int AFolio, int AWare, const char* APrice, int AGtn, int APayment = 0, const QStringList& AMore = {})
     {
-        QStringList values{QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(AWare),
+        QStringList values = AMore;
+        values += QStringList{QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(AWare),
                            "Pieces=1", QStringLiteral("Price=%1").arg(QLatin1String(APrice)),
                            QStringLiteral("GlobalTransactionNumber=%1").arg(AGtn)};
         if (APayment)
@@ -81,8 +82,15 @@ protected:
         return out;
     }
 
-    // Makes the folio's bill and builds its datasets; the dump of all four.
-    QString Build(int AFolio, bool& AAnswer, const TCardTextHook& ACardText = {})
+    static QString DumpAll(TReceiptMX& AManager)
+    {
+        return Dump("Bill", AManager.BillCD()) + Dump("Ware", AManager.WareCD()) + Dump("Payment", AManager.PaymentCD())
+               + Dump("Vat", AManager.VatCD());
+    }
+
+    // Makes the folio's bill and builds its datasets; the dump of all four. With
+    // a copy type, the copy's datasets are built after the bill's.
+    QString Build(int AFolio, bool& AAnswer, const TCardTextHook& ACardText = {}, TBillPrintType ACopy = bptBill)
     {
         TXStateGuard work(QStringLiteral("ReceiptContentBuild.Make"));
         TFolioFX folio(work.State());
@@ -92,11 +100,17 @@ protected:
         manager.Folio = &folio;
         EXPECT_TRUE(manager.MakeReceipt(7, 0));
         AAnswer = manager.InitReceipt(&manager.Receipt(), ACardText);
+        BillDump = DumpAll(manager);
+        if (ACopy != bptBill) {
+            manager.OutputReceipt().SetPrintType(ACopy);
+            AAnswer = manager.InitReceipt(&manager.Receipt(), ACardText) && AAnswer;
+        }
         work.Commit();
         Result = manager.ResultCode;
-        return Dump("Bill", manager.BillCD()) + Dump("Ware", manager.WareCD()) + Dump("Payment", manager.PaymentCD())
-               + Dump("Vat", manager.VatCD());
+        return DumpAll(manager);
     }
+
+    QString BillDump;
 
     TResultCodeFolio Result = rcfNone;
 };
@@ -114,4 +128,20 @@ TEST_F(ReceiptContentBuild, ASaleOfTwoRatesPaidInCashAndByCard)
     EXPECT_TRUE(answer);
     EXPECT_EQ(Result, rcfNone);
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_sale.txt")));
+}
+
+TEST_F(ReceiptContentBuild, TransfersToARoomArePaymentsOthersWaresAndACopyMasksTheCard)
+{
+    Line(1, 1, "125", 100);
+    Line(1, 7, "20", 101, 5, {"TransferToFolioNumber=2", "WareTextOverWrite=Transfer to room 101"});
+    Line(1, 7, "30", 102, 5, {"TransferToFolioNumber=3", "WareTextOverWrite=Transfer"});
+    Line(1, 12, "75", 103, 4);
+    bool answer = false;
+    const QString dump = Build(1, answer, [](int, const QString& AText) { return AText + QStringLiteral(" ****"); }, bptCopy);
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(Result, rcfNone);
+    // The bill itself prints the stored card text; its copy the masked one.
+    EXPECT_TRUE(BillDump.contains(QLatin1String("Text=Visa Total=75.0000")));
+    EXPECT_TRUE(dump.contains(QLatin1String("Text=Visa **** Total=75.0000")));
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_transfers.txt")));
 }
