@@ -181,11 +181,14 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                 Copy(bill, QStringLiteral("Fax"), address, QStringLiteral("FAX"));
                 Copy(bill, QStringLiteral("AddressType"), address, QStringLiteral("ADDRESSTYPE"));
                 const QString debtorAccount = Text(address, QStringLiteral("DebtorAccount")).trimmed();
-                const QString externDebitor = Text(address, QStringLiteral("ExternDebitorNumber")).trimmed();
+                // A debtor number of 0 is none.
+                const int externDebitor = address.FieldExists(QStringLiteral("ExternDebitorNumber"))
+                                              ? address.FieldByName(QStringLiteral("ExternDebitorNumber")).toInt()
+                                              : 0;
                 if (!debtorAccount.isEmpty())
                     bill.SetFieldByName(QStringLiteral("DebtorAccount"), debtorAccount);
-                else if (!externDebitor.isEmpty())
-                    bill.SetFieldByName(QStringLiteral("DebtorAccount"), externDebitor);
+                else if (externDebitor > 0)
+                    bill.SetFieldByName(QStringLiteral("DebtorAccount"), QString::number(externDebitor));
                 Copy(bill, QStringLiteral("CustomerSEnumber"), address, QStringLiteral("COMPANYNUMBER"));
                 if (bill.FieldByName(QStringLiteral("Title")).toString().trimmed().isEmpty())
                     bill.SetFieldByName(QStringLiteral("Title"), FirstLast(first, last));

@@ -5,7 +5,16 @@
 #include "ReceiptFixture.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/ReceiptMX.h"
+#include "receipts/OcrId.h"
 #include "schema/defs/AccountVatGroupDef.h"
+#include "schema/defs/BestWesternDef.h"
+#include "schema/defs/CountriesDef.h"
+#include "schema/defs/RegionsDef.h"
+#include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationsDef.h"
+#include "schema/defs/RoomTypesDef.h"
+#include "schema/defs/RoomsDef.h"
+#include "schema/defs/ZipCodesDef.h"
 #include "support/GoldenFile.h"
 
 #include <QLocale>
@@ -19,8 +28,13 @@ protected:
         TReceiptTest::SetUp();
         SystemDay("20260517");
         QLocale::setDefault(QLocale(QLocale::Danish));
+        const TOrvantaDef& c = OrvantaDef();
+        // On PostgreSQL the fixture made every table of the catalogue.
         if (!TTestDatabase::UsePostgres())
-            db.CreateTable(OrvantaDef().AccountVatGroup());
+            for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                     &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
+                     &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes()})
+                db.CreateTable(*def);
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber,"
@@ -144,4 +158,29 @@ TEST_F(ReceiptContentBuild, TransfersToARoomArePaymentsOthersWaresAndACopyMasksT
     EXPECT_TRUE(BillDump.contains(QLatin1String("Text=Visa Total=75.0000")));
     EXPECT_TRUE(dump.contains(QLatin1String("Text=Visa **** Total=75.0000")));
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_transfers.txt")));
+}
+
+TEST_F(ReceiptContentBuild, AnOwnersRoomBillPaidWithTheOwnerWareIsAnOwnerSettlementWithAGiroLine)
+{
+    // Folio 2 is reservation 500's; its address is the owner of room 101.
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, HOTELNUMBER, FkCustomerHotel, ReservationType)"
+            " VALUES (500, 5, 1000, 1)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, VOUCHER, ArrivalDate, DepartureDate)"
+            " VALUES (500, 0, 'V-1', '20260515', '20260517')");
+    db.Exec("INSERT INTO RoomTypes (Type) VALUES ('DBL')");
+    db.Exec("INSERT INTO Rooms (RoomNumber, Number, RoomTypeNumber) VALUES (10, 101, 1)");
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME) VALUES (2000, 1, 0, 'Owner')");
+    db.Exec("UPDATE ReservationAddress SET FIRSTNAME = 'Olga', LINK = 2000, FK_RoomNumber = 10, PHONE = '55 66'"
+            " WHERE AddressNumber = 1");
+    THotelSetupTX::SetSettingInt(hsOwnerCreditorPayment, 11, 0);
+    THotelSetupTX::SetSettingInt(hsInvoicePaymentIdentification, pitInvoiceL1516, 1000);
+    Line(2, 1, "250", 200);
+    Line(2, 2, "50", 201, 3);
+    Line(2, 2, "50", 202, 3);
+    Line(2, 11, "150", 203, 1);
+    bool answer = false;
+    const QString dump = Build(2, answer);
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(Result, rcfNone);
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_owner.txt")));
 }
