@@ -164,6 +164,15 @@ public:
     // ware lines' nets differ from the VAT lines' by more than rounding.
     bool FinishTotals(TCurrency ASpecifiedTotal);
     QString GetReceiptTotalsMismatchMsg();
+    // The room and hall name lists of a reservation head's bill (guest 0), each
+    // when its setting is on and the reservation has such lines; a list not
+    // built is dropped.
+    void BuildNameLists();
+    TRowSet* RoomNamelistCD() { return FRoomNamelist.get(); }
+    TRowSet* HallNamelist() { return FHallNamelist.get(); }
+    // Decided once per InitReceipt: the folio has board lines of the guest, the
+    // currency is not the hotel's country and that country is exchanged.
+    bool ExchangeActive(int AReferenceNumber, int AGuestNumber, int ACurrency, int AFolioNumber);
     // The giro payment identification of a bill paid later; ResultCode
     // rcfReceiptOcrCreditor without the hotel's creditor number.
     void BuildGiroIdentification(bool AEInvoice);
@@ -233,6 +242,7 @@ private:
     std::unique_ptr<TBasicClient> FBillCD, FWareCD, FPaymentCD, FVatCD, FReceiptPaymentCds;
     std::unique_ptr<TTransactionFX> FTaxQuery;
     TYesNo FExchangeActive = ynUndefined;
+    std::shared_ptr<TRowSet> FRoomNamelist, FHallNamelist;
     QStringList FAttachmentList;
     QString FPrinterNameX;
     QDateTime FCreatedDate;

@@ -274,6 +274,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
         AdjustForeignPayments(content.Saldo(), waresTotal);
         ApplyOwnerSettlement();
         BuildGiroIdentification(OutputDevice() == pdEInvoice);
+        BuildNameLists();
         for (TBasicClient* dataset : {&wares, &payments, &vat})
             dataset->First();
     }

@@ -111,6 +111,7 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
 
     FinishTotals(TCurrency());
     BuildGiroIdentification(true);
+    BuildNameLists();
     for (TBasicClient* dataset : {&wares, &payments, &vat})
         dataset->First();
     AResultCode = ResultCode;

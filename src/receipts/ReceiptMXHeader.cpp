@@ -4,6 +4,7 @@
 #include "receipts/ReceiptMX.h"
 
 #include "core/StringFormat.h"
+#include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/ReservationAddressFX.h"
 #include "data/ExtQuery.h"
@@ -62,6 +63,7 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
         bill.Edit();
     try {
         const bool folio = FolioLoaded(Folio);
+        int taxCurrency = 0;
         if (folio) {
             if (Folio->FolioId() > 0)
                 bill.SetFieldByName(QStringLiteral("FolioNumber"), Folio->FolioId());
@@ -136,11 +138,17 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                     bill.SetFieldByName(QStringLiteral("ArrivalDate"), reservation.ArrivalDate);
                 if (reservation.DepartureDate.isValid())
                     bill.SetFieldByName(QStringLiteral("DepartureDate"), reservation.DepartureDate);
+                if (folio && ExchangeActive(AReferenceNumber, AGuestNumber, reservation.Currency, Folio->FolioId())) {
+                    taxCurrency = reservation.Currency;
+                    const QString code = TCountryFX::CurrencyCode(reservation.Currency);
+                    if (!code.isEmpty())
+                        bill.SetFieldByName(QStringLiteral("CurrencyCode"), code);
+                }
             }
         }
 
         if (AReceipt && folio)
-            SelectTaxLines(Folio->FolioId(), 0,
+            SelectTaxLines(Folio->FolioId(), taxCurrency,
                            printType == bptStatement ? -1
                            : printType == bptPreBill ? 0
                                                      : AReceipt->Properties().PkInvoice());
@@ -287,4 +295,46 @@ void TReceiptMX::BuildGiroIdentification(bool AEInvoice)
         bill.SetFieldByName(QStringLiteral("GiroIdentificationNumber"), info.IdentificationNumber);
         bill.Post();
     }
+}
+
+void TReceiptMX::BuildNameLists()
+{
+    TBasicClient& bill = BillCD();
+    const int reference = bill.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+    const int guest = bill.FieldByName(QStringLiteral("GuestNumber")).toInt();
+    const std::shared_ptr<IReceiptReaders> readers = TReceiptReaders::Get();
+    bool roomWanted = false;
+    bool hallWanted = false;
+    if (reference > 0 && guest == 0) {
+        roomWanted = THotelSetupTX::SettingBool(hsNamelistBillRoomEnabled, 0) && readers->RoomLineCount(reference) > 0;
+        hallWanted = THotelSetupTX::SettingBool(hsNamelistBillHallEnabled, 0) && readers->MeetingLineCount(reference) > 0;
+    }
+    FRoomNamelist = roomWanted ? readers->RoomNameList(reference, bill.FieldByName(QStringLiteral("ArrivalDate")).toDate(),
+                                                        bill.FieldByName(QStringLiteral("DepartureDate")).toDate())
+                               : nullptr;
+    if (FRoomNamelist)
+        FRoomNamelist->First();
+    const int hotel = bill.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt();
+    FHallNamelist = hallWanted ? readers->HallNameList(reference, THotelSetupTX::SettingBool(hsInternalCourseProduction, hotel))
+                               : nullptr;
+    if (FHallNamelist && FHallNamelist->IsEmpty())
+        FHallNamelist.reset();
+}
+
+bool TReceiptMX::ExchangeActive(int AReferenceNumber, int AGuestNumber, int ACurrency, int AFolioNumber)
+{
+    if (FExchangeActive == ynUndefined) {
+        bool active = TTransactionFX::BoardTransactionCountOn(AReferenceNumber, AGuestNumber, AFolioNumber) > 0;
+        if (active) {
+            TDataSet& hotels = Rows(TCustomerFX::SharedHotels());
+            const int hotel = BillCD().FieldByName(QStringLiteral("HotelCustomerNumber")).toInt();
+            const int hotelCountry = hotels.Locate(QStringLiteral("CustomerNumber"), {hotel})
+                                         ? hotels.FieldByName(QStringLiteral("CountryNumber")).toInt()
+                                         : 0;
+            // A missing country reads as 100: not exchanged.
+            active = ACurrency != hotelCountry && TCountryFX::GetCurrencyLatest(ACurrency) != TCurrency::FromInt(100);
+        }
+        FExchangeActive = active ? ynYes : ynNo;
+    }
+    return FExchangeActive == ynYes;
 }

@@ -5,11 +5,14 @@
 namespace {
 
 const QString kReservation = QStringLiteral(
-    "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT VOUCHER, AltResNo, ArrivalDate, DepartureDate"
+    "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT VOUCHER, AltResNo, ArrivalDate, DepartureDate, Currency"
     " FROM Reservations WHERE ReferenceNumber = :pReference AND GuestNumber = :pGuest");
 const QString kRoom = QStringLiteral(
     "/*TCatalogueReceiptReaders.Room*/SELECT R.Number, T.Type FROM Rooms R"
     " LEFT JOIN RoomTypes T ON T.RoomTypeNumber = R.RoomTypeNumber WHERE R.RoomNumber = :pRoom");
+const QString kMeetingLines = QStringLiteral(
+    "/*TCatalogueReceiptReaders.MeetingLineCount*/SELECT COUNT(*) FROM ReservationMeetingXTab"
+    " WHERE ReferenceNumber = :pReference");
 
 // The reservation's dates are stored as "yyyyMMdd".
 QDate StoredDate(const QVariant& AValue) { return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd")); }
@@ -31,6 +34,7 @@ TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumbe
     reservation.AltResNumber = q.FieldValue(1).toString();
     reservation.ArrivalDate = StoredDate(q.FieldValue(2));
     reservation.DepartureDate = StoredDate(q.FieldValue(3));
+    reservation.Currency = q.FieldValue(4).toInt();
     return reservation;
 }
 
@@ -47,4 +51,13 @@ TReceiptRoom TCatalogueReceiptReaders::Room(int ARoomKey)
     room.Number = q.FieldValue(0).toInt();
     room.Type = q.FieldValue(1).toString();
     return room;
+}
+
+int TCatalogueReceiptReaders::MeetingLineCount(int AReferenceNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(kMeetingLines);
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }

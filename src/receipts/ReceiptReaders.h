@@ -1,13 +1,18 @@
 #pragma once
 // What a receipt reads of the areas built above it: a reservation guest's
-// booking data and a room's number and type. Those areas install their own
-// readers; until then the stand-in reads the catalogue's Reservations, Rooms and
-// RoomTypes rows directly.
+// booking data, a room's number and type, and the room and hall name lists a
+// group's main bill prints. Those areas install their own readers; until then
+// the stand-in reads the catalogue's Reservations, Rooms, RoomTypes and
+// ReservationMeetingXTab rows directly and knows no name lists (the catalogue
+// does not tie room lines to a reservation).
 
 #include "core/ServicePoint.h"
 
 #include <QDate>
 #include <QString>
+#include <memory>
+
+class TRowSet;
 
 struct TReceiptReservation {
     bool Found = false;
@@ -15,6 +20,7 @@ struct TReceiptReservation {
     QString AltResNumber;
     QDate ArrivalDate;
     QDate DepartureDate;
+    int Currency = 0; // the country of the reservation's currency
 };
 
 struct TReceiptRoom {
@@ -29,6 +35,12 @@ public:
     virtual TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) = 0;
     // The room by its key (RoomNumber).
     virtual TReceiptRoom Room(int ARoomKey) = 0;
+    // The reservation's room lines and meeting lines.
+    virtual int RoomLineCount(int AReferenceNumber) = 0;
+    virtual int MeetingLineCount(int AReferenceNumber) = 0;
+    // The name lists of a reservation head (NameToPrint first); nullptr for none.
+    virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate, const QDate& AToDate) = 0;
+    virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, bool ACourses) = 0;
 };
 
 class TCatalogueReceiptReaders : public IReceiptReaders {
@@ -36,6 +48,10 @@ public:
     static constexpr const char* kServiceName = "receipts: reservations and rooms of a receipt";
     TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) override;
     TReceiptRoom Room(int ARoomKey) override;
+    int RoomLineCount(int) override { return 0; }
+    int MeetingLineCount(int AReferenceNumber) override;
+    std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }
+    std::shared_ptr<TRowSet> HallNameList(int, bool) override { return nullptr; }
 };
 
 using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;
