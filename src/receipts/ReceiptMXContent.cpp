@@ -13,6 +13,7 @@
 #include "folio/store/ReceiptContentSP.h"
 #include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptLayoutFX.h"
+#include "receipts/ReceiptReaders.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
@@ -228,6 +229,16 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             if (payment != ptNotDefined && paymentWare && paymentWares.FieldByName(QStringLiteral("Type")).toInt() == 4) {
                 specified = true;
                 flags |= 4;
+            }
+            if (Rows(TWareFX::SharedGiftCertificate()).Locate(QStringLiteral("WareNumber"), {wareNumber})) {
+                const TReceiptGiftToken token = TReceiptReaders::Get()->GiftTokenSold(transaction);
+                if (token.Found) {
+                    wares.SetFieldByName(QStringLiteral("GiftTokenNumber"), token.Number);
+                    if (token.ExpireDate.isValid())
+                        wares.SetFieldByName(QStringLiteral("GiftTokenExpireDate"), token.ExpireDate);
+                    wares.SetFieldByName(QStringLiteral("GiftTokenType"), token.TypeId);
+                    wares.SetFieldByName(QStringLiteral("GiftTokenTypeText"), token.TypeText);
+                }
             }
             wares.SetFieldByName(QStringLiteral("Specified"), specified);
             wares.Post();

@@ -10,6 +10,13 @@ const QString kReservation = QStringLiteral(
 const QString kRoom = QStringLiteral(
     "/*TCatalogueReceiptReaders.Room*/SELECT R.Number, T.Type FROM Rooms R"
     " LEFT JOIN RoomTypes T ON T.RoomTypeNumber = R.RoomTypeNumber WHERE R.RoomNumber = :pRoom");
+const QString kGiftToken = QStringLiteral(
+    "/*TCatalogueReceiptReaders.GiftTokenSold*/SELECT G.GiftTokenNumber, E.ExpireDate, GT.Id, GT.Text FROM GiftToken G"
+    " INNER JOIN Transactions T ON T.GlobalTransactionNumber = G.FK_OriginalGlobalTransactionNumber"
+    " LEFT JOIN GiftTokenExpire E ON E.FK_GiftTokenId = G.Id"
+    " LEFT JOIN GiftTokenGiftTokenTypeXTab X ON X.FK_GiftTokenId = G.Id"
+    " LEFT JOIN GiftTokenType GT ON GT.Id = X.FK_GiftTokenTypeId"
+    " WHERE T.TransactionNumber = :pTransaction ORDER BY G.Id");
 const QString kMeetingLines = QStringLiteral(
     "/*TCatalogueReceiptReaders.MeetingLineCount*/SELECT COUNT(*) FROM ReservationMeetingXTab"
     " WHERE ReferenceNumber = :pReference");
@@ -60,4 +67,21 @@ int TCatalogueReceiptReaders::MeetingLineCount(int AReferenceNumber)
     q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+TReceiptGiftToken TCatalogueReceiptReaders::GiftTokenSold(int ATransactionNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(kGiftToken);
+    q.CommandParams().Set(QStringLiteral("pTransaction"), ATransactionNumber);
+    q.Open();
+    TReceiptGiftToken token;
+    if (q.IsEmpty())
+        return token;
+    token.Found = true;
+    token.Number = q.FieldValue(0).toString();
+    token.ExpireDate = q.FieldValue(1).toDateTime();
+    token.TypeId = q.FieldValue(2).toInt();
+    token.TypeText = q.FieldValue(3).toString();
+    return token;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // What a receipt reads of the areas built above it: a reservation guest's
-// booking data, a room's number and type, and the room and hall name lists a
+// booking data, a room's number and type, the gift certificate a line sold,
+// and the room and hall name lists a
 // group's main bill prints. Those areas install their own readers; until then
-// the stand-in reads the catalogue's Reservations, Rooms, RoomTypes and
-// ReservationMeetingXTab rows directly and knows no name lists (the catalogue
+// the stand-in reads the catalogue's Reservations, Rooms, RoomTypes, GiftToken
+// and ReservationMeetingXTab rows directly and knows no name lists (the catalogue
 // does not tie room lines to a reservation).
 
 #include "core/ServicePoint.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -23,6 +25,14 @@ struct TReceiptReservation {
     int Currency = 0; // the country of the reservation's currency
 };
 
+struct TReceiptGiftToken {
+    bool Found = false;
+    QString Number;
+    QDateTime ExpireDate;
+    int TypeId = 0;
+    QString TypeText;
+};
+
 struct TReceiptRoom {
     bool Found = false;
     int Number = 0;
@@ -35,6 +45,8 @@ public:
     virtual TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) = 0;
     // The room by its key (RoomNumber).
     virtual TReceiptRoom Room(int ARoomKey) = 0;
+    // The gift certificate sold with the line (its first when several).
+    virtual TReceiptGiftToken GiftTokenSold(int ATransactionNumber) = 0;
     // The reservation's room lines and meeting lines.
     virtual int RoomLineCount(int AReferenceNumber) = 0;
     virtual int MeetingLineCount(int AReferenceNumber) = 0;
@@ -48,6 +60,7 @@ public:
     static constexpr const char* kServiceName = "receipts: reservations and rooms of a receipt";
     TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) override;
     TReceiptRoom Room(int ARoomKey) override;
+    TReceiptGiftToken GiftTokenSold(int ATransactionNumber) override;
     int RoomLineCount(int) override { return 0; }
     int MeetingLineCount(int AReferenceNumber) override;
     std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }

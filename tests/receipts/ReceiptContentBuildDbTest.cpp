@@ -9,6 +9,10 @@
 #include "schema/defs/AccountVatGroupDef.h"
 #include "schema/defs/BestWesternDef.h"
 #include "schema/defs/CountriesDef.h"
+#include "schema/defs/GiftTokenDef.h"
+#include "schema/defs/GiftTokenExpireDef.h"
+#include "schema/defs/GiftTokenGiftTokenTypeXTabDef.h"
+#include "schema/defs/GiftTokenTypeDef.h"
 #include "schema/defs/RegionsDef.h"
 #include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -33,7 +37,8 @@ protected:
         if (!TTestDatabase::UsePostgres())
             for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
-                     &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes()})
+                     &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(), &c.GiftToken(),
+                     &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType()})
                 db.CreateTable(*def);
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
@@ -183,4 +188,24 @@ TEST_F(ReceiptContentBuild, AnOwnersRoomBillPaidWithTheOwnerWareIsAnOwnerSettlem
     EXPECT_TRUE(answer);
     EXPECT_EQ(Result, rcfNone);
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_owner.txt")));
+}
+
+TEST_F(ReceiptContentBuild, AGiftCertificateSoldPrintsItsTokenOnAZeroRateLine)
+{
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+            " Arrangement, BalanceAccountNumber, CountryNumber, FK_GiftTokenTypeId)"
+            " VALUES (13, 2, 17, 3000, 'Gift card', 13, 0, 0, 0, 1)");
+    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber) VALUES ('Spa', 1)");
+    db.Exec("INSERT INTO GiftToken (GiftTokenNumber, Status, FK_OriginalGlobalTransactionNumber) VALUES ('GC-1', 1, 301)");
+    db.Exec("INSERT INTO GiftTokenGiftTokenTypeXTab (FK_GiftTokenId, FK_GiftTokenTypeId) VALUES (1, 1)");
+    db.Exec("INSERT INTO GiftTokenExpire (FK_GiftTokenId, ExpireDate) VALUES (1, '2027-05-17 00:00:00.000')");
+    Line(1, 1, "125", 300);
+    // A payment ware posted negative charges the guest: the certificate is sold.
+    Line(1, 13, "-200", 301, 17);
+    Line(1, 2, "325", 302, 3);
+    bool answer = false;
+    const QString dump = Build(1, answer);
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(Result, rcfNone);
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_gift.txt")));
 }
