@@ -136,6 +136,8 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     for (TBasicClient* dataset : {&bill, &wares, &payments, &vat})
         dataset->EmptyDataSet();
     FExchangeActive = ynUndefined;
+    // The header selects the summary of this receipt, if any.
+    FTaxQuery.reset();
 
     FillBillHeader(AReceipt, folioId > 0 ? Folio->Properties().ReferenceNumber() : 0,
                    folioId > 0 ? Folio->Properties().Note() : QString(), statement,
@@ -143,8 +145,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                    folioId > 0 ? Folio->Properties().GuestNumber() : 0);
     TRowSet& rows = content.Rows();
     rows.First();
-    if (AReceipt && folioId > 0)
-        BuildVatLines();
+    BuildVatLines();
 
     TDataSet& paymentWares = Rows(TWareFX::SharedPaymentInclDeleted());
     TReceiptLayoutFX& layouts = TReceiptLayoutFX::Shared();

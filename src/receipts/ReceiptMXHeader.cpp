@@ -147,7 +147,9 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             }
         }
 
-        if (AReceipt && folio)
+        // A statement or pre-bill of a folio without a receipt of its own has its
+        // VAT lines too: the folio's lines, as the content it prints.
+        if (folio && (AReceipt || printType == bptStatement || printType == bptPreBill))
             SelectTaxLines(Folio->FolioId(), taxCurrency,
                            printType == bptStatement ? -1
                            : printType == bptPreBill ? 0

@@ -209,3 +209,57 @@ TEST_F(ReceiptContentBuild, AGiftCertificateSoldPrintsItsTokenOnAZeroRateLine)
     EXPECT_EQ(Result, rcfNone);
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_gift.txt")));
 }
+
+TEST_F(ReceiptContentBuild, ABillOnAccountWithoutAClientNumberIsRefusedWithItsDatasetsFilled)
+{
+    // hsForceClientNoOnSent is on by default.
+    Line(1, 1, "125", 400);
+    Line(1, 11, "125", 401, 1);
+    bool answer = true;
+    const QString dump = Build(1, answer);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(Result, rcfPaymentLedger);
+    EXPECT_TRUE(dump.contains(QLatin1String("Text=Beer"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QLatin1String("Ledger=true"))) << dump.toStdString();
+    THotelSetupTX::SetSettingBool(hsForceClientNoOnSent, false, 0);
+    Line(3, 1, "125", 402);
+    Line(3, 11, "125", 403, 1);
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(Build(3, answer).toUtf8(),
+                                                                           QStringLiteral("content_ledger.txt")));
+    EXPECT_TRUE(answer);
+}
+
+TEST_F(ReceiptContentBuild, AStatementWithoutAReceiptShowsEveryLineOfTheFolio)
+{
+    Line(1, 1, "125", 500);
+    Line(1, 2, "100", 501, 3);
+    TReceiptMX manager;
+    TFolioFX folio;
+    folio.Properties().SetFolioNumber(1);
+    folio.Open();
+    manager.Folio = &folio;
+    manager.OutputReceipt().SetPrintType(bptStatement);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_TRUE(manager.InitReceipt(nullptr));
+    EXPECT_EQ(manager.ResultCode, rcfNone);
+    EXPECT_GE(manager.BillCD().FieldByName(QStringLiteral("Now")).toDateTime(), before);
+    EXPECT_EQ(manager.WareCD().RecordCount(), 1);
+    EXPECT_EQ(manager.PaymentCD().RecordCount(), 1);
+    EXPECT_EQ(manager.BillCD().FieldByName(QStringLiteral("MailSubject")).toString(), QStringLiteral("Sales 1 from Hotel Nord"));
+    EXPECT_TRUE(manager.BillCD().FieldByName(QStringLiteral("Bill")).isNull());
+}
+
+TEST_F(ReceiptContentBuild, ClosedDatasetsAnswerFalseWithoutAResultCode)
+{
+    Line(1, 1, "125", 600);
+    TReceiptMX manager;
+    TFolioFX folio;
+    folio.Properties().SetFolioNumber(1);
+    folio.Open();
+    manager.Folio = &folio;
+    manager.OutputReceipt().SetPrintType(bptStatement);
+    manager.VatCD().Close();
+    EXPECT_FALSE(manager.InitReceipt(nullptr));
+    EXPECT_EQ(manager.ResultCode, rcfNone);
+    EXPECT_TRUE(manager.WareCD().IsEmpty());
+}
