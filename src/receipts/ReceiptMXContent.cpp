@@ -23,13 +23,6 @@
 
 namespace {
 
-TDataSet& Rows(TExtQuery& AList)
-{
-    if (AList.HasClient() && AList.Client().Active())
-        return AList.Client();
-    return AList;
-}
-
 TCurrency Money(const TDataSet& ADataset, const QString& AField)
 {
     return TCurrency::VarToCurrencyDef(ADataset.FieldByName(AField), TCurrency());
@@ -96,7 +89,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     TBasicClient& vat = VatCD();
     const int folioId = Folio && Folio->Active() && !Folio->IsEmpty() ? Folio->FolioId() : 0;
     // A bill to print reads its receipt row when the query holds none yet.
-    if (AReceipt && printType == bptBill && OutputDevice() != pdIgnore && Rows(*AReceipt).IsEmpty()) {
+    if (AReceipt && printType == bptBill && OutputDevice() != pdIgnore && AReceipt->ActiveDataset().IsEmpty()) {
         const int key = AReceipt->Properties().PkInvoice();
         const bool annex = InvoiceWithAnnex();
         AReceipt->Close();
@@ -147,7 +140,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     rows.First();
     BuildVatLines();
 
-    TDataSet& paymentWares = Rows(TWareFX::SharedPaymentInclDeleted());
+    TDataSet& paymentWares = TWareFX::SharedPaymentInclDeleted().ActiveDataset();
     TReceiptLayoutFX& layouts = TReceiptLayoutFX::Shared();
     const bool specifiedLayout = layouts.FindById(layout) && layouts.FieldByName(QStringLiteral("Kind")).toInt() == 1;
     TCurrency specifiedTotal, ledgerSum, voucherSum, cardSum, transferSum, paymentsTotal, waresTotal;
@@ -231,7 +224,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                 specified = true;
                 flags |= 4;
             }
-            if (Rows(TWareFX::SharedGiftCertificate()).Locate(QStringLiteral("WareNumber"), {wareNumber})) {
+            if (TWareFX::SharedGiftCertificate().ActiveDataset().Locate(QStringLiteral("WareNumber"), {wareNumber})) {
                 const TReceiptGiftToken token = TReceiptReaders::Get()->GiftTokenSold(transaction);
                 if (token.Found) {
                     wares.SetFieldByName(QStringLiteral("GiftTokenNumber"), token.Number);
@@ -299,7 +292,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
 void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
 {
     TBasicClient& bill = BillCD();
-    const bool numbered = AReceipt && !Rows(*AReceipt).IsEmpty() && AReceipt->Properties().ReceiptNumber() > 0;
+    const bool numbered = AReceipt && !AReceipt->ActiveDataset().IsEmpty() && AReceipt->Properties().ReceiptNumber() > 0;
     const int receiptType = numbered ? AReceipt->Properties().ReceiptType() : 0;
     const int folioId = Folio && Folio->Active() && !Folio->IsEmpty() ? Folio->FolioId() : 0;
     const TFolioType folioType = folioId > 0 ? Folio->FolioType() : ftNotDefined;
@@ -309,7 +302,7 @@ void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
     if (receiptType == 1 || receiptType == 2) {
         const int number = AReceipt->Properties().ReceiptNumber();
         const QString start = QStringLiteral("%1 %2").arg(receiptType == 1 ? QStringLiteral("BillNo.") : QStringLiteral("Invoice")).arg(number);
-        const TDataSet& receipt = Rows(*AReceipt);
+        const TDataSet& receipt = AReceipt->ActiveDataset();
         const bool annex = receipt.FieldExists(QStringLiteral("IsAnnex")) && receipt.FieldByName(QStringLiteral("IsAnnex")).toBool();
         const QString word = annex ? QStringLiteral("Annex") : receiptType == 1 ? QStringLiteral("Bill") : QStringLiteral("Invoice");
         fileBase = QStringLiteral("%1_%2_%3").arg(word).arg(number).arg(day);

@@ -12,20 +12,13 @@
 
 namespace {
 
-TDataSet& Rows(TExtQuery& AList)
-{
-    if (AList.HasClient() && AList.Client().Active())
-        return AList.Client();
-    return AList;
-}
-
 // The ware a deposit is requested with: the deposit row's own, else the first
 // received-deposit payment ware.
 int DepositWare(const TDataSet& ADeposit)
 {
     if (ADeposit.FieldExists(QStringLiteral("WareNumber")) && ADeposit.FieldByName(QStringLiteral("WareNumber")).toInt() > 0)
         return ADeposit.FieldByName(QStringLiteral("WareNumber")).toInt();
-    TDataSet& payments = Rows(TWareFX::SharedPaymentInclDeleted());
+    TDataSet& payments = TWareFX::SharedPaymentInclDeleted().ActiveDataset();
     return payments.Locate(QStringLiteral("Payment"), {int(ptReceivedDeposit)})
                ? payments.FieldByName(QStringLiteral("WareNumber")).toInt()
                : 0;
@@ -62,7 +55,7 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
         const PostingModel::TWare deposit = model.Ware(ware);
         if (deposit.ResultAccount > 0)
             rate = PostingModel::SaleVatRate(model.Account(deposit.ResultAccount, deposit), HotelCustomerNumber());
-        TDataSet& taxGroups = Rows(TWareFX::SharedTaxGroup());
+        TDataSet& taxGroups = TWareFX::SharedTaxGroup().ActiveDataset();
         if (taxGroups.Locate(QStringLiteral("WareNumber"), {ware}))
             group = taxGroups.FieldByName(QStringLiteral("FkAccountVatGroup")).toInt();
     }

@@ -19,14 +19,6 @@
 
 namespace {
 
-// The rows of a query: its client dataset once opened, else the query's own.
-TDataSet& Rows(TExtQuery& AList)
-{
-    if (AList.HasClient() && AList.Client().Active())
-        return AList.Client();
-    return AList;
-}
-
 // Copies a field when the source has it and its value is not null.
 void Copy(TBasicClient& ABill, const QString& ATarget, const TDataSet& ASource, const QString& ASourceField)
 {
@@ -55,7 +47,7 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
     TBasicClient& bill = BillCD();
     const TBillPrintType printType = OutputReceipt().PrintType();
     // A receipt query without a row is no receipt.
-    if (AReceipt && Rows(*AReceipt).IsEmpty())
+    if (AReceipt && AReceipt->ActiveDataset().IsEmpty())
         AReceipt = nullptr;
     if (bill.IsEmpty())
         bill.Append();
@@ -98,7 +90,7 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
         bill.SetFieldByName(QStringLiteral("Copy"), printType == bptCopy ? QVariant(true) : QVariant());
 
         // The hotel: the folio's without a reservation, else the reservation's.
-        TDataSet& hotels = Rows(TCustomerFX::SharedHotels());
+        TDataSet& hotels = TCustomerFX::SharedHotels().ActiveDataset();
         bool hotel = false;
         if (AReferenceNumber < 1) {
             const int customer = folio ? Folio->Properties().HotelCustomerNumber() : -1;
@@ -328,7 +320,7 @@ bool TReceiptMX::ExchangeActive(int AReferenceNumber, int AGuestNumber, int ACur
     if (FExchangeActive == ynUndefined) {
         bool active = TTransactionFX::BoardTransactionCountOn(AReferenceNumber, AGuestNumber, AFolioNumber) > 0;
         if (active) {
-            TDataSet& hotels = Rows(TCustomerFX::SharedHotels());
+            TDataSet& hotels = TCustomerFX::SharedHotels().ActiveDataset();
             const int hotel = BillCD().FieldByName(QStringLiteral("HotelCustomerNumber")).toInt();
             const int hotelCountry = hotels.Locate(QStringLiteral("CustomerNumber"), {hotel})
                                          ? hotels.FieldByName(QStringLiteral("CountryNumber")).toInt()

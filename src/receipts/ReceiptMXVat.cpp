@@ -31,15 +31,7 @@ QVariant AsMoney(TCurrency AValue) { return QVariant::fromValue(AValue); }
 // A float field holds the exact value of a money amount.
 QVariant AsFloat(TCurrency AValue) { return AValue.ToDouble(); }
 
-// The rows of a shared list: its client dataset once opened, else the query's.
-TDataSet& Rows(TExtQuery& AList)
-{
-    if (AList.HasClient() && AList.Client().Active())
-        return AList.Client();
-    return AList;
-}
-
-TDataSet& Groups() { return Rows(TAccountVatGroupFX::Shared()); }
+TDataSet& Groups() { return TAccountVatGroupFX::Shared().ActiveDataset(); }
 
 // The account VAT group's row in the shared list; false when it is unknown.
 bool LocateGroup(int APkGroup) { return Groups().Locate(QStringLiteral("PkAccountVatGroup"), {APkGroup}); }
@@ -106,7 +98,7 @@ void TReceiptMX::BuildVatLines()
     TBasicClient& vat = VatCD();
     if (!tax.Active())
         tax.Open();
-    TDataSet& query = Rows(tax);
+    TDataSet& query = tax.ActiveDataset();
     // Amount is the exact (four-decimal) net or VAT of the rate and group, in the
     // hotel's currency; PriceXTax and Tax keep the same exact amounts for the
     // e-invoice builders where the summary offers raw amounts.
@@ -144,7 +136,7 @@ namespace {
 // gift certificates sold.
 bool ShownWithZeroRate(int AWareNumber, int AHotel)
 {
-    TDataSet& payments = Rows(TWareFX::SharedPaymentInclDeleted());
+    TDataSet& payments = TWareFX::SharedPaymentInclDeleted().ActiveDataset();
     if (!payments.Locate(QStringLiteral("WareNumber"), {AWareNumber}))
         return false;
     const int payment = payments.FieldByName(QStringLiteral("Payment")).toInt();
@@ -161,7 +153,7 @@ void TReceiptMX::AddPaymentWareVatLine(const TDataSet& AContentRow)
     const int wareNumber = AContentRow.FieldByName(QStringLiteral("WareNumber")).toInt();
     if (!ShownWithZeroRate(wareNumber, HotelCustomerNumber()))
         return;
-    TDataSet& taxGroups = Rows(TWareFX::SharedTaxGroup());
+    TDataSet& taxGroups = TWareFX::SharedTaxGroup().ActiveDataset();
     int group = 0;
     if (taxGroups.Locate(QStringLiteral("WareNumber"), {wareNumber}))
         group = taxGroups.FieldByName(QStringLiteral("FkAccountVatGroup")).toInt();
