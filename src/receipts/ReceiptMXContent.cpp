@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "data/ExtQuery.h"
+#include "customers/services/MailAddressService.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/ReceiptContentSP.h"
 #include "folio/store/TransactionFX.h"
@@ -346,6 +347,13 @@ void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
     }
     static const QRegularExpression invalid(QStringLiteral("[\\\\/:*?\"<>|]"));
     bill.Edit();
+    // A bill paid later goes to the payer's invoice address.
+    const int customer = bill.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+    if (customer > 0 && (bill.FieldByName(QStringLiteral("Ledger")).toBool() || bill.FieldByName(QStringLiteral("Voucher")).toBool())) {
+        const QString mail = TMailAddressService::Get()->GetMailAddress(customer, maInvoiceMail);
+        if (!mail.isEmpty())
+            bill.SetFieldByName(QStringLiteral("Email"), mail);
+    }
     bill.SetFieldByName(QStringLiteral("MailFileName"),
                         QDir::tempPath() + QLatin1Char('/') + QString(fileBase).replace(invalid, QStringLiteral("_")));
     bill.SetFieldByName(QStringLiteral("MailSubject"), subject);

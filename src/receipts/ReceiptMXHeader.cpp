@@ -13,7 +13,10 @@
 #include "folio/store/TransactionFX.h"
 #include "receipts/OcrId.h"
 #include "receipts/ReceiptReaders.h"
+#include "customers/services/MailAddressService.h"
 #include "session/LoginSMX.h"
+#include "session/PersonnelFX.h"
+#include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/DepartmentFX.h"
 
@@ -72,9 +75,22 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             bill.SetFieldByName(QStringLiteral("BillTypeNumber"), printType == bptStatement || printType == bptPreBill
                                                                       ? Folio->Properties().BillTypeNumber()
                                                                       : AReceipt->Properties().FkBillLayout());
+        // The user: the maker of a numbered receipt, else whoever is signed in.
+        TLoginSMX* login = GetLoginSMX();
+        QDateTime created = AReceipt ? AReceipt->Properties().CreatedDate() : QDateTime::currentDateTime();
+        if (AReceipt && (AReceipt->Properties().BillNumber() > 0 || AReceipt->Properties().ReceiptNumber() > 0)) {
+            bill.SetFieldByName(QStringLiteral("UserIDCode"), TPersonnelFX::UserIDCodeById(AReceipt->Properties().FkStaff()));
+        } else if (login && login->SignedIn()) {
+            bill.SetFieldByName(QStringLiteral("UserIDCode"), login->UserName());
+            bill.SetFieldByName(QStringLiteral("UserFirstName"), login->Firstname());
+            bill.SetFieldByName(QStringLiteral("UserLastName"), login->Lastname());
+            bill.SetFieldByName(QStringLiteral("UserFullName"), login->FullName());
+            if (AReceipt)
+                created = QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime());
+        }
         if (AReceipt) {
             const auto& receipt = AReceipt->Properties();
-            bill.SetFieldByName(QStringLiteral("Now"), receipt.CreatedDate());
+            bill.SetFieldByName(QStringLiteral("Now"), created);
             bill.SetFieldByName(QStringLiteral("PkInvoice"), receipt.PkInvoice());
             if (receipt.BillNumber() > 0)
                 bill.SetFieldByName(QStringLiteral("Bill"), receipt.BillNumber());
@@ -116,6 +132,9 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             Copy(bill, QStringLiteral("HotelBankName"), hotels, QStringLiteral("FLAGC"));
             Copy(bill, QStringLiteral("InternetHomePage"), hotels, QStringLiteral("WWWADDRESS"));
             Copy(bill, QStringLiteral("HotelCustomerNumber"), hotels, QStringLiteral("CustomerNumber"));
+            bill.SetFieldByName(QStringLiteral("HotelEmail"),
+                                TMailAddressService::Get()->GetMailAddress(
+                                    hotels.FieldByName(QStringLiteral("CustomerNumber")).toInt(), maDefaultMail));
         }
 
         if (AReferenceNumber >= 1) {
@@ -233,6 +252,15 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                 bill.SetFieldByName(QStringLiteral("Note"), note);
             else if (printType == bptStatement || printType == bptPreBill)
                 bill.SetFieldByName(QStringLiteral("Note"), AFolioNote);
+            const TDataSet& receipt = AReceipt->ActiveDataset();
+            if (receipt.FieldExists(QStringLiteral("Picture")) && !receipt.IsNull(QStringLiteral("Picture")))
+                bill.SetFieldByName(QStringLiteral("Picture"), receipt.FieldByName(QStringLiteral("Picture")));
+            const int related = AReceipt->Properties().FkInvoiceRelated();
+            if (related > 0) {
+                const QVariantList numbers = TReceiptFX::LookupRelatedInfo(related).toList();
+                bill.SetFieldByName(QStringLiteral("BillNumberRelated"), numbers.value(0).toInt());
+                bill.SetFieldByName(QStringLiteral("InvoiceNumberRelated"), numbers.value(1).toInt());
+            }
         }
         Q_UNUSED(AStatement);
         bill.Post();
