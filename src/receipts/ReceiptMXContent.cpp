@@ -141,6 +141,12 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     rows.First();
     BuildVatLines();
 
+    // The folio's wares give their PLU number, note and external number.
+    TWareFX& folioWares = TWareFX::GetOnFolio();
+    folioWares.Close();
+    folioWares.SetAsInteger(QStringLiteral("FolioNumber"), folioId);
+    folioWares.Open();
+    TDataSet& onFolio = folioWares.ActiveDataset();
     TDataSet& paymentWares = TWareFX::SharedPaymentInclDeleted().ActiveDataset();
     TReceiptLayoutFX& layouts = TReceiptLayoutFX::Shared();
     const bool specifiedLayout = layouts.FindById(layout) && layouts.FieldByName(QStringLiteral("Kind")).toInt() == 1;
@@ -199,6 +205,11 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             wares.SetFieldByName(QStringLiteral("Payment"), int(payment));
             Put(wares, QStringLiteral("Department"), rows, QStringLiteral("Department"));
             wares.SetFieldByName(QStringLiteral("Text"), text);
+            if (onFolio.Locate(QStringLiteral("WareNumber"), {wareNumber})) {
+                Put(wares, QStringLiteral("PluNumber"), onFolio, QStringLiteral("PLUNumber"));
+                Put(wares, QStringLiteral("Description"), onFolio, QStringLiteral("Note"));
+                Put(wares, QStringLiteral("ExternalWareNumber"), onFolio, QStringLiteral("ExternalWareNumber"));
+            }
             wares.SetFieldByName(QStringLiteral("Price"), AsMoney(Money(rows, QStringLiteral("Price"))));
             Put(wares, QStringLiteral("Pcs"), rows, QStringLiteral("Pieces"));
             wares.SetFieldByName(QStringLiteral("Total"), AsMoney(total));

@@ -138,6 +138,7 @@ protected:
 
 TEST_F(ReceiptContentBuild, ASaleOfTwoRatesPaidInCashAndByCard)
 {
+    db.Exec("UPDATE Ware SET PLUNumber = 'B-1', Note = 'Draught', ExternalWareNumber = 'X9' WHERE WareNumber = 1");
     Line(1, 1, "125", 100);
     Line(1, 8, "112", 101);
     Line(1, 2, "100", 102, 3);
