@@ -186,11 +186,13 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             if (FiscalPaymentTypes().Contains(payment))
                 cashPayment = transaction;
             const TCurrency rate = Money(rows, QStringLiteral("ExchangeRate"));
+            // Rates are quoted per 100 units of the foreign currency (100: the
+            // hotel's own), so the foreign amount is the total x 100 / rate.
             if (rate != TCurrency() && rate != TCurrency::FromInt(1) && rate != TCurrency::FromInt(100)) {
                 payments.SetFieldByName(QStringLiteral("ExchangeRate"), AsMoney(rate));
                 Put(payments, QStringLiteral("CurrencyCode"), rows, QStringLiteral("CurrencyCode"));
                 payments.SetFieldByName(QStringLiteral("ExchangeAmount"),
-                                        AsMoney((-total).Div(TDecimal::FromParts(rate.Units(), 4))));
+                                        AsMoney((-total * 100).Div(TDecimal::FromParts(rate.Units(), 4))));
             }
             paymentsTotal = paymentsTotal + total;
             payments.Post();

@@ -264,3 +264,16 @@ TEST_F(ReceiptContentBuild, ClosedDatasetsAnswerFalseWithoutAResultCode)
     EXPECT_EQ(manager.ResultCode, rcfNone);
     EXPECT_TRUE(manager.WareCD().IsEmpty());
 }
+
+TEST_F(ReceiptContentBuild, AForeignCurrencyPaymentShowsItsRateAndForeignAmount)
+{
+    Line(1, 1, "125", 700);
+    Line(1, 9, "74.55", 701, 6); // 10 euros at 745.50 per 100
+    Line(1, 10, "10", 702, 6);    // a currency without a stored rate
+    Line(1, 2, "40.45", 703, 3);
+    bool answer = false;
+    const QString dump = Build(1, answer);
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(dump.contains(QLatin1String("ExchangeRate=745.5000 ExchangeAmount=10.0000 Text=Euro")));
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_currency.txt")));
+}
