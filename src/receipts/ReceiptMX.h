@@ -169,6 +169,10 @@ public:
     // built is dropped.
     void BuildNameLists();
     TRowSet* RoomNamelistCD() { return FRoomNamelist.get(); }
+    // The specification of a specified invoice and its e-invoice form; nullptr
+    // when the receipt has none.
+    TBasicClient* SpecCD() { return FSpecCD.get(); }
+    TBasicClient* EInvoiceSpecCD() { return FEInvoiceSpecCD.get(); }
     TRowSet* HallNamelist() { return FHallNamelist.get(); }
     // Decided once per InitReceipt: the folio has board lines of the guest, the
     // currency is not the hotel's country and that country is exchanged.
@@ -243,6 +247,7 @@ private:
     std::unique_ptr<TTransactionFX> FTaxQuery;
     TYesNo FExchangeActive = ynUndefined;
     std::shared_ptr<TRowSet> FRoomNamelist, FHallNamelist;
+    std::unique_ptr<TBasicClient> FSpecCD, FEInvoiceSpecCD;
     QStringList FAttachmentList;
     QString FPrinterNameX;
     QDateTime FCreatedDate;

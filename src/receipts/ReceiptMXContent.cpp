@@ -13,6 +13,7 @@
 #include "folio/store/FolioFX.h"
 #include "folio/store/ReceiptContentSP.h"
 #include "folio/store/TransactionFX.h"
+#include "receipts/ReceiptDatasets.h"
 #include "receipts/ReceiptLayoutFX.h"
 #include "receipts/ReceiptReaders.h"
 #include "settings/HotelSetupMX.h"
@@ -261,7 +262,32 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                 flags |= 4;
         }
     }
-    Q_UNUSED(flags);
+    // The specification: only of a specified invoice or room folio, where it
+    // always has at least its lines.
+    const TFolioType folioType = folioId > 0 ? Folio->FolioType() : ftNotDefined;
+    if (folioId <= 0 || !Folio->InvoiceSpecified() || (folioType != ftInvoice && folioType != ftRoom))
+        flags = 0;
+    else if (flags == 0)
+        flags = 1;
+    const auto fillSpecification = [&](std::unique_ptr<TBasicClient>& ADataset, int AKind) {
+        if (!ADataset) {
+            ADataset = std::make_unique<TBasicClient>(nullptr);
+            QList<TFieldDef> fields;
+            CreateReceiptSpecFieldDefs(fields);
+            ADataset->SetFields(fields);
+        }
+        ADataset->EmptyDataSet();
+        TTransactionFX::GetReceiptContent(*ADataset, AKind, folioKey, invoiceKey, layout, language);
+        ADataset->First();
+    };
+    if (flags != 0)
+        fillSpecification(FSpecCD, LayoutBasedDataKind);
+    else
+        FSpecCD.reset();
+    if (OutputDevice() == pdEInvoice)
+        fillSpecification(FEInvoiceSpecCD, 1);
+    else
+        FEInvoiceSpecCD.reset();
 
     bill.Edit();
     bill.SetFieldByName(QStringLiteral("WaresResultPrice"), AsMoney(waresTotal));

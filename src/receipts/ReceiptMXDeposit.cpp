@@ -102,6 +102,7 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
     bill.SetFieldByName(QStringLiteral("MailSubject"), QString());
     bill.Post();
 
+    FSpecCD.reset();
     FinishTotals(TCurrency());
     BuildGiroIdentification(true);
     BuildNameLists();

@@ -277,3 +277,47 @@ TEST_F(ReceiptContentBuild, AForeignCurrencyPaymentShowsItsRateAndForeignAmount)
     EXPECT_TRUE(dump.contains(QLatin1String("ExchangeRate=745.5000 ExchangeAmount=10.0000 Text=Euro")));
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_currency.txt")));
 }
+
+TEST_F(ReceiptContentBuild, OnlyASpecifiedInvoiceOrRoomFolioGetsItsSpecification)
+{
+    struct Case {
+        int Folio;
+        bool Specified;
+        bool Has;
+    } const cases[] = {{2, true, true}, {2, false, false}, {1, true, false}};
+    int gtn = 800;
+    for (const Case& c : cases) {
+        Line(c.Folio, 1, "125", gtn++);
+        Line(c.Folio, 2, "125", gtn++, 3);
+        int key = 0;
+        {
+            TXStateGuard work(QStringLiteral("ReceiptContentBuild.Spec"));
+            TFolioFX folio(work.State());
+            folio.Properties().SetFolioNumber(c.Folio);
+            folio.Open();
+            TReceiptMX maker(work.State());
+            maker.Folio = &folio;
+            ASSERT_TRUE(maker.MakeReceipt(7, 0));
+            key = maker.Receipt().Properties().PkInvoice();
+            work.Commit();
+        }
+        // The specification is read on the default state: of a stored receipt.
+        TFolioFX folio;
+        folio.Properties().SetFolioNumber(c.Folio);
+        folio.Open();
+        folio.SetInvoiceSpecified(c.Specified);
+        TReceiptFX receipt;
+        receipt.Select4Receipt(false);
+        receipt.Properties().SetPkInvoice(key);
+        receipt.Open();
+        TReceiptMX manager;
+        manager.Folio = &folio;
+        EXPECT_TRUE(manager.InitReceipt(&receipt)) << c.Folio;
+        ASSERT_EQ(manager.SpecCD() != nullptr, c.Has) << c.Folio << " " << c.Specified;
+        if (c.Has) {
+            ASSERT_FALSE(manager.SpecCD()->IsEmpty());
+            EXPECT_EQ(manager.SpecCD()->FieldByName(QStringLiteral("Text")).toString(), QStringLiteral("Beer"));
+        }
+        EXPECT_EQ(manager.EInvoiceSpecCD(), nullptr);
+    }
+}
