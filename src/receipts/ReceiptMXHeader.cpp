@@ -19,6 +19,7 @@
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/DepartmentFX.h"
+#include "wares/ProjectCodesFX.h"
 
 namespace {
 
@@ -104,6 +105,12 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             bill.SetFieldByName(QStringLiteral("Now"), QDateTime::currentDateTime());
         }
         bill.SetFieldByName(QStringLiteral("Copy"), printType == bptCopy ? QVariant(true) : QVariant());
+        const int project = folio ? Folio->Properties().FkProjectCode() : 0;
+        if (project > 0) {
+            TDataSet& projects = TProjectCodesFX::SharedProjectCode().ActiveDataset();
+            if (projects.Locate(QStringLiteral("PK_ProjectCode"), {project}))
+                bill.SetFieldByName(QStringLiteral("Project"), projects.FieldByName(QStringLiteral("Name")));
+        }
 
         // The hotel: the folio's without a reservation, else the reservation's.
         TDataSet& hotels = TCustomerFX::SharedHotels().ActiveDataset();
@@ -132,6 +139,10 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             Copy(bill, QStringLiteral("HotelBankName"), hotels, QStringLiteral("FLAGC"));
             Copy(bill, QStringLiteral("InternetHomePage"), hotels, QStringLiteral("WWWADDRESS"));
             Copy(bill, QStringLiteral("HotelCustomerNumber"), hotels, QStringLiteral("CustomerNumber"));
+            const int country = hotels.FieldByName(QStringLiteral("CountryNumber")).toInt();
+            bill.SetFieldByName(QStringLiteral("HotelCountryCode"), TCountryFX::CountryCode(country));
+            if (bill.FieldByName(QStringLiteral("CurrencyCode")).toString().isEmpty())
+                bill.SetFieldByName(QStringLiteral("CurrencyCode"), TCountryFX::CurrencyCode(country));
             bill.SetFieldByName(QStringLiteral("HotelEmail"),
                                 TMailAddressService::Get()->GetMailAddress(
                                     hotels.FieldByName(QStringLiteral("CustomerNumber")).toInt(), maDefaultMail));
@@ -241,6 +252,13 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                     bill.SetFieldByName(QStringLiteral("BWR_Status"),
                                         LoyaltyStatusText(address.FieldByName(QStringLiteral("BWR_Status")).toInt()));
                 }
+            }
+        }
+        if (bill.FieldByName(QStringLiteral("CurrencyCode")).toString().isEmpty()) {
+            TDataSet& countries = TCountryFX::Shared().ActiveDataset();
+            if (!countries.IsEmpty()) {
+                countries.First();
+                bill.SetFieldByName(QStringLiteral("CurrencyCode"), countries.FieldByName(QStringLiteral("CurrencyCode")));
             }
         }
         bill.SetFieldByName(QStringLiteral("HotelBankAccount1"), THotelSetupTX::Setting(hsHotelCreditorNumber, 0));

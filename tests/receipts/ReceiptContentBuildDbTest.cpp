@@ -43,7 +43,9 @@ protected:
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber,"
-                " ExternDebitorNumber) VALUES (1000, 7, 0, 'Hotel Nord', 5, 123456)");
+                " ExternDebitorNumber, CountryNumber) VALUES (1000, 7, 0, 'Hotel Nord', 5, 123456, 45)");
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryGroupNumber, CountryCode, CurrencyCode, CountryName)"
+                " VALUES (45, 1, 'DK', 'DKK', 'Denmark')");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
                 " Arrangement, BalanceAccountNumber, CountryNumber) VALUES (12, 2, 4, 3000, 'Visa', 12, 0, 0, 0)");
         THotelSetupTX::SetSettingFloat(hsVATValue3, 12, 0);
