@@ -174,6 +174,8 @@ public:
     TBasicClient* SpecCD() { return FSpecCD.get(); }
     TBasicClient* EInvoiceSpecCD() { return FEInvoiceSpecCD.get(); }
     TRowSet* HallNamelist() { return FHallNamelist.get(); }
+    // The euro's settlement rate of the active countries; 0 until one is found.
+    TCurrency ExchangeRateEuro();
     // Decided once per InitReceipt: the folio has board lines of the guest, the
     // currency is not the hotel's country and that country is exchanged.
     bool ExchangeActive(int AReferenceNumber, int AGuestNumber, int ACurrency, int AFolioNumber);
@@ -246,6 +248,7 @@ private:
     std::unique_ptr<TBasicClient> FBillCD, FWareCD, FPaymentCD, FVatCD, FReceiptPaymentCds;
     std::unique_ptr<TTransactionFX> FTaxQuery;
     TYesNo FExchangeActive = ynUndefined;
+    TCurrency FExchangeRateEuro;
     std::shared_ptr<TRowSet> FRoomNamelist, FHallNamelist;
     std::unique_ptr<TBasicClient> FSpecCD, FEInvoiceSpecCD;
     QStringList FAttachmentList;

@@ -61,6 +61,8 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
         const bool folio = FolioLoaded(Folio);
         int taxCurrency = 0;
         if (folio) {
+            if (ExchangeRateEuro() > TCurrency())
+                bill.SetFieldByName(QStringLiteral("ExchangeRateEuro"), QVariant::fromValue(ExchangeRateEuro()));
             if (Folio->FolioId() > 0)
                 bill.SetFieldByName(QStringLiteral("FolioNumber"), Folio->FolioId());
             if (Folio->TableNumber() > 0)
@@ -160,6 +162,20 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                     bill.SetFieldByName(QStringLiteral("ArrivalDate"), reservation.ArrivalDate);
                 if (reservation.DepartureDate.isValid())
                     bill.SetFieldByName(QStringLiteral("DepartureDate"), reservation.DepartureDate);
+                if (bill.FieldByName(QStringLiteral("Initial")).toString().isEmpty() && !reservation.Initial.isEmpty())
+                    bill.SetFieldByName(QStringLiteral("Initial"), reservation.Initial);
+                if (reservation.AddressType == 1) {
+                    if (bill.FieldByName(QStringLiteral("Title")).toString().trimmed().isEmpty())
+                        bill.SetFieldByName(QStringLiteral("Title"), FirstLast(reservation.FirstName, reservation.LastName));
+                    const std::pair<const char*, const QString*> guest[] = {
+                        {"GuestTitle", &reservation.Title},       {"GuestCell", &reservation.Cell},
+                        {"GuestLastName", &reservation.LastName}, {"GuestFirstName", &reservation.FirstName},
+                        {"GuestFax", &reservation.Fax},           {"GuestEmail", &reservation.Email},
+                        {"GuestAddress1", &reservation.Address1}, {"GuestAttentionName", &reservation.AttentionName}};
+                    for (const auto& [field, value] : guest)
+                        if (!value->isEmpty())
+                            bill.SetFieldByName(QLatin1String(field), *value);
+                }
                 if (folio && ExchangeActive(AReferenceNumber, AGuestNumber, reservation.Currency, Folio->FolioId())) {
                     taxCurrency = reservation.Currency;
                     const QString code = TCountryFX::CurrencyCode(reservation.Currency);
@@ -377,4 +393,15 @@ bool TReceiptMX::ExchangeActive(int AReferenceNumber, int AGuestNumber, int ACur
         FExchangeActive = active ? ynYes : ynNo;
     }
     return FExchangeActive == ynYes;
+}
+
+TCurrency TReceiptMX::ExchangeRateEuro()
+{
+    if (FExchangeRateEuro == TCurrency()) {
+        TDataSet& countries = TCountryFX::SharedActive().ActiveDataset();
+        if (countries.Locate(QStringLiteral("CurrencyCode"), {QStringLiteral("EUR")})
+            && !countries.IsNull(QStringLiteral("CurrencySettlement")))
+            FExchangeRateEuro = TCurrency::VarToCurrencyDef(countries.FieldByName(QStringLiteral("CurrencySettlement")), TCurrency());
+    }
+    return FExchangeRateEuro;
 }

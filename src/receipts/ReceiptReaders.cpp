@@ -5,8 +5,13 @@
 namespace {
 
 const QString kReservation = QStringLiteral(
-    "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT VOUCHER, AltResNo, ArrivalDate, DepartureDate, Currency"
-    " FROM Reservations WHERE ReferenceNumber = :pReference AND GuestNumber = :pGuest");
+    "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT R.VOUCHER, R.AltResNo, R.ArrivalDate, R.DepartureDate,"
+    " R.Currency, A.ADDRESSTYPE, A.INITIAL, A.TITLE, A.Cell, A.LASTNAME, A.FIRSTNAME, A.FAX, A.EMAIL, A.ADDRESS1,"
+    " A.ATTENTIONNAME FROM Reservations R"
+    " LEFT JOIN ReservationAddressXTab X ON X.REFERENCENUMBER = R.ReferenceNumber AND X.GUESTNUMBER = R.GuestNumber"
+    " AND X.AddressTypeNumber = 1"
+    " LEFT JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER"
+    " WHERE R.ReferenceNumber = :pReference AND R.GuestNumber = :pGuest");
 const QString kRoom = QStringLiteral(
     "/*TCatalogueReceiptReaders.Room*/SELECT R.Number, T.Type FROM Rooms R"
     " LEFT JOIN RoomTypes T ON T.RoomTypeNumber = R.RoomTypeNumber WHERE R.RoomNumber = :pRoom");
@@ -42,6 +47,12 @@ TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumbe
     reservation.ArrivalDate = StoredDate(q.FieldValue(2));
     reservation.DepartureDate = StoredDate(q.FieldValue(3));
     reservation.Currency = q.FieldValue(4).toInt();
+    reservation.AddressType = q.FieldValue(5).toInt();
+    QString* texts[] = {&reservation.Initial, &reservation.Title,    &reservation.Cell,
+                        &reservation.LastName, &reservation.FirstName, &reservation.Fax,
+                        &reservation.Email,   &reservation.Address1, &reservation.AttentionName};
+    for (int i = 0; i < 9; ++i)
+        *texts[i] = q.FieldValue(6 + i).toString();
     return reservation;
 }
 

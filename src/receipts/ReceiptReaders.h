@@ -3,7 +3,8 @@
 // booking data, a room's number and type, the gift certificate a line sold,
 // and the room and hall name lists a
 // group's main bill prints. Those areas install their own readers; until then
-// the stand-in reads the catalogue's Reservations, Rooms, RoomTypes, GiftToken
+// the stand-in reads the catalogue's Reservations (with the guest address of
+// ReservationAddressXTab), Rooms, RoomTypes, GiftToken
 // and ReservationMeetingXTab rows directly and knows no name lists (the catalogue
 // does not tie room lines to a reservation).
 
@@ -23,6 +24,9 @@ struct TReceiptReservation {
     QDate ArrivalDate;
     QDate DepartureDate;
     int Currency = 0; // the country of the reservation's currency
+    // The guest's address (type 1 when it is a guest address).
+    int AddressType = 0;
+    QString Initial, Title, Cell, LastName, FirstName, Fax, Email, Address1, AttentionName;
 };
 
 struct TReceiptGiftToken {

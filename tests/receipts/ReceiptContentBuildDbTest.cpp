@@ -14,6 +14,7 @@
 #include "schema/defs/GiftTokenGiftTokenTypeXTabDef.h"
 #include "schema/defs/GiftTokenTypeDef.h"
 #include "schema/defs/RegionsDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RoomTypesDef.h"
@@ -37,6 +38,7 @@ protected:
         if (!TTestDatabase::UsePostgres())
             for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
+                     &c.ReservationAddressXTab(),
                      &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(), &c.GiftToken(),
                      &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType()})
                 db.CreateTable(*def);

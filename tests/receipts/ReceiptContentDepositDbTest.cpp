@@ -9,6 +9,7 @@
 #include "schema/defs/BestWesternDef.h"
 #include "schema/defs/CountriesDef.h"
 #include "schema/defs/RegionsDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RoomTypesDef.h"
@@ -27,6 +28,7 @@ protected:
         if (!TTestDatabase::UsePostgres())
             for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
+                     &c.ReservationAddressXTab(),
                      &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes()})
                 db.CreateTable(*def);
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Food', 'Food', 10, 0)");
@@ -39,6 +41,8 @@ protected:
                 " VALUES (500, 5, 1000, 1)");
         db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, VOUCHER, AltResNo, ArrivalDate, DepartureDate)"
                 " VALUES (500, 0, 'V-77', 'ALT9', '20260520', '20260522')");
+        db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, ADDRESSNUMBER, AddressTypeNumber)"
+                " VALUES (500, 0, 1, 1)");
         db.Exec("UPDATE ReservationAddress SET FIRSTNAME = 'Ada', ADDRESS1 = 'Street 1', ADDRESS2 = 'Floor 2',"
                 " ADDRESS3 = 'Town', ZIPCODE = '8000' WHERE AddressNumber = 1");
         THotelSetupTX::SetSettingInt(hsInvoicePaymentIdentification, pitReferenceL1516, 1000);
@@ -116,13 +120,15 @@ TEST_F(ReceiptContentDeposit, TheDepositIsTaxedAsASaleOfItsWare)
                      {"ReceiptNumber", "WaresResultPrice", "Ledger", "PaymentDueDate", "HotelName", "HotelAddress",
                       "HotelNumber", "CreditorNumber", "HotelCustomerNumber", "ReferenceNumber", "Reference",
                       "ResVoucher", "AltResNumber", "ArrivalDate", "DepartureDate", "FirstName", "LastName",
-                      "Address", "Address1", "Address2", "ZipCode", "Title", "GiroIdentificationNumber"}),
+                      "Address", "Address1", "Address2", "ZipCode", "Title", "GuestFirstName", "GuestLastName",
+                      "GiroIdentificationNumber"}),
               QStringLiteral("ReceiptNumber=G1_G000500 WaresResultPrice=1000.0000 Ledger=true"
                              " PaymentDueDate=2026-05-10 HotelName=Hotel Nord HotelAddress=Harbour 1 HotelNumber=5"
                              " CreditorNumber=123456 HotelCustomerNumber=1000 ReferenceNumber=500 Reference=000500"
                              " ResVoucher=V-77 AltResNumber=ALT9 ArrivalDate=2026-05-20 DepartureDate=2026-05-22"
                              " FirstName=Ada LastName=Guest Address=Street 1 Address1=Floor 2 Address2=Town"
-                             " ZipCode=8000 Title=Ada Guest GiroIdentificationNumber=000000005000005"));
+                             " ZipCode=8000 Title=Ada Guest GuestFirstName=Ada GuestLastName=Guest"
+                             " GiroIdentificationNumber=000000005000005"));
 }
 
 TEST_F(ReceiptContentDeposit, WithoutACreditorNumberTheDatasetsAreBuiltAndTheGiroLineIsReported)
