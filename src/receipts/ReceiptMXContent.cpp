@@ -249,6 +249,16 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                     wares.SetFieldByName(QStringLiteral("GiftTokenTypeText"), token.TypeText);
                 }
             }
+            const int productNumber = Has(rows, "ProductNumber") ? rows.FieldByName(QStringLiteral("ProductNumber")).toInt() : 0;
+            if (productNumber > 0 && THotelSetupTX::SettingBool(hsInternalCourseProduction,
+                                                                bill.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt())) {
+                const TReceiptProduct product = TReceiptReaders::Get()->Product(productNumber);
+                if (product.Found) {
+                    wares.SetFieldByName(QStringLiteral("CourseNumber"), product.CourseNumber);
+                    wares.SetFieldByName(QStringLiteral("ProductName"), product.Name);
+                    wares.SetFieldByName(QStringLiteral("ProductDescription"), product.Description);
+                }
+            }
             wares.SetFieldByName(QStringLiteral("Specified"), specified);
             wares.Post();
             if (payment == ptNotDefined || (paymentWare && paymentWares.FieldByName(QStringLiteral("Type")).toInt() != 4))

@@ -15,6 +15,9 @@ const QString kReservation = QStringLiteral(
 const QString kRoom = QStringLiteral(
     "/*TCatalogueReceiptReaders.Room*/SELECT R.Number, T.Type FROM Rooms R"
     " LEFT JOIN RoomTypes T ON T.RoomTypeNumber = R.RoomTypeNumber WHERE R.RoomNumber = :pRoom");
+const QString kProduct = QStringLiteral(
+    "/*TCatalogueReceiptReaders.Product*/SELECT P.ProductName, P.Description, E.ProductCourseNumber FROM Products P"
+    " LEFT JOIN ProductExtended E ON E.FK_ProductNumber = P.ProductNumber WHERE P.ProductNumber = :pProduct");
 const QString kGiftToken = QStringLiteral(
     "/*TCatalogueReceiptReaders.GiftTokenSold*/SELECT G.GiftTokenNumber, E.ExpireDate, GT.Id, GT.Text FROM GiftToken G"
     " INNER JOIN Transactions T ON T.GlobalTransactionNumber = G.FK_OriginalGlobalTransactionNumber"
@@ -95,4 +98,20 @@ TReceiptGiftToken TCatalogueReceiptReaders::GiftTokenSold(int ATransactionNumber
     token.TypeId = q.FieldValue(2).toInt();
     token.TypeText = q.FieldValue(3).toString();
     return token;
+}
+
+TReceiptProduct TCatalogueReceiptReaders::Product(int AProductNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(kProduct);
+    q.CommandParams().Set(QStringLiteral("pProduct"), AProductNumber);
+    q.Open();
+    TReceiptProduct product;
+    if (q.IsEmpty())
+        return product;
+    product.Found = true;
+    product.Name = q.FieldValue(0).toString();
+    product.Description = q.FieldValue(1).toString();
+    product.CourseNumber = q.FieldValue(2).toString();
+    return product;
 }

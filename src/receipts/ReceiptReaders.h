@@ -1,10 +1,11 @@
 #pragma once
 // What a receipt reads of the areas built above it: a reservation guest's
-// booking data, a room's number and type, the gift certificate a line sold,
+// booking data, a room's number and type, a product, the gift certificate a
+// line sold,
 // and the room and hall name lists a
 // group's main bill prints. Those areas install their own readers; until then
 // the stand-in reads the catalogue's Reservations (with the guest address of
-// ReservationAddressXTab), Rooms, RoomTypes, GiftToken
+// ReservationAddressXTab), Rooms, RoomTypes, Products, GiftToken
 // and ReservationMeetingXTab rows directly and knows no name lists (the catalogue
 // does not tie room lines to a reservation).
 
@@ -37,6 +38,13 @@ struct TReceiptGiftToken {
     QString TypeText;
 };
 
+struct TReceiptProduct {
+    bool Found = false;
+    QString Name;
+    QString Description;
+    QString CourseNumber;
+};
+
 struct TReceiptRoom {
     bool Found = false;
     int Number = 0;
@@ -49,6 +57,8 @@ public:
     virtual TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) = 0;
     // The room by its key (RoomNumber).
     virtual TReceiptRoom Room(int ARoomKey) = 0;
+    // A product's name, description and course number.
+    virtual TReceiptProduct Product(int AProductNumber) = 0;
     // The gift certificate sold with the line (its first when several).
     virtual TReceiptGiftToken GiftTokenSold(int ATransactionNumber) = 0;
     // The reservation's room lines and meeting lines.
@@ -64,6 +74,7 @@ public:
     static constexpr const char* kServiceName = "receipts: reservations and rooms of a receipt";
     TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) override;
     TReceiptRoom Room(int ARoomKey) override;
+    TReceiptProduct Product(int AProductNumber) override;
     TReceiptGiftToken GiftTokenSold(int ATransactionNumber) override;
     int RoomLineCount(int) override { return 0; }
     int MeetingLineCount(int AReferenceNumber) override;

@@ -13,6 +13,8 @@
 #include "schema/defs/GiftTokenExpireDef.h"
 #include "schema/defs/GiftTokenGiftTokenTypeXTabDef.h"
 #include "schema/defs/GiftTokenTypeDef.h"
+#include "schema/defs/ProductExtendedDef.h"
+#include "schema/defs/ProductsDef.h"
 #include "schema/defs/RegionsDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
@@ -40,7 +42,8 @@ protected:
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
                      &c.ReservationAddressXTab(),
                      &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(), &c.GiftToken(),
-                     &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType()})
+                     &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType(), &c.Products(),
+                     &c.ProductExtended()})
                 db.CreateTable(*def);
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
@@ -323,5 +326,30 @@ TEST_F(ReceiptContentBuild, OnlyASpecifiedInvoiceOrRoomFolioGetsItsSpecification
             EXPECT_EQ(manager.SpecCD()->FieldByName(QStringLiteral("Text")).toString(), QStringLiteral("Beer"));
         }
         EXPECT_EQ(manager.EInvoiceSpecCD(), nullptr);
+    }
+}
+
+TEST_F(ReceiptContentBuild, ACourseProductLineNamesItsProductAndCourseWhereCoursesAreMade)
+{
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, Description, DayProduct, FixedPrice, MarkAsDeleted,"
+            " PriceOverWrite) VALUES (3, 'Course A', 'Two days', 0, 0, 0, 0)");
+    db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, ProductCourseNumber) VALUES (3, 'C-7')");
+    Line(1, 1, "125", 900);
+    Line(1, 2, "125", 901, 3);
+    db.Exec("UPDATE Transactions SET ProductNumber = 3 WHERE GlobalTransactionNumber = 900");
+    for (const bool courses : {false, true}) {
+        THotelSetupTX::SetSettingBool(hsInternalCourseProduction, courses, 1000);
+        TReceiptMX manager;
+        TFolioFX folio;
+        folio.Properties().SetFolioNumber(1);
+        folio.Open();
+        manager.Folio = &folio;
+        manager.OutputReceipt().SetPrintType(bptStatement);
+        ASSERT_TRUE(manager.InitReceipt(nullptr));
+        TBasicClient& wares = manager.WareCD();
+        ASSERT_EQ(wares.RecordCount(), 1);
+        EXPECT_TRUE(wares.FieldByName(QStringLiteral("Specified")).toBool()) << "a product's line is specified";
+        EXPECT_EQ(wares.FieldByName(QStringLiteral("ProductName")).toString(), courses ? QStringLiteral("Course A") : QString());
+        EXPECT_EQ(wares.FieldByName(QStringLiteral("CourseNumber")).toString(), courses ? QStringLiteral("C-7") : QString());
     }
 }
