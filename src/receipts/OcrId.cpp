@@ -3,6 +3,7 @@
 #include "core/StringFormat.h"
 #include "core/Validation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -79,7 +80,7 @@ QString PadTo(const QString& ALine, int AWidth) { return ALine.rightJustified(AW
 const QStringList& Labels()
 {
     static const QStringList labels{
-        QStringLiteral("<None>"),
+        QString(), // no kind: NoneLabel()
         QStringLiteral("01.Creditor-6, Hotel-2, Customer-6, InvoiceNumber 6 Length 21"),
         QStringLiteral("02.Creditor-6, Hotel-2, Customer-6, InvoiceNumber 6 L21"),
         QStringLiteral("03.Creditor-6, Hotel-2, Customer-6, ReferenceNumber 6 L21"),
@@ -118,15 +119,22 @@ const QStringList& Labels()
     return labels;
 }
 
+// The label of no kind, as every "<None>" of a list reads.
+QString NoneLabel() { return QCoreApplication::translate("TTDataSet", "<None>"); }
+
 } // namespace
 
-const QStringList& TOcrId::PaymentIdentificationLabels() { return Labels(); }
+QStringList TOcrId::PaymentIdentificationLabels()
+{
+    QStringList labels = Labels();
+    labels[pitNone] = NoneLabel();
+    return labels;
+}
 
-const QStringList& TOcrId::ReferencePaymentIdentificationLabels()
+QStringList TOcrId::ReferencePaymentIdentificationLabels()
 {
     static const QStringList labels = [] {
         QStringList list(PaymentIdentificationTypeCount);
-        list[pitNone] = QStringLiteral("<None>");
         list[pitCustomerReferenceL21] = QStringLiteral("01.Creditor-6, Hotel-2, Customer-6, ReferenceNumber 6 L21");
         list[pitHotel2ReferenceL1516] = QStringLiteral("02.Hotel-2, 0/1, Reference-&GuestNumber 11/12 L15/16");
         list[pitReferenceCustomerL21] = QStringLiteral("03.Creditor-6, Hotel-2, Reference-6, CustomerNumber 6 L21");
@@ -134,7 +142,9 @@ const QStringList& TOcrId::ReferencePaymentIdentificationLabels()
         list[pitReferenceL1516] = QStringLiteral("05.Reference-&GuestNumber 14/15 L15/16");
         return list;
     }();
-    return labels;
+    QStringList translated = labels;
+    translated[pitNone] = NoneLabel();
+    return translated;
 }
 
 bool TOcrId::PaymentIdByType(TOcrInfo& AOcrInfo, TPaymentIdentificationType APaymentIdentificationType,

@@ -72,7 +72,8 @@ public:
     static bool PaymentIdByType(TOcrInfo& AOcrInfo, TPaymentIdentificationType APaymentIdentificationType,
                                 bool AEInvoice);
     // The settings' labels, indexed by kind: every kind, and the kinds that need
-    // neither a bill nor an invoice number (the others empty).
-    static const QStringList& PaymentIdentificationLabels();
-    static const QStringList& ReferencePaymentIdentificationLabels();
+    // neither a bill nor an invoice number (the others empty); "<None>" in the
+    // user's language.
+    static QStringList PaymentIdentificationLabels();
+    static QStringList ReferencePaymentIdentificationLabels();
 };

@@ -202,10 +202,12 @@ TEST(GiroId, TheCreditorPrefixFitsTheHotelOnlyWhereThereIsRoom)
 
 TEST(GiroId, TheLabelListsHoldEveryKindAndTheReferenceKinds)
 {
-    const QStringList& all = TOcrId::PaymentIdentificationLabels();
-    const QStringList& reference = TOcrId::ReferencePaymentIdentificationLabels();
+    const QStringList all = TOcrId::PaymentIdentificationLabels();
+    const QStringList reference = TOcrId::ReferencePaymentIdentificationLabels();
     ASSERT_EQ(all.size(), PaymentIdentificationTypeCount);
     ASSERT_EQ(reference.size(), PaymentIdentificationTypeCount);
+    EXPECT_EQ(all[pitNone], QStringLiteral("<None>"));
+    EXPECT_EQ(reference[pitNone], QStringLiteral("<None>"));
     for (int kind = 1; kind < PaymentIdentificationTypeCount; ++kind)
         EXPECT_TRUE(all[kind].startsWith(QStringLiteral("%1.").arg(kind, 2, 10, QLatin1Char('0')))) << kind;
     QList<int> set;
