@@ -230,6 +230,8 @@ private:
     static int LoginDepartmentPk();
     TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
     void SetMailSubject(TReceiptFX* AReceipt);
+    // Email: the payer's invoice mail address of a bill paid later.
+    void SetPayerMail();
     // Payments without an exchange amount scaled to the wares total (only when
     // the reservation's currency is exchanged).
     void AdjustForeignPayments(TCurrency ASaldo, TCurrency AWaresTotal);

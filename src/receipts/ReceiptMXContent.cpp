@@ -395,17 +395,26 @@ void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
         return;
     }
     static const QRegularExpression invalid(QStringLiteral("[\\\\/:*?\"<>|]"));
+    SetPayerMail();
     bill.Edit();
-    // A bill paid later goes to the payer's invoice address.
-    const int customer = bill.FieldByName(QStringLiteral("CustomerNumber")).toInt();
-    if (customer > 0 && (bill.FieldByName(QStringLiteral("Ledger")).toBool() || bill.FieldByName(QStringLiteral("Voucher")).toBool())) {
-        const QString mail = TMailAddressService::Get()->GetMailAddress(customer, maInvoiceMail);
-        if (!mail.isEmpty())
-            bill.SetFieldByName(QStringLiteral("Email"), mail);
-    }
     bill.SetFieldByName(QStringLiteral("MailFileName"),
                         QDir::tempPath() + QLatin1Char('/') + QString(fileBase).replace(invalid, QStringLiteral("_")));
     bill.SetFieldByName(QStringLiteral("MailSubject"), subject);
+    bill.Post();
+}
+
+void TReceiptMX::SetPayerMail()
+{
+    // A bill paid later goes to the payer's invoice address.
+    TBasicClient& bill = BillCD();
+    const int customer = bill.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+    if (customer < 1 || (!bill.FieldByName(QStringLiteral("Ledger")).toBool() && !bill.FieldByName(QStringLiteral("Voucher")).toBool()))
+        return;
+    const QString mail = TMailAddressService::Get()->GetMailAddress(customer, maInvoiceMail);
+    if (mail.isEmpty())
+        return;
+    bill.Edit();
+    bill.SetFieldByName(QStringLiteral("Email"), mail);
     bill.Post();
 }
 

@@ -101,6 +101,7 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
     bill.SetFieldByName(QStringLiteral("PaymentDueDate"), due);
     bill.SetFieldByName(QStringLiteral("MailSubject"), QString());
     bill.Post();
+    SetPayerMail();
 
     FSpecCD.reset();
     FinishTotals(TCurrency());

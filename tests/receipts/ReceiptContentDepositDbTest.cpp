@@ -3,6 +3,7 @@
 // ware, and the giro line of the bill.
 
 #include "ReceiptFixture.h"
+#include "customers/services/MailAddressService.h"
 #include "receipts/OcrId.h"
 #include "receipts/ReceiptMX.h"
 #include "schema/defs/AccountVatGroupDef.h"
@@ -152,4 +153,28 @@ TEST_F(ReceiptContentDeposit, AClosedDepositLeavesTheDatasetsAsTheyWere)
     EXPECT_FALSE(Manager.InitDeposit(code, nullptr, 500, 0, 1));
     ASSERT_EQ(Manager.WareCD().RecordCount(), 1);
     EXPECT_EQ(Field(Manager.WareCD(), "Text"), QStringLiteral("kept"));
+}
+
+namespace {
+
+class TInvoiceMail : public TNoMailAddressService {
+public:
+    QString GetMailAddress(int aCustomerNumber, TMailAddressType aMailAddressType) override
+    {
+        return aCustomerNumber == 2000 && aMailAddressType == maInvoiceMail ? QStringLiteral("pay@example.dk") : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(ReceiptContentDeposit, TheDepositGoesToThePayersInvoiceMailAddress)
+{
+    TServiceInstall<TMailAddressService, IMailAddressService> lent(std::make_shared<TInvoiceMail>());
+    TResultCodeFolio code = rcfNone;
+    ASSERT_TRUE(Manager.InitDeposit(code, &Deposit, 500, 0, 1));
+    EXPECT_EQ(Field(Manager.BillCD(), "Email"), QStringLiteral("-")) << "an address without a customer";
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME) VALUES (2000, 1, 0, 'Payer')");
+    db.Exec("UPDATE ReservationAddress SET LINK = 2000 WHERE AddressNumber = 1");
+    ASSERT_TRUE(Manager.InitDeposit(code, &Deposit, 500, 0, 1));
+    EXPECT_EQ(Field(Manager.BillCD(), "Email"), QStringLiteral("pay@example.dk"));
 }
