@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <memory>
+#include <utility>
 
 class TBasicClient;
 
@@ -99,6 +100,7 @@ public:
     bool HasClient() const { return FClient != nullptr; }
     // The dataset accessors work on: the open client, else the query's rows.
     const TDataSet& ActiveDataset() const;
+    TDataSet& ActiveDataset() { return const_cast<TDataSet&>(std::as_const(*this).ActiveDataset()); }
     // Applies the client's changes when there are any.
     bool ApplyClientUpdates();
 

@@ -28,6 +28,9 @@ class TReceiptMX;
 
 using TReceiptNotifyEvent = std::function<void(TReceiptMX* Sender)>;
 using TReceiptQueryEvent = std::function<bool(TReceiptMX* Sender)>;
+// The text a card payment prints with on copies, statements and pre-bills: the
+// card area masks the card number of the payment's card row.
+using TCardTextHook = std::function<QString(int ATransactionNumber, const QString& AText)>;
 
 // What every receipt manager of the process shares: the fiscal control unit's
 // send, the bill export, the folio kinds the correction rule applies to and the
@@ -118,6 +121,69 @@ public:
     QString TemplateNameX() const { return FOutputReceipt->TemplateName(); }
     void SetTemplateNameX(const QString& Value) { FOutputReceipt->SetTemplateName(Value); }
 
+    // --- Receipt content (ReceiptMXContent.cpp, ReceiptMXHeader.cpp,
+    // ReceiptMXVat.cpp, ReceiptMXDeposit.cpp) ----------------------------------
+    // Fills the print datasets of the receipt (nullptr: a statement or pre-bill
+    // of Folio) from the folio's receipt content. False with ResultCode rcfNone
+    // when a dataset is closed or the content cannot be read; false with
+    // rcfPaymentLedger (a client number is required), rcfBalanceFolio (the VAT
+    // lines do not add up to the ware lines) after the datasets were filled.
+    // rcfReceiptOcrCreditor (no creditor number for the giro line) answers true.
+    bool InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardText = {});
+    // The datasets of one requested deposit (Date, Text, Amount of ADeposit's
+    // current row) before anything is posted; false, leaving the datasets as they
+    // were, when a dataset or the deposit is closed.
+    bool InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, int LReferenceNumber, int LGuestNumber,
+                     int LAddressNumber);
+    // A transfer line prints as a ware unless its text names a folio, room or
+    // reservation as its target.
+    static bool IsTransferShownAsWare(const QString& ABillText);
+    // A sale line is specified (printed apart from the VAT summary) when it has
+    // no rate, its VAT is not its net at its rate (each cut to one decimal), or
+    // it belongs to a product.
+    static bool IsSpecifiedLine(const TDataSet& AContentRow);
+    // The table and chair of a table folio's mail subject; "NA" for an unknown
+    // (negative) one.
+    static QString TableChairText(int ATable, int AChair);
+    // The bill row: numbers, hotel, reservation and billing address; the tax
+    // query selected for a receipt of the folio. On failure the row's pending
+    // changes are cancelled and the error passes on.
+    void FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, const QString& AFolioNote, bool AStatement,
+                        int AAddressNumber, int AGuestNumber);
+    // The loyalty programme's status text of its stored number; empty for others.
+    static QString LoyaltyStatusText(int AStatus);
+    // The tax query of the VAT lines: the folio's summary for the invoice key
+    // (-1 statement, 0 pre-bill, else PkInvoice) in the tax currency.
+    void SelectTaxLines(int AFolioId, int ACurrency, int AInvoiceKey);
+    // One VAT line per rate and account VAT group from the tax query.
+    void BuildVatLines();
+    // A payment ware shown as a ware adds its amount to a 0 % line of its group.
+    void AddPaymentWareVatLine(const TDataSet& AContentRow);
+    // The split of the specified total, the lines' and bill's totals, the rounding
+    // match and the e-invoice tax text; false (ResultCode rcfBalanceFolio) when the
+    // ware lines' nets differ from the VAT lines' by more than rounding.
+    bool FinishTotals(TCurrency ASpecifiedTotal);
+    QString GetReceiptTotalsMismatchMsg();
+    // The room and hall name lists of a reservation head's bill (guest 0), each
+    // when its setting is on and the reservation has such lines; a list not
+    // built is dropped.
+    void BuildNameLists();
+    TRowSet* RoomNamelistCD() { return FRoomNamelist.get(); }
+    // The specification of a specified invoice and its e-invoice form; nullptr
+    // when the receipt has none.
+    TBasicClient* SpecCD() { return FSpecCD.get(); }
+    TBasicClient* EInvoiceSpecCD() { return FEInvoiceSpecCD.get(); }
+    TRowSet* HallNamelist() { return FHallNamelist.get(); }
+    // The euro's settlement rate of the active countries; 0 until one is found.
+    TCurrency ExchangeRateEuro();
+    // Decided once per InitReceipt: the folio has board lines of the guest, the
+    // currency is not the hotel's country and that country is exchanged.
+    bool ExchangeActive(int AReferenceNumber, int AGuestNumber, int ACurrency, int AFolioNumber);
+    // The giro payment identification of a bill paid later; ResultCode
+    // rcfReceiptOcrCreditor without the hotel's creditor number.
+    void BuildGiroIdentification(bool AEInvoice);
+    TTransactionFX& TaxQuery();
+
     // --- Members -----------------------------------------------------------
     TFolioFX* Folio = nullptr;           // the folio billed; the caller's
     QString PictureFileName;             // the folio's picture file, stored with the receipt
@@ -163,6 +229,18 @@ private:
     int AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
     static int LoginDepartmentPk();
     TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
+    void SetMailSubject(TReceiptFX* AReceipt);
+    // Email: the payer's invoice mail address of a bill paid later.
+    void SetPayerMail();
+    // Payments without an exchange amount scaled to the wares total (only when
+    // the reservation's currency is exchanged).
+    void AdjustForeignPayments(TCurrency ASaldo, TCurrency AWaresTotal);
+    // An owner's bill paid with the owner payment ware becomes an owner
+    // settlement; otherwise the Creditor flag is cleared.
+    void ApplyOwnerSettlement();
+    // Appends a VAT line of the rate for the account VAT group with the group's
+    // order, profile and description; the row stays in append mode.
+    void AppendVatLine(TCurrency ARate, int APkGroup);
 
     std::unique_ptr<TReceiptFX> FReceipt;
     std::unique_ptr<TTransactionFX> FOwnTransactionReceipt;
@@ -170,6 +248,11 @@ private:
     std::unique_ptr<TOutputReceipt> FOutputReceipt;
     std::unique_ptr<TOutputReceipt> FOutputGiftCert;
     std::unique_ptr<TBasicClient> FBillCD, FWareCD, FPaymentCD, FVatCD, FReceiptPaymentCds;
+    std::unique_ptr<TTransactionFX> FTaxQuery;
+    TYesNo FExchangeActive = ynUndefined;
+    TCurrency FExchangeRateEuro;
+    std::shared_ptr<TRowSet> FRoomNamelist, FHallNamelist;
+    std::unique_ptr<TBasicClient> FSpecCD, FEInvoiceSpecCD;
     QStringList FAttachmentList;
     QString FPrinterNameX;
     QDateTime FCreatedDate;

@@ -165,6 +165,13 @@ TWare TPostingModel::Ware(int ANumber)
     return w;
 }
 
+TCurrency SaleVatRate(const TAccount& AAccount, int AHotel)
+{
+    if (AAccount.VatSlot < 1 || AAccount.VatSlot > 5 || AAccount.VatAccount <= 0)
+        return TCurrency();
+    return TCurrency::FromDouble(THotelSetupTX::SettingFloat(kVatSlots[AAccount.VatSlot - 1], AHotel));
+}
+
 TAccount TPostingModel::Account(int ANumber, const TWare& AWare)
 {
     const std::unique_ptr<TBaseQuery> row = Read(kReadAccount, QStringLiteral("pAccount"), ANumber);
@@ -279,10 +286,7 @@ int TPostingModel::PostLines(const TCommon& ACommon, int AFolio, const TWare& AW
         shown.Account = DebtorAccount();
         shown.Debit = shownDebit;
         shown.Amount = amount;
-        TCurrency rate;
-        if (APostVAT && result.VatSlot >= 1 && result.VatSlot <= 5 && result.VatAccount > 0) {
-            rate = TCurrency::FromDouble(THotelSetupTX::SettingFloat(kVatSlots[result.VatSlot - 1], ACommon.Hotel));
-        }
+        const TCurrency rate = APostVAT ? SaleVatRate(result, ACommon.Hotel) : TCurrency();
         shown.VATValue = rate;
         const TCurrency net = rate == TCurrency() ? amount : SplitGross(amount, rate, 4).Net;
         counter(result.Number, !shownDebit, net);

@@ -59,6 +59,11 @@ struct TAccount {
     int VatSlot = 0;
 };
 
+// The VAT rate a sale on the account posts with in the hotel: the hotel's rate of
+// the account's slot (hsVATValue1-5); 0 for an account without a slot or VAT
+// account.
+TCurrency SaleVatRate(const TAccount& AAccount, int AHotel);
+
 // A line to write and the values every line of its posting carries.
 using TLine = TTransactionLine;
 using TCommon = TPostingValues;

@@ -1,0 +1,85 @@
+#pragma once
+// What a receipt reads of the areas built above it: a reservation guest's
+// booking data, a room's number and type, a product, the gift certificate a
+// line sold,
+// and the room and hall name lists a
+// group's main bill prints. Those areas install their own readers; until then
+// the stand-in reads the catalogue's Reservations (with the guest address of
+// ReservationAddressXTab), Rooms, RoomTypes, Products, GiftToken
+// and ReservationMeetingXTab rows directly and knows no name lists (the catalogue
+// does not tie room lines to a reservation).
+
+#include "core/ServicePoint.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+class TRowSet;
+
+struct TReceiptReservation {
+    bool Found = false;
+    QString Voucher;
+    QString AltResNumber;
+    QDate ArrivalDate;
+    QDate DepartureDate;
+    int Currency = 0; // the country of the reservation's currency
+    // The guest's address (type 1 when it is a guest address).
+    int AddressType = 0;
+    QString Initial, Title, Cell, LastName, FirstName, Fax, Email, Address1, AttentionName;
+};
+
+struct TReceiptGiftToken {
+    bool Found = false;
+    QString Number;
+    QDateTime ExpireDate;
+    int TypeId = 0;
+    QString TypeText;
+};
+
+struct TReceiptProduct {
+    bool Found = false;
+    QString Name;
+    QString Description;
+    QString CourseNumber;
+};
+
+struct TReceiptRoom {
+    bool Found = false;
+    int Number = 0;
+    QString Type;
+};
+
+class IReceiptReaders {
+public:
+    virtual ~IReceiptReaders() = default;
+    virtual TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) = 0;
+    // The room by its key (RoomNumber).
+    virtual TReceiptRoom Room(int ARoomKey) = 0;
+    // A product's name, description and course number.
+    virtual TReceiptProduct Product(int AProductNumber) = 0;
+    // The gift certificate sold with the line (its first when several).
+    virtual TReceiptGiftToken GiftTokenSold(int ATransactionNumber) = 0;
+    // The reservation's room lines and meeting lines.
+    virtual int RoomLineCount(int AReferenceNumber) = 0;
+    virtual int MeetingLineCount(int AReferenceNumber) = 0;
+    // The name lists of a reservation head (NameToPrint first); nullptr for none.
+    virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate, const QDate& AToDate) = 0;
+    virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, bool ACourses) = 0;
+};
+
+class TCatalogueReceiptReaders : public IReceiptReaders {
+public:
+    static constexpr const char* kServiceName = "receipts: reservations and rooms of a receipt";
+    TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) override;
+    TReceiptRoom Room(int ARoomKey) override;
+    TReceiptProduct Product(int AProductNumber) override;
+    TReceiptGiftToken GiftTokenSold(int ATransactionNumber) override;
+    int RoomLineCount(int) override { return 0; }
+    int MeetingLineCount(int AReferenceNumber) override;
+    std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }
+    std::shared_ptr<TRowSet> HallNameList(int, bool) override { return nullptr; }
+};
+
+using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;
