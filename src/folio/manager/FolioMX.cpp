@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/XState.h"
+#include "folio/manager/Charge.h"
 #include "folio/store/FolioLockThread.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"

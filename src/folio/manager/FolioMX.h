@@ -12,6 +12,7 @@
 // The folio lease is not tied to a connection: the manager's state only carries
 // the saves, each one short unit of work of the caller's.
 
+#include "core/Currency.h"
 #include "data/BaseMX.h"
 #include "folio/manager/FolioDeviceList.h"
 #include "folio/manager/FolioLineRemoverFX.h"
@@ -22,6 +23,7 @@
 #include "folio/store/SelectedProperties.h"
 #include "session/LoginInfo.h"
 #include "session/SystemConstants.h"
+#include "types/AddressType.h"
 #include "types/FolioAction.h"
 #include "types/PaymentType.h"
 #include "types/ReservationStatus.h"
@@ -36,6 +38,12 @@
 #include <vector>
 
 class TFolioLockThread;
+class TCharge;
+class TPaymentData;
+class TPaymentTransaction;
+class TTransaction;
+class TWareFX;
+class TWareTransaction;
 class TTransactionFX;
 class TTransactionXtabFX;
 class QObject;
@@ -275,6 +283,43 @@ public:
     void UpdateOwnerFolioForRoom(TDbState* AState, int ARoomNumber);
     void UpdateFoliosWithProjectFromReservation();
 
+    // ---- Sales and payments (FolioMXSale.cpp, FolioMXPayment.cpp) -----------
+    // Every line goes through BeforeTransaction, which posts the request (the
+    // controller's handler hands it to the charge facade); the posted line is
+    // then added to the open content without reading the folio again.
+    std::function<void(TCharge* ACharge)> BeforeTransaction;
+    std::function<void(TCharge* ACharge)> AfterTransaction;
+    // The entry pad of a ware line: fills pieces, price and text of the request.
+    std::function<void(TWareTransaction* ACharge)> OnNumberPad;
+    // The department's ware list the till sells from (the data module's); not owned.
+    TWareFX* DepartmentWareList = nullptr;
+    // The department's payment list; not owned. Without it the shared one is used.
+    TWareFX* DepartmentPaymentList = nullptr;
+    // A button: pieces 0, no amount, no prefix.
+    void CreateWare(int AWareNumber, bool Multiple);
+    // A scanned or typed amount with its prefix code: 20 hundredths, 21 tenths,
+    // 22 the amount itself, 23 grams, 24 hundreds of grams.
+    void CreateWare(int AWareNumber, int APieces, int APrefix, TCurrency AAmount);
+    // A side order (multiple when the pieces are below 0 or above 1).
+    void CreateWare(int AWareNumber, int APieces, TCurrency AAmount);
+    bool CreateTransaction(int AWareNumber, TCurrency APrice, int APieces, const QString& ATextOverWrite);
+    // The payment being entered (made on first use).
+    TPaymentData& PaymentDataFolio();
+    // The request every line of the manager is posted with.
+    TPaymentTransaction& FolioCharge();
+    bool ChargePayment();
+    void ChargePaymentEnd();
+    void CreateTransferPayment(int AFolioNumberDest);
+    // The charge facade's after-charge handler: a bonus payment's thread result.
+    void DoAfterTransaction(TTransaction* Sender);
+    TCurrency NextDepositAmount;
+    int NextDepositFollowupnumber = 0;
+    TNotifyEvent BeforePaymentGUI;
+    TNotifyEvent BeforePaymentCX;
+    TNotifyEvent AfterChargePayment;
+    TNotifyEvent AfterTransactionBatch;
+    std::function<void(TPaymentData* AEntry)> OnUpdateInvoiceFee;
+
     // ---- Events ----------------------------------------------------------------
     TNotifyEvent OnStatusCode;
     TNotifyEvent OnLock;
@@ -290,6 +335,19 @@ public:
     TNotifyEvent OnTicket;
 
 private:
+    void CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, bool AMultiple, TCurrency AAmount, int APrefix);
+    bool PostFolioCharge(TTransaction& ACharge, bool ANotify);
+    void AfterPosting(TTransaction& ACharge);
+    bool PreparePaymentData();
+    void PreparePaymentCheck(TPaymentType APaymentType, int AWareNumber, TResultCodeFolioSet& ACodes);
+    bool PostPaymentData();
+    TWareFX& PaymentList();
+    std::unique_ptr<TPaymentData> FPaymentData;
+    std::unique_ptr<TPaymentTransaction> FFolioCharge;
+    TFolioAction FActionBeforePayment = faNone;
+    // The settlement rate of a currency payment, kept for its line.
+    TCurrency FPaymentRate;
+
     void HandleProbe(TFolioLockThread* AThread, int AFolioNumber, TYesNo ALocked);
     TFolioFX& LockQuery();
     void DeletionRun();

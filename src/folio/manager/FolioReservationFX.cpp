@@ -41,7 +41,7 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
         " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
         " AND H.TableBooking = 1) AS TableLines, R.ArrivalDate, R.DepartureDate,"
         " (SELECT COUNT(*) FROM Reservations C WHERE C.ReferenceNumber = RM.REFERENCENUMBER AND C.GuestNumber >= 1"
-        " AND C.Status = 5) AS InhouseSubReservations"
+        " AND C.Status = 5) AS InhouseSubReservations, R.FK_CurrencyCountryNumber"
         " FROM ReservationMain RM LEFT JOIN Reservations R ON R.ReferenceNumber = RM.REFERENCENUMBER"
         " AND R.GuestNumber = :GuestNumber WHERE RM.REFERENCENUMBER = :ReferenceNumber"));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
@@ -66,6 +66,7 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
     r.ArrivalDate = At(q, 12).toString().trimmed();
     r.DepartureDate = At(q, 13).toString().trimmed();
     r.InhouseSubReservations = At(q, 14).toInt();
+    r.CurrencyCountryNumber = At(q, 15).toInt();
     return r;
 }
 
@@ -208,4 +209,14 @@ bool TFolioReservationFX::WareOfTypeExists(int AWareType)
     q.CommandParams().Set(QStringLiteral("WareType"), AWareType);
     q.Open();
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+}
+
+bool TFolioReservationFX::HasCredit(TCurrency& MaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType,
+                                    bool HavingCredit)
+{
+    // Only a yes/no credit that is not given limits anything.
+    constexpr int kCreditAsYesNo = 2;
+    const TCurrency unlimited = TCurrency::FromInt(99999999);
+    MaxAmount = ACheckCreditAtTransfer && ACreditMaxType == kCreditAsYesNo && !HavingCredit ? TCurrency() : unlimited;
+    return MaxAmount > TCurrency();
 }

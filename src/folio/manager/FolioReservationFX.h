@@ -30,6 +30,7 @@ struct TFolioReservation {
     QString ArrivalDate;         // yyyymmdd
     QString DepartureDate;       // yyyymmdd
     int InhouseSubReservations = 0; // guests of the reservation in house
+    int CurrencyCountryNumber = 0;  // the country whose currency the guest pays in; 0 none
     // A reservation of table bookings only.
     bool OnlyTableBooking() const { return HasTableLines && !HasRoomLines; }
 };
@@ -73,4 +74,8 @@ public:
     static bool AddressLinked(int AFolioNumber);
     // The total of the live shown transfer lines on the reservation guest's folios.
     static TCurrency TransferTotal(int AReferenceNumber, int AGuestNumber);
+    // The credit a payment may use: unlimited, but none for a credit given as
+    // yes/no (ACreditMaxType 2) that is not given while credit is checked at
+    // transfers. True when there is credit.
+    static bool HasCredit(TCurrency& MaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType, bool HavingCredit);
 };

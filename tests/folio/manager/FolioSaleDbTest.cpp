@@ -1,0 +1,313 @@
+// Selling and paying on a folio through the folio manager: every line goes through
+// BeforeTransaction to the charge facade and shows at once in the open content,
+// whose total stays the folio's balance; ware lines by button, amount prefix and
+// weight; payments in cash within and beyond the credit, of the amount left, by
+// voucher with its fee line, in a currency with the settlement rate on the line,
+// and by transfer to another folio; the refusals that reach the status code.
+
+#include "FolioManagerFixture.h"
+#include "folio/manager/TransactionTX.h"
+#include "wares/PaymentData.h"
+#include "wares/WareFX.h"
+
+namespace {
+
+constexpr int kCheese = 20;   // sold by weight: 0.04 a gram
+constexpr int kVoucher = 30;  // a voucher payment whose price is its fee
+constexpr int kFee = 40;      // the invoice fee ware (sort number 3)
+constexpr int kNotSold = 21;  // a ware the department does not sell
+constexpr int kEuroCountry = 45;
+
+class FolioSale : public TFolioManagerTest {
+protected:
+    void SetUp() override
+    {
+        TFolioManagerTest::SetUp();
+        db.Exec("UPDATE Ware SET Price = 40 WHERE WareNumber = 1");
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (4, 4, 4, 'Fees')");
+        for (const auto& [ware, group, payment, price, sort, name] :
+             std::initializer_list<std::tuple<int, int, int, const char*, int, const char*>>{
+                 {kCheese, 1, 0, "0.04", kCheese, "Cheese"},
+                 {kNotSold, 1, 0, "5", kNotSold, "Wine"},
+                 {kVoucher, 2, int(ptVoucher), "5", kVoucher, "Voucher"},
+                 {kFee, 4, 0, "0", 3, "Invoice fee"}})
+            db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber,"
+                                   " WareName, SortNumber, Arrangement, Price) VALUES (%1, %2, %3, %4, '%5', %6, 0, %7)")
+                        .arg(ware)
+                        .arg(group)
+                        .arg(payment)
+                        .arg(payment ? 3000 : 2000)
+                        .arg(QLatin1String(name))
+                        .arg(sort)
+                        .arg(QLatin1String(price)));
+        for (int ware : {1, kCheese})
+            db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
+                        .arg(ware));
+        db.Exec(QStringLiteral("INSERT INTO Countries (CountryNumber, CountryName, CurrencyCode, CountryGroupNumber,"
+                               " CurrencySettlement) VALUES (%1, 'Euroland', 'EUR', 1, 745)")
+                    .arg(kEuroCountry));
+        db.Exec(QStringLiteral("UPDATE Ware SET CountryNumber = %1 WHERE WareNumber = 10").arg(kEuroCountry));
+        Wares = std::make_unique<TWareFX>();
+        Wares->SelectByVendrixDepartment();
+        Wares->SetAsInteger(QStringLiteral("FkDepartment"), 21);
+        Wares->Client().Open();
+    }
+
+    void TearDown() override
+    {
+        Wares.reset();
+        TFolioManagerTest::TearDown();
+    }
+
+    // The sales folio, posting through the charge facade, its content open.
+    std::unique_ptr<TFolioMX> Till(int AFolio = 1)
+    {
+        auto manager = Open(Item(ftSales, 0, -1, AFolio));
+        manager->DepartmentWareList = Wares.get();
+        manager->BeforeTransaction = [](TCharge* ACharge) { TTransactionTX::Charge(1, *ACharge, nullptr, false); };
+        manager->RefreshTransaction();
+        return manager;
+    }
+
+    // The content shows every live line of the folio and totals its balance.
+    void ExpectContentIsTheFolio(TFolioMX& AManager, const char* AStep)
+    {
+        SCOPED_TRACE(AStep);
+        const int folio = AManager.FolioId();
+        TCurrency balance;
+        ASSERT_TRUE(TFolioFX::GetBalance(balance, folio));
+        EXPECT_EQ(AManager.Transaction().Total({}, false, false), balance);
+        EXPECT_EQ(AManager.Transaction().Client().RecordCount(),
+                  Count(QStringLiteral("FolioNumber = %1 AND ShowOnBillFlag = 1 AND MovedDeleted = 0").arg(folio)));
+    }
+
+    // A new payment entry with the ware and the amount.
+    static TPaymentData& Pay(TFolioMX& AManager, int AWare, double ATotal, double ACredit = 0)
+    {
+        TPaymentData& entry = AManager.PaymentDataFolio();
+        entry.Clear();
+        entry.Ware.WareNumber = AWare;
+        entry.Total = TCurrency::FromDouble(ATotal);
+        entry.Credit = TCurrency::FromDouble(ACredit);
+        return entry;
+    }
+
+    // The texts of a ware's lines, for a failure message.
+    std::string Texts(int AWare)
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT FolioNumber, ShowOnBillFlag, TextOverwrite FROM Transactions"
+                                             " WHERE WareNumber = %1").arg(AWare));
+        QStringList texts;
+        while (q.next())
+            texts << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        return texts.join(QLatin1Char(';')).toStdString();
+    }
+
+    TCurrency Balance(int AFolio)
+    {
+        TCurrency balance;
+        EXPECT_TRUE(TFolioFX::GetBalance(balance, AFolio));
+        return balance;
+    }
+
+    std::unique_ptr<TWareFX> Wares;
+};
+
+TEST_F(FolioSale, EveryLineShowsAtOnceAndTheContentTotalStaysTheFolioBalance)
+{
+    const auto manager = Till();
+    // The entry pad of a button: two at the ware's price.
+    int padCalls = 0;
+    manager->OnNumberPad = [&padCalls](TWareTransaction* ACharge) {
+        ++padCalls;
+        ACharge->Pieces = 2;
+        ACharge->Price = TCurrency::VarToCurrencyDef(ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+        ACharge->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+    };
+    manager->CreateWare(1, true);
+    EXPECT_EQ(padCalls, 1);
+    EXPECT_EQ(Count("FolioNumber = 1 AND WareNumber = 1 AND ShowOnBillFlag = 1 AND Pieces = 2"), 1);
+    ExpectContentIsTheFolio(*manager, "a ware button: 2 x 40");
+
+    manager->CreateWare(kCheese, 1, 23, TCurrency::FromInt(250));
+    EXPECT_EQ(padCalls, 1) << "a weight needs no pad";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE WareNumber = 20 AND ShowOnBillFlag = 1"
+                     " AND TextOverwrite = 'Cheese (250g)'"),
+              1);
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(90));
+    ExpectContentIsTheFolio(*manager, "250 g at 0.04");
+
+    Pay(*manager, 2, 30, 50);
+    EXPECT_TRUE(manager->ChargePayment());
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(60));
+    ExpectContentIsTheFolio(*manager, "cash within the credit");
+
+    Pay(*manager, 2, 30, 20);
+    EXPECT_FALSE(manager->ChargePayment());
+    EXPECT_EQ(manager->StatusCode(), rcfPaymentCreditLimit);
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(60));
+    ExpectContentIsTheFolio(*manager, "cash beyond the credit");
+
+    Pay(*manager, kVoucher, 10);
+    EXPECT_TRUE(manager->ChargePayment());
+    EXPECT_EQ(Count("FolioNumber = 1 AND WareNumber = 40 AND ShowOnBillFlag = 1"), 1) << "the voucher's fee line";
+    EXPECT_EQ(manager->PaymentDataFolio().TransCount, 2);
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(55));
+    ExpectContentIsTheFolio(*manager, "a voucher of 10 with its fee of 5");
+
+    Pay(*manager, 10, 20);
+    EXPECT_TRUE(manager->ChargePayment());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1 AND WareNumber = 10"
+                     " AND ExchangeRateOverwrite = 745"),
+              Count("FolioNumber = 1 AND WareNumber = 10"))
+        << "every line of the currency payment carries the settlement rate";
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(35));
+    ExpectContentIsTheFolio(*manager, "20 in a currency");
+
+    Pay(*manager, 7, 15);
+    manager->CreateTransferPayment(3);
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(20));
+    EXPECT_EQ(Balance(3), TCurrency::FromInt(15));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1 AND WareNumber = 7"
+                     " AND ShowOnBillFlag = 1 AND TextOverwrite = 'Transfer to folio 3'"),
+              1)
+        << Texts(7);
+    ExpectContentIsTheFolio(*manager, "15 to folio 3");
+
+    Pay(*manager, 2, 0);
+    EXPECT_TRUE(manager->ChargePayment());
+    EXPECT_EQ(Balance(1), TCurrency());
+    ExpectContentIsTheFolio(*manager, "the amount left, in cash");
+    EXPECT_EQ(manager->FolioActionOngoing(), faNone) << "the payment has ended";
+}
+
+TEST_F(FolioSale, AmountsAndPrefixesGiveThePriceAndText)
+{
+    const struct {
+        const char* Why;
+        int Prefix;
+        const char* Amount;
+        int Pieces;
+        const char* Price;
+        const char* Text;
+    } cases[] = {
+        {"a typed amount", 0, "12.5", 1, "12.5", "Beer"},
+        {"a returned amount", 0, "-12.5", -1, "12.5", "Beer"},
+        {"hundredths", 20, "1250", 1, "12.5", "Beer"},
+        {"tenths", 21, "125", 1, "12.5", "Beer"},
+        {"the amount itself", 22, "12.5", 1, "12.5", "Beer"},
+        {"grams", 23, "250", 1, "10000", "Beer (250g)"},
+        {"over a kilogram", 23, "1250", 1, "50000", "Beer (1.25kg)"},
+        {"hundreds of grams", 24, "125", 1, "50000", "Beer (1.25kg)"},
+    };
+    const auto manager = Till();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec("DELETE FROM Transactions");
+        manager->RefreshTransaction();
+        manager->CreateWare(1, 1, c.Prefix, TCurrency::FromString(QLatin1String(c.Amount)).value());
+        ASSERT_EQ(manager->StatusCode(), rcfNone);
+        QSqlQuery line = db.Exec("SELECT Pieces, PriceOverwrite, TextOverwrite FROM Transactions WHERE ShowOnBillFlag = 1");
+        ASSERT_TRUE(line.next());
+        EXPECT_EQ(line.value(0).toInt(), c.Pieces);
+        EXPECT_EQ(TCurrency::VarToCurrencyDef(line.value(1), {}), TCurrency::FromString(QLatin1String(c.Price)).value());
+        EXPECT_EQ(line.value(2).toString(), QLatin1String(c.Text));
+        ExpectContentIsTheFolio(*manager, c.Why);
+    }
+}
+
+TEST_F(FolioSale, RefusedLinesPostNothingAndSetTheirCode)
+{
+    struct Case {
+        const char* Why;
+        const char* Arrange; // SQL, or empty
+        std::function<void(TFolioMX&)> Act;
+        TResultCodeFolio Code;
+    };
+    const Case cases[] = {
+        {"a ware on a closed sales folio", "UPDATE Folios SET OpenFolio = 0 WHERE FolioNumber = 1",
+         [](TFolioMX& m) { m.CreateWare(1, 1, 0, TCurrency::FromInt(4)); }, rcfFolioClosed},
+        {"a ware the department does not sell", "",
+         [](TFolioMX& m) { m.CreateWare(kNotSold, 1, 0, TCurrency::FromInt(4)); }, rcfPostItemOnSetupDepartment},
+        {"a received deposit on a sales folio", "",
+         [](TFolioMX& m) {
+             Pay(m, 5, 10);
+             m.ChargePayment();
+         },
+         rcfPaymentOnResStatus},
+        {"a payment type without a button", "",
+         [](TFolioMX& m) {
+             m.ValidPaymentTypeSet.Exclude(ptCash);
+             Pay(m, 2, 10);
+             m.ChargePayment();
+         },
+         rcfPaymentGeneral},
+        {"cash above the note handed over", "UPDATE Ware SET Price = 50 WHERE WareNumber = 2",
+         [](TFolioMX& m) {
+             Pay(m, 2, 80);
+             m.ChargePayment();
+         },
+         rcfPaymentPriceLow},
+        {"cash beyond the credit", "",
+         [](TFolioMX& m) {
+             Pay(m, 2, 80, 79.99);
+             m.ChargePayment();
+         },
+         rcfPaymentCreditLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec("DELETE FROM Transactions");
+        db.Exec("UPDATE Folios SET OpenFolio = 1");
+        db.Exec("UPDATE Ware SET Price = 0 WHERE WareNumber = 2");
+        TWareFX::SharedPayment().Client().Close();
+        if (*c.Arrange)
+            db.Exec(c.Arrange);
+        const auto manager = Till();
+        c.Act(*manager);
+        EXPECT_EQ(manager->StatusCode(), c.Code);
+        EXPECT_EQ(Count("1 = 1"), 0);
+        EXPECT_EQ(manager->Transaction().Client().RecordCount(), 0);
+        EXPECT_EQ(manager->FolioActionOngoing(), faNone);
+    }
+}
+
+TEST_F(FolioSale, ABonusPaymentBeyondItsLoyaltyBalanceEndsWithItsCodeAndShowsNoLine)
+{
+    const auto manager = Till();
+    QString method;
+    manager->OnStatusCode = [&method](TFolioMX* AManager) { method = AManager->StatusMethodName; };
+    const struct {
+        const char* Why;
+        int LoyaltyCode;
+        const char* Balance;
+        TResultCodeFolio Code;
+        const char* Credit;
+    } cases[] = {
+        {"a balance below the price", 0, "4", rcfPaymentCreditLimit, "4"},
+        {"an error with a balance below the price", 7, "4", rcfPaymentCreditLimit, "4"},
+        {"no balance at all", 0, "0", rcfPaymentCreditLimit, "0"},
+        {"an error without a balance", 7, "0", rcfPaymentLoyalty, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        manager->SetStatusCode(rcfNone);
+        TPaymentTransaction posted;
+        posted.FolioNumber = manager->FolioId();
+        posted.WareNumber = 2;
+        posted.Payment = ptBonus;
+        posted.TransNrShowOnBillOnAdd = 999;
+        posted.PaymentDataCopy().SetPrice(TCurrency::FromInt(10));
+        posted.PaymentDataCopy().PaymentId = QStringLiteral("P-1");
+        posted.PaymentDataCopy().LoyaltyCardInfo.AResultCode = c.LoyaltyCode;
+        posted.PaymentDataCopy().LoyaltyCardInfo.AAmountSaldo = TCurrency::FromString(QLatin1String(c.Balance)).value();
+        manager->DoAfterTransaction(&posted);
+        EXPECT_EQ(manager->StatusCode(), c.Code);
+        EXPECT_EQ(method, QStringLiteral("DoLoyaltyCardUpdate.PostAmount"));
+        EXPECT_EQ(posted.PaymentDataCopy().Credit, TCurrency::FromString(QLatin1String(c.Credit)).value());
+        EXPECT_EQ(manager->PaymentDataFolio().PaymentId, QStringLiteral("P-1"));
+        EXPECT_EQ(manager->Transaction().Client().RecordCount(), 0);
+    }
+}
+
+} // namespace
