@@ -29,6 +29,7 @@
 #include "types/ReservationStatus.h"
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
+#include "wares/WareCategoryDiscountXTabFX.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -45,10 +46,34 @@ class TTransaction;
 class TWareFX;
 class TWareTransaction;
 class TTransactionFX;
+class TVendrixDataModule;
 class TTransactionXtabFX;
 class QObject;
 
 enum TCreditMaxType { cmtUnused, cmtMoney, cmtBool };
+
+// One discount line to post: the lines it discounts share a ledger account (one
+// line per account) or a VAT rate, and it takes the accounts of WareNumber (-1:
+// the discount ware's own).
+struct TTransInfo {
+    int WaregroupSortNumber = 0;
+    int ResultAccountNumber = 0;
+    TCurrency TotalPrice;
+    TCurrency DiscountAmount;
+    int WareNumber = 0;
+    int VatSlot = 0;
+};
+using TTransInfoArray = std::vector<TTransInfo>;
+
+// The entry pad's discount question; ResultValue: the user confirmed.
+struct TFolioDiscount {
+    int FolioId = 0;
+    int Pcs = 0;
+    TCurrency Price;
+    bool ResultValue = false;
+    QString Text;
+    int WareId = 0;
+};
 
 // The process-wide settings of folio managers, read by the first manager made.
 struct TFolioMXSettings {
@@ -319,6 +344,23 @@ public:
     TNotifyEvent AfterChargePayment;
     TNotifyEvent AfterTransactionBatch;
     std::function<void(TPaymentData* AEntry)> OnUpdateInvoiceFee;
+
+    // ---- Discounts and the environment fee (FolioMXDiscount.cpp) -----------
+    // Fills Selection() with the lines the user selected.
+    TNotifyEvent OnGetTransactionSelection;
+    // Asks the discount percentage (pieces times price).
+    std::function<void(TFolioDiscount* ADiscount)> OnNumberPadDiscount;
+    // The till's shared lists; without it the customer discounts are not used.
+    TVendrixDataModule* DataModule = nullptr;
+    // Posts a discount on the selected lines, or with the customer's category
+    // discounts on the folio's lines when nothing is selected.
+    void ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSelected, int ACustomerNumber,
+                        int ADiscountWareId);
+    // One discount line per entry with an amount; false at the first that fails.
+    bool CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, const QString& ATextOverWrite,
+                                 int AWareNumber);
+    // The environment fee, once, on the departure day of an in-house guest.
+    void ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection);
 
     // ---- Events ----------------------------------------------------------------
     TNotifyEvent OnStatusCode;

@@ -159,13 +159,16 @@ bool TFolioMX::PostFolioCharge(TTransaction& ACharge, bool ANotify)
         BeforeTransaction(&ACharge);
     if (ANotify)
         AfterPosting(ACharge);
-    return ACharge.ResultCode == rcfNone && PaymentDataFolio().PaymentDataResult;
+    // A gift certificate whose certificate failed after the sale stays posted.
+    const bool posted = ACharge.ResultCode == rcfNone || ACharge.ResultCode == rcfGlobalGiftCertificate;
+    return posted && (ACharge.Payment == ptNotDefined || PaymentDataFolio().PaymentDataResult);
 }
 
 void TFolioMX::AfterPosting(TTransaction& ACharge)
 {
     TLoginSMX* login = GetLoginSMX();
-    if (ACharge.ResultCode == rcfNone && ACharge.TransNrShowOnBillOnAdd > 0 && ACharge.FolioNumber == FolioId()
+    const bool posted = ACharge.ResultCode == rcfNone || ACharge.ResultCode == rcfGlobalGiftCertificate;
+    if (posted && ACharge.TransNrShowOnBillOnAdd > 0 && ACharge.FolioNumber == FolioId()
         && login->SignedIn() && HasTransaction() && Transaction().Client().Active()
         && !Transaction().Client().Locate(QStringLiteral("TransactionNumber"), {ACharge.TransNrShowOnBillOnAdd})) {
         if (RoomNumber() > 0)

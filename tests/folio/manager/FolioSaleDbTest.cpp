@@ -7,6 +7,7 @@
 
 #include "FolioManagerFixture.h"
 #include "folio/manager/TransactionTX.h"
+#include "folio/manager/VendrixDataModule.h"
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
 
@@ -17,6 +18,9 @@ constexpr int kVoucher = 30;  // a voucher payment whose price is its fee
 constexpr int kFee = 40;      // the invoice fee ware (sort number 3)
 constexpr int kNotSold = 21;  // a ware the department does not sell
 constexpr int kEuroCountry = 45;
+constexpr int kFood = 22;     // 12 % VAT (account 2100); the beer is 25 % (account 2000)
+constexpr int kDiscount = 50; // the hotel's provision ware
+constexpr int kEnvironmentFee = 41;
 
 class FolioSale : public TFolioManagerTest {
 protected:
@@ -308,6 +312,191 @@ TEST_F(FolioSale, ABonusPaymentBeyondItsLoyaltyBalanceEndsWithItsCodeAndShowsNoL
         EXPECT_EQ(manager->PaymentDataFolio().PaymentId, QStringLiteral("P-1"));
         EXPECT_EQ(manager->Transaction().Client().RecordCount(), 0);
     }
+}
+
+
+// Discounts: the fixture's lines and the hotel's discount ware.
+class FolioSaleDiscount : public FolioSale {
+protected:
+    void SetUp() override
+    {
+        FolioSale::SetUp();
+        ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsVATValue1, 25, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsVATValue2, 12, 0));
+        db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText)"
+                " VALUES (2100, 3, 2600, 2, 'A2100')");
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (5, 5, 5, 'Discounts')");
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                               " SortNumber, Arrangement, Price, Type) VALUES (%1, 1, 0, 2100, 'Food', %1, 0, 50, 0),"
+                               " (%2, 5, 0, 2000, 'Discount', 10, 0, 10, %3)")
+                    .arg(kFood)
+                    .arg(kDiscount)
+                    .arg(int(wtDiscount)));
+        db.Exec(QStringLiteral("UPDATE Ware SET ManualDiscount = 1 WHERE WareNumber IN (1, %1)").arg(kFood));
+        for (int ware : {kFood, kDiscount})
+            db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
+                        .arg(ware));
+    }
+
+    // Posts the lines (ware, price) on the sales folio and selects them all.
+    std::unique_ptr<TFolioMX> SellAndSelect(std::initializer_list<std::pair<int, int>> ALines)
+    {
+        auto manager = Till();
+        QStringList numbers;
+        for (const auto& [ware, price] : ALines) {
+            EXPECT_TRUE(manager->CreateTransaction(ware, TCurrency::FromInt(price), 1, QString()));
+            numbers << QString::number(manager->FolioCharge().TransNrShowOnBillOnAdd);
+        }
+        manager->OnGetTransactionSelection = [numbers](TFolioMX*) { TFolioMX::Selection().Items = numbers; };
+        return manager;
+    }
+
+    // The shown discount lines: "price x pieces" in posting order.
+    QStringList DiscountLines()
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT PriceOverwrite, Pieces FROM Transactions WHERE WareNumber = %1"
+                                             " AND ShowOnBillFlag = 1 ORDER BY TransactionNumber")
+                                  .arg(kDiscount));
+        QStringList lines;
+        while (q.next())
+            lines << QString::number(TCurrency::VarToCurrencyDef(q.value(0), {}).ToDouble(), 'f', 4) + QStringLiteral(" x ")
+                         + q.value(1).toString();
+        return lines;
+    }
+};
+
+TEST_F(FolioSaleDiscount, AConfirmedPercentagePostsOneRoundedLineOrNothing)
+{
+    const struct {
+        const char* Why;
+        bool Confirm;
+        int Pieces;
+        const char* Percent;
+        QStringList Lines;
+    } cases[] = {
+        {"10 % of 100 and 50", true, 1, "10", {"15.0000 x 1"}},
+        {"-10 %", true, -1, "10", {"15.0000 x -1"}},
+        {"a third of a per cent", true, 1, "0.3333", {"0.5000 x 1"}},
+        {"an amount that rounds to 0.00", true, 1, "0.003", {}},
+        {"the question cancelled", false, 1, "10", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec("DELETE FROM Transactions");
+        const auto manager = SellAndSelect({{1, 100}, {1, 50}});
+        int asked = 0;
+        manager->OnNumberPadDiscount = [&](TFolioDiscount* AQuestion) {
+            ++asked;
+            EXPECT_EQ(AQuestion->Text, QStringLiteral("Discount"));
+            EXPECT_EQ(AQuestion->FolioId, 1);
+            AQuestion->Pcs = c.Pieces;
+            AQuestion->Price = TCurrency::FromString(QLatin1String(c.Percent)).value();
+            AQuestion->ResultValue = c.Confirm;
+        };
+        TWareDiscountRuleSet rules;
+        TCurrency selected;
+        manager->ChargeDiscount(rules, selected, 0, 0);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(DiscountLines(), c.Lines);
+        ExpectContentIsTheFolio(*manager, c.Why);
+    }
+}
+
+TEST_F(FolioSaleDiscount, ADiscountOverSeveralRatesTakesBackEachRatesVat)
+{
+    const struct {
+        const char* Why;
+        bool PerAccount;
+        std::initializer_list<std::pair<int, int>> Sold;
+        QStringList Lines;
+        const char* Vat; // taken back on the VAT account
+    } cases[] = {
+        {"25 % and 12 % lines", false, {{1, 100}, {kFood, 50}}, {"10.0000 x 1", "5.0000 x 1"}, "2.5357"},
+        {"two lines of one rate", false, {{1, 100}, {1, 50}}, {"15.0000 x 1"}, "3.00"},
+        {"one line per ledger account", true, {{1, 100}, {kFood, 50}, {1, 20}}, {"12.0000 x 1", "5.0000 x 1"}, "2.9357"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec("DELETE FROM Transactions");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsChargeCustomDiscountAsWare, c.PerAccount, 0));
+        TFolioMX::ForgetSettings();
+        const auto manager = SellAndSelect(c.Sold);
+        manager->OnNumberPadDiscount = [](TFolioDiscount* AQuestion) {
+            AQuestion->Price = TCurrency::FromInt(10);
+            AQuestion->ResultValue = true;
+        };
+        TWareDiscountRuleSet rules;
+        TCurrency selected;
+        manager->ChargeDiscount(rules, selected, 0, 0);
+        EXPECT_EQ(DiscountLines(), c.Lines);
+        const QString vat = QStringLiteral(
+            "SELECT COALESCE(SUM(CASE WHEN Debit = 1 THEN PriceOverwrite ELSE -PriceOverwrite END), 0)"
+            " FROM Transactions WHERE AccountNumber = 2600 AND GlobalTransactionNumber IN"
+            " (SELECT GlobalTransactionNumber FROM Transactions WHERE WareNumber = %1)").arg(kDiscount);
+        QSqlQuery q = db.Exec(vat);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(TCurrency::VarToCurrencyDef(q.value(0), {}), TCurrency::FromString(QLatin1String(c.Vat)).value());
+        ExpectContentIsTheFolio(*manager, c.Why);
+    }
+}
+
+TEST_F(FolioSaleDiscount, NothingSelectedWithoutCustomerDiscountsIsRefused)
+{
+    const auto manager = Till();
+    manager->OnGetTransactionSelection = [](TFolioMX*) { TFolioMX::Selection().Items.clear(); };
+    TWareDiscountRuleSet rules;
+    TCurrency selected;
+    manager->ChargeDiscount(rules, selected, 0, 0);
+    EXPECT_EQ(manager->StatusCode(), rcfTransactionInvalidSelection);
+    EXPECT_EQ(Count("1 = 1"), 0);
+}
+
+TEST_F(FolioSale, TheEnvironmentFeeIsPostedOnceOnTheDepartureDay)
+{
+    db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                           " SortNumber, Arrangement, Price) VALUES (%1, 4, 0, 2000, 'Environment', 4, 0, 20)")
+                .arg(kEnvironmentFee));
+    db.Exec("UPDATE Reservations SET DepartureDate = '20260519' WHERE ReferenceNumber = 5 AND GuestNumber = 0");
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsUseEnvironmentFee, true, 0));
+    TFolioMX::ForgetSettings();
+    auto manager = Open(Item(ftRoom, 5, 0, 2));
+    manager->BeforeTransaction = [](TCharge* ACharge) { TTransactionTX::Charge(1, *ACharge, nullptr, false); };
+    manager->RefreshTransaction();
+    const auto fees = [this] {
+        return Count(QStringLiteral("WareNumber = %1 AND ShowOnBillFlag = 1").arg(kEnvironmentFee));
+    };
+    manager->ChargeEnviromentFee(QDate(2026, 5, 18), true);
+    EXPECT_EQ(fees(), 0) << "the day before departure";
+    manager->ChargeEnviromentFee(QDate(2026, 5, 19), true);
+    EXPECT_EQ(fees(), 1);
+    EXPECT_EQ(Balance(2), TCurrency::FromInt(20));
+    ExpectContentIsTheFolio(*manager, "the fee");
+    manager->ChargeEnviromentFee(QDate(2026, 5, 19), true);
+    EXPECT_EQ(fees(), 1) << "posted once";
+}
+
+TEST_F(FolioSale, TheTillListsFollowTheDepartmentAndGroupAndOpenWhenRead)
+{
+    TVendrixDataModule module;
+    EXPECT_FALSE(module.DepartmentWareList().Client().Active()) << "no department yet";
+    module.InitWareList(0, 21);
+    EXPECT_EQ(module.MainWareList().Client().RecordCount(), 0) << "group 0 leaves the buttons alone";
+    TWareFX& department = module.DepartmentWareList();
+    ASSERT_TRUE(department.Client().Active());
+    EXPECT_EQ(department.Client().RecordCount(), 2) << "the beer and the cheese";
+    module.InitWareList(0, 21);
+    EXPECT_TRUE(department.Client().Active()) << "unchanged values close nothing";
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (6, 0, 6, 'Food')");
+    db.Exec("UPDATE Ware SET WareGroupNumber = 6 WHERE WareNumber = 20");
+    module.InitWareList(6, 21);
+    TWareFX& buttons = module.MainWareList();
+    ASSERT_EQ(buttons.Client().RecordCount(), 1);
+    EXPECT_EQ(buttons.Client().FieldByName(QStringLiteral("WareNumber")).toInt(), kCheese);
+    EXPECT_TRUE(department.Client().Active()) << "the same department";
+    module.InitWareList(6, 99);
+    EXPECT_FALSE(department.Client().Active());
+    EXPECT_EQ(module.DepartmentWareList().Client().RecordCount(), 0);
+    EXPECT_EQ(module.DiscountCount(), 0);
 }
 
 } // namespace
