@@ -337,6 +337,17 @@ public:
     void CreateTransferPayment(int AFolioNumberDest);
     // The charge facade's after-charge handler: a bonus payment's thread result.
     void DoAfterTransaction(TTransaction* Sender);
+    // The gift token the folio charge's posting made; true when there is one.
+    bool GiftCertificatePosted(int AWareNumber, int& AGiftTokenId);
+    // Sets the entry's payment ware for an address: the guest's method of
+    // payment, else the customer's payment ware, when it is allowed here.
+    bool DecoratePayment(TPaymentData& LPaymentData, TAddressType LAddressType, int LCustomerPayment);
+    // Whether the payment ware is allowed at check-out for the address type (of
+    // the reservation head with Main).
+    bool IsValidPayment(int WareNumber, TAddressType LAddressType, bool Main);
+    // Reads the reservation guest's next open deposit follow-up into
+    // NextDepositAmount and NextDepositFollowupnumber; always false.
+    bool UpdateNextDepositFollowupInfo(int AReferenceNumber, int AGuestNumber);
     TCurrency NextDepositAmount;
     int NextDepositFollowupnumber = 0;
     TNotifyEvent BeforePaymentGUI;

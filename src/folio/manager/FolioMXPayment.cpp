@@ -10,10 +10,12 @@
 #include "folio/store/CurrencyRateFX.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 TWareFX& TFolioMX::PaymentList()
 {
@@ -58,6 +60,15 @@ void TFolioMX::PreparePaymentCheck(TPaymentType APaymentType, int AWareNumber, T
             FPaymentRate = TCountryFX::GetCurrencySettlement(country);
         }
         entry.Rate = FPaymentRate;
+    } else if (APaymentType == ptReceivedDeposit) {
+        if (NextDepositFollowupnumber == 0)
+            UpdateNextDepositFollowupInfo(LoadedReferenceNumber(), LoadedGuestNumber());
+        if (NextDepositFollowupnumber > 0) {
+            entry.Total = NextDepositAmount;
+            entry.DepositFollowupNumber = NextDepositFollowupnumber;
+            entry.ReferenceNumber = LoadedReferenceNumber();
+            entry.GuestNumber = LoadedGuestNumber();
+        }
     }
 }
 
@@ -76,6 +87,12 @@ bool TFolioMX::PreparePaymentData()
     if (!list.GetPaymentInfo(wareNumber, ware, note))
         return false;
     ware.WareType = TWareTypeWare(list.ActiveDataset().FieldByName(QStringLiteral("Type")).toInt());
+    if (ware.WareType == wtDiscountBtn) {
+        TWareDiscountRuleSet rules;
+        TCurrency selected;
+        ChargeDiscount(rules, selected, 0, wareNumber);
+        return false;
+    }
     entry.Ware = ware;
     entry.Note = note;
     if (entry.PaymentType == ptNotDefined)
@@ -250,4 +267,61 @@ void TFolioMX::DoAfterTransaction(TTransaction* Sender)
         StatusMethodName = QStringLiteral("DoLoyaltyCardUpdate.PostAmount");
     }
     AfterPosting(*payment);
+}
+
+bool TFolioMX::GiftCertificatePosted(int AWareNumber, int& AGiftTokenId)
+{
+    Q_UNUSED(AWareNumber)
+    AGiftTokenId = 0;
+    const TPaymentTransaction& charge = FolioCharge();
+    if (charge.TransNrShowOnBillOnAdd < 1)
+        return false;
+    AGiftTokenId = TFolioReservationFX::GiftTokenOfPosting(GetGTN(charge.TransNrShowOnBillOnAdd));
+    return AGiftTokenId > 0;
+}
+
+bool TFolioMX::DecoratePayment(TPaymentData& LPaymentData, TAddressType LAddressType, int LCustomerPayment)
+{
+    int ware = LCustomerPayment;
+    if (LAddressType == atGuest) {
+        ware = FReservation.MethodOfPayment;
+    } else if (LCustomerPayment < 1) {
+        StatusMethodName = ClassName() + QStringLiteral(".DecoratePayment");
+        SetStatusCode(rcfAddressPaymentMissing);
+    }
+    if (ware < 1 || !IsValidPayment(ware, LAddressType, false))
+        return false;
+    LPaymentData.Ware.WareNumber = ware;
+    LPaymentData.PaymentType = TWareFX::GetPaymentType(ware);
+    return true;
+}
+
+bool TFolioMX::IsValidPayment(int WareNumber, TAddressType LAddressType, bool Main)
+{
+    std::optional<TSetting> setting;
+    switch (LAddressType) {
+    case atGuest: setting = Main ? hsPaymentSetVeskCheckoutMainGuest : hsPaymentSetVeskCheckoutGuest; break;
+    case atCompany: setting = Main ? hsPaymentSetVeskCheckoutMainCompany : hsPaymentSetVeskCheckoutCompany; break;
+    case atAgency: setting = Main ? hsPaymentSetVeskCheckoutMainAgency : hsPaymentSetVeskCheckoutAgency; break;
+    case atAgent: setting = Main ? hsPaymentSetVeskCheckoutMainAgent : hsPaymentSetVeskCheckoutAgent; break;
+    default: break;
+    }
+    QStringList allowed;
+    if (setting)
+        for (const QString& item : THotelSetupTX::Setting(*setting, HotelCustomerNumber()).split(QLatin1Char(',')))
+            allowed << item.trimmed();
+    TWareFX& payments = TWareFX::SharedPayment();
+    const bool valid = allowed.contains(QString::number(WareNumber)) && payments.LookupWare(WareNumber);
+    if (!valid && LAddressType != atGuest) {
+        StatusMethodName = ClassName() + QStringLiteral(".IsValidPayment");
+        SetStatusCode(rcfPaymentDenied);
+    }
+    return valid;
+}
+
+bool TFolioMX::UpdateNextDepositFollowupInfo(int AReferenceNumber, int AGuestNumber)
+{
+    TFolioReservationFX::NextDepositFollowUp(AReferenceNumber, AGuestNumber, NextDepositAmount,
+                                             NextDepositFollowupnumber);
+    return false;
 }

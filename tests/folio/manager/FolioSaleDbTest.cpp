@@ -499,4 +499,76 @@ TEST_F(FolioSale, TheTillListsFollowTheDepartmentAndGroupAndOpenWhenRead)
     EXPECT_EQ(module.DiscountCount(), 0);
 }
 
+TEST_F(FolioSale, AReceivedDepositPaysTheGuestsNextOpenDepositFollowUp)
+{
+    db.Exec("UPDATE Reservations SET Status = 1 WHERE ReferenceNumber = 5 AND GuestNumber = 0");
+    db.Exec("INSERT INTO FollowUp (FollowUpNumber, Date, Type, State, DepositAmount) VALUES"
+            " (81, '2026-05-01 00:00:00.000', 15, 3, 100), (82, '2026-05-02 00:00:00.000', 15, 2, 300),"
+            " (83, '2026-05-03 00:00:00.000', 15, 1, 500), (84, '2026-04-01 00:00:00.000', 1, 1, 700)");
+    db.Exec("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber, GuestNumber) VALUES"
+            " (81, 5, 0), (82, 5, 0), (83, 5, 0), (84, 5, 0)");
+    auto manager = Open(Item(ftRoom, 5, 0, 2));
+    manager->BeforeTransaction = [](TCharge* ACharge) { TTransactionTX::Charge(1, *ACharge, nullptr, false); };
+    manager->RefreshTransaction();
+    EXPECT_FALSE(manager->UpdateNextDepositFollowupInfo(7, 0));
+    EXPECT_EQ(manager->NextDepositFollowupnumber, 0) << "a reservation without deposits";
+    Pay(*manager, 5, 0);
+    ASSERT_TRUE(manager->ChargePayment()) << manager->StatusCode();
+    EXPECT_EQ(manager->NextDepositFollowupnumber, 82) << "the oldest deposit that is not done";
+    EXPECT_EQ(Count("FolioNumber = 2 AND WareNumber = 5 AND ShowOnBillFlag = 1 AND PriceOverwrite = 300"
+                    " AND DepositFollowupNumber = 82"),
+              1);
+    ExpectContentIsTheFolio(*manager, "the deposit");
+}
+
+TEST_F(FolioSale, OnlyTheAddressKindsAllowedPaymentWaresAreValid)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsPaymentSetVeskCheckoutCompany, QStringLiteral("2, 10"), 1));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsPaymentSetVeskCheckoutMainGuest, QStringLiteral("7"), 1));
+    db.Exec("UPDATE Reservations SET METHODOFPAYMENT = 7 WHERE ReferenceNumber = 5");
+    const auto manager = Open(Item(ftRoom, 5, 0, 2));
+    const struct {
+        const char* Why;
+        int Ware;
+        TAddressType Type;
+        bool Main, Valid;
+        TResultCodeFolio Code;
+    } cases[] = {
+        {"a company's listed ware", 10, atCompany, false, true, rcfNone},
+        {"a company's unlisted ware", 7, atCompany, false, false, rcfPaymentDenied},
+        {"the head guest's listed ware", 7, atGuest, true, true, rcfNone},
+        {"a guest's unlisted ware", 7, atGuest, false, false, rcfNone},
+        {"an agent with no list", 2, atAgent, false, false, rcfPaymentDenied},
+        {"a listed ware that is no payment", 1, atCompany, false, false, rcfPaymentDenied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        manager->SetStatusCode(rcfNone);
+        EXPECT_EQ(manager->IsValidPayment(c.Ware, c.Type, c.Main), c.Valid);
+        EXPECT_EQ(manager->StatusCode(), c.Code);
+    }
+    TPaymentData entry;
+    manager->SetStatusCode(rcfNone);
+    EXPECT_FALSE(manager->DecoratePayment(entry, atCompany, 0));
+    EXPECT_EQ(manager->StatusCode(), rcfAddressPaymentMissing);
+    EXPECT_TRUE(manager->DecoratePayment(entry, atCompany, 10));
+    EXPECT_EQ(entry.Ware.WareNumber, 10);
+    EXPECT_EQ(entry.PaymentType, ptCurrency);
+}
+
+TEST_F(FolioSale, AGiftCertificateSaleGivesItsToken)
+{
+    const auto manager = Till();
+    int token = -1;
+    EXPECT_FALSE(manager->GiftCertificatePosted(1, token)) << "nothing posted yet";
+    ASSERT_TRUE(manager->CreateTransaction(1, TCurrency::FromInt(25), 1, QString()));
+    EXPECT_FALSE(manager->GiftCertificatePosted(1, token));
+    EXPECT_EQ(token, 0);
+    db.Exec(QStringLiteral("INSERT INTO GiftTokenTransactionsXTab (FK_GiftTokenId, FK_OriginalGlobalTransactionNumber)"
+                           " VALUES (77, %1)")
+                .arg(manager->FolioCharge().GlobalTransactionNumber));
+    EXPECT_TRUE(manager->GiftCertificatePosted(1, token));
+    EXPECT_EQ(token, 77);
+}
+
 } // namespace
