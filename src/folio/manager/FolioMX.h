@@ -370,6 +370,10 @@ public:
     // One discount line per entry with an amount; false at the first that fails.
     bool CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, const QString& ATextOverWrite,
                                  int AWareNumber);
+    // A bonus discount of a percentage (or each line's own discount) on the
+    // current content line, or with UseLastDiscountTransDate on every line
+    // after the last discount line.
+    void ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, bool UseLastDiscountTransDate);
     // The environment fee, once, on the departure day of an in-house guest.
     void ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection);
 
@@ -395,6 +399,8 @@ private:
     void PreparePaymentCheck(TPaymentType APaymentType, int AWareNumber, TResultCodeFolioSet& ACodes);
     bool PostPaymentData();
     TWareFX& PaymentList();
+    void AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int AAccountNumber, TCurrency AAmount,
+                          TCurrency APercent);
     std::unique_ptr<TPaymentData> FPaymentData;
     std::unique_ptr<TPaymentTransaction> FFolioCharge;
     TFolioAction FActionBeforePayment = faNone;

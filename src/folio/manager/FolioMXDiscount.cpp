@@ -5,6 +5,7 @@
 
 #include "core/OrvantaException.h"
 #include "data/BaseQuery.h"
+#include "data/BasicClient.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/VendrixDataModule.h"
@@ -146,7 +147,6 @@ void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSel
             return;
     }
 
-    const TFolioMXSettings& settings = Settings();
     const QStringList paymentGroups = TWareGroupFX::GetWaregroupPaymentIdCSV().split(QStringLiteral(", "));
     TTransInfoArray entries;
     for (lines.First(); !lines.Eof(); lines.Next()) {
@@ -163,30 +163,81 @@ void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSel
             if (rules.Contains(wdrTransfer))
                 TotalSelected += amount - amount.Percent(DecimalOf(linePercent));
         }
-        const bool byGroup = !settings.ChargeCustomDiscountAsWare
+        const bool byGroup = !Settings().ChargeCustomDiscountAsWare
                              && paymentGroups.contains(lines.GetAsString(QStringLiteral("WareGroupNumber")));
         if (amount == TCurrency() || (linePercent == TCurrency() && ownDiscount == TCurrency())
             || !(categoryMode || lines.GetAsBoolean(QStringLiteral("ManualDiscount")) || byGroup))
             continue;
-        const int account = lines.GetAsInteger(QStringLiteral("ResultAccountNumber"));
-        // One line per ledger account; else one per VAT rate, so that each
-        // discount takes back the VAT of the lines it discounts.
-        const int slot = settings.ChargeCustomDiscountAsWare || settings.UseVATFromDiscountWare ? 0 : VatSlotOf(account);
-        auto entry = std::find_if(entries.begin(), entries.end(), [&](const TTransInfo& AEntry) {
-            return settings.ChargeCustomDiscountAsWare ? AEntry.ResultAccountNumber == account : AEntry.VatSlot == slot;
-        });
-        if (entry == entries.end()) {
-            TTransInfo fresh;
-            fresh.WareNumber = settings.UseVATFromDiscountWare ? -1 : ware;
-            fresh.ResultAccountNumber = settings.ChargeCustomDiscountAsWare ? account : 0;
-            fresh.VatSlot = slot;
-            entries.push_back(fresh);
-            entry = entries.end() - 1;
-        }
-        entry->TotalPrice += amount;
-        entry->DiscountAmount += amount.Percent(DecimalOf(linePercent == TCurrency() ? ownDiscount : linePercent));
+        AddDiscountEntry(entries, ware, lines.GetAsInteger(QStringLiteral("ResultAccountNumber")), amount,
+                         linePercent == TCurrency() ? ownDiscount : linePercent);
     }
     CreateDiscountFromArray(entries, text, ADiscountWareId);
+}
+
+void TFolioMX::AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int AAccountNumber, TCurrency AAmount,
+                                TCurrency APercent)
+{
+    const TFolioMXSettings& settings = Settings();
+    // One line per ledger account; else one per VAT rate, so that each discount
+    // takes back the VAT of the lines it discounts.
+    const int slot = settings.ChargeCustomDiscountAsWare || settings.UseVATFromDiscountWare ? 0 : VatSlotOf(AAccountNumber);
+    auto entry = std::find_if(AEntries.begin(), AEntries.end(), [&](const TTransInfo& AEntry) {
+        return settings.ChargeCustomDiscountAsWare ? AEntry.ResultAccountNumber == AAccountNumber : AEntry.VatSlot == slot;
+    });
+    if (entry == AEntries.end()) {
+        TTransInfo fresh;
+        fresh.WareNumber = settings.UseVATFromDiscountWare ? -1 : AWareNumber;
+        fresh.ResultAccountNumber = settings.ChargeCustomDiscountAsWare ? AAccountNumber : 0;
+        fresh.VatSlot = slot;
+        AEntries.push_back(fresh);
+        entry = AEntries.end() - 1;
+    }
+    entry->TotalPrice += AAmount;
+    entry->DiscountAmount += AAmount.Percent(DecimalOf(APercent));
+}
+
+void TFolioMX::ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, bool UseLastDiscountTransDate)
+{
+    const TPaymentTransaction& last = FolioCharge();
+    if (OverwriteDiscountValue == 0 || (!UseLastDiscountTransDate && (last.Correction || last.PostDiscount))
+        || !HasTransaction() || !Transaction().Client().Active())
+        return;
+    const TCurrency overwrite = TCurrency::FromDouble(OverwriteDiscountValue);
+    TBasicClient& rows = Transaction().Client();
+    TWareFX& wares = TWareFX::SharedActive();
+    const QStringList paymentGroups = TWareGroupFX::GetWaregroupPaymentCSV().split(QStringLiteral(", "));
+    TTransInfoArray entries;
+    const auto add = [&] {
+        const TCurrency total = TCurrency::VarToCurrencyDef(rows.FieldByName(QStringLiteral("TotalPrice")), TCurrency());
+        const TCurrency own = TCurrency::VarToCurrencyDef(rows.FieldByName(QStringLiteral("DiscountValue")), TCurrency());
+        const int ware = rows.FieldByName(QStringLiteral("WareNumber")).toInt();
+        if (total == TCurrency() || (overwrite == TCurrency() && own == TCurrency())
+            || paymentGroups.contains(rows.FieldByName(QStringLiteral("WaregroupSortNumber")).toString())
+            || !wares.Find(ware) || !wares.ActiveDataset().FieldByName(QStringLiteral("ManualDiscount")).toBool())
+            return;
+        AddDiscountEntry(entries, ware, wares.ActiveDataset().FieldByName(QStringLiteral("ResultAccountNumber")).toInt(),
+                         total, overwrite == TCurrency() ? own : overwrite);
+    };
+    if (UseLastDiscountTransDate) {
+        // The lines after the last discount line.
+        const TDiscountWare provision = ProvisionWare(GetLoginSMX()->HotelCustomerNumber());
+        const int provisionGroup = provision.Number > 0 && wares.Find(provision.Number)
+                                       ? wares.ActiveDataset().FieldByName(QStringLiteral("WareGroupNumber")).toInt()
+                                       : -1;
+        QDateTime latest;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (rows.FieldByName(QStringLiteral("WareGroupNumber")).toInt() == provisionGroup) {
+                const QDateTime when = rows.FieldByName(QStringLiteral("RealDate")).toDateTime();
+                if (!latest.isValid() || when > latest)
+                    latest = when;
+            }
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (!latest.isValid() || rows.FieldByName(QStringLiteral("RealDate")).toDateTime() > latest)
+                add();
+    } else {
+        add();
+    }
+    CreateDiscountFromArray(entries, QString(), 0);
 }
 
 bool TFolioMX::CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, const QString& ATextOverWrite,

@@ -440,6 +440,28 @@ TEST_F(FolioSaleDiscount, ADiscountOverSeveralRatesTakesBackEachRatesVat)
     }
 }
 
+TEST_F(FolioSaleDiscount, ABonusDiscountTakesTheCurrentLineOrEveryLineSinceTheLastDiscount)
+{
+    const struct {
+        const char* Why;
+        double Percent;
+        bool SinceLastDiscount;
+        QStringList Lines;
+    } cases[] = {
+        {"the current line", 10, false, {"5.0000 x 1"}},
+        {"every line, none discounted yet", 10, true, {"15.0000 x 1"}},
+        {"no percentage", 0, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec("DELETE FROM Transactions");
+        const auto manager = SellAndSelect({{1, 100}, {1, 50}});
+        manager->ChargeAfterBonusDiscountAsWare(c.Percent, c.SinceLastDiscount);
+        EXPECT_EQ(DiscountLines(), c.Lines);
+        ExpectContentIsTheFolio(*manager, c.Why);
+    }
+}
+
 TEST_F(FolioSaleDiscount, NothingSelectedWithoutCustomerDiscountsIsRefused)
 {
     const auto manager = Till();
