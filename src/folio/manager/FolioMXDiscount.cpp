@@ -110,11 +110,12 @@ void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSel
         return;
     QString text = provision.Name;
 
-    TWareCategoryDiscountXTabFX categories(State());
+    TWareCategoryDiscountXTabFX* categories = nullptr;
     TCurrency percent;
     if (categoryMode) {
         const int customer = ACustomerNumber > 0 ? ACustomerNumber : TFolioReservationFX::AddressCustomer(FolioId());
-        categories.Reload(FolioId(), customer);
+        categories = &DataModule->FolioCustomerDiscountSetup();
+        categories->Reload(FolioId(), customer);
     } else {
         // The percentage to ask: the discount button's, else the lines' common one.
         TFolioDiscount question;
@@ -156,7 +157,7 @@ void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSel
         TCurrency linePercent = percent;
         if (categoryMode) {
             TWareDiscountRuleSet rules;
-            linePercent = categories.GetDiscount(ware, rules);
+            linePercent = categories->GetDiscount(ware, rules);
             for (TWareDiscountRule rule : {wdrCash, wdrTransfer})
                 if (rules.Contains(rule))
                     RuleSet.Include(rule);

@@ -462,6 +462,26 @@ TEST_F(FolioSaleDiscount, ABonusDiscountTakesTheCurrentLineOrEveryLineSinceTheLa
     }
 }
 
+TEST_F(FolioSaleDiscount, WithNothingSelectedTheCustomersCategoryDiscountsApplyPerWare)
+{
+    db.Exec(QStringLiteral("INSERT INTO WareCategoryDiscountXTab (WareNumber, CategoryNumber, Discount, RuleSet) VALUES"
+                           " (1, 7, 20, 2), (1, 8, 15, 0), (%1, 8, 5, 0)")
+                .arg(kFood));
+    db.Exec("INSERT INTO CategoryXTabCustomer (CategoryNumber, CustomerNumber) VALUES (7, 900), (8, 900)");
+    TVendrixDataModule module;
+    const auto manager = SellAndSelect({{1, 100}, {kFood, 50}});
+    manager->DataModule = &module;
+    manager->OnGetTransactionSelection = [](TFolioMX*) { TFolioMX::Selection().Items.clear(); };
+    manager->OnNumberPadDiscount = [](TFolioDiscount*) { ADD_FAILURE() << "the customer's discounts ask nothing"; };
+    TWareDiscountRuleSet rules;
+    TCurrency selected;
+    manager->ChargeDiscount(rules, selected, 900, 0);
+    EXPECT_EQ(DiscountLines(), (QStringList{"20.0000 x 1", "2.5000 x 1"}));
+    EXPECT_TRUE(rules.Contains(wdrTransfer));
+    EXPECT_EQ(selected, TCurrency::FromInt(80)) << "the beer's rule counts its amount after discount";
+    ExpectContentIsTheFolio(*manager, "category discounts");
+}
+
 TEST_F(FolioSaleDiscount, NothingSelectedWithoutCustomerDiscountsIsRefused)
 {
     const auto manager = Till();
