@@ -598,6 +598,26 @@ TEST_F(FolioSale, OnlyTheAddressKindsAllowedPaymentWaresAreValid)
     EXPECT_EQ(entry.PaymentType, ptCurrency);
 }
 
+TEST_F(FolioSale, APaymentNamingItsDestinationOpensOnThatFolio)
+{
+    const struct {
+        const char* Why;
+        TFolioType Type;
+        int Folio, Destination, Opened;
+    } cases[] = {
+        {"the reservation's folio of guest 0", ftRoom, 0, 2, 2},
+        {"the reservation's folio of guest 1", ftRoom, 0, 6, 6},
+        {"a sales folio stays itself", ftSales, 1, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TFolioMX manager;
+        manager.PaymentDataFolio().FolioNumberDest = c.Destination;
+        manager.SetFolioItem(Item(c.Type, c.Type == ftRoom ? 5 : 0, -1, c.Folio));
+        EXPECT_EQ(manager.OpenFolioMX(), c.Opened);
+    }
+}
+
 TEST_F(FolioSale, AGiftCertificateSaleGivesItsToken)
 {
     const auto manager = Till();
