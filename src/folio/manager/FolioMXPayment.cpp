@@ -3,6 +3,7 @@
 // charge with the fee line of ledger, voucher and creditor payments, transfers to
 // another folio, and the bonus payment's result from its background thread.
 
+#include "core/Log.h"
 #include "customers/CountryFX.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioHooks.h"
@@ -138,6 +139,12 @@ bool TFolioMX::ChargePayment()
     if ((entry.PaymentType == ptLedger || entry.PaymentType == ptVoucher || entry.PaymentType == ptCreditor)
         && OnUpdateInvoiceFee)
         OnUpdateInvoiceFee(&entry);
+    if (entry.PaymentType == ptGiftCertificateRedeem && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()))
+        Log().Add(letInfo, ClassName() + QStringLiteral(".ChargePayment GiftCertificateRedeem"),
+                  QStringLiteral("ResultCode;FolioId;WareId;WarePaymentType;Price;Note"),
+                  TConstArray{int(charge.ResultCode), FolioId(), entry.Ware.WareNumber, int(entry.Ware.PaymentType),
+                              entry.Price().ToDouble(), entry.Note},
+                  ppsBasic);
     const bool result = PostPaymentData();
     if (entry.ShowStatusPaymentData && charge.ResultCode != rcfNone) {
         StatusMethodName = ClassName() + QStringLiteral(".ChargePayment");
