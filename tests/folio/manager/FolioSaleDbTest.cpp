@@ -493,7 +493,7 @@ TEST_F(FolioSaleDiscount, NothingSelectedWithoutCustomerDiscountsIsRefused)
     EXPECT_EQ(Count("1 = 1"), 0);
 }
 
-TEST_F(FolioSale, TheEnvironmentFeeIsPostedOnceOnTheDepartureDay)
+TEST_F(FolioSale, TheEnvironmentFeeIsPostedOnceOnTheDepartureDayOfAnInHouseGuest)
 {
     db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
                            " SortNumber, Arrangement, Price) VALUES (%1, 4, 0, 2000, 'Environment', 4, 0, 20)")
@@ -501,20 +501,39 @@ TEST_F(FolioSale, TheEnvironmentFeeIsPostedOnceOnTheDepartureDay)
     db.Exec("UPDATE Reservations SET DepartureDate = '20260519' WHERE ReferenceNumber = 5 AND GuestNumber = 0");
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsUseEnvironmentFee, true, 0));
     TFolioMX::ForgetSettings();
-    auto manager = Open(Item(ftRoom, 5, 0, 2));
-    manager->BeforeTransaction = [](TCharge* ACharge) { TTransactionTX::Charge(1, *ACharge, nullptr, false); };
-    manager->RefreshTransaction();
-    const auto fees = [this] {
-        return Count(QStringLiteral("WareNumber = %1 AND ShowOnBillFlag = 1").arg(kEnvironmentFee));
+    const struct {
+        const char* Why;
+        const char* Arrange; // SQL, or empty
+        QDate Day;
+        const char* Fee;     // the balance after the fee
+    } cases[] = {
+        {"a fixed fee", "", QDate(2026, 5, 19), "20"},
+        {"5 % of the folio's sales", "UPDATE Ware SET Price = 5, PriceInPercent = 1 WHERE WareNumber = 41",
+         QDate(2026, 5, 19), "10"},
+        {"the day before departure", "", QDate(2026, 5, 18), "0"},
+        {"a guest not in house", "UPDATE Reservations SET Status = 1 WHERE ReferenceNumber = 5", QDate(2026, 5, 19), "0"},
     };
-    manager->ChargeEnviromentFee(QDate(2026, 5, 18), true);
-    EXPECT_EQ(fees(), 0) << "the day before departure";
-    manager->ChargeEnviromentFee(QDate(2026, 5, 19), true);
-    EXPECT_EQ(fees(), 1);
-    EXPECT_EQ(Balance(2), TCurrency::FromInt(20));
-    ExpectContentIsTheFolio(*manager, "the fee");
-    manager->ChargeEnviromentFee(QDate(2026, 5, 19), true);
-    EXPECT_EQ(fees(), 1) << "posted once";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec("DELETE FROM Transactions");
+        db.Exec("UPDATE Ware SET Price = 20, PriceInPercent = 0 WHERE WareNumber = 41");
+        db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber = 5");
+        if (*c.Arrange)
+            db.Exec(c.Arrange);
+        auto manager = Open(Item(ftRoom, 5, 0, 2));
+        manager->BeforeTransaction = [](TCharge* ACharge) { TTransactionTX::Charge(1, *ACharge, nullptr, false); };
+        manager->RefreshTransaction();
+        ASSERT_TRUE(manager->CreateTransaction(1, TCurrency::FromInt(200), 1, QString()));
+        const auto fees = [this] {
+            return Count(QStringLiteral("WareNumber = %1 AND ShowOnBillFlag = 1").arg(kEnvironmentFee));
+        };
+        for (int call = 1; call <= 2; ++call)
+            manager->ChargeEnviromentFee(c.Day, true);
+        const TCurrency fee = TCurrency::FromString(QLatin1String(c.Fee)).value();
+        EXPECT_EQ(fees(), fee == TCurrency() ? 0 : 1) << "posted once";
+        EXPECT_EQ(Balance(2), TCurrency::FromInt(200) + fee);
+        ExpectContentIsTheFolio(*manager, c.Why);
+    }
 }
 
 TEST_F(FolioSale, TheTillListsFollowTheDepartmentAndGroupAndOpenWhenRead)
