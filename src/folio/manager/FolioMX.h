@@ -41,6 +41,7 @@
 class TFolioLockThread;
 class TCharge;
 class TPaymentData;
+class TReservationAddressFX;
 class TPaymentTransaction;
 class TTransaction;
 class TWareFX;
@@ -320,6 +321,9 @@ public:
     TWareFX* DepartmentWareList = nullptr;
     // The department's payment list; not owned. Without it the shared one is used.
     TWareFX* DepartmentPaymentList = nullptr;
+    // The folio's addresses positioned on the folio's own (the address panel's);
+    // ledger and voucher lines name its customer from it. Not owned.
+    TReservationAddressFX* FolioAddress = nullptr;
     // A button: pieces 0, no amount, no prefix.
     void CreateWare(int AWareNumber, bool Multiple);
     // A scanned or typed amount with its prefix code: 20 hundredths, 21 tenths,

@@ -4,6 +4,7 @@
 // BeforeTransaction, then added to the open content without reading the folio
 // again.
 
+#include "customers/ReservationAddressFX.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/PostedLine.h"
@@ -146,6 +147,15 @@ bool TFolioMX::PostFolioCharge(TTransaction& ACharge, bool ANotify)
     ACharge.HotelCustomerNumber = HotelCustomerNumber();
     if (ACharge.Payment == ptNotDefined && found)
         ACharge.Payment = TPaymentType(wares.ActiveDataset().FieldByName(QStringLiteral("Payment")).toInt());
+    if (FolioAddress) {
+        const TFolioMXSettings& settings = Settings();
+        if (ACharge.Payment == ptLedger || ACharge.Payment == ptCreditor)
+            FolioAddress->DecorateLedger(ACharge.WareTextOverwrite,
+                                         settings.ShowCustomerNumberInPayment ? lpiCustomer : lpiNone);
+        else if (ACharge.Payment == ptVoucher)
+            FolioAddress->DecorateVoucher(ACharge.WareTextOverwrite,
+                                          settings.VoucherInPaymentTransaction ? vpiCustomer : vpiNone);
+    }
     if (ACharge.Payment == ptReceivedDeposit)
         ACharge.DiffDepositAmount = ACharge.Price * ACharge.Pieces != NextDepositAmount;
     else

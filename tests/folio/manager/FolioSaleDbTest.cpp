@@ -6,6 +6,7 @@
 // and by transfer to another folio; the refusals that reach the status code.
 
 #include "FolioManagerFixture.h"
+#include "customers/ReservationAddressFX.h"
 #include "folio/manager/TransactionTX.h"
 #include "folio/manager/VendrixDataModule.h"
 #include "wares/PaymentData.h"
@@ -634,6 +635,33 @@ TEST_F(FolioSale, APaymentNamingItsDestinationOpensOnThatFolio)
         manager.PaymentDataFolio().FolioNumberDest = c.Destination;
         manager.SetFolioItem(Item(c.Type, c.Type == ftRoom ? 5 : 0, -1, c.Folio));
         EXPECT_EQ(manager.OpenFolioMX(), c.Opened);
+    }
+}
+
+TEST_F(FolioSale, AVoucherLineNamesTheFolioAddresssCustomerWhenTheSettingAsks)
+{
+    db.Exec("UPDATE ReservationAddress SET LINK = 900 WHERE AddressNumber = 40");
+    db.Exec("UPDATE Folios SET ReferenceNumber = NULL, GuestNumber = NULL WHERE FolioNumber = 4");
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "not named");
+        db.Exec("DELETE FROM Transactions");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsVoucherInPaymentTransaction, named, 0));
+        TFolioMX::ForgetSettings();
+        TReservationAddressFX addresses;
+        addresses.Setup4Folio(ftInvoice, 40, 0, 0);
+        addresses.Open4Folio();
+        ASSERT_TRUE(addresses.FindById(40));
+        const auto manager = Open(Item(ftInvoice, 0, -1, 4));
+        manager->BeforeTransaction = [](TCharge* ACharge) { TTransactionTX::Charge(1, *ACharge, nullptr, false); };
+        manager->FolioAddress = &addresses;
+        manager->RefreshTransaction();
+        Pay(*manager, kVoucher, 10);
+        ASSERT_TRUE(manager->ChargePayment());
+        EXPECT_EQ(Count(QStringLiteral("WareNumber = %1 AND ShowOnBillFlag = 1 AND TextOverwrite = '%2'")
+                            .arg(kVoucher)
+                            .arg(named ? QStringLiteral("Voucher 900") : QStringLiteral("Voucher"))),
+                  1)
+            << Texts(kVoucher);
     }
 }
 
