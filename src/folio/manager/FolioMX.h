@@ -400,7 +400,7 @@ private:
     bool PostFolioCharge(TTransaction& ACharge, bool ANotify);
     void AfterPosting(TTransaction& ACharge);
     bool PreparePaymentData();
-    void PreparePaymentCheck(TPaymentType APaymentType, int AWareNumber, TResultCodeFolioSet& ACodes);
+    void PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSet& ACodes);
     bool PostPaymentData();
     TWareFX& PaymentList();
     void AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int AAccountNumber, TCurrency AAmount,

@@ -225,7 +225,7 @@ bool TFolioMX::CanCreatePayment(TPaymentType APaymentType, int AWareNumber)
     if (codes.IsEmpty() && !ValidPaymentTypeSet.Contains(APaymentType))
         codes.Include(rcfPaymentGeneral);
     if (codes.IsEmpty())
-        PreparePaymentCheck(APaymentType, AWareNumber, codes);
+        PreparePaymentCheck(APaymentType, codes);
     if (codes.IsEmpty())
         return true;
     StatusMethodName = ClassName() + QStringLiteral(".CanCreatePayment");

@@ -28,9 +28,8 @@ TWareFX& TFolioMX::PaymentList()
     return shared;
 }
 
-void TFolioMX::PreparePaymentCheck(TPaymentType APaymentType, int AWareNumber, TResultCodeFolioSet& ACodes)
+void TFolioMX::PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSet& ACodes)
 {
-    Q_UNUSED(AWareNumber)
     TPaymentData& entry = PaymentDataFolio();
     entry.FolioNumberSource = FolioId();
     if (APaymentType == ptTransfer && (FFolioType == ftRoom || FFolioType == ftHall))
