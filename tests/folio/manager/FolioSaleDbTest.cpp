@@ -483,6 +483,25 @@ TEST_F(FolioSaleDiscount, WithNothingSelectedTheCustomersCategoryDiscountsApplyP
     ExpectContentIsTheFolio(*manager, "category discounts");
 }
 
+TEST_F(FolioSaleDiscount, ADiscountButtonPaidWithPostsItsOwnDiscountInsteadOfAPayment)
+{
+    db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                           " SortNumber, Arrangement, Price, Type) VALUES (60, 5, 0, 2000, 'Staff', 60, 0, 20, %1)")
+                .arg(int(wtDiscountBtn)));
+    const auto manager = SellAndSelect({{1, 100}, {1, 50}});
+    manager->OnNumberPadDiscount = [](TFolioDiscount* AQuestion) {
+        EXPECT_EQ(AQuestion->Text, QStringLiteral("Staff"));
+        EXPECT_EQ(AQuestion->Price, TCurrency::FromInt(20)) << "the button's percentage";
+        EXPECT_EQ(AQuestion->WareId, 60);
+        AQuestion->ResultValue = true;
+    };
+    Pay(*manager, 60, 0);
+    EXPECT_FALSE(manager->ChargePayment()) << "no payment";
+    EXPECT_EQ(Count("WareNumber = 60 AND ShowOnBillFlag = 1 AND PriceOverwrite = 30 AND TextOverwrite = 'Staff'"), 1);
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(120));
+    ExpectContentIsTheFolio(*manager, "the staff discount");
+}
+
 TEST_F(FolioSaleDiscount, NothingSelectedWithoutCustomerDiscountsIsRefused)
 {
     const auto manager = Till();
