@@ -235,6 +235,13 @@ TCurrency TCountryFX::GetCurrencyLatest(int ACountryNumber)
                              [](TCountryFX& q) { return q.GetAsCurrency(fCurrencyProduct); }, TCurrency::FromInt(100));
 }
 
+TCurrency TCountryFX::GetCurrencySettlement(int ACountryNumber)
+{
+    return Lookup<TCurrency>([&](TCountryFX& q) { q.Properties().SetCountryNumber(ACountryNumber); },
+                             [](TCountryFX& q) { return q.GetAsCurrency(QStringLiteral("CurrencySettlement")); },
+                             TCurrency::FromInt(100));
+}
+
 TCurrency TCountryFX::GetCurrencyFromCurrencyCode(const QString& ACurrencyCode)
 {
     return Lookup<TCurrency>([&](TCountryFX& q) { q.SetAsString(fCurrencyCode, ACurrencyCode); },

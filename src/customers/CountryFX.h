@@ -47,6 +47,9 @@ public:
     static QString GetCurrencyCodeById(int ACountryNumber);
     // 100 when the country is missing.
     static TCurrency GetCurrencyLatest(int ACountryNumber);
+    // The rate a payment in the country's currency is settled at; 100 when the
+    // country is missing.
+    static TCurrency GetCurrencySettlement(int ACountryNumber);
     static TCurrency GetCurrencyFromCurrencyCode(const QString& ACurrencyCode);
     // The product rate of the euro row ("EMU"); 0 when there is none.
     static TCurrency GetEURORate();

@@ -9,7 +9,7 @@
 void TPaymentData::Clear()
 {
     Fee = Total = Rate = Change = TCurrency();
-    Credit = 0;
+    Credit = TCurrency();
     GiftCertToken.clear();
     Note.clear();
     Text.clear();

@@ -61,7 +61,7 @@ public:
     TCurrency Rate;
     TCurrency Fee;
     TCurrency Change;
-    double Credit = 0;
+    TCurrency Credit;
     TPaymentType PaymentType = ptNotDefined;
     QString GiftCertToken;
     QString GiftCertSwipeCard;

@@ -1515,6 +1515,10 @@ En anden bruger arbejder på %1</translation>
         <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
         <translation>Bord: %1; %2; %3 (Bord/Stol-Type/Navn;Ref;Folio)</translation>
     </message>
+    <message>
+        <source>to folio</source>
+        <translation>til folio</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

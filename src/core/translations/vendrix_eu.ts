@@ -1509,6 +1509,10 @@ Another user is working on %1</source>
         <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>to folio</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

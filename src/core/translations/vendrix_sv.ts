@@ -1515,6 +1515,10 @@ En annan användare arbetar med %1</translation>
         <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
         <translation>Bord: %1; %2; %3 (Bord/Stol-Typ/Namn;Ref;Folio)</translation>
     </message>
+    <message>
+        <source>to folio</source>
+        <translation>till folio</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

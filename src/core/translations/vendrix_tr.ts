@@ -1515,6 +1515,10 @@ Another user is working on %1</source>
         <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
         <translation>Masa: %1; %2; %3 (Masa/Sandalye-Tür/Ad;Ref;Folyo)</translation>
     </message>
+    <message>
+        <source>to folio</source>
+        <translation>folyoya</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

@@ -220,14 +220,14 @@ bool TWareTransaction::CreateTransaction(const TChargeEvent& AOnExecuteCharge)
     TLoginSMX* login = GetLoginSMX();
     if (!login->SignedIn() || Pieces == 0)
         return false;
-    if (Ware && !Ware->FieldByName(QStringLiteral("AllowZeroPrice")).toBool() && Price == TCurrency())
+    if (Ware && !Ware->ActiveDataset().FieldByName(QStringLiteral("AllowZeroPrice")).toBool() && Price == TCurrency())
         return false;
     CountryNumber = -1;
     WareTextOverwrite = WareTextOverwrite.trimmed();
     if (Ware) {
-        WareNumber = Ware->FieldByName(QStringLiteral("WareNumber")).toInt();
-        PostDiscount = Ware->FieldExists(QStringLiteral("WaregroupPayment"))
-                       && Ware->FieldByName(QStringLiteral("WaregroupPayment")).toInt() == wgtProvision;
+        WareNumber = Ware->ActiveDataset().FieldByName(QStringLiteral("WareNumber")).toInt();
+        PostDiscount = Ware->ActiveDataset().FieldExists(QStringLiteral("WaregroupPayment"))
+                       && Ware->ActiveDataset().FieldByName(QStringLiteral("WaregroupPayment")).toInt() == wgtProvision;
     }
     UserIDNumber = login->UserIDNumber();
     FK_Department = login->PK_Department();

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/XState.h"
+#include "folio/manager/Charge.h"
 #include "folio/store/FolioLockThread.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
@@ -231,12 +232,21 @@ int TFolioMX::OpenFolioMX()
             OnLock(this);
         if (BeforeOpen)
             BeforeOpen(this);
+        // A payment that names its destination folio opens on that folio.
+        const int destination = FPaymentData ? FPaymentData->FolioNumberDest : 0;
+        if (destination > 0 && FFolioType != ftSales && FFolioType != ftTable) {
+            rows.Close();
+            FFolio->Properties().SetFolioNumber(destination);
+            rows.Open();
+        }
         if (FFolioType == ftTable && FItem.ReferenceNumber < 1 && rows.Active() && !rows.IsEmpty())
             FInitialReference = FFolio->RestReferenceNumber();
     }
     FReservation = TFolioReservationFX::Read(FItem.ReferenceNumber, FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
     if (!rows.Active() || rows.IsEmpty())
         return 0;
+    if (wanted <= 0 && FPaymentData)
+        wanted = FPaymentData->FolioNumberDest;
     if (wanted > 0) {
         if (!FFolio->Find(wanted)) {
             if (rows.FieldExists(QStringLiteral("SplitCount"))

@@ -12,6 +12,7 @@
 // The folio lease is not tied to a connection: the manager's state only carries
 // the saves, each one short unit of work of the caller's.
 
+#include "core/Currency.h"
 #include "data/BaseMX.h"
 #include "folio/manager/FolioDeviceList.h"
 #include "folio/manager/FolioLineRemoverFX.h"
@@ -22,11 +23,13 @@
 #include "folio/store/SelectedProperties.h"
 #include "session/LoginInfo.h"
 #include "session/SystemConstants.h"
+#include "types/AddressType.h"
 #include "types/FolioAction.h"
 #include "types/PaymentType.h"
 #include "types/ReservationStatus.h"
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
+#include "wares/WareCategoryDiscountXTabFX.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -36,11 +39,42 @@
 #include <vector>
 
 class TFolioLockThread;
+class TCharge;
+class TPaymentData;
+class TReservationAddressFX;
+class TPaymentTransaction;
+class TTransaction;
+class TWareFX;
+class TWareTransaction;
 class TTransactionFX;
+class TVendrixDataModule;
 class TTransactionXtabFX;
 class QObject;
 
 enum TCreditMaxType { cmtUnused, cmtMoney, cmtBool };
+
+// One discount line to post: the lines it discounts share a ledger account (one
+// line per account) or a VAT rate, and it takes the accounts of WareNumber (-1:
+// the discount ware's own).
+struct TTransInfo {
+    int WaregroupSortNumber = 0;
+    int ResultAccountNumber = 0;
+    TCurrency TotalPrice;
+    TCurrency DiscountAmount;
+    int WareNumber = 0;
+    int VatSlot = 0;
+};
+using TTransInfoArray = std::vector<TTransInfo>;
+
+// The entry pad's discount question; ResultValue: the user confirmed.
+struct TFolioDiscount {
+    int FolioId = 0;
+    int Pcs = 0;
+    TCurrency Price;
+    bool ResultValue = false;
+    QString Text;
+    int WareId = 0;
+};
 
 // The process-wide settings of folio managers, read by the first manager made.
 struct TFolioMXSettings {
@@ -275,6 +309,78 @@ public:
     void UpdateOwnerFolioForRoom(TDbState* AState, int ARoomNumber);
     void UpdateFoliosWithProjectFromReservation();
 
+    // ---- Sales and payments (FolioMXSale.cpp, FolioMXPayment.cpp) -----------
+    // Every line goes through BeforeTransaction, which posts the request (the
+    // controller's handler hands it to the charge facade); the posted line is
+    // then added to the open content without reading the folio again.
+    std::function<void(TCharge* ACharge)> BeforeTransaction;
+    std::function<void(TCharge* ACharge)> AfterTransaction;
+    // The entry pad of a ware line: fills pieces, price and text of the request.
+    std::function<void(TWareTransaction* ACharge)> OnNumberPad;
+    // The department's ware list the till sells from (the data module's); not owned.
+    TWareFX* DepartmentWareList = nullptr;
+    // The department's payment list; not owned. Without it the shared one is used.
+    TWareFX* DepartmentPaymentList = nullptr;
+    // The folio's addresses positioned on the folio's own (the address panel's);
+    // ledger and voucher lines name its customer from it. Not owned.
+    TReservationAddressFX* FolioAddress = nullptr;
+    // A button: pieces 0, no amount, no prefix.
+    void CreateWare(int AWareNumber, bool Multiple);
+    // A scanned or typed amount with its prefix code: 20 hundredths, 21 tenths,
+    // 22 the amount itself, 23 grams, 24 hundreds of grams.
+    void CreateWare(int AWareNumber, int APieces, int APrefix, TCurrency AAmount);
+    // A side order (multiple when the pieces are below 0 or above 1).
+    void CreateWare(int AWareNumber, int APieces, TCurrency AAmount);
+    bool CreateTransaction(int AWareNumber, TCurrency APrice, int APieces, const QString& ATextOverWrite);
+    // The payment being entered (made on first use).
+    TPaymentData& PaymentDataFolio();
+    // The request every line of the manager is posted with.
+    TPaymentTransaction& FolioCharge();
+    bool ChargePayment();
+    void ChargePaymentEnd();
+    void CreateTransferPayment(int AFolioNumberDest);
+    // The charge facade's after-charge handler: a bonus payment's thread result.
+    void DoAfterTransaction(TTransaction* Sender);
+    // The gift token the folio charge's posting made; true when there is one.
+    bool GiftCertificatePosted(int AWareNumber, int& AGiftTokenId);
+    // Sets the entry's payment ware for an address: the guest's method of
+    // payment, else the customer's payment ware, when it is allowed here.
+    bool DecoratePayment(TPaymentData& LPaymentData, TAddressType LAddressType, int LCustomerPayment);
+    // Whether the payment ware is allowed at check-out for the address type (of
+    // the reservation head with Main).
+    bool IsValidPayment(int WareNumber, TAddressType LAddressType, bool Main);
+    // Reads the reservation guest's next open deposit follow-up into
+    // NextDepositAmount and NextDepositFollowupnumber; always false.
+    bool UpdateNextDepositFollowupInfo(int AReferenceNumber, int AGuestNumber);
+    TCurrency NextDepositAmount;
+    int NextDepositFollowupnumber = 0;
+    TNotifyEvent BeforePaymentGUI;
+    TNotifyEvent BeforePaymentCX;
+    TNotifyEvent AfterChargePayment;
+    TNotifyEvent AfterTransactionBatch;
+    std::function<void(TPaymentData* AEntry)> OnUpdateInvoiceFee;
+
+    // ---- Discounts and the environment fee (FolioMXDiscount.cpp) -----------
+    // Fills Selection() with the lines the user selected.
+    TNotifyEvent OnGetTransactionSelection;
+    // Asks the discount percentage (pieces times price).
+    std::function<void(TFolioDiscount* ADiscount)> OnNumberPadDiscount;
+    // The till's shared lists; without it the customer discounts are not used.
+    TVendrixDataModule* DataModule = nullptr;
+    // Posts a discount on the selected lines, or with the customer's category
+    // discounts on the folio's lines when nothing is selected.
+    void ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSelected, int ACustomerNumber,
+                        int ADiscountWareId);
+    // One discount line per entry with an amount; false at the first that fails.
+    bool CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, const QString& ATextOverWrite,
+                                 int AWareNumber);
+    // A bonus discount of a percentage (or each line's own discount) on the
+    // current content line, or with UseLastDiscountTransDate on every line
+    // after the last discount line.
+    void ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, bool UseLastDiscountTransDate);
+    // The environment fee, once, on the departure day of an in-house guest.
+    void ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection);
+
     // ---- Events ----------------------------------------------------------------
     TNotifyEvent OnStatusCode;
     TNotifyEvent OnLock;
@@ -290,6 +396,21 @@ public:
     TNotifyEvent OnTicket;
 
 private:
+    void CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, bool AMultiple, TCurrency AAmount, int APrefix);
+    bool PostFolioCharge(TTransaction& ACharge, bool ANotify);
+    void AfterPosting(TTransaction& ACharge);
+    bool PreparePaymentData();
+    void PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSet& ACodes);
+    bool PostPaymentData();
+    TWareFX& PaymentList();
+    void AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int AAccountNumber, TCurrency AAmount,
+                          TCurrency APercent);
+    std::unique_ptr<TPaymentData> FPaymentData;
+    std::unique_ptr<TPaymentTransaction> FFolioCharge;
+    TFolioAction FActionBeforePayment = faNone;
+    // The settlement rate of a currency payment, kept for its line.
+    TCurrency FPaymentRate;
+
     void HandleProbe(TFolioLockThread* AThread, int AFolioNumber, TYesNo ALocked);
     TFolioFX& LockQuery();
     void DeletionRun();

@@ -225,6 +225,8 @@ bool TFolioMX::CanCreatePayment(TPaymentType APaymentType, int AWareNumber)
     if (codes.IsEmpty() && !ValidPaymentTypeSet.Contains(APaymentType))
         codes.Include(rcfPaymentGeneral);
     if (codes.IsEmpty())
+        PreparePaymentCheck(APaymentType, codes);
+    if (codes.IsEmpty())
         return true;
     StatusMethodName = ClassName() + QStringLiteral(".CanCreatePayment");
     const QString method = StatusMethodName;

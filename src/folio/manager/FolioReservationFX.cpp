@@ -41,7 +41,7 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
         " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
         " AND H.TableBooking = 1) AS TableLines, R.ArrivalDate, R.DepartureDate,"
         " (SELECT COUNT(*) FROM Reservations C WHERE C.ReferenceNumber = RM.REFERENCENUMBER AND C.GuestNumber >= 1"
-        " AND C.Status = 5) AS InhouseSubReservations"
+        " AND C.Status = 5) AS InhouseSubReservations, R.FK_CurrencyCountryNumber, R.METHODOFPAYMENT"
         " FROM ReservationMain RM LEFT JOIN Reservations R ON R.ReferenceNumber = RM.REFERENCENUMBER"
         " AND R.GuestNumber = :GuestNumber WHERE RM.REFERENCENUMBER = :ReferenceNumber"));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
@@ -66,6 +66,8 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
     r.ArrivalDate = At(q, 12).toString().trimmed();
     r.DepartureDate = At(q, 13).toString().trimmed();
     r.InhouseSubReservations = At(q, 14).toInt();
+    r.CurrencyCountryNumber = At(q, 15).toInt();
+    r.MethodOfPayment = At(q, 16).toInt();
     return r;
 }
 
@@ -208,4 +210,42 @@ bool TFolioReservationFX::WareOfTypeExists(int AWareType)
     q.CommandParams().Set(QStringLiteral("WareType"), AWareType);
     q.Open();
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+}
+
+bool TFolioReservationFX::HasCredit(TCurrency& MaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType,
+                                    bool HavingCredit)
+{
+    // Only a yes/no credit that is not given limits anything.
+    constexpr int kCreditAsYesNo = 2;
+    const TCurrency unlimited = TCurrency::FromInt(99999999);
+    MaxAmount = ACheckCreditAtTransfer && ACreditMaxType == kCreditAsYesNo && !HavingCredit ? TCurrency() : unlimited;
+    return MaxAmount > TCurrency();
+}
+
+bool TFolioReservationFX::NextDepositFollowUp(int AReferenceNumber, int AGuestNumber, TCurrency& AAmount,
+                                              int& AFollowUpNumber)
+{
+    // Deposit follow-ups (type 15) that are new (1) or changed (2), oldest first.
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral(
+        "/*TFolioReservationFX.NextDepositFollowUp*/ SELECT F.FollowUpNumber, F.DepositAmount FROM FollowUp F"
+        " INNER JOIN ReservationFollowUpXTab X ON X.FollowUpNumber = F.FollowUpNumber"
+        " WHERE X.ReferenceNumber = :ReferenceNumber AND X.GuestNumber = :GuestNumber AND F.Type = 15"
+        " AND F.State IN (1, 2) ORDER BY F.Date, F.FollowUpNumber"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    q.Open();
+    AFollowUpNumber = q.IsEmpty() ? 0 : At(q, 0).toInt();
+    AAmount = q.IsEmpty() ? TCurrency() : TCurrency::VarToCurrencyDef(At(q, 1), TCurrency());
+    return AFollowUpNumber > 0;
+}
+
+int TFolioReservationFX::GiftTokenOfPosting(int AGlobalTransactionNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.GiftTokenOfPosting*/ SELECT MIN(FK_GiftTokenId)"
+                                " FROM GiftTokenTransactionsXTab WHERE FK_OriginalGlobalTransactionNumber = :GTN"));
+    q.CommandParams().Set(QStringLiteral("GTN"), AGlobalTransactionNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : At(q, 0).toInt();
 }

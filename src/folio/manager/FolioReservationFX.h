@@ -30,6 +30,8 @@ struct TFolioReservation {
     QString ArrivalDate;         // yyyymmdd
     QString DepartureDate;       // yyyymmdd
     int InhouseSubReservations = 0; // guests of the reservation in house
+    int CurrencyCountryNumber = 0;  // the country whose currency the guest pays in; 0 none
+    int MethodOfPayment = 0;        // the guest's payment ware; 0 none
     // A reservation of table bookings only.
     bool OnlyTableBooking() const { return HasTableLines && !HasRoomLines; }
 };
@@ -73,4 +75,14 @@ public:
     static bool AddressLinked(int AFolioNumber);
     // The total of the live shown transfer lines on the reservation guest's folios.
     static TCurrency TransferTotal(int AReferenceNumber, int AGuestNumber);
+    // The credit a payment may use: unlimited, but none for a credit given as
+    // yes/no (ACreditMaxType 2) that is not given while credit is checked at
+    // transfers. True when there is credit.
+    static bool HasCredit(TCurrency& MaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType, bool HavingCredit);
+    // The reservation guest's next open deposit follow-up (new or changed): its
+    // number and amount; false, 0 and 0 when there is none. Read from the
+    // catalogue's FollowUp table until the follow-up area installs its reader.
+    static bool NextDepositFollowUp(int AReferenceNumber, int AGuestNumber, TCurrency& AAmount, int& AFollowUpNumber);
+    // The gift token a posting (GTN) made; 0 when none.
+    static int GiftTokenOfPosting(int AGlobalTransactionNumber);
 };

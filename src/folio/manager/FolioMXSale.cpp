@@ -1,0 +1,207 @@
+// The folio manager's sale lines: a ware of the department's list (a button, a
+// scanned or typed amount, a weight, a side order) and the road every line the
+// manager posts takes: completed from the login and the folio, posted through
+// BeforeTransaction, then added to the open content without reading the folio
+// again.
+
+#include "customers/ReservationAddressFX.h"
+#include "folio/manager/Charge.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/manager/PostedLine.h"
+#include "folio/store/FolioTransactionFX.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupMX.h"
+#include "wares/PaymentData.h"
+#include "wares/WareFX.h"
+
+#include <QTime>
+
+namespace {
+
+TCurrency Absolute(TCurrency AValue)
+{
+    return AValue < TCurrency() ? -AValue : AValue;
+}
+
+TDecimal DecimalOf(TCurrency AValue)
+{
+    return TDecimal::FromParts(AValue.Units(), 4);
+}
+
+// The rows a ware list's readers see: its open client, else its own.
+TDataSet& Rows(TWareFX& AList)
+{
+    if (AList.HasClient() && AList.Client().Active())
+        return AList.Client();
+    return AList;
+}
+
+QString Kilograms(TCurrency AKilograms)
+{
+    return QStringLiteral(" (%1kg)").arg(AKilograms.ToDouble(), 0, 'f', 2);
+}
+
+} // namespace
+
+TPaymentData& TFolioMX::PaymentDataFolio()
+{
+    if (!FPaymentData)
+        FPaymentData = std::make_unique<TPaymentData>();
+    return *FPaymentData;
+}
+
+TPaymentTransaction& TFolioMX::FolioCharge()
+{
+    if (!FFolioCharge)
+        FFolioCharge = std::make_unique<TPaymentTransaction>();
+    return *FFolioCharge;
+}
+
+void TFolioMX::CreateWare(int AWareNumber, bool Multiple)
+{
+    CreateWareLine(AWareNumber, 0, false, Multiple, TCurrency(), 0);
+}
+
+void TFolioMX::CreateWare(int AWareNumber, int APieces, int APrefix, TCurrency AAmount)
+{
+    CreateWareLine(AWareNumber, APieces, false, false, AAmount, APrefix);
+}
+
+void TFolioMX::CreateWare(int AWareNumber, int APieces, TCurrency AAmount)
+{
+    CreateWareLine(AWareNumber, APieces, true, APieces < 0 || APieces > 1, AAmount, 0);
+}
+
+void TFolioMX::CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, bool AMultiple, TCurrency AAmount,
+                              int APrefix)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn() || !CanPost(login->HotelCustomerNumber(), false))
+        return;
+    TWareFX* wares = DepartmentWareList;
+    if (!wares || !wares->Find(AWareNumber)) {
+        StatusMethodName = ClassName() + QStringLiteral(".CreateWare");
+        SetStatusCode(rcfPostItemOnSetupDepartment);
+        return;
+    }
+    TWareTransaction charge;
+    charge.Ware = wares;
+    charge.SideOrder = ASideOrder;
+    charge.FolioNumber = FolioId();
+    charge.Pieces = APieces == 0 ? 1 : APieces;
+    if (APrefix < 1)
+        charge.Price = Absolute(AAmount);
+    else if (APrefix == 20)
+        charge.Price = AAmount.Div(100);
+    else if (APrefix == 21)
+        charge.Price = AAmount.Div(10);
+    else if (APrefix == 22)
+        charge.Price = AAmount;
+    if (AAmount < TCurrency())
+        charge.Pieces = -std::abs(charge.Pieces);
+
+    const TCurrency warePrice = TCurrency::VarToCurrencyDef(wares->ActiveDataset().FieldByName(QStringLiteral("Price")), TCurrency());
+    const QString wareName = wares->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+    if (!OnNumberPad || (!AMultiple && AAmount != TCurrency())) {
+        QString suffix;
+        if (APrefix == 23) {
+            charge.Price = warePrice.Mul(DecimalOf(AAmount));
+            suffix = AAmount > TCurrency::FromInt(999) ? Kilograms(AAmount.Div(1000))
+                                                       : QStringLiteral(" (%1g)").arg(AAmount.Units() / TCurrency::Scale);
+        } else if (APrefix == 24) {
+            charge.Price = warePrice.Mul(DecimalOf(AAmount)) * 10;
+            suffix = Kilograms(AAmount.Div(100));
+        }
+        charge.WareTextOverwrite = wareName + suffix;
+    } else {
+        charge.Multiple = true;
+        OnNumberPad(&charge);
+    }
+    charge.CreateTransaction([this](TCharge* ACharge) { PostFolioCharge(*static_cast<TTransaction*>(ACharge), false); });
+    AfterPosting(charge);
+}
+
+bool TFolioMX::CreateTransaction(int AWareNumber, TCurrency APrice, int APieces, const QString& ATextOverWrite)
+{
+    TPaymentTransaction& charge = FolioCharge();
+    charge.Reset();
+    charge.WareNumber = AWareNumber;
+    charge.Price = APrice;
+    charge.Pieces = APieces;
+    charge.WareTextOverwrite = ATextOverWrite.isEmpty() && TWareFX::SharedActive().Find(AWareNumber)
+                                   ? TWareFX::SharedActive().ActiveDataset().FieldByName(QStringLiteral("WareName")).toString()
+                                   : ATextOverWrite;
+    return PostFolioCharge(charge, true);
+}
+
+bool TFolioMX::PostFolioCharge(TTransaction& ACharge, bool ANotify)
+{
+    TLoginSMX* login = GetLoginSMX();
+    TWareFX& wares = TWareFX::SharedActive();
+    const bool found = wares.Find(ACharge.WareNumber);
+    ACharge.FolioNumber = FolioId();
+    if (login->SignedIn()) {
+        ACharge.UserIDNumber = login->UserIDNumber();
+        ACharge.FK_Department = login->PK_Department();
+    }
+    ACharge.HotelCustomerNumber = HotelCustomerNumber();
+    if (ACharge.Payment == ptNotDefined && found)
+        ACharge.Payment = TPaymentType(wares.ActiveDataset().FieldByName(QStringLiteral("Payment")).toInt());
+    if (FolioAddress) {
+        const TFolioMXSettings& settings = Settings();
+        if (ACharge.Payment == ptLedger || ACharge.Payment == ptCreditor)
+            FolioAddress->DecorateLedger(ACharge.WareTextOverwrite,
+                                         settings.ShowCustomerNumberInPayment ? lpiCustomer : lpiNone);
+        else if (ACharge.Payment == ptVoucher)
+            FolioAddress->DecorateVoucher(ACharge.WareTextOverwrite,
+                                          settings.VoucherInPaymentTransaction ? vpiCustomer : vpiNone);
+    }
+    if (ACharge.Payment == ptReceivedDeposit)
+        ACharge.DiffDepositAmount = ACharge.Price * ACharge.Pieces != NextDepositAmount;
+    else
+        ACharge.DiffDepositAmount = false;
+    if (ACharge.Payment == ptTransfer && UseKeycardControl() && PaymentDataFolio().CardSwiped)
+        ACharge.ChargedWithCard = true;
+    if ((FFolioType == ftRoom || FFolioType == ftHall) && ACharge.Payment != ptGiftCertificateRedeem)
+        ACharge.Note = RoomNumber() > 0 ? QString::number(RoomNumber()) : QString();
+    ACharge.PostDiscount = found && wares.ActiveDataset().FieldByName(QStringLiteral("WaregroupPayment")).toInt() == wgtProvision;
+    if (BeforeTransaction)
+        BeforeTransaction(&ACharge);
+    if (ANotify)
+        AfterPosting(ACharge);
+    // A gift certificate whose certificate failed after the sale stays posted.
+    const bool posted = ACharge.ResultCode == rcfNone || ACharge.ResultCode == rcfGlobalGiftCertificate;
+    return posted && (ACharge.Payment == ptNotDefined || PaymentDataFolio().PaymentDataResult);
+}
+
+void TFolioMX::AfterPosting(TTransaction& ACharge)
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool posted = ACharge.ResultCode == rcfNone || ACharge.ResultCode == rcfGlobalGiftCertificate;
+    if (posted && ACharge.TransNrShowOnBillOnAdd > 0 && ACharge.FolioNumber == FolioId()
+        && login->SignedIn() && HasTransaction() && Transaction().Client().Active()
+        && !Transaction().Client().Locate(QStringLiteral("TransactionNumber"), {ACharge.TransNrShowOnBillOnAdd})) {
+        if (RoomNumber() > 0)
+            ACharge.Note = QString::number(RoomNumber());
+        ACharge.PostForDatetime = QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime());
+        if (&ACharge != FFolioCharge.get())
+            FolioCharge().Assign(ACharge);
+        const bool ware = dynamic_cast<TWareTransaction*>(&ACharge) != nullptr;
+        TWareFX* wares = ware ? static_cast<TWareTransaction&>(ACharge).Ware : &TWareFX::SharedActive();
+        if (wares && wares->Find(ACharge.WareNumber)) {
+            TTransactionFX& content = Transaction();
+            if (auto* extended = dynamic_cast<TFolioTransactionFX*>(&content))
+                extended->AppendData(0, PostedLineOf(ACharge), Rows(*wares));
+            else
+                content.AppendData(0, PostedLineOf(ACharge), login->HotelName(), login->UserName(),
+                                   ACharge.HotelCustomerNumber, Rows(*wares), ACharge.PostDiscount, 0);
+        }
+    }
+    if (AfterTransaction)
+        AfterTransaction(&ACharge);
+    if (ACharge.ResultCode != rcfNone) {
+        if (StatusMethodName.isEmpty())
+            StatusMethodName = ClassName() + QStringLiteral(".AfterTransaction");
+        SetStatusCode(ACharge.ResultCode);
+    }
+}
