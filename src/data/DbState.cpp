@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 
+#include "data/AuditContext.h"
 #include "data/CaselessText.h"
 #include "data/DataLog.h"
 #include "data/DbProcess.h"
@@ -498,6 +499,7 @@ void TDbState::BeginTrans()
         SendBegin();
     }
     FInTransaction = true;
+    TAuditContext::Apply(*this);
 }
 
 void TDbState::Commit()

@@ -768,6 +768,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // has a column of its own.
         OwnerMigration(36, QStringLiteral("INVOICE_CANCELLING_STAFF"),
                        QStringLiteral("the user who cancelled a receipt"), false),
+        // The database keeps the audit trail of drawer openings, petty cash, prices,
+        // report prints and receipt copies that the fiscal journal reads.
+        OwnerMigration(39, QStringLiteral("CASH_AUDIT_TRAIL"),
+                       QStringLiteral("the audit trail of cash boxes, prices and prints"), true),
     };
 }
 
