@@ -36,7 +36,7 @@ TEST_F(CashJournalAuditTrail, EachAuditedChangeIsOneRowWithTheUnitsUserBoxAndTim
     const int bar = AddBox("Bar", 10, "5566778899000102", 2);
     db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
             " Arrangement, BalanceAccountNumber, CountryNumber, Price) VALUES (5, 1, 0, 3000, 'Beer', 5, 0, 0, 0, 40)");
-    // A print series' first number is a change of its own.
+    // Making a series is no print.
     for (const char* series : {"CASHBOXREPORTPRINTIDENTITY", "BILLIDENTITY"})
         Change(QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber,"
                               " IdentityField) VALUES ('2024-01-01 00:00:00.000', '%1', -1, 10, 3)")
@@ -69,7 +69,6 @@ TEST_F(CashJournalAuditTrail, EachAuditedChangeIsOneRowWithTheUnitsUserBoxAndTim
         row.replace(QStringLiteral(".0000"), QString()).replace(QStringLiteral(".00"), QString());
     const QString b = QString::number(bar), f = QString::number(front);
     EXPECT_EQ(trail, (QStringList{
-                         "IdentityFields 7 -1 10:00 IdentityField CASHBOXREPORTPRINTIDENTITY/10 >3",
                          "CashBox 7 " + f + " 10:00 OpenCount " + f + "/ 0>1",
                          "CashBox 8 " + f + " 11:00 OpenCount " + f + "/ 1>2",
                          "CashBox 8 " + b + " 11:00 Amount " + b + "/ >250",

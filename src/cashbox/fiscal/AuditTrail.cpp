@@ -36,7 +36,7 @@ QList<TAuditedTable> AuditedTables()
          QStringLiteral("NEW.RoomtypeNumber"), QStringLiteral("ProductNumber;DateStamp;RoomtypeNumber"), {}, {}, false},
         {QStringLiteral("IdentityFields"), {QStringLiteral("IdentityField")}, QStringLiteral("NEW.DBTableName"),
          QStringLiteral("NEW.HotelCustomerNumber"), QStringLiteral("NEW.FkDepartment"),
-         QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"), {}, printSeries, true},
+         QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"), {}, printSeries, false},
         {QStringLiteral("Invoice"), {QStringLiteral("CopyPrinted")}, QStringLiteral("NEW.PkInvoice"), {}, {},
          QStringLiteral("PkInvoice"), {}, {}, false},
     };
