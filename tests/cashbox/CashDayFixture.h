@@ -24,6 +24,7 @@
 #include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptFixture.h"
 #include "receipts/ReceiptMX.h"
+#include "schema/defs/CashBoxGrandTotalDef.h"
 #include "schema/defs/CashBoxReportDef.h"
 #include "schema/defs/ProductHotelXTABDef.h"
 #include "schema/defs/ProductsDef.h"
@@ -45,7 +46,7 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.CashBox(), &c.Audit_Log_Transactions(), &c.Audit_Log_Data(),
                  &c.Audit_Log_TransactionAudit_Log_TransactionXTab(), &c.ProductPrice(), &c.Products(),
-                 &c.RoomTypes(), &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport()})
+                 &c.RoomTypes(), &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport(), &c.CashBoxGrandTotal()})
             if (!TableExists(def->TableName))
                 db.CreateTable(*def);
         {
@@ -110,7 +111,7 @@ protected:
     void At(int AHour, int AMinute) { clock = QDateTime(QDate(2026, 5, 17), QTime(AHour, AMinute)); }
 
     // A line of the ware on the folio: pieces at a price each (a payment when its
-    // ware pays), tied to the cash box when one is given.
+    // ware pays), tied to the cash box it was taken at when one is given.
     void Line(int AFolio, int AWare, int APieces, const char* APrice, int AGtn, int ABox = 0, int AHotelCustomer = kHotel)
     {
         QStringList values{QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(AWare),
@@ -191,23 +192,23 @@ protected:
     void MakeDay()
     {
         At(10, 5);
-        Line(1, 1, 1, "10", 100);
+        Line(1, 1, 1, "10", 100, front);
         Line(1, 2, 1, "10", 101, front);
         bill500 = Bill(1, idtBill, 1, front);
         box = bar;
         At(10, 20);
-        Line(3, 1, 2, "10", 300);
-        Line(3, 8, 1, "30", 301);
+        Line(3, 1, 2, "10", 300, bar);
+        Line(3, 8, 1, "30", 301, bar);
         Line(3, 2, 1, "20", 302, bar);
         Line(3, 12, 1, "30", 303, bar);
         bill501 = Bill(3, idtBill, 2, bar);
         box = front;
         At(10, 40);
-        Line(2, 8, -1, "30", 200);
+        Line(2, 8, -1, "30", 200, front);
         Line(2, 2, -1, "30", 201, front);
         bill502 = Bill(2, idtBill, 3, front);
         At(11, 0);
-        Line(4, 1, 1, "10", 400);
+        Line(4, 1, 1, "10", 400, front);
         prebill = Bill(4, idtPrebill);
         At(11, 10);
         Change(QStringLiteral("UPDATE Invoice SET CopyPrinted = 1 WHERE PkInvoice = %1").arg(bill500));
@@ -229,7 +230,7 @@ protected:
         Print(idtCashBoxReportPrint, front, "Z");
         box = pier;
         At(13, 0);
-        Line(5, 1, 1, "40", 500, 0, kOtherHotel);
+        Line(5, 1, 1, "40", 500, pier, kOtherHotel);
         Line(5, 2, 1, "40", 501, pier, kOtherHotel);
         bill503 = Bill(5, idtBill, 4, pier, kOtherHotel);
         box = front;

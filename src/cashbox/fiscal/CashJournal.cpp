@@ -2,50 +2,13 @@
 // per cash box event, all in the same 24 columns.
 
 #include "cashbox/CashBoxFX.h"
-#include "data/SqlDialect.h"
+#include "cashbox/fiscal/EndOfDaySql.h"
 
 #include <QStringList>
 
 namespace {
 
-// The ways the two engines write the few expressions that differ.
-struct TJournalSql {
-    bool Pg = false;
-    QString Money(const QString& AExpression) const
-    {
-        return Pg ? QStringLiteral("CAST(%1 AS NUMERIC(19,4))").arg(AExpression)
-                  : QStringLiteral("CAST(%1 AS REAL)").arg(AExpression);
-    }
-    QString Int(const QString& AExpression) const { return QStringLiteral("CAST(%1 AS INTEGER)").arg(AExpression); }
-    QString Text(const QString& AExpression) const
-    {
-        return Pg ? QStringLiteral("CAST(%1 AS VARCHAR)").arg(AExpression)
-                  : QStringLiteral("CAST(%1 AS TEXT)").arg(AExpression);
-    }
-    // The day as text yyyymmdd.
-    QString Day(const QString& AExpression) const
-    {
-        return Pg ? QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(AExpression)
-                  : QStringLiteral("strftime('%Y%m%d', %1)").arg(AExpression);
-    }
-    QString Time(const QString& AExpression) const
-    {
-        return Pg ? QStringLiteral("CAST(%1 AS TIMESTAMP)").arg(AExpression) : AExpression;
-    }
-};
-
-// A list of numbers as digits joined by ","; what is no number is left out.
-QString Numbers(const QString& ACsv)
-{
-    QStringList numbers;
-    for (const QString& part : ACsv.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong value = part.trimmed().toLongLong(&ok);
-        if (ok)
-            numbers << QString::number(value);
-    }
-    return numbers.join(QLatin1Char(','));
-}
+using TJournalSql = TEndOfDaySql;
 
 struct TJournalFilters {
     QString Hotels, Departments, Users, WareGroups, Wares;
@@ -75,7 +38,7 @@ struct TJournalRow {
                               " %6 AS PriceOverwrite, %7 AS LineId, %8 AS Tax, %9 AS TaxPercent")
                    .arg(TCashBoxFX::GetCashBoxEventText(AEvent))
                    .arg(AEvent)
-                   .arg(ASql.Time(LineDate), ASql.Day(LineDate), ASql.Money(Pieces), ASql.Money(PriceOverwrite),
+                   .arg(ASql.Time(LineDate), ASql.DayText(LineDate), ASql.Money(Pieces), ASql.Money(PriceOverwrite),
                         ASql.Int(LineId), ASql.Money(Tax), ASql.Money(TaxPercent))
                + QStringLiteral(", %1 AS TextOverwrite, %2 AS WareNumber, %3 AS Waregroup, %4 AS OrderByField,"
                                 " %5 AS CashId, %6 AS PkInvoice, %7 AS FolioNumber, %8 AS CRM_OrderBy,"
@@ -100,24 +63,13 @@ QString EventText(int AEvent)
 // The sum and VAT of a receipt's sale lines per folio (Price, Tax).
 QString BalanceReceipt()
 {
-    return QStringLiteral(
-        " (SELECT BT.FolioNumber, BX.FkInvoice,"
-        " SUM(CASE WHEN BT.Debit = 1 THEN BT.PriceOverwrite ELSE -BT.PriceOverwrite END) AS Price,"
-        " SUM(COALESCE((SELECT SUM(V.PriceTax) FROM TPriceTaxView V WHERE V.GlobalTransactionNumber ="
-        " BT.GlobalTransactionNumber AND V.FolioNumber = BT.FolioNumber), 0)) AS Tax"
-        " FROM InvoiceTransactionXTab BX INNER JOIN Transactions BT ON BT.TransactionNumber = BX.FkTransaction"
-        " WHERE BT.ShowOnBillFlag = 1 AND BT.Payment = 0 AND BT.MovedDeleted = 0"
-        " GROUP BY BT.FolioNumber, BX.FkInvoice) BR");
+    return QStringLiteral(" (SELECT BT.FolioNumber, BX.FkInvoice, SUM(%1) AS Price, SUM(COALESCE(%2, 0)) AS Tax"
+                          " FROM InvoiceTransactionXTab BX INNER JOIN Transactions BT"
+                          " ON BT.TransactionNumber = BX.FkTransaction"
+                          " WHERE BT.ShowOnBillFlag = 1 AND BT.Payment = 0 AND BT.MovedDeleted = 0"
+                          " GROUP BY BT.FolioNumber, BX.FkInvoice) BR")
+        .arg(TEndOfDaySql::SignedPrice(QStringLiteral("BT")), TEndOfDaySql::TaxAmount(QStringLiteral("BT")));
 }
-
-// The VAT of a sale line: that of its posting on its folio.
-QString TaxAmount(const QString& ALine)
-{
-    return QStringLiteral("(SELECT SUM(V.PriceTax) FROM TPriceTaxView V WHERE V.GlobalTransactionNumber ="
-                          " %1.GlobalTransactionNumber AND V.FolioNumber = %1.FolioNumber)")
-        .arg(ALine);
-}
-
 
 QString Period(const QString& AColumn)
 {
@@ -131,7 +83,7 @@ QString SaleLines(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF
     r.Pieces = QStringLiteral("T.Pieces");
     r.PriceOverwrite = QStringLiteral("CASE WHEN T.Pieces < 0 THEN -ABS(T.PriceOverwrite) ELSE ABS(T.PriceOverwrite) END");
     r.LineId = QStringLiteral("T.TransactionNumber");
-    r.Tax = TaxAmount(QStringLiteral("T"));
+    r.Tax = TEndOfDaySql::TaxAmount(QStringLiteral("T"));
     r.TaxPercent = QStringLiteral("T.VatValue");
     r.TextOverwrite = QStringLiteral("T.TextOverwrite");
     r.WareNumber = QStringLiteral("W.WareNumber");
@@ -407,12 +359,12 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     Close();
     ClearValues(true);
     SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
-    const TJournalSql sql{Dialect().Provider() == TDbProvider::PostgreSQL};
-    const TJournalFilters filters{Numbers(AHotelNumberCSV), Numbers(ADepartmentCSV), Numbers(AUserIdNumberCSV),
-                                  Numbers(AWareGroupCSV), Numbers(AWareCSV)};
+    const TJournalSql sql(Dialect());
+    const TJournalFilters filters{EndOfDayNumbers(AHotelNumberCSV), EndOfDayNumbers(ADepartmentCSV),
+                                  EndOfDayNumbers(AUserIdNumberCSV), EndOfDayNumbers(AWareGroupCSV),
+                                  EndOfDayNumbers(AWareCSV)};
     // Without fiscal payment types no receipt holds a fiscal payment.
-    const QString fiscal = Numbers(GetFiscalPaymentTypeCSV());
-    const QString fiscalTypes = fiscal.isEmpty() ? QStringLiteral("-1") : fiscal;
+    const QString fiscalTypes = TEndOfDaySql::FiscalTypes();
     QStringList blocks;
     if (!EJournalFile)
         blocks << SaleLines(sql, 0, filters) << SaleLines(sql, 1, filters) << SaleLines(sql, 14, filters);
