@@ -1,0 +1,173 @@
+#include "cashbox/fiscal/AuditLogFX.h"
+
+#include "cashbox/fiscal/EndOfDaySql.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+
+namespace {
+
+const TSqlDialect& DialectOf(TDbState* AState)
+{
+    return (AState ? AState : TXState::GetDefaultState())->Dialect();
+}
+
+// The box a receipt's fiscal payment was taken at (the lowest when several).
+QString ReceiptBox(const QString& AReceipt)
+{
+    return QStringLiteral("(SELECT MIN(BR.FK_CashBox) FROM InvoiceTransactionXTab BX"
+                          " INNER JOIN Transactions BT ON BT.TransactionNumber = BX.FkTransaction"
+                          " INNER JOIN TransactionsRelation BR ON BR.FK_TransactionNumber = BT.TransactionNumber"
+                          " WHERE BX.FkInvoice = %1 AND BT.MovedDeleted = 0 AND BT.Payment IN (%2))")
+        .arg(AReceipt, TEndOfDaySql::FiscalTypes());
+}
+
+} // namespace
+
+void TAuditLogFX::SetDay(const QDate& ADay)
+{
+    const TSqlDialect& dialect = DialectOf(State());
+    CommandParams().Set(QStringLiteral("DateStart"), dialect.DateTimeParam(ADay.startOfDay()));
+    CommandParams().Set(QStringLiteral("DateEnd"), dialect.DateTimeParam(ADay.addDays(1).startOfDay()));
+}
+
+QString TAuditLogFX::Hotel(const QString& AColumn, int AHotelCustomerNumber)
+{
+    if (AHotelCustomerNumber < 0)
+        return {};
+    CommandParams().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
+    return QStringLiteral(" AND %1 = :Hotel").arg(AColumn);
+}
+
+void TAuditLogFX::SelectForSales(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    const QString code = QStringLiteral("COALESCE(NULLIF(WG.ExternalCashBoxCode, ''), '04999')");
+    const QString direction = QStringLiteral("CASE WHEN FT.FiscalTotal > 0 THEN 1 ELSE 0 END");
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForSales*/SELECT CB.PK_CashBox, CB.Name AS CashBoxName,"
+                              " WG.WareGroupNumber, WG.Text AS WareGroupName, WG.Payment AS WGPayment, W.Payment,"
+                              " %1 AS ExternalCashBoxCode, TR.FolioNumber, I.PkInvoice AS FkInvoice, TR.VatValue,"
+                              " SUM(TR.Pieces) AS Pieces, %2 AS Price, %3 AS VAT, %4 AS IsReturn")
+                   .arg(code, sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))),
+                        sql.Sum(QStringLiteral("COALESCE(%1, 0)").arg(TEndOfDaySql::TaxAmount(QStringLiteral("TR")))),
+                        direction)
+               + TEndOfDaySql::SaleLines() + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(" GROUP BY CB.PK_CashBox, CB.Name, WG.WareGroupNumber, WG.Text, WG.Payment, W.Payment,"
+                                " %1, TR.FolioNumber, I.PkInvoice, TR.VatValue, %2"
+                                " ORDER BY CB.PK_CashBox, WG.WareGroupNumber, I.PkInvoice, TR.FolioNumber, TR.VatValue,"
+                                " W.Payment")
+                     .arg(code, direction));
+}
+
+void TAuditLogFX::SelectForPayment(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    const QString direction = QStringLiteral("CASE WHEN FT.FiscalTotal > 0 THEN 1 ELSE 0 END");
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT CB.PK_CashBox, CB.Name AS CashBoxName,"
+                              " PT.Payment, PT.UserIDNumber AS UserIdNumber, P.UserIDCode AS UserIdCode,"
+                              " I.PkInvoice AS FkInvoice, %1 AS Amount, %2 AS IsReturn"
+                              " FROM Transactions PT"
+                              " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = PT.TransactionNumber"
+                              " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                              " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = PT.TransactionNumber"
+                              " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
+                              " AND I.ReceiptType <> 0"
+                              " LEFT JOIN Personel P ON P.UserIDNumber = PT.UserIDNumber LEFT JOIN ")
+                   .arg(sql.Sum(QStringLiteral("-") + TEndOfDaySql::SignedPrice(QStringLiteral("PT"))), direction)
+               + TEndOfDaySql::FiscalTotals()
+               + QStringLiteral(" ON FT.FkInvoice = I.PkInvoice AND FT.FolioNumber = PT.FolioNumber"
+                                " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment > 0"
+                                " AND PT.DateStamp >= :DateStart AND PT.DateStamp < :DateEnd")
+               + Hotel(QStringLiteral("PT.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(" GROUP BY CB.PK_CashBox, CB.Name, PT.Payment, PT.UserIDNumber, P.UserIDCode, I.PkInvoice,"
+                                " %1 ORDER BY CB.PK_CashBox, PT.Payment, PT.UserIDNumber, I.PkInvoice")
+                     .arg(direction));
+}
+
+void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, const QDate& ADay)
+{
+    CommandParams().Clear();
+    SetDay(ADay);
+    const QString changes = QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                                           " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                                           " AND AT.Table_Name = 'CashBox' AND d.Col_Name = '%1'")
+                                .arg(AType == cbotCashBoxOpening ? QStringLiteral("OpenCount") : QStringLiteral("Amount"));
+    if (AType == cbotCashBoxOpening) {
+        SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReportOther*/SELECT AT.FK_CashBox AS PK_CashBox,"
+                                  " COUNT(*) AS Value")
+                   + changes
+                   + QStringLiteral(" WHERE AT.Modified_Date >= :DateStart AND AT.Modified_Date < :DateEnd"
+                                    " GROUP BY AT.FK_CashBox ORDER BY AT.FK_CashBox"));
+        return;
+    }
+    // The last change of each box up to the day's end.
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReportOther*/SELECT AT.FK_CashBox AS PK_CashBox,"
+                              " d.New_Value AS Value")
+               + changes
+               + QStringLiteral(" WHERE AT.Modified_Date < :DateEnd AND d.Audit_Log_Data_Id = (SELECT MAX(d2.Audit_Log_Data_Id)"
+                                " FROM Audit_Log_Transactions AT2 INNER JOIN Audit_Log_Data d2"
+                                " ON d2.Audit_Log_Transaction_Id = AT2.Audit_Log_Transaction_Id"
+                                " AND AT2.Table_Name = 'CashBox' AND d2.Col_Name = 'Amount'"
+                                " WHERE AT2.FK_CashBox = AT.FK_CashBox AND AT2.Modified_Date < :DateEnd)"
+                                " ORDER BY AT.FK_CashBox"));
+}
+
+void TAuditLogFX::SelectForIncompleteSales(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForIncompleteSales*/SELECT CB.PK_CashBox, SUM(TR.Pieces) AS Pieces,"
+                              " %1 AS Amount FROM Transactions TR"
+                              " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = TR.TransactionNumber"
+                              " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                              " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                              " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                              " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
+                              " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd"
+                              " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I"
+                              " ON I.PkInvoice = ITX.FkInvoice WHERE ITX.FkTransaction = TR.TransactionNumber"
+                              " AND I.CancelDate IS NULL AND I.ReceiptType <> 0)")
+                   .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))))
+               + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
+}
+
+void TAuditLogFX::SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCustomerNumber)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReceiptsCopy*/SELECT %1 AS PK_CashBox,"
+                              " I.PkInvoice AS FkInvoice, (SELECT %2 FROM ")
+                   .arg(ReceiptBox(QStringLiteral("I.PkInvoice")), sql.Sum(QStringLiteral("FT.FiscalTotal")))
+               + TEndOfDaySql::FiscalTotals()
+               + QStringLiteral(" WHERE FT.FkInvoice = I.PkInvoice) AS FiscalTotal"
+                                " FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                                " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                                " AND AT.Table_Name = 'Invoice' AND d.Col_Name = 'CopyPrinted'"
+                                " INNER JOIN Invoice I ON I.PkInvoice = %1"
+                                " WHERE AT.Modified_Date >= :DateStart AND AT.Modified_Date < :DateEnd")
+                     .arg(sql.Int(QStringLiteral("d.Key1")))
+               + Hotel(QStringLiteral("I.FkCustomerHotel"), AHotelCustomerNumber)
+               + QStringLiteral(" ORDER BY d.Audit_Log_Data_Id"));
+}
+
+void TAuditLogFX::SelectForProforma(const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForProforma*/SELECT (SELECT MIN(BR.FK_CashBox)"
+                              " FROM InvoiceTransactionXTab BX INNER JOIN TransactionsRelation BR"
+                              " ON BR.FK_TransactionNumber = BX.FkTransaction WHERE BX.FkInvoice = I.PkInvoice)"
+                              " AS PK_CashBox, I.PkInvoice AS FkInvoice, (SELECT %1 FROM ")
+                   .arg(sql.Sum(QStringLiteral("FT.FiscalTotal")))
+               + TEndOfDaySql::FiscalTotals()
+               + QStringLiteral(" WHERE FT.FkInvoice = I.PkInvoice) AS FiscalTotal FROM Invoice I"
+                                " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd"
+                                " ORDER BY I.PkInvoice"));
+}
