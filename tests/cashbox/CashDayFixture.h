@@ -20,8 +20,8 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
 #include "folio/store/FolioFX.h"
-#include "numbers/IdentityFX.h"
 #include "folio/store/TransactionFX.h"
+#include "numbers/IdentityFX.h"
 #include "receipts/ReceiptFixture.h"
 #include "receipts/ReceiptMX.h"
 #include "schema/defs/CashBoxGrandTotalDef.h"
@@ -169,23 +169,50 @@ protected:
     {
         TXStateGuard work(QStringLiteral("CashDayTest.Print"));
         const int number = TIdentityFX::GetNextAutoCreate(ASeries, kHotel, work.State());
-        work.State()->Execute(QStringLiteral("INSERT INTO CashBoxReport (DateStamp, FK_CashBoxId, ReportId, ReportType,"
-                                             " VersionNumber, XML) VALUES ('%1', %2, %3, %4, '1.0', '%5')")
-                                  .arg(clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
-                                  .arg(ABox)
-                                  .arg(number)
-                                  .arg(QLatin1String(AType) == QLatin1String("Z") ? 2 : 1)
-                                  .arg(ReportXml(AType, number)));
+        TBaseQuery store(work.State());
+        store.SetCommand(QStringLiteral("INSERT INTO CashBoxReport (DateStamp, FK_CashBoxId, ReportId, ReportType,"
+                                        " VersionNumber, XML) VALUES (:When, :Box, :Report, :Type, '1.0', :Xml)"));
+        store.CommandParams().Set(QStringLiteral("When"), work.State()->Dialect().DateTimeParam(clock));
+        store.CommandParams().Set(QStringLiteral("Box"), ABox);
+        store.CommandParams().Set(QStringLiteral("Report"), number);
+        store.CommandParams().Set(QStringLiteral("Type"), QLatin1String(AType) == QLatin1String("Z") ? 2 : 1);
+        store.CommandParams().Set(QStringLiteral("Xml"), ReportXml(AType, number));
+        store.ExecSQL();
         work.Commit();
         return number;
     }
 
+    // A stored report as the report form keeps it: an SAF-T eventReport.
     static QString ReportXml(const char* AType, int ANumber)
     {
-        return QStringLiteral("<eventReport xmlns=\"urn:StandardAuditFile-Taxation-CashRegister:NO\">"
-                              "<reportID>%1</reportID><reportType>%2</reportType></eventReport>")
-            .arg(ANumber)
-            .arg(QLatin1String(AType) == QLatin1String("Z") ? QStringLiteral("Z report") : QStringLiteral("X report"));
+        QString report = QStringLiteral(
+            "<eventReport xmlns=\"urn:StandardAuditFile-Taxation-CashRegister:NO\"><reportID>%1</reportID>"
+            "<reportType>%2</reportType><companyIdent>987654321</companyIdent><companyName>Fjordhotel</companyName>"
+            "<reportDate>2026-05-17</reportDate><reportTime>12:00:00</reportTime>"
+            "<registerID>5591827364000101</registerID><reportTotalCashSales><totalCashSaleAmnt>10.00</totalCashSaleAmnt>"
+            "</reportTotalCashSales><reportArtGroups><reportArtGroup><artGroupID>1</artGroupID><artGroupNum>1</artGroupNum>"
+            "<artGroupAmnt>10.00</artGroupAmnt></reportArtGroup></reportArtGroups><reportPayments><reportPayment>"
+            "<paymentType>12001</paymentType><paymentNum>1</paymentNum><paymentAmnt>10.00</paymentAmnt></reportPayment>"
+            "</reportPayments><reportCashSalesVat><reportCashSaleVat><vatPerc>25</vatPerc><cashSaleAmnt>8.00</cashSaleAmnt>"
+            "<vatAmnt>2.00</vatAmnt></reportCashSaleVat></reportCashSalesVat>"
+            "<reportOpeningChangeFloat>0.00</reportOpeningChangeFloat><reportReceiptNum>1</reportReceiptNum>"
+            "<reportOpenCashBoxNum>2</reportOpenCashBoxNum><reportReceiptCopyNum>1</reportReceiptCopyNum>"
+            "<reportReceiptCopyAmnt>10.00</reportReceiptCopyAmnt><reportReceiptProformaNum>1</reportReceiptProformaNum>"
+            "<reportReceiptProformaAmnt>0.00</reportReceiptProformaAmnt><reportReturnNum>1</reportReturnNum>"
+            "<reportReturnAmnt>30.00</reportReturnAmnt><reportDiscountNum>0</reportDiscountNum>"
+            "<reportDiscountAmnt>0.00</reportDiscountAmnt><reportVoidTransNum>0</reportVoidTransNum>"
+            "<reportVoidTransAmnt>0.00</reportVoidTransAmnt><reportCorrLines><reportCorrLine><corrLineType>0</corrLineType>"
+            "<corrLineNum>0</corrLineNum><corrLineAmnt>0.00</corrLineAmnt></reportCorrLine></reportCorrLines>"
+            "<reportPriceInquiries><reportPriceInquiry><priceInquiryGroup>0</priceInquiryGroup>"
+            "<priceInquiryNum>0</priceInquiryNum><priceInquiryAmnt>0.00</priceInquiryAmnt></reportPriceInquiry>"
+            "</reportPriceInquiries><reportOtherCorrs><reportOtherCorr><otherCorrType>0</otherCorrType>"
+            "<otherCorrNum>0</otherCorrNum><otherCorrAmnt>0.00</otherCorrAmnt></reportOtherCorr></reportOtherCorrs>"
+            "<reportReceiptDeliveryNum>0</reportReceiptDeliveryNum><reportReceiptDeliveryAmnt>0.00</reportReceiptDeliveryAmnt>"
+            "<reportTrainingNum>0</reportTrainingNum><reportTrainingAmnt>0.00</reportTrainingAmnt>"
+            "<reportGrandTotalSales>10.00</reportGrandTotalSales><reportGrandTotalReturn>30.00</reportGrandTotalReturn>"
+            "<reportGrandTotalSalesNet>-20.00</reportGrandTotalSalesNet></eventReport>");
+        return report.arg(ANumber).arg(QLatin1String(AType) == QLatin1String("Z") ? QStringLiteral("Z report")
+                                                                                 : QStringLiteral("X report"));
     }
 
     // The whole day.

@@ -270,11 +270,10 @@ QString ReportPrints(const TJournalSql& ASql, int AEvent, const TJournalFilters&
     r.LineDate = QStringLiteral("AT.Modified_Date");
     r.LineId = QStringLiteral("d.Audit_Log_Data_Id");
     r.TextOverwrite = EventText(AEvent);
-    // A print draws the number its series held before (the report's number).
-    if (AEvent == 8) {
-        r.OrderByField = ASql.Int(QStringLiteral("d.Old_Value"));
-        r.CashId = r.OrderByField;
-    }
+    // A print draws the number its series held before: the report's number, by
+    // which the stored X or Z report is found.
+    r.OrderByField = ASql.Int(QStringLiteral("d.Old_Value"));
+    r.CashId = r.OrderByField;
     r.CashRegisterMarking = QStringLiteral("CashBox.CashRegisterMarking");
     return r.Select(ASql, AEvent)
            + AuditFrom(QStringLiteral("IdentityFields"),
