@@ -43,21 +43,22 @@ void TAuditLogFX::SelectForSales(int AHotelCustomerNumber, const QDate& ADay)
     const TEndOfDaySql sql(DialectOf(State()));
     CommandParams().Clear();
     SetDay(ADay);
-    const QString code = QStringLiteral("COALESCE(NULLIF(WG.ExternalCashBoxCode, ''), '04999')");
-    const QString direction = QStringLiteral("CASE WHEN FT.FiscalTotal > 0 THEN 1 ELSE 0 END");
-    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForSales*/SELECT CB.PK_CashBox, CB.Name AS CashBoxName,"
-                              " WG.WareGroupNumber, WG.Text AS WareGroupName, WG.Payment AS WGPayment, W.Payment,"
-                              " %1 AS ExternalCashBoxCode, TR.FolioNumber, I.PkInvoice AS FkInvoice, TR.VatValue,"
-                              " SUM(TR.Pieces) AS Pieces, %2 AS Price, %3 AS VAT, %4 AS IsReturn")
-                   .arg(code, sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))),
-                        sql.Sum(QStringLiteral("COALESCE(%1, 0)").arg(TEndOfDaySql::TaxAmount(QStringLiteral("TR")))),
-                        direction)
+    const QString keys = QStringLiteral("S.PK_CashBox, S.CashBoxName, S.WareGroupNumber, S.WareGroupName, S.WGPayment,"
+                                        " S.Payment, S.ExternalCashBoxCode, S.FolioNumber, S.FkInvoice, S.VatValue,"
+                                        " S.IsReturn");
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForSales*/SELECT %1, SUM(S.Pieces) AS Pieces, %2 AS Price, %3 AS VAT"
+                              " FROM (SELECT CB.PK_CashBox, CB.Name AS CashBoxName, WG.WareGroupNumber,"
+                              " WG.Text AS WareGroupName, WG.Payment AS WGPayment, W.Payment,"
+                              " COALESCE(NULLIF(WG.ExternalCashBoxCode, ''), '04999') AS ExternalCashBoxCode,"
+                              " TR.FolioNumber, I.PkInvoice AS FkInvoice, TR.VatValue, TR.Pieces, %4 AS Price,"
+                              " COALESCE(%5, 0) AS VAT, %6 AS IsReturn")
+                   .arg(keys, sql.Sum(QStringLiteral("S.Price")), sql.Sum(QStringLiteral("S.VAT")),
+                        TEndOfDaySql::SignedPrice(QStringLiteral("TR")), TEndOfDaySql::TaxAmount(QStringLiteral("TR")),
+                        TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")))
                + TEndOfDaySql::SaleLines() + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
-               + QStringLiteral(" GROUP BY CB.PK_CashBox, CB.Name, WG.WareGroupNumber, WG.Text, WG.Payment, W.Payment,"
-                                " %1, TR.FolioNumber, I.PkInvoice, TR.VatValue, %2"
-                                " ORDER BY CB.PK_CashBox, WG.WareGroupNumber, I.PkInvoice, TR.FolioNumber, TR.VatValue,"
-                                " W.Payment")
-                     .arg(code, direction));
+               + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.WareGroupNumber, S.FkInvoice, S.FolioNumber,"
+                                " S.VatValue, S.Payment")
+                     .arg(keys));
 }
 
 void TAuditLogFX::SelectForPayment(int AHotelCustomerNumber, const QDate& ADay)
@@ -65,26 +66,24 @@ void TAuditLogFX::SelectForPayment(int AHotelCustomerNumber, const QDate& ADay)
     const TEndOfDaySql sql(DialectOf(State()));
     CommandParams().Clear();
     SetDay(ADay);
-    const QString direction = QStringLiteral("CASE WHEN FT.FiscalTotal > 0 THEN 1 ELSE 0 END");
-    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT CB.PK_CashBox, CB.Name AS CashBoxName,"
-                              " PT.Payment, PT.UserIDNumber AS UserIdNumber, P.UserIDCode AS UserIdCode,"
-                              " I.PkInvoice AS FkInvoice, %1 AS Amount, %2 AS IsReturn"
+    const QString keys = QStringLiteral("S.PK_CashBox, S.CashBoxName, S.Payment, S.UserIdNumber, S.UserIdCode,"
+                                        " S.FkInvoice, S.IsReturn");
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT %1, %2 AS Amount FROM (SELECT CB.PK_CashBox,"
+                              " CB.Name AS CashBoxName, PT.Payment, PT.UserIDNumber AS UserIdNumber,"
+                              " P.UserIDCode AS UserIdCode, I.PkInvoice AS FkInvoice, -%3 AS Amount, %4 AS IsReturn"
                               " FROM Transactions PT"
                               " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = PT.TransactionNumber"
                               " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
                               " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = PT.TransactionNumber"
                               " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
                               " AND I.ReceiptType <> 0"
-                              " LEFT JOIN Personel P ON P.UserIDNumber = PT.UserIDNumber LEFT JOIN ")
-                   .arg(sql.Sum(QStringLiteral("-") + TEndOfDaySql::SignedPrice(QStringLiteral("PT"))), direction)
-               + TEndOfDaySql::FiscalTotals()
-               + QStringLiteral(" ON FT.FkInvoice = I.PkInvoice AND FT.FolioNumber = PT.FolioNumber"
-                                " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment > 0"
-                                " AND PT.DateStamp >= :DateStart AND PT.DateStamp < :DateEnd")
+                              " LEFT JOIN Personel P ON P.UserIDNumber = PT.UserIDNumber"
+                              " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment > 0"
+                              " AND PT.DateStamp >= :DateStart AND PT.DateStamp < :DateEnd")
+                   .arg(keys, sql.Sum(QStringLiteral("S.Amount")), TEndOfDaySql::SignedPrice(QStringLiteral("PT")),
+                        TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("PT.FolioNumber")))
                + Hotel(QStringLiteral("PT.HotelCustomerNumber"), AHotelCustomerNumber)
-               + QStringLiteral(" GROUP BY CB.PK_CashBox, CB.Name, PT.Payment, PT.UserIDNumber, P.UserIDCode, I.PkInvoice,"
-                                " %1 ORDER BY CB.PK_CashBox, PT.Payment, PT.UserIDNumber, I.PkInvoice")
-                     .arg(direction));
+               + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.Payment, S.UserIdNumber, S.FkInvoice").arg(keys));
 }
 
 void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, const QDate& ADay)
@@ -142,11 +141,9 @@ void TAuditLogFX::SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCust
     CommandParams().Clear();
     SetDay(ADay);
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReceiptsCopy*/SELECT %1 AS PK_CashBox,"
-                              " I.PkInvoice AS FkInvoice, (SELECT %2 FROM ")
-                   .arg(ReceiptBox(QStringLiteral("I.PkInvoice")), sql.Sum(QStringLiteral("FT.FiscalTotal")))
-               + TEndOfDaySql::FiscalTotals()
-               + QStringLiteral(" WHERE FT.FkInvoice = I.PkInvoice) AS FiscalTotal"
-                                " FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                              " I.PkInvoice AS FkInvoice, %2 AS FiscalTotal")
+                   .arg(ReceiptBox(QStringLiteral("I.PkInvoice")), TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}))
+               + QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
                                 " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
                                 " AND AT.Table_Name = 'Invoice' AND d.Col_Name = 'CopyPrinted'"
                                 " INNER JOIN Invoice I ON I.PkInvoice = %1"
@@ -158,16 +155,14 @@ void TAuditLogFX::SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCust
 
 void TAuditLogFX::SelectForProforma(const QDate& ADay)
 {
-    const TEndOfDaySql sql(DialectOf(State()));
     CommandParams().Clear();
     SetDay(ADay);
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForProforma*/SELECT (SELECT MIN(BR.FK_CashBox)"
                               " FROM InvoiceTransactionXTab BX INNER JOIN TransactionsRelation BR"
                               " ON BR.FK_TransactionNumber = BX.FkTransaction WHERE BX.FkInvoice = I.PkInvoice)"
-                              " AS PK_CashBox, I.PkInvoice AS FkInvoice, (SELECT %1 FROM ")
-                   .arg(sql.Sum(QStringLiteral("FT.FiscalTotal")))
-               + TEndOfDaySql::FiscalTotals()
-               + QStringLiteral(" WHERE FT.FkInvoice = I.PkInvoice) AS FiscalTotal FROM Invoice I"
+                              " AS PK_CashBox, I.PkInvoice AS FkInvoice, %1 AS FiscalTotal")
+                   .arg(TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}))
+               + QStringLiteral(" FROM Invoice I"
                                 " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd"
                                 " ORDER BY I.PkInvoice"));
 }

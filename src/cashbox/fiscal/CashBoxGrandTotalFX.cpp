@@ -58,10 +58,11 @@ void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
         QStringLiteral("/*TCashBoxGrandTotalFX.Rebuild*/INSERT INTO CashBoxGrandTotal (DateStamp, FK_CashBoxId,"
                        " HotelCustomerNumber, SaleAmount, ReturnAmount) SELECT S.Day, S.Box, S.Hotel, %1, %2 FROM"
                        " (SELECT %3 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel, %4 AS Price,"
-                       " CASE WHEN FT.FiscalTotal > 0 THEN 1 ELSE 0 END AS IsReturn")
+                       " %5 AS IsReturn")
             .arg(sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN 0 ELSE S.Price END")),
                  sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN -S.Price ELSE 0 END")),
-                 sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))), TEndOfDaySql::SignedPrice(QStringLiteral("TR")))
+                 sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))), TEndOfDaySql::SignedPrice(QStringLiteral("TR")),
+                 TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")))
         + TEndOfDaySql::SaleLines()
         + QStringLiteral(" AND WG.Payment <> 5) S GROUP BY S.Day, S.Box, S.Hotel"));
     rebuild.CommandParams().Set(QStringLiteral("DateStart"), work.State()->Dialect().DateTimeParam(AFromDay.startOfDay()));

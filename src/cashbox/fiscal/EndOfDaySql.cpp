@@ -56,14 +56,28 @@ QString TEndOfDaySql::TaxAmount(const QString& ALine)
         .arg(ALine);
 }
 
-QString TEndOfDaySql::FiscalTotals(const QString& AAlias)
+namespace {
+
+QString FiscalLines(const QString& AReceipt, const QString& AFolio)
 {
-    return QStringLiteral("(SELECT PX.FkInvoice, PT.FolioNumber,"
-                          " SUM(CASE WHEN PT.Debit = 1 THEN -PT.PriceOverwrite ELSE PT.PriceOverwrite END) AS FiscalTotal"
-                          " FROM InvoiceTransactionXTab PX INNER JOIN Transactions PT ON PT.TransactionNumber = PX.FkTransaction"
-                          " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment IN (%1)"
-                          " GROUP BY PX.FkInvoice, PT.FolioNumber) %2")
-        .arg(FiscalTypes(), AAlias);
+    return QStringLiteral(" FROM InvoiceTransactionXTab PX INNER JOIN Transactions PT ON PT.TransactionNumber = PX.FkTransaction"
+                          " WHERE PX.FkInvoice = %1%2 AND PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0"
+                          " AND PT.Payment IN (%3)")
+        .arg(AReceipt, AFolio.isEmpty() ? QString() : QStringLiteral(" AND PT.FolioNumber = ") + AFolio,
+             TEndOfDaySql::FiscalTypes());
+}
+
+} // namespace
+
+QString TEndOfDaySql::FiscalTotal(const QString& AReceipt, const QString& AFolio)
+{
+    return QStringLiteral("(SELECT SUM(CASE WHEN PT.Debit = 1 THEN -PT.PriceOverwrite ELSE PT.PriceOverwrite END)")
+           + FiscalLines(AReceipt, AFolio) + QStringLiteral(")");
+}
+
+QString TEndOfDaySql::IsReturn(const QString& AReceipt, const QString& AFolio)
+{
+    return QStringLiteral("CASE WHEN %1 > 0 THEN 1 ELSE 0 END").arg(FiscalTotal(AReceipt, AFolio));
 }
 
 QString TEndOfDaySql::SaleLines()
@@ -75,12 +89,11 @@ QString TEndOfDaySql::SaleLines()
                           " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
                           " AND I.ReceiptType <> 0"
                           " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
-                          " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber INNER JOIN ")
-           + FiscalTotals()
-           + QStringLiteral(" ON FT.FkInvoice = I.PkInvoice AND FT.FolioNumber = TR.FolioNumber"
-                            " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
-                            " AND COALESCE(TR.ProductWareLinkNumber, 0) = 0"
-                            " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd");
+                          " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                          " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
+                          " AND COALESCE(TR.ProductWareLinkNumber, 0) = 0"
+                          " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd AND EXISTS (SELECT 1")
+           + FiscalLines(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")) + QStringLiteral(")");
 }
 
 QString TEndOfDaySql::SignedPrice(const QString& ALine)

@@ -28,15 +28,17 @@ struct TEndOfDaySql {
     static QString FiscalTypes();
     // The VAT of a line: that of its posting on its folio (NULL when none).
     static QString TaxAmount(const QString& ALine);
-    // A derived table FT (FkInvoice, FolioNumber, FiscalTotal): per receipt and
-    // folio the sum of its live fiscal payment lines, a payment taken as negative.
-    // Above 0 the receipt pays out: a return.
-    static QString FiscalTotals(const QString& AAlias = QStringLiteral("FT"));
+    // The receipt's fiscal payment total on a folio (all folios when AFolio is
+    // empty): the sum of its live fiscal payment lines, a payment taken as
+    // negative, NULL when it has none. Above 0 the receipt pays out: a return.
+    // Read per receipt, so its cost does not grow with the stored receipts.
+    static QString FiscalTotal(const QString& AReceipt, const QString& AFolio);
+    // 1 when the receipt is a return, else 0.
+    static QString IsReturn(const QString& AReceipt, const QString& AFolio);
     // FROM and WHERE of the sale lines of live bills and invoices with a fiscal
     // payment, tied to a real cash box (CB), dated from :DateStart to before
-    // :DateEnd: TR the line, I the receipt, W and WG its ware and group, FT the
-    // receipt's fiscal total. Lines of payment groups and package lines are not
-    // sales.
+    // :DateEnd: TR the line, I the receipt, W and WG its ware and group. Lines of
+    // payment groups and package lines are not sales.
     static QString SaleLines();
     // The line's amount, a sale positive.
     static QString SignedPrice(const QString& ALine);
