@@ -53,7 +53,7 @@ void TAuditLogFX::SelectForSales(int AHotelCustomerNumber, const QDate& ADay)
                               " TR.FolioNumber, I.PkInvoice AS FkInvoice, TR.VatValue, TR.Pieces, %4 AS Price,"
                               " COALESCE(%5, 0) AS VAT, %6 AS IsReturn")
                    .arg(keys, sql.Sum(QStringLiteral("S.Price")), sql.Sum(QStringLiteral("S.VAT")),
-                        TEndOfDaySql::SignedPrice(QStringLiteral("TR")), TEndOfDaySql::TaxAmount(QStringLiteral("TR")),
+                        TEndOfDaySql::SignedPrice(QStringLiteral("TR")), sql.TaxAmount(QStringLiteral("TR")),
                         TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")))
                + TEndOfDaySql::SaleLines() + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
                + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.WareGroupNumber, S.FkInvoice, S.FolioNumber,"

@@ -61,14 +61,14 @@ QString EventText(int AEvent)
 }
 
 // The sum and VAT of a receipt's sale lines per folio (Price, Tax).
-QString BalanceReceipt()
+QString BalanceReceipt(const TJournalSql& ASql)
 {
     return QStringLiteral(" (SELECT BT.FolioNumber, BX.FkInvoice, SUM(%1) AS Price, SUM(COALESCE(%2, 0)) AS Tax"
                           " FROM InvoiceTransactionXTab BX INNER JOIN Transactions BT"
                           " ON BT.TransactionNumber = BX.FkTransaction"
                           " WHERE BT.ShowOnBillFlag = 1 AND BT.Payment = 0 AND BT.MovedDeleted = 0"
                           " GROUP BY BT.FolioNumber, BX.FkInvoice) BR")
-        .arg(TEndOfDaySql::SignedPrice(QStringLiteral("BT")), TEndOfDaySql::TaxAmount(QStringLiteral("BT")));
+        .arg(TEndOfDaySql::SignedPrice(QStringLiteral("BT")), ASql.TaxAmount(QStringLiteral("BT")));
 }
 
 QString Period(const QString& AColumn)
@@ -83,7 +83,7 @@ QString SaleLines(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF
     r.Pieces = QStringLiteral("T.Pieces");
     r.PriceOverwrite = QStringLiteral("CASE WHEN T.Pieces < 0 THEN -ABS(T.PriceOverwrite) ELSE ABS(T.PriceOverwrite) END");
     r.LineId = QStringLiteral("T.TransactionNumber");
-    r.Tax = TEndOfDaySql::TaxAmount(QStringLiteral("T"));
+    r.Tax = ASql.TaxAmount(QStringLiteral("T"));
     r.TaxPercent = QStringLiteral("T.VatValue");
     r.TextOverwrite = QStringLiteral("T.TextOverwrite");
     r.WareNumber = QStringLiteral("W.WareNumber");
@@ -151,7 +151,7 @@ QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF,
     QString sql = r.Select(ASql, AEvent)
                   + QStringLiteral(" FROM Invoice I INNER JOIN") + lines
                   + QStringLiteral(" ON L.FkInvoice = I.PkInvoice INNER JOIN Folios F ON F.FolioNumber = L.FolioNumber"
-                                   " LEFT JOIN") + BalanceReceipt()
+                                   " LEFT JOIN") + BalanceReceipt(ASql)
                   + QStringLiteral(" ON BR.FkInvoice = I.PkInvoice AND BR.FolioNumber = F.FolioNumber"
                                    " INNER JOIN Personel P ON P.UserIDNumber = I.FkStaff"
                                    " LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
@@ -339,7 +339,7 @@ QString ReceiptCopies(const TJournalSql& ASql, const TJournalFilters& AF, const 
                             " WHERE RT.Payment IN (%2)) L ON L.FkInvoice = I.PkInvoice"
                             " INNER JOIN Folios F ON F.FolioNumber = L.FolioNumber LEFT JOIN")
                  .arg(ASql.Int(QStringLiteral("d.Key1")), AFiscalTypes)
-           + BalanceReceipt()
+           + BalanceReceipt(ASql)
            + QStringLiteral(" ON BR.FkInvoice = I.PkInvoice AND BR.FolioNumber = F.FolioNumber"
                             " LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
                             " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice"

@@ -49,11 +49,12 @@ QString TEndOfDaySql::FiscalTypes()
     return types.isEmpty() ? QStringLiteral("-1") : types;
 }
 
-QString TEndOfDaySql::TaxAmount(const QString& ALine)
+QString TEndOfDaySql::TaxAmount(const QString& ALine) const
 {
-    return QStringLiteral("(SELECT SUM(V.PriceTax) FROM TPriceTaxView V WHERE V.GlobalTransactionNumber ="
-                          " %1.GlobalTransactionNumber AND V.FolioNumber = %1.FolioNumber)")
-        .arg(ALine);
+    return QStringLiteral("(SELECT %1 FROM Transactions VT INNER JOIN Accounts VA ON VA.AccountNumber = VT.AccountNumber"
+                          " WHERE VT.FolioNumber = %2.FolioNumber AND VT.GlobalTransactionNumber = %2.GlobalTransactionNumber"
+                          " AND VT.MovedDeleted = 0 AND VA.Balance = 2 AND VA.AccountType NOT IN (5, 6))")
+        .arg(Sum(QStringLiteral("VT.PriceOverwrite * (CASE WHEN VT.Debit = 1 THEN -1 ELSE 1 END)")), ALine);
 }
 
 namespace {

@@ -26,8 +26,10 @@ struct TEndOfDaySql {
 
     // The fiscal payment types as a list of numbers; "-1" (no type) for none.
     static QString FiscalTypes();
-    // The VAT of a line: that of its posting on its folio (NULL when none).
-    static QString TaxAmount(const QString& ALine);
+    // The VAT of a line: that of its posting on its folio, its live counter-lines
+    // on VAT accounts, credit positive (NULL when none); read by the posting's
+    // key, so its cost does not grow with the store.
+    QString TaxAmount(const QString& ALine) const;
     // The receipt's fiscal payment total on a folio (all folios when AFolio is
     // empty): the sum of its live fiscal payment lines, a payment taken as
     // negative, NULL when it has none. Above 0 the receipt pays out: a return.
