@@ -1,6 +1,7 @@
 #include "cashbox/fiscal/EndOfDaySql.h"
 
 #include "cashbox/CashBoxFX.h"
+#include "folio/store/TaxAmount.h"
 
 #include <QStringList>
 
@@ -51,10 +52,7 @@ QString TEndOfDaySql::FiscalTypes()
 
 QString TEndOfDaySql::TaxAmount(const QString& ALine) const
 {
-    return QStringLiteral("(SELECT %1 FROM Transactions VT INNER JOIN Accounts VA ON VA.AccountNumber = VT.AccountNumber"
-                          " WHERE VT.FolioNumber = %2.FolioNumber AND VT.GlobalTransactionNumber = %2.GlobalTransactionNumber"
-                          " AND VT.MovedDeleted = 0 AND VA.Balance = 2 AND VA.AccountType NOT IN (5, 6))")
-        .arg(Sum(QStringLiteral("VT.PriceOverwrite * (CASE WHEN VT.Debit = 1 THEN -1 ELSE 1 END)")), ALine);
+    return TaxAmountSQL(Dialect, ALine);
 }
 
 namespace {
