@@ -61,14 +61,25 @@ QString EventText(int AEvent)
 }
 
 // The sum and VAT of a receipt's sale lines per folio (Price, Tax).
-QString BalanceReceipt(const TJournalSql& ASql)
+// The sum (Price) and VAT (Tax) of a receipt's sale lines on the row's folio F,
+// read per receipt.
+QString BalanceReceipt(const TJournalSql& ASql, bool ATax)
 {
-    return QStringLiteral(" (SELECT BT.FolioNumber, BX.FkInvoice, SUM(%1) AS Price, SUM(COALESCE(%2, 0)) AS Tax"
-                          " FROM InvoiceTransactionXTab BX INNER JOIN Transactions BT"
-                          " ON BT.TransactionNumber = BX.FkTransaction"
-                          " WHERE BT.ShowOnBillFlag = 1 AND BT.Payment = 0 AND BT.MovedDeleted = 0"
-                          " GROUP BY BT.FolioNumber, BX.FkInvoice) BR")
-        .arg(TEndOfDaySql::SignedPrice(QStringLiteral("BT")), ASql.TaxAmount(QStringLiteral("BT")));
+    return QStringLiteral("(SELECT SUM(%1) FROM InvoiceTransactionXTab BX INNER JOIN Transactions BT"
+                          " ON BT.TransactionNumber = BX.FkTransaction WHERE BX.FkInvoice = I.PkInvoice"
+                          " AND BT.FolioNumber = F.FolioNumber AND BT.ShowOnBillFlag = 1 AND BT.Payment = 0"
+                          " AND BT.MovedDeleted = 0)")
+        .arg(ATax ? QStringLiteral("COALESCE(%1, 0)").arg(ASql.TaxAmount(QStringLiteral("BT")))
+                  : TEndOfDaySql::SignedPrice(QStringLiteral("BT")));
+}
+
+// The receipt's lines (RX, RT) and their folio F: one row per line, which the
+// UNION folds into one per receipt and folio.
+QString ReceiptLines()
+{
+    return QStringLiteral(" INNER JOIN InvoiceTransactionXTab RX ON RX.FkInvoice = I.PkInvoice"
+                          " INNER JOIN Transactions RT ON RT.TransactionNumber = RX.FkTransaction"
+                          " INNER JOIN Folios F ON F.FolioNumber = RT.FolioNumber");
 }
 
 QString Period(const QString& AColumn)
@@ -123,9 +134,9 @@ QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF,
     TJournalRow r;
     r.LineDate = QStringLiteral("I.CreatedDate");
     r.Pieces = QStringLiteral("1");
-    r.PriceOverwrite = QStringLiteral("BR.Price");
+    r.PriceOverwrite = BalanceReceipt(ASql, false);
     r.LineId = QStringLiteral("I.PkInvoice");
-    r.Tax = QStringLiteral("BR.Tax");
+    r.Tax = BalanceReceipt(ASql, true);
     r.TextOverwrite = EventText(AEvent);
     r.OrderByField = QStringLiteral("I.PkInvoice");
     r.CashId = AEvent == 13 ? QStringLiteral("I.ReceiptNumber")
@@ -138,25 +149,20 @@ QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF,
         r.ReferenceNumber = QStringLiteral("F.ReferenceNumber");
         r.GuestNumber = QStringLiteral("F.GuestNumber");
     }
-    // One row per receipt and folio: the folios of the receipt's lines.
-    QString lines = QStringLiteral(
-        " (SELECT DISTINCT RX.FkInvoice, RT.FolioNumber FROM InvoiceTransactionXTab RX"
-        " INNER JOIN Transactions RT ON RT.TransactionNumber = RX.FkTransaction"
-        " INNER JOIN Ware RW ON RW.WareNumber = RT.WareNumber"
-        " INNER JOIN WareGroups RWG ON RWG.WareGroupNumber = RW.WareGroupNumber WHERE 1 = 1");
+    QString lineTest;
     if (AEvent == 3)
-        lines += QStringLiteral(" AND RT.ShowOnBillFlag = 1 AND RT.Payment IN (%1)").arg(AFiscalTypes)
-                 + In(QStringLiteral("RW.WareNumber"), AF.Wares) + In(QStringLiteral("RWG.WareGroupNumber"), AF.WareGroups);
-    lines += QStringLiteral(") L");
-    QString sql = r.Select(ASql, AEvent)
-                  + QStringLiteral(" FROM Invoice I INNER JOIN") + lines
-                  + QStringLiteral(" ON L.FkInvoice = I.PkInvoice INNER JOIN Folios F ON F.FolioNumber = L.FolioNumber"
-                                   " LEFT JOIN") + BalanceReceipt(ASql)
-                  + QStringLiteral(" ON BR.FkInvoice = I.PkInvoice AND BR.FolioNumber = F.FolioNumber"
-                                   " INNER JOIN Personel P ON P.UserIDNumber = I.FkStaff"
+        lineTest = QStringLiteral(" AND RT.ShowOnBillFlag = 1 AND RT.Payment IN (%1)").arg(AFiscalTypes)
+                   + (AF.Wares.isEmpty() && AF.WareGroups.isEmpty()
+                          ? QString()
+                          : QStringLiteral(" AND EXISTS (SELECT 1 FROM Ware RW INNER JOIN WareGroups RWG"
+                                           " ON RWG.WareGroupNumber = RW.WareGroupNumber WHERE RW.WareNumber = RT.WareNumber")
+                                + In(QStringLiteral("RW.WareNumber"), AF.Wares)
+                                + In(QStringLiteral("RWG.WareGroupNumber"), AF.WareGroups) + QStringLiteral(")"));
+    QString sql = r.Select(ASql, AEvent) + QStringLiteral(" FROM Invoice I") + ReceiptLines()
+                  + QStringLiteral(" INNER JOIN Personel P ON P.UserIDNumber = I.FkStaff"
                                    " LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
                                    " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice WHERE")
-                  + Period(QStringLiteral("I.CreatedDate")) + In(QStringLiteral("I.FkCustomerHotel"), AF.Hotels)
+                  + Period(QStringLiteral("I.CreatedDate")) + lineTest + In(QStringLiteral("I.FkCustomerHotel"), AF.Hotels)
                   + In(QStringLiteral("I.FkDepartment"), AF.Departments) + In(QStringLiteral("I.FkStaff"), AF.Users);
     if (AEvent == 2)
         sql += QStringLiteral(" AND I.ReceiptType = 1 AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX1"
@@ -319,9 +325,9 @@ QString ReceiptCopies(const TJournalSql& ASql, const TJournalFilters& AF, const 
     TJournalRow r;
     r.LineDate = QStringLiteral("AT.Modified_Date");
     r.Pieces = QStringLiteral("1");
-    r.PriceOverwrite = QStringLiteral("BR.Price");
+    r.PriceOverwrite = BalanceReceipt(ASql, false);
     r.LineId = QStringLiteral("d.Audit_Log_Data_Id");
-    r.Tax = QStringLiteral("BR.Tax");
+    r.Tax = BalanceReceipt(ASql, true);
     r.TextOverwrite = EventText(12);
     r.OrderByField = QStringLiteral("I.PkInvoice");
     r.CashId = QStringLiteral("CASE WHEN RF.CashId IS NULL THEN I.ReceiptNumber ELSE RF.CashId END");
@@ -333,15 +339,10 @@ QString ReceiptCopies(const TJournalSql& ASql, const TJournalFilters& AF, const 
     r.GuestNumber = QStringLiteral("F.GuestNumber");
     return r.Select(ASql, 12)
            + AuditFrom(QStringLiteral("Invoice"), QStringLiteral("d.Col_Name = 'CopyPrinted'"))
-           + QStringLiteral(" INNER JOIN Invoice I ON I.PkInvoice = %1"
-                            " INNER JOIN (SELECT DISTINCT RX.FkInvoice, RT.FolioNumber FROM InvoiceTransactionXTab RX"
-                            " INNER JOIN Transactions RT ON RT.TransactionNumber = RX.FkTransaction"
-                            " WHERE RT.Payment IN (%2)) L ON L.FkInvoice = I.PkInvoice"
-                            " INNER JOIN Folios F ON F.FolioNumber = L.FolioNumber LEFT JOIN")
-                 .arg(ASql.Int(QStringLiteral("d.Key1")), AFiscalTypes)
-           + BalanceReceipt(ASql)
-           + QStringLiteral(" ON BR.FkInvoice = I.PkInvoice AND BR.FolioNumber = F.FolioNumber"
-                            " LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
+           + QStringLiteral(" INNER JOIN Invoice I ON I.PkInvoice = %1").arg(ASql.Int(QStringLiteral("d.Key1")))
+           + ReceiptLines()
+           + QStringLiteral(" AND RT.Payment IN (%1)").arg(AFiscalTypes)
+           + QStringLiteral(" LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
                             " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice"
                             " INNER JOIN Personel P ON P.UserIDNumber = AT.FK_UserIdNumber WHERE")
            + Period(QStringLiteral("AT.Modified_Date")) + In(QStringLiteral("I.FkCustomerHotel"), AF.Hotels)
