@@ -6,7 +6,6 @@
 #include "cashbox/fiscal/AuditTrail.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "data/AuditContext.h"
-#include "data/SqlFunctions.h"
 #include "folio/manager/CreditCardHooks.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
@@ -76,8 +75,6 @@ void RegisterCashbox()
         }
         return values;
     });
-    TSqlFunctionRegistry::Register({QStringLiteral("AuditContextValue"), 1, &TAuditContext::SQLiteValue,
-                                    TAuditContext::PostgreSQLCreate()});
     TDatabaseSchema::SetMigrationStep(QLatin1String(kCashAuditTrailMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateCashAuditTrail(state); });
 }

@@ -38,8 +38,6 @@ protected:
 
     void SetUp() override
     {
-        TSqlFunctionRegistry::Register({QStringLiteral("AuditContextValue"), 1, &TAuditContext::SQLiteValue,
-                                        TAuditContext::PostgreSQLCreate()});
         TReceiptTest::SetUp();
         SystemDay("20260517");
         const TOrvantaDef& c = OrvantaDef();

@@ -7,7 +7,6 @@
 #include "CashBoxFixture.h"
 #include "cashbox/fiscal/AuditTrail.h"
 #include "data/AuditContext.h"
-#include "data/SqlFunctions.h"
 #include "data/XState.h"
 #include "schema/defs/Audit_Log_DataDef.h"
 #include "schema/defs/Audit_Log_TransactionAudit_Log_TransactionXTabDef.h"
@@ -20,9 +19,6 @@ class TCashJournalTest : public TCashBoxTest {
 protected:
     void SetUp() override
     {
-        // Registered before the pool opens its connections.
-        TSqlFunctionRegistry::Register({QStringLiteral("AuditContextValue"), 1, &TAuditContext::SQLiteValue,
-                                        TAuditContext::PostgreSQLCreate()});
         TCashBoxTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
