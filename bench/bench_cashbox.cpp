@@ -106,6 +106,10 @@ void GrowTo(int AReceipts)
     stored = AReceipts;
     work.State()->Execute(work.State()->Dialect().AnalyzeSQL());
     work.Commit();
+    // The stored days are at rest, as a store's older days are: SQLite's log of
+    // the growth is folded into the database file first.
+    if (TXState::GetDefaultState()->Dialect().Provider() == TDbProvider::SQLite)
+        TXState::GetDefaultState()->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 void ZReportDay(benchmark::State& bench)
