@@ -1,5 +1,6 @@
 #include "cashbox/CashBoxFX.h"
 
+#include "data/AuditContext.h"
 #include "data/BasicClient.h"
 #include "data/SharedQuery.h"
 #include "folio/store/TransactionFX.h"
@@ -227,7 +228,10 @@ int TCashBoxFX::PaymentTypeCodes(TPaymentType APaymentType)
 
 bool TCashBoxFX::LogOpenTray(TDbState* AState, int ACashBoxId)
 {
-    // One statement, so two tills opening the same drawer at once both count.
+    // One statement, so two tills opening the same drawer at once both count. The
+    // caller may work without a transaction: the audit trail still gets its user.
+    if (AState && !AState->InTransaction())
+        TAuditContext::Apply(*AState);
     TBaseQuery count(AState);
     count.SetCommand(QStringLiteral("/*TCashBoxFX.LogOpenTray*/UPDATE CashBox SET OpenCount = COALESCE(OpenCount, 0) + 1"
                                     " WHERE PK_CashBox = :CashBox"));

@@ -12,6 +12,9 @@
 #include "schema/fx/BaseCashBoxFX.h"
 #include "types/PaymentType.h"
 
+// How the journal is grouped.
+enum TReportGroupType { rgtNone, rgtCashBox };
+
 class TCashBoxFX : public TBaseCashBoxFX {
 public:
     explicit TCashBoxFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TCashBoxFX"));
@@ -31,6 +34,17 @@ public:
     void SelectSelectable();
     // Departments as a comma list of numbers; nothing for an empty list.
     void SelectForDepartment(const QString& APK_DepartmentCSV);
+
+    // The electronic journal of the period's days (from AFromDate to the end of
+    // AToDate): every line a tax audit asks of the tills, one row per event
+    // (column CBE) in the journal's 24 columns. Lists are comma-separated numbers
+    // (what is no number is left out; an empty list filters nothing); hotels filter
+    // every event on its own hotel column. EJournalFile leaves out the sale lines
+    // (events 0, 1 and 14). rgtCashBox orders by register marking first.
+    void SelectForJournalReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
+                                const QString& ADepartmentCSV, const QString& AUserIdNumberCSV,
+                                const QString& AWareGroupCSV, const QString& AWareCSV, TReportGroupType AGroupType,
+                                bool EJournalFile);
 
     // Marks the current row deleted (the hotel system time) and posts it; nothing
     // when the query is closed or past its last row.

@@ -1,5 +1,6 @@
 #include "cashbox/CashBoxMX.h"
 
+#include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "core/StringCompare.h"
 #include "customers/CustomerFX.h"
@@ -231,6 +232,11 @@ bool TCashBoxMX::IsReadyFCU(int AHotelCustomerNumber, int CashBoxId, const QStri
             OnRecoverOption(*this);
     }
     return false;
+}
+
+void TCashBoxMX::UpdateGrandTotals(const QDate& ALastCalcDate)
+{
+    TCashBoxGrandTotalFX::Rebuild(ALastCalcDate);
 }
 
 bool TCashBoxMX::LogOpenTray(int AHcn, int ACashBoxId)

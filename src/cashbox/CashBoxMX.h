@@ -17,6 +17,7 @@
 #include "session/output/OutputKinds.h"
 #include "types/ResultCodeFolio.h"
 
+#include <QDate>
 #include <functional>
 #include <memory>
 
@@ -83,6 +84,8 @@ public:
     bool IsReadyFCU(int AHotelCustomerNumber, int CashBoxId, const QString& AOrgNo);
     // Counts one drawer opening of the box. Box 0 (none): False when the hotel has
     // a unit system, else True, and nothing is counted.
+    // Rebuilds the cash boxes' grand totals from the day on (TCashBoxGrandTotalFX).
+    static void UpdateGrandTotals(const QDate& ALastCalcDate);
     static bool LogOpenTray(int AHcn, int ACashBoxId);
     // A receipt with a fiscal payment gets one copy and no reprint.
     static bool CanPrintCopy(bool ACopyPrinted, bool ACashPaymentExist, TBillPrintType APrintType);

@@ -3,10 +3,15 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/cards/BillCardInfoFX.h"
 #include "cashbox/cards/CreditCardMX.h"
+#include "cashbox/fiscal/AuditTrail.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
+#include "data/AuditContext.h"
 #include "folio/manager/CreditCardHooks.h"
 #include "schema/DatabaseSchema.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,4 +64,17 @@ void RegisterCashbox()
                                       });
     TDatabaseSchema::SetMigrationStep(QStringLiteral("CARD_NUMBER_MASKS"), &MaskStoredCardNumbers);
     TFolioCardPayments::SetMaker(&MakeFolioCardHooks);
+    // The audit triggers read the unit of work's user, cash box and time: those of
+    // the signed-in session, the database's clock.
+    TAuditContext::SetProvider([] {
+        TAuditContextValues values;
+        TLoginSMX* login = GetLoginSMX();
+        if (login && login->SignedIn()) {
+            values.UserIdNumber = login->UserIDNumber();
+            values.CashBox = std::max(login->CashBox(), 0);
+        }
+        return values;
+    });
+    TDatabaseSchema::SetMigrationStep(QLatin1String(kCashAuditTrailMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateCashAuditTrail(state); });
 }

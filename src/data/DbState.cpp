@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 
+#include "data/AuditContext.h"
 #include "data/CaselessText.h"
 #include "data/DataLog.h"
 #include "data/DbProcess.h"
@@ -520,6 +521,7 @@ void TDbState::BeginTrans()
         SendBegin();
     }
     FInTransaction = true;
+    TAuditContext::Apply(*this);
 }
 
 void TDbState::Commit()

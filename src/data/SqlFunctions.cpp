@@ -1,6 +1,7 @@
 #include "data/SqlFunctions.h"
 
 #include "core/OrvantaException.h"
+#include "data/AuditContext.h"
 #include "data/CaselessText.h"
 
 #include <QSqlDriver>
@@ -51,6 +52,14 @@ void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& db)
         throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
                                 QStringLiteral("SQLite refused the collation %1: %2")
                                     .arg(TCaselessText::CollationName(), QString::fromUtf8(sqlite3_errmsg(connection))));
+    // The audit triggers read the unit of work's user, cash box and time: every
+    // connection of the program can answer them, whatever areas registered.
+    if (sqlite3_create_function_v2(connection, "AuditContextValue", 1, SQLITE_UTF8, nullptr, &TAuditContext::SQLiteValue,
+                                   nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
+                                QStringLiteral("SQLite refused the function AuditContextValue: %1")
+                                    .arg(QString::fromUtf8(sqlite3_errmsg(connection))));
     for (const TSqlFunction& function : All()) {
         if (!function.SQLiteBody)
             continue;

@@ -13,8 +13,27 @@
 #include "schema/fx/BaseInvoiceTransactionXTabFX.h"
 #include "session/output/OutputKinds.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QVariant>
+
+// The selection of the bill report forms: users, departments, payment wares and
+// hotels as comma lists of numbers (what is no number is left out; an empty
+// department, payment or hotel list, or "-1", filters nothing; an empty user list
+// selects no receipt), the sort order and the period [StartDate, EndDate).
+enum TBillReportOrderBy {
+    brobBill, brobReference, brobUser, brobPayment, brobDate, brobOwnerHouseNumber, brobOwnerHouseType,
+    brobCustomer, brobAmount, brobPieces, brobDateTime, brobDueDate
+};
+struct TBillReportRec {
+    QString UserCSV;
+    QString DepartmentCsv;
+    QString PaymentCsv;
+    QString HotelCsv;
+    TBillReportOrderBy OrderBy = brobBill;
+    QDateTime StartDate;
+    QDateTime EndDate;
+};
 
 class TReceiptFX : public TBaseInvoiceFX {
 public:
@@ -78,6 +97,17 @@ public:
     static TDocumentType FolioTypeToDocumentType(int AFolioType, bool AStand);
     // The current row's PkInvoice (0 without a row), the criterion's while closed.
     int CurrentPkInvoice() const;
+
+    // The payment lines (and transfer wares) of the receipts created in the
+    // period: PkInvoice, UserIDCode, TextOverwrite, SortNumber, TransDate, DateStamp,
+    // Gtn, PriceOverwrite (signed, a transfer negated), Price (per piece), Pieces,
+    // Payment, Waregroup, PaymentType.
+    void SelectForBillReportPayment(const TBillReportRec& ABillReportRec);
+    // The sale lines of the same receipts: PkInvoice, UserIDCode, TextOverwrite,
+    // SortNumber, WareNumber, TransDate, DateStamp, TaxPercent, PriceOverwrite,
+    // Pieces, Gtn, HotelCustomerNumber, Payment, Waregroup, Price (per piece,
+    // signed), Tax.
+    void SelectForBillReportWare(const TBillReportRec& ABillReportRec);
 
 private:
     void SelectWithAnnex(const QString& ADepCSV, int ADepartmentNumber);

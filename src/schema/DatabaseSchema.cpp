@@ -774,6 +774,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // database gets them from the content views' own step.
         OwnerMigration(37, QStringLiteral("FOLIO_CONTENT_VIEWS_BY_LINE"),
                        QStringLiteral("the folio content views that read per line"), false),
+        // The database keeps the audit trail of drawer openings, petty cash, prices,
+        // report prints and receipt copies that the fiscal journal reads.
+        OwnerMigration(39, QStringLiteral("CASH_AUDIT_TRAIL"),
+                       QStringLiteral("the audit trail of cash boxes, prices and prints"), true),
     };
 }
 

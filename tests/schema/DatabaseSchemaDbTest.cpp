@@ -229,7 +229,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0029_FOLIO_BALANCE_AND_BILL_NUMBERS", "MIGRATION0030_BILL_SPECIFICATION_VIEWS",
                                 "MIGRATION0031_SYSTEM_CASH_BOX", "MIGRATION0032_FOLIO_CONTENT_VIEWS",
                                 "MIGRATION0033_SPLIT_BILLS_AND_FOLIO_PLACEMENT", "MIGRATION0034_CARD_NUMBER_MASKS",
-                                "MIGRATION0036_INVOICE_CANCELLING_STAFF", "MIGRATION0037_FOLIO_CONTENT_VIEWS_BY_LINE"}));
+                                "MIGRATION0036_INVOICE_CANCELLING_STAFF", "MIGRATION0037_FOLIO_CONTENT_VIEWS_BY_LINE",
+                                "MIGRATION0039_CASH_AUDIT_TRAIL"}));
     EXPECT_TRUE(progress.contains("Created 459 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

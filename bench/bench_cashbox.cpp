@@ -1,0 +1,171 @@
+// Cost of the end of day of the cash boxes as the store of receipts grows.
+//
+//   ZReportDay/N: the X/Z report data of one day (TCashBoxComponent, every
+//   filler in the report form's order) with 1,000 receipts that day, each a
+//   sale and a cash payment at one cash box, while N receipts of the same shape
+//   are stored on the 300 days before
+//   GrandTotalsDay/N: the rebuild of that day's grand totals (one unit of work)
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form; the database is made there by the schema update.
+
+#include "BenchDatabase.h"
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/RegisterCashbox.h"
+#include "cashbox/fiscal/CashBoxComponent.h"
+#include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "data/SqlDialect.h"
+#include "data/XState.h"
+#include "folio/RegisterFolio.h"
+#include "folio/store/TransactionFX.h"
+#include "schema/DatabaseSchema.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kDayReceipts = 1000;
+const QDate kDay(2026, 5, 17);
+
+int stored = 0; // receipts of other days stored so far
+
+// Receipts AFirst to ALast (their keys and folios), on the day or on the days before.
+void AddReceipts(TDbState* AState, int AFirst, int ALast, bool AOnTheDay)
+{
+    const bool pg = AState->Dialect().Provider() == TDbProvider::PostgreSQL;
+    const QString when = AOnTheDay ? (pg ? QStringLiteral("CAST('2026-05-17 10:00:00' AS TIMESTAMP)")
+                                         : QStringLiteral("'2026-05-17 10:00:00.000'"))
+                                   : (pg ? QStringLiteral("CAST('2026-05-16 10:00:00' AS TIMESTAMP) - (R % 300) * INTERVAL '1 day'")
+                                         : QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', '2026-05-16 10:00:00', '-' || (R % 300) || ' days')"));
+    const QString receipts = QStringLiteral("WITH RECURSIVE P(R) AS (SELECT %1 UNION ALL SELECT R + 1 FROM P WHERE R < %2) ")
+                                 .arg(AFirst)
+                                 .arg(ALast);
+    // The sale (ware 1) and its cash payment (ware 2): GTNs 2R - 1 and 2R.
+    for (const auto& [ware, payment, gtn] : {std::tuple{1, 0, "2 * R - 1"}, std::tuple{2, 3, "2 * R"}})
+        AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
+                        + QStringLiteral("INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
+                                         " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
+                                         " PriceOverwrite, Pieces, Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted,"
+                                         " DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
+                                         " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
+                                         " ProductWareLinkNumber, AutoReceivedPayment, ChargedWithCard)"
+                                         " SELECT %1, %1, R, 0, 1000, %2, 1000, 1, 10, 1, %3, 'Line', 1, 0, %4, %4, %4,"
+                                         " 7, 1, 25, 0, 0, 0, 0, 0, 0, 0 FROM P")
+                              .arg(QLatin1String(gtn))
+                              .arg(ware)
+                              .arg(payment)
+                              .arg(when));
+    AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
+                    + QStringLiteral("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
+                                     " FkStaff, ReceiptNumber, ReceiptType) SELECT R, R, %1, 1000, 1, 7, R, 1 FROM P")
+                          .arg(when));
+    AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                                   " SELECT FolioNumber, TransactionNumber FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
+                        .arg(AFirst)
+                        .arg(ALast));
+    AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO TransactionsRelation (FK_TransactionNumber, FK_CashBox)"
+                                   " SELECT TransactionNumber, (SELECT MAX(PK_CashBox) FROM CashBox WHERE Name = 'Front')"
+                                   " FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
+                        .arg(AFirst)
+                        .arg(ALast));
+}
+
+void InitDatabase()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterFolio();
+    RegisterCashbox();
+    InitBenchPool();
+    FiscalPaymentTypes() = TSetOfPaymentTypes{ptCash, ptCreditCard};
+    TDatabaseSchema::Update();
+    TXStateGuard work(QStringLiteral("Bench.Cashbox"));
+    TDbState* s = work.State();
+    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
+               " VALUES (1000, 5, 0, 0, 'Debtor', 2)");
+    s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Bar'), (2, 1, 2, 'Pay')");
+    s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+               " Arrangement) VALUES (1, 1, 0, 1000, 'Beer', 1, 0), (2, 2, 3, 1000, 'Cash', 2, 0)");
+    s->Execute("INSERT INTO CashBox (Name, FK_CustomerHotel, CashRegisterMarking, CashIdentityIndex, OpenCount)"
+               " VALUES ('Front', 1000, '5591827364000101', 1, 0)");
+    AddReceipts(s, 1, kDayReceipts, true);
+    s->Execute(s->Dialect().AnalyzeSQL());
+    work.Commit();
+}
+
+// Stores receipts of other days until there are AReceipts of them.
+void GrowTo(int AReceipts)
+{
+    if (AReceipts <= stored)
+        return;
+    TXStateGuard work(QStringLiteral("Bench.Cashbox.Grow"));
+    AddReceipts(work.State(), kDayReceipts + stored + 1, kDayReceipts + AReceipts, false);
+    stored = AReceipts;
+    work.State()->Execute(work.State()->Dialect().AnalyzeSQL());
+    work.Commit();
+    // The stored days are at rest, as a store's older days are: SQLite's log of
+    // the growth is folded into the database file first.
+    if (TXState::GetDefaultState()->Dialect().Provider() == TDbProvider::SQLite)
+        TXState::GetDefaultState()->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+void ZReportDay(benchmark::State& bench)
+{
+    InitDatabase();
+    GrowTo(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        TCashBoxComponent data;
+        data.HotelNumber = 1;
+        data.SetHotelCustomerNumber(-1);
+        data.FromDate = kDay;
+        data.SetupDataSet();
+        data.GrandTotalData();
+        data.SalesDiscountData();
+        data.CashReceiptsData();
+        data.CashBoxOpening();
+        data.IncompleteSales();
+        data.ReceiptsCopyAmount();
+        data.PettyCash();
+        data.Proforma();
+        data.PaymentData();
+        data.SetIndex();
+        data.clOther().First();
+        if (data.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt() != kDayReceipts)
+            throw std::runtime_error("the day's receipts were not counted");
+    }
+}
+
+void GrandTotalsDay(benchmark::State& bench)
+{
+    InitDatabase();
+    GrowTo(static_cast<int>(bench.range(0)));
+    for (auto _ : bench)
+        TCashBoxMX::UpdateGrandTotals(kDay);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::string engine = BenchEngine().toStdString();
+    const auto add = [&](const char* name, void (*fn)(benchmark::State&), int receipts) {
+        return benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+            ->Arg(receipts)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    };
+    // Smaller stores first: each run grows the store to its size.
+    for (const int receipts : {1000, 100000}) {
+        add("ZReportDay", ZReportDay, receipts);
+        add("GrandTotalsDay", GrandTotalsDay, receipts);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "cashbox/fiscal/AuditLogFX.h"
+
+#include "cashbox/fiscal/EndOfDaySql.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+
+namespace {
+
+const TSqlDialect& DialectOf(TDbState* AState)
+{
+    return (AState ? AState : TXState::GetDefaultState())->Dialect();
+}
+
+// The box a receipt's fiscal payment was taken at (the lowest when several).
+QString ReceiptBox(const QString& AReceipt)
+{
+    return QStringLiteral("(SELECT MIN(BR.FK_CashBox) FROM InvoiceTransactionXTab BX"
+                          " INNER JOIN Transactions BT ON BT.TransactionNumber = BX.FkTransaction"
+                          " INNER JOIN TransactionsRelation BR ON BR.FK_TransactionNumber = BT.TransactionNumber"
+                          " WHERE BX.FkInvoice = %1 AND BT.MovedDeleted = 0 AND BT.Payment IN (%2))")
+        .arg(AReceipt, TEndOfDaySql::FiscalTypes());
+}
+
+} // namespace
+
+void TAuditLogFX::SetDay(const QDate& ADay)
+{
+    const TSqlDialect& dialect = DialectOf(State());
+    CommandParams().Set(QStringLiteral("DateStart"), dialect.DateTimeParam(ADay.startOfDay()));
+    CommandParams().Set(QStringLiteral("DateEnd"), dialect.DateTimeParam(ADay.addDays(1).startOfDay()));
+}
+
+QString TAuditLogFX::Hotel(const QString& AColumn, int AHotelCustomerNumber)
+{
+    if (AHotelCustomerNumber < 0)
+        return {};
+    CommandParams().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
+    return QStringLiteral(" AND %1 = :Hotel").arg(AColumn);
+}
+
+void TAuditLogFX::SelectForSales(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    const QString keys = QStringLiteral("S.PK_CashBox, S.CashBoxName, S.WareGroupNumber, S.WareGroupName, S.WGPayment,"
+                                        " S.Payment, S.ExternalCashBoxCode, S.FolioNumber, S.FkInvoice, S.VatValue,"
+                                        " S.IsReturn");
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForSales*/SELECT %1, SUM(S.Pieces) AS Pieces, %2 AS Price, %3 AS VAT"
+                              " FROM (SELECT CB.PK_CashBox, CB.Name AS CashBoxName, WG.WareGroupNumber,"
+                              " WG.Text AS WareGroupName, WG.Payment AS WGPayment, W.Payment,"
+                              " COALESCE(NULLIF(WG.ExternalCashBoxCode, ''), '04999') AS ExternalCashBoxCode,"
+                              " TR.FolioNumber, I.PkInvoice AS FkInvoice, TR.VatValue, TR.Pieces, %4 AS Price,"
+                              " COALESCE(%5, 0) AS VAT, %6 AS IsReturn")
+                   .arg(keys, sql.Sum(QStringLiteral("S.Price")), sql.Sum(QStringLiteral("S.VAT")),
+                        TEndOfDaySql::SignedPrice(QStringLiteral("TR")), sql.TaxAmount(QStringLiteral("TR")),
+                        TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")))
+               + TEndOfDaySql::SaleLines() + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.WareGroupNumber, S.FkInvoice, S.FolioNumber,"
+                                " S.VatValue, S.Payment")
+                     .arg(keys));
+}
+
+void TAuditLogFX::SelectForPayment(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    const QString keys = QStringLiteral("S.PK_CashBox, S.CashBoxName, S.Payment, S.UserIdNumber, S.UserIdCode,"
+                                        " S.FkInvoice, S.IsReturn");
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT %1, %2 AS Amount FROM (SELECT CB.PK_CashBox,"
+                              " CB.Name AS CashBoxName, PT.Payment, PT.UserIDNumber AS UserIdNumber,"
+                              " P.UserIDCode AS UserIdCode, I.PkInvoice AS FkInvoice, -%3 AS Amount, %4 AS IsReturn"
+                              " FROM Transactions PT"
+                              " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = PT.TransactionNumber"
+                              " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                              " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = PT.TransactionNumber"
+                              " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
+                              " AND I.ReceiptType <> 0"
+                              " LEFT JOIN Personel P ON P.UserIDNumber = PT.UserIDNumber"
+                              " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment > 0"
+                              " AND PT.DateStamp >= :DateStart AND PT.DateStamp < :DateEnd")
+                   .arg(keys, sql.Sum(QStringLiteral("S.Amount")), TEndOfDaySql::SignedPrice(QStringLiteral("PT")),
+                        TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("PT.FolioNumber")))
+               + Hotel(QStringLiteral("PT.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.Payment, S.UserIdNumber, S.FkInvoice").arg(keys));
+}
+
+void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, const QDate& ADay)
+{
+    CommandParams().Clear();
+    SetDay(ADay);
+    const QString changes = QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                                           " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                                           " AND AT.Table_Name = 'CashBox' AND d.Col_Name = '%1'")
+                                .arg(AType == cbotCashBoxOpening ? QStringLiteral("OpenCount") : QStringLiteral("Amount"));
+    if (AType == cbotCashBoxOpening) {
+        SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReportOther*/SELECT AT.FK_CashBox AS PK_CashBox,"
+                                  " COUNT(*) AS Value")
+                   + changes
+                   + QStringLiteral(" WHERE AT.Modified_Date >= :DateStart AND AT.Modified_Date < :DateEnd"
+                                    " GROUP BY AT.FK_CashBox ORDER BY AT.FK_CashBox"));
+        return;
+    }
+    // The last change of each box up to the day's end.
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReportOther*/SELECT AT.FK_CashBox AS PK_CashBox,"
+                              " d.New_Value AS Value")
+               + changes
+               + QStringLiteral(" WHERE AT.Modified_Date < :DateEnd AND d.Audit_Log_Data_Id = (SELECT MAX(d2.Audit_Log_Data_Id)"
+                                " FROM Audit_Log_Transactions AT2 INNER JOIN Audit_Log_Data d2"
+                                " ON d2.Audit_Log_Transaction_Id = AT2.Audit_Log_Transaction_Id"
+                                " AND AT2.Table_Name = 'CashBox' AND d2.Col_Name = 'Amount'"
+                                " WHERE AT2.FK_CashBox = AT.FK_CashBox AND AT2.Modified_Date < :DateEnd)"
+                                " ORDER BY AT.FK_CashBox"));
+}
+
+void TAuditLogFX::SelectForIncompleteSales(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForIncompleteSales*/SELECT CB.PK_CashBox, SUM(TR.Pieces) AS Pieces,"
+                              " %1 AS Amount FROM Transactions TR"
+                              " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = TR.TransactionNumber"
+                              " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                              " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                              " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                              " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
+                              " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd"
+                              " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I"
+                              " ON I.PkInvoice = ITX.FkInvoice WHERE ITX.FkTransaction = TR.TransactionNumber"
+                              " AND I.CancelDate IS NULL AND I.ReceiptType <> 0)")
+                   .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))))
+               + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
+}
+
+void TAuditLogFX::SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCustomerNumber)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReceiptsCopy*/SELECT %1 AS PK_CashBox,"
+                              " I.PkInvoice AS FkInvoice, %2 AS FiscalTotal")
+                   .arg(ReceiptBox(QStringLiteral("I.PkInvoice")), TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}))
+               + QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                                " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                                " AND AT.Table_Name = 'Invoice' AND d.Col_Name = 'CopyPrinted'"
+                                " INNER JOIN Invoice I ON I.PkInvoice = %1"
+                                " WHERE AT.Modified_Date >= :DateStart AND AT.Modified_Date < :DateEnd")
+                     .arg(sql.Int(QStringLiteral("d.Key1")))
+               + Hotel(QStringLiteral("I.FkCustomerHotel"), AHotelCustomerNumber)
+               + QStringLiteral(" ORDER BY d.Audit_Log_Data_Id"));
+}
+
+void TAuditLogFX::SelectForProforma(const QDate& ADay)
+{
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForProforma*/SELECT (SELECT MIN(BR.FK_CashBox)"
+                              " FROM InvoiceTransactionXTab BX INNER JOIN TransactionsRelation BR"
+                              " ON BR.FK_TransactionNumber = BX.FkTransaction WHERE BX.FkInvoice = I.PkInvoice)"
+                              " AS PK_CashBox, I.PkInvoice AS FkInvoice, %1 AS FiscalTotal")
+                   .arg(TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}))
+               + QStringLiteral(" FROM Invoice I"
+                                " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd"
+                                " ORDER BY I.PkInvoice"));
+}

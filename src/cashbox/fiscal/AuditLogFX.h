@@ -1,0 +1,46 @@
+#pragma once
+// The day's figures of the cash boxes that the X and Z reports read, from the
+// posted lines of live receipts and the audit trail. Every selection covers one
+// day (from its start to the next day's) and, where it takes a hotel, the hotel's
+// customer number (below 0: all hotels). Set one, then Open.
+
+#include "data/BaseQuery.h"
+
+#include <QDate>
+
+enum TCashBoxOtherSelectType { cbotPettyCash, cbotCashBoxOpening };
+
+class TAuditLogFX : public TBaseQuery {
+public:
+    explicit TAuditLogFX(TDbState* AState = nullptr) : TBaseQuery(AState) {}
+    QString ClassName() const override { return QStringLiteral("TAuditLogFX"); }
+
+    // The sale lines of live bills and invoices with a fiscal payment, taken at a
+    // real cash box, summed per box, ware group, ware kind, folio, receipt and VAT
+    // rate: PK_CashBox, CashBoxName, WareGroupNumber, WareGroupName, WGPayment,
+    // Payment, ExternalCashBoxCode ("04999" when the group has none), FolioNumber,
+    // FkInvoice, VatValue, Pieces, Price (a sale positive), VAT, IsReturn (1 when
+    // the receipt's fiscal payments pay out).
+    void SelectForSales(int AHotelCustomerNumber, const QDate& ADay);
+    // Per cash box, payment type, user and receipt the receipt's lines of that
+    // type, summed as the fiscal total sums them (above 0 paid out): PK_CashBox,
+    // CashBoxName, Payment, UserIdNumber, UserIdCode, FkInvoice, Amount, IsReturn.
+    void SelectForPayment(int AHotelCustomerNumber, const QDate& ADay);
+    // Per cash box: the day's drawer openings (Value, a count), or the petty cash
+    // after its last change up to the day's end (Value, money; boxes never
+    // changed are not listed).
+    void SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, const QDate& ADay);
+    // Per cash box the pieces and amount of the day's sale lines that are on no
+    // live bill or invoice: PK_CashBox, Pieces, Amount.
+    void SelectForIncompleteSales(int AHotelCustomerNumber, const QDate& ADay);
+    // One row per receipt copy printed on the day: PK_CashBox (the box of the
+    // receipt's fiscal payment), FkInvoice, FiscalTotal.
+    void SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCustomerNumber);
+    // One row per pre-bill made on the day: PK_CashBox (the box its lines were
+    // taken at), FkInvoice, FiscalTotal.
+    void SelectForProforma(const QDate& ADay);
+
+private:
+    void SetDay(const QDate& ADay);
+    QString Hotel(const QString& AColumn, int AHotelCustomerNumber);
+};

@@ -1,0 +1,454 @@
+#include "cashbox/fiscal/CashBoxComponent.h"
+
+#include "cashbox/fiscal/AuditLogFX.h"
+#include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "core/OrvantaException.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QString kClass = QStringLiteral("TCashBoxComponent");
+
+TFieldDef Field(const char* AName, TFieldType AType, int ASize = 0)
+{
+    TFieldDef def;
+    def.Name = QLatin1String(AName);
+    def.DataType = AType;
+    def.Size = ASize;
+    def.Currency = AType == ftBCD;
+    return def;
+}
+
+TFieldDef Money(const char* AName)
+{
+    return Field(AName, ftBCD, 4);
+}
+
+QList<TFieldDef> BoxFields()
+{
+    return {Field("CashBoxNumber", ftInteger), Field("CashBoxName", ftString, 50)};
+}
+
+QList<TFieldDef> VatFields()
+{
+    QList<TFieldDef> fields;
+    for (const char* name : {"VAT0", "VAT1", "VAT2", "VAT3", "VAT4", "VAT5"})
+        fields << Money(name);
+    return fields;
+}
+
+// A new row's counters and amounts start at 0.
+void AppendZeroed(TRowSet& ARows)
+{
+    ARows.Append();
+    for (int i = 0; i < ARows.FieldCount(); ++i) {
+        const TFieldDef& def = ARows.FieldDefs(i);
+        if (def.DataType == ftBCD)
+            ARows.SetFieldValue(i, QVariant::fromValue(TCurrency()));
+        else if (def.DataType == ftInteger)
+            ARows.SetFieldValue(i, 0);
+    }
+}
+
+TCurrency Amount(const TDataSet& ARows, const QString& AField)
+{
+    return TCurrency::VarToCurrencyDef(ARows.FieldByName(AField), TCurrency());
+}
+
+} // namespace
+
+TCashBoxComponent::TCashBoxComponent()
+{
+    for (TSetting setting : {hsVATValue1, hsVATValue2, hsVATValue3, hsVATValue4, hsVATValue5}) {
+        const QString rate = THotelSetupTX::Setting(setting, 0).trimmed();
+        if (!rate.isEmpty() && rate != QLatin1String("0"))
+            FVatList << rate;
+    }
+}
+
+TCashBoxComponent::~TCashBoxComponent() = default;
+
+void TCashBoxComponent::SetHotelCustomerNumber(int AValue)
+{
+    FHotelCustomerNumber = AValue;
+    FNorwegian = THotelSetupTX::SettingBool(hsFiscalPrinterNorway, std::max(AValue, 0));
+}
+
+QString TCashBoxComponent::VatColumn(double ARate) const
+{
+    const int at = int(FVatList.indexOf(QString::number(ARate)));
+    return at < 0 || at > 4 ? QStringLiteral("VAT0") : QStringLiteral("VAT%1").arg(at + 1);
+}
+
+QString TCashBoxComponent::PaymentTypeName(int APaymentType)
+{
+    static const char* const names[] = {"NotDefined", "Ledger", "Voucher", "Cash", "CreditCard", "Transfer",
+                                        "Currency", "Other", "SMS", "Cash+", "Checkin deposit", "Wanted deposit",
+                                        "Received deposit", "Expenses", "Creditor", "Gift Cert. Redeem",
+                                        "Gift Cert. Cancel", "Gift Cert. Issue", "Orvanta Payment Card",
+                                        "Acc. Receivable", "No credit", "Bonus"};
+    return APaymentType >= 0 && APaymentType < int(std::size(names)) ? QLatin1String(names[APaymentType]) : QString();
+}
+
+void TCashBoxComponent::SetupDataSet()
+{
+    if (!FBoxes)
+        FBoxes = std::make_unique<TCashBoxFX>();
+    FBoxes->Close();
+    FBoxes->ClearValues(true);
+    FBoxes->WhereSQL().Clear();
+    FBoxes->ExcludeSystem();
+    if (!IncludeDeleted)
+        FBoxes->SelectOnlyActive();
+    if (FHotelCustomerNumber >= 0)
+        FBoxes->Properties().SetFK_CustomerHotel(FHotelCustomerNumber);
+    FBoxes->SetOrderBySQL(QStringLiteral("ORDER BY PK_CashBox"));
+    FBoxes->Open();
+    if (!FCreated) {
+        QList<TFieldDef> sales = BoxFields();
+        sales << Field("WareGroupNumber", ftInteger) << Field("WareGroupName", ftString, 30) << Money("GoodsAmount")
+              << Field("GoodsPieces", ftInteger) << Money("ServicesAmount") << Field("ServicesPieces", ftInteger)
+              << VatFields() << Money("ReturnsAmount") << Field("ReturnsPieces", ftInteger)
+              << Field("ExternalCashBoxCode", ftString, 50);
+        FSales.SetFields(sales);
+        QList<TFieldDef> discounts = BoxFields();
+        discounts << Money("Amount") << Field("Pieces", ftInteger) << VatFields() << Money("ReturnsAmount")
+                  << Field("ReturnsPieces", ftInteger);
+        FDiscounts.SetFields(discounts);
+        QList<TFieldDef> payment = BoxFields();
+        payment << Field("PaymentTypeId", ftInteger) << Field("PaymentTypeStr", ftString, 100)
+                << Field("PaymentPieces", ftInteger) << Money("PaymentAmount") << Field("PaymentReturnPieces", ftInteger)
+                << Money("PaymentReturnAmount") << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger)
+                << Field("UserIdCode", ftString, 20);
+        FPayment.SetFields(payment);
+        QList<TFieldDef> other = BoxFields();
+        other << Field("CashReceipt", ftInteger) << Field("CashBoxOpening", ftInteger)
+              << Field("IncompleteSales", ftInteger) << Money("IncompleteSalesAmount")
+              << Field("ReceiptCopiesNumber", ftInteger) << Money("ReceiptCopiesAmount") << Money("PettyCash")
+              << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount") << Field("Tips", ftInteger)
+              << Money("TipsAmount");
+        FOther.SetFields(other);
+        QList<TFieldDef> grand = BoxFields();
+        grand << Money("SaleAmount") << Money("ReturnAmount");
+        FGrandTotal.SetFields(grand);
+        QList<TFieldDef> vat = BoxFields();
+        vat << Field("VATCode", ftString, 20) << Field("VATPercent", ftFloat) << Money("AmountExtVAT")
+            << Money("VATAmount");
+        FVAT.SetFields(vat);
+        FCreated = true;
+    }
+    for (TRowSet* rows : {&FSales, &FPayment, &FDiscounts, &FOther, &FGrandTotal, &FVAT}) {
+        rows->SetFiltered(false);
+        rows->EmptyDataSet();
+    }
+    FBoxNames.clear();
+    for (FBoxes->First(); !FBoxes->Eof(); FBoxes->Next()) {
+        const int box = FBoxes->FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        const QString name = FBoxes->FieldByName(QStringLiteral("Name")).toString();
+        FBoxNames.insert(box, name);
+        for (TRowSet* rows : {&FDiscounts, &FOther, &FGrandTotal}) {
+            AppendZeroed(*rows);
+            rows->SetFieldByName(QStringLiteral("CashBoxNumber"), box);
+            rows->SetFieldByName(QStringLiteral("CashBoxName"), name);
+            rows->Post();
+        }
+    }
+}
+
+bool TCashBoxComponent::Listed(int ABox) const
+{
+    return FBoxNames.contains(ABox);
+}
+
+bool TCashBoxComponent::Row(TRowSet& ADataSet, int ABox, const QStringList& AKeys, const QVariantList& AValues)
+{
+    if (!Listed(ABox))
+        return false;
+    const QString keys = (QStringList{QStringLiteral("CashBoxNumber")} + AKeys).join(QLatin1Char(';'));
+    const QVariantList values = QVariantList{ABox} + AValues;
+    if (ADataSet.Locate(keys, values))
+        return true;
+    AppendZeroed(ADataSet);
+    ADataSet.SetFieldByName(QStringLiteral("CashBoxNumber"), ABox);
+    ADataSet.SetFieldByName(QStringLiteral("CashBoxName"), FBoxNames.value(ABox));
+    for (int i = 0; i < AKeys.size(); ++i)
+        ADataSet.SetFieldByName(AKeys[i], AValues[i]);
+    ADataSet.Post();
+    return true;
+}
+
+void TCashBoxComponent::Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount)
+{
+    ADataSet.Edit();
+    ADataSet.SetFieldByName(AField, QVariant::fromValue(Amount(ADataSet, AField) + AAmount));
+    ADataSet.Post();
+}
+
+void TCashBoxComponent::Count(TRowSet& ADataSet, const QString& AField, qint64 APieces)
+{
+    int sum = 0;
+    if (qAddOverflow(ADataSet.FieldByName(AField).toInt(), int(APieces), &sum) || APieces != qint64(int(APieces)))
+        throw EOrvantaException(kClass, QStringLiteral("Count"), QStringLiteral("Integer overflow in %1").arg(AField));
+    ADataSet.Edit();
+    ADataSet.SetFieldByName(AField, sum);
+    ADataSet.Post();
+}
+
+void TCashBoxComponent::SetDataFilter(int ACashBoxNumber)
+{
+    for (TRowSet* rows : {&FSales, &FDiscounts, &FOther, &FPayment, &FGrandTotal, &FVAT}) {
+        const int field = rows->FieldIndex(QStringLiteral("CashBoxNumber"));
+        rows->SetFilter([field, ACashBoxNumber](const QVariantList& AValues) {
+            return AValues.value(field).toInt() == ACashBoxNumber;
+        });
+        rows->SetFiltered(true);
+    }
+}
+
+void TCashBoxComponent::SetIndex()
+{
+    FSales.AddIndex(QStringLiteral("Report"), QStringLiteral("CashBoxNumber;WareGroupNumber"));
+    FSales.SetIndexName(QStringLiteral("Report"));
+    for (TRowSet* rows : {&FDiscounts, &FOther, &FPayment, &FVAT}) {
+        rows->AddIndex(QStringLiteral("Report"), QStringLiteral("CashBoxNumber"));
+        rows->SetIndexName(QStringLiteral("Report"));
+    }
+    for (TRowSet* rows : {&FSales, &FDiscounts, &FOther, &FPayment, &FVAT})
+        rows->First();
+}
+
+void TCashBoxComponent::GrandTotalData()
+{
+    // Everything before the day; the sales filler adds the day.
+    TCashBoxGrandTotalFX totals;
+    totals.SelectForCashBoxReport(FromDate.addDays(-1), -1);
+    totals.Open();
+    for (totals.First(); !totals.Eof(); totals.Next()) {
+        FAnyData = true;
+        const int box = totals.FieldByName(QStringLiteral("FK_CashBoxId")).toInt();
+        if (!FGrandTotal.Locate(QStringLiteral("CashBoxNumber"), {box})) {
+            AppendZeroed(FGrandTotal);
+            FGrandTotal.SetFieldByName(QStringLiteral("CashBoxNumber"), box);
+            FGrandTotal.SetFieldByName(QStringLiteral("CashBoxName"), totals.FieldByName(QStringLiteral("Name")));
+            FGrandTotal.Post();
+        }
+        FGrandTotal.Edit();
+        for (const char* field : {"SaleAmount", "ReturnAmount"})
+            FGrandTotal.SetFieldByName(QLatin1String(field), QVariant::fromValue(Amount(totals, QLatin1String(field))));
+        FGrandTotal.Post();
+    }
+}
+
+void TCashBoxComponent::SalesDiscountData()
+{
+    TAuditLogFX sales;
+    sales.SelectForSales(-1, FromDate);
+    sales.Open();
+    for (sales.First(); !sales.Eof(); sales.Next()) {
+        FAnyData = true;
+        const int box = sales.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        if (!Listed(box))
+            continue;
+        const bool isReturn = sales.FieldByName(QStringLiteral("IsReturn")).toInt() == 1;
+        const TCurrency price = Amount(sales, QStringLiteral("Price"));
+        const TCurrency vat = Amount(sales, QStringLiteral("VAT"));
+        const qint64 pieces = qRound64(sales.FieldByName(QStringLiteral("Pieces")).toDouble());
+        const double rate = sales.FieldByName(QStringLiteral("VatValue")).toDouble();
+        const QString vatColumn = VatColumn(rate);
+        if (sales.FieldByName(QStringLiteral("WGPayment")).toInt() == 5) {
+            Row(FDiscounts, box);
+            Add(FDiscounts, vatColumn, vat);
+            if (isReturn) {
+                Add(FDiscounts, QStringLiteral("ReturnsAmount"), price);
+                Count(FDiscounts, QStringLiteral("ReturnsPieces"), -pieces);
+            } else {
+                Add(FDiscounts, QStringLiteral("Amount"), -price);
+                Count(FDiscounts, QStringLiteral("Pieces"), pieces);
+            }
+            continue;
+        }
+        if (FNorwegian && sales.FieldByName(QStringLiteral("Payment")).toInt() == ptTips) {
+            Row(FOther, box);
+            Add(FOther, QStringLiteral("TipsAmount"), price);
+            Count(FOther, QStringLiteral("Tips"), pieces);
+        }
+        const int group = sales.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
+        if (!FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {box, group})) {
+            Row(FSales, box, {QStringLiteral("WareGroupNumber")}, {group});
+            FSales.Edit();
+            FSales.SetFieldByName(QStringLiteral("WareGroupName"), sales.FieldByName(QStringLiteral("WareGroupName")));
+            FSales.SetFieldByName(QStringLiteral("ExternalCashBoxCode"),
+                                  sales.FieldByName(QStringLiteral("ExternalCashBoxCode")));
+            FSales.Post();
+        }
+        Row(FGrandTotal, box);
+        if (isReturn) {
+            Add(FSales, QStringLiteral("ReturnsAmount"), -price);
+            Count(FSales, QStringLiteral("ReturnsPieces"), -pieces);
+            Add(FGrandTotal, QStringLiteral("ReturnAmount"), -price);
+        } else {
+            Add(FSales, vatColumn, vat);
+            Add(FSales, QStringLiteral("GoodsAmount"), price);
+            Count(FSales, QStringLiteral("GoodsPieces"), pieces);
+            Add(FGrandTotal, QStringLiteral("SaleAmount"), price);
+        }
+        if (FNorwegian) {
+            if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {box, vatColumn})) {
+                Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {vatColumn, rate});
+                FVAT.Edit();
+                FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
+                FVAT.Post();
+            }
+            Add(FVAT, QStringLiteral("AmountExtVAT"), isReturn ? vat - price : price - vat);
+            Add(FVAT, QStringLiteral("VATAmount"), isReturn ? -vat : vat);
+        }
+    }
+}
+
+void TCashBoxComponent::CashReceiptsData()
+{
+    // One count per sale receipt paid at the box, however many payment lines it has.
+    TAuditLogFX payments;
+    payments.SelectForPayment(-1, FromDate);
+    payments.Open();
+    QSet<QPair<int, int>> counted;
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        FAnyData = true;
+        const int box = payments.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        const int receipt = payments.FieldByName(QStringLiteral("FkInvoice")).toInt();
+        if (payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1 || counted.contains({box, receipt}))
+            continue;
+        counted.insert({box, receipt});
+        if (Row(FOther, box))
+            Count(FOther, QStringLiteral("CashReceipt"), 1);
+    }
+}
+
+void TCashBoxComponent::CashBoxOpening()
+{
+    TAuditLogFX openings;
+    openings.SelectForCashBoxReportOther(cbotCashBoxOpening, FromDate);
+    openings.Open();
+    for (openings.First(); !openings.Eof(); openings.Next()) {
+        FAnyData = true;
+        if (Row(FOther, openings.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            Count(FOther, QStringLiteral("CashBoxOpening"), openings.FieldByName(QStringLiteral("Value")).toLongLong());
+    }
+}
+
+void TCashBoxComponent::IncompleteSales()
+{
+    if (FNorwegian)
+        return;
+    TAuditLogFX incomplete;
+    incomplete.SelectForIncompleteSales(-1, FromDate);
+    incomplete.Open();
+    for (incomplete.First(); !incomplete.Eof(); incomplete.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, incomplete.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        FOther.Edit();
+        FOther.SetFieldByName(QStringLiteral("IncompleteSales"),
+                              qRound(incomplete.FieldByName(QStringLiteral("Pieces")).toDouble()));
+        FOther.SetFieldByName(QStringLiteral("IncompleteSalesAmount"),
+                              QVariant::fromValue(Amount(incomplete, QStringLiteral("Amount"))));
+        FOther.Post();
+    }
+}
+
+void TCashBoxComponent::ReceiptsCopyAmount()
+{
+    TAuditLogFX copies;
+    copies.SelectForCashBoxReceiptsCopy(FromDate, -1);
+    copies.Open();
+    for (copies.First(); !copies.Eof(); copies.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, copies.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        Count(FOther, QStringLiteral("ReceiptCopiesNumber"), 1);
+        Add(FOther, QStringLiteral("ReceiptCopiesAmount"), -Amount(copies, QStringLiteral("FiscalTotal")));
+    }
+}
+
+void TCashBoxComponent::PettyCash()
+{
+    TAuditLogFX petty;
+    petty.SelectForCashBoxReportOther(cbotPettyCash, FromDate);
+    petty.Open();
+    for (petty.First(); !petty.Eof(); petty.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, petty.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        const auto amount = TCurrency::FromString(petty.FieldByName(QStringLiteral("Value")).toString().trimmed());
+        FOther.Edit();
+        FOther.SetFieldByName(QStringLiteral("PettyCash"), QVariant::fromValue(amount.value_or(TCurrency())));
+        FOther.Post();
+    }
+}
+
+void TCashBoxComponent::Proforma()
+{
+    if (!FNorwegian)
+        return;
+    TAuditLogFX proforma;
+    proforma.SelectForProforma(FromDate);
+    proforma.Open();
+    for (proforma.First(); !proforma.Eof(); proforma.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, proforma.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        Count(FOther, QStringLiteral("ProformaReceiptsNumber"), 1);
+        Add(FOther, QStringLiteral("ProformaReceiptsAmount"), -Amount(proforma, QStringLiteral("FiscalTotal")));
+    }
+}
+
+void TCashBoxComponent::PaymentData()
+{
+    TAuditLogFX payments;
+    payments.SelectForPayment(-1, FromDate);
+    payments.Open();
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        FAnyData = true;
+        const int box = payments.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        const int type = payments.FieldByName(QStringLiteral("Payment")).toInt();
+        const int user = payments.FieldByName(QStringLiteral("UserIdNumber")).toInt();
+        QStringList keys{QStringLiteral("PaymentTypeId")};
+        QVariantList values{type};
+        if (FNorwegian) {
+            keys << QStringLiteral("UserIdNumber");
+            values << user;
+        }
+        const bool known = Listed(box)
+                           && FPayment.Locate((QStringList{QStringLiteral("CashBoxNumber")} + keys).join(QLatin1Char(';')),
+                                              QVariantList{box} + values);
+        if (!known) {
+            if (!Row(FPayment, box, keys, values))
+                continue;
+            FPayment.Edit();
+            FPayment.SetFieldByName(QStringLiteral("PaymentTypeStr"),
+                                    FNorwegian ? QString::number(TCashBoxFX::PaymentTypeCodes(TPaymentType(type)))
+                                               : PaymentTypeName(type));
+            if (FNorwegian)
+                FPayment.SetFieldByName(QStringLiteral("UserIdCode"), payments.FieldByName(QStringLiteral("UserIdCode")));
+            FPayment.Post();
+        }
+        // The type's own lines of the receipt, counted as the fiscal total counts
+        // them (above 0 paid out): paid in for a sale, out for a return.
+        const TCurrency amount = Amount(payments, QStringLiteral("Amount"));
+        if (payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1) {
+            Add(FPayment, QStringLiteral("PaymentReturnAmount"), amount);
+            Count(FPayment, QStringLiteral("PaymentReturnPieces"), 1);
+        } else {
+            Add(FPayment, QStringLiteral("PaymentAmount"), -amount);
+            Count(FPayment, QStringLiteral("PaymentPieces"), 1);
+        }
+        FPayment.Edit();
+        FPayment.SetFieldByName(QStringLiteral("PaymentAmountTotal"),
+                                QVariant::fromValue(Amount(FPayment, QStringLiteral("PaymentAmount"))
+                                                    - Amount(FPayment, QStringLiteral("PaymentReturnAmount"))));
+        FPayment.Post();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The figures of the X and Z reports of the cash boxes for one day, in six
+// in-memory datasets with one row set per cash box: sales per ware group with
+// their VAT columns, discounts, payments per payment type, other counters
+// (receipts, drawer openings, incomplete sales, receipt copies, petty cash,
+// pro-forma receipts, tips), grand totals and, for the Norwegian report, a VAT
+// summary. The report form sets the hotel and day, calls SetupDataSet and the
+// fillers in this order: GrandTotalData, SalesDiscountData, CashReceiptsData,
+// CashBoxOpening, IncompleteSales, ReceiptsCopyAmount, PettyCash, Proforma,
+// PaymentData; then SetIndex, and SetDataFilter per box it prints.
+//
+// A receipt counts once: its payments per type are that type's own lines, its
+// direction (a return when its fiscal payments pay out) is the receipt's.
+// Money is summed exactly (TCurrency in the fields).
+
+#include "cashbox/CashBoxFX.h"
+#include "data/DataSet.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+class TCashBoxComponent {
+public:
+    TCashBoxComponent();
+    ~TCashBoxComponent();
+    TCashBoxComponent(const TCashBoxComponent&) = delete;
+    TCashBoxComponent& operator=(const TCashBoxComponent&) = delete;
+
+    // The cash boxes of the report; nullptr before SetupDataSet.
+    TCashBoxFX* CashBoxMainFX() const { return FBoxes.get(); }
+    TRowSet& clSales() { return FSales; }
+    TRowSet& clPayment() { return FPayment; }
+    TRowSet& clDiscounts() { return FDiscounts; }
+    TRowSet& clOther() { return FOther; }
+    TRowSet& clGrandTotal() { return FGrandTotal; }
+    TRowSet& clVAT() { return FVAT; }
+
+    bool IncludeDeleted = false;
+    int HotelNumber = 0;
+    QDate FromDate;
+    int HotelCustomerNumber() const { return FHotelCustomerNumber; }
+    // Also reads whether the hotel reports the Norwegian way.
+    void SetHotelCustomerNumber(int AValue);
+    bool Norwegian() const { return FNorwegian; }
+    // Whether any filler read a source row.
+    bool AnyData() const { return FAnyData; }
+    // Shows only the box's rows in all six datasets.
+    void SetDataFilter(int ACashBoxNumber);
+
+    void SetupDataSet();
+    void GrandTotalData();
+    void SalesDiscountData();
+    void CashReceiptsData();
+    void CashBoxOpening();
+    void IncompleteSales();
+    void ReceiptsCopyAmount();
+    void PettyCash();
+    void Proforma();
+    void PaymentData();
+    void SetIndex();
+
+    // The VAT column of a rate: "VAT1" to "VAT5" by the hotel's VAT settings,
+    // "VAT0" for any other rate.
+    QString VatColumn(double ARate) const;
+    // The English name of a payment type.
+    static QString PaymentTypeName(int APaymentType);
+
+private:
+    // The row of the box (and more keys) in the dataset: found, or appended with
+    // the box's number and name and the keys' values; false when the box has no
+    // row in clOther (not in the report).
+    bool Row(TRowSet& ADataSet, int ABox, const QStringList& AKeys = {}, const QVariantList& AValues = {});
+    bool Listed(int ABox) const;
+    static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
+    static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
+
+    std::unique_ptr<TCashBoxFX> FBoxes;
+    QHash<int, QString> FBoxNames;
+    TRowSet FSales, FPayment, FDiscounts, FOther, FGrandTotal, FVAT;
+    QStringList FVatList;
+    int FHotelCustomerNumber = -1;
+    bool FNorwegian = false;
+    bool FAnyData = false;
+    bool FCreated = false;
+};

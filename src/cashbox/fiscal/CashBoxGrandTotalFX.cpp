@@ -1,0 +1,74 @@
+#include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+
+#include "cashbox/fiscal/EndOfDaySql.h"
+#include "data/XState.h"
+
+TCashBoxGrandTotalFX::TCashBoxGrandTotalFX(TDbState* AState, const QString& AClassName)
+    : TBaseCashBoxGrandTotalFX(AState, AClassName)
+{
+}
+
+QDate TCashBoxGrandTotalFX::GetLastCalcDate()
+{
+    TBaseQuery last;
+    last.SetCommand(QStringLiteral("/*TCashBoxGrandTotalFX.GetLastCalcDate*/SELECT MAX(DateStamp) AS LastDay"
+                                   " FROM CashBoxGrandTotal"));
+    last.Open();
+    const QVariant day = last.FieldByName(QStringLiteral("LastDay"));
+    return day.isNull() ? QDate() : day.toDateTime().date();
+}
+
+void TCashBoxGrandTotalFX::DeleteDate(const QDate& ADay, TDbState* AState)
+{
+    TBaseQuery remove(AState);
+    remove.SetCommand(QStringLiteral("/*TCashBoxGrandTotalFX.DeleteDate*/DELETE FROM CashBoxGrandTotal"
+                                     " WHERE DateStamp >= :Day"));
+    remove.CommandParams().Set(QStringLiteral("Day"), AState->Dialect().DateTimeParam(ADay.startOfDay()));
+    remove.ExecSQL();
+}
+
+void TCashBoxGrandTotalFX::SelectForCashBoxReport(const QDate& ADay, int AHotelCustomerNumber)
+{
+    Close();
+    ClearValues(true);
+    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
+    const TEndOfDaySql sql(Dialect());
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForCashBoxReport"),
+                    QStringLiteral("SELECT G.FK_CashBoxId, CB.Name, %1 AS SaleAmount, %2 AS ReturnAmount"
+                                   " FROM CashBoxGrandTotal G INNER JOIN CashBox CB ON CB.PK_CashBox = G.FK_CashBoxId"
+                                   " WHERE G.DateStamp < :DayAfter")
+                        .arg(sql.Sum(QStringLiteral("G.SaleAmount")), sql.Sum(QStringLiteral("G.ReturnAmount"))));
+    if (AHotelCustomerNumber >= 0) {
+        SelectSQL().Add(QStringLiteral(" AND G.HotelCustomerNumber = :Hotel"));
+        Params().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
+    }
+    SelectSQL().Add(QStringLiteral(" GROUP BY G.FK_CashBoxId, CB.Name"));
+    SetOrderBySQL(QStringLiteral("ORDER BY G.FK_CashBoxId"));
+    Params().Set(QStringLiteral("DayAfter"), Dialect().DateTimeParam(ADay.addDays(1).startOfDay()));
+}
+
+void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
+{
+    TXStateGuard work(QStringLiteral("TCashBoxMX.UpdateGrandTotals"));
+    DeleteDate(AFromDay, work.State());
+    const TEndOfDaySql sql(work.State()->Dialect());
+    // Discount lines never reach the grand totals.
+    TBaseQuery rebuild(work.State());
+    rebuild.SetCommand(
+        QStringLiteral("/*TCashBoxGrandTotalFX.Rebuild*/INSERT INTO CashBoxGrandTotal (DateStamp, FK_CashBoxId,"
+                       " HotelCustomerNumber, SaleAmount, ReturnAmount) SELECT S.Day, S.Box, S.Hotel, %1, %2 FROM"
+                       " (SELECT %3 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel, %4 AS Price,"
+                       " %5 AS IsReturn")
+            .arg(sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN 0 ELSE S.Price END")),
+                 sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN -S.Price ELSE 0 END")),
+                 sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))), TEndOfDaySql::SignedPrice(QStringLiteral("TR")),
+                 TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")))
+        + TEndOfDaySql::SaleLines()
+        + QStringLiteral(" AND WG.Payment <> 5) S GROUP BY S.Day, S.Box, S.Hotel"));
+    rebuild.CommandParams().Set(QStringLiteral("DateStart"), work.State()->Dialect().DateTimeParam(AFromDay.startOfDay()));
+    // Every later day: up to the end of time the engines know alike.
+    rebuild.CommandParams().Set(QStringLiteral("DateEnd"),
+                                work.State()->Dialect().DateTimeParam(QDateTime(QDate(9999, 12, 31), QTime(0, 0))));
+    rebuild.ExecSQL();
+    work.Commit();
+}

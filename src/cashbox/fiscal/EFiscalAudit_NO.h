@@ -1,0 +1,44 @@
+#pragma once
+// The electronic journal of the cash boxes as a Norwegian SAF-T Cash Register
+// file (schema 1.00, root auditfile in "urn:StandardAuditFile-Taxation-CashRegister:NO"),
+// one file per hotel of the journal, each holding that hotel's registers,
+// employees and articles only, with every element in the schema's order.
+//
+// The journal rows are those of TCashBoxFX::SelectForJournalReport; the receipts
+// (PkInvoice, BillNumber, InvoiceNumber), their payment lines (PkInvoice,
+// PaymentType, Price) and sale lines (PkInvoice, Gtn, WareNumber, Price, Tax,
+// HotelCustomerNumber) come from the report form's selections of the same
+// period. Numbers are written with "." whatever the locale.
+//
+// The receipts' signature and key version are written empty: signing the
+// receipts is not part of this program yet.
+
+#include "data/DataSet.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <functional>
+
+class TEFiscalAudit_NO {
+public:
+    // Asked for each file: the proposed file name and folder and the file's
+    // text (UTF-8); answers whether the file was saved (false: the user cancelled).
+    using TSaveFile = std::function<bool(const QString& AFileName, const QString& AFolder, const QByteArray& AText)>;
+
+    TSaveFile SaveFile;
+    // The clock of the file's creation time.
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    // The signed-in user and hotel (0: nobody signed in) and the hotel's name for
+    // the location.
+    int UserIdNumber = 0;
+    int SignedInHotelCustomerNumber = 0;
+    QString SignedInHotelName;
+
+    // Writes one file per hotel of the journal; true when at least one hotel was
+    // processed (also when its file was not saved).
+    bool GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment, TDataSet& AWare);
+
+    // The file of one hotel: empty when the hotel has no customer row.
+    QByteArray FileText(int AHotelCustomerNumber, TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment,
+                        TDataSet& AWare, QString* AFileName = nullptr);
+};

@@ -1,0 +1,132 @@
+// The X/Z report data of the day made in CashDayFixture.h, per cash box: sales,
+// VAT, returns, payments per type, receipts, drawer openings, copies, petty cash
+// and grand totals, against what the day's postings hold.
+
+#include "CashDayFixture.h"
+#include "cashbox/fiscal/CashBoxComponent.h"
+
+namespace {
+
+class CashReportZData : public TCashDayTest {
+protected:
+    // The component filled as the report form fills it.
+    void Fill(TCashBoxComponent& AData, bool ANorwegian, bool AIncludeDeleted = false)
+    {
+        THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, ANorwegian, 0);
+        THotelSetupTX::CacheClear(true);
+        AData.IncludeDeleted = AIncludeDeleted;
+        AData.HotelNumber = 1;
+        AData.SetHotelCustomerNumber(-1);
+        AData.FromDate = day;
+        AData.SetupDataSet();
+        AData.GrandTotalData();
+        AData.SalesDiscountData();
+        AData.CashReceiptsData();
+        AData.CashBoxOpening();
+        AData.IncompleteSales();
+        AData.ReceiptsCopyAmount();
+        AData.PettyCash();
+        AData.Proforma();
+        AData.PaymentData();
+        AData.SetIndex();
+    }
+
+    // The rows of a dataset as "field=value" of the fields asked, one row a line;
+    // money with two decimals.
+    static QStringList Rows(TRowSet& ARows, const QStringList& AFields)
+    {
+        QStringList rows;
+        for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+            QStringList values;
+            for (const QString& field : AFields) {
+                const QVariant value = ARows.FieldByName(field);
+                values << field + QLatin1Char('=')
+                              + (value.metaType() == QMetaType::fromType<TCurrency>()
+                                     ? QString::number(value.value<TCurrency>().ToDouble(), 'f', 2)
+                                     : value.toString());
+            }
+            rows << values.join(QLatin1Char(' '));
+        }
+        return rows;
+    }
+
+    const QDate day{2026, 5, 17};
+};
+
+} // namespace
+
+TEST_F(CashReportZData, EachBoxShowsItsOwnSalesReturnsAndPaymentsOnce)
+{
+    THotelSetupTX::SetSetting(hsVATValue1, QStringLiteral("25"), 0);
+    MakeDay();
+    TCashBoxComponent data;
+    Fill(data, false);
+    EXPECT_TRUE(data.AnyData());
+    const QString f = QString::number(front), b = QString::number(bar), p = QString::number(pier);
+    // Beer and book are both of group 1; the book's rate is no VAT setting.
+    EXPECT_EQ(Rows(data.clSales(), {"CashBoxNumber", "WareGroupNumber", "GoodsAmount", "GoodsPieces", "VAT0", "VAT1",
+                                    "ReturnsAmount", "ReturnsPieces", "ExternalCashBoxCode"}),
+              (QStringList{
+                  "CashBoxNumber=" + f + " WareGroupNumber=1 GoodsAmount=10.00 GoodsPieces=1 VAT0=0.00 VAT1=2.00"
+                                         " ReturnsAmount=30.00 ReturnsPieces=1 ExternalCashBoxCode=04999",
+                  "CashBoxNumber=" + b + " WareGroupNumber=1 GoodsAmount=50.00 GoodsPieces=3 VAT0=0.00 VAT1=4.00"
+                                         " ReturnsAmount=0.00 ReturnsPieces=0 ExternalCashBoxCode=04999",
+                  "CashBoxNumber=" + p + " WareGroupNumber=1 GoodsAmount=40.00 GoodsPieces=1 VAT0=0.00 VAT1=8.00"
+                                         " ReturnsAmount=0.00 ReturnsPieces=0 ExternalCashBoxCode=04999"}));
+    // The cash and card receipt is one receipt, each type with its own amount.
+    EXPECT_EQ(Rows(data.clPayment(), {"CashBoxNumber", "PaymentTypeStr", "PaymentPieces", "PaymentAmount",
+                                      "PaymentReturnPieces", "PaymentReturnAmount", "PaymentAmountTotal"}),
+              (QStringList{
+                  "CashBoxNumber=" + f + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=10.00"
+                                         " PaymentReturnPieces=1 PaymentReturnAmount=30.00 PaymentAmountTotal=-20.00",
+                  "CashBoxNumber=" + b + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=20.00"
+                                         " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=20.00",
+                  "CashBoxNumber=" + b + " PaymentTypeStr=CreditCard PaymentPieces=1 PaymentAmount=30.00"
+                                         " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=30.00",
+                  "CashBoxNumber=" + p + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=40.00"
+                                         " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=40.00"}));
+    EXPECT_EQ(Rows(data.clOther(), {"CashBoxNumber", "CashReceipt", "CashBoxOpening", "IncompleteSales",
+                                    "IncompleteSalesAmount", "ReceiptCopiesNumber", "ReceiptCopiesAmount", "PettyCash"}),
+              (QStringList{
+                  "CashBoxNumber=" + f + " CashReceipt=1 CashBoxOpening=2 IncompleteSales=1 IncompleteSalesAmount=10.00"
+                                         " ReceiptCopiesNumber=1 ReceiptCopiesAmount=10.00 PettyCash=0.00",
+                  "CashBoxNumber=" + b + " CashReceipt=1 CashBoxOpening=0 IncompleteSales=0 IncompleteSalesAmount=0.00"
+                                         " ReceiptCopiesNumber=0 ReceiptCopiesAmount=0.00 PettyCash=250.00",
+                  "CashBoxNumber=" + p + " CashReceipt=1 CashBoxOpening=0 IncompleteSales=0 IncompleteSalesAmount=0.00"
+                                         " ReceiptCopiesNumber=0 ReceiptCopiesAmount=0.00 PettyCash=0.00"}));
+    // Before the day nothing was counted: the grand totals are the day's.
+    EXPECT_EQ(Rows(data.clGrandTotal(), {"CashBoxNumber", "SaleAmount", "ReturnAmount"}),
+              (QStringList{"CashBoxNumber=" + f + " SaleAmount=10.00 ReturnAmount=30.00",
+                           "CashBoxNumber=" + b + " SaleAmount=50.00 ReturnAmount=0.00",
+                           "CashBoxNumber=" + p + " SaleAmount=40.00 ReturnAmount=0.00"}));
+    // One box's rows in every dataset.
+    data.SetDataFilter(bar);
+    for (TRowSet* rows : {&data.clSales(), &data.clPayment(), &data.clDiscounts(), &data.clOther(), &data.clGrandTotal()}) {
+        EXPECT_GT(rows->RecordCount(), 0);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            EXPECT_EQ(rows->FieldByName(QStringLiteral("CashBoxNumber")).toInt(), bar);
+    }
+}
+
+TEST_F(CashReportZData, TheNorwegianReportCountsPaymentsPerUserAndSumsVatPerRate)
+{
+    THotelSetupTX::SetSetting(hsVATValue1, QStringLiteral("25"), 0);
+    MakeDay();
+    // A second user takes cash at the bar.
+    user = 8;
+    box = bar;
+    At(14, 0);
+    db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
+    Line(6, 1, 1, "10", 600, bar);
+    Line(6, 2, 1, "10", 601, bar);
+    Bill(6, idtBill, 5, bar);
+    TCashBoxComponent data;
+    Fill(data, true);
+    data.SetDataFilter(bar);
+    EXPECT_EQ(Rows(data.clPayment(), {"PaymentTypeStr", "UserIdCode", "PaymentPieces", "PaymentAmount"}),
+              (QStringList{"PaymentTypeStr=12001 UserIdCode=KN PaymentPieces=1 PaymentAmount=20.00",
+                           "PaymentTypeStr=12001 UserIdCode=OH PaymentPieces=1 PaymentAmount=10.00",
+                           "PaymentTypeStr=12003 UserIdCode=KN PaymentPieces=1 PaymentAmount=30.00"}));
+    EXPECT_EQ(Rows(data.clVAT(), {"VATCode", "AmountExtVAT", "VATAmount"}),
+              (QStringList{"VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00", "VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00"}));
+}
