@@ -14,6 +14,7 @@
 #include "cashbox/RegisterCashbox.h"
 #include "cashbox/fiscal/CashBoxComponent.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "folio/RegisterFolio.h"

@@ -2,6 +2,7 @@
 
 #include "data/AuditContext.h"
 #include "data/BasicClient.h"
+#include "data/DbState.h"
 #include "data/SharedQuery.h"
 #include "folio/store/TransactionFX.h"
 #include "schema/DatabaseSchema.h"

@@ -1,6 +1,7 @@
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 
 #include "cashbox/fiscal/EndOfDaySql.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
 TCashBoxGrandTotalFX::TCashBoxGrandTotalFX(TDbState* AState, const QString& AClassName)
