@@ -218,8 +218,12 @@ void TFolioXX::ExecuteFolioAction()
         return;
     // The bill comes with the receipt output; a check-out of a folio that needs
     // no bill ends in a close.
-    if (action == faCheckout)
-        manager.SetFolioAction(manager.CheckoutMX() ? faClose : faNone);
+    if (action == faCheckout) {
+        const bool done = manager.CheckoutMX();
+        if (done)
+            SaveData(true);
+        manager.SetFolioAction(done ? faClose : faNone);
+    }
 }
 
 bool TFolioXX::CanCloseFolio(TResultCodeFolio& ResultCode)

@@ -142,7 +142,7 @@ TEST_F(FolioController, ASaleIsPostedPaidAndClosedWhileAnotherTillIsToldWhoHolds
     EXPECT_EQ(other.Ask(QStringLiteral("lock 1")), QStringLiteral("locked")) << "the close lets the folio go";
 }
 
-TEST_F(FolioController, AFolioLetGoByAFailedSaveOrTheDestructor)
+TEST_F(FolioController, TheDestructorLetsTheFolioGo)
 {
     {
         auto controller = Controller();
@@ -299,6 +299,50 @@ TEST_F(FolioController, TheSameCodeIsReportedOnceUntilTheReportResetsIt)
     manager.SetStatusCode(rcfFolioLocked);
     manager.SetStatusCode(rcfFolioLocked);
     EXPECT_EQ(reports, 3) << "shown: the code was reset, so the same refusal is reported again";
+}
+
+TEST_F(FolioController, ACheckoutAskedWaitsWhileAPaymentRuns)
+{
+    auto controller = Controller();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    AwaitProbes(manager);
+    manager.CreateWare(kBeer, true);
+    Pay(manager, kCash, 0);
+    ASSERT_TRUE(controller->CreatePaymentXX(false));
+
+    controller->ExecuteFolioAction();
+    EXPECT_EQ(manager.FolioAction(), faNone) << "nothing asked, nothing done";
+
+    manager.SetFolioActionOngoing(faPayment);
+    manager.SetFolioAction(faCheckout);
+    controller->ExecuteFolioAction();
+    EXPECT_EQ(manager.FolioAction(), faCheckout) << "not while a payment runs";
+    EXPECT_EQ(Scalar("SELECT OpenFolio FROM Folios WHERE FolioNumber = 1"), 1);
+}
+
+TEST_F(FolioController, TheWindowMayCloseAsTheAskedActionSays)
+{
+    auto controller = Controller();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    AwaitProbes(manager);
+    manager.CreateWare(kBeer, true);
+    const struct {
+        TFolioAction Asked;
+        bool Closes;
+    } cases[] = {
+        {faExitForced, true},
+        {faExit, true},
+        {faKitchen, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Asked));
+        manager.SetFolioAction(c.Asked);
+        TResultCodeFolioSet codes{rcfGeneral};
+        EXPECT_EQ(controller->CloseXX(nullptr, codes), c.Closes);
+        EXPECT_TRUE(codes.IsEmpty());
+    }
 }
 
 } // namespace
