@@ -17,6 +17,9 @@
 //   transaction lines in the posting model's shape (sales of three lines, ten to a
 //   folio), seeded by one INSERT ... SELECT over a recursive row counter each;
 //   the seeded rows run last, and each removes its own postings afterwards
+//   PostWareButtonSeeded10k: a ware button of a folio window on the 10^4 seed: the
+//   folio manager's line through the folio controller's hook, the charge facade's
+//   committed posting and the line appended to the open content
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -28,6 +31,10 @@
 #include "data/XState.h"
 #include "customers/RegisterCustomers.h"
 #include "folio/RegisterFolio.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/Charge.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/store/TransactionFX.h"
 #include "folio/manager/TransactionTX.h"
 #include "folio/store/RegisterStore.h"
 #include "numbers/IdentityFX.h"
@@ -39,6 +46,7 @@
 #include "session/LoginSMX.h"
 #include "session/RegisterSession.h"
 #include "wares/RegisterWares.h"
+#include "wares/WareFX.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,6 +104,7 @@ void InitDatabase()
         s->Execute("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
                    " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (301, 'U301', '', 'U301', '', 2, 3, 1, 0)");
         s->Execute("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (301, 21)");
+        s->Execute("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (1, 21, 1)");
         work.Commit();
     }
     THotelSetupTX::CacheClear(true);
@@ -331,6 +340,45 @@ void RawPostSaleSeeded(benchmark::State& bench, int ARows)
     RemovePostings();
 }
 
+// A ware button of the sales folio's window: the controller posts the line
+// through the charge facade, which commits it, and the open content shows it.
+void PostWareButtonSeeded10k(benchmark::State& bench)
+{
+    InitDatabase();
+    RemovePostings();
+    Seed(10000);
+    {
+        TWareFX wares;
+        wares.SelectByVendrixDepartment();
+        wares.SetAsInteger(QStringLiteral("FkDepartment"), 21);
+        wares.Client().Open();
+        TFolioItem item;
+        item.FolioType = ftSales;
+        item.FolioNumber = kChargeFolio;
+        const std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item);
+        if (!controller)
+            throw std::runtime_error("the folio controller was refused");
+        controller->LoadData();
+        TFolioMX& manager = controller->FolioMX();
+        while (manager.PendingLockProbes() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (manager.FolioLocked())
+            throw std::runtime_error("the folio stayed read only");
+        manager.DepartmentWareList = &wares;
+        manager.OnNumberPad = [](TWareTransaction* ACharge) {
+            ACharge->Pieces = 2;
+            ACharge->Price = TCurrency::FromString(QStringLiteral("12.5")).value();
+        };
+        const int before = manager.Transaction().Client().RecordCount();
+        for (auto _ : bench)
+            manager.CreateWare(kWare, true);
+        if (manager.Transaction().Client().RecordCount() != before + static_cast<int>(bench.iterations()))
+            throw std::runtime_error("a ware button's line is missing from the content");
+        controller->CloseFinally();
+    }
+    RemovePostings();
+}
+
 void PostSale(benchmark::State& bench) { Posts(bench, 1); }
 void RawPostSale(benchmark::State& bench) { RawPosts(bench, 1); }
 void Post10kOneUnit(benchmark::State& bench) { Posts(bench, kManySales); }
@@ -360,6 +408,7 @@ int main(int argc, char** argv)
     // A fixed number of sales, so that each repetition adds the same few rows to the seed.
     add("RawPostSaleSeeded10k", RawPostSaleSeeded10k)->Iterations(500);
     add("ChargeSaleSeeded10k", ChargeSaleSeeded10k)->Iterations(500);
+    add("PostWareButtonSeeded10k", PostWareButtonSeeded10k)->Iterations(500);
     add("RawPostSaleSeeded1M", RawPostSaleSeeded1M)->Iterations(500);
     add("ChargeSaleSeeded1M", ChargeSaleSeeded1M)->Iterations(500);
     benchmark::Initialize(&argc, argv);

@@ -1521,6 +1521,369 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioXX</name>
+    <message>
+        <source>Function have not performed. Unknown reason.</source>
+        <translation>Funktionen er ikke udført. Ukendt årsag.</translation>
+    </message>
+    <message>
+        <source>Type a companyform (CF).</source>
+        <translation>Angiv en selskabsform (CF).</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
+        <translation>Hotellets og kundens EAN-nummer skal indeholde %s cifre.</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
+        <translation>Hotellets og kundens EAN-nummer skal indeholde fra %d til %d cifre. Er kundens EAN ugyldigt, bruges CVR-nummeret, som også er tomt nu</translation>
+    </message>
+    <message>
+        <source>The Email is empty</source>
+        <translation>E-mailadressen er tom</translation>
+    </message>
+    <message>
+        <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
+        <translation>Kunden (adressen) kan ikke opdateres, da regningen allerede er skrevet.<byte value="xd"/>Annuller regningen for at opdatere adressen.</translation>
+    </message>
+    <message>
+        <source>Type a lastname.</source>
+        <translation>Angiv et efternavn.</translation>
+    </message>
+    <message>
+        <source>Payment on Customer.Address definition is missing.</source>
+        <translation>Betaling på kundens adresse er ikke defineret.</translation>
+    </message>
+    <message>
+        <source>The customer does not exist.</source>
+        <translation>Kunden findes ikke.</translation>
+    </message>
+    <message>
+        <source>The receipt containing credit card transactions can not be cancelled.</source>
+        <translation>Regningen med betalingskorttransaktioner kan ikke annulleres.</translation>
+    </message>
+    <message>
+        <source>The receipt can only be cancelled at the same day as printed.</source>
+        <translation>Regningen kan kun annulleres samme dag, som den er udskrevet.</translation>
+    </message>
+    <message>
+        <source>Related Invoice found. Action not allowed.</source>
+        <translation>Tilknyttet faktura fundet. Handlingen er ikke tilladt.</translation>
+    </message>
+    <message>
+        <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
+        <translation>Mangler "kreditornummer i banken" (Hotelopsætning/Basis/Navn og adresse), som skal bruges til "faktura-identifikation (FI)"!<byte value="xd"/>Kontakt din administrator inden for normal arbejdstid.</translation>
+    </message>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Balance- og momskonti i alt = %f afviger fra resultatkonti i alt = %f (Folio=%d, Regning=%d)</translation>
+    </message>
+    <message>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <translation>Handlingen er ikke mulig, mens regningen skrives. Fortsæt ved at: vente, godkende eller annullere regningen. Åbne folioen igen. Genstarte Vendrix</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+    </message>
+    <message>
+        <source>Debit card not allowed. Only credit posts possible</source>
+        <translation>Debetkort er ikke tilladt. Kun kreditposteringer er mulige</translation>
+    </message>
+    <message>
+        <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
+        <translation>Kan ikke fuldføres. Årsag: der er stadig åbne, belastede korttransaktioner.<byte value="xd"/>Annuller eller udskriv regningen på denne reference, før du kan fortsætte.</translation>
+    </message>
+    <message>
+        <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
+        <translation>Intet kort at annullere!<byte value="xd"/>(Ingen transaktioner, eller alle transaktioner er lukket)</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Der findes stadig åbne korttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kort er annulleret eller afregnet!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan ikke oprette folio. Mulig årsag: reservationen (adressen) er låst!</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det er ikke tilladt at oprette en ny faktura på den valgte kundetype!</translation>
+    </message>
+    <message>
+        <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
+        <translation>Kontrolenheden er ikke klar/tilsluttet. Fiskal betaling kræver, at kontrolenheden er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked by another user.</source>
+        <translation>Den fiskale printer er låst af en anden bruger.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
+        <translation>Den fiskale printer er låst på terminal '%s' af programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Printeren er ikke tilgængelig lige nu, prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive regningen.<byte value="xd"/>Fortsætter du med at lukke, fjernes den ufuldstændige fiskale betaling og alle efterfølgende transaktioner.</translation>
+    </message>
+    <message>
+        <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
+        <translation>Oprettelse af dokument til fiskal printer afbrudt. Højst 40 varelinjer er overskredet.</translation>
+    </message>
+    <message>
+        <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
+        <translation>Kasseskuffen er åben eller utilgængelig. Luk eller tilslut skuffen, og prøv din sidste handling igen.</translation>
+    </message>
+    <message>
+        <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
+        <translation>Den fiskale printer tillader kun én kopi, og den er allerede registreret som udskrevet.</translation>
+    </message>
+    <message>
+        <source>Reprint on receipts containing fiscal payments not allowed</source>
+        <translation>Genudskrivning af regninger med fiskale betalinger er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>New Transactions on closed folios not possible.</source>
+        <translation>Nye transaktioner på lukkede folioer er ikke mulige.</translation>
+    </message>
+    <message>
+        <source>Action not allowed while folio is read only</source>
+        <translation>Handlingen er ikke tilladt, mens folioen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
+    </message>
+    <message>
+        <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
+        <translation>Ikke tilladt ved separat bogføring, når folioens hotel er et andet end login-hotellet.</translation>
+    </message>
+    <message>
+        <source>The user is required to login to perform the action.</source>
+        <translation>Brugeren skal logge ind for at udføre handlingen.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer required.</source>
+        <translation>Køkkenprinter påkrævet.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer handler is undefined.</source>
+        <translation>Køkkenprinterens håndtering er ikke defineret.</translation>
+    </message>
+    <message>
+        <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
+        <translation>Kildefolioen/-reservationen tilhører hotellet '%s'.<byte value="xd"/>Målfolioen/-reservationen tilhører hotellet '%s'.<byte value="xd"/>Du er logget ind på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Log ind på folioens/reservationens hotel for at udføre handlingen.<byte value="xd"/>(Flytning mellem hoteller er ikke tilladt, når der bogføres pr. hotel)<byte value="xd"/>(En lysegul baggrund viser, at området er skrivebeskyttet).</translation>
+    </message>
+    <message>
+        <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
+        <translation>Det er ikke tilladt at flytte debitor- eller voucherposteringer til en folio uden kunde.<byte value="xd"/>Handlingen er afbrudt</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Dette er et dagværelse. Der er ikke debiteret noget.<byte value="xd"/>Vil du gøre det nu?</translation>
+    </message>
+    <message>
+        <source>Payment not granted</source>
+        <translation>Betaling ikke godkendt</translation>
+    </message>
+    <message>
+        <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
+        <translation>Da varen for kortgebyr mangler i varegruppen Gebyrer, bogføres kortgebyret ikke.<byte value="xd"/>Opsæt varegruppen Gebyrer i administrationen, eller fjern gebyret fra kortet for at fjerne denne advarsel.</translation>
+    </message>
+    <message>
+        <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
+        <translation>Betaling med korttypen blev ikke fundet. Systemet har automatisk deaktiveret kortklienten.</translation>
+    </message>
+    <message>
+        <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
+        <translation>Debetkort er begrænset!<byte value="xd"/>(valgfri regel i hotelopsætningen)</translation>
+    </message>
+    <message>
+        <source>Unable to Charge Credit Card.</source>
+        <translation>Kan ikke debitere kortet.</translation>
+    </message>
+    <message>
+        <source>Unable to Checkout Card.</source>
+        <translation>Kan ikke afregne kortet.</translation>
+    </message>
+    <message>
+        <source>Credit limit reached.</source>
+        <translation>Kreditgrænsen er nået.</translation>
+    </message>
+    <message>
+        <source>Payment denied by setup</source>
+        <translation>Betaling afvist af opsætningen</translation>
+    </message>
+    <message>
+        <source>Folio balance is greater than used payment.</source>
+        <translation>Folioens saldo er større end den anvendte betaling.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
+        <translation>Betaling ikke tilladt på grund af "Tving kunde på faktura"</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
+        <translation>Gammel debitorsaldo fundet. Fjern debitorbetalinger fra før i dag for at fortsætte.</translation>
+    </message>
+    <message>
+        <source>Ledger payment required.</source>
+        <translation>Debitorbetaling påkrævet.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
+        <translation>Betaling ikke tilladt på grund af "Tving kundens debitorkonto"</translation>
+    </message>
+    <message>
+        <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
+        <translation>Handlingen er ikke mulig, mens en betaling udføres. Vent, til betalingen er færdig.</translation>
+    </message>
+    <message>
+        <source>Deposit is not allowed on a %s reservation</source>
+        <translation>Depositum er ikke tilladt på en %s reservation</translation>
+    </message>
+    <message>
+        <source>A linked guest reservation could not be found.</source>
+        <translation>En tilknyttet gæstereservation blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Item not found in reservation departure collection</source>
+        <translation>Elementet findes ikke blandt reservationens afrejser</translation>
+    </message>
+    <message>
+        <source>Subreservations need to be checked out first.</source>
+        <translation>Underreservationer skal checkes ud først.</translation>
+    </message>
+    <message>
+        <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
+        <translation>Kan ikke checke reservationen ud.<byte value="xd"/>Fjern de resterende bordreservationer (annuller bordreservationer, der ikke skal bruges).</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %d are not in balance.</source>
+        <translation>Transaktionskontiene på folio %d stemmer ikke.</translation>
+    </message>
+    <message>
+        <source>You cannot Checkout. All folios need to be in balance.</source>
+        <translation>Du kan ikke checke ud. Alle folioer skal være udlignet.</translation>
+    </message>
+    <message>
+        <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
+        <translation>E-fakturaens totaler stemmer ikke. Mulig årsag: regningens layout. Kontakt din systemadministrator</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folioen er lukket og indeholder ikke-udskrevne transaktioner. Folioen skal afregnes.<byte value="xd"/>Vil du udskrive regningen nu?</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
+        <translation>Du kan ikke udføre handlingen, fordi der stadig er ikke-udskrevne transaktioner på %s.</translation>
+    </message>
+    <message>
+        <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
+        <translation>Handlingen er annulleret, fordi der er fundet ikke-udskrevne transaktioner.<byte value="xd"/>(Transaktioner med nulpris kan ignoreres ved at slå en basisindstilling til)<byte value="xd"/>(Udskrevet faktura kræves på udcheckede, udeblevne og annullerede reservationer)</translation>
+    </message>
+    <message>
+        <source>Selection consisting of items from several views or none, is invalid.</source>
+        <translation>En markering med elementer fra flere visninger eller ingen er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction in database</source>
+        <translation>Kan ikke oprette transaktionen i databasen</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction. Validation not passed</source>
+        <translation>Kan ikke oprette transaktionen. Valideringen blev ikke bestået</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %s. Proceed with checkout?</source>
+        <translation>Forbrug ikke debiteret siden %s. Fortsæt med udcheckning?</translation>
+    </message>
+    <message>
+        <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
+        <translation>Ændringer af modtaget depositum kræver, at reservationen er indchecket eller udchecket</translation>
+    </message>
+    <message>
+        <source>Attention person is required by eInvoice</source>
+        <translation>E-faktura kræver en kontaktperson</translation>
+    </message>
+    <message>
+        <source>Invoice Number (identifier) is required by eInvoice</source>
+        <translation>E-faktura kræver et fakturanummer (identifikator)</translation>
+    </message>
+    <message>
+        <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
+        <translation>E-faktura kræver enten hotellets KID eller kundens debitornummer</translation>
+    </message>
+    <message>
+        <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
+        <translation>E-faktura kræver hotellets bankkonto. Markering A og B i salgskanal/hotel bruges til formålet.</translation>
+    </message>
+    <message>
+        <source>Error Global Gift Certificate</source>
+        <translation>Fejl i globalt gavekort</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Kan ikke udføre den ønskede handling. Kontakt din systemadministrator (se loggen for detaljer)</translation>
+    </message>
+    <message>
+        <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
+        <translation>Betalingen er ikke tilgængelig fra den aktuelle afdeling. Log ind i en afdeling med ret til at (mod)postere betalingen (opsættes i administrationens vare, feltet CD).</translation>
+    </message>
+    <message>
+        <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
+        <translation>Handlingen er ikke mulig, mens de viste påkrævede tilvalg er i gang (%s)</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Kan ikke hente data</translation>
+    </message>
+    <message>
+        <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
+        <translation>Kontrolenheden er ikke klar/tilsluttet. Kasseapparatet er deaktiveret efter skattemyndighedernes krav.</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Skift bruger, eller genstart Vendrix for at genaktivere det fiskale system)</translation>
+    </message>
+    <message>
+        <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
+        <translation>Betaling ikke godkendt af bonusmidler<byte value="xd"/>(Folio=%d;Kort=%s;E-mail=%s;Beløb=%m;Kredit=%m)<byte value="xd"/>(RKode=%d;RTekst=%s)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
+        <translation>Resultatet af den fiskale printers job mangler. Regningen anses for ikke skrevet (kaldet mislykkedes: %s)</translation>
+    </message>
+    <message>
+        <source>Fiscal file name information not availible</source>
+        <translation>Oplysning om det fiskale filnavn er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>folio</source>
+        <translation>folioen</translation>
+    </message>
+    <message>
+        <source>reservation</source>
+        <translation>reservationen</translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

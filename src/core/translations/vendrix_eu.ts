@@ -1515,6 +1515,369 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFolioXX</name>
+    <message>
+        <source>Function have not performed. Unknown reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a companyform (CF).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Email is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a lastname.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment on Customer.Address definition is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receipt containing credit card transactions can not be cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receipt can only be cancelled at the same day as printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related Invoice found. Action not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit card not allowed. Only credit posts possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprint on receipts containing fiscal payments not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Transactions on closed folios not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not allowed while folio is read only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user is required to login to perform the action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen printer required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen printer handler is undefined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment not granted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Charge Credit Card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Checkout Card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit limit reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment denied by setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio balance is greater than used payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger payment required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit is not allowed on a %s reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A linked guest reservation could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item not found in reservation departure collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subreservations need to be checked out first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %d are not in balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot Checkout. All folios need to be in balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection consisting of items from several views or none, is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create transaction in database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create transaction. Validation not passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %s. Proceed with checkout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention person is required by eInvoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Number (identifier) is required by eInvoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Global Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal file name information not availible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

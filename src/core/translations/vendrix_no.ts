@@ -1521,6 +1521,369 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioXX</name>
+    <message>
+        <source>Function have not performed. Unknown reason.</source>
+        <translation>Funksjonen er ikke utført. Ukjent årsak.</translation>
+    </message>
+    <message>
+        <source>Type a companyform (CF).</source>
+        <translation>Angi en selskapsform (CF).</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
+        <translation>Hotellets og kundens EAN-nummer må inneholde %s sifre.</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
+        <translation>Hotellets og kundens EAN-nummer må inneholde fra %d til %d sifre. Er kundens EAN ugyldig, brukes organisasjonsnummeret, som også er tomt nå</translation>
+    </message>
+    <message>
+        <source>The Email is empty</source>
+        <translation>E-postadressen er tom</translation>
+    </message>
+    <message>
+        <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
+        <translation>Kunden (adressen) kan ikke oppdateres fordi regningen allerede er skrevet.<byte value="xd"/>Annuller regningen for å oppdatere adressen.</translation>
+    </message>
+    <message>
+        <source>Type a lastname.</source>
+        <translation>Angi et etternavn.</translation>
+    </message>
+    <message>
+        <source>Payment on Customer.Address definition is missing.</source>
+        <translation>Betaling på kundens adresse er ikke definert.</translation>
+    </message>
+    <message>
+        <source>The customer does not exist.</source>
+        <translation>Kunden finnes ikke.</translation>
+    </message>
+    <message>
+        <source>The receipt containing credit card transactions can not be cancelled.</source>
+        <translation>Regningen med betalingskorttransaksjoner kan ikke annulleres.</translation>
+    </message>
+    <message>
+        <source>The receipt can only be cancelled at the same day as printed.</source>
+        <translation>Regningen kan bare annulleres samme dag som den ble skrevet ut.</translation>
+    </message>
+    <message>
+        <source>Related Invoice found. Action not allowed.</source>
+        <translation>Tilknyttet faktura funnet. Handlingen er ikke tillatt.</translation>
+    </message>
+    <message>
+        <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
+        <translation>Mangler "kreditornummer i banken" (Hotelloppsett/Basis/Navn og adresse), som trengs for "faktura-identifikasjon (FI)"!<byte value="xd"/>Kontakt administratoren i vanlig arbeidstid.</translation>
+    </message>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Balanse- og mva-kontoer totalt = %f avviker fra resultatkontoer totalt = %f (Folio=%d, Regning=%d)</translation>
+    </message>
+    <message>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <translation>Handlingen er ikke mulig mens regningen skrives. Fortsett ved å: vente, godkjenne eller annullere regningen. Åpne folioen igjen. Starte Vendrix på nytt</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
+    </message>
+    <message>
+        <source>Debit card not allowed. Only credit posts possible</source>
+        <translation>Debetkort er ikke tillatt. Bare kreditposteringer er mulig</translation>
+    </message>
+    <message>
+        <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
+        <translation>Kan ikke fullføres. Årsak: det finnes fortsatt åpne, belastede korttransaksjoner.<byte value="xd"/>Annuller eller skriv ut regningen på denne referansen før du kan fortsette.</translation>
+    </message>
+    <message>
+        <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
+        <translation>Ingen kort å annullere!<byte value="xd"/>(Ingen transaksjoner, eller alle transaksjoner er lukket)</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finnes fortsatt åpne korttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kort er annullert eller oppgjort!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan ikke opprette folio. Mulig årsak: reservasjonen (adressen) er låst!</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det er ikke tillatt å opprette en ny faktura på den valgte kundetypen!</translation>
+    </message>
+    <message>
+        <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
+        <translation>Kontrollenheten er ikke klar/tilkoblet. Fiskal betaling krever at kontrollenheten er tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked by another user.</source>
+        <translation>Den fiskale skriveren er låst av en annen bruker.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
+        <translation>Den fiskale skriveren er låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skriveren er ikke tilgjengelig nå, prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å balansere folioen og skrive regningen.<byte value="xd"/>Fortsetter du å lukke, fjernes den ufullstendige fiskale betalingen og alle etterfølgende transaksjoner.</translation>
+    </message>
+    <message>
+        <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
+        <translation>Oppretting av dokument til fiskal skriver avbrutt. Maksimalt 40 varelinjer er overskredet.</translation>
+    </message>
+    <message>
+        <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
+        <translation>Kasseskuffen er åpen eller utilgjengelig. Lukk eller koble til skuffen og prøv siste handling på nytt.</translation>
+    </message>
+    <message>
+        <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
+        <translation>Den fiskale skriveren tillater bare én kopi, og den er allerede registrert som utskrevet.</translation>
+    </message>
+    <message>
+        <source>Reprint on receipts containing fiscal payments not allowed</source>
+        <translation>Ny utskrift av regninger med fiskale betalinger er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>New Transactions on closed folios not possible.</source>
+        <translation>Nye transaksjoner på lukkede folioer er ikke mulig.</translation>
+    </message>
+    <message>
+        <source>Action not allowed while folio is read only</source>
+        <translation>Handlingen er ikke tillatt mens folioen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
+    </message>
+    <message>
+        <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
+        <translation>Ikke tillatt ved separat bokføring når folioens hotell er et annet enn innloggingshotellet.</translation>
+    </message>
+    <message>
+        <source>The user is required to login to perform the action.</source>
+        <translation>Brukeren må logge inn for å utføre handlingen.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer required.</source>
+        <translation>Kjøkkenskriver påkrevd.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer handler is undefined.</source>
+        <translation>Kjøkkenskriverens håndtering er ikke definert.</translation>
+    </message>
+    <message>
+        <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
+        <translation>Kildefolioen/-reservasjonen tilhører hotellet '%s'.<byte value="xd"/>Målfolioen/-reservasjonen tilhører hotellet '%s'.<byte value="xd"/>Du er logget inn på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logg inn på folioens/reservasjonens hotell for å utføre handlingen.<byte value="xd"/>(Flytting mellom hoteller er ikke tillatt når det bokføres per hotell)<byte value="xd"/>(En lys gul bakgrunn viser at området er skrivebeskyttet).</translation>
+    </message>
+    <message>
+        <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
+        <translation>Det er ikke tillatt å flytte reskontro- eller voucherposteringer til en folio uten kunde.<byte value="xd"/>Handlingen er avbrutt</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Dette er et dagrom. Det er ikke belastet noe.<byte value="xd"/>Vil du gjøre det nå?</translation>
+    </message>
+    <message>
+        <source>Payment not granted</source>
+        <translation>Betaling ikke godkjent</translation>
+    </message>
+    <message>
+        <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
+        <translation>Siden varen for kortgebyr mangler i varegruppen Gebyrer, posteres ikke kortgebyret.<byte value="xd"/>Sett opp varegruppen Gebyrer i administrasjonen, eller fjern gebyret fra kortet for å fjerne denne advarselen.</translation>
+    </message>
+    <message>
+        <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
+        <translation>Betaling med korttypen ble ikke funnet. Systemet har automatisk deaktivert kortklienten.</translation>
+    </message>
+    <message>
+        <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
+        <translation>Debetkort er begrenset!<byte value="xd"/>(valgfri regel i hotelloppsettet)</translation>
+    </message>
+    <message>
+        <source>Unable to Charge Credit Card.</source>
+        <translation>Kan ikke belaste kortet.</translation>
+    </message>
+    <message>
+        <source>Unable to Checkout Card.</source>
+        <translation>Kan ikke gjøre opp kortet.</translation>
+    </message>
+    <message>
+        <source>Credit limit reached.</source>
+        <translation>Kredittgrensen er nådd.</translation>
+    </message>
+    <message>
+        <source>Payment denied by setup</source>
+        <translation>Betaling avvist av oppsettet</translation>
+    </message>
+    <message>
+        <source>Folio balance is greater than used payment.</source>
+        <translation>Folioens saldo er større enn betalingen som ble brukt.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
+        <translation>Betaling ikke tillatt på grunn av "Tving kunde på faktura"</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
+        <translation>Gammel reskontrosaldo funnet. Fjern reskontrobetalinger fra før i dag for å fortsette.</translation>
+    </message>
+    <message>
+        <source>Ledger payment required.</source>
+        <translation>Reskontrobetaling påkrevd.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
+        <translation>Betaling ikke tillatt på grunn av "Tving kundens reskontrokonto"</translation>
+    </message>
+    <message>
+        <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
+        <translation>Handlingen er ikke mulig mens en betaling pågår. Vent til betalingen er ferdig.</translation>
+    </message>
+    <message>
+        <source>Deposit is not allowed on a %s reservation</source>
+        <translation>Depositum er ikke tillatt på en %s reservasjon</translation>
+    </message>
+    <message>
+        <source>A linked guest reservation could not be found.</source>
+        <translation>En tilknyttet gjestereservasjon ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>Item not found in reservation departure collection</source>
+        <translation>Elementet finnes ikke blant reservasjonens avreiser</translation>
+    </message>
+    <message>
+        <source>Subreservations need to be checked out first.</source>
+        <translation>Underreservasjoner må sjekkes ut først.</translation>
+    </message>
+    <message>
+        <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
+        <translation>Kan ikke sjekke ut reservasjonen.<byte value="xd"/>Fjern de gjenværende bordreservasjonene (annuller bordreservasjoner som ikke trengs).</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %d are not in balance.</source>
+        <translation>Transaksjonskontoene på folio %d er ikke i balanse.</translation>
+    </message>
+    <message>
+        <source>You cannot Checkout. All folios need to be in balance.</source>
+        <translation>Du kan ikke sjekke ut. Alle folioer må være i balanse.</translation>
+    </message>
+    <message>
+        <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
+        <translation>E-fakturaens totaler er ikke i balanse. Mulig årsak: regningens layout. Kontakt systemadministratoren</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folioen er lukket og inneholder transaksjoner som ikke er skrevet ut. Folioen må gjøres opp.<byte value="xd"/>Vil du skrive ut regningen nå?</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
+        <translation>Du kan ikke utføre handlingen fordi det fortsatt er transaksjoner som ikke er skrevet ut på %s.</translation>
+    </message>
+    <message>
+        <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
+        <translation>Handlingen er avbrutt fordi det er funnet transaksjoner som ikke er skrevet ut.<byte value="xd"/>(Transaksjoner med nullpris kan ignoreres ved å slå på en grunninnstilling)<byte value="xd"/>(Utskrevet faktura kreves på utsjekkede, uteblitte og kansellerte reservasjoner)</translation>
+    </message>
+    <message>
+        <source>Selection consisting of items from several views or none, is invalid.</source>
+        <translation>Et utvalg med elementer fra flere visninger eller ingen er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction in database</source>
+        <translation>Kan ikke opprette transaksjonen i databasen</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction. Validation not passed</source>
+        <translation>Kan ikke opprette transaksjonen. Valideringen ble ikke bestått</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %s. Proceed with checkout?</source>
+        <translation>Forbruk ikke belastet siden %s. Fortsette med utsjekking?</translation>
+    </message>
+    <message>
+        <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
+        <translation>Endringer av mottatt depositum krever at reservasjonen er innsjekket eller utsjekket</translation>
+    </message>
+    <message>
+        <source>Attention person is required by eInvoice</source>
+        <translation>E-faktura krever en kontaktperson</translation>
+    </message>
+    <message>
+        <source>Invoice Number (identifier) is required by eInvoice</source>
+        <translation>E-faktura krever et fakturanummer (identifikator)</translation>
+    </message>
+    <message>
+        <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
+        <translation>E-faktura krever enten hotellets KID eller kundens kundenummer i reskontro</translation>
+    </message>
+    <message>
+        <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
+        <translation>E-faktura krever hotellets bankkonto. Merke A og B i salgskanal/hotell brukes til formålet.</translation>
+    </message>
+    <message>
+        <source>Error Global Gift Certificate</source>
+        <translation>Feil i globalt gavekort</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Kan ikke utføre den ønskede handlingen. Kontakt systemadministratoren (se loggen for detaljer)</translation>
+    </message>
+    <message>
+        <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
+        <translation>Betalingen er ikke tilgjengelig fra gjeldende avdeling. Logg inn i en avdeling med rett til å (mot)postere betalingen (settes opp i administrasjonens vare, feltet CD).</translation>
+    </message>
+    <message>
+        <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
+        <translation>Handlingen er ikke mulig mens de viste påkrevde tilleggsbestillingene pågår (%s)</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Kan ikke hente data</translation>
+    </message>
+    <message>
+        <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
+        <translation>Kontrollenheten er ikke klar/tilkoblet. Kassen er deaktivert etter skattemyndighetenes krav.</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Bytt bruker eller start Vendrix på nytt for å aktivere det fiskale systemet igjen)</translation>
+    </message>
+    <message>
+        <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
+        <translation>Betaling ikke godkjent av bonusmidler<byte value="xd"/>(Folio=%d;Kort=%s;E-post=%s;Beløp=%m;Kreditt=%m)<byte value="xd"/>(RKode=%d;RTekst=%s)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
+        <translation>Resultatet av den fiskale skriverens jobb mangler. Regningen regnes som ikke skrevet (kallet mislyktes: %s)</translation>
+    </message>
+    <message>
+        <source>Fiscal file name information not availible</source>
+        <translation>Informasjon om det fiskale filnavnet er ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>folio</source>
+        <translation>folioen</translation>
+    </message>
+    <message>
+        <source>reservation</source>
+        <translation>reservasjonen</translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

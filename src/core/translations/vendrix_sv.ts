@@ -1521,6 +1521,369 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFolioXX</name>
+    <message>
+        <source>Function have not performed. Unknown reason.</source>
+        <translation>Funktionen har inte utförts. Okänd orsak.</translation>
+    </message>
+    <message>
+        <source>Type a companyform (CF).</source>
+        <translation>Ange en bolagsform (CF).</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
+        <translation>Hotellets och kundens EAN-nummer måste innehålla %s siffror.</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
+        <translation>Hotellets och kundens EAN-nummer måste innehålla från %d till %d siffror. Är kundens EAN ogiltigt används organisationsnumret, som också är tomt nu</translation>
+    </message>
+    <message>
+        <source>The Email is empty</source>
+        <translation>E-postadressen är tom</translation>
+    </message>
+    <message>
+        <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
+        <translation>Kunden (adressen) kan inte uppdateras eftersom notan redan är skriven.<byte value="xd"/>Makulera notan för att uppdatera adressen.</translation>
+    </message>
+    <message>
+        <source>Type a lastname.</source>
+        <translation>Ange ett efternamn.</translation>
+    </message>
+    <message>
+        <source>Payment on Customer.Address definition is missing.</source>
+        <translation>Betalning på kundens adress är inte definierad.</translation>
+    </message>
+    <message>
+        <source>The customer does not exist.</source>
+        <translation>Kunden finns inte.</translation>
+    </message>
+    <message>
+        <source>The receipt containing credit card transactions can not be cancelled.</source>
+        <translation>Notan med korttransaktioner kan inte makuleras.</translation>
+    </message>
+    <message>
+        <source>The receipt can only be cancelled at the same day as printed.</source>
+        <translation>Notan kan bara makuleras samma dag som den skrevs ut.</translation>
+    </message>
+    <message>
+        <source>Related Invoice found. Action not allowed.</source>
+        <translation>Kopplad faktura hittades. Åtgärden är inte tillåten.</translation>
+    </message>
+    <message>
+        <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
+        <translation>Saknar "kreditornummer i banken" (Hotellinställningar/Grund/Namn och adress), som behövs för "fakturaidentifikation (FI)"!<byte value="xd"/>Kontakta din administratör under normal arbetstid.</translation>
+    </message>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt = %f (Folio=%d, Nota=%d)</translation>
+    </message>
+    <message>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <translation>Åtgärden är inte möjlig medan notan skrivs. Fortsätt genom att: vänta, godkänna eller makulera notan. Öppna folion igen. Starta om Vendrix</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Aktuell användare har begränsad behörighet till den valda funktionen</translation>
+    </message>
+    <message>
+        <source>Debit card not allowed. Only credit posts possible</source>
+        <translation>Debetkort är inte tillåtet. Endast kreditposteringar är möjliga</translation>
+    </message>
+    <message>
+        <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
+        <translation>Kan inte slutföras. Orsak: det finns fortfarande öppna, debiterade korttransaktioner.<byte value="xd"/>Makulera eller skriv ut notan på denna referens innan du kan fortsätta.</translation>
+    </message>
+    <message>
+        <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
+        <translation>Inget kort att makulera!<byte value="xd"/>(Inga transaktioner, eller alla transaktioner är stängda)</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finns fortfarande öppna korttransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kort är makulerade eller avräknade!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan inte skapa folio. Möjlig orsak: bokningen (adressen) är låst!</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
+    </message>
+    <message>
+        <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
+        <translation>Kontrollenheten är inte klar/ansluten. Fiskal betalning kräver att kontrollenheten är tillgänglig.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked by another user.</source>
+        <translation>Den fiskala skrivaren är låst av en annan användare.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
+        <translation>Den fiskala skrivaren är låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skrivaren är inte tillgänglig just nu, försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva notan.<byte value="xd"/>Fortsätter du att stänga tas den ofullständiga fiskala betalningen och alla efterföljande transaktioner bort.</translation>
+    </message>
+    <message>
+        <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
+        <translation>Skapandet av dokument till fiskal skrivare avbröts. Högst 40 varurader har överskridits.</translation>
+    </message>
+    <message>
+        <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
+        <translation>Kassalådan är öppen eller otillgänglig. Stäng eller anslut lådan och försök med din senaste åtgärd igen.</translation>
+    </message>
+    <message>
+        <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
+        <translation>Den fiskala skrivaren tillåter bara en kopia, och den är redan registrerad som utskriven.</translation>
+    </message>
+    <message>
+        <source>Reprint on receipts containing fiscal payments not allowed</source>
+        <translation>Omutskrift av notor med fiskala betalningar är inte tillåten</translation>
+    </message>
+    <message>
+        <source>New Transactions on closed folios not possible.</source>
+        <translation>Nya transaktioner på stängda folior är inte möjliga.</translation>
+    </message>
+    <message>
+        <source>Action not allowed while folio is read only</source>
+        <translation>Åtgärden är inte tillåten medan folion är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
+    </message>
+    <message>
+        <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
+        <translation>Inte tillåtet vid separat bokföring när folions hotell skiljer sig från inloggningshotellet.</translation>
+    </message>
+    <message>
+        <source>The user is required to login to perform the action.</source>
+        <translation>Användaren måste logga in för att utföra åtgärden.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer required.</source>
+        <translation>Köksskrivare krävs.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer handler is undefined.</source>
+        <translation>Köksskrivarens hantering är inte definierad.</translation>
+    </message>
+    <message>
+        <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
+        <translation>Källfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Målfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Du är inloggad på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logga in på folions/bokningens hotell för att utföra åtgärden.<byte value="xd"/>(Flytt mellan hotell är inte tillåten när bokföring sker per hotell)<byte value="xd"/>(En ljusgul bakgrund visar att området är skrivskyddat).</translation>
+    </message>
+    <message>
+        <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
+        <translation>Det är inte tillåtet att flytta reskontra- eller voucherposteringar till en folio utan kund.<byte value="xd"/>Åtgärden avbröts</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Detta är ett dagrum. Ingen debitering har gjorts.<byte value="xd"/>Vill du göra det nu?</translation>
+    </message>
+    <message>
+        <source>Payment not granted</source>
+        <translation>Betalningen godkändes inte</translation>
+    </message>
+    <message>
+        <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
+        <translation>Eftersom varan för kortavgift saknas i varugruppen Avgifter bokförs inte kortavgiften.<byte value="xd"/>Ställ in varugruppen Avgifter i administrationen, eller ta bort avgiften från kortet för att ta bort denna varning.</translation>
+    </message>
+    <message>
+        <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
+        <translation>Betalning med korttypen hittades inte. Systemet har automatiskt inaktiverat kortklienten.</translation>
+    </message>
+    <message>
+        <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
+        <translation>Debetkort är begränsat!<byte value="xd"/>(valfri regel i hotellinställningarna)</translation>
+    </message>
+    <message>
+        <source>Unable to Charge Credit Card.</source>
+        <translation>Kan inte debitera kortet.</translation>
+    </message>
+    <message>
+        <source>Unable to Checkout Card.</source>
+        <translation>Kan inte avräkna kortet.</translation>
+    </message>
+    <message>
+        <source>Credit limit reached.</source>
+        <translation>Kreditgränsen är nådd.</translation>
+    </message>
+    <message>
+        <source>Payment denied by setup</source>
+        <translation>Betalningen nekades av inställningarna</translation>
+    </message>
+    <message>
+        <source>Folio balance is greater than used payment.</source>
+        <translation>Folions saldo är större än den använda betalningen.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
+        <translation>Betalning inte tillåten på grund av "Tvinga kund på faktura"</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
+        <translation>Gammalt reskontrasaldo hittades. Ta bort reskontrabetalningar från före idag för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>Ledger payment required.</source>
+        <translation>Reskontrabetalning krävs.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
+        <translation>Betalning inte tillåten på grund av "Tvinga kundens reskontrakonto"</translation>
+    </message>
+    <message>
+        <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
+        <translation>Åtgärden är inte möjlig medan en betalning pågår. Vänta tills betalningen är klar.</translation>
+    </message>
+    <message>
+        <source>Deposit is not allowed on a %s reservation</source>
+        <translation>Deposition är inte tillåten på en %s bokning</translation>
+    </message>
+    <message>
+        <source>A linked guest reservation could not be found.</source>
+        <translation>En kopplad gästbokning hittades inte.</translation>
+    </message>
+    <message>
+        <source>Item not found in reservation departure collection</source>
+        <translation>Posten finns inte bland bokningens avresor</translation>
+    </message>
+    <message>
+        <source>Subreservations need to be checked out first.</source>
+        <translation>Underbokningar måste checkas ut först.</translation>
+    </message>
+    <message>
+        <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
+        <translation>Kan inte checka ut bokningen.<byte value="xd"/>Ta bort de återstående bordsbokningarna (avboka bordsbokningar som inte behövs).</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %d are not in balance.</source>
+        <translation>Transaktionskontona på folio %d är inte i balans.</translation>
+    </message>
+    <message>
+        <source>You cannot Checkout. All folios need to be in balance.</source>
+        <translation>Du kan inte checka ut. Alla folior måste vara i balans.</translation>
+    </message>
+    <message>
+        <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
+        <translation>E-fakturans totaler är inte i balans. Möjlig orsak: notans layout. Kontakta din systemadministratör</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folion är stängd och innehåller ej utskrivna transaktioner. Folion måste avräknas.<byte value="xd"/>Vill du skriva ut notan nu?</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
+        <translation>Du kan inte utföra åtgärden eftersom det fortfarande finns ej utskrivna transaktioner på %s.</translation>
+    </message>
+    <message>
+        <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
+        <translation>Åtgärden avbröts eftersom ej utskrivna transaktioner upptäcktes.<byte value="xd"/>(Transaktioner med nollpris kan ignoreras genom att slå på en grundinställning)<byte value="xd"/>(Utskriven faktura krävs på utcheckade, uteblivna och avbokade bokningar)</translation>
+    </message>
+    <message>
+        <source>Selection consisting of items from several views or none, is invalid.</source>
+        <translation>Ett urval med poster från flera vyer eller inga är ogiltigt.</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction in database</source>
+        <translation>Kan inte skapa transaktionen i databasen</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction. Validation not passed</source>
+        <translation>Kan inte skapa transaktionen. Valideringen godkändes inte</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %s. Proceed with checkout?</source>
+        <translation>Förbrukning inte debiterad sedan %s. Fortsätta med utcheckning?</translation>
+    </message>
+    <message>
+        <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
+        <translation>Ändringar av mottagen deposition kräver att bokningen är incheckad eller utcheckad</translation>
+    </message>
+    <message>
+        <source>Attention person is required by eInvoice</source>
+        <translation>E-faktura kräver en kontaktperson</translation>
+    </message>
+    <message>
+        <source>Invoice Number (identifier) is required by eInvoice</source>
+        <translation>E-faktura kräver ett fakturanummer (identifierare)</translation>
+    </message>
+    <message>
+        <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
+        <translation>E-faktura kräver antingen hotellets KID eller kundens reskontranummer</translation>
+    </message>
+    <message>
+        <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
+        <translation>E-faktura kräver hotellets bankkonto. Flagga A och B i försäljningskanal/hotell används för ändamålet.</translation>
+    </message>
+    <message>
+        <source>Error Global Gift Certificate</source>
+        <translation>Fel i globalt presentkort</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Kan inte utföra den begärda åtgärden. Kontakta din systemadministratör (se loggen för detaljer)</translation>
+    </message>
+    <message>
+        <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
+        <translation>Betalningen är inte tillgänglig från aktuell avdelning. Logga in på en avdelning med behörighet att (mot)postera betalningen (ställs in i administrationens vara, fältet CD).</translation>
+    </message>
+    <message>
+        <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
+        <translation>Åtgärden är inte möjlig medan de listade obligatoriska tillvalen pågår (%s)</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Kan inte hämta data</translation>
+    </message>
+    <message>
+        <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
+        <translation>Kontrollenheten är inte klar/ansluten. Kassan är inaktiverad enligt Skatteverkets krav.</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
+    </message>
+    <message>
+        <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
+        <translation>Betalningen godkändes inte av bonusmedel<byte value="xd"/>(Folio=%d;Kort=%s;E-post=%s;Belopp=%m;Kredit=%m)<byte value="xd"/>(RKod=%d;RText=%s)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
+        <translation>Resultatet av den fiskala skrivarens jobb saknas. Notan anses inte skriven (anropet misslyckades: %s)</translation>
+    </message>
+    <message>
+        <source>Fiscal file name information not availible</source>
+        <translation>Information om det fiskala filnamnet är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>folio</source>
+        <translation>folion</translation>
+    </message>
+    <message>
+        <source>reservation</source>
+        <translation>bokningen</translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

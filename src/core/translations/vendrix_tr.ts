@@ -1521,6 +1521,369 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFolioXX</name>
+    <message>
+        <source>Function have not performed. Unknown reason.</source>
+        <translation>İşlev gerçekleştirilmedi. Bilinmeyen neden.</translation>
+    </message>
+    <message>
+        <source>Type a companyform (CF).</source>
+        <translation>Bir şirket türü girin (CF).</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
+        <translation>Otel ve müşteri EAN numarası %s rakam içermelidir.</translation>
+    </message>
+    <message>
+        <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
+        <translation>Otel ve müşteri EAN numarası %d ile %d arasında rakam içermelidir. Müşteri EAN geçersizse vergi numarası kullanılır, o da şu an boş</translation>
+    </message>
+    <message>
+        <source>The Email is empty</source>
+        <translation>E-posta boş</translation>
+    </message>
+    <message>
+        <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
+        <translation>Fatura zaten yazıldığı için müşteri (adres) güncellenemez.<byte value="xd"/>Adres bilgisini güncellemek için faturayı iptal edin.</translation>
+    </message>
+    <message>
+        <source>Type a lastname.</source>
+        <translation>Bir soyadı girin.</translation>
+    </message>
+    <message>
+        <source>Payment on Customer.Address definition is missing.</source>
+        <translation>Müşteri adresinde ödeme tanımı eksik.</translation>
+    </message>
+    <message>
+        <source>The customer does not exist.</source>
+        <translation>Müşteri mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The receipt containing credit card transactions can not be cancelled.</source>
+        <translation>Kredi kartı işlemleri içeren fatura iptal edilemez.</translation>
+    </message>
+    <message>
+        <source>The receipt can only be cancelled at the same day as printed.</source>
+        <translation>Fatura yalnızca yazdırıldığı gün iptal edilebilir.</translation>
+    </message>
+    <message>
+        <source>Related Invoice found. Action not allowed.</source>
+        <translation>İlişkili fatura bulundu. İşleme izin verilmiyor.</translation>
+    </message>
+    <message>
+        <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
+        <translation>"Banka alacaklı numarası" (Otel ayarları/Temel/Ad ve adres) eksik; "fatura kimliği (FI)" numarası için gerekli!<byte value="xd"/>Lütfen mesai saatleri içinde yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
+        <translation>Bilanço ve vergi hesapları toplamı = %f, sonuç hesapları toplamından = %f farklı (Folyo=%d, Fatura=%d)</translation>
+    </message>
+    <message>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <translation>Fatura yazılırken işlem yapılamaz. Devam etmek için: bitmesini bekleyin, faturayı onaylayın veya iptal edin. Folyoyu yeniden açın. Vendrix'i yeniden başlatın</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Geçerli kullanıcının seçilen işlev için erişim hakları kısıtlı</translation>
+    </message>
+    <message>
+        <source>Debit card not allowed. Only credit posts possible</source>
+        <translation>Banka kartına izin verilmiyor. Yalnızca alacak kaydı yapılabilir</translation>
+    </message>
+    <message>
+        <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
+        <translation>Tamamlanamıyor. Neden: hâlâ tahsil edilmiş açık kredi kartı işlemleri var.<byte value="xd"/>Devam etmeden önce bu referanstaki fatura iptal edilmeli veya yazdırılmalı.</translation>
+    </message>
+    <message>
+        <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
+        <translation>İptal edilecek kart yok!<byte value="xd"/>(İşlem yok veya tüm işlemler kapalı)</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Hâlâ açık kredi kartı işlemleri var.<byte value="xd"/>Tüm kartlar iptal edilmeden veya kapatılmadan satış folyosu kapatılamaz!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Folyo oluşturulamıyor. Olası neden: rezervasyon (adres) kilitli!</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Seçilen müşteri türünde yeni fatura oluşturulamaz!</translation>
+    </message>
+    <message>
+        <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
+        <translation>Mali kontrol birimi hazır/bağlı değil. Mali ödeme için birimin mevcut olması gerekir.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked by another user.</source>
+        <translation>Mali yazıcı başka bir kullanıcı tarafından kilitlendi.</translation>
+    </message>
+    <message>
+        <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
+        <translation>Mali yazıcı '%s' terminalinde '%s' programı tarafından kilitlendi.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Yazıcı şu anda kullanılamıyor, lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Mali ödemeyi tamamlamak için iptal edin, folyoyu dengeleyip faturayı yazın.<byte value="xd"/>Kapatmaya devam ederseniz eksik mali ödeme ve sonraki tüm işlemler kaldırılır.</translation>
+    </message>
+    <message>
+        <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
+        <translation>Mali yazıcı belgesi oluşturma durduruldu. En fazla 40 ürün satırı aşıldı.</translation>
+    </message>
+    <message>
+        <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
+        <translation>Para çekmecesi açık veya kullanılamıyor. Lütfen çekmeceyi kapatın veya bağlayın ve son işleminizi yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
+        <translation>Mali yazıcı yalnızca bir kopyaya izin verir ve bu kopya zaten yazdırılmış olarak kayıtlı.</translation>
+    </message>
+    <message>
+        <source>Reprint on receipts containing fiscal payments not allowed</source>
+        <translation>Mali ödeme içeren faturalar yeniden yazdırılamaz</translation>
+    </message>
+    <message>
+        <source>New Transactions on closed folios not possible.</source>
+        <translation>Kapalı folyolara yeni işlem yapılamaz.</translation>
+    </message>
+    <message>
+        <source>Action not allowed while folio is read only</source>
+        <translation>Folyo salt okunurken bu işleme izin verilmez</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Sistem, seçilen müşteri türüne izin vermeyecek şekilde ayarlanmış.</translation>
+    </message>
+    <message>
+        <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
+        <translation>Ayrı muhasebe kullanılırken folyonun oteli giriş yapılan otelden farklıysa izin verilmez.</translation>
+    </message>
+    <message>
+        <source>The user is required to login to perform the action.</source>
+        <translation>İşlemi yapmak için kullanıcının giriş yapması gerekir.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer required.</source>
+        <translation>Mutfak yazıcısı gerekli.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer handler is undefined.</source>
+        <translation>Mutfak yazıcısı işleyicisi tanımlı değil.</translation>
+    </message>
+    <message>
+        <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
+        <translation>Kaynak folyo/rezervasyon '%s' oteline ait.<byte value="xd"/>Hedef folyo/rezervasyon '%s' oteline ait.<byte value="xd"/>'%s' oteline giriş yaptınız.<byte value="xd"/><byte value="xd"/>İşlemi yapmak için folyonun/rezervasyonun oteline giriş yapın.<byte value="xd"/>(Otel bazında muhasebe açıkken oteller arası taşımaya izin verilmez)<byte value="xd"/>(Açık sarı arka plan, alanın salt okunur olduğunu gösterir).</translation>
+    </message>
+    <message>
+        <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
+        <translation>Cari hesap veya kupon işlemleri müşteriyle ilişkili olmayan bir folyoya taşınamaz.<byte value="xd"/>İşlem durduruldu</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Bu bir günlük oda. Henüz ücretlendirme yapılmadı.<byte value="xd"/>Şimdi yapmak ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Payment not granted</source>
+        <translation>Ödeme onaylanmadı</translation>
+    </message>
+    <message>
+        <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
+        <translation>Ücretler ürün grubunda kredi kartı ücreti ürünü eksik olduğundan kart ücreti kaydedilmeyecek.<byte value="xd"/>Bu uyarıyı kaldırmak için yönetimde Ücretler ürün grubunu ayarlayın veya karttaki ücret tutarını kaldırın.</translation>
+    </message>
+    <message>
+        <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
+        <translation>Kredi kartı türüyle ödeme bulunamadı. Kart istemcisi sistem tarafından otomatik olarak devre dışı bırakıldı.</translation>
+    </message>
+    <message>
+        <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
+        <translation>Banka kartı kısıtlı!<byte value="xd"/>(otel ayarlarında isteğe bağlı kural)</translation>
+    </message>
+    <message>
+        <source>Unable to Charge Credit Card.</source>
+        <translation>Kredi kartından tahsilat yapılamıyor.</translation>
+    </message>
+    <message>
+        <source>Unable to Checkout Card.</source>
+        <translation>Kart kapatılamıyor.</translation>
+    </message>
+    <message>
+        <source>Credit limit reached.</source>
+        <translation>Kredi limitine ulaşıldı.</translation>
+    </message>
+    <message>
+        <source>Payment denied by setup</source>
+        <translation>Ödeme ayarlar tarafından reddedildi</translation>
+    </message>
+    <message>
+        <source>Folio balance is greater than used payment.</source>
+        <translation>Folyo bakiyesi kullanılan ödemeden büyük.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
+        <translation>"Faturada müşteri zorunlu" seçeneği nedeniyle ödemeye izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
+        <translation>Eski cari hesap bakiyesi bulundu. Devam etmek için bugünden önce yapılan cari ödemeleri kaldırın.</translation>
+    </message>
+    <message>
+        <source>Ledger payment required.</source>
+        <translation>Cari hesap ödemesi gerekli.</translation>
+    </message>
+    <message>
+        <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
+        <translation>"Müşteri borçlu hesabı zorunlu" seçeneği nedeniyle ödemeye izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
+        <translation>Ödeme sürerken bu işlem yapılamaz. Lütfen ödemenin bitmesini bekleyin.</translation>
+    </message>
+    <message>
+        <source>Deposit is not allowed on a %s reservation</source>
+        <translation>%s rezervasyonda depozitoya izin verilmez</translation>
+    </message>
+    <message>
+        <source>A linked guest reservation could not be found.</source>
+        <translation>Bağlı bir misafir rezervasyonu bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Item not found in reservation departure collection</source>
+        <translation>Öğe rezervasyonun çıkış listesinde bulunamadı</translation>
+    </message>
+    <message>
+        <source>Subreservations need to be checked out first.</source>
+        <translation>Önce alt rezervasyonların çıkışı yapılmalı.</translation>
+    </message>
+    <message>
+        <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
+        <translation>Rezervasyonun çıkışı yapılamıyor.<byte value="xd"/>Lütfen kalan masa rezervasyonlarını kaldırın (gerekmiyorsa masa rezervasyonlarını iptal edin).</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %d are not in balance.</source>
+        <translation>%d numaralı folyodaki işlem hesapları dengede değil.</translation>
+    </message>
+    <message>
+        <source>You cannot Checkout. All folios need to be in balance.</source>
+        <translation>Çıkış yapamazsınız. Tüm folyoların dengede olması gerekir.</translation>
+    </message>
+    <message>
+        <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
+        <translation>E-fatura toplamları dengede değil. Olası neden: fatura düzeni. Sistem yöneticinize başvurun</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folyo kapalı ve yazdırılmamış işlemler içeriyor. Folyonun kapatılması gerekiyor.<byte value="xd"/>Faturayı şimdi yazdırmak ister misiniz?</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
+        <translation>%s üzerinde hâlâ yazdırılmamış işlemler olduğu için işlemi yapamazsınız.</translation>
+    </message>
+    <message>
+        <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
+        <translation>Yazdırılmamış işlemler bulunduğu için işlem iptal edildi.<byte value="xd"/>(Sıfır fiyatlı işlemler bir temel ayar açılarak yok sayılabilir)<byte value="xd"/>(Çıkış yapmış, gelmeyen ve iptal edilmiş rezervasyonlarda fatura yazdırılmış olmalı)</translation>
+    </message>
+    <message>
+        <source>Selection consisting of items from several views or none, is invalid.</source>
+        <translation>Birden fazla görünümden öğe içeren veya boş seçim geçersiz.</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction in database</source>
+        <translation>İşlem veritabanında oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to create transaction. Validation not passed</source>
+        <translation>İşlem oluşturulamıyor. Doğrulama başarısız</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %s. Proceed with checkout?</source>
+        <translation>%s tarihinden beri tüketim ücretlendirilmedi. Çıkışa devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
+        <translation>Alınan depozito değişiklikleri için rezervasyonun konaklıyor veya çıkış yapmış olması gerekir</translation>
+    </message>
+    <message>
+        <source>Attention person is required by eInvoice</source>
+        <translation>E-fatura için ilgili kişi gerekli</translation>
+    </message>
+    <message>
+        <source>Invoice Number (identifier) is required by eInvoice</source>
+        <translation>E-fatura için fatura numarası (tanımlayıcı) gerekli</translation>
+    </message>
+    <message>
+        <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
+        <translation>E-fatura için otelin KID'i veya müşterinin borçlu numarası gerekli</translation>
+    </message>
+    <message>
+        <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
+        <translation>E-fatura için otelin banka hesabı gerekli. Bunun için satış kanalı/oteldeki A ve B işaretleri kullanılır.</translation>
+    </message>
+    <message>
+        <source>Error Global Gift Certificate</source>
+        <translation>Genel hediye çeki hatası</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>İstenen işlem yapılamıyor. Sistem yöneticinize başvurun (ayrıntılar için günlüklere bakın)</translation>
+    </message>
+    <message>
+        <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
+        <translation>Ödeme geçerli bölümden kullanılamıyor. Ödemeyi (ters) kaydetme hakkı olan bir bölüme giriş yapın (yönetimde ürünün CD alanında ayarlanır).</translation>
+    </message>
+    <message>
+        <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
+        <translation>Listelenen zorunlu yan siparişler sürerken bu işlem yapılamaz (%s)</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Veriler alınamıyor</translation>
+    </message>
+    <message>
+        <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
+        <translation>Mali kontrol birimi hazır/bağlı değil. Vergi idaresinin gereklerine göre yazar kasa devre dışı bırakıldı.</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Mali sistemi yeniden etkinleştirmek için kullanıcı değiştirin veya Vendrix'i yeniden başlatın)</translation>
+    </message>
+    <message>
+        <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
+        <translation>Ödeme sadakat puanlarıyla onaylanmadı<byte value="xd"/>(Folyo=%d;Kart=%s;E-posta=%s;Tutar=%m;Kredi=%m)<byte value="xd"/>(RKod=%d;RMetin=%s)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
+        <translation>Mali yazıcı işinin sonucu eksik. Fatura yazılmamış sayılır (çağrı başarısız: %s)</translation>
+    </message>
+    <message>
+        <source>Fiscal file name information not availible</source>
+        <translation>Mali dosya adı bilgisi mevcut değil</translation>
+    </message>
+    <message>
+        <source>folio</source>
+        <translation>folyo</translation>
+    </message>
+    <message>
+        <source>reservation</source>
+        <translation>rezervasyon</translation>
+    </message>
+</context>
+<context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>

@@ -138,6 +138,8 @@ public:
     int PendingLockProbes() const { return static_cast<int>(FLockThreads.size()); }
     TLockEntrySet LockEntrySet;
     bool FolioLocked() const { return LockEntrySet.Contains(leFolio); }
+    // The folio whose lease this manager holds; 0 when none.
+    int LockedFolio() const { return FLockedFolio; }
     bool ReservationLocked() const { return LockEntrySet.Contains(leReservation); }
 
     // ---- TBaseMX -----------------------------------------------------------

@@ -1,0 +1,301 @@
+#include "folio/controller/FolioXX.h"
+
+#include "cashbox/CashBoxFX.h"
+#include "core/Log.h"
+#include "customers/AddressML.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "folio/manager/Charge.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/store/TransactionFX.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "wares/PaymentData.h"
+
+// ---- The status-code handler ------------------------------------------------------
+
+TFolioStatusCodeHandler::TFolioStatusCodeHandler(TFolioXX* AController, QObject* AOwner)
+    : TStatusCodeHandler(AOwner), FController(AController)
+{
+}
+
+bool TFolioStatusCodeHandler::HandleStatusCode(QObject* Sender)
+{
+    Q_UNUSED(Sender)
+    TFolioMX& manager = FController->FolioMX();
+    const TResultCodeFolio code = manager.StatusCode();
+    if (code != rcfNone)
+        ResultCodeSet.Include(code);
+    const bool reported = ReportStatusCodes();
+    // Reported: the same refusal may be reported again.
+    if (reported && code != rcfNone)
+        manager.SetStatusCode(rcfNone);
+    return reported;
+}
+
+bool TFolioStatusCodeHandler::ReportStatusCodes()
+{
+    if (CollectMode())
+        return false;
+    if (OnReport)
+        return OnReport(this);
+    const TResultCodeFolio code = FController->FolioMX().StatusCode();
+    if (ResultCodeSet.IsEmpty() && code != rcfNone)
+        ResultCodeSet.Include(code);
+    return false;
+}
+
+// ---- Creation and lifecycle -----------------------------------------------------------
+
+TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
+{
+    FLocked = false;
+    FAddressML = std::make_unique<TAddressML>(State());
+    FFolioMX = std::make_unique<TFolioMX>(ftNotDefined, State());
+    TFolioMX& manager = *FFolioMX;
+    manager.BeforeTransaction = [this](TCharge* ACharge) { DoBeforeTransaction(ACharge); };
+    manager.AfterTransaction = [this](TCharge* ACharge) { DoAfterTransaction(ACharge); };
+    manager.AfterChargePayment = [this](TFolioMX*) { DoAfterChargePayment(); };
+    TAddressML* address = FAddressML.get();
+    manager.OnUpdateInvoiceFee = [address](TPaymentData* AEntry) { address->DoUpdateInvoiceFee(AEntry); };
+    manager.FolioAddress = &FAddressML->Address();
+    WireStatusCodeHandler();
+}
+
+TFolioXX::~TFolioXX()
+{
+    try {
+        DropPaymentState(ClassName() + QStringLiteral(".Destroy"), false, false, false);
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
+    }
+    // The lease goes with the manager, also after a failed save.
+    FFolioMX->CloseMX();
+    FFolioMX.reset();
+    FAddressML.reset();
+}
+
+std::unique_ptr<TFolioXX> TFolioXX::CreateNew(TFolioItem AFolioItem)
+{
+    if (!TFolioMX::OpenFolioValidate(AFolioItem)) {
+        TFolioMX::UpdateFolioType(AFolioItem, AFolioItem.PkInvoice);
+        if (!TFolioMX::OpenFolioValidate(AFolioItem))
+            return nullptr;
+    }
+    auto controller = std::make_unique<TFolioXX>();
+    TFolioMX& manager = controller->FolioMX();
+    const int hotel = GetLoginSMX()->SignedIn() ? GetLoginSMX()->HotelCustomerNumber() : 0;
+    manager.CanSaveUnpaidSales = THotelSetupTX::SettingBool(hsSaveUnpayedSales, hotel);
+    if (AFolioItem.FolioType == ftTable && AFolioItem.CustomerNumber <= 0)
+        AFolioItem.PkInvoice = -1;
+    if (AFolioItem.CallFunction == QLatin1String("Recover"))
+        manager.LockEntrySet.Include(leRecover);
+    manager.SetFolioItem(AFolioItem);
+    controller->NewInstance = true;
+    return controller;
+}
+
+void TFolioXX::SetHandleInvalidData(THandleInvalidData Value)
+{
+    TBaseXX::SetHandleInvalidData(Value);
+    FFolioMX->HandleInvalidData = std::move(Value);
+}
+
+void TFolioXX::LoadData()
+{
+    RefreshData();
+}
+
+bool TFolioXX::RefreshData()
+{
+    bool result = false;
+    try {
+        result = FFolioMX->RefreshData();
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".RefreshData Exception"), QString::fromUtf8(e.what()));
+        result = false;
+    }
+    SetEditable(result);
+    if (result)
+        result = SaveData(true);
+    NewInstance = false;
+    return result;
+}
+
+bool TFolioXX::GetModified()
+{
+    return Editable() && (FFolioMX->GetModified() || FAddressML->GetModified());
+}
+
+bool TFolioXX::ValidateData()
+{
+    return Editable() && FFolioMX->ValidateData();
+}
+
+void TFolioXX::DiscardData()
+{
+    FFolioMX->DiscardData();
+    FAddressML->DiscardData();
+}
+
+bool TFolioXX::ApplyData()
+{
+    if (!GetModified())
+        return true;
+    bool result = true;
+    const bool writable = !FFolioMX->ReservationLocked() && !FFolioMX->FolioLocked();
+    if (writable) {
+        result = FAddressML->ApplyData();
+        if (result)
+            result = FFolioMX->ApplyData();
+    }
+    if (result)
+        DiscardData();
+    return result;
+}
+
+bool TFolioXX::SaveData(bool ContinueTran)
+{
+    TYesNo commit = ynUndefined;
+    bool result = true;
+    if (Editable() && GetModified()) {
+        // One short unit of work; a failure leaves nothing written.
+        try {
+            result = TBaseXX::SaveData(false);
+        } catch (const std::exception& e) {
+            ErrorMessage = QString::fromUtf8(e.what());
+            result = false;
+        }
+        commit = result ? ynYes : ynNo;
+    }
+    HandleMainTransaction(commit, ContinueTran);
+    return result;
+}
+
+TFolioXX::TLockDecision TFolioXX::LockDecision(TYesNo ACommit, bool AStart)
+{
+    TFolioMX& manager = *FFolioMX;
+    const int folio = manager.FolioId();
+    if (folio < 1 || (ACommit == ynUndefined && !AStart))
+        return ldLeave;
+    const bool held = manager.LockedFolio() == folio;
+    if ((manager.FolioAction() == faClose || manager.FolioAction() == faCheckout) && !manager.GetModified())
+        return ldLeave;
+    const TPaymentType payment = manager.PaymentDataFolio().PaymentType;
+    if (payment == ptTransfer || payment == ptChargeCard || held || NewInstance)
+        return ldNow;
+    if (manager.LockedFolio() <= 0 && manager.FolioLocked())
+        return ldLeave;
+    return ldBackground;
+}
+
+void TFolioXX::HandleMainTransaction(TYesNo ACommit, bool AStart)
+{
+    if (!State())
+        return;
+    // The save already ended its unit of work; only the lease is left to decide.
+    switch (LockDecision(ACommit, AStart)) {
+    case ldBackground:
+        FFolioMX->LockFolioStart(FFolioMX->FolioId());
+        break;
+    case ldNow:
+        FFolioMX->LockFolio(FFolioMX->FolioId());
+        break;
+    case ldLeave:
+        break;
+    }
+}
+
+void TFolioXX::ExecuteFolioAction()
+{
+    TFolioMX& manager = *FFolioMX;
+    const TFolioAction action = manager.FolioAction();
+    if (action == faNone)
+        return;
+    if (manager.FolioActionOngoing() != faNone && manager.FolioActionOngoing() != faBillFinal)
+        return;
+    if (action != faCheckout && action != faBill)
+        return;
+    // The bill comes with the receipt output; a check-out of a folio that needs
+    // no bill ends in a close.
+    if (action == faCheckout) {
+        const bool done = manager.CheckoutMX();
+        if (done)
+            SaveData(true);
+        manager.SetFolioAction(done ? faClose : faNone);
+    }
+}
+
+bool TFolioXX::CanCloseFolio(TResultCodeFolio& ResultCode)
+{
+    ResultCode = rcfNone;
+    TFolioMX& manager = *FFolioMX;
+    if (manager.FolioAction() == faExit || manager.FolioAction() == faExitForced)
+        return true;
+    bool result = manager.CanCloseFolio(ResultCode, true);
+    if (ResultCode == rcfValidateInvoice) {
+        ResultCode = rcfNone;
+        result = manager.FolioAction() != faNone;
+    }
+    return result;
+}
+
+bool TFolioXX::CloseXX(QObject* Sender, TResultCodeFolioSet& ResultCodeSet)
+{
+    Q_UNUSED(Sender)
+    ResultCodeSet = {};
+    TFolioMX& manager = *FFolioMX;
+    if (manager.FolioAction() == faNone)
+        manager.SetFolioAction(faClose);
+    const TFolioAction action = manager.FolioAction();
+    if (action == faExitForced)
+        return true;
+    if (action != faExit && action != faClose && action != faCheckout)
+        return false;
+    TResultCodeFolio code = rcfNone;
+    const bool result = CanCloseFolio(code);
+    if (!result && code != rcfNone)
+        ResultCodeSet.Include(code);
+    if (result && !manager.FolioLocked() && manager.FolioType() != ftSales)
+        SaveData(true);
+    return result;
+}
+
+void TFolioXX::CloseFinally()
+{
+    FFolioMX->CloseMX();
+    FStatusCodeHandlerX = nullptr;
+    WireStatusCodeHandler();
+}
+
+void TFolioXX::HandleErrorMessage(QObject* ASender, int AErrorCode, const QString& AErrorMessage)
+{
+    Q_UNUSED(ASender)
+    Q_UNUSED(AErrorCode)
+    ErrorMessage = AErrorMessage;
+}
+
+// ---- Status codes ------------------------------------------------------------------
+
+TFolioStatusCodeHandler& TFolioXX::StatusCodeHandler()
+{
+    WireStatusCodeHandler();
+    return *FStatusCodeHandlerUsed;
+}
+
+void TFolioXX::SetStatusCodeHandler(TFolioStatusCodeHandler* AHandler)
+{
+    FStatusCodeHandlerX = AHandler;
+    WireStatusCodeHandler();
+}
+
+void TFolioXX::WireStatusCodeHandler()
+{
+    if (!FStatusCodeHandlerX && !FStatusCodeHandler)
+        FStatusCodeHandler = std::make_unique<TFolioStatusCodeHandler>(this);
+    TFolioStatusCodeHandler* used = FStatusCodeHandlerX ? FStatusCodeHandlerX : FStatusCodeHandler.get();
+    if (used == FStatusCodeHandlerUsed)
+        return;
+    FStatusCodeHandlerUsed = used;
+    FFolioMX->OnStatusCode = [used](TFolioMX*) { used->DoStatusCode(nullptr); };
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The controller of one open folio window. It owns the folio manager and the
+// folio's address manager; every line the manager posts passes through its hooks
+// (DoBeforeTransaction checks and posts it through the charge facade,
+// DoAfterTransaction forwards an external-PMS transfer and keeps the payment
+// state).
+//
+// No transaction waits on the user: a save applies the changes in one short
+// unit of work, and the lock decision after it takes (or renews) the folio's
+// lease or starts the background probe. The lease is renewed in the background
+// while held and let go by CloseFinally and by the destructor.
+//
+// The payment state holds no transaction either: fiscal and external-PMS
+// payments are committed at once, and the payment state remembers the postings
+// made since the last bill, so that dropping it with roll-back reverses them by
+// correction postings in one unit of work.
+
+#include "core/SystemCL.h"
+#include "data/BaseXX.h"
+#include "folio/store/FolioItem.h"
+#include "types/FolioAction.h"
+#include "types/PaymentType.h"
+#include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TAddressML;
+class TCharge;
+class TFolioMX;
+class TPaymentData;
+class TPaymentTransaction;
+class TFolioXX;
+struct TWareRecord;
+
+// The postings of fiscal and external-PMS payments made since the last bill.
+class TFolioPaymentState {
+public:
+    TFolioPaymentState();
+    ~TFolioPaymentState();
+    // A copy of the posted request, its new line in TransNrShowOnBillOnAdd.
+    void Add(const TCharge& APosted);
+    int Count() const { return static_cast<int>(FPostings.size()); }
+    const std::vector<std::unique_ptr<TPaymentTransaction>>& Postings() const { return FPostings; }
+
+private:
+    std::vector<std::unique_ptr<TPaymentTransaction>> FPostings;
+};
+
+// The controller's status-code handler: it keeps the codes the folio manager
+// reports during one user action. Not collecting, a report of its own only
+// keeps the one code; the window's handler derives from it and shows the set.
+class TFolioStatusCodeHandler : public TStatusCodeHandler {
+public:
+    explicit TFolioStatusCodeHandler(TFolioXX* AController, QObject* AOwner = nullptr);
+    TResultCodeFolioSet ResultCodeSet;
+    // Called after each code; true when it was shown to the user.
+    std::function<bool(TFolioStatusCodeHandler* Sender)> OnReport;
+
+protected:
+    void Clear() override { ResultCodeSet = {}; }
+    bool HandleStatusCode(QObject* Sender) override;
+    virtual bool ReportStatusCodes();
+
+private:
+    TFolioXX* FController;
+};
+
+class TFolioXX : public TBaseXX {
+public:
+    TFolioXX();
+    // Lets the folio go; the payment state is dropped with roll-back.
+    ~TFolioXX() override;
+    QString ClassName() const override { return QStringLiteral("TFolioXX"); }
+
+    // A controller for the folio item, or none when the item is refused twice.
+    static std::unique_ptr<TFolioXX> CreateNew(TFolioItem AFolioItem);
+
+    TFolioMX& FolioMX() { return *FFolioMX; }
+    TAddressML& AddressML() { return *FAddressML; }
+
+    // ---- TBaseXX -------------------------------------------------------------
+    void SetHandleInvalidData(THandleInvalidData Value) override;
+    bool ApplyData() override;
+    bool GetModified() override;
+    bool RefreshData() override;
+    void DiscardData() override;
+    bool ValidateData() override;
+
+    void LoadData();
+    // Applies pending changes in one unit of work and decides the lock;
+    // ContinueTran: the lock is decided even without changes.
+    bool SaveData(bool ContinueTran = true) override;
+    void HandleMainTransaction(TYesNo ACommit, bool AStart);
+    // Runs the asked bill or check-out at idle time; nothing when none is asked.
+    void ExecuteFolioAction();
+    bool CloseXX(QObject* Sender, TResultCodeFolioSet& ResultCodeSet);
+    bool CanCloseFolio(TResultCodeFolio& ResultCode);
+    // Closes the folio manager (which lets the lease go).
+    void CloseFinally();
+    void HandleErrorMessage(QObject* ASender, int AErrorCode, const QString& AErrorMessage);
+
+    // ---- The payment state -----------------------------------------------------
+    TFolioPaymentState* GetPaymentState() const { return FPaymentState.get(); }
+    void SetPaymentState(std::unique_ptr<TFolioPaymentState> AState) { FPaymentState = std::move(AState); }
+    // True when there was a payment state. AValue: forget the postings (they
+    // stay); otherwise they are reversed by correction postings, all in one unit
+    // of work. LKeep keeps the (emptied) state; ARefresh reloads the lines.
+    bool DropPaymentState(const QString& AFunctionName, bool AValue, bool LKeep, bool ARefresh);
+
+    // ---- The posting hooks -------------------------------------------------------
+    void DoBeforeTransaction(TCharge* Sender);
+    void DoAfterTransaction(TCharge* Sender);
+    void DoAfterChargePayment();
+    void CreateDeposit(int AWareNumber, TPaymentType APaymentType, int AReferenceNumber, int AGuestNumber);
+    bool ValidateTransAction(int ATransactionNumber, TPaymentType APaymentType, bool ACorrection, bool Move);
+    bool CreatePaymentXX(QObject* AForm, int AWareNumber, bool NumberPadOn);
+    bool CreatePaymentXX(bool NumberPadOn);
+    bool ChargePaymentCollect(TResultCodeFolioSet& ResultCodeSet, const TPaymentData& APaymentData);
+    bool CanPostLedger();
+    bool CheckClosedCreditCards();
+
+    // ---- Status codes ------------------------------------------------------------
+    // The text of a code in the language in use; empty for codes without one.
+    static QString ResultCodeText(TResultCodeFolio ACode);
+    // The message of one code; true when the code has a message of its own.
+    bool BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode);
+    // The messages of the set's codes in number order, each with its id mark;
+    // always false.
+    bool BuildResultCodeSetMsg(QString& MsgAgg, const TResultCodeFolioSet& ResultCodeSet);
+    void LogStatusInfo(bool AResultPrc, const TResultCodeFolioSet& ResultCodeSet, const QString& AMsg);
+    TFolioStatusCodeHandler& StatusCodeHandler();
+    // An outside handler (the window's); none goes back to the own one.
+    void SetStatusCodeHandler(TFolioStatusCodeHandler* AHandler);
+    bool StatusCodeHandlerAssigned() const { return FStatusCodeHandlerX != nullptr; }
+
+    QString ErrorMessage;
+    bool RedStaticTextVisible = false;
+    bool Multiple = true;
+    bool NewInstance = false;
+    // The main window's handle the external PMS is told of.
+    quintptr MainWindowHandle = 0;
+    std::function<void(TFolioXX*)> AfterChargePayment;
+    std::function<void(TFolioXX*)> OnCreateDeposit;
+
+private:
+    enum TLockDecision { ldLeave, ldNow, ldBackground };
+    TLockDecision LockDecision(TYesNo ACommit, bool AStart);
+    bool FiscalFolio();
+    void WireStatusCodeHandler();
+    void ReportStatusCode();
+
+    std::unique_ptr<TAddressML> FAddressML;
+    std::unique_ptr<TFolioMX> FFolioMX;
+    std::unique_ptr<TFolioPaymentState> FPaymentState;
+    std::unique_ptr<TFolioStatusCodeHandler> FStatusCodeHandler;
+    TFolioStatusCodeHandler* FStatusCodeHandlerX = nullptr;
+    TFolioStatusCodeHandler* FStatusCodeHandlerUsed = nullptr;
+};
