@@ -184,6 +184,26 @@ public:
     void BuildGiroIdentification(bool AEInvoice);
     TTransactionFX& TaxQuery();
 
+    // --- Fiscal send and finalisation (ReceiptMXFinalize.cpp) ----------------
+    // Fires the class event OnFCU for a receipt that is not a reprint or
+    // statement; its answer is SuccessFCU, and ResultCode rcfFcuRequired when
+    // the unit did not register the receipt.
+    bool SendFiscalReceipt();
+    // Makes the stored (cancelled) receipt valid on the manager's state when its
+    // totals check out: giro line and creditor stored, CancelDate cleared,
+    // AfterReceipt fired. False with AResultCode: the manager's code when one is
+    // set, rcfPrintDevice for a fiscal printer device (not supported),
+    // rcfBalanceReceipt when the totals do not check out (the receipt stays
+    // cancelled). Begins a transaction on the state when none is open; the
+    // caller commits.
+    bool FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& LReceipt, int AFolioNumber);
+    // After output, success or not: a failed run empties the first report item.
+    void FinalizeReceiptObjects(bool LResult);
+    // The unit's answer as the receipt's ReceiptFiscal row on LState (a
+    // transaction is begun when none is open; the caller commits). Nothing
+    // without a receipt key or without a register marking on the bill.
+    void ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal);
+
     // --- Members -----------------------------------------------------------
     TFolioFX* Folio = nullptr;           // the folio billed; the caller's
     QString PictureFileName;             // the folio's picture file, stored with the receipt

@@ -1,0 +1,156 @@
+#include "receipts/output/ReceiptCX.h"
+
+#include "cashbox/CashBoxMX.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "data/DbState.h"
+#include "data/StoredProc.h"
+#include "data/XState.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/TransactionFX.h"
+#include "session/LoginSMX.h"
+
+#include <QStringList>
+
+namespace {
+
+int BillInt(TBasicClient& ABill, const char* AField)
+{
+    return ABill.Active() && !ABill.IsEmpty() ? ABill.FieldByName(QLatin1String(AField)).toInt() : 0;
+}
+
+int LoginUserId()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && login->SignedIn() ? login->UserIDNumber() : 0;
+}
+
+} // namespace
+
+TReceiptCX::TReceiptCX()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (login && login->SignedIn()) {
+        CashBoxLogin = login->CashBox();
+        Terminal = login->Terminal();
+    }
+}
+
+TReceiptCX::~TReceiptCX() = default;
+
+void TReceiptCX::RegisterFiscalHandlers()
+{
+    TReceiptMX::AssignFCU([this](TReceiptMX* ASender) { DoSendReceiptFCU(ASender); });
+}
+
+bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
+{
+    TDbState* state = AMx.State();
+    if (state && state->InTransaction())
+        throw EOrvantaException(ClassName(), QStringLiteral("DoReceiptWrite"),
+                                QStringLiteral("called inside a database transaction"));
+    AMx.ResultCode = rcfNone;
+    if (!AMx.InitReceipt(&AMx.Receipt()))
+        return false;
+    if (AMx.ResultCode != rcfNone && AMx.ResultCode != rcfReceiptOcrCreditor)
+        return false;
+    AMx.ResultCode = rcfNone;
+    if (!AMx.SendFiscalReceipt()) {
+        ReverseFiscalPayment(AMx);
+        AMx.ResultCode = rcfFcuRequired;
+        return false;
+    }
+    return CompleteReceipt(AMx);
+}
+
+void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
+{
+    if (!Sender)
+        return;
+    TBasicClient& bill = Sender->BillCD();
+    if (BillInt(bill, "CashPayment") < 1) {
+        Sender->SuccessFCU = true;
+        return;
+    }
+    // The send waits for the unit and for the user: on a state of its own,
+    // outside any transaction.
+    TDbState* state = TXState::Get(ClassName() + QStringLiteral(".DoSendReceiptFCU"), nullptr, false);
+    try {
+        Sender->SuccessFCU =
+            TCashBoxMX::Shared().SendReceipt2FCU(Sender, state, CashBoxLogin, &bill, &Sender->VatCD());
+    } catch (...) {
+        TXState::DropAfterFailure(state, ClassName() + QStringLiteral(".DoSendReceiptFCU"));
+        throw;
+    }
+    TXState::Drop(state, false);
+}
+
+bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
+{
+    TDbState* previous = AMx.State();
+    TDbState* work = TXState::Get(ClassName() + QStringLiteral(".CompleteReceipt"));
+    bool result = false;
+    try {
+        AMx.SetState(work);
+        AMx.Receipt().SetState(work);
+        TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
+        AMx.ReceiptFiscalInsert(work, Terminal);
+        QString fileName;
+        TResultCodeFolio code = rcfNone;
+        const int folio = AMx.Folio && AMx.Folio->Active() && !AMx.Folio->IsEmpty() ? AMx.Folio->FolioId() : 0;
+        result = AMx.FinalizeReceipt(code, fileName, AMx.Receipt(), folio);
+        AMx.ResultCode = code;
+        // A registered receipt keeps its fiscal row even when it stays cancelled.
+        TXState::Drop(work, true);
+    } catch (...) {
+        TXState::DropAfterFailure(work, ClassName() + QStringLiteral(".CompleteReceipt"));
+        AMx.SetState(previous);
+        AMx.Receipt().SetState(previous);
+        throw;
+    }
+    AMx.SetState(previous);
+    AMx.Receipt().SetState(previous);
+    if (result)
+        AMx.FinalizeReceiptObjects(true);
+    return result;
+}
+
+void TReceiptCX::ReverseFiscalPayment(TReceiptMX& AMx)
+{
+    const int payment = BillInt(AMx.BillCD(), "CashPayment");
+    const int key = AMx.Receipt().CurrentPkInvoice();
+    const int folio = AMx.Folio && AMx.Folio->Active() && !AMx.Folio->IsEmpty() ? AMx.Folio->FolioId() : 0;
+    AMx.FinalizeReceiptObjects(false);
+    if (payment < 1 || key < 1 || folio < 1)
+        return;
+    TDbState* work = TXState::Get(ClassName() + QStringLiteral(".ReverseFiscalPayment"));
+    try {
+        // The receipt's shown lines from the fiscal payment on.
+        TTransactionFX lines(work);
+        lines.SelectFolioByFolioNumber(folio, key, false, false);
+        lines.Open();
+        QStringList numbers;
+        for (lines.First(); !lines.Eof(); lines.Next()) {
+            const int number = lines.GetAsInteger(QStringLiteral("TransactionNumber"));
+            if (number >= payment)
+                numbers << QString::number(number);
+        }
+        lines.Close();
+        if (!numbers.isEmpty()) {
+            TExtStoredProc reverse(QStringLiteral("PostMoveDeleteTransaction"), work);
+            reverse.ParamByName(QStringLiteral("ATransactionNumberStr")).Value = numbers.join(QLatin1Char(','));
+            reverse.ParamByName(QStringLiteral("AUserIdNumber")).Value = LoginUserId();
+            reverse.ParamByName(QStringLiteral("AMovedFolioNumber")).Value = 0;
+            const int level = reverse.ExecProc();
+            if (level != 0 || reverse.ErrorLevel() != 0)
+                throw EOrvantaException(ClassName(), QStringLiteral("ReverseFiscalPayment"),
+                                        QStringLiteral("PostMoveDeleteTransaction answered error level %1")
+                                            .arg(level != 0 ? level : reverse.ErrorLevel()));
+        }
+        Log().Add(letWarning, ClassName() + QStringLiteral(".ReverseFiscalPayment"), numbers.join(QLatin1Char(',')));
+        TXState::Drop(work, true);
+    } catch (...) {
+        TXState::DropAfterFailure(work, ClassName() + QStringLiteral(".ReverseFiscalPayment"));
+        throw;
+    }
+}

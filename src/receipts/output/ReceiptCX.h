@@ -1,0 +1,50 @@
+#pragma once
+// The receipt output controller: it takes a folio's receipt that MakeReceipt
+// stored (cancelled) and committed, and drives its output: the print datasets,
+// the fiscal control unit and the finalisation.
+//
+// No database transaction is open while the fiscal unit or the user answers.
+// After the unit accepted the receipt, its cash id, its ReceiptFiscal row and
+// the finalisation (CancelDate cleared when the totals check out) are written
+// in one short unit of work. After a refusal the user gave up on, one unit of
+// work keeps the receipt cancelled and reverses the fiscal payment and the
+// folio lines posted after it by correction postings.
+
+#include "receipts/ReceiptMX.h"
+
+#include <QString>
+
+class TReceiptCX {
+public:
+    TReceiptCX();
+    virtual ~TReceiptCX();
+    TReceiptCX(const TReceiptCX&) = delete;
+    TReceiptCX& operator=(const TReceiptCX&) = delete;
+
+    virtual QString ClassName() const { return QStringLiteral("TReceiptCX"); }
+
+    // Makes this controller the send of every receipt manager (the class event
+    // OnFCU) and the shared cash box manager's recovery handler.
+    void RegisterFiscalHandlers();
+
+    // The output of the receipt AMx made; AMx's state must not be inside a
+    // transaction. True when the receipt is valid; false with the manager's
+    // ResultCode otherwise (the receipt then stays cancelled).
+    virtual bool DoReceiptWrite(TReceiptMX& AMx);
+
+    // The class event OnFCU: registers a cash receipt with the unit (SuccessFCU);
+    // a receipt without a fiscal payment counts as sent. Writes nothing.
+    void DoSendReceiptFCU(TReceiptMX* Sender);
+
+    // The login's cash box and terminal the fiscal row names; by default the
+    // signed-in login's.
+    int CashBoxLogin = 0;
+    QString Terminal;
+
+private:
+    // Cash id, fiscal row and finalisation in one unit of work.
+    bool CompleteReceipt(TReceiptMX& AMx);
+    // The receipt stays cancelled; the fiscal payment and the lines after it are
+    // deleted by correction postings, in one unit of work.
+    void ReverseFiscalPayment(TReceiptMX& AMx);
+};
