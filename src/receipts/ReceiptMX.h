@@ -185,6 +185,9 @@ public:
     TTransactionFX& TaxQuery();
 
     // --- Fiscal send and finalisation (ReceiptMXFinalize.cpp) ----------------
+    // A bill whose payment lines include a payment type of the hotel's setting
+    // hsOpenCashBoxPaymentTypeSet opens the cash drawer.
+    bool OpenCashBoxNeeded();
     // Fires the class event OnFCU for a receipt that is not a reprint or
     // statement; its answer is SuccessFCU, and ResultCode rcfFcuRequired when
     // the unit did not register the receipt.

@@ -6,6 +6,8 @@
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"
 #include "schema/fx/BaseReceiptFiscalFX.h"
+#include "settings/HotelSetupTX.h"
+#include "wares/WareTL.h"
 
 namespace {
 
@@ -15,6 +17,25 @@ QString BillText(TBasicClient& ABill, const char* AField)
 }
 
 } // namespace
+
+bool TReceiptMX::OpenCashBoxNeeded()
+{
+    if (OutputReceipt().PrintType() != bptBill)
+        return false;
+    TBasicClient& payments = PaymentCD();
+    if (!payments.Active())
+        return false;
+    const TSetOfPaymentTypes opening =
+        CSV2PaymentTypeSet(THotelSetupTX::Setting(hsOpenCashBoxPaymentTypeSet, HotelCustomerNumber()));
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        const int type = payments.FieldByName(QStringLiteral("PaymentType")).toInt();
+        if (type >= 0 && type <= static_cast<int>(ptBonus)
+            && opening.Contains(static_cast<TPaymentType>(type))
+            && TCurrency::VarToCurrencyDef(payments.FieldByName(QStringLiteral("Total")), {}) != TCurrency())
+            return true;
+    }
+    return false;
+}
 
 bool TReceiptMX::SendFiscalReceipt()
 {

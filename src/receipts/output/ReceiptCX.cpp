@@ -60,7 +60,13 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
         AMx.ResultCode = rcfFcuRequired;
         return false;
     }
-    return CompleteReceipt(AMx);
+    if (!CompleteReceipt(AMx))
+        return false;
+    // Printed after the unit's answer and the cash id are on the bill. A valid
+    // receipt that could not be printed stays valid (it can be reprinted).
+    TBillReportItem item(AMx);
+    item.PrinterSetup = PrinterSetup;
+    return item.DoPrintReport(AMx.OpenCashBoxNeeded());
 }
 
 void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)

@@ -11,8 +11,10 @@
 // folio lines posted after it by correction postings.
 
 #include "receipts/ReceiptMX.h"
+#include "receipts/output/BillReportItem.h"
 
 #include <QString>
+#include <optional>
 
 class TReceiptCX {
 public:
@@ -40,6 +42,8 @@ public:
     // signed-in login's.
     int CashBoxLogin = 0;
     QString Terminal;
+    // The receipt printer's set-up; the workstation's UserID.sys when unset.
+    std::optional<TReceiptPrinterSetup> PrinterSetup;
 
 private:
     // Cash id, fiscal row and finalisation in one unit of work.
