@@ -1095,6 +1095,53 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPI</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>CVR-nr. %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Bon nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Kasseapparat</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kasse-id</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrolkode</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>Moms %1 % af %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Bon %1</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

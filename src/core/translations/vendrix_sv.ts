@@ -1095,6 +1095,53 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIA</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>Org.nr %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Kvitto nr</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Kassaregister</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kassa-id</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrollkod</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>Moms %1 % av %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Kvitto %1</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

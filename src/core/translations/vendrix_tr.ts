@@ -1095,6 +1095,53 @@ Fiyat: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPYA</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>Vergi no. %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Fiş no.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Yazarkasa</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kasa no.</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrol kodu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>KDV %%1, matrah %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Fiş %1</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
