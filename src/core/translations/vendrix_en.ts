@@ -1138,6 +1138,13 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1142,6 +1142,13 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation>Det kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1142,6 +1142,13 @@ Fiyat: %2</translation>
     </message>
 </context>
 <context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation>%1 e-fatura ülkesi için e-fatura yazılamaz.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

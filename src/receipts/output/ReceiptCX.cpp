@@ -8,7 +8,11 @@
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
+#include "receipts/output/EInvoiceBuilders.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
 
 #include <QStringList>
 
@@ -41,6 +45,56 @@ TReceiptCX::~TReceiptCX() = default;
 void TReceiptCX::RegisterFiscalHandlers()
 {
     TReceiptMX::AssignFCU([this](TReceiptMX* ASender) { DoSendReceiptFCU(ASender); });
+}
+
+void TReceiptCX::RegisterBillExport()
+{
+    if (THotelSetupTX::SettingBool(hsBillExportOIOXML, 0))
+        TReceiptMX::SetOnBillExport([this](TReceiptMX* ASender) { WriteEInvoice(ASender); });
+}
+
+void TReceiptCX::WriteEInvoice(TReceiptMX* Sender)
+{
+    if (!Sender || Sender->OutputDevice() != pdEInvoice)
+        return;
+    TBasicClient& bill = Sender->BillCD();
+    if (!bill.Active() || bill.IsEmpty() || bill.FieldByName(QStringLiteral("Copy")).toBool())
+        return;
+    Sender->ResultCode = rcfNone;
+    const std::pair<const char*, TResultCodeFolio> required[] = {
+        {"ReceiptNumber", rcfeInvoiceRqId},       {"Attention", rcfeInvoiceRqAttentionPerson},
+        {"Address", rcfPaymentLedgerAddress},     {"ZipCode", rcfPaymentLedgerZipCode},
+        {"City", rcfPaymentLedgerCity},
+    };
+    for (const auto& [field, code] : required)
+        if (bill.FieldByName(QLatin1String(field)).toString().trimmed().isEmpty()) {
+            Sender->ResultCode = code;
+            return;
+        }
+    const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
+    std::unique_ptr<IEInvoiceBuilder> builder = TEInvoiceBuilders::Create(country);
+    if (!builder) {
+        Sender->ResultCode = rcfGeneral;
+        Sender->StatusMsg =
+            QCoreApplication::translate("TReceiptCX", "No e-invoice can be written for the e-invoice country %1.")
+                .arg(country);
+        Log().Add(letError, ClassName() + QStringLiteral(".WriteEInvoice"), Sender->StatusMsg);
+        return;
+    }
+    TDataSet& wares = Sender->EInvoiceSpecCD() ? static_cast<TDataSet&>(*Sender->EInvoiceSpecCD())
+                                               : static_cast<TDataSet&>(Sender->WareCD());
+    const TYesNo result = builder->GenerateDoc(bill, wares, Sender->PaymentCD(), Sender->AttachmentList());
+    if (result == ynNo)
+        Sender->ResultCode = rcfBalanceEInvoice;
+    else if (result == ynUndefined)
+        Sender->ResultCode = rcfPaymentLedgerRq;
+    if (result != ynYes)
+        Sender->StatusMsg = builder->ErrorMessage();
+    Log().Add(letInfo, QStringLiteral("TReceiptCX.DoEInvoice"),
+              QStringLiteral("Result=%1;ReceiptNumber=%2")
+                  .arg(result == ynYes ? QStringLiteral("ynYes") : result == ynNo ? QStringLiteral("ynNo")
+                                                                                   : QStringLiteral("ynUndefined"),
+                       bill.FieldByName(QStringLiteral("ReceiptNumber")).toString()));
 }
 
 bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)

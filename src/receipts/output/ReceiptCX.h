@@ -38,6 +38,18 @@ public:
     // a receipt without a fiscal payment counts as sent. Writes nothing.
     void DoSendReceiptFCU(TReceiptMX* Sender);
 
+    // Makes WriteEInvoice the bill export of every receipt manager when the
+    // setting hsBillExportOIOXML is on.
+    void RegisterBillExport();
+    // The class event OnBillExport: the UBL file of a bill sent as an e-invoice
+    // (never of a copy) by the builder of hsEinvoiceCountry. Result codes on the
+    // manager: an address gap (rcfeInvoiceRqId, rcfeInvoiceRqAttentionPerson,
+    // rcfPaymentLedgerAddress, rcfPaymentLedgerZipCode, rcfPaymentLedgerCity)
+    // stops before any builder; no builder for the country: rcfGeneral with the
+    // manager's StatusMsg; totals out of balance: rcfBalanceEInvoice; ledger
+    // data missing: rcfPaymentLedgerRq.
+    void WriteEInvoice(TReceiptMX* Sender);
+
     // The login's cash box and terminal the fiscal row names; by default the
     // signed-in login's.
     int CashBoxLogin = 0;
