@@ -200,12 +200,28 @@ public:
     // cancelled). Begins a transaction on the state when none is open; the
     // caller commits.
     bool FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& LReceipt, int AFolioNumber);
-    // After output, success or not: a failed run empties the first report item.
+    // After output, success or not: a failed run empties the first report item;
+    // then AfterGenerate.
     void FinalizeReceiptObjects(bool LResult);
+    // A successful run fires the class event OnBillExport and writes the bill
+    // export file; AfterGenerateReceipt fires; AResult becomes whether
+    // ResultCode is rcfNone.
+    void AfterGenerate(bool& AResult);
     // The unit's answer as the receipt's ReceiptFiscal row on LState (a
     // transaction is begun when none is open; the caller commits). Nothing
     // without a receipt key or without a register marking on the bill.
     void ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal);
+
+    // --- Bill export file (ReceiptMXExport.cpp) -------------------------------
+    // With hsBillExportFormat 1, the copy of a bill paid on voucher is written as
+    // "<hotel customer number>_<PkInvoice>_<bill number>.kmd" in ExportFolder
+    // ("Export" below the data folder when empty), in one write; the file of
+    // the same receipt is replaced, no other. Nothing for other bills.
+    void ExportToFile();
+    QString ExportFolder;
+    // The copy of the bill has been printed: CopyPrinted of its Invoice row (by
+    // PkInvoice) on a state of its own.
+    void DoMarkCopyPrinted();
 
     // --- Members -----------------------------------------------------------
     TFolioFX* Folio = nullptr;           // the folio billed; the caller's

@@ -90,8 +90,19 @@ void TReceiptMX::FinalizeReceiptObjects(bool LResult)
 {
     if (!LResult && !ReportItemList.isEmpty())
         ReportItemList.first().clear();
+    AfterGenerate(LResult);
+}
+
+void TReceiptMX::AfterGenerate(bool& AResult)
+{
+    if (AResult && BillCD().Active()) {
+        if (const TReceiptNotifyEvent onBillExport = ClassState().OnBillExport)
+            onBillExport(this);
+        ExportToFile();
+    }
     if (AfterGenerateReceipt)
         AfterGenerateReceipt(this);
+    AResult = ResultCode == rcfNone;
 }
 
 void TReceiptMX::ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal)

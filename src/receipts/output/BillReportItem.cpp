@@ -190,6 +190,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     bool done = false;
     switch (device) {
     case pdIgnore:
+    case pdEInvoice: // the e-invoice builder writes its own file
         return true;
     case pdPrinter:
     case pdLast: {

@@ -120,7 +120,9 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
     // receipt that could not be printed stays valid (it can be reprinted).
     TBillReportItem item(AMx);
     item.PrinterSetup = PrinterSetup;
-    return item.DoPrintReport(AMx.OpenCashBoxNeeded());
+    bool result = item.DoPrintReport(AMx.OpenCashBoxNeeded());
+    AMx.FinalizeReceiptObjects(result);
+    return result && AMx.ResultCode == rcfNone;
 }
 
 void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
@@ -170,8 +172,6 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
     }
     AMx.SetState(previous);
     AMx.Receipt().SetState(previous);
-    if (result)
-        AMx.FinalizeReceiptObjects(true);
     return result;
 }
 
