@@ -80,7 +80,7 @@ bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int FkInvoice)
     TBaseQuery update(AState);
     update.SetCommand(QStringLiteral("/*TReceiptFX.MarkCopyPrinted*/UPDATE Invoice SET CopyPrinted = :CopyPrinted"
                                      " WHERE PkInvoice = :PkInvoice"));
-    update.CommandParams().Set(QStringLiteral("CopyPrinted"), true);
+    update.CommandParams().Set(QStringLiteral("CopyPrinted"), 1);
     update.CommandParams().Set(QStringLiteral("PkInvoice"), FkInvoice);
     return update.ExecSQL() == 1;
 }

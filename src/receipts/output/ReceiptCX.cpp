@@ -1,6 +1,7 @@
 #include "receipts/output/ReceiptCX.h"
 
 #include "cashbox/CashBoxMX.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/DbState.h"
@@ -145,6 +146,47 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
         throw;
     }
     TXState::Drop(state, false);
+}
+
+TResultCodeFolio TReceiptCX::ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName)
+{
+    TDbState* state = TXState::Get(ClassName() + QStringLiteral(".ReprintInvoice"), nullptr, false);
+    TResultCodeFolio result = rcfNone;
+    try {
+        TFolioFX folio(state);
+        folio.Select4Reprint();
+        folio.Params().Set(QStringLiteral("FkInvoice"), LPkInvoice);
+        folio.Open();
+        TReceiptMX manager(state);
+        manager.Folio = &folio;
+        manager.OutputReceipt().SetPrintType(APrintType);
+        manager.SetOutputDevice(pdPrinter);
+        manager.SetPrinterNameX(APrinterName);
+        if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), LPkInvoice)
+            && !manager.Receipt().IsEmpty()) {
+            if (manager.InitReceipt(&manager.Receipt())) {
+                TBasicClient& bill = manager.BillCD();
+                IFiscalControlUnit* unit = TFiscalDLL::GetFCU(manager.HotelCustomerNumber());
+                const bool fiscal = unit && unit->SystemExists() && BillInt(bill, "CashPayment") > 0;
+                if (!TCashBoxMX::CanPrintCopy(bill.FieldByName(QStringLiteral("CopyPrinted")).toBool(), fiscal,
+                                              APrintType)) {
+                    manager.ResultCode = rcfFiscalLock;
+                } else {
+                    TBillReportItem item(manager);
+                    item.PrinterSetup = PrinterSetup;
+                    if (item.DoPrintReport(false) && fiscal && APrintType == bptCopy)
+                        manager.DoMarkCopyPrinted();
+                }
+            }
+            result = manager.ResultCode;
+        }
+        manager.SetState(nullptr);
+    } catch (...) {
+        TXState::DropAfterFailure(state, ClassName() + QStringLiteral(".ReprintInvoice"));
+        throw;
+    }
+    TXState::Drop(state, false);
+    return result;
 }
 
 bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)

@@ -50,6 +50,13 @@ public:
     // data missing: rcfPaymentLedgerRq.
     void WriteEInvoice(TReceiptMX* Sender);
 
+    // Prints the stored receipt LPkInvoice again, as a copy (bptCopy) or a
+    // reprint (bptReprint), on the printer. A receipt with a fiscal payment in a
+    // hotel with a fiscal control unit gets one copy and no reprint
+    // (rcfFiscalLock); its printed copy is marked. A key without a receipt prints
+    // nothing and answers rcfNone.
+    TResultCodeFolio ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName);
+
     // The login's cash box and terminal the fiscal row names; by default the
     // signed-in login's.
     int CashBoxLogin = 0;

@@ -137,3 +137,43 @@ TEST_F(ReceiptOutputFiscal, FinalisationKeepsABillWhoseTotalsDoNotCheckOutCancel
         EXPECT_EQ(Stored(folio), QLatin1String(c.Stored));
     }
 }
+
+TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
+{
+    const int folio = SoldAndPaidInCash();
+    TReceiptCX controller;
+    Prepare(controller);
+    {
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        ASSERT_TRUE(controller.DoReceiptWrite(output.Manager));
+    }
+    spooler.Jobs.clear();
+    const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+    struct Step {
+        int Key;
+        TBillPrintType PrintType;
+        TResultCodeFolio Expected;
+        bool Printed;
+        int CopyPrinted;
+    };
+    const Step steps[] = {
+        {key, bptReprint, rcfFiscalLock, false, 0},
+        {key, bptCopy, rcfNone, true, 1},
+        {key, bptCopy, rcfFiscalLock, false, 1},
+        {key + 100, bptCopy, rcfNone, false, 1},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(step++);
+        EXPECT_EQ(controller.ReprintInvoice(s.Key, s.PrintType, QStringLiteral("TM-T88")), s.Expected);
+        EXPECT_EQ(spooler.Jobs.size(), s.Printed ? 1u : 0u);
+        if (s.Printed) {
+            EXPECT_TRUE(QString::fromLatin1(spooler.Jobs[0].Data).contains(QLatin1String("COPY")));
+        }
+        spooler.Jobs.clear();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COALESCE(CopyPrinted, 0) FROM Invoice WHERE PkInvoice = %1")
+                             .arg(key)),
+                  s.CopyPrinted);
+    }
+}

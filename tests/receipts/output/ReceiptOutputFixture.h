@@ -15,6 +15,7 @@
 #include "schema/defs/AccountVatGroupDef.h"
 #include "schema/defs/BestWesternDef.h"
 #include "schema/defs/CashBoxDef.h"
+#include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/CountriesDef.h"
 #include "schema/defs/GiftTokenDef.h"
 #include "schema/defs/GiftTokenExpireDef.h"
@@ -23,6 +24,9 @@
 #include "schema/defs/ProductExtendedDef.h"
 #include "schema/defs/ProductsDef.h"
 #include "schema/defs/RegionsDef.h"
+#include "schema/defs/ReservationConferenceLineDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -49,7 +53,8 @@ protected:
                      &c.CashBox(), &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(),
                      &c.ReservationMain(), &c.ReservationAddressXTab(), &c.Reservations(), &c.RoomTypes(), &c.Rooms(),
                      &c.ZipCodes(), &c.GiftToken(), &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(),
-                     &c.GiftTokenType(), &c.Products(), &c.ProductExtended()})
+                     &c.GiftTokenType(), &c.Products(), &c.ProductExtended(), &c.ReservationRoomLineXTab(),
+                     &c.ReservationRoomline(), &c.ReservationConferenceLine(), &c.ConferenceRooms()})
                 db.CreateTable(*def);
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
