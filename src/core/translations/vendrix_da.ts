@@ -1147,6 +1147,22 @@ Pris: %2</translation>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation>Der kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
     </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Ingen valgte elementer]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Sprunget over(%1): Ugyldigt element eller ingen adgang til det.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Udført (%1): %2 færdig.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Sprunget over (%1): %2 kunne ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -1145,6 +1145,22 @@ Price: %2</source>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -1147,6 +1147,22 @@ Pris: %2</translation>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation>Ingen e-faktura kan skrivas för e-fakturalandet %1.</translation>
     </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Inga valda objekt]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Överhoppad(%1): Ogiltigt objekt eller ingen behörighet till det.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Klart (%1): %2 utfört.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Överhoppad (%1): %2 kunde inte skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -1147,6 +1147,22 @@ Fiyat: %2</translation>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation>%1 e-fatura ülkesi için e-fatura yazılamaz.</translation>
     </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Seçili öğe yok]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Atlandı(%1): Geçersiz öğe veya öğeye erişim hakkı yok.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Başarılı (%1): %2 tamamlandı.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Atlandı (%1): %2 yazılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

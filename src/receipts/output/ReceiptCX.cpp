@@ -2,6 +2,7 @@
 
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
+#include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/DbState.h"
@@ -187,6 +188,74 @@ TResultCodeFolio TReceiptCX::ReprintInvoice(int LPkInvoice, TBillPrintType APrin
     }
     TXState::Drop(state, false);
     return result;
+}
+
+QString TReceiptCX::Map(const TFolioItemArray& AItems,
+                        const std::function<std::optional<QString>(const TFolioItem&)>& AAction)
+{
+    QStringList lines;
+    if (AItems.empty())
+        lines << QCoreApplication::translate("TReceiptCX", "[No selected items]");
+    try {
+        for (const TFolioItem& item : AItems) {
+            const std::optional<QString> line = AAction(item);
+            lines << (line ? *line
+                           : QCoreApplication::translate("TReceiptCX", "Skipped(%1): Invalid or no access rights to item.")
+                                 .arg(item.GetIdText()));
+        }
+    } catch (...) {
+        TReceiptMX::SetForcedOutputDevice(pdNone);
+        throw;
+    }
+    TReceiptMX::SetForcedOutputDevice(pdNone);
+    const QString text = lines.join(QLatin1Char('\n'));
+    TDialog::MessageDLGCenter(text);
+    return text;
+}
+
+QString TReceiptCX::PrintBatch(const TFolioItemArray& AItems, TBillPrintType APrintType)
+{
+    const TOutputDevice forced = TReceiptMX::ClassState().ForcedOutputDevice;
+    const TOutputDevice device = forced != pdNone ? forced : pdPrinter;
+    const QString kind = BillPrintTypeNames[APrintType];
+    return Map(AItems, [&](const TFolioItem& AItem) -> std::optional<QString> {
+        if (AItem.FolioNumber <= 0)
+            return std::nullopt;
+        TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
+        std::optional<QString> line;
+        try {
+            TFolioFX folio(state);
+            folio.Properties().SetFolioNumber(AItem.FolioNumber);
+            folio.Open();
+            if (!folio.IsEmpty())
+                line = FolioPrintCX(folio, APrintType, device)
+                           ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind)
+                           : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
+                                 .arg(AItem.GetIdText(), kind);
+        } catch (...) {
+            TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
+            throw;
+        }
+        TXState::Drop(state, false);
+        return line;
+    });
+}
+
+bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
+{
+    TReceiptMX manager(AFolio.State());
+    manager.Folio = &AFolio;
+    manager.OutputReceipt().SetPrintType(APrintType);
+    manager.SetOutputDevice(ADevice);
+    if (manager.PrinterNameX().isEmpty())
+        manager.SetPrinterNameX(PrinterName);
+    if (!manager.InitReceipt(nullptr))
+        return false;
+    TBillReportItem item(manager);
+    item.PrinterSetup = PrinterSetup;
+    const bool printed = item.DoPrintReport(false);
+    manager.SetState(nullptr);
+    return printed;
 }
 
 bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)

@@ -10,10 +10,12 @@
 // work keeps the receipt cancelled and reverses the fiscal payment and the
 // folio lines posted after it by correction postings.
 
+#include "folio/store/FolioItem.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/output/BillReportItem.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TReceiptCX {
@@ -57,10 +59,25 @@ public:
     // nothing and answers rcfNone.
     TResultCodeFolio ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName);
 
+    // Prints each folio of the items (print type bptStatement or bptPreBill) on
+    // the device a batch run imposes (ForcedOutputDevice, else the printer) and
+    // shows one line per item in one message; answers that text.
+    QString PrintBatch(const TFolioItemArray& AItems, TBillPrintType APrintType);
+    // The items' lines in one message ("[No selected items]" for none): each
+    // item's action answers its line, an item it cannot open (nullopt) gets the
+    // invalid-item line. ForcedOutputDevice is reset afterwards, also when an
+    // action raises; the message is shown after a normal end.
+    QString Map(const TFolioItemArray& AItems,
+                const std::function<std::optional<QString>(const TFolioItem&)>& AAction);
+    // One folio's statement or pre-bill to the device; false when it was not written.
+    virtual bool FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice);
+
     // The login's cash box and terminal the fiscal row names; by default the
     // signed-in login's.
     int CashBoxLogin = 0;
     QString Terminal;
+    // The printer of a batch run when the folio's output settings name none.
+    QString PrinterName;
     // The receipt printer's set-up; the workstation's UserID.sys when unset.
     std::optional<TReceiptPrinterSetup> PrinterSetup;
 

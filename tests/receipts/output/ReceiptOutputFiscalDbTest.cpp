@@ -4,6 +4,7 @@
 // reversed); finalisation refuses a bill whose totals do not check out.
 
 #include "ReceiptOutputFixture.h"
+#include "support/RecordingPrompter.h"
 
 namespace {
 
@@ -176,4 +177,34 @@ TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
                              .arg(key)),
                   s.CopyPrinted);
     }
+}
+
+TEST_F(ReceiptOutputFiscal, ABatchPrintsEachFolioAndNamesTheItemsItCannotOpen)
+{
+    const int first = SoldAndPaidInCash();
+    const int last = SoldAndPaidInCash();
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    TReceiptCX controller;
+    Prepare(controller);
+    controller.PrinterName = QStringLiteral("TM-T88");
+    TReceiptMX::SetForcedOutputDevice(pdPrinter);
+    TFolioItemArray items(3);
+    items[0].FolioNumber = first;
+    items[1].FolioNumber = 999;
+    items[2].FolioNumber = last;
+    const QString expected = QStringLiteral("Succes (Folio: %1): Statement done.\n"
+                                            "Skipped(Folio: 999): Invalid or no access rights to item.\n"
+                                            "Succes (Folio: %2): Statement done.")
+                                 .arg(first)
+                                 .arg(last);
+    EXPECT_EQ(controller.PrintBatch(items, bptStatement), expected);
+    EXPECT_EQ(prompter.Messages, QStringList{expected}) << "one message for the whole batch";
+    EXPECT_EQ(spooler.Jobs.size(), 2u);
+    EXPECT_EQ(TReceiptMX::ClassState().ForcedOutputDevice, pdNone);
+
+    prompter.Messages.clear();
+    EXPECT_EQ(controller.PrintBatch({}, bptStatement), QStringLiteral("[No selected items]"));
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("[No selected items]")});
+    TDialog::SetPrompter(nullptr);
 }
