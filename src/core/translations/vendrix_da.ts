@@ -1163,6 +1163,40 @@ Pris: %2</translation>
         <source>Skipped (%1): Unable to write %2.</source>
         <translation>Sprunget over (%1): %2 kunne ikke skrives.</translation>
     </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Kontrolenheden var ikke klar, men er nu genoprettet; du kan prøve handlingen igen med det samme.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Kontrolenheden er ikke klar. Kontrollér kablerne, og genstart kontrolenheden. Prøv igen.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Kontrolenheden er ikke klar. Ring til support, og meld problemet.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Kontrolenheden er ikke klar.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Skift bruger, eller genstart Vendrix for at genaktivere det fiskale system)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Ja - Prøv at genoprette;
+Nej - Deaktivér det fiskale system.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -1161,6 +1161,35 @@ Price: %2</source>
         <source>Skipped (%1): Unable to write %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -1163,6 +1163,40 @@ Pris: %2</translation>
         <source>Skipped (%1): Unable to write %2.</source>
         <translation>Hoppet over (%1): %2 kunne ikke skrives.</translation>
     </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Kontrollenheten var ikke klar, men er nå gjenopprettet; du kan prøve handlingen igjen med en gang.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Kontrollenheten er ikke klar. Kontroller kablene og start kontrollenheten på nytt. Prøv igjen.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Kontrollenheten er ikke klar. Ring support og meld fra om problemet.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Kontrollenheten er ikke klar.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Bytt bruker eller start Vendrix på nytt for å aktivere det fiskale systemet igjen)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Ja - Prøv å gjenopprette;
+Nei - Deaktiver det fiskale systemet.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -1163,6 +1163,40 @@ Pris: %2</translation>
         <source>Skipped (%1): Unable to write %2.</source>
         <translation>Överhoppad (%1): %2 kunde inte skrivas.</translation>
     </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Kontrollenheten var inte redo men är nu återställd; du kan försöka igen direkt.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Kontrollenheten är inte redo. Kontrollera kablarna och starta om kontrollenheten. Försök igen.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Kontrollenheten är inte redo. Ring supporten och rapportera problemet.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Kontrollenheten är inte redo.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Ja - Försök att återställa;
+Nej - Inaktivera det fiskala systemet.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

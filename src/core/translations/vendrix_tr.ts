@@ -1163,6 +1163,40 @@ Fiyat: %2</translation>
         <source>Skipped (%1): Unable to write %2.</source>
         <translation>Atlandı (%1): %2 yazılamadı.</translation>
     </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Mali birim hazır değildi, şimdi düzeldi; işlemi hemen yeniden deneyebilirsiniz.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Mali birim hazır değil. Kablo bağlantılarını kontrol edip birimi yeniden başlatın. Yeniden deneyin.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Mali birim hazır değil, lütfen desteği arayıp sorunu bildirin.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Mali birim hazır değil.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Mali sistemi yeniden etkinleştirmek için kullanıcı değiştirin veya Vendrix'i yeniden başlatın)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Evet - Düzeltmeyi dene;
+Hayır - Mali sistemi devre dışı bırak.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPanel</name>

@@ -47,6 +47,53 @@ TReceiptCX::~TReceiptCX() = default;
 void TReceiptCX::RegisterFiscalHandlers()
 {
     TReceiptMX::AssignFCU([this](TReceiptMX* ASender) { DoSendReceiptFCU(ASender); });
+    TCashBoxMX::Shared().OnRecoverOption = [this](TCashBoxMX& ASender) { DoRecoverFCU(ASender); };
+}
+
+void TReceiptCX::DoRecoverFCU(TCashBoxMX& Sender)
+{
+    const TFCUResponse& response = Sender.ResponseFCU();
+    const QString error = response.ErrorText.Text().trimmed();
+    QString text;
+    switch (response.RetryOption) {
+    case RetryNow:
+        text = QCoreApplication::translate("TReceiptCX", "FCU was not ready, now recovered, you can retry action right away.\n%1");
+        break;
+    case FixAndRetry:
+        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready. Check the wired connections and restart the FCU. Retry.\n%1");
+        break;
+    case CallSupport:
+        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready, please call support and report the problem.\n%1");
+        break;
+    default:
+        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready.\n%1");
+        break;
+    }
+    text = text.arg(error);
+    Log().Add(letWarning, ClassName() + QStringLiteral(".DoRecoverFCU"),
+              QStringLiteral("DMI=%1;ControlCode=%2;RetryOption=%3;ErrorText=%4")
+                  .arg(response.DeviceManuFactureID.Text(), response.ControlCode.Text())
+                  .arg(int(response.RetryOption))
+                  .arg(error));
+    const QString reactivate =
+        QCoreApplication::translate("TReceiptCX", "(Change User or Restart Vendrix to reactivate Fiscal system)");
+    if (response.RetryOption == RetryNow || response.RetryOption == FixAndRetry) {
+        const QString question =
+            text + QStringLiteral("\n\n")
+            + QCoreApplication::translate("TReceiptCX", "Yes - Try to recover;\nNo - Deactivate the Fiscal System.")
+            + QStringLiteral("\n") + reactivate;
+        Sender.SetResponseSuccessFCU(TDialog::MessageDLGCenter(nullptr, question, mtConfirmation,
+                                                               TMsgDlgButtons{mbYes, mbNo}, 0, mbYes)
+                                     == mrYes);
+        return;
+    }
+    QString message = text + QStringLiteral("\n\n") + reactivate;
+    TCashBoxFX& boxes = TCashBoxFX::Shared();
+    if (boxes.Active() && !boxes.Eof())
+        if (IFiscalControlUnit* unit = TFiscalDLL::GetFCU(boxes.GetAsInteger(QStringLiteral("FK_CustomerHotel"))))
+            message += QStringLiteral("\n\n") + unit->LastError();
+    Sender.SetResponseSuccessFCU(false);
+    TDialog::MessageDLGCenter(nullptr, message, mtInformation, TMsgDlgButtons{mbOK});
 }
 
 void TReceiptCX::RegisterBillExport()

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+class TCashBoxMX;
+
 class TReceiptCX {
 public:
     TReceiptCX();
@@ -35,6 +37,11 @@ public:
     // transaction. True when the receipt is valid; false with the manager's
     // ResultCode otherwise (the receipt then stays cancelled).
     virtual bool DoReceiptWrite(TReceiptMX& AMx);
+
+    // The cash box manager's recovery handler: the unit is not ready or refused.
+    // RetryNow and FixAndRetry ask whether to retry (ResponseSuccessFCU the
+    // answer Yes); otherwise the user is told and the send gives up.
+    void DoRecoverFCU(TCashBoxMX& Sender);
 
     // The class event OnFCU: registers a cash receipt with the unit (SuccessFCU);
     // a receipt without a fiscal payment counts as sent. Writes nothing.

@@ -10,6 +10,18 @@ namespace {
 
 using ReceiptOutputFiscal = TReceiptOutputTest;
 
+// Answers the questions with the given result; records every message.
+class TAnsweringPrompter : public TRecordingPrompter {
+public:
+    int MessageDLG(QObject* ACenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                   int AHelp) override
+    {
+        TRecordingPrompter::MessageDLG(ACenterOver, Msg, AType, AButtons, AHelp);
+        return AButtons.Contains(mbYes) ? Answer : mrOk;
+    }
+    int Answer = mrYes;
+};
+
 } // namespace
 
 TEST_F(ReceiptOutputFiscal, TheUnitsAnswerDecidesWhetherTheBillBecomesValidOrThePaymentIsReversed)
@@ -36,13 +48,13 @@ TEST_F(ReceiptOutputFiscal, TheUnitsAnswerDecidesWhetherTheBillBecomesValidOrThe
         const int cashIdBefore = Scalar("SELECT IdentityField FROM IdentityInvoice WHERE DbTableName = 'CASHIDENTITY'");
         unit->Bills.clear();
         unit->Refusals = c.Refusals;
+        TReceiptCX controller;
+        Prepare(controller);
         int asked = 0;
         TCashBoxMX::Shared().OnRecoverOption = [&](TCashBoxMX& AManager) {
             ++asked;
             AManager.SetResponseSuccessFCU(c.Retry);
         };
-        TReceiptCX controller;
-        Prepare(controller);
         TOutput output(folio);
         ASSERT_TRUE(output.Made);
         ASSERT_EQ(Stored(folio), QStringLiteral("cancelled")) << "stored cancelled until finalised";
@@ -207,4 +219,40 @@ TEST_F(ReceiptOutputFiscal, ABatchPrintsEachFolioAndNamesTheItemsItCannotOpen)
     EXPECT_EQ(controller.PrintBatch({}, bptStatement), QStringLiteral("[No selected items]"));
     EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("[No selected items]")});
     TDialog::SetPrompter(nullptr);
+}
+
+TEST_F(ReceiptOutputFiscal, TheUserDecidesOnARefusalWhetherToRetry)
+{
+    struct Case {
+        const char* Name;
+        TRetryOptions Refusal;
+        int Answer;
+        bool Valid;
+        const char* Asked; // a text of the message shown
+        TMsgDlgType Type;
+    };
+    const Case cases[] = {
+        {"fix and retry: yes", FixAndRetry, mrYes, true, "Check the wired connections", mtConfirmation},
+        {"recovered: no", RetryNow, mrNo, false, "now recovered", mtConfirmation},
+        {"call support", CallSupport, mrYes, false, "please call support", mtInformation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int folio = SoldAndPaidInCash();
+        unit->Refusals = {c.Refusal};
+        TAnsweringPrompter prompter;
+        prompter.Answer = c.Answer;
+        TDialog::SetPrompter(&prompter);
+        TReceiptCX controller;
+        Prepare(controller);
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        EXPECT_EQ(controller.DoReceiptWrite(output.Manager), c.Valid);
+        TDialog::SetPrompter(nullptr);
+        ASSERT_EQ(prompter.Messages.size(), 1);
+        EXPECT_TRUE(prompter.Messages[0].contains(QLatin1String(c.Asked))) << prompter.Messages[0].toStdString();
+        EXPECT_TRUE(prompter.Messages[0].contains(QStringLiteral("refused: "))) << "the unit's error text";
+        EXPECT_EQ(prompter.Types, QList<TMsgDlgType>{c.Type});
+        EXPECT_EQ(Stored(folio).startsWith(QLatin1String("valid")), c.Valid);
+    }
 }
