@@ -184,6 +184,26 @@ public:
     void BuildGiroIdentification(bool AEInvoice);
     TTransactionFX& TaxQuery();
 
+    // --- Generation (ReceiptMXGenerate.cpp) ----------------------------------
+    // Builds the datasets of each receipt of the receipt query (the folio's for
+    // a statement or pre-bill) and hands them to OnPrintReport, walking on to
+    // the next receipt for batch and reprint runs (the rows of one receipt
+    // together), then decides on the approval of a bill (OnReceiptAprovalStart;
+    // without it DoReceiptAprovalEnd ends the run) or runs AfterGenerate.
+    bool GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& ACardText = {});
+    // The report step: BeforeGenerateReport (false ends it), on screen
+    // BeforeGenerateReceiptGui, then OnPrintReport's answer; true without
+    // BeforeGenerateReport.
+    bool PrintReport();
+    // Whether the approval dialog was started for the bill.
+    bool StartApproval();
+    // The approval path ended: Tag 1 and OnReceiptAprovalEnd.
+    void DoReceiptAprovalEnd(TReceiptMX* Sender);
+    int Tag = 0;
+    // Whether the receipt's hotel has a fiscal control unit (set by the owner;
+    // none when unset).
+    std::function<bool(int AHotelCustomerNumber)> FiscalUnitExists;
+
     // --- Fiscal send and finalisation (ReceiptMXFinalize.cpp) ----------------
     // A bill whose payment lines include a payment type of the hotel's setting
     // hsOpenCashBoxPaymentTypeSet opens the cash drawer.
@@ -297,4 +317,6 @@ private:
     QDateTime FCreatedDate;
     TYesNo FCorrectionRuleMet = ynUndefined;
     TYesNo FEInvoiceWithAttachment = ynUndefined;
+    // The walk of GenerateReceiptMx to the next receipt of the receipt query.
+    bool ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, bool AHasControlUnit, bool APrinted);
 };
