@@ -195,6 +195,11 @@ public:
     // BeforeGenerateReceiptGui, then OnPrintReport's answer; true without
     // BeforeGenerateReport.
     bool PrintReport();
+    // The gift certificates sold on the receipt's ware lines: for each,
+    // OnGenerateLoyaltyCertificate (false stops) and the report step, on the
+    // printer unless the bill is mailed with hsAttachGiftCert2InvoiceMail on.
+    // Nothing for a statement or without the handler.
+    void PrintGiftCertificates();
     // Whether the approval dialog was started for the bill.
     bool StartApproval();
     // The approval path ended: Tag 1 and OnReceiptAprovalEnd.

@@ -6,6 +6,7 @@
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
 
 namespace {
 
@@ -25,6 +26,44 @@ bool TReceiptMX::PrintReport()
     if (OutputReceipt().GetOutputDeviceReal() == pdScreen && BeforeGenerateReceiptGui)
         BeforeGenerateReceiptGui(this);
     return OnPrintReport && OnPrintReport(this);
+}
+
+void TReceiptMX::PrintGiftCertificates()
+{
+    TBasicClient& wares = WareCD();
+    if (OutputReceipt().PrintType() == bptStatement || !OnGenerateLoyaltyCertificate || !wares.Active())
+        return;
+    const int token = wares.FieldIndex(QStringLiteral("GiftTokenNumber"));
+    if (token < 0)
+        return;
+    const TOutputDevice device = OutputDevice();
+    const bool toPrinter =
+        !(device == pdEmail && THotelSetupTX::SettingBool(hsAttachGiftCert2InvoiceMail, HotelCustomerNumber()));
+    bool changed = false;
+    const auto restore = [&] {
+        if (changed)
+            SetOutputDevice(device);
+        wares.SetFiltered(false);
+        wares.SetFilter({});
+    };
+    try {
+        wares.SetFilter([token](const QVariantList& AValues) { return !AValues.value(token).toString().isEmpty(); });
+        wares.SetFiltered(true);
+        wares.First();
+        if (!wares.Eof() && toPrinter && device != pdPrinter) {
+            SetOutputDevice(pdPrinter);
+            changed = true;
+        }
+        for (; !wares.Eof(); wares.Next()) {
+            if (!OnGenerateLoyaltyCertificate(this))
+                break;
+            PrintReport();
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }
 
 void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* Sender)
@@ -141,6 +180,8 @@ bool TReceiptMX::GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& A
                 result = false;
             printed = true;
         }
+        if (built)
+            PrintGiftCertificates();
         if (!built || !ProceedLoop(approvalAsked, built, prepared, hasControlUnit, printed))
             break;
     } while (true);

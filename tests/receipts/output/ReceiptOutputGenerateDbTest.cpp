@@ -81,3 +81,45 @@ TEST_F(ReceiptOutputGenerate, APreBillThatGoesNowhereAndABillWithoutApprovalEndA
         TXState::Drop(state, false);
     }
 }
+
+TEST_F(ReceiptOutputGenerate, GiftCertificatesOfAMailedBillGoToTheMailOnlyWhenTheSettingSaysSo)
+{
+    struct Case {
+        bool AttachToMail;
+        bool Continue; // the handler's answer
+        TOutputDevice During;
+        int Certificates;
+    };
+    const Case cases[] = {
+        {true, true, pdEmail, 2},
+        {false, true, pdPrinter, 2},
+        {false, false, pdPrinter, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.AttachToMail) * 10 + int(c.Continue));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAttachGiftCert2InvoiceMail, c.AttachToMail, 0));
+        TReceiptMX manager;
+        manager.SetOutputDevice(pdEmail);
+        for (const char* token : {"G-1", "", "G-2"}) {
+            manager.WareCD().Append();
+            manager.WareCD().SetFieldByName(QStringLiteral("GiftTokenNumber"), QLatin1String(token));
+            manager.WareCD().Post();
+        }
+        QStringList tokens;
+        QList<TOutputDevice> devices;
+        int reports = 0;
+        manager.OnGenerateLoyaltyCertificate = [&](TReceiptMX* ASender) {
+            tokens << ASender->WareCD().FieldByName(QStringLiteral("GiftTokenNumber")).toString();
+            devices << ASender->OutputDevice();
+            return c.Continue;
+        };
+        manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+        manager.OnPrintReport = [&](TReceiptMX*) { return ++reports > 0; };
+        manager.PrintGiftCertificates();
+        EXPECT_EQ(tokens, QStringList({QStringLiteral("G-1"), QStringLiteral("G-2")}).mid(0, c.Certificates));
+        EXPECT_EQ(devices, QList<TOutputDevice>(c.Certificates, c.During));
+        EXPECT_EQ(reports, c.Continue ? 2 : 0);
+        EXPECT_EQ(manager.OutputDevice(), pdEmail) << "the device comes back";
+        EXPECT_EQ(manager.WareCD().RecordCount(), 3) << "the filter is removed";
+    }
+}
