@@ -256,3 +256,26 @@ TEST_F(ReceiptOutputFiscal, TheUserDecidesOnARefusalWhetherToRetry)
         EXPECT_EQ(Stored(folio).startsWith(QLatin1String("valid")), c.Valid);
     }
 }
+
+TEST_F(ReceiptOutputFiscal, TheDrawerOpensOnlyForThePaymentTypesOfTheSetting)
+{
+    const QByteArray kick("\x1b\x70\x00\x19\xfa", 5);
+    struct Case {
+        const char* Types;
+        bool Kick;
+    };
+    const Case cases[] = {{"3,4", true}, {"4,6", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Types);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOpenCashBoxPaymentTypeSet, QLatin1String(c.Types), 1000));
+        const int folio = SoldAndPaidInCash();
+        TReceiptCX controller;
+        Prepare(controller);
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        ASSERT_TRUE(controller.DoReceiptWrite(output.Manager));
+        ASSERT_EQ(spooler.Jobs.size(), 1u);
+        EXPECT_EQ(spooler.Jobs[0].Data.contains(kick), c.Kick);
+        spooler.Jobs.clear();
+    }
+}
