@@ -18,6 +18,8 @@ packages=(
 packages+=(sqlite3)
 # The print spooler (CUPS client library).
 packages+=(libcups2-dev)
+# The bill tests read the text of the PDFs they make (pdftotext).
+packages+=(poppler-utils)
 
 # Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)

@@ -75,6 +75,16 @@ bool TReceiptFX::UnCancelBill(TDbState* AState, int FkInvoice)
     return update.ExecSQL() == 1;
 }
 
+bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int FkInvoice)
+{
+    TBaseQuery update(AState);
+    update.SetCommand(QStringLiteral("/*TReceiptFX.MarkCopyPrinted*/UPDATE Invoice SET CopyPrinted = :CopyPrinted"
+                                     " WHERE PkInvoice = :PkInvoice"));
+    update.CommandParams().Set(QStringLiteral("CopyPrinted"), 1);
+    update.CommandParams().Set(QStringLiteral("PkInvoice"), FkInvoice);
+    return update.ExecSQL() == 1;
+}
+
 int TReceiptFX::GetHighestBillNumberUsed(const QString& AFieldName, int AHotelNumber)
 {
     return TUsedNumbers::HighestBillNumberUsed(AFieldName, AHotelNumber);

@@ -46,6 +46,8 @@ public:
     // Makes a cancelled receipt valid again on AState (CancelDate and the
     // canceller cleared); false for an unknown key.
     static bool UnCancelBill(TDbState* AState, int FkInvoice);
+    // The receipt's copy has been printed (CopyPrinted set); false for an unknown key.
+    static bool MarkCopyPrinted(TDbState* AState, int FkInvoice);
     // The highest BillNumber or InvoiceNumber used in a hotel (every hotel for a
     // negative number); 0 without receipts.
     static int GetHighestBillNumberUsed(const QString& AFieldName, int AHotelNumber);

@@ -184,6 +184,70 @@ public:
     void BuildGiroIdentification(bool AEInvoice);
     TTransactionFX& TaxQuery();
 
+    // --- Generation (ReceiptMXGenerate.cpp) ----------------------------------
+    // Builds the datasets of each receipt of the receipt query (the folio's for
+    // a statement or pre-bill) and hands them to OnPrintReport, walking on to
+    // the next receipt for batch and reprint runs (the rows of one receipt
+    // together), then decides on the approval of a bill (OnReceiptAprovalStart;
+    // without it DoReceiptAprovalEnd ends the run) or runs AfterGenerate.
+    bool GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& ACardText = {});
+    // The report step: BeforeGenerateReport (false ends it), on screen
+    // BeforeGenerateReceiptGui, then OnPrintReport's answer; true without
+    // BeforeGenerateReport.
+    bool PrintReport();
+    // The gift certificates sold on the receipt's ware lines: for each,
+    // OnGenerateLoyaltyCertificate (false stops) and the report step, on the
+    // printer unless the bill is mailed with hsAttachGiftCert2InvoiceMail on.
+    // Nothing for a statement or without the handler.
+    void PrintGiftCertificates();
+    // Whether the approval dialog was started for the bill.
+    bool StartApproval();
+    // The approval path ended: Tag 1 and OnReceiptAprovalEnd.
+    void DoReceiptAprovalEnd(TReceiptMX* Sender);
+    int Tag = 0;
+    // Whether the receipt's hotel has a fiscal control unit (set by the owner;
+    // none when unset).
+    std::function<bool(int AHotelCustomerNumber)> FiscalUnitExists;
+
+    // --- Fiscal send and finalisation (ReceiptMXFinalize.cpp) ----------------
+    // A bill whose payment lines include a payment type of the hotel's setting
+    // hsOpenCashBoxPaymentTypeSet opens the cash drawer.
+    bool OpenCashBoxNeeded();
+    // Fires the class event OnFCU for a receipt that is not a reprint or
+    // statement; its answer is SuccessFCU, and ResultCode rcfFcuRequired when
+    // the unit did not register the receipt.
+    bool SendFiscalReceipt();
+    // Makes the stored (cancelled) receipt valid on the manager's state when its
+    // totals check out: giro line and creditor stored, CancelDate cleared,
+    // AfterReceipt fired. False with AResultCode: the manager's code when one is
+    // set, rcfPrintDevice for a fiscal printer device (not supported),
+    // rcfBalanceReceipt when the totals do not check out (the receipt stays
+    // cancelled). Begins a transaction on the state when none is open; the
+    // caller commits.
+    bool FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& LReceipt, int AFolioNumber);
+    // After output, success or not: a failed run empties the first report item;
+    // then AfterGenerate.
+    void FinalizeReceiptObjects(bool LResult);
+    // A successful run fires the class event OnBillExport and writes the bill
+    // export file; AfterGenerateReceipt fires; AResult becomes whether
+    // ResultCode is rcfNone.
+    void AfterGenerate(bool& AResult);
+    // The unit's answer as the receipt's ReceiptFiscal row on LState (a
+    // transaction is begun when none is open; the caller commits). Nothing
+    // without a receipt key or without a register marking on the bill.
+    void ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal);
+
+    // --- Bill export file (ReceiptMXExport.cpp) -------------------------------
+    // With hsBillExportFormat 1, the copy of a bill paid on voucher is written as
+    // "<hotel customer number>_<PkInvoice>_<bill number>.kmd" in ExportFolder
+    // ("Export" below the data folder when empty), in one write; the file of
+    // the same receipt is replaced, no other. Nothing for other bills.
+    void ExportToFile();
+    QString ExportFolder;
+    // The copy of the bill has been printed: CopyPrinted of its Invoice row (by
+    // PkInvoice) on a state of its own.
+    void DoMarkCopyPrinted();
+
     // --- Members -----------------------------------------------------------
     TFolioFX* Folio = nullptr;           // the folio billed; the caller's
     QString PictureFileName;             // the folio's picture file, stored with the receipt
@@ -258,4 +322,6 @@ private:
     QDateTime FCreatedDate;
     TYesNo FCorrectionRuleMet = ynUndefined;
     TYesNo FEInvoiceWithAttachment = ynUndefined;
+    // The walk of GenerateReceiptMx to the next receipt of the receipt query.
+    bool ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, bool AHasControlUnit, bool APrinted);
 };

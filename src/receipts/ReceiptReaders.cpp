@@ -7,7 +7,7 @@ namespace {
 const QString kReservation = QStringLiteral(
     "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT R.VOUCHER, R.AltResNo, R.ArrivalDate, R.DepartureDate,"
     " R.Currency, A.ADDRESSTYPE, A.INITIAL, A.TITLE, A.Cell, A.LASTNAME, A.FIRSTNAME, A.FAX, A.EMAIL, A.ADDRESS1,"
-    " A.ATTENTIONNAME FROM Reservations R"
+    " A.ATTENTIONNAME, R.PURPOSECODE FROM Reservations R"
     " LEFT JOIN ReservationAddressXTab X ON X.REFERENCENUMBER = R.ReferenceNumber AND X.GUESTNUMBER = R.GuestNumber"
     " AND X.AddressTypeNumber = 1"
     " LEFT JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER"
@@ -56,6 +56,7 @@ TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumbe
                         &reservation.Email,   &reservation.Address1, &reservation.AttentionName};
     for (int i = 0; i < 9; ++i)
         *texts[i] = q.FieldValue(6 + i).toString();
+    reservation.PurposeCode = q.FieldValue(15).toInt();
     return reservation;
 }
 

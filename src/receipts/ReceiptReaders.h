@@ -25,6 +25,7 @@ struct TReceiptReservation {
     QDate ArrivalDate;
     QDate DepartureDate;
     int Currency = 0; // the country of the reservation's currency
+    int PurposeCode = 0;
     // The guest's address (type 1 when it is a guest address).
     int AddressType = 0;
     QString Initial, Title, Cell, LastName, FirstName, Fax, Email, Address1, AttentionName;

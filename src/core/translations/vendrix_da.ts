@@ -1095,6 +1095,110 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPI</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>CVR-nr. %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Bon nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Kasseapparat</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kasse-id</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrolkode</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>Moms %1 % af %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Bon %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation>Der kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
+    </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Ingen valgte elementer]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Sprunget over(%1): Ugyldigt element eller ingen adgang til det.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Udført (%1): %2 færdig.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Sprunget over (%1): %2 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Kontrolenheden var ikke klar, men er nu genoprettet; du kan prøve handlingen igen med det samme.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Kontrolenheden er ikke klar. Kontrollér kablerne, og genstart kontrolenheden. Prøv igen.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Kontrolenheden er ikke klar. Ring til support, og meld problemet.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Kontrolenheden er ikke klar.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Skift bruger, eller genstart Vendrix for at genaktivere det fiskale system)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Ja - Prøv at genoprette;
+Nej - Deaktivér det fiskale system.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1091,6 +1091,105 @@ Price: %2</source>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1095,6 +1095,110 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPI</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>Org.nr. %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Kvittering nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Kasseapparat</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kasse-id</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrollkode</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>MVA %1 % av %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Kvittering %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation>Det kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
+    </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Ingen valgte elementer]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Hoppet over(%1): Ugyldig element eller ingen tilgang til det.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Utført (%1): %2 ferdig.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Hoppet over (%1): %2 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Kontrollenheten var ikke klar, men er nå gjenopprettet; du kan prøve handlingen igjen med en gang.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Kontrollenheten er ikke klar. Kontroller kablene og start kontrollenheten på nytt. Prøv igjen.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Kontrollenheten er ikke klar. Ring support og meld fra om problemet.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Kontrollenheten er ikke klar.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Bytt bruker eller start Vendrix på nytt for å aktivere det fiskale systemet igjen)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Ja - Prøv å gjenopprette;
+Nei - Deaktiver det fiskale systemet.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

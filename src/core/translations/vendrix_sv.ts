@@ -1095,6 +1095,110 @@ Pris: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIA</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>Org.nr %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Kvitto nr</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Kassaregister</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kassa-id</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrollkod</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>Moms %1 % av %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Kvitto %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation>Ingen e-faktura kan skrivas för e-fakturalandet %1.</translation>
+    </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Inga valda objekt]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Överhoppad(%1): Ogiltigt objekt eller ingen behörighet till det.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Klart (%1): %2 utfört.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Överhoppad (%1): %2 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Kontrollenheten var inte redo men är nu återställd; du kan försöka igen direkt.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Kontrollenheten är inte redo. Kontrollera kablarna och starta om kontrollenheten. Försök igen.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Kontrollenheten är inte redo. Ring supporten och rapportera problemet.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Kontrollenheten är inte redo.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Ja - Försök att återställa;
+Nej - Inaktivera det fiskala systemet.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

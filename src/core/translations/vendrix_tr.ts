@@ -1095,6 +1095,110 @@ Fiyat: %2</translation>
     </message>
 </context>
 <context>
+    <name>TBillReportItem</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPYA</translation>
+    </message>
+    <message>
+        <source>Org. no. %1</source>
+        <translation>Vergi no. %1</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Fiş no.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Cash register</source>
+        <translation>Yazarkasa</translation>
+    </message>
+    <message>
+        <source>Cash id</source>
+        <translation>Kasa no.</translation>
+    </message>
+    <message>
+        <source>Control code</source>
+        <translation>Kontrol kodu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>VAT %1 % of %2</source>
+        <translation>KDV %%1, matrah %2</translation>
+    </message>
+    <message>
+        <source>Giro</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Fiş %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptCX</name>
+    <message>
+        <source>No e-invoice can be written for the e-invoice country %1.</source>
+        <translation>%1 e-fatura ülkesi için e-fatura yazılamaz.</translation>
+    </message>
+    <message>
+        <source>[No selected items]</source>
+        <translation>[Seçili öğe yok]</translation>
+    </message>
+    <message>
+        <source>Skipped(%1): Invalid or no access rights to item.</source>
+        <translation>Atlandı(%1): Geçersiz öğe veya öğeye erişim hakkı yok.</translation>
+    </message>
+    <message>
+        <source>Succes (%1): %2 done.</source>
+        <translation>Başarılı (%1): %2 tamamlandı.</translation>
+    </message>
+    <message>
+        <source>Skipped (%1): Unable to write %2.</source>
+        <translation>Atlandı (%1): %2 yazılamadı.</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.
+%1</source>
+        <translation>Mali birim hazır değildi, şimdi düzeldi; işlemi hemen yeniden deneyebilirsiniz.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
+%1</source>
+        <translation>Mali birim hazır değil. Kablo bağlantılarını kontrol edip birimi yeniden başlatın. Yeniden deneyin.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready, please call support and report the problem.
+%1</source>
+        <translation>Mali birim hazır değil, lütfen desteği arayıp sorunu bildirin.
+%1</translation>
+    </message>
+    <message>
+        <source>FCU is not ready.
+%1</source>
+        <translation>Mali birim hazır değil.
+%1</translation>
+    </message>
+    <message>
+        <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
+        <translation>(Mali sistemi yeniden etkinleştirmek için kullanıcı değiştirin veya Vendrix'i yeniden başlatın)</translation>
+    </message>
+    <message>
+        <source>Yes - Try to recover;
+No - Deactivate the Fiscal System.</source>
+        <translation>Evet - Düzeltmeyi dene;
+Hayır - Mali sistemi devre dışı bırak.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1,0 +1,203 @@
+// The generation of a receipt's output: datasets, report step, the walk over the
+// receipts of a batch or reprint run, and the bill's approval.
+#include "receipts/ReceiptMX.h"
+
+#include "core/Log.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/TransactionFX.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace {
+
+bool HasRows(TReceiptFX& AReceipt)
+{
+    return AReceipt.Active() && !AReceipt.IsEmpty();
+}
+
+} // namespace
+
+bool TReceiptMX::PrintReport()
+{
+    if (!BeforeGenerateReport)
+        return true;
+    if (!BeforeGenerateReport(this))
+        return false;
+    if (OutputReceipt().GetOutputDeviceReal() == pdScreen && BeforeGenerateReceiptGui)
+        BeforeGenerateReceiptGui(this);
+    return OnPrintReport && OnPrintReport(this);
+}
+
+void TReceiptMX::PrintGiftCertificates()
+{
+    TBasicClient& wares = WareCD();
+    if (OutputReceipt().PrintType() == bptStatement || !OnGenerateLoyaltyCertificate || !wares.Active())
+        return;
+    const int token = wares.FieldIndex(QStringLiteral("GiftTokenNumber"));
+    if (token < 0)
+        return;
+    const TOutputDevice device = OutputDevice();
+    const bool toPrinter =
+        !(device == pdEmail && THotelSetupTX::SettingBool(hsAttachGiftCert2InvoiceMail, HotelCustomerNumber()));
+    bool changed = false;
+    const auto restore = [&] {
+        if (changed)
+            SetOutputDevice(device);
+        wares.SetFiltered(false);
+        wares.SetFilter({});
+    };
+    try {
+        wares.SetFilter([token](const QVariantList& AValues) { return !AValues.value(token).toString().isEmpty(); });
+        wares.SetFiltered(true);
+        wares.First();
+        if (!wares.Eof() && toPrinter && device != pdPrinter) {
+            SetOutputDevice(pdPrinter);
+            changed = true;
+        }
+        for (; !wares.Eof(); wares.Next()) {
+            if (!OnGenerateLoyaltyCertificate(this))
+                break;
+            PrintReport();
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* Sender)
+{
+    Tag = 1;
+    if (OnReceiptAprovalEnd)
+        OnReceiptAprovalEnd(Sender);
+}
+
+bool TReceiptMX::StartApproval()
+{
+    if (ClassState().ForcedOutputDevice != pdNone || OutputReceipt().BatchRun())
+        return false;
+    const TOutputDevice device = OutputDevice();
+    TBasicClient& bill = BillCD();
+    const bool copy = bill.Active() && !bill.IsEmpty() && bill.FieldByName(QStringLiteral("Copy")).toBool();
+    if (ReportItemList.size() == 1) {
+        if (FkInvoiceCancelled > 0)
+            return false;
+        if ((device == pdEmail || device == pdEInvoice || device == pdFiscalPrinter) && (!copy || CopyCount == 0))
+            return false;
+        if (IsCorrectionRuleMet(ClassState().BillCorrectionRuleSet))
+            return false;
+    }
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login && login->SignedIn();
+    const bool fiscalPrinting = signedIn && FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
+    bool fiscalPayment = false;
+    if (Folio && Folio->Active() && !Folio->IsEmpty()) {
+        TTransactionFX& lines = TransactionReceipt();
+        fiscalPayment = lines.Active()
+                        && TTransactionFX::AnyFiscalPayment(lines, fiscalPrinting, Receipt().CurrentPkInvoice(), true);
+    }
+    if (!OnReceiptAprovalStart)
+        return false;
+    if (CCIRecExist) {
+        OnReceiptAprovalStart(this);
+        return true;
+    }
+    const TFolioType folioType = Folio && Folio->Active() && !Folio->IsEmpty() ? Folio->FolioType4Bill() : ftNotDefined;
+    if (!TFolioFX::BillApprovalFolioTypes().Contains(folioType) || fiscalPayment)
+        return false;
+    if (device == pdEmail || device == pdEInvoice || device == pdIgnore) {
+        if (!copy || (device == pdEmail && PrinterNameX() == QLatin1String("Screen")))
+            return false;
+    }
+    OnReceiptAprovalStart(this);
+    return true;
+}
+
+bool TReceiptMX::ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, bool AHasControlUnit, bool APrinted)
+{
+    const TBillPrintType printType = OutputReceipt().PrintType();
+    const TOutputDevice device = OutputDevice();
+    bool skipApproval = true;
+    if (ABuilt && printType == bptBill && !AApprovalAsked) {
+        skipApproval = false;
+        AApprovalAsked = StartApproval();
+    }
+    TReceiptFX& receipts = Receipt();
+    if (!receipts.Active())
+        return false;
+    bool answer = false;
+    try {
+        const int key = receipts.CurrentPkInvoice();
+        if (AfterGenerateReceiptGui && (printType != bptBill || !skipApproval
+                                        || (device != pdEmail && device != pdFiscalPrinter))
+            && (!receipts.Eof() || (AHasControlUnit && !(APrinted && APrepared)))) {
+            ResultCode = APrinted && APrepared ? rcfAccess : AHasControlUnit ? rcfFiscalLock : rcfAccess;
+            answer = AfterGenerateReceiptGui(this);
+            ResultCode = rcfNone;
+        } else {
+            answer = true;
+        }
+        // The rows of one receipt are skipped together.
+        while (!receipts.Eof() && receipts.CurrentPkInvoice() == key)
+            receipts.Next();
+        if (receipts.Eof())
+            answer = false;
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".GenerateReceiptMx.ProceedLoop"), QString::fromUtf8(e.what()));
+        answer = false;
+    }
+    if (AApprovalAsked && printType != bptBill && device == pdEmail)
+        AApprovalAsked = false;
+    return answer;
+}
+
+bool TReceiptMX::GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& ACardText)
+{
+    ResultCode = rcfNone;
+    bool approvalAsked = false;
+    const TBillPrintType startType = OutputReceipt().PrintType();
+    if (startType == bptStatement || startType == bptPreBill)
+        Receipt().Close();
+    if (OnSendEscape && OpenCashBoxNeeded())
+        OnSendEscape(this);
+    bool result = false;
+    bool built = false;
+    do {
+        const bool prepared =
+            startType == bptBill && !InvoiceWithAnnex() ? true : PrepareOutput(LanguageCountryPk);
+        const TOutputDevice device = OutputDevice();
+        const TBillPrintType printType = OutputReceipt().PrintType();
+        const bool ownView = printType == bptStatement || printType == bptPreBill;
+        built = prepared && (device == pdIgnore || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
+        result = built;
+        const bool hasControlUnit = FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
+        bool printed = !hasControlUnit;
+        if (built && device != pdIgnore) {
+            if (!PrintReport() && device == pdEInvoice && (printType == bptBill || printType == bptReprint))
+                break;
+            if (ResultCode == rcfPrintDeviceWindows || ResultCode == rcfValidateInvoice)
+                result = false;
+            printed = true;
+        }
+        if (built)
+            PrintGiftCertificates();
+        if (!built || !ProceedLoop(approvalAsked, built, prepared, hasControlUnit, printed))
+            break;
+    } while (true);
+    if (HasRows(Receipt())) {
+        Receipt().First();
+        if (OutputDevice() == pdEInvoice && (!result || ReportItemList.size() > 1)) {
+            result = true;
+            if (ReportItemList.size() > 1)
+                InitReceipt(&Receipt(), ACardText);
+        }
+    }
+    if (startType == bptBill && result) {
+        if (!approvalAsked)
+            DoReceiptAprovalEnd(this);
+        return true;
+    }
+    AfterGenerate(result);
+    return result;
+}

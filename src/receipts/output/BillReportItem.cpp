@@ -1,0 +1,226 @@
+#include "receipts/output/BillReportItem.h"
+
+#include "core/Currency.h"
+#include "core/Log.h"
+#include "core/platform/CupsPrintSpooler.h"
+#include "core/platform/PrintSpooler.h"
+#include "data/DbUser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+const char* const kContext = "TBillReportItem";
+const char* const kCopy = QT_TRANSLATE_NOOP("TBillReportItem", "COPY");
+const char* const kOrgNo = QT_TRANSLATE_NOOP("TBillReportItem", "Org. no. %1");
+const char* const kBillNo = QT_TRANSLATE_NOOP("TBillReportItem", "Bill no.");
+const char* const kDate = QT_TRANSLATE_NOOP("TBillReportItem", "Date");
+const char* const kRegister = QT_TRANSLATE_NOOP("TBillReportItem", "Cash register");
+const char* const kCashId = QT_TRANSLATE_NOOP("TBillReportItem", "Cash id");
+const char* const kControlCode = QT_TRANSLATE_NOOP("TBillReportItem", "Control code");
+const char* const kTotal = QT_TRANSLATE_NOOP("TBillReportItem", "Total");
+const char* const kVat = QT_TRANSLATE_NOOP("TBillReportItem", "VAT %1 % of %2");
+const char* const kGiro = QT_TRANSLATE_NOOP("TBillReportItem", "Giro");
+const char* const kDocument = QT_TRANSLATE_NOOP("TBillReportItem", "Bill %1");
+
+QString Tr(const char* AText)
+{
+    return QCoreApplication::translate(kContext, AText);
+}
+
+QString Money(const QVariant& AValue)
+{
+    return QLocale().toString(TCurrency::VarToCurrencyDef(AValue, TCurrency()).ToDouble(), 'f', 2);
+}
+
+QString Text(const TDataSet& ADataset, const char* AField)
+{
+    return ADataset.FieldByName(QLatin1String(AField)).toString().trimmed();
+}
+
+QString Center(const QString& AText, int AWidth)
+{
+    const QString text = AText.left(AWidth);
+    return QString((AWidth - text.size()) / 2, QLatin1Char(' ')) + text;
+}
+
+// The left text, cut where it would meet the right one, and the right text at the end.
+QString LeftRight(const QString& ALeft, const QString& ARight, int AWidth)
+{
+    const QString right = ARight.left(AWidth);
+    const int room = std::max(0, AWidth - int(right.size()) - 1);
+    const QString left = ALeft.left(room);
+    return left + QString(std::max(1, AWidth - int(left.size()) - int(right.size())), QLatin1Char(' ')) + right;
+}
+
+char Cp1252(QChar AChar)
+{
+    const char16_t code = AChar.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    return code == 0x20AC ? '\x80' : '?';
+}
+
+} // namespace
+
+TReceiptPrinterSetup TBillReportItem::ReceiptPrinter(const TUserIdFile& ASettings, const QString& APrinterName)
+{
+    TReceiptPrinterSetup setup;
+    for (int i = 1;; ++i) {
+        const QString section = QStringLiteral("ReceiptPrinter%1/").arg(i);
+        if (!ASettings.Contains(section + QStringLiteral("Name")))
+            break;
+        if (ASettings.Value(section + QStringLiteral("Name")).trimmed().compare(APrinterName.trimmed(), Qt::CaseInsensitive)
+            != 0)
+            continue;
+        setup.Raw = ASettings.Value(section + QStringLiteral("Type")).trimmed().compare(QLatin1String("raw"),
+                                                                                      Qt::CaseInsensitive)
+                    == 0;
+        bool valid = false;
+        const int width = ASettings.Value(section + QStringLiteral("Width")).toInt(&valid);
+        if (valid && width >= 24 && width <= 80)
+            setup.Width = width;
+        const QString codePage = ASettings.Value(section + QStringLiteral("CodePage"), QStringLiteral("1252")).trimmed();
+        if (codePage != QLatin1String("1252"))
+            Log().Add(letWarning, QStringLiteral("TBillReportItem.ReceiptPrinter"),
+                      QStringLiteral("code page %1 of %2 is not supported; 1252 is used").arg(codePage, APrinterName));
+        break;
+    }
+    return setup;
+}
+
+TReceiptPrinterSetup TBillReportItem::ReceiptPrinter(const QString& APrinterName)
+{
+    const QString file = FindDbUserFile();
+    return file.isEmpty() ? TReceiptPrinterSetup() : ReceiptPrinter(TUserIdFile::Read(file), APrinterName);
+}
+
+QStringList TBillReportItem::Lines(int AWidth) const
+{
+    TBasicClient& bill = FManager.BillCD();
+    QStringList lines;
+    if (!bill.Active() || bill.IsEmpty())
+        return lines;
+    const QString separator(AWidth, QLatin1Char('-'));
+    const bool copy = bill.FieldByName(QStringLiteral("Copy")).toBool();
+    for (const char* field : {"HotelName", "HotelAddress"})
+        if (!Text(bill, field).isEmpty())
+            lines << Center(Text(bill, field), AWidth);
+    const QString city = (Text(bill, "HotelZipCode") + QLatin1Char(' ') + Text(bill, "HotelCity")).trimmed();
+    if (!city.isEmpty())
+        lines << Center(city, AWidth);
+    if (!Text(bill, "HotelSeNo").isEmpty())
+        lines << Center(Tr(kOrgNo).arg(Text(bill, "HotelSeNo")), AWidth);
+    lines << QString();
+    if (copy)
+        lines << Center(Tr(kCopy), AWidth);
+    const int number = bill.FieldByName(QStringLiteral("Bill")).toInt();
+    lines << LeftRight(Tr(kBillNo),
+                       number > 0 ? QString::number(number) : Text(bill, "InvoiceNumber"), AWidth);
+    lines << LeftRight(Tr(kDate),
+                       bill.FieldByName(QStringLiteral("Now")).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                       AWidth);
+    if (!Text(bill, "CashRegisterMarking").isEmpty()) {
+        lines << LeftRight(Tr(kRegister), Text(bill, "CashRegisterMarking"), AWidth);
+        if (bill.FieldByName(QStringLiteral("CashId")).toInt() > 0)
+            lines << LeftRight(Tr(kCashId), Text(bill, "CashId"), AWidth);
+        if (!Text(bill, "ExternalNumber").isEmpty())
+            lines << LeftRight(Tr(kControlCode), Text(bill, "ExternalNumber"), AWidth);
+    }
+    lines << separator;
+    TBasicClient& wares = FManager.WareCD();
+    for (wares.First(); !wares.Eof(); wares.Next())
+        lines << LeftRight(Text(wares, "Pcs") + QLatin1Char(' ') + Text(wares, "Text"),
+                           Money(wares.FieldByName(QStringLiteral("Total"))), AWidth);
+    lines << separator;
+    lines << LeftRight(Tr(kTotal), Money(bill.FieldByName(QStringLiteral("WaresResultPrice"))), AWidth);
+    TBasicClient& vat = FManager.VatCD();
+    for (vat.First(); !vat.Eof(); vat.Next())
+        lines << LeftRight(Tr(kVat).arg(QLocale().toString(
+                                            TCurrency::VarToCurrencyDef(vat.FieldByName(QStringLiteral("VatValue")), {})
+                                                .ToDouble()),
+                                        Money(vat.FieldByName(QStringLiteral("PriceExclVat")))),
+                           Money(vat.FieldByName(QStringLiteral("VatResult"))), AWidth);
+    lines << separator;
+    TBasicClient& payments = FManager.PaymentCD();
+    for (payments.First(); !payments.Eof(); payments.Next())
+        lines << LeftRight(Text(payments, "Text"), Money(payments.FieldByName(QStringLiteral("Total"))), AWidth);
+    if (!Text(bill, "GiroIdentificationNumber").isEmpty())
+        lines << QString() << LeftRight(Tr(kGiro), Text(bill, "GiroIdentificationNumber"), AWidth);
+    if (copy)
+        lines << QString() << Center(Tr(kCopy), AWidth);
+    return lines;
+}
+
+QByteArray TBillReportItem::Pdf(QString* AError) const
+{
+    TBasicClient& bill = FManager.BillCD();
+    const QString number = bill.Active() && !bill.IsEmpty() ? Text(bill, "Bill") : QString();
+    return RenderTextPages(Tr(kDocument).arg(number), Lines(48), AError);
+}
+
+QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, bool ADrawerKick)
+{
+    Q_UNUSED(ACodePage)
+    QByteArray data;
+    data += QByteArray("\x1b\x40", 2);         // initialise
+    data += QByteArray("\x1b\x74\x10", 3);     // code page 1252
+    if (ADrawerKick)
+        data += QByteArray("\x1b\x70\x00\x19\xfa", 5); // pulse on drawer pin 2
+    for (const QString& line : ALines) {
+        for (QChar c : line)
+            data += Cp1252(c);
+        data += '\n';
+    }
+    data += QByteArray("\x1b\x64\x04", 3);     // feed four lines
+    data += QByteArray("\x1d\x56\x42\x00", 4); // feed to the knife and cut
+    return data;
+}
+
+bool TBillReportItem::DoPrintReport(bool ADrawerKick)
+{
+    TBasicClient& bill = FManager.BillCD();
+    if (!bill.Active() || bill.IsEmpty())
+        return false;
+    const TOutputDevice device = FManager.OutputDevice();
+    const QString document = Tr(kDocument).arg(Text(bill, "Bill"));
+    QString error;
+    bool done = false;
+    switch (device) {
+    case pdIgnore:
+    case pdEInvoice: // the e-invoice builder writes its own file
+        return true;
+    case pdPrinter:
+    case pdLast: {
+        const QString printer = FManager.PrinterNameX();
+        const TReceiptPrinterSetup setup = PrinterSetup ? *PrinterSetup : ReceiptPrinter(printer);
+        const QByteArray data = setup.Raw ? EscPos(Lines(setup.Width), setup.CodePage, ADrawerKick) : Pdf(&error);
+        done = !data.isEmpty() && GetPrintSpooler().PrintRaw(printer, document, data);
+        if (!done && error.isEmpty())
+            error = GetPrintSpooler().LastError();
+        break;
+    }
+    case pdScreen:
+    case pdFile:
+    case pdEmail: {
+        const QByteArray pdf = Pdf(&error);
+        FFileName = Text(bill, "MailFileName") + QStringLiteral(".pdf");
+        QFile file(FFileName);
+        done = !pdf.isEmpty() && !Text(bill, "MailFileName").isEmpty() && file.open(QIODevice::WriteOnly)
+               && file.write(pdf) == pdf.size();
+        if (!done && error.isEmpty())
+            error = file.errorString();
+        break;
+    }
+    default:
+        error = QStringLiteral("no bill output for device %1").arg(int(device));
+        break;
+    }
+    if (!done) {
+        Log().Add(letError, QStringLiteral("TBillReportItem.DoPrintReport"), error);
+        FManager.ResultCode = rcfPrintDevice;
+    }
+    return done;
+}

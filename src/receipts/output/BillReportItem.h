@@ -1,0 +1,55 @@
+#pragma once
+// The bill report item: the print datasets of a receipt manager laid out in one
+// fixed, simple layout (hotel, numbers, fiscal ids, wares, total, VAT, payments,
+// giro line, "COPY" on copies) as text lines, and the output of those lines by
+// the manager's device. Screen, file and mail get a PDF (the bill dataset's mail
+// file name with ".pdf"); a receipt printer set up as raw in the workstation's
+// UserID.sys gets ESC/POS bytes through the print spooler (drawer kick first
+// when asked); any other printer gets the PDF as its job.
+
+#include "receipts/ReceiptMX.h"
+
+#include "data/UserIdFile.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+
+// A receipt printer of the workstation ([ReceiptPrinter<n>] Name, Type=raw,
+// Width, CodePage).
+struct TReceiptPrinterSetup {
+    bool Raw = false;
+    int Width = 42;
+    int CodePage = 1252;
+};
+
+class TBillReportItem {
+public:
+    explicit TBillReportItem(TReceiptMX& AManager) : FManager(AManager) {}
+
+    // The set-up of the printer in the workstation's file (not raw when the file
+    // names none).
+    static TReceiptPrinterSetup ReceiptPrinter(const TUserIdFile& ASettings, const QString& APrinterName);
+    static TReceiptPrinterSetup ReceiptPrinter(const QString& APrinterName);
+    // When set, the set-up used in place of the workstation's.
+    std::optional<TReceiptPrinterSetup> PrinterSetup;
+
+    // The current bill's lines, AWidth characters wide.
+    QStringList Lines(int AWidth) const;
+    // The lines as a PDF page; empty with AError when it cannot be made.
+    QByteArray Pdf(QString* AError = nullptr) const;
+    // ESC/POS: initialise, the code page, the drawer kick when asked, the lines
+    // in the code page (1252; a character it lacks prints as "?"), feed and cut.
+    static QByteArray EscPos(const QStringList& ALines, int ACodePage, bool ADrawerKick);
+
+    // Outputs the bill by the manager's device; the drawer kick goes with a raw
+    // receipt printer's job. False with the manager's ResultCode rcfPrintDevice
+    // when the output failed.
+    bool DoPrintReport(bool ADrawerKick);
+    // Where the last PDF was written (screen, file, mail).
+    QString FileName() const { return FFileName; }
+
+private:
+    TReceiptMX& FManager;
+    QString FFileName;
+};

@@ -1,0 +1,374 @@
+#include "receipts/output/ReceiptCX.h"
+
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
+#include "core/Dialog.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "data/DbState.h"
+#include "data/StoredProc.h"
+#include "data/XState.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/TransactionFX.h"
+#include "receipts/output/EInvoiceBuilders.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+
+#include <QStringList>
+
+namespace {
+
+int BillInt(TBasicClient& ABill, const char* AField)
+{
+    return ABill.Active() && !ABill.IsEmpty() ? ABill.FieldByName(QLatin1String(AField)).toInt() : 0;
+}
+
+int LoginUserId()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && login->SignedIn() ? login->UserIDNumber() : 0;
+}
+
+} // namespace
+
+TReceiptCX::TReceiptCX()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (login && login->SignedIn()) {
+        CashBoxLogin = login->CashBox();
+        Terminal = login->Terminal();
+    }
+}
+
+TReceiptCX::~TReceiptCX() = default;
+
+void TReceiptCX::RegisterFiscalHandlers()
+{
+    TReceiptMX::AssignFCU([this](TReceiptMX* ASender) { DoSendReceiptFCU(ASender); });
+    TCashBoxMX::Shared().OnRecoverOption = [this](TCashBoxMX& ASender) { DoRecoverFCU(ASender); };
+}
+
+void TReceiptCX::DoRecoverFCU(TCashBoxMX& Sender)
+{
+    const TFCUResponse& response = Sender.ResponseFCU();
+    const QString error = response.ErrorText.Text().trimmed();
+    QString text;
+    switch (response.RetryOption) {
+    case RetryNow:
+        text = QCoreApplication::translate("TReceiptCX", "FCU was not ready, now recovered, you can retry action right away.\n%1");
+        break;
+    case FixAndRetry:
+        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready. Check the wired connections and restart the FCU. Retry.\n%1");
+        break;
+    case CallSupport:
+        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready, please call support and report the problem.\n%1");
+        break;
+    default:
+        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready.\n%1");
+        break;
+    }
+    text = text.arg(error);
+    Log().Add(letWarning, ClassName() + QStringLiteral(".DoRecoverFCU"),
+              QStringLiteral("DMI=%1;ControlCode=%2;RetryOption=%3;ErrorText=%4")
+                  .arg(response.DeviceManuFactureID.Text(), response.ControlCode.Text())
+                  .arg(int(response.RetryOption))
+                  .arg(error));
+    const QString reactivate =
+        QCoreApplication::translate("TReceiptCX", "(Change User or Restart Vendrix to reactivate Fiscal system)");
+    if (response.RetryOption == RetryNow || response.RetryOption == FixAndRetry) {
+        const QString question =
+            text + QStringLiteral("\n\n")
+            + QCoreApplication::translate("TReceiptCX", "Yes - Try to recover;\nNo - Deactivate the Fiscal System.")
+            + QStringLiteral("\n") + reactivate;
+        Sender.SetResponseSuccessFCU(TDialog::MessageDLGCenter(nullptr, question, mtConfirmation,
+                                                               TMsgDlgButtons{mbYes, mbNo}, 0, mbYes)
+                                     == mrYes);
+        return;
+    }
+    QString message = text + QStringLiteral("\n\n") + reactivate;
+    TCashBoxFX& boxes = TCashBoxFX::Shared();
+    if (boxes.Active() && !boxes.Eof())
+        if (IFiscalControlUnit* unit = TFiscalDLL::GetFCU(boxes.GetAsInteger(QStringLiteral("FK_CustomerHotel"))))
+            message += QStringLiteral("\n\n") + unit->LastError();
+    Sender.SetResponseSuccessFCU(false);
+    TDialog::MessageDLGCenter(nullptr, message, mtInformation, TMsgDlgButtons{mbOK});
+}
+
+void TReceiptCX::RegisterBillExport()
+{
+    if (THotelSetupTX::SettingBool(hsBillExportOIOXML, 0))
+        TReceiptMX::SetOnBillExport([this](TReceiptMX* ASender) { WriteEInvoice(ASender); });
+}
+
+void TReceiptCX::WriteEInvoice(TReceiptMX* Sender)
+{
+    if (!Sender || Sender->OutputDevice() != pdEInvoice)
+        return;
+    TBasicClient& bill = Sender->BillCD();
+    if (!bill.Active() || bill.IsEmpty() || bill.FieldByName(QStringLiteral("Copy")).toBool())
+        return;
+    Sender->ResultCode = rcfNone;
+    const std::pair<const char*, TResultCodeFolio> required[] = {
+        {"ReceiptNumber", rcfeInvoiceRqId},       {"Attention", rcfeInvoiceRqAttentionPerson},
+        {"Address", rcfPaymentLedgerAddress},     {"ZipCode", rcfPaymentLedgerZipCode},
+        {"City", rcfPaymentLedgerCity},
+    };
+    for (const auto& [field, code] : required)
+        if (bill.FieldByName(QLatin1String(field)).toString().trimmed().isEmpty()) {
+            Sender->ResultCode = code;
+            return;
+        }
+    const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
+    std::unique_ptr<IEInvoiceBuilder> builder = TEInvoiceBuilders::Create(country);
+    if (!builder) {
+        Sender->ResultCode = rcfGeneral;
+        Sender->StatusMsg =
+            QCoreApplication::translate("TReceiptCX", "No e-invoice can be written for the e-invoice country %1.")
+                .arg(country);
+        Log().Add(letError, ClassName() + QStringLiteral(".WriteEInvoice"), Sender->StatusMsg);
+        return;
+    }
+    TDataSet& wares = Sender->EInvoiceSpecCD() ? static_cast<TDataSet&>(*Sender->EInvoiceSpecCD())
+                                               : static_cast<TDataSet&>(Sender->WareCD());
+    const TYesNo result = builder->GenerateDoc(bill, wares, Sender->PaymentCD(), Sender->AttachmentList());
+    if (result == ynNo)
+        Sender->ResultCode = rcfBalanceEInvoice;
+    else if (result == ynUndefined)
+        Sender->ResultCode = rcfPaymentLedgerRq;
+    if (result != ynYes)
+        Sender->StatusMsg = builder->ErrorMessage();
+    Log().Add(letInfo, QStringLiteral("TReceiptCX.DoEInvoice"),
+              QStringLiteral("Result=%1;ReceiptNumber=%2")
+                  .arg(result == ynYes ? QStringLiteral("ynYes") : result == ynNo ? QStringLiteral("ynNo")
+                                                                                   : QStringLiteral("ynUndefined"),
+                       bill.FieldByName(QStringLiteral("ReceiptNumber")).toString()));
+}
+
+bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
+{
+    TDbState* state = AMx.State();
+    if (state && state->InTransaction())
+        throw EOrvantaException(ClassName(), QStringLiteral("DoReceiptWrite"),
+                                QStringLiteral("called inside a database transaction"));
+    AMx.ResultCode = rcfNone;
+    if (!AMx.InitReceipt(&AMx.Receipt()))
+        return false;
+    if (AMx.ResultCode != rcfNone && AMx.ResultCode != rcfReceiptOcrCreditor)
+        return false;
+    AMx.ResultCode = rcfNone;
+    if (!AMx.SendFiscalReceipt()) {
+        ReverseFiscalPayment(AMx);
+        AMx.ResultCode = rcfFcuRequired;
+        return false;
+    }
+    if (!CompleteReceipt(AMx))
+        return false;
+    // Printed after the unit's answer and the cash id are on the bill. A valid
+    // receipt that could not be printed stays valid (it can be reprinted).
+    TBillReportItem item(AMx);
+    item.PrinterSetup = PrinterSetup;
+    bool result = item.DoPrintReport(AMx.OpenCashBoxNeeded());
+    AMx.FinalizeReceiptObjects(result);
+    return result && AMx.ResultCode == rcfNone;
+}
+
+void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
+{
+    if (!Sender)
+        return;
+    TBasicClient& bill = Sender->BillCD();
+    if (BillInt(bill, "CashPayment") < 1) {
+        Sender->SuccessFCU = true;
+        return;
+    }
+    // The send waits for the unit and for the user: on a state of its own,
+    // outside any transaction.
+    TDbState* state = TXState::Get(ClassName() + QStringLiteral(".DoSendReceiptFCU"), nullptr, false);
+    try {
+        Sender->SuccessFCU =
+            TCashBoxMX::Shared().SendReceipt2FCU(Sender, state, CashBoxLogin, &bill, &Sender->VatCD());
+    } catch (...) {
+        TXState::DropAfterFailure(state, ClassName() + QStringLiteral(".DoSendReceiptFCU"));
+        throw;
+    }
+    TXState::Drop(state, false);
+}
+
+TResultCodeFolio TReceiptCX::ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName)
+{
+    TDbState* state = TXState::Get(ClassName() + QStringLiteral(".ReprintInvoice"), nullptr, false);
+    TResultCodeFolio result = rcfNone;
+    try {
+        TFolioFX folio(state);
+        folio.Select4Reprint();
+        folio.Params().Set(QStringLiteral("FkInvoice"), LPkInvoice);
+        folio.Open();
+        TReceiptMX manager(state);
+        manager.Folio = &folio;
+        manager.OutputReceipt().SetPrintType(APrintType);
+        manager.SetOutputDevice(pdPrinter);
+        manager.SetPrinterNameX(APrinterName);
+        if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), LPkInvoice)
+            && !manager.Receipt().IsEmpty()) {
+            if (manager.InitReceipt(&manager.Receipt())) {
+                TBasicClient& bill = manager.BillCD();
+                IFiscalControlUnit* unit = TFiscalDLL::GetFCU(manager.HotelCustomerNumber());
+                const bool fiscal = unit && unit->SystemExists() && BillInt(bill, "CashPayment") > 0;
+                if (!TCashBoxMX::CanPrintCopy(bill.FieldByName(QStringLiteral("CopyPrinted")).toBool(), fiscal,
+                                              APrintType)) {
+                    manager.ResultCode = rcfFiscalLock;
+                } else {
+                    TBillReportItem item(manager);
+                    item.PrinterSetup = PrinterSetup;
+                    if (item.DoPrintReport(false) && fiscal && APrintType == bptCopy)
+                        manager.DoMarkCopyPrinted();
+                }
+            }
+            result = manager.ResultCode;
+        }
+        manager.SetState(nullptr);
+    } catch (...) {
+        TXState::DropAfterFailure(state, ClassName() + QStringLiteral(".ReprintInvoice"));
+        throw;
+    }
+    TXState::Drop(state, false);
+    return result;
+}
+
+QString TReceiptCX::Map(const TFolioItemArray& AItems,
+                        const std::function<std::optional<QString>(const TFolioItem&)>& AAction)
+{
+    QStringList lines;
+    if (AItems.empty())
+        lines << QCoreApplication::translate("TReceiptCX", "[No selected items]");
+    try {
+        for (const TFolioItem& item : AItems) {
+            const std::optional<QString> line = AAction(item);
+            lines << (line ? *line
+                           : QCoreApplication::translate("TReceiptCX", "Skipped(%1): Invalid or no access rights to item.")
+                                 .arg(item.GetIdText()));
+        }
+    } catch (...) {
+        TReceiptMX::SetForcedOutputDevice(pdNone);
+        throw;
+    }
+    TReceiptMX::SetForcedOutputDevice(pdNone);
+    const QString text = lines.join(QLatin1Char('\n'));
+    TDialog::MessageDLGCenter(text);
+    return text;
+}
+
+QString TReceiptCX::PrintBatch(const TFolioItemArray& AItems, TBillPrintType APrintType)
+{
+    const TOutputDevice forced = TReceiptMX::ClassState().ForcedOutputDevice;
+    const TOutputDevice device = forced != pdNone ? forced : pdPrinter;
+    const QString kind = BillPrintTypeNames[APrintType];
+    return Map(AItems, [&](const TFolioItem& AItem) -> std::optional<QString> {
+        if (AItem.FolioNumber <= 0)
+            return std::nullopt;
+        TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
+        std::optional<QString> line;
+        try {
+            TFolioFX folio(state);
+            folio.Properties().SetFolioNumber(AItem.FolioNumber);
+            folio.Open();
+            if (!folio.IsEmpty())
+                line = FolioPrintCX(folio, APrintType, device)
+                           ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind)
+                           : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
+                                 .arg(AItem.GetIdText(), kind);
+        } catch (...) {
+            TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
+            throw;
+        }
+        TXState::Drop(state, false);
+        return line;
+    });
+}
+
+bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
+{
+    TReceiptMX manager(AFolio.State());
+    manager.Folio = &AFolio;
+    manager.OutputReceipt().SetPrintType(APrintType);
+    manager.SetOutputDevice(ADevice);
+    if (manager.PrinterNameX().isEmpty())
+        manager.SetPrinterNameX(PrinterName);
+    if (!manager.InitReceipt(nullptr))
+        return false;
+    TBillReportItem item(manager);
+    item.PrinterSetup = PrinterSetup;
+    const bool printed = item.DoPrintReport(false);
+    manager.SetState(nullptr);
+    return printed;
+}
+
+bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
+{
+    TDbState* previous = AMx.State();
+    TDbState* work = TXState::Get(ClassName() + QStringLiteral(".CompleteReceipt"));
+    bool result = false;
+    try {
+        AMx.SetState(work);
+        AMx.Receipt().SetState(work);
+        TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
+        AMx.ReceiptFiscalInsert(work, Terminal);
+        QString fileName;
+        TResultCodeFolio code = rcfNone;
+        const int folio = AMx.Folio && AMx.Folio->Active() && !AMx.Folio->IsEmpty() ? AMx.Folio->FolioId() : 0;
+        result = AMx.FinalizeReceipt(code, fileName, AMx.Receipt(), folio);
+        AMx.ResultCode = code;
+        // A registered receipt keeps its fiscal row even when it stays cancelled.
+        TXState::Drop(work, true);
+    } catch (...) {
+        TXState::DropAfterFailure(work, ClassName() + QStringLiteral(".CompleteReceipt"));
+        AMx.SetState(previous);
+        AMx.Receipt().SetState(previous);
+        throw;
+    }
+    AMx.SetState(previous);
+    AMx.Receipt().SetState(previous);
+    return result;
+}
+
+void TReceiptCX::ReverseFiscalPayment(TReceiptMX& AMx)
+{
+    const int payment = BillInt(AMx.BillCD(), "CashPayment");
+    const int key = AMx.Receipt().CurrentPkInvoice();
+    const int folio = AMx.Folio && AMx.Folio->Active() && !AMx.Folio->IsEmpty() ? AMx.Folio->FolioId() : 0;
+    AMx.FinalizeReceiptObjects(false);
+    if (payment < 1 || key < 1 || folio < 1)
+        return;
+    TDbState* work = TXState::Get(ClassName() + QStringLiteral(".ReverseFiscalPayment"));
+    try {
+        // The receipt's shown lines from the fiscal payment on.
+        TTransactionFX lines(work);
+        lines.SelectFolioByFolioNumber(folio, key, false, false);
+        lines.Open();
+        QStringList numbers;
+        for (lines.First(); !lines.Eof(); lines.Next()) {
+            const int number = lines.GetAsInteger(QStringLiteral("TransactionNumber"));
+            if (number >= payment)
+                numbers << QString::number(number);
+        }
+        lines.Close();
+        if (!numbers.isEmpty()) {
+            TExtStoredProc reverse(QStringLiteral("PostMoveDeleteTransaction"), work);
+            reverse.ParamByName(QStringLiteral("ATransactionNumberStr")).Value = numbers.join(QLatin1Char(','));
+            reverse.ParamByName(QStringLiteral("AUserIdNumber")).Value = LoginUserId();
+            reverse.ParamByName(QStringLiteral("AMovedFolioNumber")).Value = 0;
+            const int level = reverse.ExecProc();
+            if (level != 0 || reverse.ErrorLevel() != 0)
+                throw EOrvantaException(ClassName(), QStringLiteral("ReverseFiscalPayment"),
+                                        QStringLiteral("PostMoveDeleteTransaction answered error level %1")
+                                            .arg(level != 0 ? level : reverse.ErrorLevel()));
+        }
+        Log().Add(letWarning, ClassName() + QStringLiteral(".ReverseFiscalPayment"), numbers.join(QLatin1Char(',')));
+        TXState::Drop(work, true);
+    } catch (...) {
+        TXState::DropAfterFailure(work, ClassName() + QStringLiteral(".ReverseFiscalPayment"));
+        throw;
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The receipt output controller: it takes a folio's receipt that MakeReceipt
+// stored (cancelled) and committed, and drives its output: the print datasets,
+// the fiscal control unit and the finalisation.
+//
+// No database transaction is open while the fiscal unit or the user answers.
+// After the unit accepted the receipt, its cash id, its ReceiptFiscal row and
+// the finalisation (CancelDate cleared when the totals check out) are written
+// in one short unit of work. After a refusal the user gave up on, one unit of
+// work keeps the receipt cancelled and reverses the fiscal payment and the
+// folio lines posted after it by correction postings.
+
+#include "folio/store/FolioItem.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/output/BillReportItem.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class TCashBoxMX;
+
+class TReceiptCX {
+public:
+    TReceiptCX();
+    virtual ~TReceiptCX();
+    TReceiptCX(const TReceiptCX&) = delete;
+    TReceiptCX& operator=(const TReceiptCX&) = delete;
+
+    virtual QString ClassName() const { return QStringLiteral("TReceiptCX"); }
+
+    // Makes this controller the send of every receipt manager (the class event
+    // OnFCU) and the shared cash box manager's recovery handler.
+    void RegisterFiscalHandlers();
+
+    // The output of the receipt AMx made; AMx's state must not be inside a
+    // transaction. True when the receipt is valid; false with the manager's
+    // ResultCode otherwise (the receipt then stays cancelled).
+    virtual bool DoReceiptWrite(TReceiptMX& AMx);
+
+    // The cash box manager's recovery handler: the unit is not ready or refused.
+    // RetryNow and FixAndRetry ask whether to retry (ResponseSuccessFCU the
+    // answer Yes); otherwise the user is told and the send gives up.
+    void DoRecoverFCU(TCashBoxMX& Sender);
+
+    // The class event OnFCU: registers a cash receipt with the unit (SuccessFCU);
+    // a receipt without a fiscal payment counts as sent. Writes nothing.
+    void DoSendReceiptFCU(TReceiptMX* Sender);
+
+    // Makes WriteEInvoice the bill export of every receipt manager when the
+    // setting hsBillExportOIOXML is on.
+    void RegisterBillExport();
+    // The class event OnBillExport: the UBL file of a bill sent as an e-invoice
+    // (never of a copy) by the builder of hsEinvoiceCountry. Result codes on the
+    // manager: an address gap (rcfeInvoiceRqId, rcfeInvoiceRqAttentionPerson,
+    // rcfPaymentLedgerAddress, rcfPaymentLedgerZipCode, rcfPaymentLedgerCity)
+    // stops before any builder; no builder for the country: rcfGeneral with the
+    // manager's StatusMsg; totals out of balance: rcfBalanceEInvoice; ledger
+    // data missing: rcfPaymentLedgerRq.
+    void WriteEInvoice(TReceiptMX* Sender);
+
+    // Prints the stored receipt LPkInvoice again, as a copy (bptCopy) or a
+    // reprint (bptReprint), on the printer. A receipt with a fiscal payment in a
+    // hotel with a fiscal control unit gets one copy and no reprint
+    // (rcfFiscalLock); its printed copy is marked. A key without a receipt prints
+    // nothing and answers rcfNone.
+    TResultCodeFolio ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName);
+
+    // Prints each folio of the items (print type bptStatement or bptPreBill) on
+    // the device a batch run imposes (ForcedOutputDevice, else the printer) and
+    // shows one line per item in one message; answers that text.
+    QString PrintBatch(const TFolioItemArray& AItems, TBillPrintType APrintType);
+    // The items' lines in one message ("[No selected items]" for none): each
+    // item's action answers its line, an item it cannot open (nullopt) gets the
+    // invalid-item line. ForcedOutputDevice is reset afterwards, also when an
+    // action raises; the message is shown after a normal end.
+    QString Map(const TFolioItemArray& AItems,
+                const std::function<std::optional<QString>(const TFolioItem&)>& AAction);
+    // One folio's statement or pre-bill to the device; false when it was not written.
+    virtual bool FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice);
+
+    // The login's cash box and terminal the fiscal row names; by default the
+    // signed-in login's.
+    int CashBoxLogin = 0;
+    QString Terminal;
+    // The printer of a batch run when the folio's output settings name none.
+    QString PrinterName;
+    // The receipt printer's set-up; the workstation's UserID.sys when unset.
+    std::optional<TReceiptPrinterSetup> PrinterSetup;
+
+private:
+    // Cash id, fiscal row and finalisation in one unit of work.
+    bool CompleteReceipt(TReceiptMX& AMx);
+    // The receipt stays cancelled; the fiscal payment and the lines after it are
+    // deleted by correction postings, in one unit of work.
+    void ReverseFiscalPayment(TReceiptMX& AMx);
+};

@@ -1,0 +1,125 @@
+// The generation of a receipt's output: a reprint run walks every receipt of the
+// folio once, a pre-bill that goes nowhere builds nothing and answers true, and a
+// bill without an approval handler ends its run at once.
+
+#include "ReceiptOutputFixture.h"
+
+namespace {
+
+using ReceiptOutputGenerate = TReceiptOutputTest;
+
+} // namespace
+
+TEST_F(ReceiptOutputGenerate, AReprintRunGeneratesEveryReceiptOfTheFolioOnce)
+{
+    const int folio = NewFolio();
+    for (int i = 0; i < 3; ++i) {
+        Sale(folio, folio * 100 + 2 * i);
+        Post({QStringLiteral("FolioNumber=%1").arg(folio), "WareNumber=2", "Payment=3", "Pieces=1", "Price=10",
+              QStringLiteral("GlobalTransactionNumber=%1").arg(folio * 100 + 2 * i + 1)});
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        db.Exec("UPDATE Invoice SET CancelDate = NULL"); // finalised: the next receipt takes only new lines
+    }
+    TDbState* state = TXState::Get(QStringLiteral("ReceiptOutput.Reprint"), nullptr, false);
+    {
+        TFolioFX folioFx(state);
+        folioFx.Properties().SetFolioNumber(folio);
+        folioFx.Open();
+        TReceiptMX manager(state);
+        manager.Folio = &folioFx;
+        ASSERT_TRUE(manager.FindReceipt(folio, 0));
+        manager.OutputReceipt().SetPrintType(bptReprint);
+        manager.SetOutputDevice(pdPrinter);
+        QList<int> printed;
+        manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+        manager.OnPrintReport = [&](TReceiptMX* ASender) {
+            printed << ASender->BillCD().FieldByName(QStringLiteral("Bill")).toInt();
+            return true;
+        };
+        EXPECT_TRUE(manager.GenerateReceiptMx(0));
+        EXPECT_EQ(printed, (QList<int>{500, 501, 502}));
+        manager.SetState(nullptr);
+    }
+    TXState::Drop(state, false);
+}
+
+TEST_F(ReceiptOutputGenerate, APreBillThatGoesNowhereAndABillWithoutApprovalEndAtOnce)
+{
+    const int folio = NewFolio();
+    Sale(folio, folio * 100);
+    struct Case {
+        TBillPrintType PrintType;
+        TOutputDevice Device;
+        int Reports;
+        int Tag; // the approval path ended
+    };
+    const Case cases[] = {
+        {bptPreBill, pdIgnore, 0, 0},
+        {bptStatement, pdPrinter, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.PrintType));
+        TDbState* state = TXState::Get(QStringLiteral("ReceiptOutput.Generate"), nullptr, false);
+        {
+            TFolioFX folioFx(state);
+            folioFx.Properties().SetFolioNumber(folio);
+            folioFx.Open();
+            TReceiptMX manager(state);
+            manager.Folio = &folioFx;
+            manager.OutputReceipt().SetPrintType(c.PrintType);
+            manager.SetOutputDevice(c.Device);
+            int reports = 0;
+            manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+            manager.OnPrintReport = [&](TReceiptMX*) { return ++reports > 0; };
+            EXPECT_TRUE(manager.GenerateReceiptMx(0));
+            EXPECT_EQ(reports, c.Reports);
+            EXPECT_EQ(manager.Tag, c.Tag);
+            EXPECT_EQ(manager.BillCD().IsEmpty(), c.Reports == 0) << "nothing is built for a pre-bill to nowhere";
+            manager.SetState(nullptr);
+        }
+        TXState::Drop(state, false);
+    }
+}
+
+TEST_F(ReceiptOutputGenerate, GiftCertificatesOfAMailedBillGoToTheMailOnlyWhenTheSettingSaysSo)
+{
+    struct Case {
+        bool AttachToMail;
+        bool Continue; // the handler's answer
+        TOutputDevice During;
+        int Certificates;
+    };
+    const Case cases[] = {
+        {true, true, pdEmail, 2},
+        {false, true, pdPrinter, 2},
+        {false, false, pdPrinter, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.AttachToMail) * 10 + int(c.Continue));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAttachGiftCert2InvoiceMail, c.AttachToMail, 0));
+        TReceiptMX manager;
+        manager.SetOutputDevice(pdEmail);
+        for (const char* token : {"G-1", "", "G-2"}) {
+            manager.WareCD().Append();
+            manager.WareCD().SetFieldByName(QStringLiteral("GiftTokenNumber"), QLatin1String(token));
+            manager.WareCD().Post();
+        }
+        QStringList tokens;
+        QList<TOutputDevice> devices;
+        int reports = 0;
+        manager.OnGenerateLoyaltyCertificate = [&](TReceiptMX* ASender) {
+            tokens << ASender->WareCD().FieldByName(QStringLiteral("GiftTokenNumber")).toString();
+            devices << ASender->OutputDevice();
+            return c.Continue;
+        };
+        manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+        manager.OnPrintReport = [&](TReceiptMX*) { return ++reports > 0; };
+        manager.PrintGiftCertificates();
+        EXPECT_EQ(tokens, QStringList({QStringLiteral("G-1"), QStringLiteral("G-2")}).mid(0, c.Certificates));
+        EXPECT_EQ(devices, QList<TOutputDevice>(c.Certificates, c.During));
+        EXPECT_EQ(reports, c.Continue ? 2 : 0);
+        EXPECT_EQ(manager.OutputDevice(), pdEmail) << "the device comes back";
+        EXPECT_EQ(manager.WareCD().RecordCount(), 3) << "the filter is removed";
+    }
+}
