@@ -11,6 +11,7 @@
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
@@ -161,21 +162,9 @@ void RawProductSpec(benchmark::State& bench)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::string engine = BenchEngine().toStdString();
-    const auto add = [&](const char* name, void (*fn)(benchmark::State&), int lines) {
-        return benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
-            ->Arg(lines)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-    };
-    // Smaller stores first: each run grows the store to its size.
     for (const int lines : {10000, 1000000}) {
-        add("RawProductSpec", RawProductSpec, lines);
-        add("ProductSpec", ProductSpec, lines);
+        RegisterBySize("RawProductSpec", RawProductSpec, lines, 5, benchmark::kMicrosecond);
+        RegisterBySize("ProductSpec", ProductSpec, lines, 5, benchmark::kMicrosecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

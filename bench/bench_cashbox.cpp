@@ -10,6 +10,7 @@
 // names in the pool's form; the database is made there by the schema update.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/RegisterCashbox.h"
 #include "cashbox/fiscal/CashBoxComponent.h"
@@ -152,21 +153,9 @@ void GrandTotalsDay(benchmark::State& bench)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::string engine = BenchEngine().toStdString();
-    const auto add = [&](const char* name, void (*fn)(benchmark::State&), int receipts) {
-        return benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
-            ->Arg(receipts)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond);
-    };
-    // Smaller stores first: each run grows the store to its size.
     for (const int receipts : {1000, 100000}) {
-        add("ZReportDay", ZReportDay, receipts);
-        add("GrandTotalsDay", GrandTotalsDay, receipts);
+        RegisterBySize("ZReportDay", ZReportDay, receipts, 5, benchmark::kMillisecond);
+        RegisterBySize("GrandTotalsDay", GrandTotalsDay, receipts, 5, benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

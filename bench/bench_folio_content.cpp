@@ -16,6 +16,7 @@
 // VENDRIX_BENCH_PG names in the pool's form.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
@@ -209,24 +210,11 @@ void RawOpenFolio(benchmark::State& bench)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::string engine = BenchEngine().toStdString();
-    const auto add = [&](const char* name, void (*fn)(benchmark::State&), int lines) {
-        return benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
-            ->Arg(lines)
-            ->Repetitions(10)
-            // The fastest repetition: the one least disturbed by other work on
-            // the machine.
-            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-    };
-    // Smaller stores first: each run grows the store to its size.
+    // The fastest repetition: the one least disturbed by other work on the machine.
+    const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     for (const int lines : {10000, 1000000}) {
-        add("RawOpenFolio", RawOpenFolio, lines);
-        add("OpenFolio", OpenFolio, lines);
+        RegisterBySize("RawOpenFolio", RawOpenFolio, lines, 10, benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+        RegisterBySize("OpenFolio", OpenFolio, lines, 10, benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

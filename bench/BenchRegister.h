@@ -1,0 +1,27 @@
+#pragma once
+// Rows of a benchmark by store size: each row is named "<name>/<engine>", takes the
+// size as its argument, is repeated and reported by its aggregates. Register the
+// smaller stores first: each run grows the store to its size.
+
+#include "BenchDatabase.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+inline benchmark::internal::Benchmark* RegisterBySize(const char* AName, void (*AFn)(benchmark::State&), int ASize,
+                                                      int ARepetitions, benchmark::TimeUnit AUnit)
+{
+    return benchmark::RegisterBenchmark((std::string(AName) + "/" + BenchEngine().toStdString()).c_str(), AFn)
+        ->Arg(ASize)
+        ->Repetitions(ARepetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(AUnit);
+}
+
+inline int RunBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
