@@ -28,6 +28,15 @@ const QString kGiftToken = QStringLiteral(
 const QString kMeetingLines = QStringLiteral(
     "/*TCatalogueReceiptReaders.MeetingLineCount*/SELECT COUNT(*) FROM ReservationMeetingXTab"
     " WHERE ReferenceNumber = :pReference");
+const QString kEInvoiceRecipient = QStringLiteral(
+    "/*TCatalogueReceiptReaders.EInvoiceRecipient*/SELECT M.FkCustomerHotel, A.AddressNumber, A.CompanyForm,"
+    " A.ATTENTIONNAME, C.CustomerNumber, C.ExternDebitorNumber, C.COMPANYNUMBER, C.DeviceType FROM Reservations R"
+    " LEFT JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
+    " LEFT JOIN ReservationAddressXTab X ON X.REFERENCENUMBER = R.ReferenceNumber AND X.GUESTNUMBER = R.GuestNumber"
+    " AND X.ADDRESSNUMBER = :pAddress"
+    " LEFT JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER"
+    " LEFT JOIN Customer C ON C.CustomerNumber = A.LINK"
+    " WHERE R.ReferenceNumber = :pReference AND R.GuestNumber = :pGuest");
 
 // The reservation's dates are stored as "yyyyMMdd".
 QDate StoredDate(const QVariant& AValue) { return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd")); }
@@ -115,4 +124,28 @@ TReceiptProduct TCatalogueReceiptReaders::Product(int AProductNumber)
     product.Description = q.FieldValue(1).toString();
     product.CourseNumber = q.FieldValue(2).toString();
     return product;
+}
+
+TReceiptEInvoiceRecipient TCatalogueReceiptReaders::EInvoiceRecipient(int AReferenceNumber, int AGuestNumber,
+                                                                      int AAddressNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(kEInvoiceRecipient);
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.CommandParams().Set(QStringLiteral("pAddress"), AAddressNumber);
+    q.Open();
+    TReceiptEInvoiceRecipient recipient;
+    if (q.IsEmpty())
+        return recipient;
+    recipient.Found = true;
+    recipient.HotelCustomerNumber = q.FieldValue(0).toInt();
+    recipient.AddressFound = !q.FieldValue(1).isNull();
+    recipient.CompanyForm = q.FieldValue(2).toString().trimmed();
+    recipient.AttentionName = q.FieldValue(3).toString().trimmed();
+    recipient.CustomerFound = !q.FieldValue(4).isNull();
+    recipient.ExternDebitorNumber = q.FieldValue(5).toInt();
+    recipient.CompanyNumber = q.FieldValue(6).toString().trimmed();
+    recipient.DeviceType = q.FieldValue(7).toInt();
+    return recipient;
 }

@@ -52,6 +52,20 @@ struct TReceiptRoom {
     QString Type;
 };
 
+// Who gets a reservation's deposit e-invoice: the reservation's hotel, the
+// address (its EAN in CompanyForm) and the customer the address links to.
+struct TReceiptEInvoiceRecipient {
+    bool Found = false; // the reservation guest exists
+    int HotelCustomerNumber = 0;
+    bool AddressFound = false; // the address belongs to the reservation guest
+    QString CompanyForm;
+    QString AttentionName;
+    bool CustomerFound = false;
+    int ExternDebitorNumber = 0;
+    QString CompanyNumber;
+    int DeviceType = 0;
+};
+
 class IReceiptReaders {
 public:
     virtual ~IReceiptReaders() = default;
@@ -68,6 +82,8 @@ public:
     // The name lists of a reservation head (NameToPrint first); nullptr for none.
     virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate, const QDate& AToDate) = 0;
     virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, bool ACourses) = 0;
+    // The recipient of a deposit e-invoice of the reservation guest's address.
+    virtual TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) = 0;
 };
 
 class TCatalogueReceiptReaders : public IReceiptReaders {
@@ -81,6 +97,7 @@ public:
     int MeetingLineCount(int AReferenceNumber) override;
     std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }
     std::shared_ptr<TRowSet> HallNameList(int, bool) override { return nullptr; }
+    TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) override;
 };
 
 using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;

@@ -127,6 +127,8 @@ public:
     // ---- Status codes ------------------------------------------------------------
     // The text of a code in the language in use; empty for codes without one.
     static QString ResultCodeText(TResultCodeFolio ACode);
+    // The text of a code with the e-invoice country's EAN lengths filled in.
+    static QString ResultCodeMessage(TResultCodeFolio ACode);
     // The message of one code; true when the code has a message of its own.
     bool BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode);
     // The messages of the set's codes in number order, each with its id mark;

@@ -173,6 +173,17 @@ QString TFolioXX::ResultCodeText(TResultCodeFolio ACode)
     return Translated(kResultCodeTexts[index]);
 }
 
+QString TFolioXX::ResultCodeMessage(TResultCodeFolio ACode)
+{
+    const QString text = ResultCodeText(ACode);
+    const int country = THotelSetupTX::GetEInvoiceCountry();
+    if (ACode == rcfAddressEanFormat)
+        return FormatText(text, {QString::number(EanLength(country))});
+    if (ACode == rcfAddressEanFormatPeriod)
+        return FormatText(text, {QString::number(EanMinimum(country)), QString::number(EanLength(country))});
+    return text;
+}
+
 bool TFolioXX::BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode)
 {
     Msg.clear();
@@ -186,13 +197,9 @@ bool TFolioXX::BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode)
     case rcfConsumptionMissing:
         return false;
     case rcfAddressEanFormat:
-        Msg = FormatText(text, {QString::number(EanLength(THotelSetupTX::GetEInvoiceCountry()))});
+    case rcfAddressEanFormatPeriod:
+        Msg = ResultCodeMessage(ResultCode);
         return true;
-    case rcfAddressEanFormatPeriod: {
-        const int country = THotelSetupTX::GetEInvoiceCountry();
-        Msg = FormatText(text, {QString::number(EanMinimum(country)), QString::number(EanLength(country))});
-        return true;
-    }
     case rcfFcuNotReady:
         Msg = Translated(QT_TRANSLATE_NOOP("TFolioXX", "FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements."))
               + QLatin1Char('\r')

@@ -59,6 +59,24 @@ public:
     // data missing: rcfPaymentLedgerRq.
     void WriteEInvoice(TReceiptMX* Sender);
 
+    // One deposit e-invoice request; empty: reference 0, guest -1, address 0.
+    struct TEInvoiceRequest {
+        int ReferenceNumber = 0;
+        int GuestNumber = -1;
+        int AddressNumber = 0;
+    };
+    // Records the deposit e-invoice request of a reservation guest's address
+    // (the last request stands) for DoEInvoice.
+    static void SendEInvoice(int AReferenceNumber, int AGuestNumber, int AAddressNumber);
+    static TEInvoiceRequest PendingEInvoiceRequest();
+    // Takes the pending request (it is emptied at once) and, when the setting
+    // hsOioXmlExportDeposit is on and the address's customer takes e-invoices
+    // (or the address has no customer), writes one e-invoice per open wanted
+    // deposit of the guest after the EAN and organisation number check. A code
+    // that stops it (the check's, a deposit's or an e-invoice's) is shown to
+    // the user and answered; rcfNone otherwise.
+    TResultCodeFolio DoEInvoice();
+
     // Prints the stored receipt LPkInvoice again, as a copy (bptCopy) or a
     // reprint (bptReprint), on the printer. A receipt with a fiscal payment in a
     // hotel with a fiscal control unit gets one copy and no reprint
