@@ -37,6 +37,9 @@ const QString kEInvoiceRecipient = QStringLiteral(
     " LEFT JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER"
     " LEFT JOIN Customer C ON C.CustomerNumber = A.LINK"
     " WHERE R.ReferenceNumber = :pReference AND R.GuestNumber = :pGuest");
+const QString kGiftTokenTypeTemplate = QStringLiteral(
+    "/*TCatalogueReceiptReaders.GiftTokenTypeTemplate*/SELECT FK_TemplateNumberPrint FROM GiftTokenType"
+    " WHERE Id = :pType");
 
 // The reservation's dates are stored as "yyyyMMdd".
 QDate StoredDate(const QVariant& AValue) { return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd")); }
@@ -148,4 +151,13 @@ TReceiptEInvoiceRecipient TCatalogueReceiptReaders::EInvoiceRecipient(int ARefer
     recipient.CompanyNumber = q.FieldValue(6).toString().trimmed();
     recipient.DeviceType = q.FieldValue(7).toInt();
     return recipient;
+}
+
+int TCatalogueReceiptReaders::GiftTokenTypeTemplate(int ATypeId)
+{
+    TBaseQuery q;
+    q.SetCommand(kGiftTokenTypeTemplate);
+    q.CommandParams().Set(QStringLiteral("pType"), ATypeId);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }

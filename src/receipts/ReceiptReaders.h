@@ -84,6 +84,8 @@ public:
     virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, bool ACourses) = 0;
     // The recipient of a deposit e-invoice of the reservation guest's address.
     virtual TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) = 0;
+    // The print template of a gift token type; 0 when none.
+    virtual int GiftTokenTypeTemplate(int ATypeId) = 0;
 };
 
 class TCatalogueReceiptReaders : public IReceiptReaders {
@@ -98,6 +100,7 @@ public:
     std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }
     std::shared_ptr<TRowSet> HallNameList(int, bool) override { return nullptr; }
     TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) override;
+    int GiftTokenTypeTemplate(int ATypeId) override;
 };
 
 using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;

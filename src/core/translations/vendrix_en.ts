@@ -1140,6 +1140,32 @@ Price: %2</source>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presented %1 number is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Press Cancel to end the loop or OK to continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current cash Bill number %1, copy and reprint not allowed.
+By Fiscal low only one copy is allowed to be printed once. Reprint is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Gift Token Number %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation type="unfinished"></translation>
     </message>

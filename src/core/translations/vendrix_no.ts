@@ -1144,6 +1144,34 @@ Pris: %2</translation>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Presented %1 number is %2.</source>
+        <translation>Vist %1 har nummer %2.</translation>
+    </message>
+    <message>
+        <source>
+Press Cancel to end the loop or OK to continue...</source>
+        <translation>
+Trykk Avbryt for å avslutte eller OK for å fortsette...</translation>
+    </message>
+    <message>
+        <source>Current cash Bill number %1, copy and reprint not allowed.
+By Fiscal low only one copy is allowed to be printed once. Reprint is not allowed.</source>
+        <translation>Kontantregning nummer %1: kopi og ny utskrift er ikke tillatt.
+Etter kassaloven kan bare én kopi skrives ut én gang. Ny utskrift er ikke tillatt.</translation>
+    </message>
+    <message>
+        <source>Current Gift Token Number %1.</source>
+        <translation>Gjeldende gavekortnummer %1.</translation>
+    </message>
+    <message>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation>Det kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
     </message>

@@ -1144,6 +1144,34 @@ Pris: %2</translation>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Presented %1 number is %2.</source>
+        <translation>Visad %1 har nummer %2.</translation>
+    </message>
+    <message>
+        <source>
+Press Cancel to end the loop or OK to continue...</source>
+        <translation>
+Tryck Avbryt för att avsluta eller OK för att fortsätta...</translation>
+    </message>
+    <message>
+        <source>Current cash Bill number %1, copy and reprint not allowed.
+By Fiscal low only one copy is allowed to be printed once. Reprint is not allowed.</source>
+        <translation>Kontantnota nummer %1: kopia och omutskrift är inte tillåtna.
+Enligt kassaregisterlagen får endast en kopia skrivas ut en gång. Omutskrift är inte tillåten.</translation>
+    </message>
+    <message>
+        <source>Current Gift Token Number %1.</source>
+        <translation>Aktuellt presentkortsnummer %1.</translation>
+    </message>
+    <message>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation>Ingen e-faktura kan skrivas för e-fakturalandet %1.</translation>
     </message>

@@ -1144,6 +1144,34 @@ Fiyat: %2</translation>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>Bill</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Presented %1 number is %2.</source>
+        <translation>Gösterilen %1 numarası %2.</translation>
+    </message>
+    <message>
+        <source>
+Press Cancel to end the loop or OK to continue...</source>
+        <translation>
+Döngüyü bitirmek için İptal'e, devam etmek için Tamam'a basın...</translation>
+    </message>
+    <message>
+        <source>Current cash Bill number %1, copy and reprint not allowed.
+By Fiscal low only one copy is allowed to be printed once. Reprint is not allowed.</source>
+        <translation>Nakit hesap numarası %1: kopya ve yeniden yazdırma yapılamaz.
+Mali mevzuata göre yalnızca bir kopya bir kez yazdırılabilir. Yeniden yazdırma yapılamaz.</translation>
+    </message>
+    <message>
+        <source>Current Gift Token Number %1.</source>
+        <translation>Geçerli hediye çeki numarası %1.</translation>
+    </message>
+    <message>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
         <translation>%1 e-fatura ülkesi için e-fatura yazılamaz.</translation>
     </message>

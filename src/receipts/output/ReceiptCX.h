@@ -59,6 +59,19 @@ public:
     // data missing: rcfPaymentLedgerRq.
     void WriteEInvoice(TReceiptMX* Sender);
 
+    // Puts this controller's questions of a generation run on the manager:
+    // AfterGenerateReceiptGui and OnGenerateLoyaltyCertificate.
+    void AssignGenerationHandlers(TReceiptMX& AMx);
+    // Between the receipts of a run (ResultCode rcfAccess: go on?, rcfFiscalLock:
+    // the one-copy rule) the receipt query moves past the current receipt's rows
+    // and the user is asked unless the run is at its end or the next receipt is
+    // an annex; Cancel ends the run. Other codes go on without asking.
+    bool DoAfterGenerateReceiptGui(TReceiptMX* Sender);
+    // Before each gift certificate of the receipt: on screen, from the second
+    // on, the user may end the run (Cancel); the certificate's output takes the
+    // gift card rule with its token type's print template.
+    bool DoGenerateLoyaltyCertificate(TReceiptMX* Sender);
+
     // One deposit e-invoice request; empty: reference 0, guest -1, address 0.
     struct TEInvoiceRequest {
         int ReferenceNumber = 0;
