@@ -179,7 +179,7 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
     if (!Sender)
         return;
     TBasicClient& bill = Sender->BillCD();
-    if (BillInt(bill, "CashPayment") < 1) {
+    if (BillInt(bill, "CashPayment") < 1 || !PrepareFiscalReceipt(*Sender)) {
         Sender->SuccessFCU = true;
         return;
     }

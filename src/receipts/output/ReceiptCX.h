@@ -119,6 +119,13 @@ public:
     // The receipt printer's set-up; the workstation's UserID.sys when unset.
     std::optional<TReceiptPrinterSetup> PrinterSetup;
 
+    // Whether the receipt goes to the fiscal unit. A pre-bill that is not shown
+    // on screen, with a signed-in user at a known cash box, first gets its
+    // number from the pre-bill series (committed in a unit of work of its own)
+    // and goes when it was made; any other receipt goes when it holds a fiscal
+    // payment and a cash payment.
+    bool PrepareFiscalReceipt(TReceiptMX& AMx);
+
 private:
     // Cash id, fiscal row and finalisation in one unit of work.
     bool CompleteReceipt(TReceiptMX& AMx);

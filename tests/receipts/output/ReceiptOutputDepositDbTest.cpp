@@ -5,11 +5,6 @@
 #include "ReceiptOutputFixture.h"
 #include "receipts/output/EInvoiceBuilders.h"
 #include "receipts/output/ReservationDeposits.h"
-#include "schema/defs/PersonelAccessDef.h"
-#include "schema/defs/PersonelDepartmentsXtabDef.h"
-#include "schema/defs/TerminalsDef.h"
-#include "session/LoginInfo.h"
-#include "session/LoginSMX.h"
 #include "support/RecordingPrompter.h"
 
 namespace {
@@ -63,9 +58,6 @@ protected:
     void SetUp() override
     {
         TReceiptOutputTest::SetUp();
-        if (!TTestDatabase::UsePostgres())
-            for (const TTableDef* def : std::initializer_list<const TTableDef*>{&OrvantaDef().PersonelDepartmentsXtab(), &OrvantaDef().PersonelAccess(), &OrvantaDef().Terminals()})
-                db.CreateTable(*def);
         ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsEinvoiceCountry, 0, 0));
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOioXmlExportDeposit, true, 0));
         db.Exec("UPDATE Customer SET ExternDebitorNumber = 123456, FLAGA = '1234 5678' WHERE CustomerNumber = 1000");
@@ -81,12 +73,7 @@ protected:
         db.Exec("UPDATE ReservationAddress SET FIRSTNAME = 'Ada', ADDRESS1 = 'Street 1', ZIPCODE = '8000',"
                 " CITY = 'Aarhus', ATTENTIONNAME = 'Bo Buyer', CompanyForm = '5790000000001', LINK = 2000"
                 " WHERE AddressNumber = 1");
-        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
-                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (41, 'U41', '', 'U41',"
-                               " '', %1, %2, 1, 0)")
-                    .arg(int(ugSupervisor))
-                    .arg(int(utAutoDay)));
-        ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(41, 5), erNone);
+        SignIn();
         TDialog::SetPrompter(&prompter);
     }
 
@@ -95,7 +82,6 @@ protected:
         TDialog::SetPrompter(nullptr);
         TEInvoiceBuilders::Install(0, {});
         TReservationDeposits::Install(nullptr);
-        GetLoginSMX()->Logout(false, false);
         TReceiptOutputTest::TearDown();
     }
 

@@ -34,6 +34,11 @@
 #include "schema/defs/RoomsDef.h"
 #include "schema/defs/ZipCodesDef.h"
 
+#include "schema/defs/PersonelAccessDef.h"
+#include "schema/defs/PersonelDepartmentsXtabDef.h"
+#include "schema/defs/TerminalsDef.h"
+#include "session/LoginInfo.h"
+#include "session/LoginSMX.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <memory>
@@ -77,6 +82,8 @@ protected:
         TReceiptMX::AssignFCU({});
         TCashBoxMX::Shared().OnRecoverOption = nullptr;
         FiscalPaymentTypes() = TSetOfPaymentTypes();
+        if (signedIn)
+            GetLoginSMX()->Logout(false, false);
         TReceiptTest::TearDown();
     }
 
@@ -151,6 +158,22 @@ protected:
         return rows.join(QLatin1Char('\n'));
     }
 
+    // Signs in a supervisor of hotel 5 (signed out at the end of the test).
+    void SignIn()
+    {
+        if (!TTestDatabase::UsePostgres())
+            for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                     &OrvantaDef().PersonelDepartmentsXtab(), &OrvantaDef().PersonelAccess(), &OrvantaDef().Terminals()})
+                db.CreateTable(*def);
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (41, 'U41', '', 'U41',"
+                               " '', %1, %2, 1, 0)")
+                    .arg(int(ugSupervisor))
+                    .arg(int(utAutoDay)));
+        ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(41, 5), erNone);
+        signedIn = true;
+    }
+
     // The controller of the login at the front box, printing on the raw receipt
     // printer 42 characters wide.
     void Prepare(TReceiptCX& AController)
@@ -163,6 +186,7 @@ protected:
 
     TRecordingPrintSpooler spooler{QStringList{QStringLiteral("TM-T88")}};
     int box = 0;
+    bool signedIn = false;
     QString balanceBeforePayment;
     std::shared_ptr<TFakeFiscalUnitState> unit;
 };
