@@ -35,6 +35,11 @@ struct TBillReportRec {
     QDateTime EndDate;
 };
 
+// Which due dates (or payment dates) an accounts-receivable selection keeps: the
+// days from the from date to the to date (dsmNotDefined, dsmDate), up to the end
+// of the from date (dsmUntil), or all (dsmAll, dsmFuture).
+enum TDateSearchMode { dsmNotDefined, dsmAll, dsmDate, dsmUntil, dsmFuture };
+
 class TReceiptFX : public TBaseInvoiceFX {
 public:
     explicit TReceiptFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TReceiptFX"));
@@ -111,7 +116,59 @@ public:
     // signed), Tax.
     void SelectForBillReportWare(const TBillReportRec& ABillReportRec);
 
+    // The pre-bills made on ADate's day with the cash box of their fiscal row:
+    // PkInvoice, PK_CashBox, FolioNumber (the first folio of its lines).
+    void SelectForZXReport(const QDateTime& ADate);
+
+    // The open receipts: valid bills and invoices with ledger, voucher or creditor
+    // payment lines whose VAT-grossed sum is not 0, one row per receipt and folio:
+    // PkInvoice, BillNumber, InvoiceNumber, ReferenceNumber, CreatedDate, FullName,
+    // Link, FolioNumber, LastName (the hotel), FkCustomerHotel, PaidAmount (the
+    // payments booked on it), InvoiceAmount, Balance (paid minus amount),
+    // InvoiceDate (the due date: creation plus the address's payment terms),
+    // Payment, PaymentWare, DebtCollection, Note. ADue keeps those whose payments
+    // differ from the amount by at least a tenth (or that have none). Lists of
+    // numbers must hold numbers only (else EOrvantaException); the alternative
+    // reservation numbers are texts. An empty list filters nothing; a payment list
+    // keeps the receipts with a payment booked in one of its wares.
+    void SelectForAccountReceivable(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV, bool ADue,
+                                    TDateSearchMode AShowDateType, const QDateTime& AToDate,
+                                    const QString& APaymentCSV, bool AIncludeDebtCollections,
+                                    const QString& ACustomerNumberCSV, const QString& AInvoiceNumberCSV,
+                                    const QString& ABillNumberCSV, const QString& AAltResNoCSV);
+    // The payments (DebtorAccounting rows with UserIdCode and WareName) booked on
+    // the receipts the filter keeps with the hotel list and the date mode (the
+    // undefined mode spans the from date's day), debt collections left out.
+    void SelectForAccountReceivablePayment(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV,
+                                           bool ADue, TDateSearchMode AShowDateType);
+    // One row per payment booked on a valid or cancelled receipt, paid on the from
+    // date's day (dsmDate), up to its end (dsmUntil) or from the from date to the
+    // to date (dsmNotDefined): PkInvoice, BillNumber, InvoiceNumber, CreatedDate,
+    // PaidAmount, DateStamp, LastName, FkCustomerHotel, FolioNumber,
+    // DebtCollection, ReferenceNumber, ProjectName, InvoiceAmount, Balance (all
+    // its payments minus the amount), FullName, Link, Note.
+    void SelectForAccountReceivableDeposits(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV,
+                                            TDateSearchMode AShowDateType, const QDateTime& AToDate,
+                                            const QString& APaymentCSV, bool AIncludeDebtCollections,
+                                            const QString& ACustomerNumberCSV, const QString& AInvoiceNumberCSV,
+                                            const QString& ABillNumberCSV);
+    // The folio address of each ledger line of the receipt with the currency code
+    // of the line's currency; the reminder takes the first row.
+    void SelectForAccountReceivableReminder(int APkInvoice);
+
 private:
+    struct TReceivablesFilter {
+        QString HotelCSV, AltResNoCSV, BillCSV, InvoiceCSV, CustomerCSV, PaymentCSV;
+        bool IncludeDebtCollections = false;
+        QDateTime FromDate, ToDate;
+        bool Grouping = false;
+        TDateSearchMode DateMode = dsmNotDefined;
+        bool Due = false;
+    };
+    // FROM and WHERE (and with Grouping the GROUP BY and HAVING) of the
+    // accounts-receivable selections; sets the parameters it names.
+    QString ReceivablesFilter(const TReceivablesFilter& AFilter);
+
     void SelectWithAnnex(const QString& ADepCSV, int ADepartmentNumber);
 };
 
