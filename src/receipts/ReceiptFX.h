@@ -116,6 +116,19 @@ public:
     // signed), Tax.
     void SelectForBillReportWare(const TBillReportRec& ABillReportRec);
 
+    // The revenue lines (result accounts, no payment or transfer wares) of the valid
+    // receipts made from AFromDate's day to AToDate's day: with AGroupByAccount per
+    // account AccountNumber, AccountText, Code, Price (the signed sum) and
+    // PriceInclVAT; else per bill and account BillDate ('yyyymmdd'), BillNumber,
+    // AccountNumber, LastName and AttentionName (of the company, else of the folio
+    // address), PaymentType (the text of the first ledger line), BuyersAccount,
+    // BuyersOrderID, ArrName (the guest), Code, Price and PriceInclVAT negated.
+    // A hotel list (not "-1") keeps the receipts and folios of its hotels, a
+    // payment ware list the receipts whose first ledger line has one of its wares.
+    void SelectForBillSumReport(const QDateTime& AFromDate, const QDateTime& AToDate,
+                                const QString& AHotelCustomerNumberCSV, TBillReportOrderBy Abrob, bool AGroupByAccount,
+                                const QString& APaymentWareCSV);
+
     // The pre-bills made on ADate's day with the cash box of their fiscal row:
     // PkInvoice, PK_CashBox, FolioNumber (the first folio of its lines).
     void SelectForZXReport(const QDateTime& ADate);
