@@ -33,6 +33,8 @@ struct TBillReportRec {
     TBillReportOrderBy OrderBy = brobBill;
     QDateTime StartDate;
     QDateTime EndDate;
+    // Above 0: only receipts whose folio address is linked to this customer.
+    int CustomerNumber = 0;
 };
 
 // Which due dates (or payment dates) an accounts-receivable selection keeps: the
@@ -115,6 +117,14 @@ public:
     // Pieces, Gtn, HotelCustomerNumber, Payment, Waregroup, Price (per piece,
     // signed), Tax.
     void SelectForBillReportWare(const TBillReportRec& ABillReportRec);
+
+    // The receipts' lines of the listed payment wares by the listed users in the
+    // period, summed per folio address and the reservation's point of sale:
+    // HotelName, Link, FullName ("last, first"), POSNumber, POSName,
+    // PriceOverwrite (signed, a transfer negated), Pieces; an empty user or payment
+    // list selects nothing. Sorted by point of sale and then name (brobCustomer),
+    // amount (brobAmount) or pieces (brobPieces) descending; else unsorted.
+    void SelectForBillPerCustomerReport(const TBillReportRec& ABillReportRec);
 
     // The revenue lines (result accounts, no payment or transfer wares) of the valid
     // receipts made from AFromDate's day to AToDate's day: with AGroupByAccount per
