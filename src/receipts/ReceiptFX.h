@@ -12,6 +12,7 @@
 #include "schema/fx/BaseInvoiceFX.h"
 #include "schema/fx/BaseInvoiceTransactionXTabFX.h"
 #include "session/output/OutputKinds.h"
+#include "types/FolioType.h"
 
 #include <QDateTime>
 #include <QList>
@@ -125,6 +126,18 @@ public:
     // list selects nothing. Sorted by point of sale and then name (brobCustomer),
     // amount (brobAmount) or pieces (brobPieces) descending; else unsorted.
     void SelectForBillPerCustomerReport(const TBillReportRec& ABillReportRec);
+
+    // The receipts of the period [BeginDate's day, EndDate's day) to print in a
+    // batch: PkInvoice, FolioNumber, BillNumber and the sort column (Link, FkStaff,
+    // CreatedDate or the owner's room Number): those by the listed users with a
+    // shown line of a listed payment ware and, with OnlyWares, also those with
+    // shown sale lines and no shown payment line. Bill, customer and owner-house
+    // lists and AHotelCustomerNumber (above 0) narrow both; an empty user or
+    // payment list selects nothing. FolioTypeSet is not used.
+    void SelectForBillBatchReport(const QString& UserCsvSet, const QString& PaymentCsvSet, const QString& BillCsv,
+                                  const QString& CustomerCsv, const QString& OwnerHouseCsv, TFolioTypeSet FolioTypeSet,
+                                  const QDateTime& BeginDate, const QDateTime& EndDate, bool OwnerHouseOnly,
+                                  bool OnlyWares, TBillReportOrderBy OrderBy, int AHotelCustomerNumber);
 
     // The revenue lines (result accounts, no payment or transfer wares) of the valid
     // receipts made from AFromDate's day to AToDate's day: with AGroupByAccount per
