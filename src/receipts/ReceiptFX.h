@@ -13,6 +13,7 @@
 #include "schema/fx/BaseInvoiceTransactionXTabFX.h"
 #include "session/output/OutputKinds.h"
 #include "types/FolioType.h"
+#include "types/YesNo.h"
 
 #include <QDateTime>
 #include <QList>
@@ -34,8 +35,34 @@ struct TBillReportRec {
     TBillReportOrderBy OrderBy = brobBill;
     QDateTime StartDate;
     QDateTime EndDate;
+    bool GroupByDate = false;
+    bool PageByDay = false;
+    bool Rozude = false;
+    // One row per receipt and folio with its payment total.
+    bool Specified = false;
+    // With Cancelled: the receipts made or cancelled in the period.
+    bool Aproved = false;
+    // The receipts cancelled in the period (alone, unless Aproved).
+    bool Cancelled = false;
+    // Only reservation folios: the head's unless ReferenceGuests, the guests'
+    // unless ReferenceMain.
+    bool Reference = false;
+    bool ReferenceMain = false;
+    bool ReferenceGuests = false;
+    // Only payments posted on the receipt's own day.
+    bool TodayPaymentsOnly = false;
+    // Also transfer wares posted as sale lines.
+    bool TransferAsWare = false;
+    // The address's attention name instead of its last name.
+    bool UseContactName = false;
+    // ynNo: only lines not moved or deleted; ynYes: only those; else both.
+    TYesNo Correction = ynUndefined;
     // Above 0: only receipts whose folio address is linked to this customer.
     int CustomerNumber = 0;
+    // The owner's room and room type instead of the guest.
+    bool OwnerSelect = false;
+    // Cancelled receipts keep their amounts (else they count 0).
+    bool CancelledWithAmount = false;
 };
 
 // Which due dates (or payment dates) an accounts-receivable selection keeps: the
@@ -118,6 +145,16 @@ public:
     // Pieces, Gtn, HotelCustomerNumber, Payment, Waregroup, Price (per piece,
     // signed), Tax.
     void SelectForBillReportWare(const TBillReportRec& ABillReportRec);
+
+    // The master rows of the bill report and the journal (see TBillReportRec):
+    // detailed, one row per receipt and folio holding its lines with
+    // PaymentTotalPrice; else one row per shown payment line and one per receipt
+    // without lines ("None Transactions", pieces 1), with PriceOverwrite (0 for a
+    // cancelled receipt unless CancelledWithAmount), TextOverwrite, Pieces,
+    // WareNumber, SortNumber and, with AExtendedData, GuestFullName, ArrivalDate,
+    // DepartureDate, PriceExVAT and VAT. Both carry the receipt's columns, its
+    // fiscal identifiers, folio, names, UserIDCode and InvoiceDueDate.
+    void SelectForBillReport(const TBillReportRec& ABillReportRec, bool AExtendedData = false);
 
     // The receipts' lines of the listed payment wares by the listed users in the
     // period, summed per folio address and the reservation's point of sale:
