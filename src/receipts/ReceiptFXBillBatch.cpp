@@ -4,19 +4,16 @@
 
 #include "core/NumberList.h"
 #include "receipts/ReceiptFX.h"
+#include "receipts/ReceiptReportSQL.h"
 
 namespace {
+
+using ReceiptReportSQL::FiltersAll;
 
 // An IN test of a list, or no row at all for an empty list.
 QString InOrNothing(const QString& AColumn, const QString& ANumbers)
 {
     return ANumbers.isEmpty() ? QStringLiteral(" AND 1 = 0") : QStringLiteral(" AND %1 IN (%2)").arg(AColumn, ANumbers);
-}
-
-// A list that is empty or "-1" filters nothing.
-bool FiltersAll(const QString& ANumbers)
-{
-    return ANumbers.isEmpty() || ANumbers == QLatin1String("-1");
 }
 
 } // namespace

@@ -5,33 +5,14 @@
 
 #include "core/NumberList.h"
 #include "receipts/ReceiptFX.h"
+#include "receipts/ReceiptReportSQL.h"
 
 namespace {
 
+using namespace ReceiptReportSQL;
+
 const QString signedLine = QStringLiteral("(CASE T.Debit WHEN 1 THEN 1 ELSE -1 END) * (CASE T.Payment WHEN 5 THEN -1 ELSE 1 END)"
                                           " * T.PriceOverwrite");
-
-// A list that is empty or "-1" filters nothing.
-bool FiltersAll(const QString& ANumbers)
-{
-    return ANumbers.isEmpty() || ANumbers == QLatin1String("-1");
-}
-
-QString DayOf(const TSqlDialect& ADialect, const QString& AColumn)
-{
-    return ADialect.Provider() == TDbProvider::PostgreSQL ? QStringLiteral("CAST(%1 AS DATE)").arg(AColumn)
-                                                          : QStringLiteral("date(%1)").arg(AColumn);
-}
-
-// Creation plus the address's payment terms (a term without value counts 0).
-QString DueDate(const TSqlDialect& ADialect)
-{
-    if (ADialect.Provider() == TDbProvider::PostgreSQL)
-        return QStringLiteral("(I.CreatedDate + make_interval(months => COALESCE(RA.PaymentAfterMonth, 0),"
-                              " days => COALESCE(RA.PaymentAfterDays, 0)))");
-    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', I.CreatedDate, printf('%+d months', COALESCE(RA.PaymentAfterMonth, 0)),"
-                          " printf('%+d days', COALESCE(RA.PaymentAfterDays, 0)))");
-}
 
 QString SortKey(const TBillReportRec& ARec)
 {
@@ -78,7 +59,7 @@ void TReceiptFX::SelectForBillReport(const TBillReportRec& ABillReportRec, bool 
                                  " I.CancelDate, I.ReceiptType, I.ReceiptNumber, RF.CashRegisterMarking, RF.ManufactIdFCU,"
                                  " RF.ExternalNumber, F.FolioNumber, F.ReferenceNumber, F.GuestNumber, Reservations.AltResNo,"
                                  " P.UserIDCode, %2 AS InvoiceDueDate")
-                      .arg(DayOf(Dialect(), QStringLiteral("I.CreatedDate")), DueDate(Dialect()));
+                      .arg(DayOf(Dialect(), QStringLiteral("I.CreatedDate")), DueDate(Dialect(), QStringLiteral("I"), QStringLiteral("RA")));
     const QString lastName = rec.UseContactName ? QStringLiteral("RA.ATTENTIONNAME") : QStringLiteral("RA.LASTNAME");
     QString joins = QStringLiteral(" LEFT JOIN (SELECT FkInvoice, MIN(CashRegisterMarking) AS CashRegisterMarking,"
                                    " MIN(ManufactIdFCU) AS ManufactIdFCU, MIN(ExternalNumber) AS ExternalNumber"

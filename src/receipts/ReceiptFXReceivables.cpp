@@ -4,6 +4,7 @@
 
 #include "core/NumberList.h"
 #include "receipts/ReceiptFX.h"
+#include "receipts/ReceiptReportSQL.h"
 
 #include <QStringList>
 
@@ -23,18 +24,6 @@ const QString ledgerLines = QStringLiteral("Transactions.Payment IN (1,2,14) AND
 const QString fullName = QStringLiteral(
     "CASE WHEN COALESCE(ReservationAddress.FIRSTNAME, '') = '' THEN ReservationAddress.LASTNAME"
     " ELSE ReservationAddress.FIRSTNAME || ' ' || ReservationAddress.LASTNAME END");
-
-// The receipt's due date: its creation plus the address's payment terms (a term
-// without value counts 0), in the column's own form.
-QString DueDate(const TSqlDialect& ADialect)
-{
-    if (ADialect.Provider() == TDbProvider::PostgreSQL)
-        return QStringLiteral("(Invoice.CreatedDate + make_interval(months => COALESCE(ReservationAddress.PaymentAfterMonth, 0),"
-                              " days => COALESCE(ReservationAddress.PaymentAfterDays, 0)))");
-    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', Invoice.CreatedDate,"
-                          " printf('%+d months', COALESCE(ReservationAddress.PaymentAfterMonth, 0)),"
-                          " printf('%+d days', COALESCE(ReservationAddress.PaymentAfterDays, 0)))");
-}
 
 QDateTime DayStart(const QDateTime& ADay)
 {
@@ -74,7 +63,7 @@ QString TReceiptFX::ReceivablesFilter(const TReceivablesFilter& AFilter)
         sql += QStringLiteral(" LEFT JOIN Reservations ON Reservations.ReferenceNumber = Folios.ReferenceNumber"
                               " AND Reservations.GuestNumber = Folios.GuestNumber");
     sql += QStringLiteral(" WHERE 1=1");
-    const QString due = DueDate(Dialect());
+    const QString due = ReceiptReportSQL::DueDate(Dialect(), QStringLiteral("Invoice"), QStringLiteral("ReservationAddress"));
     switch (AFilter.DateMode) {
     case dsmNotDefined:
     case dsmDate:
@@ -162,7 +151,7 @@ void TReceiptFX::SelectForAccountReceivable(const QDateTime& AFromDate, const QS
                                    " Transactions.FolioNumber, Customer.LastName, Invoice.FkCustomerHotel,"
                                    " %2 AS PaidAmount, SUM(%3) AS InvoiceAmount, %2 - SUM(%3) AS Balance,"
                                    " %4 AS InvoiceDate, 0 AS Payment, 0 AS PaymentWare, Invoice.DebtCollection, Folios.Note")
-                            .arg(fullName, paid, ledgerAmount, DueDate(Dialect()))
+                            .arg(fullName, paid, ledgerAmount, ReceiptReportSQL::DueDate(Dialect(), QStringLiteral("Invoice"), QStringLiteral("ReservationAddress")))
                         + ReceivablesFilter(filter) + QStringLiteral(" ORDER BY Invoice.PkInvoice, Transactions.FolioNumber"));
 }
 
