@@ -3,8 +3,12 @@
 // without lines still gives its row.
 
 #include "ReceiptFixture.h"
+
+#include <functional>
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationsDef.h"
+#include "schema/defs/RoomTypesDef.h"
+#include "schema/defs/RoomsDef.h"
 
 namespace {
 
@@ -16,7 +20,8 @@ protected:
         // On PostgreSQL the fixture has made the whole catalogue already.
         if (!TTestDatabase::UsePostgres())
             for (const TTableDef* def :
-                 std::initializer_list<const TTableDef*>{&OrvantaDef().Reservations(), &OrvantaDef().ReservationAddressXTab()})
+                 std::initializer_list<const TTableDef*>{&OrvantaDef().Reservations(), &OrvantaDef().ReservationAddressXTab(),
+                                                         &OrvantaDef().Rooms(), &OrvantaDef().RoomTypes()})
                 db.CreateTable(*def);
         // The receipts' user.
         db.Exec("INSERT INTO Personel (UserIDNumber, UserTypeNumber, FirstName, LastName, PasswordHash, UserIDCode)"
@@ -116,4 +121,58 @@ TEST_F(ReceiptReportBill, DetailedRowsCarryThePaymentTotal)
                     .arg(query.FieldByName(QStringLiteral("FolioNumber")).toInt())
                     .arg(qRound(query.FieldByName(QStringLiteral("PaymentTotalPrice")).toDouble()));
     EXPECT_EQ(rows, (QStringList{QStringLiteral("%1:1:10").arg(r[1]), QStringLiteral("%1:1:10").arg(r[2])}));
+}
+
+TEST_F(ReceiptReportBill, FolioLineAndLayoutFilters)
+{
+    const QList<int> r = Receipts();
+    // The lines were posted on the 17th.
+    const QList<int> the17th{r[1], r[2], r[4]};
+    struct Case {
+        const char* Why;
+        int Day;
+        std::function<void(TBillReportRec&)> Set;
+        QList<int> Expected;
+    };
+    const Case cases[] = {
+        {"reservation folios only", 17, [](TBillReportRec& ARec) { ARec.Reference = true; }, {}},
+        {"moved or deleted lines only", 17, [](TBillReportRec& ARec) { ARec.Correction = ynYes; }, {r[4]}},
+        {"lines not moved", 17, [](TBillReportRec& ARec) { ARec.Correction = ynNo; }, the17th},
+        {"payments of the receipt's day", 17, [](TBillReportRec& ARec) { ARec.TodayPaymentsOnly = true; }, the17th},
+        {"owner names, export columns, hotel", 17,
+         [](TBillReportRec& ARec) {
+             ARec.OwnerSelect = true;
+             ARec.UseContactName = true;
+             ARec.HotelCsv = QStringLiteral("1000");
+             ARec.OrderBy = brobOwnerHouseNumber;
+         },
+         the17th},
+        {"detailed, paid another day", 16,
+         [](TBillReportRec& ARec) {
+             ARec.Specified = true;
+             ARec.TodayPaymentsOnly = true;
+         },
+         {}},
+        {"detailed, a listed payment", 16,
+         [](TBillReportRec& ARec) {
+             ARec.Specified = true;
+             ARec.PaymentCsv = QStringLiteral("2");
+         },
+         {r[0]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TBillReportRec rec;
+        rec.UserCSV = QStringLiteral("7");
+        rec.StartDate = QDateTime(QDate(2026, 5, c.Day), QTime(0, 0));
+        rec.EndDate = rec.StartDate.addDays(1);
+        c.Set(rec);
+        TReceiptFX query;
+        query.SelectForBillReport(rec, true);
+        query.Open();
+        QList<int> keys;
+        for (query.First(); !query.Eof(); query.Next())
+            keys << query.FieldByName(QStringLiteral("PkInvoice")).toInt();
+        EXPECT_EQ(keys, c.Expected);
+    }
 }
