@@ -12,6 +12,8 @@
 #include "schema/fx/BaseInvoiceFX.h"
 #include "schema/fx/BaseInvoiceTransactionXTabFX.h"
 #include "session/output/OutputKinds.h"
+#include "types/FolioType.h"
+#include "types/YesNo.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,7 +35,40 @@ struct TBillReportRec {
     TBillReportOrderBy OrderBy = brobBill;
     QDateTime StartDate;
     QDateTime EndDate;
+    bool GroupByDate = false;
+    bool PageByDay = false;
+    bool Rozude = false;
+    // One row per receipt and folio with its payment total.
+    bool Specified = false;
+    // With Cancelled: the receipts made or cancelled in the period.
+    bool Aproved = false;
+    // The receipts cancelled in the period (alone, unless Aproved).
+    bool Cancelled = false;
+    // Only reservation folios: the head's unless ReferenceGuests, the guests'
+    // unless ReferenceMain.
+    bool Reference = false;
+    bool ReferenceMain = false;
+    bool ReferenceGuests = false;
+    // Only payments posted on the receipt's own day.
+    bool TodayPaymentsOnly = false;
+    // Also transfer wares posted as sale lines.
+    bool TransferAsWare = false;
+    // The address's attention name instead of its last name.
+    bool UseContactName = false;
+    // ynNo: only lines not moved or deleted; ynYes: only those; else both.
+    TYesNo Correction = ynUndefined;
+    // Above 0: only receipts whose folio address is linked to this customer.
+    int CustomerNumber = 0;
+    // The owner's room and room type instead of the guest.
+    bool OwnerSelect = false;
+    // Cancelled receipts keep their amounts (else they count 0).
+    bool CancelledWithAmount = false;
 };
+
+// Which due dates (or payment dates) an accounts-receivable selection keeps: the
+// days from the from date to the to date (dsmNotDefined, dsmDate), up to the end
+// of the from date (dsmUntil), or all (dsmAll, dsmFuture).
+enum TDateSearchMode { dsmNotDefined, dsmAll, dsmDate, dsmUntil, dsmFuture };
 
 class TReceiptFX : public TBaseInvoiceFX {
 public:
@@ -111,7 +146,102 @@ public:
     // signed), Tax.
     void SelectForBillReportWare(const TBillReportRec& ABillReportRec);
 
+    // The master rows of the bill report and the journal (see TBillReportRec):
+    // detailed, one row per receipt and folio holding its lines with
+    // PaymentTotalPrice; else one row per shown payment line and one per receipt
+    // without lines ("None Transactions", pieces 1), with PriceOverwrite (0 for a
+    // cancelled receipt unless CancelledWithAmount), TextOverwrite, Pieces,
+    // WareNumber, SortNumber and, with AExtendedData, GuestFullName, ArrivalDate,
+    // DepartureDate, PriceExVAT and VAT. Both carry the receipt's columns, its
+    // fiscal identifiers, folio, names, UserIDCode and InvoiceDueDate.
+    void SelectForBillReport(const TBillReportRec& ABillReportRec, bool AExtendedData = false);
+
+    // The receipts' lines of the listed payment wares by the listed users in the
+    // period, summed per folio address and the reservation's point of sale:
+    // HotelName, Link, FullName ("last, first"), POSNumber, POSName,
+    // PriceOverwrite (signed, a transfer negated), Pieces; an empty user or payment
+    // list selects nothing. Sorted by point of sale and then name (brobCustomer),
+    // amount (brobAmount) or pieces (brobPieces) descending; else unsorted.
+    void SelectForBillPerCustomerReport(const TBillReportRec& ABillReportRec);
+
+    // The receipts of the period [BeginDate's day, EndDate's day) to print in a
+    // batch: PkInvoice, FolioNumber, BillNumber and the sort column (Link, FkStaff,
+    // CreatedDate or the owner's room Number): those by the listed users with a
+    // shown line of a listed payment ware and, with OnlyWares, also those with
+    // shown sale lines and no shown payment line. Bill, customer and owner-house
+    // lists and AHotelCustomerNumber (above 0) narrow both; an empty user or
+    // payment list selects nothing. FolioTypeSet is not used.
+    void SelectForBillBatchReport(const QString& UserCsvSet, const QString& PaymentCsvSet, const QString& BillCsv,
+                                  const QString& CustomerCsv, const QString& OwnerHouseCsv, TFolioTypeSet FolioTypeSet,
+                                  const QDateTime& BeginDate, const QDateTime& EndDate, bool OwnerHouseOnly,
+                                  bool OnlyWares, TBillReportOrderBy OrderBy, int AHotelCustomerNumber);
+
+    // The revenue lines (result accounts, no payment or transfer wares) of the valid
+    // receipts made from AFromDate's day to AToDate's day: with AGroupByAccount per
+    // account AccountNumber, AccountText, Code, Price (the signed sum) and
+    // PriceInclVAT; else per bill and account BillDate ('yyyymmdd'), BillNumber,
+    // AccountNumber, LastName and AttentionName (of the company, else of the folio
+    // address), PaymentType (the text of the first ledger line), BuyersAccount,
+    // BuyersOrderID, ArrName (the guest), Code, Price and PriceInclVAT negated.
+    // A hotel list (not "-1") keeps the receipts and folios of its hotels, a
+    // payment ware list the receipts whose first ledger line has one of its wares.
+    void SelectForBillSumReport(const QDateTime& AFromDate, const QDateTime& AToDate,
+                                const QString& AHotelCustomerNumberCSV, TBillReportOrderBy Abrob, bool AGroupByAccount,
+                                const QString& APaymentWareCSV);
+
+    // The pre-bills made on ADate's day with the cash box of their fiscal row:
+    // PkInvoice, PK_CashBox, FolioNumber (the first folio of its lines).
+    void SelectForZXReport(const QDateTime& ADate);
+
+    // The open receipts: valid bills and invoices with ledger, voucher or creditor
+    // payment lines whose VAT-grossed sum is not 0, one row per receipt and folio:
+    // PkInvoice, BillNumber, InvoiceNumber, ReferenceNumber, CreatedDate, FullName,
+    // Link, FolioNumber, LastName (the hotel), FkCustomerHotel, PaidAmount (the
+    // payments booked on it), InvoiceAmount, Balance (paid minus amount),
+    // InvoiceDate (the due date: creation plus the address's payment terms),
+    // Payment, PaymentWare, DebtCollection, Note. ADue keeps those whose payments
+    // differ from the amount by at least a tenth (or that have none). Lists of
+    // numbers must hold numbers only (else EOrvantaException); the alternative
+    // reservation numbers are texts. An empty list filters nothing; a payment list
+    // keeps the receipts with a payment booked in one of its wares.
+    void SelectForAccountReceivable(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV, bool ADue,
+                                    TDateSearchMode AShowDateType, const QDateTime& AToDate,
+                                    const QString& APaymentCSV, bool AIncludeDebtCollections,
+                                    const QString& ACustomerNumberCSV, const QString& AInvoiceNumberCSV,
+                                    const QString& ABillNumberCSV, const QString& AAltResNoCSV);
+    // The payments (DebtorAccounting rows with UserIdCode and WareName) booked on
+    // the receipts the filter keeps with the hotel list and the date mode (the
+    // undefined mode spans the from date's day), debt collections left out.
+    void SelectForAccountReceivablePayment(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV,
+                                           bool ADue, TDateSearchMode AShowDateType);
+    // One row per payment booked on a valid or cancelled receipt, paid on the from
+    // date's day (dsmDate), up to its end (dsmUntil) or from the from date to the
+    // to date (dsmNotDefined): PkInvoice, BillNumber, InvoiceNumber, CreatedDate,
+    // PaidAmount, DateStamp, LastName, FkCustomerHotel, FolioNumber,
+    // DebtCollection, ReferenceNumber, ProjectName, InvoiceAmount, Balance (all
+    // its payments minus the amount), FullName, Link, Note.
+    void SelectForAccountReceivableDeposits(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV,
+                                            TDateSearchMode AShowDateType, const QDateTime& AToDate,
+                                            const QString& APaymentCSV, bool AIncludeDebtCollections,
+                                            const QString& ACustomerNumberCSV, const QString& AInvoiceNumberCSV,
+                                            const QString& ABillNumberCSV);
+    // The folio address of each ledger line of the receipt with the currency code
+    // of the line's currency; the reminder takes the first row.
+    void SelectForAccountReceivableReminder(int APkInvoice);
+
 private:
+    struct TReceivablesFilter {
+        QString HotelCSV, AltResNoCSV, BillCSV, InvoiceCSV, CustomerCSV, PaymentCSV;
+        bool IncludeDebtCollections = false;
+        QDateTime FromDate, ToDate;
+        bool Grouping = false;
+        TDateSearchMode DateMode = dsmNotDefined;
+        bool Due = false;
+    };
+    // FROM and WHERE (and with Grouping the GROUP BY and HAVING) of the
+    // accounts-receivable selections; sets the parameters it names.
+    QString ReceivablesFilter(const TReceivablesFilter& AFilter);
+
     void SelectWithAnnex(const QString& ADepCSV, int ADepartmentNumber);
 };
 

@@ -2,6 +2,7 @@
 
 #include "folio/store/TaxAmount.h"
 #include "receipts/ReceiptFX.h"
+#include "receipts/ReceiptReportSQL.h"
 
 #include <QStringList>
 
@@ -64,13 +65,6 @@ QString LinesOfReceipts(const TBillReportRec& ARec, const QString& ALineKind)
     return sql;
 }
 
-// The line's day.
-QString LineDay(const TSqlDialect& ADialect)
-{
-    return ADialect.Provider() == TDbProvider::PostgreSQL ? QStringLiteral("CAST(T.DateStamp AS DATE)")
-                                                          : QStringLiteral("date(T.DateStamp)");
-}
-
 const QString signedPrice = QStringLiteral("(T.PriceOverwrite * (CASE T.Debit WHEN 1 THEN 1 ELSE -1 END))");
 
 } // namespace
@@ -86,7 +80,7 @@ void TReceiptFX::SelectForBillReportPayment(const TBillReportRec& ABillReportRec
                                    " %1 * (CASE T.Payment WHEN 5 THEN -1 ELSE 1 END) AS PriceOverwrite,"
                                    " CASE WHEN T.Pieces = 0 THEN %1 ELSE %1 / T.Pieces END AS Price, T.Pieces,"
                                    " WG.Payment, WG.Text AS Waregroup, T.Payment AS PaymentType")
-                            .arg(signedPrice, LineDay(Dialect()))
+                            .arg(signedPrice, ReceiptReportSQL::DayOf(Dialect(), QStringLiteral("T.DateStamp")))
                         + LinesOfReceipts(ABillReportRec, QStringLiteral("(WG.Payment = 1 OR COALESCE(W.Type, 0) = 4)")));
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(ABillReportRec.StartDate));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(ABillReportRec.EndDate));
@@ -103,7 +97,7 @@ void TReceiptFX::SelectForBillReportWare(const TBillReportRec& ABillReportRec)
                                    " T.PriceOverwrite, T.Pieces, T.GlobalTransactionNumber AS Gtn, T.HotelCustomerNumber,"
                                    " WG.Payment, WG.Text AS Waregroup,"
                                    " CASE WHEN T.Pieces = 0 THEN %1 ELSE %1 / T.Pieces END AS Price, %2 AS Tax")
-                            .arg(signedPrice, TaxAmountSQL(Dialect(), QStringLiteral("T")), LineDay(Dialect()))
+                            .arg(signedPrice, TaxAmountSQL(Dialect(), QStringLiteral("T")), ReceiptReportSQL::DayOf(Dialect(), QStringLiteral("T.DateStamp")))
                         + LinesOfReceipts(ABillReportRec, QStringLiteral("WG.Payment <> 1 AND COALESCE(W.Type, 0) <> 4")));
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(ABillReportRec.StartDate));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(ABillReportRec.EndDate));

@@ -1,0 +1,162 @@
+// The bill per customer and bill batch selections on the receipt store. Periods
+// are half-open, lists are written anew from their parsed numbers; an empty user
+// or payment list selects nothing.
+
+#include "core/NumberList.h"
+#include "receipts/ReceiptFX.h"
+#include "receipts/ReceiptReportSQL.h"
+
+namespace {
+
+using ReceiptReportSQL::FiltersAll;
+
+// An IN test of a list, or no row at all for an empty list.
+QString InOrNothing(const QString& AColumn, const QString& ANumbers)
+{
+    return ANumbers.isEmpty() ? QStringLiteral(" AND 1 = 0") : QStringLiteral(" AND %1 IN (%2)").arg(AColumn, ANumbers);
+}
+
+} // namespace
+
+void TReceiptFX::SelectForBillPerCustomerReport(const TBillReportRec& ABillReportRec)
+{
+    Close();
+    ClearValues(true);
+    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
+    const QString method = QStringLiteral("SelectForBillPerCustomerReport");
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT Customer.LastName AS HotelName, ReservationAddress.LINK AS Link,"
+        " CASE WHEN COALESCE(ReservationAddress.FIRSTNAME, '') = '' THEN ReservationAddress.LASTNAME"
+        " ELSE ReservationAddress.LASTNAME || ', ' || ReservationAddress.FIRSTNAME END AS FullName,"
+        " PointOfSales.Number AS POSNumber, PointOfSales.Text AS POSName,"
+        " SUM((CASE Transactions.Debit WHEN 1 THEN 1 ELSE -1 END) * (CASE Transactions.Payment WHEN 5 THEN -1 ELSE 1 END)"
+        " * Transactions.PriceOverwrite) AS PriceOverwrite, SUM(Transactions.Pieces) AS Pieces"
+        " FROM Invoice INNER JOIN InvoiceTransactionXTab ON InvoiceTransactionXTab.FkInvoice = Invoice.PkInvoice"
+        " INNER JOIN Transactions ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction"
+        // Only the lines shown on the bill: the hidden counter-entries would cancel them out.
+        " AND Transactions.ShowOnBillFlag = 1"
+        " INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+        " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber"
+        " INNER JOIN Reservations ON Reservations.ReferenceNumber = Folios.ReferenceNumber"
+        " AND Reservations.GuestNumber = Folios.GuestNumber"
+        " INNER JOIN PointOfSales ON PointOfSales.Number = Reservations.POINTOFSALE"
+        " LEFT JOIN Customer ON Customer.CustomerNumber = Invoice.FkCustomerHotel"
+        " WHERE Invoice.CreatedDate >= :StartDate AND Invoice.CreatedDate < :EndDate");
+    sql += InOrNothing(QStringLiteral("Invoice.FkStaff"), CheckedNumberList(ABillReportRec.UserCSV, ClassName(), method, true));
+    sql += InOrNothing(QStringLiteral("Transactions.WareNumber"),
+                       CheckedNumberList(ABillReportRec.PaymentCsv, ClassName(), method, true));
+    if (const QString hotels = CheckedNumberList(ABillReportRec.HotelCsv, ClassName(), method, true); !FiltersAll(hotels))
+        sql += QStringLiteral(" AND Invoice.FkCustomerHotel IN (%1)").arg(hotels);
+    if (ABillReportRec.CustomerNumber > 0) {
+        sql += QStringLiteral(" AND ReservationAddress.LINK = :CustomerNumber");
+    }
+    sql += QStringLiteral(" GROUP BY ReservationAddress.LASTNAME, ReservationAddress.FIRSTNAME, Customer.LastName,"
+                          " ReservationAddress.LINK, PointOfSales.Number, PointOfSales.Text");
+    switch (ABillReportRec.OrderBy) {
+    case brobCustomer:
+        sql += QStringLiteral(" ORDER BY PointOfSales.Number, FullName");
+        break;
+    case brobAmount:
+        sql += QStringLiteral(" ORDER BY PointOfSales.Number, PriceOverwrite DESC");
+        break;
+    case brobPieces:
+        sql += QStringLiteral(" ORDER BY PointOfSales.Number, Pieces DESC");
+        break;
+    default:
+        break;
+    }
+    SelectSQL().Add(QStringLiteral("TBillFX"), method, sql);
+    Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(ABillReportRec.StartDate));
+    Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(ABillReportRec.EndDate));
+    if (ABillReportRec.CustomerNumber > 0)
+        Params().Set(QStringLiteral("CustomerNumber"), ABillReportRec.CustomerNumber);
+}
+
+void TReceiptFX::SelectForBillBatchReport(const QString& UserCsvSet, const QString& PaymentCsvSet, const QString& BillCsv,
+                                          const QString& CustomerCsv, const QString& OwnerHouseCsv,
+                                          TFolioTypeSet /*FolioTypeSet*/, const QDateTime& BeginDate,
+                                          const QDateTime& EndDate, bool OwnerHouseOnly, bool OnlyWares,
+                                          TBillReportOrderBy OrderBy, int AHotelCustomerNumber)
+{
+    Close();
+    ClearValues(true);
+    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
+    const QString method = QStringLiteral("SelectForBillBatchReport");
+    const QString users = CheckedNumberList(UserCsvSet, ClassName(), method, true);
+    const QString payments = CheckedNumberList(PaymentCsvSet, ClassName(), method, true);
+    const QString bills = CheckedNumberList(BillCsv, ClassName(), method, true);
+    const QString customers = CheckedNumberList(CustomerCsv, ClassName(), method, true);
+    const QString ownerHouses = CheckedNumberList(OwnerHouseCsv, ClassName(), method, true);
+    const bool rooms = OwnerHouseOnly || !ownerHouses.isEmpty() || OrderBy == brobOwnerHouseNumber;
+    const bool addresses = rooms || !customers.isEmpty() || OrderBy == brobCustomer;
+
+    QString columns = QStringLiteral("SELECT DISTINCT I.PkInvoice AS PkInvoice, T.FolioNumber AS FolioNumber,"
+                                     " I.BillNumber AS BillNumber");
+    QString order;
+    switch (OrderBy) {
+    case brobCustomer:
+        columns += QStringLiteral(", RA.LINK AS Link");
+        order = QStringLiteral(" ORDER BY Link, BillNumber");
+        break;
+    case brobUser:
+        columns += QStringLiteral(", I.FkStaff AS FkStaff");
+        order = QStringLiteral(" ORDER BY FkStaff, BillNumber");
+        break;
+    case brobDate:
+        columns += QStringLiteral(", I.CreatedDate AS CreatedDate");
+        order = QStringLiteral(" ORDER BY CreatedDate, BillNumber");
+        break;
+    case brobOwnerHouseNumber:
+        columns += QStringLiteral(", RM.Number AS Number");
+        order = QStringLiteral(" ORDER BY Number, BillNumber");
+        break;
+    case brobBill:
+        order = QStringLiteral(" ORDER BY BillNumber");
+        break;
+    default:
+        break;
+    }
+    if (!order.isEmpty())
+        order += QStringLiteral(", PkInvoice, FolioNumber");
+
+    QString from = QStringLiteral(" FROM Invoice I INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkInvoice = I.PkInvoice"
+                                  " INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+                                  " INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber");
+    if (addresses)
+        from += QStringLiteral(" LEFT JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber");
+    if (rooms)
+        from += QStringLiteral(" LEFT JOIN Rooms RM ON RM.RoomNumber = RA.FK_RoomNumber");
+
+    // The period, the lists and the hotel, as both parts share them.
+    QString filters = QStringLiteral(" WHERE I.CreatedDate >= :BeginDate AND I.CreatedDate < :EndDate");
+    filters += InOrNothing(QStringLiteral("I.FkStaff"), users);
+    if (!bills.isEmpty())
+        filters += QStringLiteral(" AND I.BillNumber IN (%1)").arg(bills);
+    if (!customers.isEmpty())
+        filters += QStringLiteral(" AND RA.LINK IN (%1)").arg(customers);
+    if (!ownerHouses.isEmpty())
+        filters += QStringLiteral(" AND RM.Number IN (%1)").arg(ownerHouses);
+    if (OwnerHouseOnly)
+        filters += QStringLiteral(" AND COALESCE(RM.Number, 0) > 0");
+    if (AHotelCustomerNumber > 0)
+        filters += QStringLiteral(" AND F.HotelCustomerNumber = :Hotel AND I.FkCustomerHotel = :Hotel");
+
+    QString sql;
+    // The receipts with shown sale lines but no shown payment line.
+    if (OnlyWares)
+        sql = columns + from + filters
+              + QStringLiteral(" AND T.Payment = 0 AND T.ShowOnBillFlag = 1 AND NOT EXISTS (SELECT 1 FROM"
+                               " InvoiceTransactionXTab ITX1 INNER JOIN Transactions T1 ON T1.TransactionNumber = ITX1.FkTransaction"
+                               " WHERE ITX1.FkInvoice = I.PkInvoice AND T1.ShowOnBillFlag = 1 AND T1.Payment > 0) UNION ");
+    // The receipts with a shown line of a listed payment ware.
+    sql += columns + from
+           + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+                            " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber")
+           + filters + QStringLiteral(" AND (T.ShowOnBillFlag = 1) AND (WG.Payment = 1)")
+           + InOrNothing(QStringLiteral("W.WareNumber"), payments) + order;
+    SelectSQL().Add(ClassName(), method, sql);
+    Params().Set(QStringLiteral("BeginDate"), Dialect().DateTimeParam(BeginDate.date().startOfDay()));
+    Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(EndDate.date().startOfDay()));
+    if (AHotelCustomerNumber > 0)
+        Params().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// SQL pieces the report selections of the receipt store share.
+
+#include "data/SqlDialect.h"
+
+#include <QString>
+
+namespace ReceiptReportSQL {
+
+// A number list that is empty or "-1" filters nothing.
+inline bool FiltersAll(const QString& ANumbers)
+{
+    return ANumbers.isEmpty() || ANumbers == QLatin1String("-1");
+}
+
+// The day of a date and time column.
+inline QString DayOf(const TSqlDialect& ADialect, const QString& AColumn)
+{
+    return ADialect.Provider() == TDbProvider::PostgreSQL ? QStringLiteral("CAST(%1 AS DATE)").arg(AColumn)
+                                                          : QStringLiteral("date(%1)").arg(AColumn);
+}
+
+// A receipt's due date: its creation (AInvoice.CreatedDate) plus the payment terms
+// of the address AAddress (a term without value counts 0), in the column's form.
+inline QString DueDate(const TSqlDialect& ADialect, const QString& AInvoice, const QString& AAddress)
+{
+    if (ADialect.Provider() == TDbProvider::PostgreSQL)
+        return QStringLiteral("(%1.CreatedDate + make_interval(months => COALESCE(%2.PaymentAfterMonth, 0),"
+                              " days => COALESCE(%2.PaymentAfterDays, 0)))")
+            .arg(AInvoice, AAddress);
+    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1.CreatedDate, printf('%+d months', COALESCE(%2.PaymentAfterMonth, 0)),"
+                          " printf('%+d days', COALESCE(%2.PaymentAfterDays, 0)))")
+        .arg(AInvoice, AAddress);
+}
+
+} // namespace ReceiptReportSQL
