@@ -1,4 +1,4 @@
-// Cost of the product specification of one folio as the store grows.
+// Cost of the product itemisation of one folio as the store grows.
 //
 //   ProductSpec/N: TTransactionFX::SelectForBillSpecProduct of a folio of 20
 //   product postings (a shown debtor line, the net and the VAT line each), with
@@ -129,7 +129,7 @@ void ProductSpec(benchmark::State& bench)
             ++rows;
         query.Close();
         if (rows != kFolioPostings)
-            throw std::runtime_error("the product specification gave another number of rows");
+            throw std::runtime_error("the product itemisation gave another number of rows");
     }
 }
 
@@ -153,7 +153,7 @@ void RawProductSpec(benchmark::State& bench)
         }
         q.finish();
         if (rows != kFolioPostings)
-            throw std::runtime_error("the raw product specification gave another number of rows");
+            throw std::runtime_error("the raw product itemisation gave another number of rows");
     }
 }
 

@@ -116,7 +116,7 @@ struct TGrossSplit {
 };
 TGrossSplit SplitGross(TCurrency AGross, TCurrency ARate, int ADecimals);
 // The split every amount printed or sent at 2 decimals takes (receipt VAT lines,
-// the fiscal control unit, X/Z reports, SAF-T, specifications): 0.70 at 12 %
+// the fiscal control unit, X/Z reports, SAF-T, itemisations): 0.70 at 12 %
 // gives 0.63 + 0.07, 1.06 at 11 % gives 0.95 + 0.11, never a net rounded twice.
 inline TGrossSplit SplitGross2(TCurrency AGross, TCurrency ARate) { return SplitGross(AGross, ARate, 2); }
 

@@ -21,8 +21,8 @@ void RegisterFolio()
     RegisterGetTransactionNew();
     RegisterGetTransactions();
     InstallFolioStoreService();
-    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillSpecificationMigration),
-                                      [](TDbState& state, const TSchemaProgress&) { CreateBillSpecificationObjects(state); });
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillItemisationMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateBillItemisationObjects(state); });
     TSqlFunctionRegistry::Register(GetTransactionCountFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });

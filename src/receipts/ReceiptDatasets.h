@@ -18,5 +18,5 @@ void CreateReceiptPaymentFieldDefs(QList<TFieldDef>& AFieldDefs);
 void CreateReceiptWareFieldDefs(QList<TFieldDef>& AFieldDefs);
 // One row per VAT rate or tax group.
 void CreateReceiptVatFieldDefs(QList<TFieldDef>& AFieldDefs);
-// The specification rows (also the e-invoice lines and the transfer specification).
+// The itemisation rows (also the e-invoice lines and the transfer itemisation).
 void CreateReceiptSpecFieldDefs(QList<TFieldDef>& AFieldDefs);

@@ -169,7 +169,7 @@ public:
     // built is dropped.
     void BuildNameLists();
     TRowSet* RoomNamelistCD() { return FRoomNamelist.get(); }
-    // The specification of a specified invoice and its e-invoice form; nullptr
+    // The itemisation of a specified invoice and its e-invoice form; nullptr
     // when the receipt has none.
     TBasicClient* SpecCD() { return FSpecCD.get(); }
     TBasicClient* EInvoiceSpecCD() { return FEInvoiceSpecCD.get(); }

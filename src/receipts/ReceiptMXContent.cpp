@@ -272,14 +272,14 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                 flags |= 4;
         }
     }
-    // The specification: only of a specified invoice or room folio, where it
+    // The itemisation: only of a specified invoice or room folio, where it
     // always has at least its lines.
     const TFolioType folioType = folioId > 0 ? Folio->FolioType() : ftNotDefined;
     if (folioId <= 0 || !Folio->InvoiceSpecified() || (folioType != ftInvoice && folioType != ftRoom))
         flags = 0;
     else if (flags == 0)
         flags = 1;
-    const auto fillSpecification = [&](std::unique_ptr<TBasicClient>& ADataset, int AKind) {
+    const auto fillItemisation = [&](std::unique_ptr<TBasicClient>& ADataset, int AKind) {
         if (!ADataset) {
             ADataset = std::make_unique<TBasicClient>(nullptr);
             QList<TFieldDef> fields;
@@ -291,11 +291,11 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
         ADataset->First();
     };
     if (flags != 0)
-        fillSpecification(FSpecCD, LayoutBasedDataKind);
+        fillItemisation(FSpecCD, LayoutBasedDataKind);
     else
         FSpecCD.reset();
     if (OutputDevice() == pdEInvoice)
-        fillSpecification(FEInvoiceSpecCD, 1);
+        fillItemisation(FEInvoiceSpecCD, 1);
     else
         FEInvoiceSpecCD.reset();
 

@@ -745,7 +745,7 @@ std::vector<TSchemaMigration> MakeMigrations()
              CreateBillNumberIndexes(state);
          },
          [](TDbState& state, const TSchemaProgress&) { CreateBillNumberIndexes(state); }},
-        // The bill specification reads a posting's net and VAT through views, and
+        // The bill itemisation reads a posting's net and VAT through views, and
         // the receipt its VAT summary through a function (PostgreSQL).
         OwnerMigration(30, QStringLiteral("BILL_SPECIFICATION_VIEWS"),
                        QStringLiteral("the price views and the VAT summary of bills"), true),

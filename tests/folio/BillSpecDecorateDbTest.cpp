@@ -1,4 +1,4 @@
-// The bill specification decorators and the receipt specification on both
+// The bill itemisation decorators and the receipt itemisation on both
 // engines, over postings in the posting model's shape written line by line.
 //
 // Folio 1 holds: a beer (25 %) and a book (12 %) sold (simple lines); a package
@@ -82,7 +82,7 @@ protected:
     }
 
 public:
-    // The rows of a bill specification dataset, one line each, in invariant
+    // The rows of a bill itemisation dataset, one line each, in invariant
     // forms (days yyyy-MM-dd, money with four decimals, "-" for NULL).
     static QString Dump(TRowSet& ARows, const QStringList& AColumns = {})
     {

@@ -1,7 +1,7 @@
 #pragma once
-// The posting test's ledger with what bill specifications and bill prints read:
+// The posting test's ledger with what bill itemisations and bill prints read:
 // the bill tables, the ware translations and bill-type sort tables, the views of
-// the bill specification (through their numbered migration, as a database gets
+// the bill itemisation (through their numbered migration, as a database gets
 // them) and GetFolioBalance; and posting lines written as they are.
 
 #include "PostingFixture.h"
@@ -29,7 +29,7 @@ protected:
         TXStateGuard work(QStringLiteral("BillSpecTest.Views"));
         int found = 0;
         for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
-            if (migration.Name == QLatin1String(kBillSpecificationMigration) && ++found)
+            if (migration.Name == QLatin1String(kBillItemisationMigration) && ++found)
                 migration.Run(*work.State(), {});
         ASSERT_EQ(found, 1);
         work.Commit();

@@ -1,4 +1,4 @@
-// The bill specification selects on both engines, over postings written in the
+// The bill itemisation selects on both engines, over postings written in the
 // posting model's shape: a shown debtor line per posting and folio, its net on a
 // result account (Balance 1) and its VAT on the VAT account (Balance 2).
 //

@@ -285,7 +285,7 @@ TEST_F(ReceiptContentBuild, AForeignCurrencyPaymentShowsItsRateAndForeignAmount)
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_currency.txt")));
 }
 
-TEST_F(ReceiptContentBuild, OnlyASpecifiedInvoiceOrRoomFolioGetsItsSpecification)
+TEST_F(ReceiptContentBuild, OnlyASpecifiedInvoiceOrRoomFolioGetsItsItemisation)
 {
     struct Case {
         int Folio;
@@ -308,7 +308,7 @@ TEST_F(ReceiptContentBuild, OnlyASpecifiedInvoiceOrRoomFolioGetsItsSpecification
             key = maker.Receipt().Properties().PkInvoice();
             work.Commit();
         }
-        // The specification is read on the default state: of a stored receipt.
+        // The itemisation is read on the default state: of a stored receipt.
         TFolioFX folio;
         folio.Properties().SetFolioNumber(c.Folio);
         folio.Open();

@@ -4,7 +4,7 @@
 #include "data/SqlDialect.h"
 #include "folio/store/TransactionFX.h"
 
-const char* const kBillSpecificationMigration = "BILL_SPECIFICATION_VIEWS";
+const char* const kBillItemisationMigration = "BILL_SPECIFICATION_VIEWS";
 
 namespace {
 
@@ -40,11 +40,11 @@ QString PostingPriceSQL(const TSqlDialect& ADialect, int ABalance, const QString
              AGTN, AFolio);
 }
 
-void CreateBillSpecificationObjects(TDbState& AState)
+void CreateBillItemisationObjects(TDbState& AState)
 {
     const TSqlDialect& dialect = AState.Dialect();
     const bool pg = dialect.Provider() == TDbProvider::PostgreSQL;
-    const QString origin = QStringLiteral("/*CreateBillSpecificationObjects*/");
+    const QString origin = QStringLiteral("/*CreateBillItemisationObjects*/");
     if (pg)
         AState.Execute(origin + QStringLiteral("DROP FUNCTION IF EXISTS GetTaxSpecReceipt(INTEGER, INTEGER)"));
     for (const auto& [view, column, balance] : {std::tuple{QStringLiteral("TPriceTaxView"), QStringLiteral("PriceTax"), 2},

@@ -1,5 +1,5 @@
 #pragma once
-// The database objects the bill specification reads: the views TPriceTaxView
+// The database objects the bill itemisation reads: the views TPriceTaxView
 // (PriceTax, the VAT) and TPriceXTaxView (PriceXTax, the net), one row per
 // posting (GlobalTransactionNumber) and folio, summed from its live
 // counter-lines on non-debtor accounts of Balance 2 and 1, credit positive; and
@@ -12,9 +12,9 @@
 class TDbState;
 
 // The migration that makes them ("BILL_SPECIFICATION_VIEWS").
-extern const char* const kBillSpecificationMigration;
+extern const char* const kBillItemisationMigration;
 
-void CreateBillSpecificationObjects(TDbState& AState);
+void CreateBillItemisationObjects(TDbState& AState);
 
 // What the price view of ABalance (1 the net, 2 the VAT) holds for one posting
 // in one folio, as a scalar subquery (NULL without lines): summed from the

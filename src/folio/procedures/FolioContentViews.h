@@ -19,7 +19,7 @@
 //   (a group with at least one part in the folio), in the view's columns.
 // - TTransactionProductContentView: the live shown product lines
 //   (ProductWareLinkNumber above 0) with their net and VAT (as the price views
-//   of the bill specification sum them, looked up per line), per line and per
+//   of the bill itemisation sum them, looked up per line), per line and per
 //   piece.
 // - GetTransactionCount (GetTransactionCount.h) on PostgreSQL.
 // - The indexes by which a line's bill links, moves and kitchen statement are

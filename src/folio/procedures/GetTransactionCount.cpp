@@ -9,7 +9,7 @@ namespace {
 // The lines counted, %1 the folio filter, %2 the printed switch, %3 the behind
 // switch. A line is printed when the live shown line of its posting in its folio
 // is on a live bill (a bill link whose bill is neither of ReceiptType 0 nor
-// cancelled: the rule of the bill specification).
+// cancelled: the rule of the bill itemisation).
 QString CountSQL(const QString& AFolioFilter, const QString& APrinted, const QString& ABehind)
 {
     return QStringLiteral(

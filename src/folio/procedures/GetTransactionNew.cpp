@@ -9,13 +9,13 @@ namespace {
 
 const QString kName = QStringLiteral("GetTransactionNew");
 
-// What a row of the bill specification is in the procedure's terms.
+// What a row of the bill itemisation is in the procedure's terms.
 struct TLink {
     int LinkX = 0;
     int LogicSortNumber = 99;
 };
 
-// Product specification: 4 a product line, 3 a package line, 2 the lodging part
+// Product itemisation: 4 a product line, 3 a package line, 2 the lodging part
 // or an included line without a package number, 1 one with a package number.
 TLink ProductLink(int AContent)
 {
@@ -27,7 +27,7 @@ TLink ProductLink(int AContent)
     }
 }
 
-// Transfer specification: 3 the transfer, 1 a ware behind it.
+// Transfer itemisation: 3 the transfer, 1 a ware behind it.
 TLink TransferLink(int AContent)
 {
     return AContent == 3 ? TLink{-3, 99} : TLink{-3, 1};

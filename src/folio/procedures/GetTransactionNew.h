@@ -1,5 +1,5 @@
 #pragma once
-// The procedure GetTransactionNew: the specification of a receipt, as rows for
+// The procedure GetTransactionNew: the itemisation of a receipt, as rows for
 // TTransactionFX::GetReceiptContent.
 //
 // Parameters: GetDatasetKind (1 or 2; the reader decides by it which rows it
@@ -7,8 +7,8 @@
 // bill, -1 every line of the folio; 1 or more: the lines of that bill, whatever
 // their folio), PkReceiptLayout, LocaleId.
 //
-// Rows, in this order: the product specification, the transfer specification,
-// the simple lines (TTransactionFX's bill specification selects, decorated).
+// Rows, in this order: the product itemisation, the transfer itemisation,
+// the simple lines (TTransactionFX's bill itemisation selects, decorated).
 //   LinkX            -1 a product line on its own, -2 a package and its parts,
 //                    -3 a transfer and the wares behind it, 0 a simple line
 //   LogicSortNumber  99 a head or a row that stands alone; the rows of a head

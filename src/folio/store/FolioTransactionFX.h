@@ -5,7 +5,7 @@
 // and closed with it: Split (the split groups), Menu (the parts of posted
 // menus), Product (the product lines with net and VAT), Info (moved-from and
 // moved-to folios, kitchen statement and bill date per line) and Transfer (the
-// transfer specification in the bill specification layout, filled on demand).
+// transfer itemisation in the bill itemisation layout, filled on demand).
 // After a posting the folio manager appends the posted line itself
 // (AppendData); a reload reads everything again.
 
@@ -67,10 +67,10 @@ public:
     TTransactionFX& Menu() { return *FMenu; }
     TTransactionFX& Product() { return *FProduct; }
     TTransactionFX& Info() { return *FInfo; }
-    // The transfer specification in the bill specification layout: empty until
+    // The transfer itemisation in the bill itemisation layout: empty until
     // OpenTransfer fills it, emptied when the content closes.
     TRowSet& Transfer() { return FTransfer; }
-    // Fills Transfer anew with the transfer specification of every line of the
+    // Fills Transfer anew with the transfer itemisation of every line of the
     // content's folio: each transfer line and the wares behind it; with
     // AAddAnnexInfo the rows carry the note of the bill or folio it came from.
     void OpenTransfer(bool AAddAnnexInfo);

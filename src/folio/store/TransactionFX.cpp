@@ -518,7 +518,7 @@ int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLin
     return number;
 }
 
-// --- Bill specification ------------------------------------------------------
+// --- Bill itemisation ------------------------------------------------------
 
 namespace TransactionFXSql {
 

@@ -233,7 +233,7 @@ public:
     // or deleted (0); gives the number of lines marked.
     int MarkPostingMovedDeleted(int AGlobalTransactionNumber, int AFolioNumber, int AMovedFolioNr);
 
-    // --- Bill specification -------------------------------------------------
+    // --- Bill itemisation -------------------------------------------------
     // The statements take the parameters "FolioNumber" and "PkInvoice", set by
     // name: PkInvoice -1 every line of the folio, 0 the folio's lines on no live
     // bill (none, a bill of ReceiptType 0, or a cancelled one), above 0 the
@@ -269,23 +269,23 @@ public:
     // and account, credit positive.
     void SelectDiscountVat();
 
-    // --- Bill specification datasets and receipt content (TransactionFXBillSpecDecorate.cpp)
+    // --- Bill itemisation datasets and receipt content (TransactionFXBillSpecDecorate.cpp)
 public:
-    // The bill specification dataset, the one layout of every specification row
+    // The bill itemisation dataset, the one layout of every itemisation row
     // (products, transfers, simple lines, receipt content): Date, Grp (ware-group
     // sort number), No (ware sort number), Pcs, Price (with VAT), Text, Note,
     // PriceVat, PriceXVat, VatPercent, Content, ProductNumber, GTN; money as
     // TCurrency. Content tells the kind of row:
-    //   simple specification   0 every row
-    //   product specification  4 a product line without included lines,
+    //   simple itemisation   0 every row
+    //   product itemisation  4 a product line without included lines,
     //                          3 a package line (its product cleared),
     //                          2 the lodging part split off a package line and an
     //                            included line without a package number,
     //                          1 an included line with a package number
-    //   transfer specification 3 the transfer line, 1 a ware behind it
+    //   transfer itemisation 3 the transfer line, 1 a ware behind it
     //   receipt content        0, 1, 2, 3 (see GetReceiptContent)
     static QList<TFieldDef> BillSpecFields();
-    // Opens ADataSet empty in the bill specification layout.
+    // Opens ADataSet empty in the bill itemisation layout.
     static void CreateBillSpec(TRowSet& ADataSet);
 
     // A main product line while it is decorated: the line as read, and the sums
@@ -300,7 +300,7 @@ public:
         QString Text;
     };
 
-    // Append a specification of a folio (AFolio 1 or more, its lines as PkInvoice
+    // Append an itemisation of a folio (AFolio 1 or more, its lines as PkInvoice
     // selects them: -1 all, 0 those on no live bill, above 0 that bill's) or of a
     // bill (AFolio below 1, PkInvoice 1 or more) to VatSpecCD; nothing without
     // either. Each form of each select is one process-wide query on the default
@@ -326,7 +326,7 @@ public:
     static void GetProductDiscount(TRowSet& AVatCD, int AFolio, int PkInvoice);
     // The distinct accounts (AccountNumber) of the folio's lines on accounts of
     // Balance 1 whose ware group is of kind 2; parameters "FolioNumber" and
-    // "PkInvoice" as the specification selects take them.
+    // "PkInvoice" as the itemisation selects take them.
     void SelectProductAccountList();
     // The shown live lines of a bill print (the procedure GetTransactions):
     // LReceiptSql the lines of the bill ":PkInvoice", else the folio's
@@ -336,7 +336,7 @@ public:
     void SelectForReceiptContent(bool LReceiptSql);
 
     // Appends the receipt content of the procedure GetTransactionNew to
-    // AClientDataset (bill specification layout); nothing for PkFolio below 1.
+    // AClientDataset (bill itemisation layout); nothing for PkFolio below 1.
     // Kind 1 leaves out the heads of groups that have rows (the rows carry the
     // amounts); a head without rows becomes a plain row (Content 0). A database
     // error is raised again as "TTransactionFX.GetReceiptContent
@@ -353,7 +353,7 @@ public:
 
 private:
     std::shared_ptr<TReceiptContentSP> FReceiptContentSP;
-    // --- end of bill specification datasets and receipt content
+    // --- end of bill itemisation datasets and receipt content
 public:
     // --- Counts, totals and deposit queries ----------------------------------
     // (TransactionFXCounts.cpp.) The loaded lines are the client dataset when it

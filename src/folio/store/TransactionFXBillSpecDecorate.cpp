@@ -1,6 +1,6 @@
-// The bill specification decorators of TTransactionFX: the rows of the
-// specification selects (products, transfers, simple lines) turned into the one
-// bill specification layout the receipt and report code prints; the receipt
+// The bill itemisation decorators of TTransactionFX: the rows of the
+// itemisation selects (products, transfers, simple lines) turned into the one
+// bill itemisation layout the receipt and report code prints; the receipt
 // content procedures GetTransactionNew and GetTransactions read for bills; and
 // the product discounts taken out of a bill's VAT summary.
 
@@ -52,7 +52,7 @@ QDate Day(const QVariant& AValue)
     return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
-// One row of the bill specification dataset; a value left empty stays NULL.
+// One row of the bill itemisation dataset; a value left empty stays NULL.
 struct TSpecRow {
     QDate Date;
     std::optional<int> Grp, No, Pcs, ProductNumber, GTN;
@@ -86,7 +86,7 @@ void AppendSpecRow(TRowSet& ADataSet, const TSpecRow& ARow)
     ADataSet.Post();
 }
 
-// A process-wide specification query, made and prepared on first use; every
+// A process-wide itemisation query, made and prepared on first use; every
 // call sets its folio and bill and opens it again.
 template <typename TSelect>
 TTransactionFX& SpecQuery(const QString& AName, TSelect ASelect)
@@ -100,9 +100,9 @@ TTransactionFX& SpecQuery(const QString& AName, TSelect ASelect)
     return *shared.Item;
 }
 
-// The folio form of a specification query for a folio, the bill form for a bill
+// The folio form of an itemisation query for a folio, the bill form for a bill
 // without a folio; none without either. Each form keeps its own query, so a
-// folio's specification never runs the bill's statement.
+// folio's itemisation never runs the bill's statement.
 template <typename TSelect, typename TDecorate>
 void RunSpec(const QString& AName, int AFolio, int APkInvoice, TSelect ASelect, TDecorate ADecorate)
 {
