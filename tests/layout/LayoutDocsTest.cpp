@@ -430,7 +430,8 @@ QString Generated(const QString& AFolder, const std::vector<THook>& AHooks)
     return text;
 }
 
-// A line diff of two texts, "-" for a line only in AWritten, "+" only in AWanted.
+// A line diff of two texts, "-" for a line only in AWritten, "+" only in AWanted,
+// with two lines of context around each change.
 QString LineDiff(const QString& AWritten, const QString& AWanted)
 {
     const QStringList a = AWritten.split(QLatin1Char('\n'));
@@ -439,15 +440,34 @@ QString LineDiff(const QString& AWritten, const QString& AWanted)
     for (qsizetype i = a.size() - 1; i >= 0; --i)
         for (qsizetype j = b.size() - 1; j >= 0; --j)
             common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
-    QString diff;
+    QStringList lines;
+    std::vector<bool> changed;
     qsizetype i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && a[i] == b[j]) {
-            ++i, ++j;
+            lines << QStringLiteral("  ") + a[i++];
+            ++j;
+            changed.push_back(false);
         } else if (j < b.size() && (i == a.size() || common[i][j + 1] >= common[i + 1][j])) {
-            diff += QStringLiteral("+ ") + b[j++] + QLatin1Char('\n');
+            lines << QStringLiteral("+ ") + b[j++];
+            changed.push_back(true);
         } else {
-            diff += QStringLiteral("- ") + a[i++] + QLatin1Char('\n');
+            lines << QStringLiteral("- ") + a[i++];
+            changed.push_back(true);
+        }
+    }
+    QString diff;
+    bool skipped = false;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        bool near = false;
+        for (qsizetype d = std::max<qsizetype>(0, k - 2); d <= std::min<qsizetype>(lines.size() - 1, k + 2); ++d)
+            near = near || changed[d];
+        if (near) {
+            diff += lines[k] + QLatin1Char('\n');
+            skipped = false;
+        } else if (!skipped) {
+            diff += QStringLiteral("  …\n");
+            skipped = true;
         }
     }
     return diff;
