@@ -12,7 +12,7 @@
 // forward to those), and an area fills it where its sources call one of them, or
 // the interface's Install() or TServiceInstall.
 
-#include "AreaDeclarations.h"
+#include "LayoutScan.h"
 #include "schema/OrvantaDef.h"
 #include "core/ServicePoint.h"
 #include "support/GoldenFile.h"
@@ -377,6 +377,17 @@ QString Bullets(const QStringList& ALines, const QString& AEmpty)
     if (ALines.isEmpty())
         return AEmpty + QLatin1Char('\n');
     return QStringLiteral("- ") + ALines.join(QStringLiteral("\n- ")) + QLatin1Char('\n');
+}
+
+// The names an area's build file declares after AKeyword ("READS", "CALLS"), per
+// owning area, read by the one parser the reads and calls checks use.
+QMap<QString, QStringList> DeclaredDependencies(const QString& ACMakeText, const QString& AKeyword,
+                                                const QStringList& AKnownAreas)
+{
+    QMap<QString, QStringList> declared;
+    for (const layout::TDeclared& d : layout::DeclaredUses(ACMakeText, AKeyword, AKnownAreas).Items)
+        declared[d.Owner] << d.Name;
+    return declared;
 }
 
 QStringList DeclaredLines(const QMap<QString, QStringList>& ADeclared)

@@ -2,6 +2,7 @@
 // statements of their own; other areas go through the owner's query classes or
 // the table's generated business object.
 
+#include "LayoutScan.h"
 #include "schema/OrvantaDef.h"
 
 #include <QDir>
@@ -48,18 +49,12 @@ QList<TWrite> WriteStatements(const QString& ASource, const TDatabaseDef& ACatal
     return writes;
 }
 
-// The area a source file belongs to: the longest area whose folder holds it
-// (src/session/output/PrinterFX.cpp belongs to session/output, not session).
 QString AreaOf(const QString& ARelativePath)
 {
-    QString best;
-    for (const QString& area : TOrvantaDef::Areas())
-        if (ARelativePath.startsWith(area + QLatin1Char('/')) && area.size() > best.size())
-            best = area;
-    return best.isEmpty() ? ARelativePath.section(QLatin1Char('/'), 0, 0) : best;
+    return layout::AreaOf(ARelativePath, TOrvantaDef::Areas());
 }
 
-TEST(TableOwners, EveryTableHasOneOwnerFromTheAreas)
+TEST(LayoutTableOwners, EveryTableHasOneOwnerFromTheAreas)
 {
     const TOrvantaDef& catalogue = OrvantaDef();
     const QStringList& areas = TOrvantaDef::Areas();
@@ -86,17 +81,17 @@ TEST(TableOwners, EveryTableHasOneOwnerFromTheAreas)
     EXPECT_EQ(catalogue.GetTableByName(QStringLiteral("CountryCurrencyXTab"))->Owner(), QStringLiteral("customers"));
 }
 
-TEST(TableOwners, AnAssignedDefinitionKeepsItsOwner)
+TEST(LayoutTableOwners, AnAssignedDefinitionKeepsItsOwner)
 {
     TTableDef copy;
     copy.Assign(*OrvantaDef().GetTableByName(QStringLiteral("Terminals")));
     EXPECT_EQ(copy.Owner(), QStringLiteral("session"));
 }
 
-TEST(TableOwners, EverySourceFolderIsAnArea)
+TEST(LayoutTableOwners, EverySourceFolderIsAnArea)
 {
     const QStringList& areas = TOrvantaDef::Areas();
-    const QDir src(QStringLiteral(VENDRIX_SOURCE_DIR));
+    const QDir src(layout::RepositoryFile(QStringLiteral("src")));
     ASSERT_TRUE(src.exists());
     for (const QString& folder : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (folder != QLatin1String("app")) {
@@ -104,14 +99,14 @@ TEST(TableOwners, EverySourceFolderIsAnArea)
         }
 }
 
-TEST(TableOwners, ASourceBelongsToTheInnermostAreaThatHoldsIt)
+TEST(LayoutTableOwners, ASourceBelongsToTheInnermostAreaThatHoldsIt)
 {
     EXPECT_EQ(AreaOf(QStringLiteral("session/output/PrinterFX.cpp")), QStringLiteral("session/output"));
     EXPECT_EQ(AreaOf(QStringLiteral("session/LoginSMX.cpp")), QStringLiteral("session"));
     EXPECT_EQ(AreaOf(QStringLiteral("settings/HotelSetupFX.cpp")), QStringLiteral("settings"));
 }
 
-TEST(TableOwners, TheScanFindsWritesAcrossSplitLiterals)
+TEST(LayoutTableOwners, TheScanFindsWritesAcrossSplitLiterals)
 {
     const QString source = QStringLiteral(
         "q.SetCommand(QStringLiteral(\"/*TX.Y*/INSERT INTO PersonnelLogInfo (A) VALUES (:A)\"));\n"
@@ -129,9 +124,9 @@ TEST(TableOwners, TheScanFindsWritesAcrossSplitLiterals)
     EXPECT_EQ(writes[2].Line, 5);
 }
 
-TEST(TableOwners, OnlyTheOwnerWritesATableWithItsOwnStatements)
+TEST(LayoutTableOwners, OnlyTheOwnerWritesATableWithItsOwnStatements)
 {
-    const QDir src(QStringLiteral(VENDRIX_SOURCE_DIR));
+    const QDir src(layout::RepositoryFile(QStringLiteral("src")));
     QStringList wrong;
     int seen = 0;
     QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
