@@ -15,6 +15,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QStringList>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -23,7 +24,8 @@ namespace {
 const QString className = QStringLiteral("TIdentityFX");
 const QString callerObject = QStringLiteral("TIdentityFX_GetNext");
 const QString reservedObject = QStringLiteral("TIdentityFX_GetNext_Reserved");
-constexpr int reservedLockTimeOut = 5000;
+constexpr int defaultReservedLockTimeOut = 5000;
+std::atomic<int> reservedLockTimeOut{defaultReservedLockTimeOut};
 
 // The number objects of one name. Connections belong to their threads, so each
 // thread draws through an object of its own.
@@ -176,14 +178,25 @@ int TIdentityFX::DrawByQuery(const QString& ASeries, int AIncrease, int AHotelCu
     return value;
 }
 
+int TIdentityFX::ReservedLockTimeOut()
+{
+    return reservedLockTimeOut.load();
+}
+
+void TIdentityFX::SetReservedLockTimeOut(int AMilliseconds)
+{
+    reservedLockTimeOut = AMilliseconds > 0 ? AMilliseconds : defaultReservedLockTimeOut;
+}
+
 int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber,
                          int ALoginPkDepartment, const QDateTime& AChangeDate, TDbState* AState)
 {
     const QString series = TIdentityTypes::SeriesName(AIdentityType);
     TReservedState chosen(reservedObject, AState);
     TDbState* state = chosen.State();
-    if (chosen.Own() && state->LockTimeOut() != reservedLockTimeOut)
-        state->SetLockTimeOut(reservedLockTimeOut);
+    const int lockTimeOut = reservedLockTimeOut.load();
+    if (chosen.Own() && state->LockTimeOut() != lockTimeOut)
+        state->SetLockTimeOut(lockTimeOut);
     TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
     const QString date = DateText(AChangeDate);
     try {

@@ -54,6 +54,12 @@ public:
     // process: departments added later are seen after a restart.
     static QString SeriesCSV(TIdentityType AIdentityType);
 
+    // How long a draw on the reserved state waits for a locked series before it
+    // gives up with a lock error: 5,000 ms unless a test shortened it (0 puts the
+    // 5,000 ms back).
+    static int ReservedLockTimeOut();
+    static void SetReservedLockTimeOut(int AMilliseconds);
+
 private:
     int DrawByProcedure(const QString& ASeries, int AIncrease, int AHotelCustomerNumber, int ADepartment,
                         const QString& ADate);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -24,6 +25,31 @@ std::atomic<qint64> firstSeen{0};
 // Set on a watcher's own thread: its connection must stay usable to see night
 // audit end.
 thread_local bool onWatcherThread = false;
+
+std::mutex& SleeperLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+TNightAuditThread::TSleeper& Sleeper()
+{
+    static TNightAuditThread::TSleeper sleeper;
+    return sleeper;
+}
+
+void Sleep(int AMilliseconds)
+{
+    TNightAuditThread::TSleeper sleeper;
+    {
+        std::lock_guard lock(SleeperLock());
+        sleeper = Sleeper();
+    }
+    if (sleeper)
+        sleeper(AMilliseconds);
+    else
+        QThread::msleep(static_cast<unsigned long>(AMilliseconds));
+}
 
 void NotifyAboutNightAuditStarted()
 {
@@ -89,6 +115,12 @@ QDateTime TNightAuditThread::FirstSeen()
     return seen == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(seen);
 }
 
+void TNightAuditThread::SetSleeper(TSleeper ASleeper)
+{
+    std::lock_guard lock(SleeperLock());
+    Sleeper() = std::move(ASleeper);
+}
+
 bool TNightAuditThread::Ending() const
 {
     return isInterruptionRequested() || TApplicationEnd::Terminating();
@@ -112,7 +144,7 @@ void TNightAuditThread::run()
             Check(state);
             countdown = qint64(FPollInterval) * 1000;
         } else {
-            QThread::msleep(kSleepMs);
+            Sleep(kSleepMs);
             countdown -= kSleepMs;
         }
     }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QThread>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class TOrvantaObserver;
@@ -33,6 +34,11 @@ public:
 
     // When this process first saw night audit running; invalid when not yet.
     static QDateTime FirstSeen();
+
+    // How the watcher spends its waits between two looks at the interval (300 ms
+    // each); tests count the time instead of sleeping. None: the real sleep.
+    using TSleeper = std::function<void(int AMilliseconds)>;
+    static void SetSleeper(TSleeper ASleeper);
 
 protected:
     void run() override;

@@ -10,6 +10,7 @@
 #include "diagnostics/DatabaseLog.h"
 #include "diagnostics/ErrorLogStore.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -156,15 +157,25 @@ TEST_F(DatabaseLog, ABatchWaitsWhileAnotherWriterHoldsTheDatabase)
 {
     if (TTestDatabase::UsePostgres())
         GTEST_SKIP() << "PostgreSQL writers do not lock each other out of a table";
-    TDatabaseLog log(nullptr, 1, QString());
-    log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("first"));
-    log.Flush();
-    db.Exec("BEGIN IMMEDIATE");
-    log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("while locked"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(DefaultLockTimeOut.load() + 500));
-    db.Exec("COMMIT");
-    log.Flush();
-    EXPECT_EQ(log.LostCount(), 0) << log.LastError().toStdString();
+    // A short lock time-out: the other writer holds the database over many of the
+    // log's time-outs in milliseconds.
+    const int lockTimeOut = DefaultLockTimeOut;
+    DefaultLockTimeOut = 20;
+    {
+        TDatabaseLog log(nullptr, 1, QString());
+        log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("first"));
+        log.Flush();
+        db.Exec("BEGIN IMMEDIATE");
+        log.Add(letInfo, QStringLiteral("TA.B"), QStringLiteral("while locked"));
+        QDeadlineTimer deadline(10000);
+        while (log.LockedTries() <= TDatabaseLog::LockedRetries && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GT(log.LockedTries(), TDatabaseLog::LockedRetries) << "the batch met the lock time after time";
+        db.Exec("COMMIT");
+        log.Flush();
+        EXPECT_EQ(log.LostCount(), 0) << log.LastError().toStdString();
+    }
+    DefaultLockTimeOut = lockTimeOut;
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OrvantaExecuterLog"), 2);
 }
 

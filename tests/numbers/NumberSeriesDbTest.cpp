@@ -18,7 +18,14 @@ int Draw(TIdentityType type, int increase = 1, int hotel = -1, int department = 
     return TIdentityFX::GetNext(type, increase, hotel, department, QDateTime(), state);
 }
 
-class NumberSeries : public TNumberSeriesTest {};
+class NumberSeries : public TNumberSeriesTest {
+protected:
+    void TearDown() override
+    {
+        TIdentityFX::SetReservedLockTimeOut(0);
+        TNumberSeriesTest::TearDown();
+    }
+};
 
 } // namespace
 
@@ -183,8 +190,12 @@ TEST_F(NumberSeries, ADrawThatCannotBeMadeIsRefusedWithTheSeriesNamed)
     EXPECT_EQ(Counter("IdentityFields", "PREBILLIDENTITY"), -1) << "a refused draw creates nothing";
 }
 
-TEST_F(NumberSeries, AReservedDrawGivesUpAfterFiveSecondsOfLocksWithALockError)
+TEST_F(NumberSeries, AReservedDrawGivesUpAfterItsLockTimeOutOfFiveSecondsWithALockError)
 {
+    EXPECT_EQ(TIdentityFX::ReservedLockTimeOut(), 5000);
+    // The wait itself is the database's: a short time-out shows it is the one the
+    // reserved state is given, and that giving up leaves the state usable.
+    TIdentityFX::SetReservedLockTimeOut(300);
     AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
     // Another connection holds the row (PostgreSQL) or the database (SQLite).
     db.Exec(TTestDatabase::UsePostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
@@ -201,8 +212,8 @@ TEST_F(NumberSeries, AReservedDrawGivesUpAfterFiveSecondsOfLocksWithALockError)
             << e.what();
         EXPECT_TRUE(e.Message().contains("Lock request time out")) << e.what();
     }
-    EXPECT_GE(waited.elapsed(), 4500);
-    EXPECT_LT(waited.elapsed(), 15000);
+    EXPECT_GE(waited.elapsed(), 250);
+    EXPECT_LT(waited.elapsed(), 4000) << "the shortened time-out, not the 5,000 ms";
     db.Exec("ROLLBACK");
     EXPECT_EQ(Draw(idtTextMessage), 1) << "the reserved state went back without a transaction";
 }

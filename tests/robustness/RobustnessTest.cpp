@@ -41,9 +41,10 @@ TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
     ASSERT_NE(server.Port(), 0);
     // libcups reads the server per thread from the environment.
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port()));
-    SetPrintTimeOut(1500);
+    // Short: the server never answers, so each call waits the whole time-out.
+    SetPrintTimeOut(300);
     TCupsPrintSpooler spooler;
-    const QString words = QStringLiteral("the server did not answer in 2 s");
+    const QString words = QStringLiteral("the server did not answer in 1 s");
     struct TCall {
         const char* Name;
         std::function<bool()> Run;
@@ -56,7 +57,7 @@ TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(call.Run()) << call.Name;
-        EXPECT_LT(timer.elapsed(), 2500) << call.Name;
+        EXPECT_LT(timer.elapsed(), 1500) << call.Name;
         EXPECT_TRUE(spooler.LastError().contains(words)) << call.Name << ": " << spooler.LastError().toStdString();
     }
     EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("Printer Receipt: "))) << spooler.LastError().toStdString();

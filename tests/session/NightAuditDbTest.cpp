@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -29,9 +30,9 @@ public:
         EXPECT_EQ(CustomData, nullptr);
         EXPECT_EQ(NotifyEvent, ntNightAuditStarted);
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()) << "on the GUI thread";
-        At << Clock.elapsed();
+        At << Now();
     }
-    QElapsedTimer Clock;
+    std::function<qint64()> Now;
     QList<qint64> At;
 };
 
@@ -45,9 +46,23 @@ protected:
     void TearDown() override
     {
         End();
+        TNightAuditThread::SetSleeper({});
         GetNotificationSMX()->Remove(&FListener);
         TPoolTest::TearDown();
     }
+    // The watcher's waits pass in a millisecond each and are added up instead: the
+    // notices are timed by that sum, so a test sees many intervals at once. A
+    // notice blocks the watcher until it was given, so the sum it is timed by is
+    // exact.
+    void CountWaits()
+    {
+        TNightAuditThread::SetSleeper([this](int AMilliseconds) {
+            FWaited += AMilliseconds;
+            QThread::msleep(1);
+        });
+        FListener.Now = [this] { return FWaited.load(); };
+    }
+    qint64 Waited() const { return FWaited.load(); }
     void CreateTerminals()
     {
         TXStateGuard work(QStringLiteral("NightAudit.SetUp"));
@@ -62,7 +77,12 @@ protected:
     }
     void Start(int AInterval)
     {
-        FListener.Clock.start();
+        if (!FListener.Now) {
+            auto clock = std::make_shared<QElapsedTimer>();
+            clock->start();
+            FListener.Now = [clock] { return clock->elapsed(); };
+        }
+        FWaited = 0;
         FWatcher = new TNightAuditThread(AInterval);
     }
     // Runs the GUI thread's events until ADone or the time is up.
@@ -88,6 +108,7 @@ protected:
 
     TAuditListener FListener;
     QPointer<TNightAuditThread> FWatcher;
+    std::atomic<qint64> FWaited{0};
 };
 
 } // namespace
@@ -96,25 +117,32 @@ TEST_F(NightAudit, WhileNightAuditRunsTheWatcherNotifiesAfterEachInterval)
 {
     CreateTerminals();
     SetRunning(false);
+    CountWaits();
     Start(1);
-    EXPECT_FALSE(Until([this] { return !FListener.At.isEmpty(); }, 1500)) << "no night audit, no notice";
+    ASSERT_TRUE(Until([this] { return Waited() >= 5000; }, 5000)) << "four checks and more";
+    EXPECT_TRUE(FListener.At.isEmpty()) << "no night audit, no notice";
     EXPECT_FALSE(TNightAuditThread::FirstSeen().isValid());
 
     SetRunning(true);
-    ASSERT_TRUE(Until([this] { return FListener.At.size() >= 3; }, 5000));
+    ASSERT_TRUE(Until([this] { return FListener.At.size() >= 4; }, 5000));
     const QDateTime firstSeen = TNightAuditThread::FirstSeen();
     EXPECT_TRUE(firstSeen.isValid());
-    // One check per interval: the notices come about a second apart.
-    EXPECT_GE(FListener.At[2] - FListener.At[1], 700);
-    EXPECT_GE(FListener.At[1] - FListener.At[0], 700);
+    // One check per interval: a second and at most one 300 ms wait more between
+    // two notices.
+    for (qsizetype i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(FListener.At[i] - FListener.At[i - 1], 1000);
+        EXPECT_LT(FListener.At[i] - FListener.At[i - 1], 1300);
+    }
     EXPECT_EQ(TNightAuditThread::FirstSeen(), firstSeen) << "the first time seen stays";
 
     End();
     const qsizetype notices = FListener.At.size();
-    Until([] { return false; }, 1300);
+    Until([] { return false; }, 100);
     EXPECT_EQ(FListener.At.size(), notices) << "an ended watcher is silent";
 }
 
+// On the real sleep: the one case that the interval is waited on the wall clock.
 TEST_F(NightAudit, TheFirstNoticeComesOneFullIntervalAfterTheStart)
 {
     CreateTerminals();
@@ -128,6 +156,7 @@ TEST_F(NightAudit, AReconnectDuringNightAuditIsWithdrawnSinceTheFirstSeenTime)
 {
     CreateTerminals();
     SetRunning(true);
+    CountWaits();
     Start(1);
     ASSERT_TRUE(Until([this] { return !FListener.At.isEmpty(); }, 5000));
     const QDateTime firstSeen = TNightAuditThread::FirstSeen();
@@ -168,8 +197,9 @@ TEST_F(NightAudit, AFailingCheckIsLoggedOnceAndTheWatcherKeepsPolling)
     // No Terminals table: every check fails.
     TRecordingLog log;
     SetGlobalLog(&log);
+    CountWaits();
     Start(1);
-    Until([] { return false; }, 2600);
+    ASSERT_TRUE(Until([this] { return Waited() >= 5000; }, 5000));
     EXPECT_TRUE(FWatcher && FWatcher->isRunning()) << "still polling";
     End();
     EXPECT_TRUE(FListener.At.isEmpty());
@@ -177,5 +207,5 @@ TEST_F(NightAudit, AFailingCheckIsLoggedOnceAndTheWatcherKeepsPolling)
     for (const auto& entry : log.Posted)
         if (entry->EntryType == letError && entry->MethodName == QLatin1String("TNightAuditThread.Execute"))
             ++failures;
-    EXPECT_EQ(failures, 1) << "two failing checks, one entry";
+    EXPECT_EQ(failures, 1) << "four failing checks, one entry";
 }

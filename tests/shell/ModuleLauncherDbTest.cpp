@@ -137,10 +137,12 @@ TEST_F(ModuleLauncherDb, TagFourStartsTheHotelSetUpProgramAndClicksWithinTheWait
     EXPECT_EQ(main.Splash(), nullptr) << "nothing before the window's first update";
 
     main.SetAppDone(true);
-    QElapsedTimer sinceLaunch;
-    sinceLaunch.start();
     main.RunProgramClick(launcher);
     EXPECT_FALSE(main.AppDone()) << "the wait after a launch";
+    QTimer* wait = main.WaitForAppDone();
+    EXPECT_TRUE(wait->isActive());
+    EXPECT_TRUE(wait->isSingleShot());
+    EXPECT_EQ(wait->interval(), 2000);
     ASSERT_NE(main.Splash(), nullptr);
     EXPECT_TRUE(main.Splash()->isVisible());
     EXPECT_EQ(main.Splash()->SplashCaption(), QStringLiteral("Loading other module"));
@@ -150,10 +152,10 @@ TEST_F(ModuleLauncherDb, TagFourStartsTheHotelSetUpProgramAndClicksWithinTheWait
 
     ASSERT_TRUE(WaitForLines(1, 5000));
     EXPECT_TRUE(Lines()[0].startsWith(QStringLiteral("started Options /User:"))) << Lines()[0].toStdString();
-    while (!main.AppDone() && sinceLaunch.elapsed() < 8000)
-        QTest::qWait(20);
+    // The wait ends as its timer's tick ends it, without the two seconds.
+    EXPECT_TRUE(QMetaObject::invokeMethod(wait, "timeout"));
     EXPECT_TRUE(main.AppDone());
-    EXPECT_GE(sinceLaunch.elapsed(), 1900) << "about 2000 ms after the launch";
+    EXPECT_FALSE(wait->isActive());
     EXPECT_FALSE(main.Splash()->isVisible());
     QTest::qWait(200);
     EXPECT_EQ(Lines().size(), 1) << "the click within 2000 ms did nothing";
