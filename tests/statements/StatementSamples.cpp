@@ -87,6 +87,7 @@ QList<TStatementSample> StatementSamples()
         [](TCashBoxFX& q) { q.Select4Edit(); },
         [](TCashBoxFX& q) { q.SelectForEditList(); },
         [](TCashBoxFX& q) { q.SelectForJournalReport(kDay.date(), kDay.date(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), TReportGroupType{}, true); },
+        [](TCashBoxFX& q) { q.SelectForJournalReport(kDay.date(), kDay.date(), QString(), QString(), QString(), QString(), QString(), TReportGroupType{}, false); },
         [](TCashBoxFX& q) { q.SelectWithHotelName(); },
     });
     Add<TCashBoxGrandTotalFX>(all, {
@@ -103,6 +104,7 @@ QList<TStatementSample> StatementSamples()
         [](TCategoryFX& q) { q.SelectCategoryGroupMembers(1); },
         [](TCategoryFX& q) { q.SelectForHallSetup(1); },
         [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QStringLiteral("1"), QStringLiteral("1,2"), 1); },
+        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QStringLiteral("1,2"), 1); },
         [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QString(), 1); },
     });
     Add<TCountryFX>(all, {
@@ -112,6 +114,7 @@ QList<TStatementSample> StatementSamples()
         [](TCountryFX& q) { q.SelectPayments(); },
         [](TCountryFX& q) { q.SelectTemplateRel(); },
         [](TCountryFX& q) { q.SelectWithCSV(QStringLiteral("1")); },
+        [](TCountryFX& q) { q.SelectWithCSV(QString()); },
     });
     Add<TCreditCardTypeFX>(all, {
         [](TCreditCardTypeFX& q) { q.SelectAllByNumber(); },
@@ -121,6 +124,7 @@ QList<TStatementSample> StatementSamples()
     });
     Add<TCurrencyFX>(all, {
         [](TCurrencyFX& q) { q.SelectWithTranslation(1, true); },
+        [](TCurrencyFX& q) { q.SelectWithTranslation(1, false); },
     });
     Add<TCustomerFieldsPerHotelFX>(all, {
         [](TCustomerFieldsPerHotelFX& q) { q.SelectForCustomer(1, 1); },
@@ -131,7 +135,9 @@ QList<TStatementSample> StatementSamples()
         [](TDepartmentFX& q) { q.SelectLoginDepartments(); },
         [](TDepartmentFX& q) { q.SelectUserRelated(1); },
         [](TDepartmentFX& q) { q.SelectWithChecked(QStringLiteral("1")); },
+        [](TDepartmentFX& q) { q.SelectWithChecked(QString()); },
         [](TDepartmentFX& q) { q.SelectWithHotels(QStringLiteral("1"), true); },
+        [](TDepartmentFX& q) { q.SelectWithHotels(QString(), false); },
     });
     Add<TEANFX>(all, {
         [](TEANFX& q) { q.SelectAll(1); },
@@ -141,9 +147,12 @@ QList<TStatementSample> StatementSamples()
         [](TFolioFX& q) { q.Select4Reprint(); },
         [](TFolioFX& q) { q.SelectBalanceByAddressType(1, 1, TAddressType{}); },
         [](TFolioFX& q) { q.SelectDiscountAll(QStringLiteral("1"), 1); },
+        [](TFolioFX& q) { q.SelectDiscountAll(QString(), 1); },
         [](TFolioFX& q) { q.SelectFolioWithType(); },
         [](TFolioFX& q) { q.SelectForFolioType(TFolioType{}, true); },
+        [](TFolioFX& q) { q.SelectForFolioType(TFolioType{}, false); },
         [](TFolioFX& q) { q.SelectForInvoiceView(1, kDay, kDay, TYesNo{}, 1, true); },
+        [](TFolioFX& q) { q.SelectForInvoiceView(1, kDay, kDay, TYesNo{}, 1, false); },
         [](TFolioFX& q) { q.SelectRecentConsumptionDate(); },
         [](TFolioFX& q) { q.SelectSplit(); },
         [](TFolioFX& q) { q.SelectTotalFolio(); },
@@ -153,6 +162,7 @@ QList<TStatementSample> StatementSamples()
     });
     Add<TFolioTransactionFX>(all, {
         [](TFolioTransactionFX& q) { q.SelectFolio(true); },
+        [](TFolioTransactionFX& q) { q.SelectFolio(false); },
     });
     Add<TIdentityInvoiceFX>(all, {
         [](TIdentityInvoiceFX& q) { q.SelectIdentityCash(); },
@@ -166,11 +176,14 @@ QList<TStatementSample> StatementSamples()
     });
     Add<TPaperTraySetupFX>(all, {
         [](TPaperTraySetupFX& q) { q.SelectSetup(QStringLiteral("1")); },
+        [](TPaperTraySetupFX& q) { q.SelectSetup(QString()); },
         [](TPaperTraySetupFX& q) { q.SelectSetup2(QStringLiteral("1")); },
+        [](TPaperTraySetupFX& q) { q.SelectSetup2(QString()); },
     });
     Add<TPrinterFX>(all, {
         [](TPrinterFX& q) { q.SelectKitchen(); },
         [](TPrinterFX& q) { q.SelectSetup(QStringLiteral("1")); },
+        [](TPrinterFX& q) { q.SelectSetup(QString()); },
     });
     Add<TPrinterTypeFX>(all, {
         [](TPrinterTypeFX& q) { q.Select4OutputRule(); },
@@ -185,16 +198,24 @@ QList<TStatementSample> StatementSamples()
     Add<TReceiptFX>(all, {
         [](TReceiptFX& q) { q.Select4Receipt(true); },
         [](TReceiptFX& q) { q.Select4Receipt(false); },
+        [](TReceiptFX& q) { q.Select4Receipt(false); },
         [](TReceiptFX& q) { q.SelectAddressType(QStringLiteral("1")); },
+        [](TReceiptFX& q) { q.SelectAddressType(QString()); },
         [](TReceiptFX& q) { q.SelectAllReceipts(); },
         [](TReceiptFX& q) { q.SelectByFolio(true, 1, QStringLiteral("1"), 1, 1); },
+        [](TReceiptFX& q) { q.SelectByFolio(false, 1, QString(), 1, 1); },
         [](TReceiptFX& q) { q.SelectForAccountReceivable(kDay, QStringLiteral("1"), true, TDateSearchMode{}, kDay, QStringLiteral("1"), true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")); },
+        [](TReceiptFX& q) { q.SelectForAccountReceivable(kDay, QString(), false, TDateSearchMode{}, kDay, QString(), false, QString(), QString(), QString(), QString()); },
         [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QStringLiteral("1"), true, TDateSearchMode{}); },
+        [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QString(), false, TDateSearchMode{}); },
         [](TReceiptFX& q) { q.SelectForBillBatchReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), TFolioTypeSet{}, kDay, kDay, true, true, TBillReportOrderBy{}, 1); },
+        [](TReceiptFX& q) { q.SelectForBillBatchReport(QString(), QString(), QString(), QString(), QString(), TFolioTypeSet{}, kDay, kDay, false, false, TBillReportOrderBy{}, 1); },
         [](TReceiptFX& q) { q.SelectForBillReport(TBillReportRec{}, true); },
+        [](TReceiptFX& q) { q.SelectForBillReport(TBillReportRec{}, false); },
         [](TReceiptFX& q) { q.SelectForBillReportPayment(TBillReportRec{}); },
         [](TReceiptFX& q) { q.SelectForBillReportWare(TBillReportRec{}); },
         [](TReceiptFX& q) { q.SelectForBillSumReport(kDay, kDay, QStringLiteral("1"), TBillReportOrderBy{}, true, QStringLiteral("1")); },
+        [](TReceiptFX& q) { q.SelectForBillSumReport(kDay, kDay, QString(), TBillReportOrderBy{}, false, QString()); },
         [](TReceiptFX& q) { q.SelectForInvoiceCancelInfo(); },
         [](TReceiptFX& q) { q.SelectForZXReport(kDay); },
         [](TReceiptFX& q) { q.SelectHotelAndCountry(); },
@@ -205,12 +226,14 @@ QList<TStatementSample> StatementSamples()
         // database, the composed text is what is prepared.
         [](TRecentlyUsedObjectFX& q) { q.OpenReservations(1); },
         [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, true, 0); },
+        [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, false, 0); },
         [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, false, 1); },
         [](TRecentlyUsedObjectFX& q) { q.OpenProducts(1); },
         [](TRecentlyUsedObjectFX& q) { q.OpenPackets(1); },
         [](TRecentlyUsedObjectFX& q) { q.OpenAllotments(1); },
         [](TRecentlyUsedObjectFX& q) { q.OpenYieldFilters(1); },
         [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, true); },
+        [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, false); },
     });
     Add<TReservationAddressXTabFX>(all, {
         [](TReservationAddressXTabFX& q) { q.SelectMailAddresses(1); },
@@ -223,6 +246,7 @@ QList<TStatementSample> StatementSamples()
     });
     Add<TTemplateFX>(all, {
         [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, true); },
+        [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, false); },
     });
     Add<TTopWareListFX>(all, {
         [](TTopWareListFX& q) { q.SelectCount(); },
@@ -232,29 +256,38 @@ QList<TStatementSample> StatementSamples()
     });
     Add<TTransactionFX>(all, {
         [](TTransactionFX& q) { q.GetDepositTransactions(QStringLiteral("1")); },
+        [](TTransactionFX& q) { q.GetDepositTransactions(QString()); },
         [](TTransactionFX& q) { q.SelectForBillSpecTranfer(true); },
+        [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
         [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
         [](TTransactionFX& q) { q.SelectForChargeDiscountSelection(); },
         [](TTransactionFX& q) { q.GetTotalLodgingAmountGrouped(kDay.date(), kDay.date(), TWareGroupTypeSet{wgtware, wgtRooms}, 1); },
         [](TTransactionFX& q) { q.GetTotalPaymentAmount(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1); },
         [](TTransactionFX& q) { q.Select4BillSpecSimple(true); },
+        [](TTransactionFX& q) { q.Select4BillSpecSimple(false); },
         [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnRes(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1); },
         [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnResGroupName(QStringLiteral("1")); },
+        [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnResGroupName(QString()); },
         [](TTransactionFX& q) { q.SelectByWareGroupTypeSet(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1, 1); },
         [](TTransactionFX& q) { q.SelectCityTaxContent(); },
         [](TTransactionFX& q) { q.SelectCount(); },
         [](TTransactionFX& q) { q.SelectDiscountVat(); },
         [](TTransactionFX& q) { q.SelectFolio(true); },
+        [](TTransactionFX& q) { q.SelectFolio(false); },
         [](TTransactionFX& q) { q.SelectFolioByFolioNumber(1, 1, true, true); },
+        [](TTransactionFX& q) { q.SelectFolioByFolioNumber(1, 1, false, false); },
         [](TTransactionFX& q) { q.SelectFolioByReferenceNumber(1, 1, TPaymentType{}, TYesNo{}, TYesNo{}); },
         [](TTransactionFX& q) { q.SelectFolioByTableReferenceNumber(1, 1, TPaymentType{}); },
         [](TTransactionFX& q) { q.SelectFolioByTransactionNumber(QStringLiteral("1")); },
+        [](TTransactionFX& q) { q.SelectFolioByTransactionNumber(QString()); },
         [](TTransactionFX& q) { q.SelectForBillSpecProduct(true, kDay.date(), 1); },
+        [](TTransactionFX& q) { q.SelectForBillSpecProduct(false, kDay.date(), 1); },
         [](TTransactionFX& q) { q.SelectForCCUpdate(); },
         [](TTransactionFX& q) { q.SelectForCancelReservation(1, 1); },
         [](TTransactionFX& q) { q.SelectForDeletedSinceLastBillWrite(); },
         [](TTransactionFX& q) { q.SelectForEcoInBalanceReport(1, 1); },
         [](TTransactionFX& q) { q.SelectForReceiptContent(true); },
+        [](TTransactionFX& q) { q.SelectForReceiptContent(false); },
         [](TTransactionFX& q) { q.SelectInfoContent(); },
         [](TTransactionFX& q) { q.SelectKitchenStatementAllContent(); },
         [](TTransactionFX& q) { q.SelectMenuContent(); },
@@ -281,14 +314,18 @@ QList<TStatementSample> StatementSamples()
     Add<TWareDepartmentsXtabFX>(all, {
         [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartment(1, 1); },
         [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartmentSortNumber(TDepartmentType{}, 1, QStringLiteral("1")); },
+        [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartmentSortNumber(TDepartmentType{}, 1, QString()); },
         [](TWareDepartmentsXtabFX& q) { q.SelectWithHotels(1, TDepartmentType{}, QStringLiteral("1")); },
+        [](TWareDepartmentsXtabFX& q) { q.SelectWithHotels(1, TDepartmentType{}, QString()); },
         [](TWareDepartmentsXtabFX& q) { q.SelectWithTransferTypes(); },
     });
     Add<TWareFX>(all, {
         [](TWareFX& q) { q.OpenWaresByPLUSearchStr(QStringLiteral("1")); },
+        [](TWareFX& q) { q.OpenWaresByPLUSearchStr(QString()); },
         [](TWareFX& q) { q.SelectWithHotelPre(); },
         [](TWareFX& q) { q.SelectByWareGroupType(TWareGroupTypeSet{wgtware}); },
         [](TWareFX& q) { q.OpenWaresByWareNameSearchStr(QStringLiteral("1")); },
+        [](TWareFX& q) { q.OpenWaresByWareNameSearchStr(QString()); },
         [](TWareFX& q) { q.RemoveAllKitchenNotes(); },
         [](TWareFX& q) { q.SelectAllPaymentWareGroups(TSetOfPaymentTypes{}); },
         [](TWareFX& q) { q.SelectByDepartment(); },
@@ -304,20 +341,26 @@ QList<TStatementSample> StatementSamples()
         [](TWareFX& q) { q.SelectCreditCard(); },
         [](TWareFX& q) { q.SelectExtras(1); },
         [](TWareFX& q) { q.SelectForArrangementReportsListBox(QStringLiteral("1"), QStringLiteral("1")); },
+        [](TWareFX& q) { q.SelectForArrangementReportsListBox(QString(), QString()); },
         [](TWareFX& q) { q.SelectForNameHotelSetup(1, TSetOfPaymentTypes{}); },
         [](TWareFX& q) { q.SelectForSummerHousePortalOTA(1); },
         [](TWareFX& q) { q.SelectForTransReport(QStringLiteral("1"), true, true, true, true); },
+        [](TWareFX& q) { q.SelectForTransReport(QString(), false, false, false, false); },
         [](TWareFX& q) { q.SelectForTransactions(1); },
         [](TWareFX& q) { q.SelectForWareDetailReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), true, true, true, QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("1")); },
+        [](TWareFX& q) { q.SelectForWareDetailReport(QString(), QString(), QString(), false, false, false, QStringLiteral("ORDER BY Ware.WareNumber"), QString()); },
         [](TWareFX& q) { q.SelectForWareLinkRuleCheck(1); },
         [](TWareFX& q) { q.SelectForWareReport(QStringLiteral("1"), QStringLiteral("1"), true, true, true, QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("1")); },
+        [](TWareFX& q) { q.SelectForWareReport(QString(), QString(), false, false, false, QStringLiteral("ORDER BY Ware.WareNumber"), QString()); },
         [](TWareFX& q) { q.SelectForWareXPUnit(1, QStringLiteral("1"), QStringLiteral("1")); },
+        [](TWareFX& q) { q.SelectForWareXPUnit(1, QString(), QString()); },
         [](TWareFX& q) { q.SelectKeyName(); },
         [](TWareFX& q) { q.SelectKitchen(); },
         [](TWareFX& q) { q.SelectNameForSummerHousePortalOTA(1); },
         [](TWareFX& q) { q.SelectOnFolio(); },
         [](TWareFX& q) { q.SelectOnlyActiveWithWareGroup(); },
         [](TWareFX& q) { q.SelectPayment(1, TSetOfPaymentTypes{}, true, QStringLiteral("1")); },
+        [](TWareFX& q) { q.SelectPayment(1, TSetOfPaymentTypes{}, false, QString()); },
         [](TWareFX& q) { q.SelectPaymentForDepartments(); },
         [](TWareFX& q) { q.SelectRecurringWareLink(1); },
         [](TWareFX& q) { q.SelectRoomForSummerHousePortalOTA(1); },
@@ -327,27 +370,36 @@ QList<TStatementSample> StatementSamples()
         [](TWareFX& q) { q.SelectWareIsUsedInFutureArrangement(); },
         [](TWareFX& q) { q.SelectWareWithTransferTypes(1); },
         [](TWareFX& q) { q.SelectWaresForMIS(QStringLiteral("1")); },
+        [](TWareFX& q) { q.SelectWaresForMIS(QString()); },
         [](TWareFX& q) { q.SelectWaresLinkedToHalls(1, 1); },
         [](TWareFX& q) { q.SelectWithHcn(); },
         [](TWareFX& q) { q.SelectWithWareLink(); },
         [](TWareFX& q) { q.SelectWithWaregroupInfo(1); },
         [](TWareFX& q) { q.SetupForAdvancedFields(1, true, true); },
+        [](TWareFX& q) { q.SetupForAdvancedFields(1, false, false); },
         [](TWareFX& q) { q.SetupForBanketForm(QStringLiteral("1"), TWareTypeWare{}, QStringLiteral("1")); },
+        [](TWareFX& q) { q.SetupForBanketForm(QString(), TWareTypeWare{}, QString()); },
         [](TWareFX& q) { q.SetupForMenu(1); },
         [](TWareFX& q) { q.SetupForOnlineFields(1); },
         [](TWareFX& q) { q.SetupForOnlyMenuWare(); },
         [](TWareFX& q) { q.SetupForSelectAllMenues(); },
         [](TWareFX& q) { q.SetupForSelectAllWareAssignedToMenu(1); },
         [](TWareFX& q) { q.SetupForSelectByMenuWare(true, true); },
+        [](TWareFX& q) { q.SetupForSelectByMenuWare(false, false); },
     });
     Add<TWareGroupFX>(all, {
         [](TWareGroupFX& q) { q.SelectForWareGroupSetup(QStringLiteral("1"), TBooleanFunction{}, true); },
+        [](TWareGroupFX& q) { q.SelectForWareGroupSetup(QString(), TBooleanFunction{}, false); },
         [](TWareGroupFX& q) { q.SelectJoinWithWareGroupsDepartmentsXtab(true); },
+        [](TWareGroupFX& q) { q.SelectJoinWithWareGroupsDepartmentsXtab(false); },
         [](TWareGroupFX& q) { q.SelectOnlyForProducts(QStringLiteral("1")); },
+        [](TWareGroupFX& q) { q.SelectOnlyForProducts(QString()); },
         [](TWareGroupFX& q) { q.SelectWareGroupsForMIS(); },
         [](TWareGroupFX& q) { q.SelectWithHotelAndDepartment(); },
         [](TWareGroupFX& q) { q.SelectWithHotels(QStringLiteral("1"), TBooleanFunction{}); },
+        [](TWareGroupFX& q) { q.SelectWithHotels(QString(), TBooleanFunction{}); },
         [](TWareGroupFX& q) { q.SetupForTranslation(true); },
+        [](TWareGroupFX& q) { q.SetupForTranslation(false); },
     });
     Add<TWareXTabFX>(all, {
         [](TWareXTabFX& q) { q.Select4Setup(); },
@@ -382,6 +434,7 @@ QList<TStatementSample> StatementSamples()
         [](TCustomerFX& q) { q.SelectBonusPayment(); },
         [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), false); },
         [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), true); },
+        [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), false); },
     });
     Add<TExternalReferenceFX>(all, {
         [](TExternalReferenceFX& q) { q.SelectByRef(QStringLiteral("R1"), QStringLiteral("Q")); },
@@ -389,6 +442,7 @@ QList<TStatementSample> StatementSamples()
         [](TExternalReferenceFX& q) { q.SelectByRef(1, QStringLiteral("R1"), QStringLiteral("Q")); },
         [](TExternalReferenceFX& q) { q.SelectByref(QStringLiteral("R1"), QStringLiteral("Q"), QStringLiteral("1,2")); },
         [](TExternalReferenceFX& q) { q.SelectAllFromNode(1, true); },
+        [](TExternalReferenceFX& q) { q.SelectAllFromNode(1, false); },
         [](TExternalReferenceFX& q) { q.SelectAllFromNode(std::vector<int>{1, 2}, false); },
         [](TExternalReferenceFX& q) { q.SelectForSetCRSConfLeg(1, kDay, kDay.addDays(1)); },
     });
