@@ -109,6 +109,16 @@ TEST(FixedStatementScan, CountsEveryStatementByItsOriginTag)
     for (const Case& c : cases)
         EXPECT_EQ(TagCovers(QString::fromLatin1(c.SourceTag), QString::fromLatin1(c.PreparedTag)), c.Covers)
             << c.SourceTag << " / " << c.PreparedTag;
+
+    // A list statement completed with its caller's name is not prepared by the
+    // fixed statement of another method.
+    const QSet<QString> written{QStringLiteral("TPersonnelFX.SelectForPicker")};
+    EXPECT_FALSE(TagPrepared(QStringLiteral("TPersonnelFX.%1"), {QStringLiteral("TPersonnelFX.SelectForPicker")}, written));
+    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.%1"),
+                            {QStringLiteral("TPersonnelFX.SelectForPicker"), QStringLiteral("TPersonnelFX.SelectByDepartment")},
+                            written));
+    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.SelectForPicker"), {QStringLiteral("TPersonnelFX.SelectForPicker")},
+                            written));
 }
 
 bool ForThisEngine(TStatementEngine AEngine)
@@ -213,20 +223,24 @@ TEST_F(FixedStatements, NearlyEveryStatementIsPrepared)
 {
     PrepareFixedStatements();
     PrepareSamples();
+    QList<std::pair<QString, QMap<QString, TStatementEngine>>> tagsByFile;
+    QSet<QString> written; // the tags written out whole in the sources
+    for (const auto& [file, source] : ReadSources(SourceRoot())) {
+        tagsByFile.append({file, FindOriginTags(source)});
+        for (const QString& tag : tagsByFile.last().second.keys())
+            if (!tag.contains(QLatin1Char('%')))
+                written.insert(tag);
+    }
     int total = 0;
     QStringList missing;
-    for (const auto& [file, source] : ReadSources(SourceRoot())) {
-        const QMap<QString, TStatementEngine> tags = FindOriginTags(source);
+    for (const auto& [file, tags] : tagsByFile)
         for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
             if (!ForThisEngine(it.value()))
                 continue;
             ++total;
-            const bool prepared = std::any_of(Prepared.cbegin(), Prepared.cend(),
-                                              [&](const QString& p) { return TagCovers(it.key(), p); });
-            if (!prepared)
+            if (!TagPrepared(it.key(), Prepared, written))
                 missing << QStringLiteral("  %1 (src/%2)").arg(it.key(), file);
         }
-    }
     const int prepared = total - static_cast<int>(missing.size());
     const double percent = total ? 100.0 * prepared / total : 0.0;
     std::cout << QStringLiteral("prepared %1 of %2 statement texts (%3 %)\n")

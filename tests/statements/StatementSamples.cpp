@@ -30,6 +30,7 @@
 #include "schema/ExternalReferenceFX.h"
 #include "schema/RDBFX.h"
 #include "schema/TypeNoNameFX.h"
+#include "session/PersonnelFX.h"
 #include "session/output/PaperTraySetupFX.h"
 #include "session/output/PrinterFX.h"
 #include "session/output/PrinterTypeFX.h"
@@ -452,6 +453,22 @@ QList<TStatementSample> StatementSamples()
         },
         [](TTransactionDeleteNoteFX& q) {
             q.SelectForTransactionDeleteNoteReport(kDay.date(), kDay.date(), false, smUser, QString(), QString());
+        },
+    });
+    Add<TBaseQuery>(all, {
+        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelForLogin(q, 1, true, {utOrdinary, utSystem}); },
+        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelForLogin(q, 1, false, {}); },
+        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByDepartment(q, QStringLiteral("1,2")); },
+        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByDepartment(q, QString()); },
+        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByHotel(q, 1); },
+        [](TBaseQuery& q) { TPersonnelFX::SetupForMailGroupSetup(q); },
+        [](TBaseQuery& q) {
+            TPersonnelFX::SetupForSearch(q, QStringLiteral("1,2"), false, bfOR, QStringLiteral("An*"), QStringLiteral("B"),
+                                         QStringLiteral("C"), QStringLiteral("d@e"), QStringLiteral("Bar"));
+        },
+        [](TBaseQuery& q) {
+            TPersonnelFX::SetupForSearch(q, QString(), true, bfAND, QStringLiteral("An"), QStringLiteral("B"), QString(),
+                                         QStringLiteral("d@e"), QStringLiteral("Bar"));
         },
     });
     return all;

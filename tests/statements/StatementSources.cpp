@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QString Unescape(const QString& ALiteral)
@@ -187,6 +189,13 @@ bool TagCovers(const QString& ASourceTag, const QString& APreparedTag)
     for (int i = 0; i < pieces.size(); ++i)
         pattern += (i ? QStringLiteral("\\w+") : QString()) + QRegularExpression::escape(pieces[i]);
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(APreparedTag).hasMatch();
+}
+
+bool TagPrepared(const QString& ASourceTag, const QSet<QString>& APrepared, const QSet<QString>& AWritten)
+{
+    return std::any_of(APrepared.cbegin(), APrepared.cend(), [&](const QString& p) {
+        return TagCovers(ASourceTag, p) && (p == ASourceTag || !AWritten.contains(p));
+    });
 }
 
 QList<std::pair<QString, QString>> ReadSources(const QString& ARoot)

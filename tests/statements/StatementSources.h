@@ -39,5 +39,10 @@ QString OriginTagOf(const QString& AText);
 // a prepared text.
 bool TagCovers(const QString& ASourceTag, const QString& APreparedTag);
 
+// Whether a statement of the sources counts as prepared: a text carrying its tag
+// was prepared. A tag completed by arg() counts through a text of its own, not one
+// whose tag another statement writes out whole (AWritten).
+bool TagPrepared(const QString& ASourceTag, const QSet<QString>& APrepared, const QSet<QString>& AWritten);
+
 // Every source file under the folder, read once: path relative to it, text.
 QList<std::pair<QString, QString>> ReadSources(const QString& ARoot);
