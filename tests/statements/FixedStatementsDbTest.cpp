@@ -84,6 +84,8 @@ TEST(FixedStatementScan, CountsEveryStatementByItsOriginTag)
         "QString TCountryFX::Keys(const QString& AKind)\n{\n"
         "    return QStringLiteral(\"/*TCountryFX.KeysFor%1*/SELECT 3 \").arg(AKind) + where;\n}\n"
         "const char* kId = \"/*TSystemMX.GetDatabaseId*/SELECT oid FROM pg_database\";\n"
+        "query.SelectSQL().Add(QStringLiteral(\"TUISettingFX\"), QStringLiteral(\"RefreshData\"), sql);\n"
+        "Log().Add(QStringLiteral(\"TCashDrawer\"), QStringLiteral(\"Read\"), text);\n"
         "// the statements of /*TWareFX.Commented*/ are not texts\n");
     const QMap<QString, TStatementEngine> expected{
         {QStringLiteral("TWareFX.SelectMenu"), TStatementEngine::Both},
@@ -91,6 +93,7 @@ TEST(FixedStatementScan, CountsEveryStatementByItsOriginTag)
         {QStringLiteral("TWareFX.SelectHotels"), TStatementEngine::Both},
         {QStringLiteral("TCountryFX.KeysFor%1"), TStatementEngine::Both},
         {QStringLiteral("TSystemMX.GetDatabaseId"), TStatementEngine::PostgreSQL},
+        {QStringLiteral("TUISettingFX.RefreshData"), TStatementEngine::Both},
     };
     EXPECT_EQ(FindOriginTags(source), expected);
 

@@ -208,6 +208,15 @@ QList<TStatementSample> StatementSamples()
         [](TReceiptFX& q) { q.SelectForAccountReceivable(kDay, QStringLiteral("1"), true, TDateSearchMode{}, kDay, QStringLiteral("1"), true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")); },
         [](TReceiptFX& q) { q.SelectForAccountReceivable(kDay, QString(), false, TDateSearchMode{}, kDay, QString(), false, QString(), QString(), QString(), QString()); },
         [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QStringLiteral("1"), true, TDateSearchMode{}); },
+        [](TReceiptFX& q) {
+            q.SelectForAccountReceivableDeposits(kDay, QStringLiteral("1"), dsmNotDefined, kDay.addDays(7), QStringLiteral("1,2"),
+                                                 true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+        },
+        [](TReceiptFX& q) {
+            q.SelectForAccountReceivableDeposits(kDay, QString(), dsmDate, kDay, QString(), false, QString(), QString(), QString());
+        },
+        [](TReceiptFX& q) { q.SelectForAccountReceivableDeposits(kDay, QString(), dsmUntil, kDay, QString(), false, QString(), QString(), QString()); },
+        [](TReceiptFX& q) { q.SelectForAccountReceivableReminder(1); },
         [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QString(), false, TDateSearchMode{}); },
         [](TReceiptFX& q) { q.SelectForBillBatchReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), TFolioTypeSet{}, kDay, kDay, true, true, TBillReportOrderBy{}, 1); },
         [](TReceiptFX& q) { q.SelectForBillBatchReport(QString(), QString(), QString(), QString(), QString(), TFolioTypeSet{}, kDay, kDay, false, false, TBillReportOrderBy{}, 1); },

@@ -127,7 +127,14 @@ QMap<QString, TStatementEngine> FindOriginTags(const QString& ASource)
     // A member function's definition starts at the start of a line.
     static const QRegularExpression definition(QStringLiteral("^[A-Za-z][^\\n;]*?\\b(T\\w+)::(~?\\w+)\\s*\\("),
                                                QRegularExpression::MultilineOption);
+    // A custom statement given to the composer under a class name written out.
+    static const QRegularExpression namedTag(
+        QStringLiteral("SQL\\(\\)\\.Add\\(\\s*QStringLiteral\\(\"(T\\w+)\"\\)\\s*,\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
     QMap<QString, TStatementEngine> tags;
+    for (auto it = namedTag.globalMatch(ASource); it.hasNext();) {
+        const auto m = it.next();
+        AddTag(tags, m.captured(1) + QLatin1Char('.') + m.captured(2), TStatementEngine::Both);
+    }
     for (auto it = literalTag.globalMatch(ASource); it.hasNext();) {
         const auto m = it.next();
         qsizetype at = m.capturedStart();

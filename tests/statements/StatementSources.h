@@ -29,7 +29,8 @@ QList<TFixedStatement> FindFixedStatements(const QString& ASource);
 // with "/*TClass.Method*/" (a method written with %1 stands for every method it is
 // completed with), and every custom statement given to the SQL composer with the
 // class's own name (SelectSQL().Add(ClassName(), "Method", ...)), named after the
-// class whose member function sets it up. Each tag maps to the engines of its texts.
+// class whose member function sets it up, or under a class name written out
+// (SelectSQL().Add("TClass", "Method", ...)). Each tag maps to the engines of its texts.
 QMap<QString, TStatementEngine> FindOriginTags(const QString& ASource);
 
 // The origin tag a statement text starts with ("" when none).
