@@ -229,8 +229,12 @@ void TCustomerFX::SelectHotelsExtended()
                            "OtherOvernightProduct1Number",     "OtherOvernightProduct2Number"};
     for (int i = 0; i < 8; ++i)
         products += QStringLiteral(", COALESCE(H.OvernightProductNumber%1, 0) AS %2").arg(i + 1).arg(QLatin1String(names[i]));
+    // The hotel terms keep no allotment of their own: a hotel's first allotment is
+    // the lowest of its allotments at that hotel.
     SetSelect(QStringLiteral("SelectHotelsExtended"),
-              QStringLiteral("SELECT Customer.*, COALESCE(H.AllotmentNumber1, 0) AS AllotmentNumber1%1 FROM Customer "
+              QStringLiteral("SELECT Customer.*, COALESCE((SELECT MIN(A.AllotmentNumber) FROM CustomerAllotmentsXTab A"
+                             " WHERE A.CustomerNumber = Customer.CustomerNumber AND A.HotelNumber = Customer.HotelNumber),"
+                             " 0) AS AllotmentNumber1%1 FROM Customer "
                              "LEFT JOIN CustomerFieldsPerHotel H ON H.CustomerNumber = Customer.CustomerNumber "
                              "AND H.HotelNumber = Customer.HotelNumber")
                   .arg(products));

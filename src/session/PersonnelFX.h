@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <optional>
 
+class TBaseQuery;
+
 class TDbState;
 
 class TPersonnelFX {
@@ -107,6 +109,17 @@ public:
                                                TBooleanFunction ABooleanFunction, const QString& AFirstName,
                                                const QString& ALastName, const QString& AUserID, const QString& AEmail,
                                                const QString& ADepartment);
+
+    // The statements of the lists above, set with their parameters on a query that
+    // the list then opens; nothing runs here.
+    static void SetupPersonelForLogin(TBaseQuery& AQuery, int AHotelNumber, bool AMultiProperty,
+                                      TPersonelTypeSet APersonelTypeSet);
+    static void SetupPersonelByDepartment(TBaseQuery& AQuery, const QString& ADepartmentListCSV);
+    static void SetupPersonelByHotel(TBaseQuery& AQuery, int AHotelNumber);
+    static void SetupForMailGroupSetup(TBaseQuery& AQuery);
+    static void SetupForSearch(TBaseQuery& AQuery, const QString& AHotels, bool AShowInactive,
+                               TBooleanFunction ABooleanFunction, const QString& AFirstName, const QString& ALastName,
+                               const QString& AUserID, const QString& AEmail, const QString& ADepartment);
 
     // Stores the ware group the user worked in last; False when no row changed.
     static bool SetLastWareGroupUsed(TDbState* AState, int AUserIDNumber, int AWareGroupNumber);

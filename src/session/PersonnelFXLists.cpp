@@ -44,11 +44,16 @@ const QString kLinked = QStringLiteral(" FROM Personel P JOIN PersonelDepartment
                                        " ON X.UserIDNumber = P.UserIDNumber");
 const QString kByCode = QStringLiteral(" ORDER BY P.UserIDCode");
 
+void SetupLinked(TBaseQuery& AQuery, const char* AMethod, const QString& AWhere)
+{
+    AQuery.SetCommand(QStringLiteral("/*TPersonnelFX.%1*/").arg(QString::fromLatin1(AMethod)) + kListColumns + kLinked
+                      + QStringLiteral(" WHERE 1 = 1") + AWhere + kByCode);
+}
+
 QList<TPersonnelFX::TUserListRow> Linked(const char* AMethod, const QString& AWhere)
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.%1*/").arg(QString::fromLatin1(AMethod)) + kListColumns + kLinked
-                 + QStringLiteral(" WHERE 1 = 1") + AWhere + kByCode);
+    SetupLinked(q, AMethod, AWhere);
     return ReadList(q);
 }
 
@@ -69,10 +74,9 @@ QString FullName(TBaseQuery& q)
 }
 } // namespace
 
-QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelForLogin(int AHotelNumber, bool AMultiProperty,
-                                                                       TPersonelTypeSet APersonelTypeSet)
+void TPersonnelFX::SetupPersonelForLogin(TBaseQuery& q, int AHotelNumber, bool AMultiProperty,
+                                         TPersonelTypeSet APersonelTypeSet)
 {
-    TBaseQuery q;
     q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelForLogin*/") + kListColumns + kLinked
                  + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
                                   " WHERE COALESCE(D.MarkAsDeleted, 0) = 0")
@@ -81,12 +85,27 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelForLogin(int AHote
                  + TypeCondition(APersonelTypeSet) + kByCode);
     if (AMultiProperty)
         q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
+}
+
+QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelForLogin(int AHotelNumber, bool AMultiProperty,
+                                                                       TPersonelTypeSet APersonelTypeSet)
+{
+    TBaseQuery q;
+    SetupPersonelForLogin(q, AHotelNumber, AMultiProperty, APersonelTypeSet);
     return ReadList(q);
+}
+
+void TPersonnelFX::SetupPersonelByDepartment(TBaseQuery& AQuery, const QString& ADepartmentListCSV)
+{
+    SetupLinked(AQuery, "SelectPersonelByDepartment",
+                DepartmentCondition(ADepartmentListCSV, "SelectPersonelByDepartment"));
 }
 
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByDepartment(const QString& ADepartmentListCSV)
 {
-    return Linked("SelectPersonelByDepartment", DepartmentCondition(ADepartmentListCSV, "SelectPersonelByDepartment"));
+    TBaseQuery q;
+    SetupPersonelByDepartment(q, ADepartmentListCSV);
+    return ReadList(q);
 }
 
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByDepartment(int ADepartmentNumber)
@@ -94,14 +113,19 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByDepartment(int A
     return SelectPersonelByDepartment(QString::number(ADepartmentNumber));
 }
 
-QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByHotel(int AHotelNumber)
+void TPersonnelFX::SetupPersonelByHotel(TBaseQuery& q, int AHotelNumber)
 {
-    TBaseQuery q;
     q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelByHotel*/") + kListColumns + kLinked
                  + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
                                   " WHERE D.HotelNumber = :Hotel")
                  + kByCode);
     q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
+}
+
+QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByHotel(int AHotelNumber)
+{
+    TBaseQuery q;
+    SetupPersonelByHotel(q, AHotelNumber);
     return ReadList(q);
 }
 
@@ -122,12 +146,17 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectOnlyActiveForUserChange(in
                                                        + kActive + TypeCondition({utOrdinary, utSystem}));
 }
 
+void TPersonnelFX::SetupForMailGroupSetup(TBaseQuery& AQuery)
+{
+    AQuery.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForMailGroupSetup*/SELECT P.UserIDNumber, P.UserIDCode,"
+                                     " P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel FROM Personel P")
+                      + kByCode);
+}
+
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForMailGroupSetup()
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForMailGroupSetup*/SELECT P.UserIDNumber, P.UserIDCode,"
-                                " P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel FROM Personel P")
-                 + kByCode);
+    SetupForMailGroupSetup(q);
     return ReadList(q);
 }
 
@@ -146,11 +175,10 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForPersonnelPicker()
     return ReadList(q);
 }
 
-QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForSearch(const QString& AHotels, bool AShowInactive,
-                                                                TBooleanFunction ABooleanFunction,
-                                                                const QString& AFirstName, const QString& ALastName,
-                                                                const QString& AUserID, const QString& AEmail,
-                                                                const QString& ADepartment)
+void TPersonnelFX::SetupForSearch(TBaseQuery& q, const QString& AHotels, bool AShowInactive,
+                                  TBooleanFunction ABooleanFunction, const QString& AFirstName,
+                                  const QString& ALastName, const QString& AUserID, const QString& AEmail,
+                                  const QString& ADepartment)
 {
     const QString hotels = CheckedNumberList(AHotels, kClass, QStringLiteral("SelectForSearch"), true);
     const QString columns = QStringLiteral("P.UserIDNumber, P.UserIDCode, P.FirstName, P.LastName, P.UserTypeNumber,"
@@ -195,10 +223,19 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForSearch(const QString& A
             where += QStringLiteral(" AND ") + c;
     if (!AShowInactive)
         where += kActive;
-    TBaseQuery q;
     q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForSearch*/") + kListColumns + from + where + kByCode);
     for (const TLikeCriterion& p : params)
         q.CommandParams().Set(p.ParamName, p.Pattern);
+}
+
+QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForSearch(const QString& AHotels, bool AShowInactive,
+                                                                TBooleanFunction ABooleanFunction,
+                                                                const QString& AFirstName, const QString& ALastName,
+                                                                const QString& AUserID, const QString& AEmail,
+                                                                const QString& ADepartment)
+{
+    TBaseQuery q;
+    SetupForSearch(q, AHotels, AShowInactive, ABooleanFunction, AFirstName, ALastName, AUserID, AEmail, ADepartment);
     return ReadList(q);
 }
 

@@ -221,11 +221,13 @@ void TWareGroupFX::SelectWareGroupsForMIS()
 void TWareGroupFX::UpdateColorFk()
 {
     ClearSortOrder();
-    const QString sameColour = QStringLiteral(
-        "FROM Color C INNER JOIN ColorRGB RGB ON C.FK_ColorRGBID = RGB.ColorRGBID"
-        " WHERE C.WareGroup = 1 AND 256 * 256 * RGB.Blue + 256 * RGB.Green + RGB.Red = Waregroups.Color");
-    FState->Execute(QStringLiteral("/*TWareGroupFX.UpdateColorFk*/UPDATE Waregroups SET FkColor = (SELECT MAX(C.ColorID) ")
-                    + sameColour + QStringLiteral(") WHERE EXISTS (SELECT 1 ") + sameColour + QLatin1Char(')'));
+    // Only groups whose colour is a ware-group colour get its key; the others keep theirs.
+    FState->Execute(QStringLiteral(
+        "/*TWareGroupFX.UpdateColorFk*/UPDATE Waregroups SET FkColor = (SELECT MAX(C.ColorID)"
+        " FROM Color C INNER JOIN ColorRGB RGB ON C.FK_ColorRGBID = RGB.ColorRGBID"
+        " WHERE C.WareGroup = 1 AND 256 * 256 * RGB.Blue + 256 * RGB.Green + RGB.Red = Waregroups.Color)"
+        " WHERE EXISTS (SELECT 1 FROM Color C INNER JOIN ColorRGB RGB ON C.FK_ColorRGBID = RGB.ColorRGBID"
+        " WHERE C.WareGroup = 1 AND 256 * 256 * RGB.Blue + 256 * RGB.Green + RGB.Red = Waregroups.Color)"));
 }
 
 TWareGroupFX& TWareGroupFX::Shared()

@@ -1,117 +1,34 @@
-// Every fixed statement of the query classes is prepared on the engine under test
-// against a database made by the schema code, so that a text one engine refuses
-// (a T-SQL habit, a misspelt column, a parameter whose type cannot be inferred)
-// fails here and not at a till.
+// Every statement text of the sources is prepared on the engine under test against
+// a database made by the schema code, so that a text one engine refuses (a T-SQL
+// habit, a misspelt column, a parameter whose type cannot be inferred) fails here
+// and not at a till.
 //
 // The statements are found in the sources rather than registered by hand: a fixed
-// text is a string literal (adjacent literals joined) that starts with the origin
-// comment of a query class ("/*T<Name>FX.") and is used whole, neither joined with
-// other text nor completed by arg(). A new query class is checked without anyone
-// having to remember to list its statements.
+// text is a string literal (adjacent literals joined) that starts with an origin
+// comment ("/*TClass.Method*/") and is used whole. A composed text (pieces joined,
+// completed by arg(), or given to the SQL composer) is prepared through the sample
+// compositions of StatementSamples.cpp, which call the code that composes it. Every
+// origin tag in the sources counts as one statement text, so a statement that
+// nothing prepares shows up in the count by its tag.
 
 #include "data/PoolFixture.h"
 #include "data/SqlFunctions.h"
+#include "data/StoredProc.h"
 #include "schema/DatabaseSchema.h"
+#include "statements/StatementSamples.h"
+#include "statements/StatementSources.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include <algorithm>
+#include <iostream>
+
 namespace {
 
-struct TFixedText {
-    QString File;
-    QString Text;
-};
+QString SourceRoot() { return QStringLiteral(VENDRIX_SOURCE_DIR); }
 
-QString Unescape(const QString& ALiteral)
-{
-    QString out;
-    for (int i = 0; i < ALiteral.size(); ++i) {
-        if (ALiteral[i] != QLatin1Char('\\') || i + 1 == ALiteral.size()) {
-            out += ALiteral[i];
-            continue;
-        }
-        const QChar c = ALiteral[++i];
-        out += c == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
-               : c == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
-               : c == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
-                                       : c;
-    }
-    return out;
-}
-
-bool IsSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
-
-// The fixed statements of query classes in one source text.
-QStringList FindFixedStatements(const QString& ASource)
-{
-    static const QRegularExpression opening(QStringLiteral("QStringLiteral\\(\\s*\""));
-    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
-    static const QRegularExpression origin(QStringLiteral("^/\\*T[A-Za-z0-9_]*FX\\.[A-Za-z0-9_]+\\*/"));
-    static const QRegularExpression extendable(QStringLiteral("^\\s*QString\\s+\\w+\\s*=\\s*$"));
-    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
-    // Inspection of one engine's own catalogue is that engine's only.
-    static const QRegularExpression engineOwn(QStringLiteral("\\b(pg_|sqlite_)"));
-    QStringList found;
-    for (auto it = opening.globalMatch(ASource); it.hasNext();) {
-        const auto open = it.next();
-        qsizetype at = open.capturedEnd() - 1;
-        QString text;
-        for (;;) {
-            const auto piece = literal.match(ASource, at, QRegularExpression::NormalMatch,
-                                             QRegularExpression::AnchorAtOffsetMatchOption);
-            if (!piece.hasMatch())
-                break;
-            text += Unescape(piece.captured(1));
-            at = piece.capturedEnd();
-            while (at < ASource.size() && IsSpace(ASource[at]))
-                ++at;
-            if (at >= ASource.size() || ASource[at] != QLatin1Char('"'))
-                break;
-        }
-        if (at >= ASource.size() || ASource[at] != QLatin1Char(')'))
-            continue;
-        qsizetype before = open.capturedStart() - 1;
-        while (before >= 0 && IsSpace(ASource[before]))
-            --before;
-        qsizetype after = at + 1;
-        while (after < ASource.size() && IsSpace(ASource[after]))
-            ++after;
-        // A text put into a variable that is not const is the start of a statement
-        // that the code goes on to build.
-        const qsizetype lineStart = ASource.lastIndexOf(QLatin1Char('\n'), open.capturedStart()) + 1;
-        const bool extended =
-            extendable.match(ASource.mid(lineStart, open.capturedStart() - lineStart)).hasMatch();
-        const bool joined = extended || (before >= 0 && ASource[before] == QLatin1Char('+'))
-                            || (after < ASource.size()
-                                && (ASource[after] == QLatin1Char('+') || ASource[after] == QLatin1Char('.')));
-        if (joined || !origin.match(text).hasMatch() || placeholder.match(text).hasMatch()
-            || engineOwn.match(text).hasMatch())
-            continue;
-        found << text;
-    }
-    return found;
-}
-
-QList<TFixedText> AllFixedStatements()
-{
-    QList<TFixedText> all;
-    const QString root = QStringLiteral(VENDRIX_SOURCE_DIR);
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& text : FindFixedStatements(QString::fromUtf8(file.readAll())))
-            all << TFixedText{QDir(root).relativeFilePath(path), text};
-    }
-    return all;
-}
-
-TEST(FixedStatementScan, FindsWholeTextsOfQueryClassesOnly)
+TEST(FixedStatementScan, FindsWholeTextsWithTheirEngines)
 {
     const QString source = QStringLiteral(
         "q.SetCommand(QStringLiteral(\"/*TWareFX.Select*/SELECT A\"\n"
@@ -120,9 +37,97 @@ TEST(FixedStatementScan, FindsWholeTextsOfQueryClassesOnly)
         "q.SetCommand(QStringLiteral(\"/*TWareFX.Part*/SELECT A FROM Ware\") + where);\n"
         "q.SetCommand(head + QStringLiteral(\"/*TWareFX.Tail*/SELECT A FROM Ware\"));\n"
         "q.SetCommand(QStringLiteral(\"/*TSQLCL.Version*/SELECT 1\"));\n"
+        "q.SetCommand(QStringLiteral(\"SELECT 2\"));\n"
         "    QString sql = QStringLiteral(\"/*TWareFX.Insert*/INSERT INTO Ware VALUES \");\n"
-        "q.SetCommand(QStringLiteral(\"/*TSystemFX.Id*/SELECT oid FROM pg_database\"));\n");
-    EXPECT_EQ(FindFixedStatements(source), QStringList{QStringLiteral("/*TWareFX.Select*/SELECT A FROM \"Ware\"")});
+        "q.SetCommand(QStringLiteral(\"/*TSystemFX.Id*/SELECT oid FROM pg_database\"));\n"
+        "q.exec(QStringLiteral(\"/*TDbState.Tables*/SELECT COUNT(*) FROM sqlite_master\"));\n"
+        "EndInnermost({QStringLiteral(\"/*TNestedTransaction.Commit*/RELEASE SAVEPOINT \")});\n"
+        "const QString origin = QStringLiteral(\"/*TDatabaseSchema.FreeNumber*/\");\n"
+        "state.Execute(QStringLiteral(\"/*TDatabaseSchema.Store*/REINDEX\"));\n"
+        "state.Execute(QStringLiteral(\"/*TDatabaseSchema.Rebuild*/REINDEX TABLE Ware\"));\n"
+        "q.SetCommand(QStringLiteral(\"/*TDatabaseSchema.Money*/SELECT data_type FROM information_schema.columns\"));\n");
+    const QList<TFixedStatement> found = FindFixedStatements(source);
+    ASSERT_EQ(found.size(), 7);
+    struct Case {
+        QString Text;
+        TStatementEngine Engine;
+    };
+    const Case expected[] = {
+        {QStringLiteral("/*TWareFX.Select*/SELECT A FROM \"Ware\""), TStatementEngine::Both},
+        {QStringLiteral("/*TSQLCL.Version*/SELECT 1"), TStatementEngine::Both},
+        {QStringLiteral("/*TSystemFX.Id*/SELECT oid FROM pg_database"), TStatementEngine::PostgreSQL},
+        {QStringLiteral("/*TDbState.Tables*/SELECT COUNT(*) FROM sqlite_master"), TStatementEngine::SQLite},
+        {QStringLiteral("/*TDatabaseSchema.Store*/REINDEX"), TStatementEngine::SQLite},
+        {QStringLiteral("/*TDatabaseSchema.Rebuild*/REINDEX TABLE Ware"), TStatementEngine::Both},
+        {QStringLiteral("/*TDatabaseSchema.Money*/SELECT data_type FROM information_schema.columns"),
+         TStatementEngine::PostgreSQL},
+    };
+    for (int i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].Text, expected[i].Text);
+        EXPECT_EQ(found[i].Engine, expected[i].Engine) << found[i].Text.toStdString();
+    }
+}
+
+TEST(FixedStatementScan, CountsEveryStatementByItsOriginTag)
+{
+    const QString source = QStringLiteral(
+        "void TWareFX::SelectMenu(int AMenu)\n{\n"
+        "    SelectSQL().Add(ClassName(), QStringLiteral(\"SelectMenu\"), QStringLiteral(\"SELECT * FROM Ware\"));\n"
+        "    WhereSQL().Add(QStringLiteral(\"AND MenuNumber = %1\").arg(AMenu));\n}\n"
+        "void TWareFX::SelectReport()\n{\n"
+        "    const QString method = QStringLiteral(\"SelectForReport\");\n"
+        "    SelectSQL().Add(ClassName(), method, QStringLiteral(\"SELECT 1\"));\n}\n"
+        "void TWareFX::SetSelect(const QString& AProcName, const QString& AText)\n{\n"
+        "    SelectSQL().Add(ClassName(), AProcName, AText);\n}\n"
+        "void TWareFX::SelectHotels()\n{\n"
+        "    SetSelect(QStringLiteral(\"SelectHotels\"), QStringLiteral(\"SELECT 2\"));\n}\n"
+        "QString TCountryFX::Keys(const QString& AKind)\n{\n"
+        "    return QStringLiteral(\"/*TCountryFX.KeysFor%1*/SELECT 3 \").arg(AKind) + where;\n}\n"
+        "const char* kId = \"/*TSystemMX.GetDatabaseId*/SELECT oid FROM pg_database\";\n"
+        "query.SelectSQL().Add(QStringLiteral(\"TUISettingFX\"), QStringLiteral(\"RefreshData\"), sql);\n"
+        "Log().Add(QStringLiteral(\"TCashDrawer\"), QStringLiteral(\"Read\"), text);\n"
+        "// the statements of /*TWareFX.Commented*/ are not texts\n");
+    const QMap<QString, TStatementEngine> expected{
+        {QStringLiteral("TWareFX.SelectMenu"), TStatementEngine::Both},
+        {QStringLiteral("TWareFX.SelectForReport"), TStatementEngine::Both},
+        {QStringLiteral("TWareFX.SelectHotels"), TStatementEngine::Both},
+        {QStringLiteral("TCountryFX.KeysFor%1"), TStatementEngine::Both},
+        {QStringLiteral("TSystemMX.GetDatabaseId"), TStatementEngine::PostgreSQL},
+        {QStringLiteral("TUISettingFX.RefreshData"), TStatementEngine::Both},
+    };
+    EXPECT_EQ(FindOriginTags(source), expected);
+
+    struct Case {
+        const char* SourceTag;
+        const char* PreparedTag;
+        bool Covers;
+    };
+    const Case cases[] = {
+        {"TCountryFX.KeysFor%1", "TCountryFX.KeysForZip", true},
+        {"TCountryFX.KeysFor%1", "TCountryFX.Keys", false},
+        {"TCountryFX.KeysFor%1", "TZipCodeFX.KeysForZip", false},
+        {"TWareFX.SelectMenu", "TWareFX.SelectMenu", true},
+        {"TWareFX.SelectMenu", "TWareFX.SelectMenus", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TagCovers(QString::fromLatin1(c.SourceTag), QString::fromLatin1(c.PreparedTag)), c.Covers)
+            << c.SourceTag << " / " << c.PreparedTag;
+
+    // A list statement completed with its caller's name is not prepared by the
+    // fixed statement of another method.
+    const QSet<QString> written{QStringLiteral("TPersonnelFX.SelectForPicker")};
+    EXPECT_FALSE(TagPrepared(QStringLiteral("TPersonnelFX.%1"), {QStringLiteral("TPersonnelFX.SelectForPicker")}, written));
+    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.%1"),
+                            {QStringLiteral("TPersonnelFX.SelectForPicker"), QStringLiteral("TPersonnelFX.SelectByDepartment")},
+                            written));
+    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.SelectForPicker"), {QStringLiteral("TPersonnelFX.SelectForPicker")},
+                            written));
+}
+
+bool ForThisEngine(TStatementEngine AEngine)
+{
+    return AEngine == TStatementEngine::Both
+           || AEngine == (TTestDatabase::UsePostgres() ? TStatementEngine::PostgreSQL : TStatementEngine::SQLite);
 }
 
 class FixedStatements : public TPoolTest {
@@ -131,25 +136,124 @@ protected:
     {
         TPoolTest::SetUp();
         TDatabaseSchema::Update();
+        if (!TTestDatabase::UsePostgres()) {
+            TSqlFunctionRegistry::InstallOnSQLite(db.Db());
+            // The schema code stores changed table definitions in sqlite_schema
+            // with the schema writable, and that statement is prepared the same way.
+            db.Exec(QStringLiteral("PRAGMA writable_schema = ON"));
+        }
     }
+
+    // Prepares the text on the test's own connection, outside any transaction: on
+    // PostgreSQL one refused statement would otherwise abort the rest. Notes the
+    // text's tag when the engine takes it, the refusal when not.
+    void Prepare(const QString& AWhere, const QString& AText)
+    {
+        // "EXEC <procedure> :P1, ..." is run by the registered procedure, not by
+        // the engine: it is taken when the procedure exists with that many inputs.
+        static const QRegularExpression call(
+            QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+(\\w+)\\s*(.*)$"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        if (const auto m = call.match(AText); m.hasMatch()) {
+            const TStoredProcRegistry::Entry* procedure = TStoredProcRegistry::Find(m.captured(1));
+            const qsizetype arguments = m.captured(2).trimmed().isEmpty() ? 0 : m.captured(2).count(QLatin1Char(',')) + 1;
+            const qsizetype inputs = procedure ? std::count_if(procedure->Params.cbegin(), procedure->Params.cend(),
+                                                               [](const TProcParam& p) {
+                                                                   return p.ParamType == ptInput
+                                                                          || p.ParamType == ptInputOutput;
+                                                               })
+                                               : 0;
+            if (procedure && arguments <= inputs)
+                Prepared.insert(OriginTagOf(AText));
+            else
+                Refused << QStringLiteral("%1: no procedure %2 of %3 inputs is registered\n    %4")
+                               .arg(AWhere, m.captured(1))
+                               .arg(arguments)
+                               .arg(AText);
+            return;
+        }
+        QSqlQuery q(db.Db());
+        if (q.prepare(AText))
+            Prepared.insert(OriginTagOf(AText));
+        else
+            Refused << QStringLiteral("%1: %2\n    %3").arg(AWhere, q.lastError().text(), AText);
+    }
+
+    void PrepareFixedStatements()
+    {
+        int found = 0;
+        for (const auto& [file, source] : ReadSources(SourceRoot()))
+            for (const TFixedStatement& s : FindFixedStatements(source)) {
+                ++found;
+                if (ForThisEngine(s.Engine))
+                    Prepare(QStringLiteral("src/") + file, s.Text);
+            }
+        ASSERT_GT(found, 100) << "the scan of the sources found too few statements";
+    }
+
+    void PrepareSamples()
+    {
+        for (const TStatementSample& sample : StatementSamples()) {
+            QString text;
+            try {
+                text = sample.Compose();
+            } catch (const std::exception& e) {
+                Refused << QStringLiteral("sample raised: %1").arg(QString::fromUtf8(e.what()));
+                continue;
+            }
+            if (!text.isEmpty())
+                Prepare(QStringLiteral("sample"), text);
+        }
+    }
+
+    QSet<QString> Prepared;
+    QStringList Refused;
 };
 
 TEST_F(FixedStatements, EveryFixedStatementPreparesOnTheEngine)
 {
-    const QList<TFixedText> statements = AllFixedStatements();
-    ASSERT_GT(statements.size(), 40) << "the scan of the sources found too few statements";
-    // The test's own connection, outside any transaction: on PostgreSQL one
-    // refused statement would otherwise abort the rest.
-    QSqlDatabase& connection = db.Db();
-    if (!TTestDatabase::UsePostgres())
-        TSqlFunctionRegistry::InstallOnSQLite(connection);
-    QStringList refused;
-    for (const TFixedText& s : statements) {
-        QSqlQuery q(connection);
-        if (!q.prepare(s.Text))
-            refused << QStringLiteral("src/%1: %2\n    %3").arg(s.File, q.lastError().text(), s.Text);
+    PrepareFixedStatements();
+    EXPECT_TRUE(Refused.isEmpty()) << Refused.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FixedStatements, EverySampleCompositionPreparesOnTheEngine)
+{
+    PrepareSamples();
+    EXPECT_TRUE(Refused.isEmpty()) << Refused.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FixedStatements, NearlyEveryStatementIsPrepared)
+{
+    PrepareFixedStatements();
+    PrepareSamples();
+    QList<std::pair<QString, QMap<QString, TStatementEngine>>> tagsByFile;
+    QSet<QString> written; // the tags written out whole in the sources
+    for (const auto& [file, source] : ReadSources(SourceRoot())) {
+        tagsByFile.append({file, FindOriginTags(source)});
+        for (const QString& tag : tagsByFile.last().second.keys())
+            if (!tag.contains(QLatin1Char('%')))
+                written.insert(tag);
     }
-    EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
+    int total = 0;
+    QStringList missing;
+    for (const auto& [file, tags] : tagsByFile)
+        for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
+            if (!ForThisEngine(it.value()))
+                continue;
+            ++total;
+            if (!TagPrepared(it.key(), Prepared, written))
+                missing << QStringLiteral("  %1 (src/%2)").arg(it.key(), file);
+        }
+    const int prepared = total - static_cast<int>(missing.size());
+    const double percent = total ? 100.0 * prepared / total : 0.0;
+    std::cout << QStringLiteral("prepared %1 of %2 statement texts (%3 %)\n")
+                     .arg(prepared)
+                     .arg(total)
+                     .arg(percent, 0, 'f', 1)
+                     .toStdString();
+    if (!missing.isEmpty())
+        std::cout << "not prepared:\n" << missing.join(QLatin1Char('\n')).toStdString() << '\n';
+    EXPECT_GE(percent, 90.0) << "too few statement texts are prepared; give the ones listed a sample composition";
 }
 
 } // namespace

@@ -77,7 +77,10 @@ bool TSplitBillFX::GetInfo(int& SplitBillNumber, int aReference, int aGuest)
 
 int TSplitBillFX::GetSplitBillNumber(int aReferenceNumber, int aGuestNumber)
 {
-    return ScalarOf(QStringLiteral("/*TSplitBillFX.GetSplitBillNumber*/SELECT Reservations.SPLITBILL") + kByReservation,
+    return ScalarOf(QStringLiteral("/*TSplitBillFX.GetSplitBillNumber*/SELECT Reservations.SPLITBILL FROM SplitBill"
+                                   " INNER JOIN Reservations ON Reservations.SPLITBILL = SplitBill.SplitBillNumber"
+                                   " AND Reservations.ReferenceNumber = :ReferenceNumber"
+                                   " AND Reservations.GuestNumber = :GuestNumber"),
                     Reservation(aReferenceNumber, aGuestNumber))
         .toInt();
 }
@@ -120,7 +123,7 @@ bool TSplitBillFX::BlankNames()
 bool TSplitBillFX::DuplicateNames()
 {
     return ScalarOf(QStringLiteral("/*TSplitBillFX.DuplicateNames*/ SELECT COUNT (*) - COUNT (DISTINCT NAME) RESULT"
-                                   " FROM SplitBill WHERE MARKASDELETED = 0 "),
+                                   " FROM SplitBill WHERE MARKASDELETED = 0"),
                     {})
                .toInt()
            > 0;
