@@ -1,8 +1,8 @@
 // Writing 1, 100 or 1,000 changed rows of a client dataset of 10,000 rows back,
 // against running the same UPDATE statements directly in one transaction.
 
-#include "data/BasicClient.h"
-#include "data/ExtQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/ExtQuery.h"
 #include "BenchDatabase.h"
 #include "BenchSchema.h"
 #include "data/StatePool.h"

@@ -27,7 +27,7 @@
 #include "BenchDatabase.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "customers/RegisterCustomers.h"
 #include "folio/RegisterFolio.h"

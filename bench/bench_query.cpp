@@ -5,7 +5,7 @@
 
 #include "BenchDatabase.h"
 #include "data/DbState.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 #include "data/XState.h"
 
 #include <QSqlQuery>

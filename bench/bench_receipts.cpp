@@ -16,7 +16,7 @@
 #include "BenchDatabase.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "folio/RegisterFolio.h"
 #include "folio/store/FolioFX.h"

@@ -1,6 +1,6 @@
 // Cost of composing a business object's statement from its definition and criteria.
 
-#include "data/SqlComposer.h"
+#include "data/sets/SqlComposer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,7 +22,7 @@
 //   driver, measured alike
 
 #include "BenchDatabase.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"

@@ -458,7 +458,7 @@ std::string DefinitionHeader(const Table& t)
 std::string AccessHeader(const Table& t)
 {
     std::ostringstream o;
-    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/ExtQuery.h\"\n\n"
+    o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/sets/ExtQuery.h\"\n\n"
       << "// Typed access to the columns of " << t.name << " through the business object that\n"
       << "// owns it: the current row while it is open, the column's criterion while it is\n"
       << "// closed.\n"

@@ -13,7 +13,7 @@
 #include "core/Passwords.h"
 #include "core/ServicePoint.h"
 #include "core/TextCipher.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"

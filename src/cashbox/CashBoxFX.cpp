@@ -1,9 +1,9 @@
 #include "cashbox/CashBoxFX.h"
 
 #include "data/AuditContext.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DbState.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 #include "folio/store/TransactionFX.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/defs/CashBoxDef.h"

@@ -13,7 +13,7 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/fiscal/FiscalRecords.h"
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "session/output/OutputKinds.h"
 #include "types/ResultCodeFolio.h"
 

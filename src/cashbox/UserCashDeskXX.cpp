@@ -1,6 +1,6 @@
 #include "cashbox/UserCashDeskXX.h"
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QCoreApplication>
 

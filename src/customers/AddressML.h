@@ -11,7 +11,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/ReservationAddressFX.h"
 #include "customers/services/ReservationHeadService.h"
-#include "data/BaseML.h"
+#include "data/framework/BaseML.h"
 #include "session/output/OutputKinds.h"
 #include "types/AddressType.h"
 #include "types/ChosenType.h"

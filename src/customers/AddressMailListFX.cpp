@@ -1,7 +1,7 @@
 #include "customers/AddressMailListFX.h"
 
 #include "customers/services/MailAddressService.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 #include <QRegularExpression>
 

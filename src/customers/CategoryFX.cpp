@@ -2,7 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "core/NumberList.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 
 namespace {
 

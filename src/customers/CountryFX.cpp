@@ -1,7 +1,7 @@
 #include "customers/CountryFX.h"
 
 #include "core/NumberList.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 
 namespace {
 

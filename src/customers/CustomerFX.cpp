@@ -5,8 +5,8 @@
 #include "core/NumberList.h"
 
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
-#include "data/BasicClient.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
 #include "data/Component.h"
 #include "data/DbState.h"
 #include "data/Nexus.h"

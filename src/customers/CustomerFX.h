@@ -6,7 +6,7 @@
 // between hotel numbers and hotel customer numbers in memory.
 
 #include "customers/CustomerLinkFX.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "schema/fx/BaseCustomerFX.h"
 #include "types/ChosenType.h"
 #include "types/ResultCodeFolio.h"

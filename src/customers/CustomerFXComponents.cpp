@@ -1,6 +1,6 @@
 #include "customers/CustomerFXComponents.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 
 namespace CustomerFXComponents {

@@ -5,7 +5,7 @@
 
 #include "customers/CustomerSearch.h"
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 
 void TCustomerFX::SelectSearchResult(const TCustomerSearchCriteria& ACriteriaProxy, const QString& AVisibleFields)

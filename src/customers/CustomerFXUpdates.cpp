@@ -6,8 +6,8 @@
 
 #include "core/OrvantaException.h"
 #include "customers/PointOfSaleLookup.h"
-#include "data/DataSetHelpers.h"
-#include "data/StoredProc.h"
+#include "data/sets/DataSetHelpers.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "settings/HotelSetupTX.h"

@@ -8,7 +8,7 @@
 #include "customers/services/FollowUpKinds.h"
 #include "customers/services/MailAddressService.h"
 #include "customers/services/OwnerSettlementService.h"
-#include "data/ClonedCursor.h"
+#include "data/sets/ClonedCursor.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"

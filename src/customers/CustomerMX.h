@@ -14,7 +14,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
 #include "customers/services/LoyaltyRows.h"
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "schema/fx/BaseCustomerOTAFX.h"
 #include "schema/fx/BaseOTARequestorFX.h"
 

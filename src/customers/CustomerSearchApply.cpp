@@ -2,7 +2,7 @@
 // needs no query classes (its fuzz target builds it alone).
 #include "customers/CustomerSearch.h"
 
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 
 void TCustomerSearchSQL::Apply(TExtQuery& AQuery, const QString& AMethod) const
 {

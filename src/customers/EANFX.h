@@ -2,7 +2,7 @@
 // A customer's EAN numbers (the party numbers electronic invoices go to), one per
 // EAN type, and the in-memory list of them that the EAN dialog edits.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "schema/fx/BaseCustomerEANSFX.h"
 
 class TEANFX;

@@ -1,7 +1,7 @@
 #include "customers/GDPRApproveCustomerXTabFX.h"
 
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "customers/UniversalLogMX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"

@@ -1,7 +1,7 @@
 #include "customers/GDPRMX.h"
 
 #include "customers/GDPRApproveCustomerXTabFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // sent for a customer or a reservation guest.
 
 #include "customers/GDPRApproveFX.h"
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "schema/RDBFX.h"
 #include "schema/fx/BaseInetCustomerFX.h"

@@ -3,8 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "customers/services/FolioStoreService.h"
-#include "data/BasicClient.h"
-#include "data/DataSetHelpers.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/DataSetHelpers.h"
 #include "data/Observer.h"
 #include "numbers/IdentityFX.h"
 

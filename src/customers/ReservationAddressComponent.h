@@ -14,7 +14,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/ReservationAddressFX.h"
 #include "customers/ReservationAddressXTabFX.h"
-#include "data/OrvantaDatasetPITE.h"
+#include "data/framework/OrvantaDatasetPITE.h"
 #include "types/AddressType.h"
 
 #include <functional>

@@ -8,11 +8,11 @@
 #include "core/OrvantaException.h"
 #include "core/TextCipher.h"
 #include "customers/ReservationAddressXTabFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DataLog.h"
 #include "data/DbState.h"
 #include "data/DbUser.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "settings/HotelSetupTX.h"
 

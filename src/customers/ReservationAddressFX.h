@@ -9,7 +9,7 @@
 // never commit or roll back).
 
 #include "customers/CustomerFX.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "schema/fx/BaseReservationAddressFX.h"
 #include "types/AddressType.h"
 #include "types/FolioType.h"

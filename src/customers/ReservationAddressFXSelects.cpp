@@ -10,7 +10,7 @@
 #include "customers/ReservationAddressFX.h"
 
 #include "core/NumberList.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "settings/HotelSetupTX.h"
 

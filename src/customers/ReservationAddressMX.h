@@ -10,7 +10,7 @@
 // message; every other failure reaches the caller, whose unit of work is then
 // rolled back by the caller.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "types/AddressType.h"
 #include "types/ReservationStatus.h"
 

@@ -2,7 +2,7 @@
 
 #include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "schema/defs/CustomerDef.h"
 
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "customers/ZipCodeFX.h"
 
 #include "core/NumberList.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 
 #include <QCoreApplication>
 

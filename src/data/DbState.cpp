@@ -5,7 +5,6 @@
 #include "data/AuditContext.h"
 #include "data/CaselessText.h"
 #include "data/DataLog.h"
-#include "data/DbProcess.h"
 #include "data/DbUser.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Observer.h"
@@ -25,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QUuid>
+#include <QSysInfo>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -995,6 +995,32 @@ protected:
 };
 
 } // namespace
+
+namespace {
+
+// ";" parts the name: letters, digits, "-", "_" and "." stay, anything else is "_".
+QString Clean(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' ? c : u'_';
+    return out;
+}
+
+} // namespace
+
+QString PostgresApplicationName()
+{
+    const QString program = Clean(QCoreApplication::applicationName().isEmpty()
+                                      ? QStringLiteral("Vendrix")
+                                      : QCoreApplication::applicationName());
+    // The server keeps 63 bytes of it.
+    return QStringLiteral("%1;%2;%3")
+        .arg(program.left(24))
+        .arg(QCoreApplication::applicationPid())
+        .arg(Clean(QSysInfo::machineHostName()))
+        .left(63);
+}
 
 std::unique_ptr<TDbState> CreateDbState(const QString& provider)
 {

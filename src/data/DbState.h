@@ -304,3 +304,7 @@ private:
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").
 std::unique_ptr<TDbState> CreateDbState(const QString& provider);
+
+// What a PostgreSQL connection of this process tells the server about itself
+// ("program;process id;machine"), so other sessions can say who holds a lock.
+QString PostgresApplicationName();

@@ -1,6 +1,8 @@
 #pragma once
 // Column types, NULL rules and comparison operators of table definitions and the
-// criteria they carry. Ordinals match the stored and logged values.
+// criteria they carry, and the definition of a field of a result or a dataset
+// (TFieldDef), which a connection's kept statements remember. Ordinals match
+// the stored and logged values.
 
 #include "core/EnumSet.h"
 
@@ -27,3 +29,24 @@ enum TOperatorInWhere : unsigned char {
     oiwIN = 5, oiwNotIN = 6,
 };
 using TOperatorInWhereSet = TEnumSet<TOperatorInWhere>;
+
+// What a field's value comes from: the rows (data), a calculation, a lookup
+// dataset, or values the program keeps in the rows without writing them back.
+enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc };
+
+struct TFieldDef {
+    QString Name;
+    TFieldType DataType = ftUnknown;
+    int Size = 0;
+    bool Required = false;
+    bool Visible = true;
+    bool ReadOnly = false;
+    // The column caption grids show; the name when empty.
+    QString DisplayLabel = {};
+    TFieldKind FieldKind = fkData;
+    // Display settings of money and decimal fields: shown as money, digits (-1: as given).
+    bool Currency = false;
+    int Precision = -1;
+    // An internal-calculated text field that the user may edit all the same.
+    bool CanEdit = false;
+};

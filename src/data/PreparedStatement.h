@@ -3,7 +3,7 @@
 // (TDbState::PreparedStatement), with what the query layer learnt about it on
 // earlier runs, so that a statement run again costs the engine's work only.
 
-#include "data/DataSet.h"
+#include "data/FieldTypes.h"
 #include "data/SqlParams.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/FileCL.h"
 #include "core/LogFile.h"
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"

@@ -4,7 +4,7 @@
 // message.
 
 #include "core/EnumSet.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 
 #include <QDate>
 

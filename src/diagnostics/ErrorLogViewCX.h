@@ -9,7 +9,7 @@
 // to support goes only over TLS with the authentication of the settings, and takes
 // the screenshot along only when the user agrees (it may show guests' data).
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "diagnostics/LogOrvantaFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "schema/defs/LogOrvantaDef.h"
 
 namespace {

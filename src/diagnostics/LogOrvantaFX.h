@@ -5,7 +5,7 @@
 // table, so the log row and the row that points at it are committed or rolled back
 // together.
 
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 
 class TLogOrvantaFX : public TExtQuery {
 public:

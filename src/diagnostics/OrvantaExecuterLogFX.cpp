@@ -1,7 +1,7 @@
 #include "diagnostics/OrvantaExecuterLogFX.h"
 
 #include "data/DbState.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "diagnostics/procedures/OrvantaExecuterLogCleanup.h"
 #include "schema/defs/OrvantaExecuterLogDef.h"

@@ -4,7 +4,7 @@
 // the selection of whole days for the viewer, and the retention clean-up.
 
 #include "core/Log.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 
 #include <QDate>
 #include <vector>

@@ -3,7 +3,7 @@
 // log query's client dataset. The rows are only ever written by the database log;
 // here they are read.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "diagnostics/OrvantaExecuterLogFX.h"
 
 #include <QDate>

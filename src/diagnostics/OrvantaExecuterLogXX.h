@@ -4,7 +4,7 @@
 // is read-only: the controller is never editable, so nothing of the log can be
 // changed or deleted through it.
 
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "diagnostics/OrvantaExecuterLogMX.h"
 
 #include <QDate>

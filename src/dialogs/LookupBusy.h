@@ -2,7 +2,7 @@
 // Whether a manager is in the middle of applying, posting, cancelling, validating
 // or discarding: the lookup dialogs and frame leave their controls alone then.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 
 inline bool LookupManagerBusy(const TImplementedBaseMX* AMX)
 {

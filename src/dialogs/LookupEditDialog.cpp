@@ -1,7 +1,7 @@
 #include "dialogs/LookupEditDialog.h"
 
 #include "core/Dialog.h"
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "dialogs/LookupBusy.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/LookupEditPeriodDialog.h"
 
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "dialogs/LookupBusy.h"
 
 #include <QButtonGroup>

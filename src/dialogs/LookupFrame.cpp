@@ -1,8 +1,8 @@
 #include "dialogs/LookupFrame.h"
 
 #include "core/Dialog.h"
-#include "data/BaseXX.h"
-#include "data/RowSetModel.h"
+#include "data/framework/BaseXX.h"
+#include "data/sets/RowSetModel.h"
 #include "dialogs/LookupBusy.h"
 #include "dialogs/LookupListDialog.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/LookupListPeriodDialog.h"
 
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 
 #include <QApplication>
 #include <QCheckBox>

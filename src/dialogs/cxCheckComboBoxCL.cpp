@@ -1,7 +1,7 @@
 #include "dialogs/cxCheckComboBoxCL.h"
 
 #include "core/OrvantaException.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QComboBox>
 #include <QListWidget>

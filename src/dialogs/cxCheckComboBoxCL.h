@@ -5,7 +5,7 @@
 // key. No state; every helper is a class function and takes no combo box
 // kindly (an empty or zero answer).
 
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "controls/ui/ColorCL.h"
 #include "core/OrvantaException.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "forms/DMStyleRepository.h"
 
 #include <QComboBox>

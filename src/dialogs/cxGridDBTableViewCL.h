@@ -5,7 +5,7 @@
 
 #include "core/SystemCL.h"
 
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "documents/OutputRuleLookups.h"
 
 #include "customers/CountryFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
 #include "documents/TemplateFX.h"
 

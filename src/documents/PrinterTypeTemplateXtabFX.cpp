@@ -1,6 +1,6 @@
 #include "documents/PrinterTypeTemplateXtabFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 TPrinterTypeTemplateXtabFX::TPrinterTypeTemplateXtabFX(TDbState* AState)
     : TBasePrinterTypeTemplateXtabFX(AState, QStringLiteral("TPrinterTypeTemplateXtabFX"))

@@ -1,7 +1,7 @@
 #include "documents/TemplateFX.h"
 
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "folio/TransactionDeleteNoteFX.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/SqlDialect.h"
 
 #include <QStringList>

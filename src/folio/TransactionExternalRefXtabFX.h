@@ -5,7 +5,7 @@
 // state they are given, so a unit of work sees its own links; reads without one use
 // the read-only default state.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "schema/ExternalReferenceFX.h"
 #include "schema/fx/BaseTransactionExternalRefXTabFX.h"
 

@@ -3,7 +3,7 @@
 // filled from the chain's hotels (or the signed-in user's), shown only to the user
 // groups that work across hotels when there are two or more.
 
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 #include "forms/FormChildBase.h"
 
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "forms/FormChildBase.h"
 
 #include "core/Dialog.h"
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "forms/TForm.h"
 #include "session/Hotels.h"
 #include "settings/SettingList.h"

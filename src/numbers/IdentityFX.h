@@ -10,8 +10,8 @@
 // state could never write, so the number is drawn on the caller's writing state
 // instead and becomes part of its transaction.
 
-#include "data/ExtQuery.h"
-#include "data/StoredProc.h"
+#include "data/sets/ExtQuery.h"
+#include "data/sets/StoredProc.h"
 #include "numbers/IdentityType.h"
 
 #include <QDateTime>

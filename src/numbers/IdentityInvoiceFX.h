@@ -4,7 +4,7 @@
 // keyed by FkDepartment), reads and raises them in the opened rows, and writes
 // the changes with ApplyUpdates.
 
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 
 class TIdentityInvoiceFX : public TExtQuery {
 public:

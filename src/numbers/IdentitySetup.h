@@ -7,7 +7,7 @@
 // per-hotel series into a chain-wide one happens inside the save, so nothing is
 // written before the user saves.
 
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "numbers/IdentityType.h"
 
 class TIdentityMX : public TBaseMX {

@@ -1,7 +1,7 @@
 #include "numbers/SeriesRows.h"
 
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "numbers/IdentityType.h"
 

@@ -1,7 +1,7 @@
 #include "numbers/UsedNumbers.h"
 
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/XState.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // given and adds its fields; no field is required. Money is a fixed-point field of
 // 4 decimals (TCurrency).
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "receipts/ReceiptLayoutFX.h"
 
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 
 TReceiptLayoutFX::TReceiptLayoutFX(TDbState* AState, const QString& AClassName)
     : TBaseBILLTYPESFX(AState, AClassName)

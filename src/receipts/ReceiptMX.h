@@ -10,7 +10,7 @@
 // failures raise. The manager never commits: its caller commits exactly when
 // MakeReceipt answered true.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "numbers/IdentityType.h"
 #include "receipts/OutputReceipt.h"
 #include "receipts/ReceiptFX.h"

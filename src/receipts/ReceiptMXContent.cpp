@@ -8,7 +8,7 @@
 #include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 #include "customers/services/MailAddressService.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/ReceiptContentSP.h"

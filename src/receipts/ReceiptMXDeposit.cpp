@@ -4,7 +4,7 @@
 #include "receipts/ReceiptMX.h"
 
 #include "core/StringFormat.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 #include "data/XState.h"
 #include "folio/procedures/PostingModel.h"
 #include "folio/store/AccountVatGroupFX.h"

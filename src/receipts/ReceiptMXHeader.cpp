@@ -7,7 +7,7 @@
 #include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/ReservationAddressFX.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 #include "folio/manager/BookingHotels.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"

@@ -5,7 +5,7 @@
 #include "receipts/ReceiptMX.h"
 
 #include "core/Log.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 #include "folio/store/AccountVatGroupFX.h"
 #include "folio/store/TransactionFX.h"
 #include "settings/HotelSetupTX.h"

@@ -1,6 +1,6 @@
 #include "receipts/ReceiptReaders.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 
 namespace {
 

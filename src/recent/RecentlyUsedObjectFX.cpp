@@ -1,7 +1,7 @@
 #include "recent/RecentlyUsedObjectFX.h"
 
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DataLog.h"
 #include "data/DbState.h"
 #include "data/XState.h"

@@ -12,7 +12,7 @@
 // catalogue or from our own code, and must be plain identifiers.
 
 #include "core/VersionNumber.h"
-#include "data/ExtQuery.h"
+#include "data/sets/ExtQuery.h"
 
 #include <QStringList>
 

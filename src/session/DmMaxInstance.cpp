@@ -2,7 +2,7 @@
 
 #include "core/ModuleChannel.h"
 #include "core/ModuleRecords.h"
-#include "data/SystemMX.h"
+#include "data/sets/SystemMX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 

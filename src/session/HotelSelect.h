@@ -5,7 +5,7 @@
 // the controller only talks to it through IHotelCheckList, so the selection rules
 // work (and are tested) without widgets.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "session/Hotels.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "settings/HotelSetupTX.h"
 

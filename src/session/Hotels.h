@@ -3,7 +3,7 @@
 // and a customer number, read from the one hotel list (settings/HotelList.h) that
 // the customer register keeps. Unknown hotels give empty text or -1.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "settings/HotelList.h"
 
 #include <QString>

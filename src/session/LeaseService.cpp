@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/SessionFiles.h"
-#include "data/DbProcess.h"
+#include "data/sets/DbProcess.h"
 #include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"

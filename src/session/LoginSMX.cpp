@@ -2,7 +2,7 @@
 // system users, the check without logging in, password changes and logout.
 #include "session/LoginSMX.h"
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"

@@ -2,7 +2,7 @@
 // cash-box area offers its own look-ups.
 #include "session/LoginSMX.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "session/Terminals.h"
 #include "settings/HotelSetupTX.h"
 

@@ -4,7 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "session/Hotels.h"
 
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "session/PersonnelFX.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 

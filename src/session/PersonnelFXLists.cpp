@@ -4,7 +4,7 @@
 
 #include "core/NumberList.h"
 #include "core/StringCompare.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "session/Personnel.h"
 
 namespace {

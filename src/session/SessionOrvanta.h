@@ -8,7 +8,7 @@
 
 #include "core/SessionFiles.h"
 #include "core/SystemCL.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QObject>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "cashbox/drawer/CashDrawer.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/ui/CashDeskLogin.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/StatePool.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"

@@ -1,7 +1,7 @@
 #include "uisettings/UISettingFX.h"
 
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/XState.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "uisettings/UISettingMX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/XState.h"
 
 TUISettingMX::TUISettingMX(TDbState* AState) : TBaseMX(AState) {}

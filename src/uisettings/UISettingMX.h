@@ -4,7 +4,7 @@
 // settings editors offer. Copy and delete work in the query's rows and are
 // written by ApplyData on the manager's state.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "uisettings/UISettingFX.h"
 
 #include <memory>

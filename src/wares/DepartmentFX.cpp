@@ -1,7 +1,7 @@
 #include "wares/DepartmentFX.h"
 
-#include "data/BasicClient.h"
-#include "data/SharedQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 
 namespace {
 const QString kAlphabet = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");

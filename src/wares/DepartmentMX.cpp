@@ -1,9 +1,9 @@
 #include "wares/DepartmentMX.h"
 
-#include "data/ClonedCursor.h"
+#include "data/sets/ClonedCursor.h"
 #include "data/Component.h"
 #include "data/Nexus.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "session/HotelSelect.h"
 #include "session/Hotels.h"

@@ -13,7 +13,7 @@
 // name. The rows are read without locks and no transaction stays open while a
 // person edits; ApplyData writes every change in one short transaction.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "wares/DepartmentFX.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "wares/MenuWareXTabFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 TMenuWareXTabFX::TMenuWareXTabFX(TDbState* AState) : TBaseMenuWareXtabFX(AState, QStringLiteral("TMenuWareXTabFX")) {}
 

@@ -1,7 +1,7 @@
 #include "wares/ProjectCodesFX.h"
 
-#include "data/BasicClient.h"
-#include "data/SharedQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 #include "numbers/IdentityFX.h"
 #include "settings/HotelSetupTX.h"
 

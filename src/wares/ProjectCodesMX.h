@@ -4,7 +4,7 @@
 // valid, one with a period when the period covers the asked dates, any other kind
 // never. Key 0 ("No project") and a code a caller asks to keep are always listed.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 
 #include <QDateTime>
 

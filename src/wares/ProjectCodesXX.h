@@ -2,7 +2,7 @@
 // The controller of the project-code lookups: the list dialog's rows with the
 // period filter, saved one row at a time.
 
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 
 class TProjectCodesMX;
 

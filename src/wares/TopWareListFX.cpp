@@ -1,6 +1,6 @@
 #include "wares/TopWareListFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "wares/SharedList.h"
 #include "wares/WareTL.h"
 

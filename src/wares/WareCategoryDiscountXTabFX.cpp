@@ -1,6 +1,6 @@
 #include "wares/WareCategoryDiscountXTabFX.h"
 
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 #include "data/XState.h"
 
 namespace {

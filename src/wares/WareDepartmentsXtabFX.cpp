@@ -1,6 +1,6 @@
 #include "wares/WareDepartmentsXtabFX.h"
 
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 #include "wares/DepartmentFX.h"
 
 TWareDepartmentsXtabFX::TWareDepartmentsXtabFX(TDbState* AState)

@@ -5,8 +5,8 @@
 // Its categories are those of the first refresh; it is saved into
 // WareCategoryDiscountXTab.
 
-#include "data/BasicClient.h"
-#include "data/ExtQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/ExtQuery.h"
 #include "wares/DiscountCategories.h"
 
 class TWareGroupFX;

@@ -1,7 +1,7 @@
 #include "wares/WareFX.h"
 
 #include "core/Format.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/Nexus.h"
 #include "wares/SharedList.h"
 #include "settings/HotelSetupTX.h"

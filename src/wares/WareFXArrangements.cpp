@@ -8,7 +8,7 @@
 
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 
 namespace {

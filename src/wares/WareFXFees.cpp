@@ -2,7 +2,7 @@
 
 #include "wares/WareFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 #include "types/ChosenType.h"
 #include "wares/SharedList.h"

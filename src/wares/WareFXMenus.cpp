@@ -3,7 +3,7 @@
 
 #include "wares/WareFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "wares/SharedList.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "wares/WareFX.h"
 
 #include "core/NumberList.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 #include "types/ChosenType.h"
 #include "wares/SharedList.h"

@@ -5,9 +5,9 @@
 
 #include "wares/WareFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/CaselessText.h"
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 #include "data/XState.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "wares/WareGroupFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DbState.h"
 #include "data/Nexus.h"
 #include "wares/SharedList.h"

@@ -6,7 +6,7 @@
 // order; the caller opens it. Comma lists of hotels, products or kinds reach the
 // statement bound or checked to be whole numbers.
 
-#include "data/ClonedCursor.h"
+#include "data/sets/ClonedCursor.h"
 #include "schema/fx/BaseWaregroupsFX.h"
 #include "types/BooleanFunction.h"
 #include "wares/WareTL.h"

@@ -1,6 +1,6 @@
 #include "wares/WareML.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/Component.h"
 #include "data/DbState.h"
 #include "data/Nexus.h"

@@ -11,7 +11,7 @@
 // Saving a set-up writes the items in list order, the groups before their items:
 // a new group's key reaches its items as soon as the database gives it.
 
-#include "data/BaseML.h"
+#include "data/framework/BaseML.h"
 #include "wares/WareSetupCL.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 // (LogicState lsDiscount) over its own ware-group master, and the shared savers
 // and checks of TWareSetupCL.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "wares/WareSetupCL.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "wares/WareSetupCL.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "schema/fx/BaseOnlineBookTypeWareXTabFX.h"
 #include "schema/fx/BaseRecurringPatternWareXTabFX.h"
 #include "schema/fx/BaseWareRoomTypeXTabFX.h"

@@ -1,7 +1,7 @@
 #include "wares/WareTL.h"
 
 #include "core/OrvantaException.h"
-#include "data/SqlComposer.h"
+#include "data/sets/SqlComposer.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "wares/WareXTabFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 TWareXTabFX::TWareXTabFX(TDbState* AState) : TBaseWareXTabFX(AState, QStringLiteral("TWareXTabFX")) {}
 

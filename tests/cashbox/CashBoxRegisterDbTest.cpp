@@ -6,7 +6,7 @@
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/CashBoxPersonelXTabFX.h"
 #include "cashbox/CashboxTerminalXTabFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/XState.h"
 #include "numbers/IdentityInvoiceFX.h"
 #include "schema/DatabaseSchema.h"

@@ -2,7 +2,7 @@
 // and the drawer with it, and how typing replaces the stored amount.
 
 #include "cashbox/UserCashDeskXX.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
 #include "core/Dialog.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"

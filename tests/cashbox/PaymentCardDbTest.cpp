@@ -6,7 +6,7 @@
 #include "CardFixture.h"
 #include "cashbox/cards/BillCardInfoFX.h"
 #include "cashbox/cards/CreditCardTypeFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 using PaymentCardRows = TCardTest;
 

@@ -6,7 +6,7 @@
 #include "core/Passwords.h"
 #include "customers/AddressML.h"
 #include "customers/ReservationAddressFixture.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "session/LoginSMX.h"
 #include "session/Personnel.h"
 #include "settings/HotelSetupTX.h"

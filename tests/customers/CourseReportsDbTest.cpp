@@ -16,7 +16,7 @@
 #include "customers/ReservationAddressFX.h"
 #include "customers/ReservationAddressFixture.h"
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 
 #include <QVariantMap>
 

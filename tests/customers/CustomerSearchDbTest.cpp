@@ -6,7 +6,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFXComponents.h"
 #include "customers/CustomerSearch.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"

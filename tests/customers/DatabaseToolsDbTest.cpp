@@ -5,7 +5,7 @@
 // pg_restore carry the rows into a new database that Vendrix opens.
 
 #include "CustomerDbFixture.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

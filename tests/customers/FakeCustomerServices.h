@@ -9,7 +9,7 @@
 #include "customers/services/OwnerSettlementService.h"
 #include "customers/services/ReservationHeadService.h"
 #include "core/OrvantaException.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QHash>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "customers/ReservationAddressFX.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ReservationAddressFixture.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DbState.h"
 #include "data/DbUser.h"
 #include "data/SqlDialect.h"

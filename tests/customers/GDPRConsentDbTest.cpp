@@ -4,7 +4,7 @@
 #include "customers/GDPRApproveCustomerXTabFX.h"
 #include "customers/GDPRApproveFX.h"
 #include "customers/GDPRMX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"

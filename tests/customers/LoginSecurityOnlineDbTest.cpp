@@ -6,7 +6,7 @@
 #include "core/Passwords.h"
 #include "customers/GDPRApproveCustomerXTabFX.h"
 #include "customers/InetCustomerMX.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"

@@ -3,7 +3,7 @@
 
 #include "DiagnosticsFixture.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "schema/defs/ViewLog1Def.h"
 
 namespace {

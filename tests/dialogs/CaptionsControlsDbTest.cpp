@@ -9,7 +9,7 @@
 #include "core/Dialog.h"
 #include "core/Passwords.h"
 #include "core/StringFormat.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "dialogs/BasePlan.h"
 #include "dialogs/OutOfOrderPeriodForm.h"
 #include "dialogs/SpecStartTime.h"

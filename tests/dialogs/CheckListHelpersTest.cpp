@@ -3,7 +3,7 @@
 // filling from rows with pseudo entries.
 
 #include "core/OrvantaException.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "dialogs/CheckListBoxCL.h"
 #include "dialogs/cxCheckComboBoxCL.h"
 

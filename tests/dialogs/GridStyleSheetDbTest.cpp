@@ -1,7 +1,7 @@
 // The grids' style sheets per module (the style repository reads the hotel's
 // settings, so on a database of the engine under test).
 
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "support/ChainDatabase.h"
 

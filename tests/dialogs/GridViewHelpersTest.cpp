@@ -1,6 +1,6 @@
 // The grid helpers over a table view of a row set: hiding columns, record values and the exact search by typing.
 
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 
 #include "core/OrvantaException.h"

@@ -3,8 +3,8 @@
 // deletions, the clear button's question and the period filter.
 
 #include "core/Dialog.h"
-#include "data/BaseXX.h"
-#include "data/RowSetModel.h"
+#include "data/framework/BaseXX.h"
+#include "data/sets/RowSetModel.h"
 #include "dialogs/LookupEditPeriodDialog.h"
 #include "dialogs/LookupFrame.h"
 #include "dialogs/LookupListPeriodDialog.h"

@@ -5,7 +5,7 @@
 
 #include "PostingFixture.h"
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/Nexus.h"
 #include "folio/store/TransactionFX.h"
 #include "schema/defs/InvoiceDef.h"

@@ -4,7 +4,7 @@
 // the currency list with its countries, and the migration that adds the
 // country tables to an older database.
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/CurrencyRateFX.h"
 #include "folio/store/ExchangeCalculatorCL.h"

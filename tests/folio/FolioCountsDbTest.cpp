@@ -6,7 +6,7 @@
 
 #include "PostingFixture.h"
 #include "customers/services/FolioStoreService.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "folio/store/AccountKL.h"
 #include "schema/defs/CustomerDef.h"
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"

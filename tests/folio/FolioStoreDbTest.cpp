@@ -14,9 +14,9 @@
 //   9, 10  split    -                  -
 
 #include "core/Dialog.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/PoolFixture.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "folio/FolioStoreService.h"
 #include "folio/procedures/FindFolioNumber.h"

@@ -3,8 +3,8 @@
 // switch, the default tax group, the numbering of new VAT groups, the shared
 // group list, and the bill-type table with its generated classes.
 
-#include "data/BasicClient.h"
-#include "data/RowSetModel.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
 #include "folio/store/AccountFX.h"
 #include "folio/store/AccountVatGroupFX.h"
 #include "schema/DatabaseSchema.h"

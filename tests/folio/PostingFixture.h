@@ -5,7 +5,7 @@
 // is 25 %). Procedures are called through TExtStoredProc in one unit of work.
 
 #include "data/PoolFixture.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "folio/store/TransactionFX.h"
 #include "schema/OrvantaDef.h"

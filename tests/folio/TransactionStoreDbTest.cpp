@@ -5,7 +5,7 @@
 #include "PostingFixture.h"
 #include "schema/defs/OnlinePaymentDef.h"
 #include "schema/defs/TransactionOnlinePaymentXtabDef.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "folio/store/AccountKL.h"
 #include "folio/store/EconomySMX.h"
 #include "folio/store/FolioItem.h"

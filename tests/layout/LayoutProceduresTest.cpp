@@ -6,7 +6,7 @@
 
 #include "LayoutScan.h"
 #include "data/SqlFunctions.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "schema/OrvantaDef.h"
 
 #include <QMap>

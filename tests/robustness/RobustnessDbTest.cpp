@@ -5,7 +5,7 @@
 
 #include "CustomerSave.h"
 #include "ProgramFixture.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "session/LoginSMX.h"
 #include "session/NightAuditThread.h"
 #include "session/Notification.h"

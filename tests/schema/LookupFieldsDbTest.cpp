@@ -4,8 +4,8 @@
 
 #include "SchemaFixture.h"
 
-#include "data/BasicClient.h"
-#include "data/RowSetModel.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
 #include "schema/fx/BaseAccountDailyFX.h"
 
 namespace {

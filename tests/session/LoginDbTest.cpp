@@ -5,7 +5,7 @@
 #include "core/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 #include "core/Passwords.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Hotels.h"

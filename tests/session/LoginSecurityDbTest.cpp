@@ -6,7 +6,7 @@
 
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"

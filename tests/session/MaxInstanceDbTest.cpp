@@ -5,7 +5,7 @@
 
 #include "PrivateFolders.h"
 #include "core/ModuleRecords.h"
-#include "data/SystemMX.h"
+#include "data/sets/SystemMX.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

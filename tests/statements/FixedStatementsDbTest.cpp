@@ -13,7 +13,7 @@
 
 #include "data/PoolFixture.h"
 #include "data/SqlFunctions.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "schema/DatabaseSchema.h"
 #include "statements/StatementSamples.h"
 #include "statements/StatementSources.h"

@@ -4,7 +4,7 @@
 // tax-group and bonus wares.
 
 #include "PaymentWaresFixture.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "support/RecordingLog.h"
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"

@@ -3,7 +3,7 @@
 // its items.
 
 #include "WaresFixture.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/XState.h"
 #include "schema/TypeNoNameFX.h"
 #include "schema/defs/TypeNoNameDef.h"

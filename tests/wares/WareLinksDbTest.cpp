@@ -4,8 +4,8 @@
 
 #include "WareLinksFixture.h"
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
-#include "data/StoredProc.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "wares/MenuWareXTabFX.h"
 #include "wares/WareFX.h"

@@ -4,7 +4,7 @@
 
 #include "WareLinksFixture.h"
 #include "customers/CategoryFX.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/XState.h"
 #include "support/RecordingLog.h"
 #include "wares/WareFX.h"

@@ -3,7 +3,7 @@
 // shared lists and finds, the hotel functions, the lookups and counts.
 
 #include "WaresFixture.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/XState.h"
 #include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"

@@ -3,7 +3,7 @@
 // links, the settings store's tables and the wares' database functions, the state
 // pool pointed at it. Rows are written with the test's own connection.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/ColorDef.h"
 #include "schema/defs/ColorRGBDef.h"

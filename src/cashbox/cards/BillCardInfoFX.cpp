@@ -2,8 +2,8 @@
 
 #include "cashbox/cards/CreditCard.h"
 #include "core/Log.h"
-#include "data/BasicClient.h"
-#include "data/SharedQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 #include "schema/defs/BillCardInfoDef.h"
 #include "settings/HotelSetupTX.h"
 

@@ -8,7 +8,7 @@
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/Component.h"
 #include "data/Nexus.h"
 #include "numbers/IdentityFX.h"

@@ -1,7 +1,7 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 
-#include "data/BasicClient.h"
-#include "data/SharedQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 #include "schema/defs/CreditCardTypeDef.h"
 #include "schema/defs/CreditCardTypeWareXTabDef.h"
 

@@ -4,7 +4,7 @@
 // day (from its start to the next day's) and, where it takes a hotel, the hotel's
 // customer number (below 0: all hotels). Set one, then Open.
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 
 #include <QDate>
 

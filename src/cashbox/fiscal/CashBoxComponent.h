@@ -14,7 +14,7 @@
 // Money is summed exactly (TCurrency in the fields).
 
 #include "cashbox/CashBoxFX.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 
 #include "cashbox/CashBoxFX.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 // The receipts' signature and key version are written empty: signing the
 // receipts is not part of this program yet.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // writes, by name. The receipt's print datasets carry many more; a dataset made of
 // these alone (BillFields, VatFields) is the least the send works on.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/ui/FormUserCashDesk.h"
 #include "core/Dialog.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "data/XState.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"

@@ -4,7 +4,7 @@
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "session/LoginSMX.h"
 

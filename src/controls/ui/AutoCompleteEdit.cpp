@@ -1,6 +1,6 @@
 #include "controls/ui/AutoCompleteEdit.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 

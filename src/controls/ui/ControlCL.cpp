@@ -3,8 +3,8 @@
 #include "controls/ui/GroupBoxEx.h"
 #include "core/Decimal.h"
 #include "core/StringFormat.h"
-#include "data/DataSet.h"
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSet.h"
+#include "data/sets/DataSetHelpers.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 

@@ -4,7 +4,7 @@
 // picker. TCharMasker hides the text of a set of edits (a guest's protected
 // address) and shows it again.
 
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "customers/procedures/CustomerCopies.h"
 
-#include "data/BaseQuery.h"
-#include "data/StoredProc.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
 #include "schema/fx/BaseCustomerAttachmentXTabFX.h"
 
 #include <QList>

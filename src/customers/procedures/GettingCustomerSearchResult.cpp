@@ -3,10 +3,10 @@
 #include "customers/CustomerFX.h"
 #include "customers/CustomerSearch.h"
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
-#include "data/BasicClient.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
 #include "data/DbState.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 namespace {
 

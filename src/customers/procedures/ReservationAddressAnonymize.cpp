@@ -1,6 +1,6 @@
 #include "customers/procedures/ReservationAddressAnonymize.h"
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/fx/BaseReservationAddressFX.h"
 

@@ -1,7 +1,7 @@
 #include "diagnostics/ui/FormErrorLogView.h"
 
 #include "core/SystemCL.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "diagnostics/ui/CaptionModel.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "diagnostics/ui/OrvantaLog.h"
 
 #include "core/SystemCL.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "settings/HotelSetupTX.h"
 #include "diagnostics/ui/CaptionModel.h"
 

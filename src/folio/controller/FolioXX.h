@@ -16,7 +16,7 @@
 // correction postings in one unit of work.
 
 #include "core/SystemCL.h"
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "folio/store/FolioItem.h"
 #include "types/FolioAction.h"
 #include "types/PaymentType.h"

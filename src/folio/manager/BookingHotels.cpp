@@ -1,7 +1,7 @@
 #include "folio/manager/BookingHotels.h"
 
 #include "customers/CustomerFX.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 
 namespace {
 

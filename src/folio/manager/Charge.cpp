@@ -1,6 +1,6 @@
 #include "folio/manager/Charge.h"
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "session/LoginSMX.h"
 #include "wares/WareFX.h"
 

@@ -1,6 +1,6 @@
 #include "folio/manager/FolioLineRemoverFX.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "folio/store/TransactionFX.h"
 #include "schema/fx/BaseTransactionKitchenStatementXTabFX.h"
 #include "schema/fx/BaseTransactionTransactionXtabFX.h"

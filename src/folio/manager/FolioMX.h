@@ -13,7 +13,7 @@
 // the saves, each one short unit of work of the caller's.
 
 #include "core/Currency.h"
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "folio/manager/FolioDeviceList.h"
 #include "folio/manager/FolioLineRemoverFX.h"
 #include "folio/manager/FolioReservationFX.h"

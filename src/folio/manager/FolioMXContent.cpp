@@ -2,7 +2,7 @@
 // questions about single lines, the roll-back of lines and their removal.
 
 #include "core/Log.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"

@@ -4,8 +4,8 @@
 // rate, each taking the accounts of a line of its rate so that its VAT is right.
 
 #include "core/OrvantaException.h"
-#include "data/BaseQuery.h"
-#include "data/BasicClient.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/VendrixDataModule.h"

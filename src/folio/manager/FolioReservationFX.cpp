@@ -1,6 +1,6 @@
 #include "folio/manager/FolioReservationFX.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 
 namespace {
 

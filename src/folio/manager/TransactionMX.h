@@ -12,8 +12,8 @@
 // of that transaction, so a posting that fails anywhere leaves nothing behind and
 // answers false.
 
-#include "data/BaseMX.h"
-#include "data/StoredProc.h"
+#include "data/framework/BaseMX.h"
+#include "data/sets/StoredProc.h"
 #include "folio/manager/Charge.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/XState.h"

@@ -1,6 +1,6 @@
 #include "folio/manager/VendrixDataModule.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "folio/store/TransactionFX.h"
 #include "wares/SharedList.h"
 #include "wares/WareCategoryDiscountXTabFX.h"

@@ -7,7 +7,7 @@
 // raised. GUI thread only.
 
 #include "core/Currency.h"
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "folio/manager/ExternalPmsLibrary.h"
 
 #include <QString>

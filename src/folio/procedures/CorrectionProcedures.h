@@ -7,7 +7,7 @@
 // folio; every refusal raises. Their rules are at the top of
 // CorrectionProcedures.cpp and OnlinePostering.cpp.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 // Registers the procedures below and the least CityTaxGetAmount (ware 0, amount
 // 0), which the products area replaces with its own.

@@ -6,7 +6,7 @@
 // lacks. Each runs on the caller's state, inside its transaction; every refusal
 // raises. The figures and the repair are defined at the top of EconomyBalance.cpp.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 void RegisterEconomyBalanceProcedures();
 

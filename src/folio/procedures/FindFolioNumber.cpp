@@ -2,7 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "customers/ReservationAddressMX.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "folio/store/SplitBillFX.h"
 #include "schema/fx/BaseFoliosFX.h"
 #include "types/SplitBill.h"

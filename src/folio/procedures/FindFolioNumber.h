@@ -20,7 +20,7 @@
 // The answer is 0 when no folio is found or made. With Unique several folios of
 // the payer count as none (the caller names the destination then).
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 struct TFolioPlace {
     int ReferenceNumber = 0;

@@ -19,7 +19,7 @@
 //   PriceXTax (without VAT), TaxPercent
 // No rows without a folio and a bill.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 void RegisterGetTransactionNew();
 

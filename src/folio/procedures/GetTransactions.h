@@ -18,7 +18,7 @@
 //   counter-lines), PriceExclVat (TotalPrice - Vat), VatPercent, ExchangeRate,
 //   CurrencyCode (of the line's currency), ProductWareLinkNumber, ProductNumber.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 void RegisterGetTransactions();
 

@@ -7,7 +7,7 @@
 // not at all, and every failure raises. The posting model is
 // described at the top of Postering.cpp.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 void RegisterPostingProcedures();
 

@@ -6,9 +6,9 @@
 // are set out at the top of Postering.cpp. Every refusal raises, so the
 // caller's transaction (or the procedure's savepoint) takes nothing half done.
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/SqlParams.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "folio/store/TransactionFX.h"
 
 #include <QDateTime>

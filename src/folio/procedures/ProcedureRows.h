@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the procedures that return rows.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 // A column of a procedure's rows.
 inline TFieldDef ResultField(const char* AName, TFieldType AType, int ASize = 0)

@@ -1,7 +1,7 @@
 #include "folio/store/AccountVatGroupFX.h"
 
-#include "data/BasicClient.h"
-#include "data/SharedQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "folio/store/CurrencyFX.h"
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "folio/store/ExchangeCalculatorCL.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/CountriesDef.h"

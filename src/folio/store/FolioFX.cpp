@@ -1,6 +1,6 @@
 #include "folio/store/FolioFX.h"
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "settings/HotelSetupTX.h"
 

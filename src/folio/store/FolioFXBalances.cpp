@@ -3,7 +3,7 @@
 // folio list and the card look-ups of TFolioFX.
 
 #include "core/Currency.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"

@@ -2,9 +2,9 @@
 // folio look-ups of TFolioFX.
 
 #include "core/Dialog.h"
-#include "data/BaseQuery.h"
-#include "data/BasicClient.h"
-#include "data/StoredProc.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/StoredProc.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"

@@ -1,7 +1,7 @@
 // The split list of a main folio query: the current main folio and the folios
 // split from it (FkFolio naming it), kept in step with the main query's row.
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
 

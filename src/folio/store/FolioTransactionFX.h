@@ -11,7 +11,7 @@
 
 #include "folio/store/TransactionFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 #include <functional>
 #include <memory>

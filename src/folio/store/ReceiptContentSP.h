@@ -3,7 +3,7 @@
 // a dataset. Open runs it and keeps its rows (one per shown line, the columns
 // named in folio/procedures/GetTransactions.h) and its output Saldo until Close.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 class TReceiptContentSP : public TExtStoredProc {
 public:

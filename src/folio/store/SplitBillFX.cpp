@@ -1,8 +1,8 @@
 #include "folio/store/SplitBillFX.h"
 
-#include "data/BaseQuery.h"
-#include "data/BasicClient.h"
-#include "data/SharedQuery.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 #include "schema/defs/SplitBillWaregroupXTabDef.h"
 #include "schema/defs/SplitbillDef.h"
 

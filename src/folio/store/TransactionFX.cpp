@@ -4,9 +4,9 @@
 #include "core/NumberList.h"
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/DbState.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 #include "data/SqlDialect.h"
 #include "data/SqlParams.h"
 

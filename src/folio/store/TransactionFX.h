@@ -7,7 +7,7 @@
 // already loaded (the client dataset when it is open, else the query); the
 // named statements are the ones the posting procedures write and check with.
 
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "folio/store/CountOption.h"
 #include "folio/store/FolioKL.h"
 #include "schema/fx/BaseTransactionsFX.h"

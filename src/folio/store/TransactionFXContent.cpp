@@ -5,7 +5,7 @@
 #include "folio/store/TransactionFX.h"
 
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/SqlDialect.h"
 #include "data/SqlParams.h"
 

@@ -4,7 +4,7 @@
 
 #include "folio/store/TransactionFX.h"
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 namespace {
 

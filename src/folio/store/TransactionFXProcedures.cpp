@@ -6,9 +6,9 @@
 #include "folio/store/TransactionFX.h"
 
 #include "core/Log.h"
-#include "data/DataSetHelpers.h"
+#include "data/sets/DataSetHelpers.h"
 #include "data/Nexus.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "wares/WareTL.h"
 

@@ -11,7 +11,7 @@
 // serving row is created first (see TSeriesRows). Inside the caller's
 // transaction the draw is part of it; outside one it is committed at once.
 
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 
 int GetNextNumber(TDbState& AState, TProcParams& AParams);
 

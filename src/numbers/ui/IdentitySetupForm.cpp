@@ -1,7 +1,7 @@
 #include "numbers/ui/IdentitySetupForm.h"
 
 #include "core/Dialog.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "numbers/IdentityType.h"
 
 #include <QHeaderView>

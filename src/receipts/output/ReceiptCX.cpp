@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/DbState.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"

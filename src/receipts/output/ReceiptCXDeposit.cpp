@@ -1,7 +1,7 @@
 #include "core/Currency.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "receipts/ReceiptReaders.h"

@@ -5,7 +5,7 @@
 // valid yet and the key values read as zeros (pdNone, dtNone). The rule manager's
 // current rule and the receipts' output record derive from it.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "session/output/OutputKinds.h"
 #include "session/output/ReportFileType.h"
 

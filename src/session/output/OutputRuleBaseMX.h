@@ -7,7 +7,7 @@
 // the document; while nothing passes, the payment condition and then the device
 // condition are dropped. The run-time answers are TOutputRuleClientMX's.
 
-#include "data/BaseMX.h"
+#include "data/framework/BaseMX.h"
 #include "session/Terminals.h"
 #include "session/output/EventData.h"
 #include "session/output/OutputRuleLookups.h"

@@ -4,7 +4,7 @@
 // choose its rule). Like every controller, a save writes everything in one short
 // transaction and a failed save keeps every edit.
 
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "session/output/OutputRuleBaseMX.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "session/output/PaperTraySetupFX.h"
 
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 
 TPaperTraySetupFX::TPaperTraySetupFX(TDbState* AState)
     : TBasePaperTraySetupFX(AState, QStringLiteral("TPaperTraySetupFX"))

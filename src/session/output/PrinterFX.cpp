@@ -3,7 +3,7 @@
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/platform/PrintSpooler.h"
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 #include "session/output/ControlCode.h"
 
 #include <QCoreApplication>

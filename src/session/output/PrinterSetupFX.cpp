@@ -1,6 +1,6 @@
 #include "session/output/PrinterSetupFX.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 
 #include <array>
 

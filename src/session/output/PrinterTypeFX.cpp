@@ -1,6 +1,6 @@
 #include "session/output/PrinterTypeFX.h"
 
-#include "data/SharedQuery.h"
+#include "data/sets/SharedQuery.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "settings/HotelList.h"
 #include "wares/DepartmentMX.h"
 

@@ -1,6 +1,6 @@
 #include "wares/ui/ProjectCodeLookupEditDialog.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "wares/ui/ProjectCodeCL.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "wares/ui/ProjectCodeLookupListDialog.h"
 
 #include "core/OrvantaException.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "wares/ProjectCodesMX.h"
 #include "wares/ProjectCodesXX.h"
 #include "wares/ui/ProjectCodeLookupEditDialog.h"

@@ -6,7 +6,7 @@
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/RCADigital.h"
 #include "core/Dialog.h"
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "support/ChainDatabase.h"
 
 #include <QApplication>

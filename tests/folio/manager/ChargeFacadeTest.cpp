@@ -1,7 +1,7 @@
 // The charge dataset of the facade: one row with a field per request field, in the
 // request's order, holding a new request's values; a new one replaces the old.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "folio/manager/TransactionTX.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The posting request on its own: what a new and a reset request hold, what a copy
 // takes, and how a line's reversal or move is cut into a whole or a partial one.
 
-#include "data/DataSet.h"
+#include "data/sets/DataSet.h"
 #include "folio/manager/Charge.h"
 
 #include <gtest/gtest.h>

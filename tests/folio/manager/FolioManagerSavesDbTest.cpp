@@ -3,7 +3,7 @@
 // used folio, and the owner report of a room run by name.
 
 #include "FolioManagerFixture.h"
-#include "data/BaseQuery.h"
+#include "data/sets/BaseQuery.h"
 #include "data/XState.h"
 
 namespace {

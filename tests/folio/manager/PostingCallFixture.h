@@ -7,7 +7,7 @@
 
 #include "customers/CustomerFX.h"
 #include "data/PoolFixture.h"
-#include "data/StoredProc.h"
+#include "data/sets/StoredProc.h"
 #include "data/XState.h"
 #include "folio/manager/TransactionMX.h"
 #include "folio/store/TransactionFX.h"

@@ -6,7 +6,7 @@
 #include "FormsTestSupport.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/BaseXX.h"
+#include "data/framework/BaseXX.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "diagnostics/ScriptedPrompter.h"

@@ -9,7 +9,7 @@
 #include "schema/DatabaseSchema.h"
 #include "support/ChainDatabase.h"
 
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 
 #include <QTableView>
 #include <gtest/gtest.h>

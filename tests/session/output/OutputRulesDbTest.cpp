@@ -5,8 +5,8 @@
 
 #include "OutputRulesFixture.h"
 
-#include "data/BaseQuery.h"
-#include "data/DataSet.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/DataSet.h"
 #include "data/SqlParams.h"
 #include "settings/HotelSetupTX.h"
 

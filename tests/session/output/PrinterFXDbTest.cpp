@@ -2,7 +2,7 @@
 // keys and copy counts, copying rules to another terminal and the shared paper
 // tray selections.
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/output/PaperTraySetupFX.h"

@@ -4,7 +4,7 @@
 
 #include "WaresUiFixture.h"
 
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/DepartmentMX.h"
 #include "wares/ui/DepartmentListForm.h"

@@ -5,7 +5,7 @@
 #include "WaresUiFixture.h"
 
 #include "controls/ui/SlideToggle.h"
-#include "data/BasicClient.h"
+#include "data/sets/BasicClient.h"
 #include "login/ui/ProjectCombo.h"
 #include "numbers/IdentityFX.h"
 #include "session/Notification.h"

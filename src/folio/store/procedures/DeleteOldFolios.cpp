@@ -1,7 +1,7 @@
 #include "folio/store/procedures/DeleteOldFolios.h"
 
-#include "data/BaseQuery.h"
-#include "data/StoredProc.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
 
 #include <QElapsedTimer>
 

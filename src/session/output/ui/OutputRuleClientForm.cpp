@@ -3,7 +3,7 @@
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
-#include "data/RowSetModel.h"
+#include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "forms/TForm.h"
 #include "session/output/OutputRuleSetupMX.h"

@@ -1,8 +1,8 @@
 #include "session/output/ui/PrinterForm.h"
 
 #include "controls/ui/TitleLabel.h"
-#include "data/BasicClient.h"
-#include "data/RowSetModel.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
 #include "session/output/PrinterFX.h"
 
 #include <QFrame>

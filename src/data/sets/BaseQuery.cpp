@@ -1,0 +1,674 @@
+#include "data/sets/BaseQuery.h"
+
+#include "data/Catalogue.h"
+#include "data/DataLog.h"
+#include "data/DbState.h"
+#include "data/PreparedStatement.h"
+#include "data/TableDef.h"
+#include "data/sets/StoredProc.h"
+#include "data/XState.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QThread>
+#include <mutex>
+#include <optional>
+#include <sqlite3.h>
+
+namespace {
+
+TFieldType FieldTypeOf(const QMetaType& type)
+{
+    switch (type.id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+        return ftInteger;
+    case QMetaType::LongLong: case QMetaType::ULongLong:
+        return ftLargeint;
+    case QMetaType::Double: case QMetaType::Float:
+        return ftFloat;
+    case QMetaType::Bool:
+        return ftBoolean;
+    case QMetaType::QDate:
+        return ftDate;
+    case QMetaType::QTime:
+        return ftTime;
+    case QMetaType::QDateTime:
+        return ftDateTime;
+    case QMetaType::QByteArray:
+        return ftBlob;
+    default:
+        return ftString;
+    }
+}
+
+// The column cache of FieldExistsSQL: "COLUMN;TABLE" -> exists.
+std::mutex fieldCacheLock;
+QHash<QString, bool>& FieldCache()
+{
+    static QHash<QString, bool> cache;
+    return cache;
+}
+
+QString SpellingInStatement(const QString& sql, const QString& name)
+{
+    int from = 0;
+    while ((from = sql.indexOf(name, from, Qt::CaseInsensitive)) >= 0) {
+        const int end = from + static_cast<int>(name.size());
+        const bool startsWord = from == 0 || !(sql[from - 1].isLetterOrNumber() || sql[from - 1] == QLatin1Char('_'));
+        const bool endsWord = end >= sql.size() || !(sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_'));
+        if (startsWord && endsWord)
+            return sql.mid(from, name.size());
+        from = end;
+    }
+    return name;
+}
+
+// The spelling of a column in the catalogue's definition of a table that the
+// statement reads (FROM or JOIN), "" when none defines it.
+QString SpellingInCatalogue(const QString& sql, const QString& name)
+{
+    const TDatabaseDef* catalogue = Catalogue();
+    if (!catalogue)
+        return QString();
+    static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (auto it = table.globalMatch(sql); it.hasNext();) {
+        const TTableDef* def = catalogue->GetTableByName(it.next().captured(1));
+        const int at = def ? def->Exist(name) : -1;
+        if (at >= 0)
+            return def->Items(at).FieldName;
+    }
+    return QString();
+}
+
+// The SQLite statement behind a query, nullptr on another engine.
+sqlite3_stmt* SQLiteStatement(const QSqlQuery& q)
+{
+    const QSqlResult* result = q.result();
+    if (!result)
+        return nullptr;
+    const QVariant handle = result->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+// How many times SQLite prepared the statement again by itself (after a schema
+// change); -1 for a statement that is not SQLite's.
+int SQLiteReprepareCount(sqlite3_stmt* statement)
+{
+    return statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) : -1;
+}
+
+// Whether every result column of a SQLite statement has a declared type: the
+// driver then types the fields alike on every run (a computed column is typed by
+// the row met first).
+bool SQLiteColumnsDeclared(sqlite3_stmt* statement)
+{
+    if (!statement)
+        return false;
+    for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i) {
+        const char* declared = sqlite3_column_decltype(statement, i);
+        if (!declared || !*declared)
+            return false;
+    }
+    return true;
+}
+
+QString CacheKey(const QString& field, const QString& table)
+{
+    return QStringLiteral("%1;%2").arg(field, table).toUpper();
+}
+
+} // namespace
+
+TBaseQuery::TBaseQuery(TDbState* AState) : FState(AState ? AState : TXState::GetDefaultState()) {}
+
+TBaseQuery::~TBaseQuery()
+{
+    // A command still running on the worker thread must end before the query goes.
+    FAborted = true;
+    if (FWorker.joinable())
+        FWorker.join();
+}
+
+const TSqlDialect& TBaseQuery::StateDialect() const
+{
+    return FState->Dialect();
+}
+
+bool TBaseQuery::TextInCodePointOrder() const
+{
+    return FState->TextInCodePointOrder();
+}
+
+void TBaseQuery::SetState(TDbState* Value)
+{
+    FState = Value;
+}
+
+int TBaseQuery::GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg)
+{
+    if (ASqlMsg.contains(QLatin1String("Lock request time out")))
+        return secLockTimeOut;
+    if (ASqlMsg.contains(QLatin1String("is already open and can only have one user at a time")))
+        return secSingleUser;
+    if (ASqlMsg.contains(QLatin1String("deadlock was detected")))
+        return secDeadlock;
+    if (ASqlMsg.contains(QLatin1String("General network error"))
+        || ASqlMsg.contains(QLatin1String("SQL Server does not exist or access denied"))
+        || ASqlMsg.contains(QLatin1String("Connection failure")))
+        return secNetwork;
+    if (ASqlMsg.contains(QLatin1String("Login failed for user")))
+        return secLogin;
+    return AState && !AState->IsAlive() ? secDeadConnection : secNone;
+}
+
+int TBaseQuery::ClassifyNativeCode(TDbProvider provider, const QString& code)
+{
+    if (code.isEmpty())
+        return secNone;
+    if (provider == TDbProvider::PostgreSQL) {
+        if (code == QLatin1String("55P03"))
+            return secLockTimeOut;
+        if (code == QLatin1String("40P01"))
+            return secDeadlock;
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) || code == QLatin1String("53300"))
+            return secNetwork;
+        if (code.startsWith(QLatin1String("28")))
+            return secLogin;
+        return secNone;
+    }
+    const int primary = code.toInt() & 0xFF; // extended result codes keep the primary in the low byte
+    if (primary == 5 || primary == 6)        // SQLITE_BUSY, SQLITE_LOCKED
+        return secLockTimeOut;
+    if (primary == 14) // SQLITE_CANTOPEN
+        return secNetwork;
+    return secNone;
+}
+
+int TBaseQuery::GetSQLErrorCode(TDbState* AState, const EDbError& AError)
+{
+    if (AError.SQLErrorCode() != 0)
+        return AError.SQLErrorCode();
+    if (AState) {
+        const int code = ClassifyNativeCode(AState->Dialect().Provider(), AError.NativeCode());
+        if (code != secNone)
+            return code;
+    }
+    return GetSQLErrorCode(AState, AError.Message());
+}
+
+namespace {
+std::atomic<quint64> statementsRun{0};
+} // namespace
+
+quint64 TBaseQuery::StatementsRun()
+{
+    return statementsRun.load();
+}
+
+namespace {
+
+// "EXEC <procedure> :Param1, :Param2, ..." (after an optional origin comment): a
+// call of a registered procedure whose arguments are all bound parameters.
+struct TProcedureCall {
+    QString Name;
+    QStringList Arguments; // parameter names, in the order of the procedure's inputs
+};
+
+std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QString& sql)
+{
+    static const QRegularExpression call(QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = call.match(sql);
+    if (!match.hasMatch())
+        return std::nullopt;
+    static const QRegularExpression argument(QStringLiteral("^:([A-Za-z_][A-Za-z0-9_]*)$"));
+    TProcedureCall result{match.captured(1), {}};
+    const QString arguments = match.captured(2).trimmed();
+    if (arguments.isEmpty())
+        return result;
+    for (const QString& piece : arguments.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch name = argument.match(piece.trimmed());
+        if (!name.hasMatch())
+            throw EOrvantaException(AClassName, QStringLiteral("Run"),
+                                    QStringLiteral("A procedure is called with bound parameters only: %1").arg(sql));
+        result.Arguments << name.captured(1);
+    }
+    return result;
+}
+
+} // namespace
+
+int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& params,
+                             bool load)
+{
+    TExtStoredProc proc(AProcedureName, FState);
+    int position = 0;
+    for (int i = 0; i < proc.Params().Count() && position < AArguments.size(); ++i) {
+        TProcParam& param = proc.Params().Items(i);
+        if (param.ParamType != ptInput && param.ParamType != ptInputOutput)
+            continue;
+        const QString& name = AArguments.at(position++);
+        if (params.Contains(name)) {
+            CheckBindableValue(name, params.Value(name));
+            param.Value = params.Value(name);
+        }
+    }
+    if (position < AArguments.size())
+        throw EOrvantaException(ClassName(), QStringLiteral("Run"),
+                                QStringLiteral("The procedure %1 takes %2 arguments, not %3")
+                                    .arg(AProcedureName)
+                                    .arg(position)
+                                    .arg(AArguments.size()));
+    proc.ExecProc();
+    FState->LastRowCount = 0;
+    if (load) {
+        const std::shared_ptr<TRowSet>& rows = proc.ResultRows();
+        QList<TFieldDef> fields;
+        if (rows)
+            for (int i = 0; i < rows->FieldCount(); ++i)
+                fields << rows->FieldDefs(i);
+        FResult.SetFields(fields);
+        if (rows)
+            for (const TRowSetRow& row : rows->AllRows())
+                FResult.LoadRow(row.Current);
+        FResult.ReadOnly = true;
+        FResult.First();
+        FState->LastRowCount = FResult.RecordCount();
+    }
+    return FState->LastRowCount;
+}
+
+TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& sql)
+{
+    if (FKept && FKeptState == FState) {
+        FState->Database(); // the checks of every run; may drop the kept statements
+        if (FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
+            ++FKept->Uses;
+            return FKept;
+        }
+    }
+    TDbState::TPreparedStatement* kept = FState->FindPrepared(sql);
+    FKept = kept;
+    if (kept) {
+        FKeptState = FState;
+        FKeptGeneration = FState->PreparedGeneration();
+        FKeptSql = sql;
+    }
+    return kept;
+}
+
+int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
+{
+    ++statementsRun;
+    if (!FState)
+        throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
+    // A statement with parameters is prepared once per connection and kept: a
+    // read by key then costs one round trip, not a prepare each time. A kept
+    // statement passed the checks below when it was first run.
+    TDbState::TPreparedStatement* kept = params.IsEmpty() ? nullptr : KeptStatement(sql);
+    if (!kept) {
+        if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), sql))
+            return RunProcedure(call->Name, call->Arguments, params, load);
+        CheckSingleStatement(QStringLiteral("Run"), sql,
+                             FState->Dialect().Provider() == TDbProvider::PostgreSQL ? TStatementSyntax::PostgreSQL
+                                                                                    : TStatementSyntax::SQLite);
+    }
+    TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
+    std::optional<QSqlQuery> direct;
+    if (params.IsEmpty())
+        direct.emplace(FState->Database());
+    if (!params.IsEmpty() && !kept) {
+        try {
+            kept = &FState->PreparedStatement(sql);
+            FKeptState = FState;
+            FKeptGeneration = FState->PreparedGeneration();
+            FKeptSql = sql;
+            FKept = kept;
+        } catch (const EDbError& e) {
+            const int code = GetSQLErrorCode(FState, e);
+            throw EDbError(QStringLiteral("%1: %2").arg(ClassName(), e.Message()), e.NativeCode(), code);
+        }
+    }
+    QSqlQuery& q = kept ? *kept->Query : *direct;
+    const bool pg = FState->Dialect().Provider() == TDbProvider::PostgreSQL;
+    q.setForwardOnly(true);
+    if (pg)
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
+    // The kept statement is reset when this run ends, also on failure, so that it
+    // holds no cursor (SQLite: no read snapshot) between runs.
+    struct Finish {
+        QSqlQuery& q;
+        ~Finish() { q.finish(); }
+    } finish{q};
+    bool ok = false;
+    if (!kept) {
+        ok = q.exec(sql);
+    } else {
+        for (const auto& [name, value] : params) {
+            if (const QString* placeholder = kept->ParamUse.Placeholder(sql, name)) {
+                CheckBindableValue(name, value);
+                q.bindValue(*placeholder, value);
+            }
+        }
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QSqlError error = q.lastError();
+        if (kept)
+            FState->ForgetPrepared(sql); // prepared again next time, against the schema as it is then
+        EDbError raw(error.text(), error.nativeErrorCode());
+        int code = GetSQLErrorCode(FState, raw);
+        if (code == secNone && error.type() == QSqlError::ConnectionError)
+            code = secNetwork;
+        const QString text = code == secLockTimeOut
+                                 ? QStringLiteral("%1: Lock request time out: %2\r%3").arg(ClassName(), error.text(), sql)
+                                 : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), sql);
+        throw EDbError(text, error.nativeErrorCode(), code);
+    }
+    if (!kept)
+        FState->SchemaChangedBy(sql);
+    FState->LastRowCount = q.numRowsAffected();
+    if (load) {
+        // PostgreSQL describes a prepared statement's result once: its fields are
+        // named and typed on the first run and kept with the statement (a change
+        // of the table makes the engine refuse the kept statement, which is then
+        // prepared again). SQLite types a computed column by the row it meets
+        // first: its fields are kept only when every column has a declared type,
+        // and read again once the engine prepared the statement anew after a
+        // schema change. It keeps the names as written.
+        sqlite3_stmt* lite = kept && !pg ? SQLiteStatement(q) : nullptr;
+        const int stamp = lite ? SQLiteReprepareCount(lite) : 0;
+        if (kept && kept->ResultFieldsKnown && kept->ResultFieldsStamp == stamp && (pg || lite)) {
+            FResult.SetFields(kept->ResultFields);
+        } else if (kept && lite && kept->ResultNamesKnown && kept->ResultFieldsStamp == stamp) {
+            // Typed as the driver types them, by the first row's values: reading
+            // them costs less than describing the whole result again.
+            QList<TFieldDef> fields = kept->ResultFields;
+            const bool first = q.isValid() || q.next();
+            for (int i = 0; i < fields.size(); ++i)
+                if (first)
+                    fields[i].DataType = FieldTypeOf(q.value(i).metaType());
+            FResult.SetFields(fields);
+            if (first) {
+                QVariantList row;
+                row.reserve(fields.size());
+                for (int i = 0; i < fields.size(); ++i)
+                    row << q.value(i);
+                FResult.LoadRow(row);
+            }
+        } else {
+            const QSqlRecord record = q.record();
+            QList<TFieldDef> fields;
+            fields.reserve(record.count());
+            for (int i = 0; i < record.count(); ++i) {
+                const QSqlField field = record.field(i);
+                TFieldDef def;
+                def.Name = field.name();
+                // PostgreSQL answers unquoted names in lower case: the statement's own
+                // spelling is the one grids and messages show.
+                if (pg) {
+                    const QString spelled = SpellingInStatement(sql, def.Name);
+                    if (spelled != def.Name) {
+                        def.Name = spelled;
+                    } else {
+                        // SELECT *: the table definition's spelling.
+                        QString defined = FieldSpelling(def.Name);
+                        if (defined.isEmpty())
+                            defined = SpellingInCatalogue(sql, def.Name);
+                        if (!defined.isEmpty())
+                            def.Name = defined;
+                    }
+                }
+                def.DataType = FieldTypeOf(field.metaType());
+                fields << def;
+            }
+            if (kept && (pg || SQLiteColumnsDeclared(lite))) {
+                kept->ResultFields = fields;
+                kept->ResultFieldsKnown = true;
+                kept->ResultFieldsStamp = stamp;
+            } else if (kept) {
+                kept->ResultFields = fields;
+                kept->ResultFieldsKnown = false;
+                kept->ResultNamesKnown = lite != nullptr;
+                kept->ResultFieldsStamp = stamp;
+            }
+            FResult.SetFields(fields);
+        }
+        const int columns = FResult.FieldCount();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row << q.value(i);
+            FResult.LoadRow(row);
+        }
+        FResult.ReadOnly = true;
+        FResult.First();
+    }
+    recoverable.Done();
+    return FState->LastRowCount;
+}
+
+void TBaseQuery::SetActive(bool Value)
+{
+    if (FAborted && FAsync != amNone)
+        return;
+    if (!Value) {
+        FResult.Close();
+        return;
+    }
+    if (Active())
+        return;
+    PrepareStatement();
+    if (FAsync != amNone && !FInProgress) {
+        RunAsynchron(false);
+        return;
+    }
+    Run(FCommand, FCommandParams, true);
+}
+
+int TBaseQuery::ExecSQL(bool ExecDirect)
+{
+    Q_UNUSED(ExecDirect)
+    if (FAborted && FAsync != amNone)
+        return 0;
+    PrepareStatement();
+    if (FAsync != amNone && !FInProgress) {
+        RunAsynchron(true);
+        return 0;
+    }
+    return Run(FCommand, FCommandParams, false);
+}
+
+void TBaseQuery::SetAsynchron(TAsynchronMode Value)
+{
+    if (FInProgress)
+        throw EOrvantaException(ClassName(), QStringLiteral("SetAsync"),
+                                QStringLiteral("Invalid attempt to change value while asynchron command in progress"));
+    FAsync = Value;
+}
+
+void TBaseQuery::RunAsynchron(bool execute)
+{
+    // A connection belongs to its thread, so the worker reads on its own read-only
+    // state; work inside a unit of work cannot move to another thread.
+    if (FState && FState->Writeable())
+        throw EOrvantaException(ClassName(), QStringLiteral("SetActive"),
+                                QStringLiteral("Asynchronous commands run only on the read-only state"));
+    if (FWorker.joinable())
+        FWorker.join();
+    FInProgress = true;
+    FAborted = false;
+    const QString sql = FCommand;
+    const TSqlParams params = FCommandParams;
+    FWorker = std::thread([this, sql, params, execute] {
+        TDbState* own = TXState::GetDefaultState();
+        TBaseQuery worker(own);
+        try {
+            worker.Run(sql, params, !execute);
+        } catch (const std::exception& e) {
+            // Errors of the command end the worker; they are not the caller's.
+            DataLogError(ClassName() + QStringLiteral(".Asynchron"), QString::fromUtf8(e.what()));
+        }
+        if (!execute && worker.Active()) {
+            QList<TFieldDef> fields;
+            for (int i = 0; i < worker.FieldCount(); ++i)
+                fields << worker.FieldDefs(i);
+            FResult.SetFields(fields);
+            for (worker.First(); !worker.Eof(); worker.Next()) {
+                QVariantList row;
+                for (int i = 0; i < worker.FieldCount(); ++i)
+                    row << worker.FieldValue(i);
+                FResult.LoadRow(row);
+            }
+            FResult.ReadOnly = true;
+        }
+        if (FInProgress) {
+            FInProgress = false;
+            FAborted = false;
+            if (OnTerminate)
+                OnTerminate(this);
+        } else {
+            FAborted = true;
+            if (OnTerminate)
+                OnTerminate(this);
+            FAborted = false;
+        }
+    });
+    if (FAsync == amWait) {
+        if (OnBeforeWait)
+            OnBeforeWait(this);
+        while (FInProgress && !FAborted) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        if (FWorker.joinable() && !FInProgress)
+            FWorker.join();
+        FResult.First();
+    }
+}
+
+bool TBaseQuery::GetIdentity(qint64& IdentityValue) const
+{
+    IdentityValue = FState ? FState->LastIdentity : 0;
+    return IdentityValue > 0;
+}
+
+bool TBaseQuery::GetRowCount(int& RowCount) const
+{
+    RowCount = FState ? FState->LastRowCount : 0;
+    return true;
+}
+
+void TBaseQuery::SelectSQLObjectExist(const QString& AObjectName, TSQLObjectType AObjectType)
+{
+    FCommandParams.Clear();
+    FCommandParams.Set(QStringLiteral("pName"), AObjectName);
+    const bool pg = FState && FState->Dialect().Provider() == TDbProvider::PostgreSQL;
+    switch (AObjectType) {
+    case sotStoredProcedure:
+    case sotExtendedStoredProcedure:
+        // Our procedures are registered functions of the program, not database objects.
+        FCommand = QStringLiteral("SELECT %1").arg(TStoredProcRegistry::Find(AObjectName) ? 1 : 0);
+        FCommandParams.Clear();
+        return;
+    case sotUserTable:
+    case sotSystemTable:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE lower(table_name) = "
+                                       "lower(:pName) AND table_schema = current_schema()")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:pName)");
+        return;
+    case sotView:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE lower(table_name) = "
+                                       "lower(:pName) AND table_schema = current_schema()")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND lower(name) = lower(:pName)");
+        return;
+    case sotTrigger:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE lower(tgname) = lower(:pName)")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND lower(name) = lower(:pName)");
+        return;
+    default:
+        FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_constraint WHERE lower(conname) = lower(:pName)")
+                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(:pName)");
+        return;
+    }
+}
+
+TFieldExistsSQLState TBaseQuery::FieldExistsCacheCheck(const QString& AFieldName, const QString& ATableName)
+{
+    std::lock_guard lock(fieldCacheLock);
+    const auto it = FieldCache().constFind(CacheKey(AFieldName, ATableName));
+    if (it == FieldCache().constEnd())
+        return fessNotInCache;
+    return it.value() ? fessAlive : fessDead;
+}
+
+bool TBaseQuery::FieldExistsSQL(const QString& AFieldName, const QString& ATableName)
+{
+    const TFieldExistsSQLState cached = FieldExistsCacheCheck(AFieldName, ATableName);
+    if (cached != fessNotInCache)
+        return cached == fessAlive;
+    TBaseQuery q;
+    q.SetCommand(q.State()->Dialect().FieldExistSQL());
+    q.CommandParams().Set(QStringLiteral("pTableName"), ATableName);
+    q.CommandParams().Set(QStringLiteral("pFieldName"), AFieldName);
+    q.Open();
+    const bool exists = !q.IsEmpty() && !q.IsNull(q.FieldDefs(0).Name);
+    std::lock_guard lock(fieldCacheLock);
+    FieldCache().insert(CacheKey(AFieldName, ATableName), exists);
+    return exists;
+}
+
+// ------------------------------------------------------------- TValidateDataSet
+
+void TValidateDataSet::ErrorAdd(const QString& ADataSetName, int ARecordNo, int AErrorCode, const QString& AFields)
+{
+    if (ErrorExist(ADataSetName, ARecordNo, AErrorCode))
+        return;
+    FErrors.push_back(Error{ADataSetName.left(64), ARecordNo, AErrorCode, AFields.left(255)});
+    FCurrent = static_cast<int>(FErrors.size()) - 1;
+}
+
+bool TValidateDataSet::ErrorExist(const QString& ADataSetName, int ARecordNo, int AErrorCode)
+{
+    for (size_t i = 0; i < FErrors.size(); ++i) {
+        const Error& e = FErrors[i];
+        if (e.DataSetName == ADataSetName && e.RecordNo == ARecordNo && e.ErrorCode == AErrorCode) {
+            FCurrent = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TValidateDataSet::ErrorsExist(const QString& ADataSetName, int ARecordNo)
+{
+    for (size_t i = 0; i < FErrors.size(); ++i) {
+        if (FErrors[i].DataSetName == ADataSetName && FErrors[i].RecordNo == ARecordNo) {
+            FCurrent = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int TValidateDataSet::ErrorDeleteAll(const QString& ADataSetName, int ARecordNo)
+{
+    const auto before = FErrors.size();
+    FErrors.erase(std::remove_if(FErrors.begin(), FErrors.end(),
+                                 [&](const Error& e) { return e.DataSetName == ADataSetName && e.RecordNo == ARecordNo; }),
+                  FErrors.end());
+    FCurrent = -1;
+    return static_cast<int>(before - FErrors.size());
+}

@@ -1,0 +1,175 @@
+#pragma once
+// A query bound to a connection state: runs its statement with bound parameters on
+// the state's connection and keeps the result rows in memory behind a cursor.
+// Database errors are classified from the driver's own codes (lock time-out,
+// deadlock, network, login). Opening can run on a worker thread (asynchronous
+// mode) for long reads on the read-only state.
+
+#include "data/sets/DataSet.h"
+#include "data/DbError.h"
+#include "data/SqlDialect.h"
+#include "data/SqlParams.h"
+
+#include <QSqlError>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class TDbState;
+struct TDbPreparedStatement;
+
+enum TAsynchronMode { amNone, amWait, amNoWait };
+
+enum TSQLObjectType {
+    sotCHECKConstraint, sotDEFAULTConstraint, sotFOREIGNKEYConstraint, sotLog, sotStoredProcedure,
+    sotPRIMARYKEYConstraint, sotReplicationFilterStoredProcedure, sotSystemTable, sotTrigger, sotUserTable,
+    sotUNIQUEConstraint, sotView, sotExtendedStoredProcedure,
+};
+
+enum TFieldExistsSQLState { fessNotInCache, fessAlive, fessDead };
+
+// Error codes of the classification.
+enum TSQLErrorCode : int {
+    secNone = 0,
+    secDeadConnection = -1,
+    secLockTimeOut = 1222,
+    secSingleUser = 924,
+    secDeadlock = 1205,
+    secNetwork = 1200,
+    secLogin = 1201,
+};
+
+class TBaseQuery : public TDataSet {
+public:
+    // Without a state the query reads on the read-only default state.
+    explicit TBaseQuery(TDbState* AState = nullptr);
+    ~TBaseQuery() override;
+    TBaseQuery(const TBaseQuery&) = delete;
+    TBaseQuery& operator=(const TBaseQuery&) = delete;
+
+    virtual QString ClassName() const { return QStringLiteral("TBaseQuery"); }
+    QString DataSetClassName() const override { return ClassName(); }
+
+    TDbState* State() const { return FState; }
+    virtual void SetState(TDbState* Value);
+    // The SQL dialect and text order of the query's state, for composing its
+    // statement (the state's own, without including the state's header).
+    const TSqlDialect& StateDialect() const;
+    bool TextInCodePointOrder() const;
+
+    // The statement to run and its parameter values.
+    const QString& Command() const { return FCommand; }
+    void SetCommand(const QString& sql) { FCommand = sql; }
+    TSqlParams& CommandParams() { return FCommandParams; }
+
+    // Opening runs the statement and loads its rows; closing drops them.
+    virtual void SetActive(bool Value);
+    void Open() { SetActive(true); }
+    void Close() { SetActive(false); }
+    bool Active() const override { return FResult.Active(); }
+    // Runs the statement; gives the number of rows it touched (0 when asynchronous).
+    virtual int ExecSQL(bool ExecDirect = false);
+
+    // TDataSet over the loaded rows.
+    int FieldCount() const override { return FResult.FieldCount(); }
+    const TFieldDef& FieldDefs(int index) const override { return FResult.FieldDefs(index); }
+    int RecordCount() const override { return FResult.RecordCount(); }
+    int RecNo() const override { return FResult.RecNo(); }
+    void SetRecNo(int index) override { FResult.SetRecNo(index); }
+    QVariant FieldValue(int field) const override { return FResult.FieldValue(field); }
+    TRowSet& Result() { return FResult; }
+
+    // The identity the last insert on this state created; false when none.
+    bool GetIdentity(qint64& IdentityValue) const;
+    bool GetRowCount(int& RowCount) const;
+    // Sets the statement that counts objects of that name and kind.
+    void SelectSQLObjectExist(const QString& AObjectName, TSQLObjectType AObjectType);
+    // Whether a table has a column; asked once per pair for the process's life.
+    static bool FieldExistsSQL(const QString& AFieldName, const QString& ATableName);
+    static TFieldExistsSQLState FieldExistsCacheCheck(const QString& AFieldName, const QString& ATableName);
+
+    // The number of statements this process has sent to a database.
+    static quint64 StatementsRun();
+
+    // Classification of an error text (the texts our own procedures raise).
+    static int GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg);
+    // Classification from the driver's code.
+    static int GetSQLErrorCode(TDbState* AState, const EDbError& AError);
+    // The code an engine's native error code stands for; 0 when none.
+    static int ClassifyNativeCode(TDbProvider provider, const QString& nativeCode);
+
+    // The statement's failure is one the caller may recover from: inside a unit
+    // of work it runs under a savepoint where the engine needs one (see
+    // TRecoverableStatement).
+    bool Recoverable = false;
+
+    // Asynchronous mode.
+    TAsynchronMode Asynchron() const { return FAsync; }
+    void SetAsynchron(TAsynchronMode Value);
+    bool InProgress() const { return FInProgress; }
+    bool Aborted() const { return FAborted; }
+    void AsynchronAbort() { FAborted = true; }
+    std::function<void(TBaseQuery*)> OnTerminate;
+    std::function<void(TBaseQuery*)> OnBeforeWait;
+
+protected:
+    // Runs sql with params on the state's connection; loads the rows when the
+    // statement gives any. Database errors are raised classified. A statement
+    // "EXEC <procedure> :P1, :P2, ..." runs the registered procedure (TExtStoredProc)
+    // with the parameters' values as its inputs, in order, and loads the rows it
+    // returns.
+    int Run(const QString& sql, const TSqlParams& params, bool load);
+    int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& params, bool load);
+    virtual void PrepareStatement() {}
+    // The spelling of a result column in the query's own table definition, ""
+    // when it has none (engines that fold unquoted names answer in lower case).
+    virtual QString FieldSpelling(const QString& name) const
+    {
+        Q_UNUSED(name)
+        return QString();
+    }
+    void RunAsynchron(bool execute);
+
+    TDbState* FState = nullptr;
+    QString FCommand;
+    TSqlParams FCommandParams;
+    TRowSet FResult;
+
+private:
+    // The kept statement of the last run: found again without hashing its text
+    // while the state keeps it (same state, same generation, same text).
+    TDbPreparedStatement* KeptStatement(const QString& sql);
+    TDbState* FKeptState = nullptr;
+    quint64 FKeptGeneration = 0;
+    QString FKeptSql;
+    TDbPreparedStatement* FKept = nullptr;
+
+    TAsynchronMode FAsync = amNone;
+    std::atomic<bool> FInProgress{false};
+    std::atomic<bool> FAborted{false};
+    std::thread FWorker;
+};
+
+// Validation errors found in datasets: one row per dataset, record and error code.
+class TValidateDataSet {
+public:
+    struct Error {
+        QString DataSetName;
+        int RecordNo = 0;
+        int ErrorCode = 0;
+        QString Fields;
+    };
+    void ErrorAdd(const QString& ADataSetName, int ARecordNo, int AErrorCode, const QString& AFields);
+    bool ErrorExist(const QString& ADataSetName, int ARecordNo, int AErrorCode);
+    bool ErrorsExist(const QString& ADataSetName, int ARecordNo);
+    int ErrorDeleteAll(const QString& ADataSetName, int ARecordNo);
+    int Count() const { return static_cast<int>(FErrors.size()); }
+    const Error& Items(int index) const { return FErrors.at(static_cast<size_t>(index)); }
+    // The row the last successful ErrorExist/ErrorsExist found.
+    const Error* Current() const { return FCurrent >= 0 ? &FErrors[static_cast<size_t>(FCurrent)] : nullptr; }
+
+private:
+    std::vector<Error> FErrors;
+    int FCurrent = -1;
+};

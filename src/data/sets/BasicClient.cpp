@@ -1,0 +1,672 @@
+#include "data/sets/BasicClient.h"
+
+#include "data/DataLog.h"
+#include "data/DbState.h"
+#include "data/sets/ExtQuery.h"
+#include "data/PreparedStatement.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+bool IsNullVariant(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+// Runs the statements of an apply on the state's connection. Each distinct
+// statement is prepared once per connection and kept there, so that writing one
+// changed row costs the engine's work only, not a prepare per apply.
+class TStatementRunner {
+public:
+    explicit TStatementRunner(TExtQuery& owner) : FState(*owner.State()) {}
+
+    // Values by placeholder name (binding by position costs Qt a name per value).
+    QSqlQuery& Run(const QString& sql, const QStringList& names, const QVariantList& values)
+    {
+        QSqlQuery& q = Prepared(sql);
+        for (int i = 0; i < values.size(); ++i) {
+            CheckBindableValue(names.at(i), values.at(i));
+            q.bindValue(names.at(i), values.at(i));
+        }
+        if (!q.exec())
+            Fail(q.lastError(), sql, true);
+        return q;
+    }
+
+    QSqlQuery& Run(const QString& sql, const QList<QPair<QString, QVariant>>& params)
+    {
+        QSqlQuery& q = Prepared(sql);
+        for (const auto& [name, value] : params) {
+            CheckBindableValue(name, value);
+            q.bindValue(QLatin1Char(':') + name, value);
+        }
+        if (!q.exec())
+            Fail(q.lastError(), sql, true);
+        return q;
+    }
+
+private:
+    QSqlQuery& Prepared(const QString& sql)
+    {
+        QSqlError error;
+        TDbState::TPreparedStatement* kept = FState.PreparedStatement(sql, error);
+        if (!kept)
+            Fail(error, sql, false);
+        QSqlQuery& q = *kept->Query;
+        if (FState.Dialect().Provider() == TDbProvider::PostgreSQL)
+            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        return q;
+    }
+
+    // A kept statement that failed is prepared again next time, against the
+    // schema as it is then.
+    [[noreturn]] void Fail(const QSqlError& error, const QString& sql, bool kept)
+    {
+        if (kept)
+            FState.ForgetPrepared(sql);
+        EDbError raw(error.text(), error.nativeErrorCode());
+        const int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
+        throw EDbError(QStringLiteral("%1\r%2").arg(error.text(), sql), error.nativeErrorCode(), code);
+    }
+
+    TDbState& FState;
+};
+
+// Which columns of the client the resolver writes and which identify a row.
+struct TResolverColumns {
+    QList<int> Write;  // client field indexes of the table's own, writable columns
+    QList<int> Keys;   // client field indexes that identify a row
+    int Identity = -1; // the identity column, written by the database
+    QList<const TAttribute*> Attr; // per client field: its column, or none
+};
+
+TResolverColumns ResolverColumns(const TRowSet& client, const TTableDef& def)
+{
+    TResolverColumns c;
+    for (int f = 0; f < client.FieldCount(); ++f) {
+        const int index = def.Exist(client.FieldDefs(f).Name);
+        const TAttribute* a = index >= 0 ? &def.Items(index) : nullptr;
+        c.Attr << a;
+        if (!a || !a->Original || a->DataType == ftDataSet || a->DataType == ftUnknown || !a->ResultField.isEmpty()
+            || !a->KeyNames.isEmpty())
+            continue;
+        const bool addressType = a->FieldName.compare(QLatin1String("AddressTypeNumber"), Qt::CaseInsensitive) == 0;
+        if (a->KeyField || addressType)
+            c.Keys << f;
+        if (a->DataType == ftAutoInc)
+            c.Identity = f; // never written: the database numbers the row
+        else
+            c.Write << f;
+    }
+    return c;
+}
+
+} // namespace
+
+TBasicClient::TBasicClient(TExtQuery* query) : FQuery(query) {}
+
+TBasicClient::~TBasicClient()
+{
+    for (const Detail& d : FDetails)
+        d.Client->FMasterClient = nullptr;
+    if (FMasterClient) {
+        auto& details = FMasterClient->FDetails;
+        details.erase(std::remove_if(details.begin(), details.end(), [this](const Detail& d) { return d.Client == this; }),
+                      details.end());
+    }
+}
+
+void TBasicClient::DoEvent(TRowSetEvent event)
+{
+    if (event == reBeforePost && FQuery)
+        FQuery->DeriveClientValues(*this);
+    if (!SortNumberFieldName.isEmpty() && !FSortNumberUpdateOngoing && FieldExists(SortNumberFieldName)) {
+        const int sortField = FieldIndex(SortNumberFieldName);
+        switch (event) {
+        case reBeforeInsert:
+            FInsertedInMiddle = !InsertingAtEnd() && RecordCount() > 0;
+            FBeforeUpdateSortNumberValue =
+                FInsertedInMiddle ? std::max(1, TRowSet::FieldValue(sortField).toInt()) : RecordCount() + 1;
+            break;
+        case reBeforeEdit:
+            FBeforeUpdateSortNumberValue = TRowSet::FieldValue(sortField).toInt();
+            break;
+        case reBeforePost:
+            if (IsNullVariant(TRowSet::FieldValue(sortField)) && FBeforeUpdateSortNumberValue > 0)
+                SetFieldValue(sortField, FBeforeUpdateSortNumberValue);
+            break;
+        case reAfterPost:
+            if (FBeforeUpdateSortNumberValue >= 1) {
+                const int oldNumber = FBeforeUpdateSortNumberValue;
+                FBeforeUpdateSortNumberValue = 0;
+                Renumber(oldNumber, TRowSet::FieldValue(sortField).toInt(), FInsertedInMiddle);
+                FInsertedInMiddle = false;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (event == reAfterInsert && FMasterClient && FMasterClient->Active() && !FMasterClient->IsEmpty()) {
+        // A new detail row belongs to the master's current row.
+        for (const Detail& d : FMasterClient->FDetails)
+            if (d.Client == this)
+                for (int i = 0; i < d.DetailFields.size(); ++i)
+                    SetFieldValue(RequireField(d.DetailFields[i]), FMasterClient->FieldByName(d.MasterFields[i]));
+    }
+    if (event == reBeforePost && !AutoIncFieldName.isEmpty() && FieldExists(AutoIncFieldName)) {
+        const int field = FieldIndex(AutoIncFieldName);
+        if (IsNullVariant(TRowSet::FieldValue(field)))
+            SetFieldValue(field, FId--);
+    }
+    if (event == reAfterScroll || event == reAfterPost || event == reAfterDelete || event == reAfterCancel) {
+        // The current row may have changed: details show the rows of the new one.
+        for (const Detail& d : FDetails)
+            d.Client->FollowMaster();
+        // A client of rows made in memory (a print dataset) has no query to follow.
+        if (FQuery && FQuery->AutoSync())
+            FQuery->SyncronizeAll();
+    }
+    FEventSubject.Notify(event, this);
+}
+
+void TBasicClient::Renumber(int oldNumber, int newNumber, bool inserted)
+{
+    if (!inserted && (oldNumber <= 0 || newNumber <= 0 || oldNumber == newNumber))
+        return;
+    const int sortField = FieldIndex(SortNumberFieldName);
+    const int moved = RecNo();
+    FSortNumberUpdateOngoing = true;
+    try {
+        for (int i = 0; i < RecordCount(); ++i) {
+            if (i == moved)
+                continue;
+            SetRecNo(i);
+            if (SortNumberFilter) {
+                QVariantList values;
+                for (int f = 0; f < FieldCount(); ++f)
+                    values << TRowSet::FieldValue(f);
+                if (!SortNumberFilter(values))
+                    continue;
+            }
+            const int n = TRowSet::FieldValue(sortField).toInt();
+            int next = n;
+            if (inserted)
+                next = n >= newNumber ? n + 1 : n;
+            else if (oldNumber < newNumber)
+                next = (n > oldNumber && n <= newNumber) ? n - 1 : n;
+            else
+                next = (n >= newNumber && n < oldNumber) ? n + 1 : n;
+            if (next != n) {
+                Edit();
+                SetFieldValue(sortField, next);
+                Post();
+            }
+        }
+    } catch (...) {
+        FSortNumberUpdateOngoing = false;
+        throw;
+    }
+    FSortNumberUpdateOngoing = false;
+    SetRecNo(moved);
+}
+
+void TBasicClient::UpdateSortNumber(int ADragNumber, int ADropNumber)
+{
+    if (SortNumberFieldName.isEmpty() || ADragNumber <= 0 || ADropNumber <= 0 || !FieldExists(SortNumberFieldName))
+        return;
+    if (!Locate(SortNumberFieldName, {ADragNumber}))
+        return;
+    Edit();
+    SetFieldByName(SortNumberFieldName, ADragNumber == ADropNumber ? ADropNumber + 1 : ADropNumber);
+    Post();
+}
+
+void TBasicClient::Open()
+{
+    DoEvent(reBeforeOpen);
+    FQuery->Close();
+    FQuery->Open();
+    const TTableDef* def = FQuery->TableDef();
+    QList<TFieldDef> fields;
+    for (int i = 0; i < FQuery->FieldCount(); ++i) {
+        TFieldDef f = FQuery->FieldDefs(i);
+        if (def) {
+            const int index = def->Exist(f.Name);
+            if (index >= 0) {
+                const TAttribute& a = def->Items(index);
+                f.Name = a.FieldName;
+                f.DataType = a.DataType;
+                f.Size = a.FieldSize;
+                f.Required = a.Required;
+                f.Visible = a.Visible;
+            }
+        }
+        fields << f;
+    }
+    // The lookup fields come back after the data fields, as they were.
+    std::vector<std::pair<TFieldDef, Lookup>> lookups;
+    for (const Lookup& l : FLookups)
+        lookups.emplace_back(FieldDefs(l.Field), l);
+    FLookups.clear();
+    SetFields(fields);
+    FDataFieldCount = FieldCount();
+    // The query's rows move over: a large list is never held twice.
+    LoadRows(FQuery->Result().TakeRows());
+    FQuery->Close();
+    for (const auto& [def, l] : lookups) {
+        QStringList keys;
+        for (int k : l.KeyFields)
+            keys << fields.value(k).Name;
+        AddLookupField(def.Name, def.DataType, def.Size, keys.join(QLatin1Char(';')), l.DataSet,
+                       l.LookupKeyFields, l.ResultField);
+    }
+    FQuery->CreateCustomFields(true);
+    First();
+    DoEvent(reAfterOpen);
+    if (OnClientActive)
+        OnClientActive(this);
+    for (const Detail& d : FDetails)
+        d.Client->FollowMaster();
+    if (FQuery->AutoSync())
+        FQuery->SyncronizeAll();
+}
+
+void TBasicClient::Close()
+{
+    DoEvent(reBeforeClose);
+    TRowSet::Close();
+    DoEvent(reAfterClose);
+    if (OnClientActive)
+        OnClientActive(this);
+}
+
+void TBasicClient::Refresh()
+{
+    DoEvent(reBeforeRefresh);
+    Open();
+    DoEvent(reAfterRefresh);
+}
+
+TFieldDef& TBasicClient::AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
+                                        TDataSet* lookup, const QString& lookupKeyFields, const QString& resultField)
+{
+    const int existing = FieldIndex(name);
+    if (existing >= 0 && FieldDefs(existing).FieldKind == fkLookup)
+        return FieldDefs(existing);
+    if (FDataFieldCount == 0)
+        FDataFieldCount = FieldCount();
+    if (size == kLookupResultSize && lookup) {
+        if (auto* rows = dynamic_cast<TBasicClient*>(lookup); rows && !rows->Active())
+            rows->Open();
+        const int result = lookup->FieldIndex(resultField);
+        size = result >= 0 ? lookup->FieldDefs(result).Size : 0;
+    }
+    TFieldDef& def = CreateDataSetField(*this, name, type, false, size);
+    def.FieldKind = fkLookup;
+    def.ReadOnly = true;
+    Lookup l{FieldIndex(name), {}, lookup, lookupKeyFields, resultField};
+    for (const QString& k : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        l.KeyFields << RequireField(k);
+    FLookups.push_back(l);
+    return FieldDefs(l.Field);
+}
+
+QVariant TBasicClient::FieldValue(int field) const
+{
+    for (const Lookup& l : FLookups) {
+        if (l.Field != field)
+            continue;
+        if (!l.DataSet || !l.DataSet->Active())
+            return QVariant();
+        QVariantList keys;
+        for (int k : l.KeyFields)
+            keys << TRowSet::FieldValue(k);
+        if (const_cast<TDataSet*>(l.DataSet)->Locate(l.LookupKeyFields, keys))
+            return l.DataSet->FieldByName(l.ResultField);
+        return QVariant();
+    }
+    return TRowSet::FieldValue(field);
+}
+
+void TBasicClient::AddDetail(TBasicClient* detail, const QStringList& masterFields, const QStringList& detailFields)
+{
+    FDetails.push_back(Detail{detail, masterFields, detailFields});
+    detail->FMasterClient = this;
+    detail->MasterFX = FQuery;
+    detail->FollowMaster();
+}
+
+void TBasicClient::FollowMaster()
+{
+    if (!FMasterClient || !Active())
+        return;
+    const Detail* link = nullptr;
+    for (const Detail& d : FMasterClient->FDetails)
+        if (d.Client == this)
+            link = &d;
+    if (!link)
+        return;
+    QVariantList masterValues;
+    for (const QString& m : link->MasterFields)
+        masterValues << (FMasterClient->Active() && !FMasterClient->IsEmpty() ? FMasterClient->FieldByName(m) : QVariant());
+    QList<int> fields;
+    for (const QString& d : link->DetailFields)
+        fields << FieldIndex(d);
+    SetFilter([fields, masterValues](const QVariantList& row) {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i] < 0 || IsNullVariant(masterValues[i]) || !SameValue(row.at(fields[i]), masterValues[i]))
+                return false;
+        return true;
+    });
+    if (!Filtered())
+        SetFiltered(true);
+    First();
+}
+
+void TBasicClient::CollectSnapshots(std::vector<std::pair<TBasicClient*, TSnapshot>>& out)
+{
+    if (State() == dsEdit || State() == dsInsert)
+        Post();
+    out.emplace_back(this, TSnapshot{});
+    for (const Detail& d : FDetails)
+        d.Client->CollectSnapshots(out);
+}
+
+void TBasicClient::MergeTree()
+{
+    MergeChangeLog();
+    for (const Detail& d : FDetails) {
+        d.Client->MergeTree();
+        d.Client->FollowMaster(); // the master's key may be its new identity now
+    }
+}
+
+void TBasicClient::WriteDeletions()
+{
+    for (const Detail& d : FDetails)
+        d.Client->WriteDeletions();
+    if (DeletedRows().empty())
+        return;
+    const TTableDef& def = *FQuery->TableDef();
+    const TResolverColumns cols = ResolverColumns(*this, def);
+    TStatementRunner runner(*FQuery);
+    const QString table = FQuery->Dialect().TableName(def.TableName);
+    for (const QVariantList& row : DeletedRows()) {
+        QStringList where;
+        QList<QPair<QString, QVariant>> params;
+        for (int k : cols.Keys) {
+            where << QStringLiteral("%1 = :old_%1").arg(FieldDefs(k).Name);
+            params << qMakePair(QStringLiteral("old_") + FieldDefs(k).Name, FQuery->CreateParamSQL(*cols.Attr[k], row.at(k)));
+        }
+        if (where.isEmpty())
+            throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
+                                    QStringLiteral("Rows of %1 cannot be deleted: the table has no key").arg(table));
+        const QString sql = QStringLiteral("/*%1.ApplyUpdates.Delete*/ DELETE FROM %2 WHERE %3")
+                                .arg(FQuery->ClassName(), table, where.join(QStringLiteral(" AND ")));
+        if (runner.Run(sql, params).numRowsAffected() != 1)
+            throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
+                                    QStringLiteral("Record not found or changed by another user"));
+    }
+}
+
+void TBasicClient::WriteRows()
+{
+    const TTableDef& def = *FQuery->TableDef();
+    const TResolverColumns cols = ResolverColumns(*this, def);
+    TStatementRunner runner(*FQuery);
+    const QString table = FQuery->Dialect().TableName(def.TableName);
+    // The UPDATE statements written before hold while they would be written alike:
+    // the same table, class, columns and keys.
+    TUpdateStatementsFor written{table, FQuery->ClassName(), {}, cols.Keys};
+    written.Columns.reserve(FieldCount());
+    for (int f = 0; f < FieldCount(); ++f)
+        written.Columns << FieldDefs(f).Name;
+    if (!(written == FUpdateStatementsFor)) {
+        FUpdateStatements.clear();
+        FUpdateStatementsFor = std::move(written);
+    }
+    QByteArray signature;
+    QVariantList values;
+    values.reserve(cols.Write.size() + cols.Keys.size());
+    for (int r : ChangedRows()) {
+        const TRowSetRow& row = AllRows()[static_cast<size_t>(r)];
+        if (row.Status == TRowStatus::Unchanged)
+            continue;
+        if (row.Status == TRowStatus::Modified) {
+            // Rows that changed the same columns share one prepared statement.
+            signature.resize(0); // keeps its buffer from row to row
+            values.resize(0);
+            for (int f : cols.Write) {
+                const QVariant& now = row.Current.at(f);
+                const QVariant& before = row.Original.at(f);
+                if (SameValue(now, before)) // NULL and a value never count as the same
+                    continue;
+                signature.append(static_cast<char>(f & 0x7F)).append(static_cast<char>(f >> 7));
+                values << FQuery->CreateParamSQL(*cols.Attr[f], IsNullVariant(now) ? TAttribute::NullValue() : now);
+            }
+            if (signature.isEmpty())
+                continue;
+            if (cols.Keys.isEmpty())
+                throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
+                                        QStringLiteral("Rows of %1 cannot be changed: the table has no key").arg(table));
+            for (int k : cols.Keys)
+                values << FQuery->CreateParamSQL(*cols.Attr[k], row.Original.at(k));
+            const auto fieldAt = [&signature](qsizetype i) {
+                return (signature.at(i) & 0x7F) | (signature.at(i + 1) << 7);
+            };
+            UpdateStatement& statement = FUpdateStatements[signature];
+            if (statement.Sql.isEmpty()) {
+                QStringList set;
+                for (qsizetype i = 0; i < signature.size(); i += 2) {
+                    const QString& name = FieldDefs(fieldAt(i)).Name;
+                    set << QStringLiteral("%1 = :new_%1").arg(name);
+                    statement.Names << QStringLiteral(":new_") + name;
+                }
+                QStringList where;
+                for (int k : cols.Keys) {
+                    const QString& name = FieldDefs(k).Name;
+                    where << QStringLiteral("%1 = :old_%1").arg(name);
+                    statement.Names << QStringLiteral(":old_") + name;
+                }
+                statement.Sql = QStringLiteral("/*%1.ApplyUpdates.Update*/ UPDATE %2 SET %3 WHERE %4")
+                                    .arg(FQuery->ClassName(), table, set.join(QStringLiteral(", ")),
+                                         where.join(QStringLiteral(" AND ")));
+            }
+            if (runner.Run(statement.Sql, statement.Names, values).numRowsAffected() != 1)
+                throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
+                                        QStringLiteral("Record not found or changed by another user"));
+            continue;
+        }
+        QList<QPair<QString, QVariant>> params;
+        QStringList columns;
+        QStringList values;
+        for (int f : cols.Write) {
+            if (IsNullVariant(row.Current.at(f)))
+                continue;
+            columns << FieldDefs(f).Name;
+            values << QLatin1Char(':') + FieldDefs(f).Name;
+            params << qMakePair(FieldDefs(f).Name, FQuery->CreateParamSQL(*cols.Attr[f], row.Current.at(f)));
+        }
+        QString sql = QStringLiteral("/*%1.ApplyUpdates.Insert*/ INSERT INTO %2 (%3) VALUES (%4)")
+                          .arg(FQuery->ClassName(), table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+        if (cols.Identity >= 0)
+            sql += QStringLiteral(" RETURNING ") + FieldDefs(cols.Identity).Name;
+        QSqlQuery& q = runner.Run(sql, params);
+        if (cols.Identity >= 0 && q.next()) {
+            const QVariant tempKey = row.Current.at(cols.Identity);
+            const qint64 newKey = q.value(0).toLongLong();
+            q.finish();
+            FQuery->State()->LastIdentity = newKey;
+            ReplaceValue(cols.Identity, tempKey, newKey);
+            const QString identityName = FieldDefs(cols.Identity).Name;
+            for (const Detail& d : FDetails)
+                for (int i = 0; i < d.MasterFields.size(); ++i)
+                    if (d.MasterFields[i].compare(identityName, Qt::CaseInsensitive) == 0)
+                        d.Client->ReplaceValue(d.Client->FieldIndex(d.DetailFields[i]), tempKey, newKey);
+            if (OnNewKey)
+                OnNewKey(tempKey.toLongLong(), newKey);
+        } else {
+            q.finish();
+        }
+    }
+    for (const Detail& d : FDetails)
+        d.Client->WriteRows();
+}
+
+void TBasicClient::ApplyTree()
+{
+    WriteDeletions();
+    WriteRows();
+}
+
+int TBasicClient::ApplyUpdates(int MaxErrors)
+{
+    Q_UNUSED(MaxErrors) // no failure is ever tolerated
+    TDbState* state = FQuery->State();
+    if (!state || !state->Writeable())
+        throw EOrvantaException(FQuery->ClassName() + QStringLiteral("(TBasicClient)"), QStringLiteral("ApplyUpdates"),
+                                QStringLiteral("ApplyUpdates on ReadOnly state not permited!"));
+    if (!FQuery->TableDef())
+        throw EOrvantaException(FQuery->ClassName(), QStringLiteral("ApplyUpdates"),
+                                QStringLiteral("No table definition to write the rows to"));
+    std::vector<std::pair<TBasicClient*, TSnapshot>> snapshots;
+    CollectSnapshots(snapshots);
+    bool changes = false;
+    bool inserts = false;
+    for (const auto& s : snapshots) {
+        changes = changes || !s.first->DeletedRows().empty() || !s.first->ChangedRows().empty();
+        for (int r : s.first->ChangedRows())
+            inserts = inserts || s.first->AllRows()[static_cast<size_t>(r)].Status == TRowStatus::Inserted;
+    }
+    if (!changes)
+        return 0;
+    // Writing changes nothing in the rows but the temporary keys of new ones, which
+    // become identities; only then is there something to restore after a failure.
+    if (inserts)
+        for (auto& [client, snapshot] : snapshots)
+            snapshot = client->Snapshot();
+    FReconciledError.clear();
+    const bool ownTransaction = !state->InTransaction();
+    try {
+        if (ownTransaction)
+            state->BeginTrans();
+        else
+            state->NestedTran().BeginTran();
+        ApplyTree();
+        if (ownTransaction)
+            state->Commit();
+        else
+            state->NestedTran().Commit();
+    } catch (const Exception& e) {
+        try {
+            if (ownTransaction)
+                state->RollBack();
+            else
+                state->NestedTran().Rollback();
+        } catch (const std::exception&) {
+        }
+        // Nothing was written: the rows keep every change, and the temporary keys,
+        // for the user to correct and save again.
+        if (inserts)
+            for (auto& [client, snapshot] : snapshots)
+                client->Restore(snapshot);
+        FReconciledError = e.Message();
+        QString message = QStringLiteral("TBasicClient.ApplyUpdates: ") + e.Message() + QLatin1Char('\r')
+                          + FQuery->TableDef()->GetAssignedFieldValues();
+        const auto* db = dynamic_cast<const EDbError*>(&e);
+        const int code = db ? TBaseQuery::GetSQLErrorCode(state, *db) : 0;
+        if (code == secNetwork || code == secDeadConnection || !state->IsAlive()) {
+            DataLogError(QStringLiteral("TBasicClient.ApplyUpdates reconnect"), message,
+                         QStringLiteral("InTransaction;Msg"), {state->InTransaction(), message});
+            const bool lostTransaction = !ownTransaction;
+            try {
+                state->Reconnect();
+            } catch (const std::exception&) {
+            }
+            if (lostTransaction)
+                throw EBrokenConnectionException(EOrvantaException::CreateFmt(
+                    QStringLiteral("TBasicClient"), QStringLiteral("ApplyUpdates"),
+                    QStringLiteral("Broken connection (Command failed)\r%s"), {message}));
+        }
+        if (!ReRaiseReconcileError)
+            return 1;
+        throw EDbError(message, db ? db->NativeCode() : QString(), code);
+    }
+    MergeTree();
+    FQuery->SetModified(true);
+    return 0;
+}
+
+bool TBasicClient::ApplyUpdates()
+{
+    const int failed = ApplyUpdates(0);
+    FQuery->SetModified(true);
+    return failed == 0;
+}
+
+bool TBasicClient::ExtApplyUpdates()
+{
+    return ApplyUpdates(0) == 0;
+}
+
+bool TBasicClient::ExtApplyUpdates(int& RecErrCount)
+{
+    if (State() == dsEdit || State() == dsInsert)
+        Post();
+    RecErrCount = ChangeCount();
+    if (RecErrCount == 0)
+        return true;
+    const int failed = ApplyUpdates(0);
+    if (failed > 0)
+        RecErrCount = failed;
+    return failed == 0;
+}
+
+bool TBasicClient::UpdatesPending()
+{
+    if (!Active())
+        return false;
+    if (State() == dsEdit || State() == dsInsert)
+        Post();
+    return ChangeCount() > 0;
+}
+
+void TBasicClient::DeleteAll()
+{
+    First();
+    while (!IsEmpty())
+        Delete();
+}
+
+QString TBasicClient::GetValuesAsCSV(const QString& AFieldName)
+{
+    if (!Active())
+        return QString();
+    QStringList values;
+    const int field = RequireField(AFieldName);
+    for (First(); !Eof(); Next())
+        values << FieldValue(field).toString();
+    First();
+    return values.join(QLatin1Char(','));
+}
+
+bool TBasicClient::LocateByRecNo(int ARecNo, const QString& AFunction)
+{
+    QString error;
+    SetRecNo(ARecNo);
+    if (RecNo() == ARecNo)
+        return !IsEmpty();
+    error = QStringLiteral("Record %1 is not in the dataset").arg(ARecNo);
+    throw Exception(QStringLiteral("LocateByRecNo: %1: Unable to find %2 RecId in %3 dataset with %4 records.\r"
+                                   "(Filtered: %5 Filter= \"%6\")\r\r%7")
+                        .arg(AFunction)
+                        .arg(ARecNo)
+                        .arg(FQuery ? FQuery->ClassName() : DataSetClassName())
+                        .arg(RecordCount())
+                        .arg(Filtered() ? 1 : 0)
+                        .arg(Filtered() ? QStringLiteral("(filter)") : QString(), error));
+}

@@ -1,0 +1,587 @@
+#include "data/sets/DataSet.h"
+
+#include <algorithm>
+
+#include "core/OrvantaException.h"
+
+int TDataSet::FieldIndex(const QString& name) const
+{
+    // Names of another length never match: only those are compared without case.
+    for (int i = 0, n = FieldCount(); i < n; ++i) {
+        const QString& field = FieldDefs(i).Name;
+        if (field.size() == name.size() && field.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QStringList TDataSet::FieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < FieldCount(); ++i)
+        names << FieldDefs(i).Name;
+    return names;
+}
+
+int TDataSet::RequireField(const QString& name) const
+{
+    const int index = FieldIndex(name);
+    if (index < 0)
+        throw Exception(QStringLiteral("%1: Field '%2' not found").arg(DataSetClassName(), name));
+    return index;
+}
+
+QVariant TDataSet::FieldByName(const QString& name) const
+{
+    return FieldValue(RequireField(name));
+}
+
+bool TDataSet::IsNull(const QString& name) const
+{
+    const QVariant v = FieldByName(name);
+    return !v.isValid() || v.isNull();
+}
+
+void TDataSet::First()
+{
+    if (RecordCount() > 0)
+        SetRecNo(0);
+    ResetCursorFlags(RecordCount() == 0, true);
+}
+
+void TDataSet::Last()
+{
+    if (RecordCount() > 0)
+        SetRecNo(RecordCount() - 1);
+    ResetCursorFlags(true, RecordCount() == 0);
+}
+
+void TDataSet::Next()
+{
+    if (RecNo() + 1 < RecordCount()) {
+        SetRecNo(RecNo() + 1);
+        ResetCursorFlags(false, false);
+    } else {
+        ResetCursorFlags(true, false);
+    }
+}
+
+void TDataSet::Prior()
+{
+    if (RecNo() > 0) {
+        SetRecNo(RecNo() - 1);
+        ResetCursorFlags(false, false);
+    } else {
+        ResetCursorFlags(false, true);
+    }
+}
+
+bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive)
+{
+    // NULL equals only NULL (an empty text or a 0 is a value).
+    const bool aNull = a.isNull();
+    const bool bNull = b.isNull();
+    if (aNull || bNull)
+        return aNull == bNull;
+    const int type = a.typeId();
+    if (type == b.typeId()) {
+        // The common case: values of one column compare by their own type, read in
+        // place (this runs for every column of every row an apply writes).
+        switch (type) {
+        case QMetaType::Int: return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+        case QMetaType::Double:
+            return *static_cast<const double*>(a.constData()) == *static_cast<const double*>(b.constData());
+        case QMetaType::Bool: return *static_cast<const bool*>(a.constData()) == *static_cast<const bool*>(b.constData());
+        case QMetaType::QString:
+            return static_cast<const QString*>(a.constData())
+                       ->compare(*static_cast<const QString*>(b.constData()),
+                                 caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive)
+                   == 0;
+        default:
+            break;
+        }
+    }
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+        return a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    if (a.canConvert<double>() && b.canConvert<double>() && a.typeId() != QMetaType::QDateTime
+        && b.typeId() != QMetaType::QDateTime && a.typeId() != QMetaType::QDate && b.typeId() != QMetaType::QDate)
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, bool caseInsensitive)
+{
+    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != values.size())
+        throw EOrvantaException(DataSetClassName(), QStringLiteral("Locate"),
+                                QStringLiteral("Diff name vs value item count."));
+    QList<int> fields;
+    for (const QString& n : names)
+        fields << RequireField(n.trimmed());
+    const int start = RecNo();
+    for (int row = 0; row < RecordCount(); ++row) {
+        SetRecNo(row);
+        bool all = true;
+        for (int i = 0; i < fields.size() && all; ++i)
+            all = SameValue(FieldValue(fields[i]), values[i], caseInsensitive);
+        if (all) {
+            ResetCursorFlags(false, false);
+            return true;
+        }
+    }
+    if (start >= 0)
+        SetRecNo(start);
+    return false;
+}
+
+// ----------------------------------------------------------------------- TRowSet
+
+void TRowSet::SetFields(const QList<TFieldDef>& fields)
+{
+    FFields = fields;
+    ++FGeneration;
+    FRows.clear();
+    FChanged.clear();
+    FDeleted.clear();
+    FView.clear();
+    FRecNo = 0;
+    FActive = true;
+    FState = dsBrowse;
+    ResetCursorFlags(true, true);
+}
+
+void TRowSet::AddField(const TFieldDef& field)
+{
+    FFields << field;
+    ++FGeneration;
+    for (TRowSetRow& r : FRows) {
+        r.Current << QVariant();
+        r.Original << QVariant();
+    }
+}
+
+void TRowSet::Close()
+{
+    FActive = false;
+    FState = dsInactive;
+    ++FGeneration;
+    FRows.clear();
+    FChanged.clear();
+    FDeleted.clear();
+    FView.clear();
+}
+
+void TRowSet::RebuildView(int keepRow)
+{
+    ++FGeneration;
+    FView.clear();
+    for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
+        if (!FFiltered || !FFilter || FFilter(FRows[static_cast<size_t>(i)].Current))
+            FView.push_back(i);
+    SortView();
+    FRecNo = 0;
+    for (int v = 0; v < static_cast<int>(FView.size()); ++v)
+        if (FView[static_cast<size_t>(v)] == keepRow)
+            FRecNo = v;
+    ResetCursorFlags(FView.empty(), FView.empty());
+}
+
+void TRowSet::SetFilter(TRowFilter filter)
+{
+    FFilter = std::move(filter);
+    Refilter();
+}
+
+void TRowSet::SetFiltered(bool value)
+{
+    FFiltered = value;
+    Refilter();
+}
+
+void TRowSet::Refilter()
+{
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    RebuildView(CurrentRowIndex());
+}
+
+void TRowSet::SetRecNo(int index)
+{
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    if (index >= 0 && index < RecordCount() && index != FRecNo) {
+        DoEvent(reBeforeScroll);
+        FRecNo = index;
+        DoEvent(reAfterScroll);
+    }
+}
+
+TRowSet::TSnapshot TRowSet::Snapshot() const
+{
+    return TSnapshot{FRows, FDeleted, FRecNo};
+}
+
+void TRowSet::Restore(const TSnapshot& snapshot)
+{
+    FState = FActive ? dsBrowse : dsInactive;
+    FRows = snapshot.Rows;
+    FDeleted = snapshot.Deleted;
+    FChanged.clear();
+    for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
+        if (FRows[static_cast<size_t>(i)].Status != TRowStatus::Unchanged)
+            FChanged.push_back(i);
+    RebuildView(-1);
+    if (snapshot.RecNo < RecordCount())
+        FRecNo = snapshot.RecNo;
+}
+
+QVariant TRowSet::FieldValue(int field) const
+{
+    if ((FState == dsEdit || FState == dsInsert) && field < FBuffer.Current.size())
+        return FBuffer.Current.at(field);
+    const int row = CurrentRowIndex();
+    if (row < 0)
+        return QVariant();
+    return FRows[static_cast<size_t>(row)].Current.at(field);
+}
+
+QVariant TRowSet::OriginalValue(int field) const
+{
+    const int row = CurrentRowIndex();
+    if (row < 0)
+        return QVariant();
+    return FRows[static_cast<size_t>(row)].Original.at(field);
+}
+
+void TRowSet::LoadRow(const QVariantList& values)
+{
+    TRowSetRow r;
+    r.Current = values;
+    LoadRow(std::move(r));
+}
+
+void TRowSet::LoadRows(std::vector<TRowSetRow>&& rows)
+{
+    FRows.reserve(FRows.size() + rows.size());
+    FView.reserve(FView.size() + rows.size());
+    for (TRowSetRow& r : rows)
+        LoadRow(std::move(r));
+    rows = {};
+}
+
+std::vector<TRowSetRow> TRowSet::TakeRows()
+{
+    std::vector<TRowSetRow> rows;
+    bool inOrder = FView.size() == FRows.size();
+    for (size_t i = 0; inOrder && i < FView.size(); ++i)
+        inOrder = FView[i] == static_cast<int>(i);
+    if (inOrder) {
+        rows = std::move(FRows);
+    } else {
+        rows.reserve(FView.size());
+        for (int shown : FView)
+            rows.push_back(std::move(FRows[static_cast<size_t>(shown)]));
+    }
+    FRows = {};
+    FView = {};
+    FChanged = {};
+    FDeleted = {};
+    FRecNo = 0;
+    ++FGeneration;
+    ResetCursorFlags(true, true);
+    return rows;
+}
+
+void TRowSet::LoadRow(TRowSetRow&& loaded)
+{
+    TRowSetRow r;
+    r.Current = std::move(loaded.Current);
+    while (r.Current.size() < FieldCount())
+        r.Current << QVariant();
+    // Both share one copy of the values until the row is edited.
+    r.Original = r.Current;
+    ++FGeneration;
+    FRows.push_back(std::move(r));
+    const int index = static_cast<int>(FRows.size()) - 1;
+    if (!FFiltered || !FFilter || FFilter(FRows.back().Current)) {
+        FView.push_back(index);
+        if (!FIndexName.isEmpty())
+            PlaceLastInView();
+        if (FView.size() == 1) {
+            FRecNo = 0;
+            ResetCursorFlags(false, true);
+        }
+    }
+}
+
+void TRowSet::EmptyDataSet()
+{
+    ++FGeneration;
+    FRows.clear();
+    FChanged.clear();
+    FDeleted.clear();
+    FView.clear();
+    FRecNo = 0;
+    FState = FActive ? dsBrowse : dsInactive;
+    ResetCursorFlags(true, true);
+}
+
+void TRowSet::RequireActive(const char* method) const
+{
+    if (!FActive)
+        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(method),
+                                QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void TRowSet::RequireWritable(const char* method) const
+{
+    RequireActive(method);
+    if (ReadOnly)
+        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(method),
+                                QStringLiteral("Cannot modify a read-only dataset"));
+}
+
+void TRowSet::StartNewRow(const char* method, int position)
+{
+    RequireWritable(method);
+    if (FState != dsBrowse)
+        Post();
+    // Before-insert handlers run while the row set still browses: they may edit
+    // other rows, and the new row starts after them.
+    FEditRow = position;
+    DoEvent(reBeforeInsert);
+    FBuffer = TRowSetRow();
+    for (int i = 0; i < FieldCount(); ++i)
+        FBuffer.Current << QVariant();
+    FBuffer.Original = FBuffer.Current; // a new row was nothing before
+    FBuffer.Status = TRowStatus::Inserted;
+    FEditRow = position;
+    FState = dsInsert;
+    DoEvent(reNewRecord);
+    DoEvent(reAfterInsert);
+}
+
+void TRowSet::Append()
+{
+    StartNewRow("Append", static_cast<int>(FRows.size()));
+}
+
+void TRowSet::Insert()
+{
+    const int row = CurrentRowIndex();
+    StartNewRow("Insert", row < 0 ? static_cast<int>(FRows.size()) : row);
+}
+
+void TRowSet::Edit()
+{
+    RequireWritable("Edit");
+    if (FState != dsBrowse)
+        return;
+    const int row = CurrentRowIndex();
+    if (row < 0) {
+        Append();
+        return;
+    }
+    DoEvent(reBeforeEdit);
+    FBuffer = FRows[static_cast<size_t>(row)];
+    FEditRow = row;
+    FState = dsEdit;
+    DoEvent(reAfterEdit);
+}
+
+void TRowSet::SetFieldValue(int field, const QVariant& value)
+{
+    if (FState != dsEdit && FState != dsInsert)
+        throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
+                                QStringLiteral("Dataset not in edit or insert mode"));
+    if (FFields.at(field).ReadOnly && !FFields.at(field).CanEdit)
+        throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
+                                QStringLiteral("Field '%1' cannot be modified").arg(FFields.at(field).Name));
+    FBuffer.Current[field] = value;
+}
+
+void TRowSet::SetFieldByName(const QString& name, const QVariant& value)
+{
+    SetFieldValue(RequireField(name), value);
+}
+
+void TRowSet::Post()
+{
+    if (FState != dsInsert && FState != dsEdit)
+        return;
+    DoEvent(reBeforePost);
+    CheckUniqueIndexes(&FBuffer);
+    if (FState == dsInsert) {
+        FState = dsBrowse;
+        FRows.insert(FRows.begin() + FEditRow, FBuffer);
+        auto at = std::lower_bound(FChanged.begin(), FChanged.end(), FEditRow);
+        for (auto later = at; later != FChanged.end(); ++later)
+            ++*later;
+        FChanged.insert(at, FEditRow);
+        RebuildView(FEditRow);
+    } else {
+        FState = dsBrowse;
+        TRowSetRow& row = FRows[static_cast<size_t>(FEditRow)];
+        bool changed = false;
+        for (int i = 0; i < FieldCount() && !changed; ++i)
+            changed = !SameValue(row.Current.at(i), FBuffer.Current.at(i));
+        if (changed) {
+            ++FGeneration;
+            row.Current = FBuffer.Current;
+            if (row.Status == TRowStatus::Unchanged) {
+                row.Status = TRowStatus::Modified;
+                FChanged.insert(std::lower_bound(FChanged.begin(), FChanged.end(), FEditRow), FEditRow);
+            }
+            if (FFiltered || !FIndexName.isEmpty())
+                RebuildView(FEditRow);
+        }
+    }
+    DoEvent(reAfterPost);
+}
+
+void TRowSet::Cancel()
+{
+    const bool editing = FState == dsEdit || FState == dsInsert;
+    if (editing)
+        DoEvent(reBeforeCancel);
+    FState = FActive ? dsBrowse : dsInactive;
+    if (editing)
+        DoEvent(reAfterCancel);
+}
+
+void TRowSet::Delete()
+{
+    RequireWritable("Delete");
+    if (FState == dsInsert) {
+        Cancel();
+        return;
+    }
+    Cancel();
+    const int row = CurrentRowIndex();
+    if (row < 0)
+        return;
+    DoEvent(reBeforeDelete);
+    if (FRows[static_cast<size_t>(row)].Status != TRowStatus::Inserted)
+        FDeleted.push_back(FRows[static_cast<size_t>(row)].Original);
+    FRows.erase(FRows.begin() + row);
+    auto at = std::lower_bound(FChanged.begin(), FChanged.end(), row);
+    if (at != FChanged.end() && *at == row)
+        at = FChanged.erase(at);
+    for (; at != FChanged.end(); ++at)
+        --*at;
+    const int keep = FRecNo;
+    RebuildView(-1);
+    FRecNo = std::min(keep, std::max(0, RecordCount() - 1));
+    DoEvent(reAfterDelete);
+}
+
+TRowStatus TRowSet::RowStatus() const
+{
+    const int row = CurrentRowIndex();
+    return row < 0 ? TRowStatus::Unchanged : FRows[static_cast<size_t>(row)].Status;
+}
+
+int TRowSet::ChangeCount() const
+{
+    return static_cast<int>(FDeleted.size() + FChanged.size());
+}
+
+bool TRowSet::Modified() const
+{
+    return ChangeCount() > 0 || FState == dsEdit || FState == dsInsert;
+}
+
+void TRowSet::ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue)
+{
+    ++FGeneration;
+    for (TRowSetRow& r : FRows) {
+        if (SameValue(r.Current.at(field), oldValue))
+            r.Current[field] = newValue;
+        if (SameValue(r.Original.at(field), oldValue))
+            r.Original[field] = newValue;
+    }
+    if (FState == dsEdit || FState == dsInsert)
+        if (SameValue(FBuffer.Current.at(field), oldValue))
+            FBuffer.Current[field] = newValue;
+}
+
+void TRowSet::MergeChangeLog()
+{
+    for (int i : FChanged) {
+        TRowSetRow& r = FRows[static_cast<size_t>(i)];
+        r.Original = r.Current;
+        r.Status = TRowStatus::Unchanged;
+    }
+    FChanged.clear();
+    FDeleted.clear();
+}
+
+void TRowSet::CancelUpdates()
+{
+    Cancel();
+    std::vector<TRowSetRow> kept;
+    for (TRowSetRow& r : FRows) {
+        if (r.Status == TRowStatus::Inserted)
+            continue;
+        r.Current = r.Original;
+        r.Status = TRowStatus::Unchanged;
+        kept.push_back(r);
+    }
+    for (const QVariantList& d : FDeleted) {
+        TRowSetRow r;
+        r.Current = d;
+        r.Original = d;
+        kept.push_back(r);
+    }
+    FRows = std::move(kept);
+    FChanged.clear();
+    FDeleted.clear();
+    RebuildView(-1);
+    ResetCursorFlags(FView.empty(), true);
+}
+
+TFieldDef TEditStringField::Create(const QString& AName, int ASize)
+{
+    TFieldDef field{AName, ftString, ASize};
+    field.FieldKind = fkInternalCalc;
+    field.CanEdit = true;
+    return field;
+}
+
+TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
+                              int Size)
+{
+    const int existing = DataSet.FieldIndex(FieldName);
+    if (existing >= 0)
+        return DataSet.FieldDefs(existing);
+    TFieldDef field{FieldName, DataType, Size, Required, true};
+    switch (DataType) {
+    case ftSmallint: case ftInteger: case ftBoolean: case ftFloat: case ftCurrency: case ftTimeStamp: case ftByte:
+        field.Size = 0;
+        break;
+    case ftAutoInc:
+        if (Size == 4)
+            field.DataType = ftInteger;
+        else if (Size == 2)
+            field.DataType = ftSmallint;
+        else
+            throw Exception(QStringLiteral("DataComponents.CreateField: ftAutoInc. Unknown size (%1!").arg(Size));
+        field.Size = 0;
+        break;
+    case ftFMTBcd:
+        field.Precision = 19;
+        break;
+    case ftString: case ftWord: case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftBytes:
+    case ftVarBytes: case ftBlob: case ftMemo: case ftGraphic: case ftWideMemo: case ftWideString:
+    case ftLargeint: case ftADT: case ftArray: case ftReference: case ftDataSet: case ftVariant:
+    case ftInterface: case ftIDispatch: case ftGuid:
+        break;
+    default:
+        throw Exception(QStringLiteral("DataComponents.CreateField: Unknown DataType (%1!")
+                            .arg(static_cast<int>(DataType)));
+    }
+    DataSet.AddField(field);
+    return DataSet.FieldDefs(DataSet.FieldCount() - 1);
+}

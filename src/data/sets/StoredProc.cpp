@@ -1,0 +1,236 @@
+#include "data/sets/StoredProc.h"
+
+#include "data/sets/BaseQuery.h"
+#include "data/DataLog.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+
+#include "core/Log.h"
+
+#include <QHash>
+#include <mutex>
+
+namespace {
+
+// A parameter's name without its leading "@".
+QStringView BareName(const QString& name)
+{
+    return name.startsWith(QLatin1Char('@')) ? QStringView(name).mid(1) : QStringView(name);
+}
+
+std::mutex registryLock;
+QHash<QString, TStoredProcRegistry::Entry>& Registry()
+{
+    static QHash<QString, TStoredProcRegistry::Entry> registry;
+    return registry;
+}
+
+bool IsMoneyType(TFieldType t)
+{
+    return t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+}
+
+TCurrency ToCurrency(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<TCurrency>())
+        return v.value<TCurrency>();
+    if (v.typeId() == QMetaType::QString)
+        return TCurrency::FromString(v.toString()).value_or(TCurrency());
+    return TCurrency::FromDouble(v.toDouble());
+}
+
+} // namespace
+
+TCurrency TProcParam::AsCurrency() const
+{
+    return ToCurrency(Value);
+}
+
+TProcParam* TProcParams::FindParam(const QString& name)
+{
+    const QStringView wanted = BareName(name);
+    for (TProcParam& p : FItems)
+        if (BareName(p.Name).compare(wanted, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+TProcParam& TProcParams::ParamByName(const QString& name)
+{
+    if (TProcParam* p = FindParam(name))
+        return *p;
+    throw Exception(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+const TProcParam& TProcParams::ParamByName(const QString& name) const
+{
+    return const_cast<TProcParams*>(this)->ParamByName(name);
+}
+
+void TStoredProcRegistry::Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
+                                   bool atomic)
+{
+    std::lock_guard lock(registryLock);
+    Registry().insert(name.toLower(), Entry{name, std::move(params), std::move(body), atomic});
+}
+
+void TStoredProcRegistry::Unregister(const QString& name)
+{
+    std::lock_guard lock(registryLock);
+    Registry().remove(name.toLower());
+}
+
+const TStoredProcRegistry::Entry* TStoredProcRegistry::Find(const QString& name)
+{
+    std::lock_guard lock(registryLock);
+    const auto it = Registry().constFind(name.toLower());
+    return it == Registry().constEnd() ? nullptr : &it.value();
+}
+
+QStringList TStoredProcRegistry::Names()
+{
+    std::lock_guard lock(registryLock);
+    QStringList names;
+    for (const auto& e : Registry())
+        names << e.Name;
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+TExtStoredProc::TExtStoredProc(const QString& AProcedureName, TDbState* AState, bool Prepare)
+    : FProcName(AProcedureName), FState(AState ? AState : TXState::GetDefaultState())
+{
+    if (Prepare && !FProcName.isEmpty())
+        Params();
+}
+
+void TExtStoredProc::SetStoredProcName(const QString& name)
+{
+    FProcName = name;
+    FPrepared = false;
+}
+
+const TStoredProcRegistry::Entry& TExtStoredProc::Procedure() const
+{
+    const TStoredProcRegistry::Entry* entry = TStoredProcRegistry::Find(FProcName);
+    if (!entry)
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecProc"),
+                                QStringLiteral("The database procedure '%1' does not exist").arg(FProcName));
+    return *entry;
+}
+
+TProcParams& TExtStoredProc::Params()
+{
+    if (!FPrepared) {
+        FParams = TProcParams(Procedure().Params);
+        FPrepared = true;
+    }
+    return FParams;
+}
+
+TCurrency TExtStoredProc::GetParamAsCurrency(const QString& Param)
+{
+    return ParamByName(Param).AsCurrency();
+}
+
+double TExtStoredProc::GetParamAsFloat(const QString& Param)
+{
+    const TProcParam& p = ParamByName(Param);
+    return IsMoneyType(p.DataType) ? p.AsCurrency().ToDouble() : p.Value.toDouble();
+}
+
+void TExtStoredProc::SetParamAsCurrency(const QString& Param, const TCurrency& Value)
+{
+    ParamByName(Param).Value = QVariant::fromValue(Value);
+}
+
+void TExtStoredProc::SetParamAsFloat(const QString& Param, double Value)
+{
+    // A money parameter takes the amount with 4 decimals; a float parameter
+    // keeps every digit of a rate or ratio.
+    TProcParam& p = ParamByName(Param);
+    if (IsMoneyType(p.DataType))
+        p.Value = QVariant::fromValue(TCurrency::FromDouble(Value));
+    else
+        p.Value = Value;
+}
+
+int TExtStoredProc::ErrorLevel()
+{
+    TProcParam* p = Params().FindParam(QStringLiteral("ErrorLevel"));
+    return p ? p->Value.toInt() : 0;
+}
+
+void TExtStoredProc::TraceParams(TProcParams& params, bool input) const
+{
+    for (int i = 0; i < params.Count(); ++i) {
+        const TProcParam& p = params.Items(i);
+        const bool wanted = input ? (p.ParamType == ptInput || p.ParamType == ptInputOutput)
+                                  : (p.ParamType == ptOutput || p.ParamType == ptInputOutput);
+        if (!wanted)
+            continue;
+        // A secret parameter (a password, a card number) is never written in clear.
+        const QVariant value = IsSecretValueName(p.Name) ? QVariant(QStringLiteral("****")) : p.Value;
+        DataLogInfo(ClassName() + QStringLiteral(".ExecProc"),
+                    input ? QStringLiteral("Input param") : QStringLiteral("Output param"),
+                    QStringLiteral("Parameter;Value"), {p.Name, value});
+    }
+}
+
+int TExtStoredProc::ExecProc()
+{
+    const TStoredProcRegistry::Entry& proc = Procedure();
+    TProcParams& params = Params();
+    if (!FState)
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecProc"),
+                                QStringLiteral("The procedure %1 has no connection state").arg(FProcName));
+    if (TraceEnabled)
+        TraceParams(params, true);
+    FExecuteStart = QDateTime::currentDateTimeUtc();
+    int result = 0;
+    // A procedure on the read-only state only reads, and an atomic one keeps its
+    // work whole by itself: neither needs a transaction of ours.
+    const bool guarded = FState->Writeable() && !proc.Atomic;
+    const bool ownTransaction = guarded && !FState->InTransaction();
+    try {
+        if (ownTransaction)
+            FState->BeginTrans();
+        else if (guarded)
+            FState->NestedTran().BeginTran();
+        try {
+            params.ResultRows.reset();
+            result = proc.Body(*FState, params);
+        } catch (...) {
+            if (ownTransaction)
+                FState->RollBack();
+            else if (guarded)
+                FState->NestedTran().Rollback();
+            throw;
+        }
+        if (ownTransaction)
+            FState->Commit();
+        else if (guarded)
+            FState->NestedTran().Commit();
+    } catch (const Exception& e) {
+        FExecuteEnd = QDateTime::currentDateTimeUtc();
+        const int code = dynamic_cast<const EDbError*>(&e)
+                             ? TBaseQuery::GetSQLErrorCode(FState, static_cast<const EDbError&>(e))
+                             : TBaseQuery::GetSQLErrorCode(FState, e.Message());
+        DataLogError(ClassName() + QStringLiteral(".ExecProc"), QStringLiteral("Error Calling SP"),
+                     QStringLiteral("ProcName;TranCount;E"), {FProcName, FState->TransactionCount(), e.Message()});
+        const QString kind = code == secLockTimeOut ? QStringLiteral(".ExecProc LOCK Exception: ")
+                                                    : QStringLiteral(".ExecProc SQL Exception: ");
+        QString text = ClassName() + kind + e.Message();
+        if (code == secLockTimeOut && !text.contains(QLatin1String("Lock request time out")))
+            text += QStringLiteral(" (Lock request time out)");
+        // The failing statement is part of the message already; the procedure's
+        // name tells which call it was.
+        text += QStringLiteral("\rLast SQL:") + FProcName;
+        throw EDbError(text, dynamic_cast<const EDbError*>(&e) ? static_cast<const EDbError&>(e).NativeCode() : QString(),
+                       code);
+    }
+    FExecuteEnd = QDateTime::currentDateTimeUtc();
+    if (TraceEnabled)
+        TraceParams(params, false);
+    return result;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// Database procedures. Posting, pricing, numbering and availability run as
+// procedures: each is a C++ function registered under its name, run by
+// TExtStoredProc on the caller's state and inside its transaction, with named
+// typed parameters and an ErrorLevel result (0 = success).
+
+#include "core/Currency.h"
+#include "data/sets/DataSet.h"
+#include "data/FieldTypes.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDbState;
+
+enum TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
+
+struct TProcParam {
+    QString Name;
+    TFieldType DataType = ftUnknown;
+    TParamType ParamType = ptInput;
+    QVariant Value;
+
+    bool IsNull() const { return !Value.isValid() || Value.isNull(); }
+    int AsInteger() const { return Value.toInt(); }
+    qint64 AsLargeInt() const { return Value.toLongLong(); }
+    QString AsString() const { return Value.toString(); }
+    bool AsBoolean() const { return Value.toBool(); }
+    TCurrency AsCurrency() const;
+};
+
+class TProcParams {
+public:
+    explicit TProcParams(std::vector<TProcParam> params = {}) : FItems(std::move(params)) {}
+    // Raises "Parameter '<name>' not found" for an unknown name (names compare
+    // without regard to case; a leading "@" is ignored).
+    TProcParam& ParamByName(const QString& name);
+    const TProcParam& ParamByName(const QString& name) const;
+    TProcParam* FindParam(const QString& name);
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TProcParam& Items(int index) { return FItems.at(static_cast<size_t>(index)); }
+    const TProcParam& Items(int index) const { return FItems.at(static_cast<size_t>(index)); }
+
+    // The rows of a procedure that returns a result set: its body sets them, the
+    // caller reads them after the call (none when the procedure returns no rows).
+    std::shared_ptr<TRowSet> ResultRows;
+
+private:
+    std::vector<TProcParam> FItems;
+};
+
+// The body of a procedure: works on the state (inside its transaction) and sets
+// its output parameters; its result is the procedure's return value.
+using TStoredProcFunction = std::function<int(TDbState& state, TProcParams& params)>;
+
+class TStoredProcRegistry {
+public:
+    struct Entry {
+        QString Name;
+        std::vector<TProcParam> Params; // declared parameters with their defaults
+        TStoredProcFunction Body;
+        // The body changes the database in one statement (or keeps several whole
+        // by itself), so it runs without a transaction or savepoint of its own.
+        bool Atomic = false;
+    };
+    // Registers (or replaces) a procedure.
+    static void Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
+                         bool atomic = false);
+    // Removes a procedure; its name answers "does not exist" again.
+    static void Unregister(const QString& name);
+    // The procedure of that name (case-insensitive), or none.
+    static const Entry* Find(const QString& name);
+    static QStringList Names();
+};
+
+class TExtStoredProc {
+public:
+    // Without a state the procedure runs on the calling thread's default state
+    // (which refuses writes). With Prepare the parameters are taken from the
+    // procedure's declaration at once (else at the first ExecProc or ParamByName).
+    explicit TExtStoredProc(const QString& AProcedureName = QString(), TDbState* AState = nullptr, bool Prepare = true);
+
+    virtual QString ClassName() const { return QStringLiteral("TExtStoredProc"); }
+    const QString& StoredProcName() const { return FProcName; }
+    void SetStoredProcName(const QString& name);
+    TDbState* State() const { return FState; }
+    void SetState(TDbState* Value) { FState = Value; }
+
+    bool TraceEnabled = false;
+    bool ReconnectEnabled = true;
+
+    TProcParams& Params();
+    TProcParam& ParamByName(const QString& name) { return Params().ParamByName(name); }
+    TCurrency GetParamAsCurrency(const QString& Param);
+    double GetParamAsFloat(const QString& Param);
+    void SetParamAsCurrency(const QString& Param, const TCurrency& Value);
+    void SetParamAsFloat(const QString& Param, double Value);
+    // The procedure's ErrorLevel output (0 when it declares none).
+    int ErrorLevel();
+
+    // Runs the procedure on the state. Outside a transaction it runs in one of its
+    // own; inside the caller's transaction it runs under a savepoint, so a failure
+    // undoes only its own work. An atomic procedure runs as it is: outside a
+    // transaction its statement is committed at once; inside one a failure undoes
+    // its statement, and on PostgreSQL leaves the transaction to be rolled back.
+    // Failures are raised with the procedure's name and the statement that failed;
+    // a call is never repeated.
+    int ExecProc();
+    // The rows the last ExecProc returned; null when the procedure returns none.
+    const std::shared_ptr<TRowSet>& ResultRows() const { return FParams.ResultRows; }
+
+    // Start and end of the last execution, in local time (kept in UTC, which is
+    // cheaper to take on every call).
+    QDateTime ExecuteStart() const { return FExecuteStart.toLocalTime(); }
+    QDateTime ExecuteEnd() const { return FExecuteEnd.toLocalTime(); }
+
+private:
+    const TStoredProcRegistry::Entry& Procedure() const;
+    void TraceParams(TProcParams& params, bool input) const;
+    QString FProcName;
+    TDbState* FState = nullptr;
+    bool FPrepared = false;
+    TProcParams FParams;
+    QDateTime FExecuteStart;
+    QDateTime FExecuteEnd;
+};

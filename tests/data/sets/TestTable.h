@@ -1,0 +1,36 @@
+#pragma once
+// The table of the SQL tests: one column of every kind the statements treat
+// differently, and short helpers that set criteria on a composer's definition.
+
+#include "data/sets/SqlComposer.h"
+
+inline TTableDef MakeTestTable()
+{
+    TTableDef def(QStringLiteral("T"));
+    def.Add(QStringLiteral("Id"), ftAutoInc, 4, true, true, true, 0, 0);
+    def.Add(QStringLiteral("Name"), ftString, 40, false, true, false, 0, 0);
+    def.Add(QStringLiteral("Status"), ftInteger, 4, false, true, false, 0, 0);
+    def.Add(QStringLiteral("Amount"), ftCurrency, 0, false, true, false, 0, 0);
+    def.Add(QStringLiteral("Rate"), ftFloat, 0, false, true, false, 0, 0);
+    def.Add(QStringLiteral("Note"), ftString, 100, false, true, false, 0, 0);
+    def.Add(QStringLiteral("Created"), ftDateTime, 0, false, true, false, 0, 0);
+    def.Add(QStringLiteral("Active"), ftBoolean, 0, false, true, false, 0, 0);
+    return def;
+}
+
+inline void Set(TSqlComposer& c, const char* field, const QVariant& v)
+{
+    c.TableDef()->SetValues(QString::fromUtf8(field), v);
+}
+inline void Null(TSqlComposer& c, const char* field, TNullInWhere n)
+{
+    c.TableDef()->SetNullExt(QString::fromUtf8(field), n);
+}
+inline void Op(TSqlComposer& c, const char* field, TOperatorInWhereSet o)
+{
+    c.TableDef()->SetOperatorExt(QString::fromUtf8(field), o);
+}
+inline void Sort(TSqlComposer& c, const char* field, int n)
+{
+    c.TableDef()->GetItem(QString::fromUtf8(field)).SortNumber = n;
+}
