@@ -74,6 +74,9 @@ public:
     // indexed, so a search by the beginning of a number walks a key range.
     // Writes the copies of every stored customer; gives the number of customers.
     static int FillCompactPhones(TDbState& AState);
+    // The customer's attachment of the file group (its signature file), read on the
+    // caller's state; -1 when it has none.
+    static int SignatureFileAttachment(TDbState* AState, int ACustomerNumber, int AFileGroup);
     void DeriveWrittenValues() override;
     void DeriveClientValues(TBasicClient& AClient) override;
 
@@ -283,7 +286,7 @@ public:
     void SelectPrepared();
 
     // ------------------------------------------------------------ customer search
-    // The search's result columns and criteria (CustomerSearch.h), built into this
+    // The search's result columns and criteria (CustomerSearchFX.h), built into this
     // query; AVisibleFields is not used. The caller opens.
     void SelectSearchResult(const TCustomerSearchCriteria& ACriteriaProxy, const QString& AVisibleFields = QString());
     // The same search through the procedure GettingCustomerSearchResult, with its

@@ -1,7 +1,7 @@
 #include "customers/procedures/GettingCustomerSearchResult.h"
 
 #include "customers/CustomerFX.h"
-#include "customers/CustomerSearch.h"
+#include "customers/CustomerSearchFX.h"
 #include "core/OrvantaException.h"
 #include "data/BaseQuery.h"
 #include "data/BasicClient.h"

@@ -1,4 +1,4 @@
-#include "cashbox/fiscal/AuditTrail.h"
+#include "cashbox/fiscal/AuditTrailFX.h"
 
 #include "data/AuditContext.h"
 #include "data/SqlDialect.h"
@@ -69,7 +69,7 @@ QString TransactionInsert(const TAuditedTable& ATable, int AAction, bool APostgr
     const QString box = ATable.CashBox.isEmpty()
                             ? QStringLiteral("CAST(AuditContextValue('CashBox') AS INTEGER)")
                             : ATable.CashBox;
-    return QStringLiteral("INSERT INTO Audit_Log_Transactions (Affected_Rows, App_Name, Audit_Action_Id, FK_CashBox,"
+    return QStringLiteral("/*TAuditLogFX.TransactionInsert*/INSERT INTO Audit_Log_Transactions (Affected_Rows, App_Name, Audit_Action_Id, FK_CashBox,"
                           " FK_UserIdNumber, Host_Name, Modified_By, Modified_Date, ProgramPart, RealDateTime,"
                           " SysObj_Id, Table_Name, Table_Schema, TerminalName) VALUES (1, 'Vendrix', %1, %2,"
                           " COALESCE(CAST(AuditContextValue('UserIdNumber') AS INTEGER), 0), '', '', %3, 0, %4, NULL,"
@@ -81,7 +81,7 @@ QString TransactionInsert(const TAuditedTable& ATable, int AAction, bool APostgr
 QString DataInsert(const TAuditedTable& ATable, const QString& AColumn, const QString& ATransactionId, bool AInsert,
                    bool APostgres)
 {
-    return QStringLiteral("INSERT INTO Audit_Log_Data (Audit_Log_Transaction_Id, Col_Name, Key1, Key2, Key3, New_Value,"
+    return QStringLiteral("/*TAuditLogFX.DataInsert*/INSERT INTO Audit_Log_Data (Audit_Log_Transaction_Id, Col_Name, Key1, Key2, Key3, New_Value,"
                           " Old_Value, Primary_Key, Primary_Key_Data) VALUES (%1, '%2', %3, %4, %5, %6, %7, '%8', %9)")
         .arg(ATransactionId, AColumn, Text(ATable.Key1, APostgres), Text(ATable.Key2, APostgres),
              Text(ATable.Key3, APostgres), Text(QStringLiteral("NEW.") + AColumn, APostgres),
@@ -163,7 +163,7 @@ void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable, con
 void CreateCashAuditTrail(TDbState& AState)
 {
     const bool pg = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
-    const QString origin = QStringLiteral("/*CreateCashAuditTrail*/");
+    const QString origin = QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/");
     if (pg)
         AState.Execute(origin + TAuditContext::PostgreSQLCreate());
     for (const TAuditedTable& table : AuditedTables()) {
