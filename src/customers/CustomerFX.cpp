@@ -1131,3 +1131,12 @@ int TCustomerFX::SignatureFileAttachment(TDbState* AState, int ACustomerNumber, 
     find.Open();
     return find.IsEmpty() ? -1 : find.FieldValue(0).toInt();
 }
+
+QString TCustomerFX::RoomsFilterText(bool AAvailable, int ACustomerNumber, int AHotelNumber)
+{
+    QString text = AAvailable ? QStringLiteral("((CustomerNumber = 0) OR (CustomerNumber = NULL))")
+                              : QStringLiteral("(CustomerNumber = %1)").arg(ACustomerNumber);
+    if (AHotelNumber >= 0)
+        text += QStringLiteral(" AND (HotelNumber = %1)").arg(AHotelNumber);
+    return text;
+}

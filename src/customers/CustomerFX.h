@@ -77,6 +77,10 @@ public:
     // The customer's attachment of the file group (its signature file), read on the
     // caller's state; -1 when it has none.
     static int SignatureFileAttachment(TDbState* AState, int ACustomerNumber, int AFileGroup);
+    // The text of a filter on an owner's room list: the owner's rooms, or with
+    // AAvailable the rooms of no owner; of one hotel when AHotelNumber is 0 or more.
+    // The filter itself is a function of the rows; the text names it.
+    static QString RoomsFilterText(bool AAvailable, int ACustomerNumber, int AHotelNumber);
     void DeriveWrittenValues() override;
     void DeriveClientValues(TBasicClient& AClient) override;
 

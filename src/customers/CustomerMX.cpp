@@ -188,11 +188,8 @@ bool TCustomerMX::Changed() const
 
 void TCustomerMX::ApplyRoomsFilter(const QString& AText, int ACustomerNumber, bool AAvailable)
 {
-    QString text = AText;
+    const QString& text = AText;
     const int hotel = FHotelNumber;
-    // The filter is the function below; its text only tells one filter from the last.
-    if (hotel >= 0)
-        text += QStringLiteral("; hotel %1").arg(hotel);
     if (!FRooms || !FRooms->Active() || text == FRoomFilterText)
         return;
     FRoomFilterText = text;
@@ -210,12 +207,12 @@ void TCustomerMX::ApplyRoomsFilter(const QString& AText, int ACustomerNumber, bo
 
 void TCustomerMX::ApplyAssignedCustomerRoomsFilter()
 {
-    ApplyRoomsFilter(QStringLiteral("(CustomerNumber = %1)").arg(FCustomerNumber), FCustomerNumber, false);
+    ApplyRoomsFilter(TCustomerFX::RoomsFilterText(false, FCustomerNumber, FHotelNumber), FCustomerNumber, false);
 }
 
 void TCustomerMX::ApplyAvailableCustomerRoomsFilter()
 {
-    ApplyRoomsFilter(QStringLiteral("((CustomerNumber = 0) OR (CustomerNumber = NULL))"), 0, true);
+    ApplyRoomsFilter(TCustomerFX::RoomsFilterText(true, 0, FHotelNumber), 0, true);
 }
 
 void TCustomerMX::DiscardData()

@@ -76,8 +76,12 @@ void TDatabaseSchemaFX::StoreSqliteTableTexts(TDbState& AState, const QHash<QStr
         return;
     // A changed schema text takes effect for other connections only with a new
     // schema version; the indexes are then built again in the new text's order.
-    const int version = ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/PRAGMA schema_version"));
-    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/PRAGMA writable_schema = ON"));
+    // SQLite's own statements: the origin is joined on, as for every statement of
+    // one engine only.
+    const int version = ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/")
+                                              + QStringLiteral("PRAGMA schema_version"));
+    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/")
+                   + QStringLiteral("PRAGMA writable_schema = ON"));
     for (auto it = ATexts.constBegin(); it != ATexts.constEnd(); ++it) {
         TBaseQuery update(&AState);
         update.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/UPDATE sqlite_schema SET sql = :pSql "
@@ -86,9 +90,11 @@ void TDatabaseSchemaFX::StoreSqliteTableTexts(TDbState& AState, const QHash<QStr
         update.CommandParams().Set(QStringLiteral("pName"), it.key());
         update.ExecSQL();
     }
-    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/PRAGMA writable_schema = OFF"));
-    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/PRAGMA schema_version = %1").arg(version + 1));
-    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/REINDEX"));
+    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/")
+                   + QStringLiteral("PRAGMA writable_schema = OFF"));
+    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/")
+                   + QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/") + QStringLiteral("REINDEX"));
 }
 
 void TDatabaseSchemaFX::Reindex(TDbState& AState, const QString& ACollation)
@@ -99,7 +105,10 @@ void TDatabaseSchemaFX::Reindex(TDbState& AState, const QString& ACollation)
 QHash<QString, QSet<QString>> TDatabaseSchemaFX::PostgresTextColumns(TDbState& AState)
 {
     TBaseQuery columns(&AState);
-    columns.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.PostgresTextColumns*/SELECT lower(table_name), "
+    // PostgreSQL's own catalogue: the origin is joined on, as for every statement of
+    // one engine only.
+    columns.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.PostgresTextColumns*/")
+                       + QStringLiteral("SELECT lower(table_name), "
                                       "lower(column_name) FROM information_schema.columns WHERE table_schema = "
                                       "current_schema() AND data_type IN ('character varying', 'text')"));
     columns.Open();
@@ -112,7 +121,8 @@ QHash<QString, QSet<QString>> TDatabaseSchemaFX::PostgresTextColumns(TDbState& A
 QString TDatabaseSchemaFX::PostgresColumnType(TDbState& AState, const QString& ATable, const QString& AColumn)
 {
     TBaseQuery type(&AState);
-    type.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.PostgresColumnType*/SELECT data_type FROM "
+    type.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.PostgresColumnType*/")
+                    + QStringLiteral("SELECT data_type FROM "
                                    "information_schema.columns WHERE table_schema = current_schema() AND "
                                    "lower(table_name) = lower(:pTable) AND lower(column_name) = lower(:pColumn)"));
     type.CommandParams().Set(QStringLiteral("pTable"), ATable);

@@ -39,7 +39,7 @@ QList<TPersonnelFX::TUserListRow> ReadList(TBaseQuery& q)
 }
 
 const QString kListColumns = QStringLiteral(
-    "/*TPersonnelFX.ListColumns*/SELECT DISTINCT P.UserIDNumber, P.UserIDCode, P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel");
+    " SELECT DISTINCT P.UserIDNumber, P.UserIDCode, P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel");
 const QString kLinked = QStringLiteral(" FROM Personel P JOIN PersonelDepartmentsXtab X"
                                        " ON X.UserIDNumber = P.UserIDNumber");
 const QString kByCode = QStringLiteral(" ORDER BY P.UserIDCode");

@@ -173,7 +173,7 @@ void TWareFX::SetupForAdvancedFields(int AWareGroupNumber, bool AInclBonusSetup,
 {
     const bool stockUnit = TTDataSet::SQLObjectExists(QStringLiteral("StockUnit"), sotUserTable, State());
     QStringList columns = {
-        QStringLiteral("/*TWareFX.SetupForAdvancedFields*/SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.BookTimeInMinutes,"
+        QStringLiteral(" SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.BookTimeInMinutes,"
                        " Ware.MaxBookTimesPerDay, Ware.ExternalWareNumber, Ware.CustomerNumber, Ware.ProductNumber, Ware.Color,"
                        " Ware.BarcodeNumber, Products.ProductName, Ware.ReservationDiscount, Ware.ManualDiscount,"
                        " Ware.MaxNumberOfBookings, Ware.NumberOfDecimals,"),

@@ -502,8 +502,8 @@ private:
         for (const auto& [name, expression] : Columns(ABranch))
             columns << expression + QStringLiteral(" AS ") + name;
         QString text = QLatin1String(comments[ABranch])
-                       + (ABranch == brRoom ? QStringLiteral("/*TFolioFX.SelectInvoiceResult*/SELECT DISTINCT ")
-                                            : QStringLiteral("/*TFolioFX.SelectInvoiceResult*/SELECT "))
+                       + (ABranch == brRoom ? QStringLiteral(" SELECT DISTINCT ")
+                                            : QStringLiteral(" SELECT "))
                        + columns.join(QStringLiteral(", ")) + From(ABranch);
         QStringList where{QStringLiteral("1 = 1")};
         if (S.ByBill() && !(ABranch == brRoom && S.ReservationDriven()))

@@ -737,7 +737,7 @@ void TTransactionFX::SelectPaymentsForLetter(int AReferenceNumber, int AGuestNum
                                    " GROUP BY G.Id, G.GiftTokenNumber)")
                         .arg(Dialect().MoneySumSQL(QStringLiteral("GTR.PriceOverwrite * GTR.Pieces"))));
     SelectSQL().Add(QStringLiteral(
-        "/*TTransactionFX.SelectPaymentsForLetter*/SELECT P.DateStamp, P.TextOverwrite, P.Payment, P.PriceOverwrite, GT.GiftTokenNumber, GT.AmountRemaining,"
+        " SELECT P.DateStamp, P.TextOverwrite, P.Payment, P.PriceOverwrite, GT.GiftTokenNumber, GT.AmountRemaining,"
         " P.TransactionNumber FROM P INNER JOIN GiftTokenTransactionsXTab PX"
         " ON PX.FK_OriginalGlobalTransactionNumber = P.OriginalGlobalTransactionNumber"
         " INNER JOIN GT ON GT.Id = PX.FK_GiftTokenId WHERE P.Payment = 15"
