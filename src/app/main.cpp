@@ -13,7 +13,6 @@
 #include "core/Passwords.h"
 #include "core/ServicePoint.h"
 #include "core/TextCipher.h"
-#include "data/sets/BaseQuery.h"
 #include "data/EmbeddedDatabase.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
@@ -21,10 +20,9 @@
 #include "diagnostics/LogOrvantaFX.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
-#include "schema/defs/PersonelDef.h"
-#include "schema/fx/BasePersonelFX.h"
 #include "session/LoginSMX.h"
 #include "session/LoginThrottle.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelSetupFX.h"
 #include "shell/MainForm.h"
 #include "shell/StartUp.h"
@@ -128,27 +126,16 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     const QString hash = TString::MakePasswordHash(password);
     const QString tag = TString::PasswordTag(password);
     TXStateGuard work(QStringLiteral("vendrix.SetSupervisorPassword"));
-    TBaseQuery current(work.State());
-    current.SetCommand(QStringLiteral("/*vendrix.SetSupervisorPassword*/SELECT UserIDNumber, PasswordHash FROM Personel "
-                                      "WHERE UserIDCode = :pCode"));
-    current.CommandParams().Set(QStringLiteral("pCode"), TDatabaseSchema::SupervisorLoginCode());
-    current.Open();
-    if (current.Eof())
+    int userNumber = 0;
+    bool hasPassword = false;
+    if (!TPersonnelFX::PasswordOfCode(work.State(), TDatabaseSchema::SupervisorLoginCode(), userNumber, hasPassword))
         throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
-    const int userNumber = current.FieldValue(0).toInt();
-    const bool hasPassword = !current.FieldValue(1).toString().trimmed().isEmpty();
     if (hasPassword && !AReplace)
         throw EOrvantaException(cls, method,
                                 QStringLiteral("The supervisor has a password already; --supervisor-password sets a first "
                                                "password only, --reset-supervisor-password replaces one"));
-    TBasePersonelFX personel(work.State());
-    personel.SetAsString(TPersonelDef::UserIDCode(), TDatabaseSchema::SupervisorLoginCode());
-    personel.Edit();
-    personel.Properties().SetPasswordHash(hash);
-    personel.Properties().SetPasswordTag(tag);
     // The password's age counts from the business date, as for any new password.
-    personel.Properties().SetDateOfPassword(THotelSetupFX::ReadSystemDate(work.State()).startOfDay());
-    if (personel.ExecSQL() != 1)
+    if (!TPersonnelFX::ChangePassword(work.State(), userNumber, hash, tag, THotelSetupFX::ReadSystemDate(work.State())))
         throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
     if (hasPassword) {
         const passwd* account = ::getpwuid(::geteuid());

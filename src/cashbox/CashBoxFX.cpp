@@ -275,3 +275,18 @@ QString GetFiscalPaymentTypeCSV()
 {
     return GetFiscalPaymentTypeCSV(FiscalPaymentTypes());
 }
+
+QString TCashBoxFX::CashRegisterMarkingOf(int ACashBox)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TCashBoxFX.CashRegisterMarkingOf*/SELECT CashRegisterMarking FROM CashBox WHERE PK_CashBox = :CashBox"));
+    q.CommandParams().Set(QStringLiteral("CashBox"), ACashBox);
+    q.Open();
+    return q.Eof() ? QString() : q.FieldValue(0).toString();
+}
+
+void TCashBoxFX::OrderById()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY PK_CashBox"));
+}

@@ -57,6 +57,9 @@ public:
     static QString GetNameByMarking(const QString& AValue);
     // The "System" box; 0 when the database has none (then no box counts as it).
     static int GetSystemId();
+    // The box's register marking as stored (not the shared instance's); empty when
+    // there is no such box.
+    static QString CashRegisterMarkingOf(int ACashBox);
     // A box number that may take fiscal payments: 1 or more and not "System"
     // (whether or not such a box exists).
     static bool Valid(int ACashBox);
@@ -85,6 +88,8 @@ public:
     // Adds the "System" box (of the first hotel, without marking or cash-id
     // series) on AState when the database has none; True when it did.
     static bool CreateSystemCashBox(TDbState* AState);
+    // Orders the selected boxes by their key.
+    void OrderById();
 };
 
 // The fiscal payment types as their ordinals, ascending, joined by ","

@@ -9,7 +9,7 @@
 #include "data/Nexus.h"
 #include "data/XState.h"
 #include "numbers/IdentityInvoiceFX.h"
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 #include "schema/defs/CashBoxDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 #include "schema/defs/TransactionsRelationDef.h"

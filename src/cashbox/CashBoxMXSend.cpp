@@ -11,7 +11,7 @@
 #include "core/StringCompare.h"
 #include "customers/CustomerFX.h"
 #include "numbers/IdentityFX.h"
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 #include "schema/defs/CashBoxDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "schema/fx/BaseTransactionsFX.h"

@@ -3,7 +3,7 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/cards/BillCardInfoFX.h"
 #include "cashbox/cards/CreditCardMX.h"
-#include "cashbox/fiscal/AuditTrail.h"
+#include "cashbox/fiscal/AuditTrailFX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "data/AuditContext.h"
 #include "folio/manager/CreditCardHooks.h"

@@ -84,7 +84,7 @@ void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr
     QStringList parts;
     if (!collections.isEmpty())
         parts << QStringLiteral(
-                     "SELECT C.CategoryNumber, C.Text, C.Description, CC.SortNumber AS SortNumberGroup,"
+                     "/*TCategoryFX.SelectCategoryGroupMembers*/SELECT C.CategoryNumber, C.Text, C.Description, CC.SortNumber AS SortNumberGroup,"
                      " X.SortNumber AS SortNumber FROM CategoryCollectionCustomerXTab CC"
                      " JOIN CategoryCollection CO ON CO.CollectionNumber = CC.CollectionNumber"
                      " JOIN CategoryGroup G ON G.GroupNumber = CC.GroupNumber"
@@ -97,7 +97,7 @@ void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr
                      .arg(collections);
     if (!groups.isEmpty())
         parts << QStringLiteral(
-                     "SELECT C.CategoryNumber, C.Text, C.Description, GX.SortNumber + 10000 AS SortNumberGroup,"
+                     "/*TCategoryFX.SelectCategoryGroupMembers*/SELECT C.CategoryNumber, C.Text, C.Description, GX.SortNumber + 10000 AS SortNumberGroup,"
                      " X.SortNumber + 10000 AS SortNumber FROM CategoryGroupXTabCustomer GX"
                      " JOIN CategoryXTabCategoryGroup X ON X.GroupNumber = GX.GroupNumber"
                      " AND X.CustomerNumber = GX.CustomerNumber"
@@ -105,7 +105,7 @@ void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr
                      " WHERE GX.GroupNumber IN (%1) AND GX.CustomerNumber = :CustomerNumber")
                      .arg(groups);
     if (parts.isEmpty()) // neither list: no rows
-        parts << QStringLiteral("SELECT C.CategoryNumber, C.Text, C.Description, 0 AS SortNumberGroup,"
+        parts << QStringLiteral("/*TCategoryFX.SelectCategoryGroupMembers*/SELECT C.CategoryNumber, C.Text, C.Description, 0 AS SortNumberGroup,"
                                 " 0 AS SortNumber FROM Category C WHERE 1 = 0 AND C.CategoryNumber <> :CustomerNumber");
     SelectSQL().Add(ClassName(), method,
                     QStringLiteral("SELECT * FROM (%1) U ORDER BY SortNumberGroup, SortNumber")

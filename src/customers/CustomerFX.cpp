@@ -1,6 +1,6 @@
 #include "customers/CustomerFX.h"
 
-#include "customers/CustomerSearch.h"
+#include "customers/CustomerSearchFX.h"
 
 #include "core/NumberList.h"
 
@@ -269,7 +269,7 @@ QString CheckedHotelsSelect(TCustomerFX& AQuery, const QString& AMethod, const Q
     const QString hotels = NumberList(AMethod, AHotelList);
     AQuery.SetSelectMode({smCustom});
     AQuery.Params().Set(QStringLiteral("pHotelList"), hotels);
-    return QStringLiteral("SELECT %1Customer.HotelNumber, Customer.CustomerNumber, Customer.LastName AS Name, %2 "
+    return QStringLiteral("/*TCustomerFX.CheckedHotelsSelect*/SELECT %1Customer.HotelNumber, Customer.CustomerNumber, Customer.LastName AS Name, %2 "
                           "AS Checked FROM Customer")
         .arg(ADistinct ? QStringLiteral("DISTINCT ") : QString(),
              hotels.isEmpty() ? QStringLiteral("0")
@@ -1119,4 +1119,28 @@ void TCustomerFX::SelectCustomersByPersonelCount(const QString& APersonelNumbers
 void TCustomerFX::SelectPrepared()
 {
     CreateSQL();
+}
+
+int TCustomerFX::SignatureFileAttachment(TDbState* AState, int ACustomerNumber, int AFileGroup)
+{
+    TBaseQuery find(AState);
+    find.SetCommand(QStringLiteral("/*TCustomerFX.SignatureFileAttachment*/ SELECT Attachment.AttachmentNumber"
+                                   " FROM Attachment"
+                                   " INNER JOIN CustomerAttachmentXTab ON Attachment.AttachmentNumber"
+                                   " = CustomerAttachmentXTab.AttachmentNumber"
+                                   " WHERE CustomerAttachmentXTab.CustomerNumber = :pCustomerNumber"
+                                   "   AND Attachment.FileGroup = :pFileGroup"));
+    find.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
+    find.CommandParams().Set(QStringLiteral("pFileGroup"), AFileGroup);
+    find.Open();
+    return find.IsEmpty() ? -1 : find.FieldValue(0).toInt();
+}
+
+QString TCustomerFX::RoomsFilterText(bool AAvailable, int ACustomerNumber, int AHotelNumber)
+{
+    QString text = AAvailable ? QStringLiteral("((CustomerNumber = 0) OR (CustomerNumber = NULL))")
+                              : QStringLiteral("(CustomerNumber = %1)").arg(ACustomerNumber);
+    if (AHotelNumber >= 0)
+        text += QStringLiteral(" AND (HotelNumber = %1)").arg(AHotelNumber);
+    return text;
 }

@@ -74,6 +74,13 @@ public:
     // indexed, so a search by the beginning of a number walks a key range.
     // Writes the copies of every stored customer; gives the number of customers.
     static int FillCompactPhones(TDbState& AState);
+    // The customer's attachment of the file group (its signature file), read on the
+    // caller's state; -1 when it has none.
+    static int SignatureFileAttachment(TDbState* AState, int ACustomerNumber, int AFileGroup);
+    // The text of a filter on an owner's room list: the owner's rooms, or with
+    // AAvailable the rooms of no owner; of one hotel when AHotelNumber is 0 or more.
+    // The filter itself is a function of the rows; the text names it.
+    static QString RoomsFilterText(bool AAvailable, int ACustomerNumber, int AHotelNumber);
     void DeriveWrittenValues() override;
     void DeriveClientValues(TBasicClient& AClient) override;
 
@@ -283,7 +290,7 @@ public:
     void SelectPrepared();
 
     // ------------------------------------------------------------ customer search
-    // The search's result columns and criteria (CustomerSearch.h), built into this
+    // The search's result columns and criteria (CustomerSearchFX.h), built into this
     // query; AVisibleFields is not used. The caller opens.
     void SelectSearchResult(const TCustomerSearchCriteria& ACriteriaProxy, const QString& AVisibleFields = QString());
     // The same search through the procedure GettingCustomerSearchResult, with its

@@ -5,7 +5,7 @@
 // setting the criteria and opening again. Kept apart from the business object of
 // the same name by its namespace.
 
-#include "customers/CustomerSearch.h"
+#include "customers/CustomerSearchFX.h"
 #include "schema/fx/BaseCustomerFX.h"
 
 namespace CustomerFXComponents {

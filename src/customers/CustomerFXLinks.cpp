@@ -31,7 +31,7 @@ QString Live(const QString& AAlias)
 // direction, or every customer at either end of such a link without a customer.
 QString TwoWayLinks(const QString& AColumns, bool AOfCustomer)
 {
-    const QString part = QStringLiteral("SELECT %1 FROM Customer JOIN CustomerLinks ON CustomerLinks.%2 = "
+    const QString part = QStringLiteral("/*TCustomerFX.TwoWayLinks*/SELECT %1 FROM Customer JOIN CustomerLinks ON CustomerLinks.%2 = "
                                         "Customer.CustomerNumber WHERE CustomerLinks.LinkTypeNumber = :pLinkType%3 AND %4");
     const QString live = Live(QStringLiteral("Customer"));
     return part.arg(AColumns, QStringLiteral("CustomerNumber"),
@@ -122,7 +122,7 @@ void TCustomerFX::SelectLinkedCustomers(int aCustomerNumber)
 {
     ClearSQL(true);
     const QString part = QStringLiteral(
-        "SELECT CASE WHEN CustomerLinks.CustomerNumber = :pCustomerNumber THEN 1 ELSE 0 END AS UPLINK, "
+        "/*TCustomerFX.SelectLinkedCustomers*/SELECT CASE WHEN CustomerLinks.CustomerNumber = :pCustomerNumber THEN 1 ELSE 0 END AS UPLINK, "
         "TRIM(%1) AS FullName, Customer.CustomerTypeNumber, Customer.CustomerNumber AS CustomerNumber, Customer.Address1, "
         "Customer.ZipCodeOverWrite, Customer.CityOverWrite FROM CustomerLinks "
         "JOIN Customer ON Customer.CustomerNumber = CustomerLinks.%2 "

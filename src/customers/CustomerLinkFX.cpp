@@ -64,3 +64,28 @@ int TCustomerLinkFX::GetCustomerNumber(int aCustomerLinkNumber)
     params.Set(QStringLiteral("CustomerLinkNumber"), aCustomerLinkNumber);
     return FirstNumber(kGetCustomerNumber, params);
 }
+
+void TCustomerLinkFX::RemoveLinksBetween(TDbState* aState, int aUpper, int aLower)
+{
+    const QString statements[] = {
+        QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ DELETE FROM CUSTOMERLINKS WHERE "
+                       " (CUSTOMERNUMBER = :UPPER AND CUSTOMERLINKNUMBER = :LOWER) OR "
+                       " (CUSTOMERNUMBER = :LOWER AND CUSTOMERLINKNUMBER = :UPPER) "),
+        QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ UPDATE CUSTOMER SET COMPANYLINKNUMBER = NULL WHERE "
+                       " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
+                       " (COMPANYLINKNUMBER = :LOWER OR COMPANYLINKNUMBER = :UPPER) "),
+        QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ UPDATE CUSTOMER SET AGENCYLINKNUMBER = NULL WHERE "
+                       " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
+                       " (AGENCYLINKNUMBER = :LOWER OR AGENCYLINKNUMBER = :UPPER) "),
+        QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ UPDATE CUSTOMER SET AGENTLINKNUMBER = NULL WHERE "
+                       " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
+                       " (AGENTLINKNUMBER = :LOWER OR AGENTLINKNUMBER = :UPPER) "),
+    };
+    for (const QString& sql : statements) {
+        TBaseQuery q(aState);
+        q.SetCommand(sql);
+        q.CommandParams().Set(QStringLiteral("UPPER"), aUpper);
+        q.CommandParams().Set(QStringLiteral("LOWER"), aLower);
+        q.ExecSQL();
+    }
+}

@@ -19,6 +19,10 @@ public:
     // customer to the same customer is not added either (the reverse direction is).
     static bool AddLink(TDbState* aState, int aFromCustomerNumber, int aToCustomerNumber,
                         TCustomerLinkType aCustomerLinkType);
+    // Removes every link between the two customers, either way round, and clears
+    // the company, agency and agent links between them on the caller's state; an
+    // error of a statement leaves the rest unrun for the caller to roll back.
+    static void RemoveLinksBetween(TDbState* aState, int aUpper, int aLower);
     // Whether the link exists, as committed (the read-only state).
     static bool LinkExists(int aFromCustomerNumber, int aToCustomerNumber, TCustomerLinkType aCustomerLinkType);
     // The lower end of the customer's first link of that type (for a company and

@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 #include "customers/CountryFX.h"
+#include "customers/CustomerFX.h"
+#include "customers/CustomerLinkFX.h"
 #include "customers/EANFX.h"
 #include "customers/services/ChannelAccountService.h"
 #include "customers/services/FolioStoreService.h"
@@ -186,10 +188,8 @@ bool TCustomerMX::Changed() const
 
 void TCustomerMX::ApplyRoomsFilter(const QString& AText, int ACustomerNumber, bool AAvailable)
 {
-    QString text = AText;
+    const QString& text = AText;
     const int hotel = FHotelNumber;
-    if (hotel >= 0)
-        text += QStringLiteral(" AND (HotelNumber = %1)").arg(hotel);
     if (!FRooms || !FRooms->Active() || text == FRoomFilterText)
         return;
     FRoomFilterText = text;
@@ -207,12 +207,12 @@ void TCustomerMX::ApplyRoomsFilter(const QString& AText, int ACustomerNumber, bo
 
 void TCustomerMX::ApplyAssignedCustomerRoomsFilter()
 {
-    ApplyRoomsFilter(QStringLiteral("(CustomerNumber = %1)").arg(FCustomerNumber), FCustomerNumber, false);
+    ApplyRoomsFilter(TCustomerFX::RoomsFilterText(false, FCustomerNumber, FHotelNumber), FCustomerNumber, false);
 }
 
 void TCustomerMX::ApplyAvailableCustomerRoomsFilter()
 {
-    ApplyRoomsFilter(QStringLiteral("((CustomerNumber = 0) OR (CustomerNumber = NULL))"), 0, true);
+    ApplyRoomsFilter(TCustomerFX::RoomsFilterText(true, 0, FHotelNumber), 0, true);
 }
 
 void TCustomerMX::DiscardData()
@@ -316,20 +316,6 @@ TCustomerMissingDataType TCustomerMX::CheckForMissingDataForCheckout(const TCust
 
 void TCustomerMX::DeleteLink(TDbState* aState, const QString& aUpper, const QString& aLower, const QString& aOpposite)
 {
-    const QStringList statements = {
-        QStringLiteral("/*TCustomerMX.DeleteLink*/ DELETE FROM CUSTOMERLINKS WHERE "
-                       " (CUSTOMERNUMBER = :UPPER AND CUSTOMERLINKNUMBER = :LOWER) OR "
-                       " (CUSTOMERNUMBER = :LOWER AND CUSTOMERLINKNUMBER = :UPPER) "),
-        QStringLiteral("/*TCustomerMX.DeleteLink*/ UPDATE CUSTOMER SET COMPANYLINKNUMBER = NULL WHERE "
-                       " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
-                       " (COMPANYLINKNUMBER = :LOWER OR COMPANYLINKNUMBER = :UPPER) "),
-        QStringLiteral("/*TCustomerMX.DeleteLink*/ UPDATE CUSTOMER SET AGENCYLINKNUMBER = NULL WHERE "
-                       " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
-                       " (AGENCYLINKNUMBER = :LOWER OR AGENCYLINKNUMBER = :UPPER) "),
-        QStringLiteral("/*TCustomerMX.DeleteLink*/ UPDATE CUSTOMER SET AGENTLINKNUMBER = NULL WHERE "
-                       " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
-                       " (AGENTLINKNUMBER = :LOWER OR AGENTLINKNUMBER = :UPPER) "),
-    };
     // The numbers come from the card as text; only whole numbers reach the statements.
     bool upperOk = false;
     bool lowerOk = false;
@@ -339,13 +325,7 @@ void TCustomerMX::DeleteLink(TDbState* aState, const QString& aUpper, const QStr
         throw EOrvantaException(QStringLiteral("TCustomerMX"), QStringLiteral("DeleteLink"),
                                 QStringLiteral("Customer numbers expected: '%1', '%2'").arg(aUpper, aLower));
     try {
-        for (const QString& sql : statements) {
-            TBaseQuery q(aState);
-            q.SetCommand(sql);
-            q.CommandParams().Set(QStringLiteral("UPPER"), upper);
-            q.CommandParams().Set(QStringLiteral("LOWER"), lower);
-            q.ExecSQL();
-        }
+        TCustomerLinkFX::RemoveLinksBetween(aState, upper, lower);
     } catch (const EDbError& e) {
         // Another user holding either customer is told as before; the caller's unit
         // of work rolls back whatever ran.
@@ -448,19 +428,9 @@ bool TCustomerMX::SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue)
 
 void TCustomerMX::CustomerDeleteSignatureFile(TDbState* aState, int ACustomerNumber)
 {
-    TBaseQuery find(aState);
-    find.SetCommand(QStringLiteral("/*TCustomerMX.CustomerDeleteSignatureFile*/ SELECT Attachment.AttachmentNumber"
-                                   " FROM Attachment"
-                                   " INNER JOIN CustomerAttachmentXTab ON Attachment.AttachmentNumber"
-                                   " = CustomerAttachmentXTab.AttachmentNumber"
-                                   " WHERE CustomerAttachmentXTab.CustomerNumber = :pCustomerNumber"
-                                   "   AND Attachment.FileGroup = :pFileGroup"));
-    find.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
-    find.CommandParams().Set(QStringLiteral("pFileGroup"), int(fgSignatureFile));
-    find.Open();
-    if (find.IsEmpty())
+    const int attachment = TCustomerFX::SignatureFileAttachment(aState, ACustomerNumber, int(fgSignatureFile));
+    if (attachment < 0)
         return;
-    const int attachment = find.FieldValue(0).toInt();
     TBaseCustomerAttachmentXTabFX link(aState);
     link.Properties().SetCustomerNumber(ACustomerNumber);
     link.Properties().SetAttachmentNumber(attachment);

@@ -20,7 +20,7 @@ const QString fCustomerType = QStringLiteral("Customer type");
 QString Columns()
 {
     return QStringLiteral(
-        "SELECT CED.EANType,"
+        "/*TEANFX.Columns*/SELECT CED.EANType,"
         " CASE WHEN CE.EANDescription IS NULL OR CE.EANDescription = '' THEN CED.EANDescription"
         " ELSE CE.EANDescription END AS EANDescription, CE.EAN,"
         " CASE WHEN CED.EANText IS NULL OR CED.EANText = '' THEN CED.EANText_Default ELSE CED.EANText END"

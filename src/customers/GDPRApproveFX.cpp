@@ -66,3 +66,9 @@ int TGDPRApproveFX::FirstApprovalOfType(TGDPRApproveType AType, TDbState* AState
     q.Open();
     return q.IsEmpty() ? 0 : q.Properties().Id();
 }
+
+void TGDPRApproveFX::SelectOfType(TGDPRApproveType AType)
+{
+    Properties().SetGDPRApprovalType(int(AType));
+    SetOrderBySQL(QStringLiteral("ORDER BY Id"));
+}

@@ -43,6 +43,8 @@ public:
     // Every approval, for the set-up.
     void SelectForSetup();
     void SelectEnabled();
+    // The approvals of the type, oldest first.
+    void SelectOfType(TGDPRApproveType AType);
     // The offered approvals that need a personal consent, with the customer's
     // consent state (CONSENT, ConsentedBy, RejectedBy and the customer's row):
     // a guest sees them all, a contact person approvals 1 and 2, any other kind

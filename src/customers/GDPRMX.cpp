@@ -1,25 +1,12 @@
 #include "customers/GDPRMX.h"
 
 #include "customers/GDPRApproveCustomerXTabFX.h"
+#include "customers/ReservationAddressXTabFX.h"
 #include "data/sets/BasicClient.h"
 
 namespace {
 
 const QString kDataSetName = QStringLiteral("GDPRApprove");
-
-// The customer behind the reservation guest's own address; 0 when none.
-int GuestCustomer(int AReferenceNumber, int AGuestNumber)
-{
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TGDPRMX.GuestCustomer*/SELECT A.LINK FROM ReservationAddressXTab X "
-                                "JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER "
-                                "WHERE X.REFERENCENUMBER = :pReferenceNumber AND X.GUESTNUMBER = :pGuestNumber "
-                                "AND X.AddressTypeNumber = 1"));
-    q.CommandParams().Set(QStringLiteral("pReferenceNumber"), AReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("pGuestNumber"), AGuestNumber);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
-}
 
 } // namespace
 
@@ -30,8 +17,7 @@ TGDPRMX::~TGDPRMX() = default;
 bool TGDPRMX::IsGeneralApprovementSet(TGDPRApproveType AGDPRApproveType, bool AEmptyAsError)
 {
     TGDPRApproveFX q;
-    q.Properties().SetGDPRApprovalType(int(AGDPRApproveType));
-    q.SetOrderBySQL(QStringLiteral("ORDER BY Id"));
+    q.SelectOfType(AGDPRApproveType);
     q.Open();
     if (q.IsEmpty())
         return !AEmptyAsError;
@@ -42,7 +28,7 @@ bool TGDPRMX::AllowedToSendData(TGDPRApproveType AGDPRApproveType, int AReferenc
 {
     if (IsGeneralApprovementSet(AGDPRApproveType, true))
         return true;
-    const int customer = GuestCustomer(AReferenceNumber, AGuestNumber);
+    const int customer = TReservationAddressXTabFX::GuestCustomer(AReferenceNumber, AGuestNumber);
     return customer > 0 && TGDPRApproveCustomerXTabFX::IsConsented(nullptr, customer, AGDPRApproveType);
 }
 

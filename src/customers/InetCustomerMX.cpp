@@ -2,21 +2,15 @@
 
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
-#include "data/sets/BaseQuery.h"
+#include "customers/InetCustomerFX.h"
 #include "data/DbState.h"
 #include "schema/RDBFX.h"
-#include "schema/fx/BaseInetCustomerFX.h"
 
 #include <vector>
 
 namespace {
 
 const QString kClass = QStringLiteral("TInetCustomerMX");
-
-class TInetCustomerFX : public TBaseInetCustomerFX {
-public:
-    explicit TInetCustomerFX(TDbState* AState = nullptr) : TBaseInetCustomerFX(AState, QStringLiteral("TInetCustomerFX")) {}
-};
 
 // The stored password of the customer's row; false when there is no row.
 bool StoredPassword(int aCustomerID, TDbState* aState, QString& aLogin, QString& aPassword)
@@ -29,18 +23,6 @@ bool StoredPassword(int aCustomerID, TDbState* aState, QString& aLogin, QString&
     aLogin = q.Properties().Customerlogin();
     aPassword = q.Properties().CustomerPassword();
     return true;
-}
-
-// Whether another customer signs in under the login (letter case aside).
-bool LoginOfAnother(TDbState* aState, int aCustomerID, const QString& aLogin)
-{
-    TBaseQuery q(aState);
-    q.SetCommand(QStringLiteral("/*TInetCustomerFX.SelectByLogin*/SELECT COUNT(*) FROM InetCustomer"
-                                " WHERE Customerlogin = :pLogin AND CustomerNumber <> :pCustomer"));
-    q.CommandParams().Set(QStringLiteral("pLogin"), aLogin);
-    q.CommandParams().Set(QStringLiteral("pCustomer"), aCustomerID);
-    q.Open();
-    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 } // namespace
@@ -74,7 +56,7 @@ void TInetCustomerMX::SaveOnlineParams(int aCustomerID, TDbState* aState, bool a
     // What was typed was hashed before the unit of work, whatever it looks like (a
     // text shaped like a stored hash too).
     const QString& hash = aPassword.Hash();
-    if (filled && !aLogin.isEmpty() && LoginOfAnother(aState, aCustomerID, aLogin))
+    if (filled && !aLogin.isEmpty() && TInetCustomerFX::LoginOfAnother(aState, aCustomerID, aLogin))
         throw EOrvantaException(kClass, QStringLiteral("SaveOnlineParams"),
                                 QStringLiteral("The online login %1 is already used by another customer").arg(aLogin));
     TInetCustomerFX q(aState);
@@ -149,16 +131,10 @@ int TInetCustomerMX::MakeLoginsUnique(TDbState& aState, const TSchemaProgress& p
     // Each further customer under a login name that another (with a lower number)
     // has, letter case aside, gets the name followed by "#" and its customer
     // number; the index then keeps every name once. An empty name is no login.
-    TBaseQuery q(&aState);
-    q.SetCommand(QStringLiteral("/*TInetCustomerFX.SelectRepeatedLogins*/SELECT I.CustomerNumber, I.Customerlogin"
-                                " FROM InetCustomer I WHERE I.Customerlogin <> '' AND EXISTS (SELECT 1 FROM"
-                                " InetCustomer O WHERE O.Customerlogin = I.Customerlogin AND O.CustomerNumber <"
-                                " I.CustomerNumber) ORDER BY I.CustomerNumber"));
-    q.Open();
     std::vector<std::pair<int, QString>> renamed;
-    for (; !q.Eof(); q.Next()) {
-        const QString suffix = QStringLiteral("#%1").arg(q.FieldValue(0).toInt());
-        renamed.emplace_back(q.FieldValue(0).toInt(), q.FieldValue(1).toString().left(150 - suffix.size()) + suffix);
+    for (const auto& [customer, login] : TInetCustomerFX::RepeatedLogins(aState)) {
+        const QString suffix = QStringLiteral("#%1").arg(customer);
+        renamed.emplace_back(customer, login.left(150 - suffix.size()) + suffix);
     }
     for (const auto& [customer, login] : renamed) {
         TInetCustomerFX row(&aState);

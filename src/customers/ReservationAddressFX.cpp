@@ -594,3 +594,8 @@ void TReservationAddressFX::SelectWithOpenOwnerFolio()
                              " ORDER BY F.FolioNumber DESC"));
     CreateSQL();
 }
+
+void TReservationAddressFX::OrderByTypeAndNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY RAX.AddressTypeNumber, RA.AddressNumber"));
+}

@@ -147,6 +147,9 @@ public:
     static void SetGuestLinks(TDbState* AState, int aReferenceNumber, int aCustomerNumber);
     static bool ReservationAddressAnonymize(TDbState* AState, int AHotelCustomerNumber, bool AMainHotel);
 
+    // Orders the addresses of SelectAddressesReferenceGuestNumber by their type,
+    // then their number.
+    void OrderByTypeAndNumber();
 private:
     // The dataset the current-row operations work on: the open client, else the
     // open query; null when neither is open.

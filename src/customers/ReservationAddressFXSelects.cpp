@@ -264,7 +264,7 @@ void TReservationAddressFX::SelectInstructorForCourseReport(const QDate& AArriva
     Params().Set(QStringLiteral("pReference"), aReferenceNumber);
     // Conference lines of resource type 17 and their meeting guests (not the head).
     SetSelect(QStringLiteral(
-        "/*TReservationMeetingXTabFX.SelectInstructorForCourseReport*/SELECT CL.ReferenceNumber, M.GuestNumber,"
+        "/*TReservationAddressFX.SelectInstructorForCourseReport*/SELECT CL.ReferenceNumber, M.GuestNumber,"
         " CL.ArrivalDate, CL.ArrivalTime, CL.DepartureDate, CL.DepartureTime, RA.LINK,"
         " CASE WHEN COALESCE(RA.FIRSTNAME, '') <> '' THEN RA.FIRSTNAME || ' ' || COALESCE(RA.LASTNAME, '')"
         " ELSE RA.LASTNAME END AS GuestName"

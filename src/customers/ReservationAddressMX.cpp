@@ -326,7 +326,7 @@ TAddressSelect OfGuest(int AReferenceNumber, int AGuestNumber, TAddressType ATyp
 {
     return [=](TReservationAddressFX& q) {
         q.SelectAddressesReferenceGuestNumber(AReferenceNumber, AGuestNumber, AType);
-        q.SetOrderBySQL(QStringLiteral("ORDER BY RAX.AddressTypeNumber, RA.AddressNumber"));
+        q.OrderByTypeAndNumber();
     };
 }
 

@@ -109,3 +109,16 @@ int TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(int aR
     q.Open();
     return q.IsEmpty() ? -1 : q.Properties().GUESTNUMBER();
 }
+
+int TReservationAddressXTabFX::GuestCustomer(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TReservationAddressXTabFX.GuestCustomer*/SELECT A.LINK FROM ReservationAddressXTab X "
+                                "JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER "
+                                "WHERE X.REFERENCENUMBER = :pReferenceNumber AND X.GUESTNUMBER = :pGuestNumber "
+                                "AND X.AddressTypeNumber = 1"));
+    q.CommandParams().Set(QStringLiteral("pReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuestNumber"), AGuestNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}

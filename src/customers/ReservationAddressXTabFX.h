@@ -28,6 +28,8 @@ public:
                                            TDbState* AState = nullptr);
     static void DeleteAddressNumber(TDbState* AState, int aAddressNumber);
     static bool Exists(int aReferenceNumber, int aGuestNumber);
+    // The customer behind the guest's own address; 0 when none.
+    static int GuestCustomer(int AReferenceNumber, int AGuestNumber);
     // Another guest sharing the guest's own guest address, read on AState (the
     // read-only state when none); -1 when none.
     static int GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber,

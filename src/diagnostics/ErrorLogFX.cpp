@@ -86,7 +86,7 @@ void TErrorLogFX::DeleteCsv(const QString& ACsv)
     if (numbers.isEmpty())
         return;
     TBaseQuery statement(TBaseQuery::State());
-    statement.SetCommand(QStringLiteral("/*TStringListFX.DeleteCsv*/DELETE FROM ErrorLog\nWHERE ErrorlogNumber in (%1)")
+    statement.SetCommand(QStringLiteral("/*TErrorLogFX.DeleteCsv*/DELETE FROM ErrorLog\nWHERE ErrorlogNumber in (%1)")
                              .arg(numbers.join(QLatin1Char(','))));
     statement.ExecSQL();
 }

@@ -85,7 +85,7 @@ public:
             FTemplateChild.SelectTemplateType(sttAll, true);
             FTemplateChild.SelectTemplateByGroup({tg4OutputRule, tgGiftCertificate});
             FTemplateChild.SelectChild();
-            FTemplateChild.SetOrderBySQL(QStringLiteral("ORDER BY Templates.FkTemplateMaster, Templates.Name"));
+            FTemplateChild.OrderByMasterAndName();
             FTemplateChild.Client().Open();
         }
     }

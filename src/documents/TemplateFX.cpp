@@ -89,3 +89,8 @@ bool TTemplateFX::LocateByCountry(int ATemplateMasterPk, int ACountryPk)
         return Find(ATemplateMasterPk);
     return OpenRows().Locate(QStringLiteral("FkTemplateMaster;CountryNumber"), {ATemplateMasterPk, ACountryPk});
 }
+
+void TTemplateFX::OrderByMasterAndName()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY Templates.FkTemplateMaster, Templates.Name"));
+}

@@ -26,6 +26,8 @@ public:
     // Below 1 the master itself; otherwise the master's variant for the country.
     bool LocateByCountry(int ATemplateMasterPk, int ACountryPk);
 
+    // Orders the templates by their master template, then their name.
+    void OrderByMasterAndName();
 private:
     // The client when open, else the query's rows.
     TDataSet& OpenRows();

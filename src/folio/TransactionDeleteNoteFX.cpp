@@ -42,7 +42,7 @@ void TTransactionDeleteNoteFX::SelectForTransactionDeleteNoteReport(const QDate&
     Close();
     Reset();
     QString from = QStringLiteral(
-        "SELECT tdn.DateStamp, p.UserIdCode, cc.Text, tdn.Note, t.PriceOverwrite, t.TextOverwrite,"
+        "/*TTransactionDeleteNoteFX.SelectForTransactionDeleteNoteReport*/SELECT tdn.DateStamp, p.UserIdCode, cc.Text, tdn.Note, t.PriceOverwrite, t.TextOverwrite,"
         " (t.Pieces*-1) AS Pieces, t.FolioNumber, d.Name AS DepartmentName"
         " FROM TransactionDeleteNote tdn"
         " JOIN Transactions t ON t.TransactionNumber = tdn.FK_TransactionNumber"

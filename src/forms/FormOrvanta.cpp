@@ -9,7 +9,7 @@
 #include "data/XState.h"
 #include "forms/TForm.h"
 #include "session/LoginSMX.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
 

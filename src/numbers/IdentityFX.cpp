@@ -7,12 +7,13 @@
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "numbers/IdentityInvoiceFX.h"
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 #include "numbers/procedures/GetNextNumber.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 #include "settings/HotelSetupTX.h"
+#include "types/ChosenType.h"
 
 #include <QStringList>
 #include <atomic>
@@ -155,7 +156,7 @@ int TIdentityFX::DrawByQuery(const QString& ASeries, int AIncrease, int AHotelCu
                              const QString& ADate)
 {
     int value = 0;
-    const QString statement = TSeriesRows(*State(), ASeries).DrawSQL(AHotelCustomerNumber, ADepartment);
+    const QString statement = TSeriesRowsFX(*State(), ASeries).DrawSQL(AHotelCustomerNumber, ADepartment);
     try {
         value = DrawByProcedure(ASeries, AIncrease, AHotelCustomerNumber, ADepartment, ADate);
     } catch (const Exception& e) {
@@ -224,7 +225,7 @@ int TIdentityFX::GetNextAutoCreate(TIdentityType AIdentityType, int AHotelCustom
 
 bool TIdentityFX::IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber)
 {
-    TSeriesRows rows(*TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
+    TSeriesRowsFX rows(*TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
     return rows.CountHotel(AHotelCustomerNumber) > 0;
 }
 
@@ -232,7 +233,7 @@ void TIdentityFX::CreateIdentity(TIdentityType AIdentityType, int AHotelCustomer
                                  TDbState* AState)
 {
     TReservedState chosen(className + QStringLiteral(".CreateIdentity Stateless"), AState);
-    TSeriesRows rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
+    TSeriesRowsFX rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
     // Two callers that both found the series missing create it once.
     InTransaction(*chosen.State(), [&] {
         rows.LockSeries();
@@ -245,7 +246,7 @@ void TIdentityFX::CreateOrUpdateIdentity(TIdentityType AIdentityType, int AStart
                                          TDbState* AState)
 {
     TReservedState chosen(QStringLiteral("TIdentityFX.CreateOrUpdateIdentity"), AState);
-    TSeriesRows rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
+    TSeriesRowsFX rows(*chosen.State(), TIdentityTypes::SeriesName(AIdentityType));
     InTransaction(*chosen.State(), [&] {
         rows.LockSeries();
         if (rows.RaiseHotel(AHotelCustomerNumber, AStartFrom) == 0)
@@ -255,7 +256,7 @@ void TIdentityFX::CreateOrUpdateIdentity(TIdentityType AIdentityType, int AStart
 
 int TIdentityFX::GetIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState)
 {
-    TSeriesRows rows(AState ? *AState : *TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
+    TSeriesRowsFX rows(AState ? *AState : *TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
     return rows.HotelCounter(AHotelCustomerNumber).value_or(0);
 }
 
@@ -288,4 +289,36 @@ QString TIdentityFX::SeriesCSV(TIdentityType)
         return std::make_unique<TSeriesList>(departments.join(QLatin1Char(',')));
     });
     return list.List;
+}
+
+namespace {
+
+QString IdentitySelectionSQL()
+{
+    auto part = [](const QString& table, const QString& join, const QString& where) {
+        return QStringLiteral("/*TIdentityFX.SelectIdentity*/SELECT %1.DBTableName, %1.IdentityField, "
+                              "CASE WHEN %1.HotelCustomerNumber = -1 THEN NULL ELSE Customer.LastName END AS LastName, "
+                              "Customer.HotelNumber, %1.HotelCustomerNumber FROM %1 "
+                              "LEFT JOIN Customer ON Customer.%2 = %1.HotelCustomerNumber "
+                              "AND %4 AND Customer.MarkAsDeleted = 0 "
+                              "WHERE %3 AND %1.FkDepartment = -1")
+            .arg(table, join, where, HotelKindCondition());
+    };
+    return part(QStringLiteral("IdentityInvoice"), QStringLiteral("CustomerNumber"),
+                QStringLiteral("IdentityInvoice.DBTableName IN ('BILLIDENTITY', 'INVOICEIDENTITY')"))
+           + QStringLiteral(" UNION ")
+           + part(QStringLiteral("IdentityFields"), QStringLiteral("HotelNumber"),
+                  QStringLiteral("IdentityFields.DBTableName IN ('CANCELLATIONIDENTITY', 'RESERVATIONIDENTITY')"))
+           + QStringLiteral(" UNION ")
+           + part(QStringLiteral("IdentityFields"), QStringLiteral("CustomerNumber"),
+                  QStringLiteral("IdentityFields.DBTableName = 'GIFTCERTIFICATEIDENTITY'"))
+           + QStringLiteral(" ORDER BY 1, 5");
+}
+
+} // namespace
+
+void TIdentityFX::SelectIdentity(TExtQuery& AQuery)
+{
+    AQuery.SelectSQL().Add(QStringLiteral("TIdentityFX"), QStringLiteral("SelectIdentity"),
+                           QLatin1Char(' ') + IdentitySelectionSQL());
 }

@@ -53,6 +53,10 @@ public:
     // under cotMPMS or when hsSeparateEconomyByStaffDep is off. Read once per
     // process: departments added later are seen after a restart.
     static QString SeriesCSV(TIdentityType AIdentityType);
+    // Sets the query to the set-up's list: the hotels' rows of the bill, invoice,
+    // reservation, cancellation and gift certificate series (no department's),
+    // with the hotel's name and number; the chain's own rows have no name.
+    static void SelectIdentity(TExtQuery& AQuery);
 
     // How long a draw on the reserved state waits for a locked series before it
     // gives up with a lock error: 5,000 ms unless a test shortened it (0 puts the

@@ -1,6 +1,6 @@
 #include "numbers/IdentityInvoiceFX.h"
 
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 

@@ -1,7 +1,8 @@
 #include "numbers/IdentitySetup.h"
 
+#include "numbers/IdentityFX.h"
 #include "numbers/SeriesLayout.h"
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 #include "settings/HotelList.h"
 #include "types/ChosenType.h"
 
@@ -14,28 +15,6 @@ const TIdentityType kSeries[] = {idtBill, idtInvoice, idtReservation, idtCancell
 bool KeyedByHotelNumber(TIdentityType type)
 {
     return type == idtReservation || type == idtCancellation;
-}
-
-QString SelectionSQL()
-{
-    auto part = [](const QString& table, const QString& join, const QString& where) {
-        return QStringLiteral("SELECT %1.DBTableName, %1.IdentityField, "
-                              "CASE WHEN %1.HotelCustomerNumber = -1 THEN NULL ELSE Customer.LastName END AS LastName, "
-                              "Customer.HotelNumber, %1.HotelCustomerNumber FROM %1 "
-                              "LEFT JOIN Customer ON Customer.%2 = %1.HotelCustomerNumber "
-                              "AND %4 AND Customer.MarkAsDeleted = 0 "
-                              "WHERE %3 AND %1.FkDepartment = -1")
-            .arg(table, join, where, HotelKindCondition());
-    };
-    return part(QStringLiteral("IdentityInvoice"), QStringLiteral("CustomerNumber"),
-                QStringLiteral("IdentityInvoice.DBTableName IN ('BILLIDENTITY', 'INVOICEIDENTITY')"))
-           + QStringLiteral(" UNION ")
-           + part(QStringLiteral("IdentityFields"), QStringLiteral("HotelNumber"),
-                  QStringLiteral("IdentityFields.DBTableName IN ('CANCELLATIONIDENTITY', 'RESERVATIONIDENTITY')"))
-           + QStringLiteral(" UNION ")
-           + part(QStringLiteral("IdentityFields"), QStringLiteral("CustomerNumber"),
-                  QStringLiteral("IdentityFields.DBTableName = 'GIFTCERTIFICATEIDENTITY'"))
-           + QStringLiteral(" ORDER BY 1, 5");
 }
 
 } // namespace
@@ -73,8 +52,7 @@ bool TIdentityMX::RefreshData(TDbState* AState, TIdentityTypeSet ASet)
         FSelection->Client().Close();
         FSelection->SetState(AState);
     }
-    FSelection->SelectSQL().Add(QStringLiteral("TIdentityFX"), QStringLiteral("SelectIdentity"),
-                                QLatin1Char(' ') + SelectionSQL());
+    TIdentityFX::SelectIdentity(*FSelection);
     TBasicClient& rows = FSelection->Client();
     rows.Open();
     FSet = ASet;
@@ -164,32 +142,19 @@ bool TIdentityMX::ApplyData()
         if (!FSet.Contains(type))
             continue;
         // Numbering per hotel: the chain's own row goes once a hotel row exists.
-        const QString table = TIdentityTypes::SeriesTable(type);
-        TBaseQuery drop(&state);
-        drop.SetCommand(QStringLiteral("/*TIdentityMX.ApplyData*/ DELETE FROM %1 WHERE DBTableName = :pSeries "
-                                       "AND HotelCustomerNumber = -1 AND FkDepartment = -1").arg(table));
-        drop.CommandParams().Set(QStringLiteral("pSeries"), TIdentityTypes::SeriesName(type));
-        drop.ExecSQL();
+        TSeriesRowsFX(state, TIdentityTypes::SeriesName(type)).DeleteChainRow();
     }
     for (const TRowSetRow& row : rows.AllRows()) {
         if (row.Status == TRowStatus::Unchanged)
             continue;
         const QString series = row.Current.at(0).toString();
-        const QString table = TIdentityTypes::SeriesTable(series);
         const int key = row.Current.at(4).toInt();
         const int value = row.Current.at(1).toInt();
         if (row.Status == TRowStatus::Inserted) {
-            TSeriesRows(state, series).Insert(key, -1, value);
+            TSeriesRowsFX(state, series).Insert(key, -1, value);
             continue;
         }
-        TBaseQuery write(&state);
-        write.SetCommand(QStringLiteral("/*TIdentityMX.ApplyData*/ UPDATE %1 SET IdentityField = :pValue "
-                                        "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
-                                        "AND FkDepartment = -1").arg(table));
-        write.CommandParams().Set(QStringLiteral("pSeries"), series);
-        write.CommandParams().Set(QStringLiteral("pKey"), key);
-        write.CommandParams().Set(QStringLiteral("pValue"), value);
-        write.ExecSQL();
+        TSeriesRowsFX(state, series).SetHotelCounter(key, value);
     }
     rows.MergeChangeLog();
     FFold = {};

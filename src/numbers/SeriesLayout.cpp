@@ -2,8 +2,8 @@
 
 #include "data/DbState.h"
 #include "core/OrvantaException.h"
-#include "numbers/SeriesRows.h"
-#include "numbers/UsedNumbers.h"
+#include "numbers/SeriesRowsFX.h"
+#include "numbers/UsedNumbersFX.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -32,15 +32,15 @@ int TSeriesLayout::GetLowestPossible(TIdentityType AIdentityType, int AKey, TDbS
 {
     switch (AIdentityType) {
     case idtBill:
-        return TUsedNumbers::HighestBillNumberUsed(QStringLiteral("BillNumber"), AKey, AState) + 1;
+        return TUsedNumbersFX::HighestBillNumberUsed(QStringLiteral("BillNumber"), AKey, AState) + 1;
     case idtInvoice:
-        return TUsedNumbers::HighestBillNumberUsed(QStringLiteral("InvoiceNumber"), AKey, AState) + 1;
+        return TUsedNumbersFX::HighestBillNumberUsed(QStringLiteral("InvoiceNumber"), AKey, AState) + 1;
     case idtReservation:
-        return TUsedNumbers::ReservationRangeStartExt(AKey, AState) + 1;
+        return TUsedNumbersFX::ReservationRangeStartExt(AKey, AState) + 1;
     case idtCancellation:
-        return TUsedNumbers::CancelationNumberUsed(AKey, AState) + 1;
+        return TUsedNumbersFX::CancelationNumberUsed(AKey, AState) + 1;
     case idtGiftCertificate:
-        return TUsedNumbers::GiftCertificateHighestUsed(AKey) + 1;
+        return TUsedNumbersFX::GiftCertificateHighestUsed(AKey) + 1;
     default:
         return -1;
     }
@@ -75,7 +75,7 @@ void TSeriesLayout::FoldToChainWide(TDbState* AState, TIdentityType AIdentityTyp
         throw EOrvantaException(QStringLiteral("TSeriesLayout"), QStringLiteral("FoldToChainWide"),
                                 QStringLiteral("The series %1 can only be folded inside the save's transaction")
                                     .arg(series));
-    TSeriesRows rows(*AState, series);
+    TSeriesRowsFX rows(*AState, series);
     rows.LockSeries();
     const std::optional<int> highestCounter = rows.LockAndReadHighestCounter();
     // Read after the rows are locked, so that no bill drawn meanwhile is missed.

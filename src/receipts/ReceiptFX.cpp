@@ -5,7 +5,7 @@
 #include "data/Component.h"
 #include "data/Nexus.h"
 #include "data/XState.h"
-#include "numbers/UsedNumbers.h"
+#include "numbers/UsedNumbersFX.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -87,7 +87,7 @@ bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int FkInvoice)
 
 int TReceiptFX::GetHighestBillNumberUsed(const QString& AFieldName, int AHotelNumber)
 {
-    return TUsedNumbers::HighestBillNumberUsed(AFieldName, AHotelNumber);
+    return TUsedNumbersFX::HighestBillNumberUsed(AFieldName, AHotelNumber);
 }
 
 int TReceiptFX::InvoiceRelated(int AFkInvoice)

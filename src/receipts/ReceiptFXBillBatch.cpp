@@ -25,7 +25,7 @@ void TReceiptFX::SelectForBillPerCustomerReport(const TBillReportRec& ABillRepor
     SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
     const QString method = QStringLiteral("SelectForBillPerCustomerReport");
     QString sql = QStringLiteral(
-        "SELECT DISTINCT Customer.LastName AS HotelName, ReservationAddress.LINK AS Link,"
+        "/*TReceiptFX.SelectForBillPerCustomerReport*/SELECT DISTINCT Customer.LastName AS HotelName, ReservationAddress.LINK AS Link,"
         " CASE WHEN COALESCE(ReservationAddress.FIRSTNAME, '') = '' THEN ReservationAddress.LASTNAME"
         " ELSE ReservationAddress.LASTNAME || ', ' || ReservationAddress.FIRSTNAME END AS FullName,"
         " PointOfSales.Number AS POSNumber, PointOfSales.Text AS POSName,"
@@ -90,7 +90,7 @@ void TReceiptFX::SelectForBillBatchReport(const QString& UserCsvSet, const QStri
     const bool rooms = OwnerHouseOnly || !ownerHouses.isEmpty() || OrderBy == brobOwnerHouseNumber;
     const bool addresses = rooms || !customers.isEmpty() || OrderBy == brobCustomer;
 
-    QString columns = QStringLiteral("SELECT DISTINCT I.PkInvoice AS PkInvoice, T.FolioNumber AS FolioNumber,"
+    QString columns = QStringLiteral("/*TReceiptFX.SelectForBillBatchReport*/SELECT DISTINCT I.PkInvoice AS PkInvoice, T.FolioNumber AS FolioNumber,"
                                      " I.BillNumber AS BillNumber");
     QString order;
     switch (OrderBy) {

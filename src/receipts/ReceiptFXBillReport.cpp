@@ -55,7 +55,7 @@ void TReceiptFX::SelectForBillReport(const TBillReportRec& ABillReportRec, bool 
     const bool hotelList = !FiltersAll(hotels);
     const bool paymentList = !FiltersAll(payments);
 
-    QString sql = QStringLiteral("SELECT I.PkInvoice, %1 AS LineDate, I.CreatedDate, I.InvoiceNumber, I.BillNumber,"
+    QString sql = QStringLiteral("/*TReceiptFX.SelectForBillReport*/SELECT I.PkInvoice, %1 AS LineDate, I.CreatedDate, I.InvoiceNumber, I.BillNumber,"
                                  " I.CancelDate, I.ReceiptType, I.ReceiptNumber, RF.CashRegisterMarking, RF.ManufactIdFCU,"
                                  " RF.ExternalNumber, F.FolioNumber, F.ReferenceNumber, F.GuestNumber, Reservations.AltResNo,"
                                  " P.UserIDCode, %2 AS InvoiceDueDate")

@@ -35,11 +35,11 @@ void TReceiptFX::SelectForBillSumReport(const QDateTime& AFromDate, const QDateT
                                  : QStringLiteral("strftime('%Y%m%d', Invoice.CreatedDate)");
     QString sql;
     if (AGroupByAccount)
-        sql = QStringLiteral("SELECT Accounts.AccountNumber, Accounts.AccountText, Accounts.Code, SUM(%1) AS Price,"
+        sql = QStringLiteral("/*TReceiptFX.SelectForBillSumReport*/SELECT Accounts.AccountNumber, Accounts.AccountText, Accounts.Code, SUM(%1) AS Price,"
                              " SUM(%1 * %2) AS PriceInclVAT")
                   .arg(signedAmount, vatFactor);
     else
-        sql = QStringLiteral("SELECT %3 AS BillDate, Invoice.BillNumber, Accounts.AccountNumber,"
+        sql = QStringLiteral("/*TReceiptFX.SelectForBillSumReport*/SELECT %3 AS BillDate, Invoice.BillNumber, Accounts.AccountNumber,"
                              " CASE WHEN raComp.AddressNumber IS NULL THEN RA.LASTNAME ELSE raComp.LASTNAME END AS LastName,"
                              " CASE WHEN raComp.AddressNumber IS NULL THEN RA.ATTENTIONNAME ELSE raComp.ATTENTIONNAME END"
                              " AS AttentionName, %4 AS PaymentType, raComp.BuyersAccount, raComp.BuyersOrderID,"

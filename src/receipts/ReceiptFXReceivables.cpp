@@ -189,7 +189,7 @@ void TReceiptFX::SelectForAccountReceivableDeposits(const QDateTime& AFromDate, 
     const QString method = QStringLiteral("SelectForAccountReceivableDeposits");
     // The payments of the receipts, one row each.
     QString payments = QStringLiteral(
-        "SELECT Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Invoice.CreatedDate,"
+        "/*TReceiptFX.SelectForAccountReceivableDeposits*/SELECT Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Invoice.CreatedDate,"
         " DebtorAccounting.Amount AS PaidAmount, DebtorAccounting.DateStamp, Customer.LastName, Invoice.FkCustomerHotel,"
         " (SELECT MIN(T.FolioNumber) FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
         " ON T.TransactionNumber = X.FkTransaction WHERE X.FkInvoice = Invoice.PkInvoice) AS FolioNumber,"
@@ -234,7 +234,7 @@ void TReceiptFX::SelectForAccountReceivableDeposits(const QDateTime& AFromDate, 
                        " INNER JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
                        " WHERE InvoiceTransactionXTab.FkInvoice = P.PkInvoice)")
             .arg(ledgerAmount, ledgerLines);
-    QString sql = QStringLiteral("SELECT P.*, Folios.ReferenceNumber, ProjectCodes.Name AS ProjectName,"
+    QString sql = QStringLiteral("/*TReceiptFX.SelectForAccountReceivableDeposits*/SELECT P.*, Folios.ReferenceNumber, ProjectCodes.Name AS ProjectName,"
                                  " %1 AS InvoiceAmount,"
                                  " (SELECT SUM(D.Amount) FROM DebtorAccounting D WHERE D.FK_Invoice = P.PkInvoice) - %1 AS Balance,"
                                  " %2 AS FullName, ReservationAddress.LINK AS Link, Folios.Note FROM (")

@@ -1,6 +1,6 @@
 // The selections of the bill report forms on the receipt store.
 
-#include "folio/store/TaxAmount.h"
+#include "folio/store/TaxAmountFX.h"
 #include "receipts/ReceiptFX.h"
 #include "receipts/ReceiptReportSQL.h"
 

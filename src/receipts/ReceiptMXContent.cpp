@@ -15,7 +15,7 @@
 #include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptDatasets.h"
 #include "receipts/ReceiptLayoutFX.h"
-#include "receipts/ReceiptReaders.h"
+#include "receipts/ReceiptReadersFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"

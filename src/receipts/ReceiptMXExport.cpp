@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
-#include "receipts/ReceiptReaders.h"
+#include "receipts/ReceiptReadersFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDir>

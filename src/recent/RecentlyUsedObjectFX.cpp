@@ -93,19 +93,19 @@ void RunCleanUpStatement(TDbState* AState, const QString& AStatement, int AObjec
 
 // Rows of open folios (status 1) are spared by every statement of the clean-up.
 const QString kRowsOfGoneUsers = QStringLiteral(
-    "DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1"
+    "/*TRecentlyUsedObjectFX.RowsOfGoneUsers*/DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1"
     " AND NOT UserIDNumber IN (SELECT UserIDNumber FROM Personel)");
 const QString kStaffRowsOfGoneUsers = QStringLiteral(
-    "DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    "/*TRecentlyUsedObjectFX.StaffRowsOfGoneUsers*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
     " AND NOT ObjectNumber IN (SELECT UserIDNumber FROM Personel)");
 const QString kBeyondNewestPerKindAndUser = QStringLiteral(
-    "DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1 AND RecentlyUsedObjectNumber IN ("
+    "/*TRecentlyUsedObjectFX.BeyondNewestPerKindAndUser*/DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1 AND RecentlyUsedObjectNumber IN ("
     " SELECT RecentlyUsedObjectNumber FROM ("
     "  SELECT RecentlyUsedObjectNumber, ROW_NUMBER() OVER (PARTITION BY ObjectTypeNumber, UserIDNumber"
     " ORDER BY RecentlyUsedObjectNumber DESC) AS Position FROM RecentlyUsedObjects) Ranked"
     " WHERE Position > :KeepCount)");
 const QString kBeyondNewestOfKindPerUser = QStringLiteral(
-    "DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    "/*TRecentlyUsedObjectFX.BeyondNewestOfKindPerUser*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
     " AND RecentlyUsedObjectNumber IN ("
     " SELECT RecentlyUsedObjectNumber FROM ("
     "  SELECT RecentlyUsedObjectNumber, ROW_NUMBER() OVER (PARTITION BY UserIDNumber"
@@ -113,7 +113,7 @@ const QString kBeyondNewestOfKindPerUser = QStringLiteral(
     "  WHERE ObjectTypeNumber = :ObjectTypeNumber) Ranked"
     " WHERE Position > :KeepCount)");
 const QString kRowsWithText = QStringLiteral(
-    "DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    "/*TRecentlyUsedObjectFX.RowsWithText*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
     " AND ObjectString = :ObjectString");
 
 // Hides, in the opened rows, every row that matches the row at index keep,

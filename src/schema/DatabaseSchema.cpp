@@ -1,5 +1,7 @@
 #include "schema/DatabaseSchema.h"
 
+#include "schema/DatabaseSchemaFX.h"
+
 #include "core/ServicePoint.h"
 #include "core/TextCipher.h"
 #include "data/CaselessText.h"
@@ -128,32 +130,21 @@ QSet<QString> AllTables()
     return tables;
 }
 
-int ScalarInt(TDbState& state, const QString& sql)
-{
-    TBaseQuery query(&state);
-    query.SetCommand(sql);
-    query.Open();
-    return query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
-}
 
 // The wanted number of a new row, or the next above the highest when a row of
 // the database's own holds it already.
 int FreeNumber(TDbState& state, const QString& table, const QString& column, int wanted)
 {
-    const QString origin = QStringLiteral("/*TDatabaseSchema.FreeNumber*/");
-    if (ScalarInt(state, origin + QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(table, column).arg(wanted))
-        == 0)
+    if (TDatabaseSchemaFX::CountOfNumber(state, table, column, wanted) == 0)
         return wanted;
-    return ScalarInt(state, origin + QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, column)) + 1;
+    return TDatabaseSchemaFX::HighestNumber(state, table, column) + 1;
 }
 
 // The hotel, its business date, a department to log in to and the supervisor,
 // each only when the database has none yet (it may hold data of its own).
 void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
 {
-    int hotel = ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT MIN(CustomerNumber) "
-                                                "FROM Customer WHERE %1")
-                                     .arg(HotelKindCondition()));
+    int hotel = TDatabaseSchemaFX::FirstHotelCustomer(state, HotelKindCondition());
     if (hotel == 0) {
         hotel = FreeNumber(state, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
                            TDatabaseSchema::FirstHotelCustomerNumber);
@@ -171,7 +162,7 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
         customer.ExecSQL();
     }
 
-    if (ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT COUNT(*) FROM System")) == 0) {
+    if (TDatabaseSchemaFX::SystemRowCount(state) == 0) {
         TBaseSystemFX system(&state, kClass);
         system.Insert();
         system.Properties().SetNumber(1);
@@ -179,10 +170,7 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
         system.ExecSQL();
     }
 
-    if (ScalarInt(state, QStringLiteral("/*TDatabaseSchema.CreateFirstHotel*/SELECT COUNT(*) FROM Personel "
-                                        "WHERE UserGroup = %1")
-                             .arg(kUserGroupSupervisor))
-        > 0)
+    if (TDatabaseSchemaFX::UserCountOfGroup(state, kUserGroupSupervisor) > 0)
         return;
     const int user = FreeNumber(state, QStringLiteral("Personel"), QStringLiteral("UserIDNumber"),
                                 TDatabaseSchema::SupervisorUserIDNumber);
@@ -235,27 +223,6 @@ bool IsTextColumn(const TAttribute& a)
            && (a.DataType == ftString || a.DataType == ftWideString || a.DataType == ftMemo || a.DataType == ftWideMemo);
 }
 
-// SQLite cannot alter a column: a changed column is written into the table's
-// stored definition (the rows keep their values), and the indexes are built again.
-void StoreSqliteTableDefinitions(TDbState& state, const QHash<QString, QString>& changed)
-{
-    if (changed.isEmpty())
-        return;
-    const int version = ScalarInt(state, QStringLiteral("PRAGMA schema_version"));
-    state.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
-    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
-        TBaseQuery update(&state);
-        update.SetCommand(QStringLiteral("/*TDatabaseSchema.StoreTableDefinition*/UPDATE sqlite_schema SET sql = :pSql "
-                                         "WHERE type = 'table' AND name = :pName"));
-        update.CommandParams().Set(QStringLiteral("pSql"), it.value());
-        update.CommandParams().Set(QStringLiteral("pName"), it.key());
-        update.ExecSQL();
-    }
-    state.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
-    state.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
-    state.Execute(QStringLiteral("/*TDatabaseSchema.StoreTableDefinition*/REINDEX"));
-}
-
 // Text columns made before text compared without regard to case get the
 // engine's case-insensitive type (see TSqlDialect::TextTypeSetupSQL).
 void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
@@ -263,14 +230,7 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
     Report(progress, QStringLiteral("Making text compare without regard to case"));
     if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
         state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/") + state.Dialect().TextTypeSetupSQL());
-        TBaseQuery columns(&state);
-        columns.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/SELECT lower(table_name), "
-                                          "lower(column_name) FROM information_schema.columns WHERE table_schema = "
-                                          "current_schema() AND data_type IN ('character varying', 'text')"));
-        columns.Open();
-        QHash<QString, QSet<QString>> plain;
-        for (columns.First(); !columns.Eof(); columns.Next())
-            plain[columns.FieldValue(0).toString()].insert(columns.FieldValue(1).toString());
+        const QHash<QString, QSet<QString>> plain = TDatabaseSchemaFX::PostgresTextColumns(state);
         for (int i = 0; i < OrvantaDef().Count(); ++i) {
             const TTableDef& def = OrvantaDef().Items(i);
             const auto table = plain.constFind(def.TableName.toLower());
@@ -279,25 +239,20 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
             QStringList changes;
             for (int c = 0; c < def.Count(); ++c)
                 if (IsTextColumn(def.Items(c)) && table->contains(def.Items(c).FieldName.toLower()))
-                    changes << QStringLiteral("ALTER COLUMN %1 TYPE CITEXT").arg(def.Items(c).FieldName);
+                    changes << TDatabaseSchemaFX::ColumnCaseless(def.Items(c).FieldName);
             if (!changes.isEmpty())
-                state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/ALTER TABLE %1 %2")
-                                  .arg(def.TableName, changes.join(QStringLiteral(", "))));
+                TDatabaseSchemaFX::AlterColumns(state, def.TableName, changes);
         }
         return;
     }
     // SQLite cannot alter a column: the collation is written into the table's
     // stored definition, and the indexes are built again in its order.
-    TBaseQuery tables(&state);
-    tables.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/SELECT name, sql FROM sqlite_schema "
-                                     "WHERE type = 'table' AND sql IS NOT NULL"));
-    tables.Open();
     QHash<QString, QString> changed;
-    for (tables.First(); !tables.Eof(); tables.Next()) {
-        const TTableDef* def = OrvantaDef().GetTableByName(tables.FieldValue(0).toString());
+    for (const auto& [name, stored] : TDatabaseSchemaFX::SqliteTableTexts(state)) {
+        const TTableDef* def = OrvantaDef().GetTableByName(name);
         if (!def)
             continue;
-        QString sql = tables.FieldValue(1).toString();
+        QString sql = stored;
         for (int c = 0; c < def->Count(); ++c) {
             if (!IsTextColumn(def->Items(c)))
                 continue;
@@ -306,10 +261,10 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
                                             QRegularExpression::CaseInsensitiveOption);
             sql.replace(column, QStringLiteral("\\1 COLLATE ") + TCaselessText::CollationName());
         }
-        if (sql != tables.FieldValue(1).toString())
-            changed.insert(tables.FieldValue(0).toString(), sql);
+        if (sql != stored)
+            changed.insert(name, sql);
     }
-    StoreSqliteTableDefinitions(state, changed);
+    TDatabaseSchemaFX::StoreSqliteTableTexts(state, changed);
 }
 
 // Column changes ----------------------------------------------------------------
@@ -427,25 +382,20 @@ void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
         for (const TColumnWork& w : AWork) {
             QStringList changes;
             if (w.FoundType != w.WantedType)
-                changes << QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %1::%2").arg(w.Change.ColumnName, w.WantedType);
+                changes << TDatabaseSchemaFX::ColumnType(w.Change.ColumnName, w.WantedType);
             if (w.FoundRequired && !w.WantedRequired)
-                changes << QStringLiteral("ALTER COLUMN %1 DROP NOT NULL").arg(w.Change.ColumnName);
-            state.Execute(QStringLiteral("/*TDatabaseSchema.ApplyColumnWidenings*/ALTER TABLE %1 %2")
-                              .arg(w.Change.TableName, changes.join(QStringLiteral(", "))));
+                changes << TDatabaseSchemaFX::ColumnNullable(w.Change.ColumnName);
+            TDatabaseSchemaFX::AlterColumns(state, w.Change.TableName, changes);
         }
         return;
     }
     // The column's definition in the table's stored text: name, type, an optional
     // collation and NOT NULL.
     QHash<QString, QString> tables;
-    TBaseQuery stored(&state);
-    stored.SetCommand(QStringLiteral("/*TDatabaseSchema.ApplyColumnWidenings*/SELECT name, sql FROM sqlite_schema "
-                                     "WHERE type = 'table' AND sql IS NOT NULL"));
-    stored.Open();
     QHash<QString, QString> names; // lower-case name -> stored name
-    for (stored.First(); !stored.Eof(); stored.Next()) {
-        names.insert(stored.FieldValue(0).toString().toLower(), stored.FieldValue(0).toString());
-        tables.insert(stored.FieldValue(0).toString(), stored.FieldValue(1).toString());
+    for (const auto& [name, text] : TDatabaseSchemaFX::SqliteTableTexts(state)) {
+        names.insert(name.toLower(), name);
+        tables.insert(name, text);
     }
     QHash<QString, QString> changed;
     for (const TColumnWork& w : AWork) {
@@ -459,7 +409,7 @@ void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
         sql.replace(column, QStringLiteral("\\1 ") + w.WantedType + QStringLiteral("\\2") + kept);
         changed.insert(name, sql);
     }
-    StoreSqliteTableDefinitions(state, changed);
+    TDatabaseSchemaFX::StoreSqliteTableTexts(state, changed);
 }
 
 // Runs AWork in a writable unit of work of its own that waits for another
@@ -486,36 +436,24 @@ void InSchemaWork(const QString& AName, const std::function<void(TDbState*)>& AW
 void MakeColumnMoney(TDbState& state, const QString& table, const QString& column, const TSchemaProgress& progress)
 {
     if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
-        TBaseQuery type(&state);
-        type.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/SELECT data_type FROM "
-                                       "information_schema.columns WHERE table_schema = current_schema() AND "
-                                       "lower(table_name) = lower(:pTable) AND lower(column_name) = lower(:pColumn)"));
-        type.CommandParams().Set(QStringLiteral("pTable"), table);
-        type.CommandParams().Set(QStringLiteral("pColumn"), column);
-        type.Open();
-        if (type.IsEmpty() || type.FieldValue(0).toString() == QLatin1String("numeric"))
+        const QString type = TDatabaseSchemaFX::PostgresColumnType(state, table, column);
+        if (type.isEmpty() || type == QLatin1String("numeric"))
             return;
         Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
-        state.Execute(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/ALTER TABLE %1 ALTER COLUMN %2 TYPE "
-                                     "NUMERIC(19,4) USING ROUND(%2::numeric, 4)")
-                          .arg(table, column));
+        TDatabaseSchemaFX::MakeColumnMoney(state, table, column);
         return;
     }
-    TBaseQuery tables(&state);
-    tables.SetCommand(QStringLiteral("/*TDatabaseSchema.MakeColumnMoney*/SELECT name, sql FROM sqlite_schema "
-                                     "WHERE type = 'table' AND lower(name) = lower(:pTable)"));
-    tables.CommandParams().Set(QStringLiteral("pTable"), table);
-    tables.Open();
-    if (tables.IsEmpty())
+    const auto [name, stored] = TDatabaseSchemaFX::SqliteTableText(state, table);
+    if (name.isEmpty())
         return;
-    QString sql = tables.FieldValue(1).toString();
+    QString sql = stored;
     const QRegularExpression real(QStringLiteral("\\b(%1)\\s+REAL\\b").arg(QRegularExpression::escape(column)),
                                   QRegularExpression::CaseInsensitiveOption);
     if (!sql.contains(real))
         return;
     Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
     sql.replace(real, QStringLiteral("\\1 NUMERIC(19,4)"));
-    StoreSqliteTableDefinitions(state, {{tables.FieldValue(0).toString(), sql}});
+    TDatabaseSchemaFX::StoreSqliteTableTexts(state, {{name, sql}});
 }
 
 TServicePoint<TDatabaseSchema::TStoredSettingsStep> storedSettingsCorrection("schema: stored settings correction");
@@ -708,7 +646,7 @@ std::vector<TSchemaMigration> MakeMigrations()
          [](TDbState& state, const TSchemaProgress& progress) {
              if (state.Dialect().Provider() == TDbProvider::SQLite) {
                  Report(progress, QStringLiteral("Sorting the text indexes again"));
-                 state.Execute(QStringLiteral("/*TDatabaseSchema.TextRules*/REINDEX ") + TCaselessText::CollationName());
+                 TDatabaseSchemaFX::Reindex(state, TCaselessText::CollationName());
              }
              TDatabaseSchema::CreateSqlFunctions(&state);
          },

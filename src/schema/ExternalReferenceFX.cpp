@@ -15,18 +15,18 @@ const QString kNoValue = QStringLiteral("");
 // rows to all their descendants, or upward to all their ancestors.
 QStringList Walk(const QString& anchor, bool downward)
 {
-    return {QStringLiteral("WITH RECURSIVE ExtRef(ID, ParentID, Value, Qualifier) AS"),
+    return {QStringLiteral(" WITH RECURSIVE ExtRef(ID, ParentID, Value, Qualifier) AS"),
             QStringLiteral("("),
-            QStringLiteral("SELECT ID, ParentID, Value, Qualifier"),
+            QStringLiteral(" SELECT ID, ParentID, Value, Qualifier"),
             QStringLiteral("FROM ExternalReference"),
             anchor,
             QStringLiteral("UNION ALL"),
-            QStringLiteral("SELECT E.ID, E.ParentID, E.Value, E.Qualifier"),
+            QStringLiteral(" SELECT E.ID, E.ParentID, E.Value, E.Qualifier"),
             QStringLiteral("FROM ExternalReference E"),
             downward ? QStringLiteral("INNER JOIN ExtRef ER ON E.ParentID = ER.ID")
                      : QStringLiteral("INNER JOIN ExtRef ER ON ER.ParentID = E.ID"),
             QStringLiteral(")"),
-            QStringLiteral("SELECT ID, ParentID, Value, Qualifier"),
+            QStringLiteral(" SELECT ID, ParentID, Value, Qualifier"),
             QStringLiteral("FROM ExtRef")};
 }
 
@@ -137,7 +137,7 @@ void TExternalReferenceFX::SelectAllFromNode(const std::vector<int>& ARootIDs, b
     const QString ids = IdList(ARootIDs);
     if (ids.isEmpty()) {
         SetStatement(QStringLiteral("SelectAllFromNode"),
-                     {QStringLiteral("SELECT ID, ParentID, Value, Qualifier FROM ExternalReference WHERE 1=0")});
+                     {QStringLiteral("/*TExternalReferenceFX.SelectAllFromNode*/SELECT ID, ParentID, Value, Qualifier FROM ExternalReference WHERE 1=0")});
         return;
     }
     QStringList lines = Walk(QStringLiteral("WHERE ID IN (%1)").arg(ids), true);
@@ -160,7 +160,7 @@ void TExternalReferenceFX::SelectForSetCRSConfLeg(int AHotelNumber, const QDateT
     Params().Set(QStringLiteral("pToDate"), AToDate.toString(QStringLiteral("yyyyMMdd")));
     Params().Set(QStringLiteral("pQualifier"), QStringLiteral("CONFIRMATION"));
     QStringList lines = {
-        QStringLiteral("SELECT r.ReferenceNumber, r.GuestNumber,"),
+        QStringLiteral(" SELECT r.ReferenceNumber, r.GuestNumber,"),
         QStringLiteral("CASE WHEN r.GuestNumber = 0 THEN %1 ELSE %2 END AS ArrivalDate,")
             .arg(asDateTime(QStringLiteral("rr.ArrivalDate")), asDateTime(QStringLiteral("r.ArrivalDate"))),
         QStringLiteral("CASE WHEN r.GuestNumber = 0 THEN %1 ELSE %2 END AS DepartureDate,")

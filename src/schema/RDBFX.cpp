@@ -174,7 +174,7 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
     // and contextual mappings ("İ" to two characters, a final sigma by its place)
     // that the embedded engine does not share. template0 takes any locale.
     RunDDL(server.get(), QStringLiteral("CreateDatabaseIfMissing"),
-           QStringLiteral("CREATE DATABASE \"") + quoted
+           QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/CREATE DATABASE \"") + quoted
                + QStringLiteral("\" TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER libc "
                                 "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'"));
     return true;
@@ -192,7 +192,7 @@ void TMSSQLRDBFX::CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfN
 void TMSSQLRDBFX::DeleteTable(TDbState* AState, const QString& AName)
 {
     CheckName(QStringLiteral("DeleteTable"), AName);
-    RunDDL(AState, QStringLiteral("DeleteTable"), QStringLiteral("DROP TABLE ") + AState->Dialect().TableName(AName));
+    RunDDL(AState, QStringLiteral("DeleteTable"), QStringLiteral("/*TMSSQLRDBFX.DeleteTable*/DROP TABLE ") + AState->Dialect().TableName(AName));
 }
 
 void TMSSQLRDBFX::AddColumn(TDbState* AState, const TTableDef& ADef, const QString& AColumnName)

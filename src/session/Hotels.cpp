@@ -1,7 +1,7 @@
 #include "session/Hotels.h"
 
-#include "data/sets/BaseQuery.h"
 #include "numbers/CentralOfficeSMX.h"
+#include "session/HotelMailFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QStringList>
@@ -87,13 +87,7 @@ QString EmailAddress(int AHotelNumber, bool ARelaxed)
     if (IsMultiProperty()) {
         const int customer = CustomerNumberFromHotelNumber(AHotelNumber);
         if (customer >= 0) {
-            // The customer's default mail address (kind 0).
-            TBaseQuery q;
-            q.SetCommand(QStringLiteral("/*THotelSMX.EmailAddress*/SELECT MailAddress FROM MailAddresses"
-                                        " WHERE CustomerNumber = :Customer AND MailAddressType = 0"));
-            q.CommandParams().Set(QStringLiteral("Customer"), customer);
-            q.Open();
-            mail = q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
+            mail = THotelMailFX::DefaultMailAddress(customer);
         }
         if (!ARelaxed || !mail.isEmpty())
             return mail;

@@ -16,8 +16,8 @@
 #include "session/LoginFailuresFX.h"
 #include "session/LoginThrottle.h"
 #include "session/Notification.h"
-#include "session/Personnel.h"
-#include "session/Terminals.h"
+#include "session/PersonelAccessFX.h"
+#include "session/TerminalFX.h"
 
 #include <QUuid>
 #include <thread>

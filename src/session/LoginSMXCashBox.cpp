@@ -3,7 +3,8 @@
 #include "session/LoginSMX.h"
 
 #include "data/sets/BaseQuery.h"
-#include "session/Terminals.h"
+#include "session/LoginCashBoxFX.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace {
@@ -42,22 +43,12 @@ void TLoginSMX::RefreshCashBoxCD()
     TTerminalFX& terminals = TTerminalFX::Shared();
     if (terminals.FindName(Terminal())) {
         TBaseQuery byTerminal;
-        byTerminal.SetCommand(QStringLiteral(
-            "/*TLoginSMX.RefreshCashBoxCD*/SELECT X.*, C.PK_CashBox, C.Name, C.Amount, C.CashRegisterMarking"
-            " FROM CashBoxTerminalXTab X JOIN CashBox C ON C.PK_CashBox = X.FkCashBox"
-            " WHERE X.FkTerminal = :Terminal AND C.FK_CustomerHotel = :Hotel AND C.MarkAsDeleted IS NULL"));
-        byTerminal.CommandParams().Set(QStringLiteral("Terminal"), terminals.Current()->TerminalNumber);
-        byTerminal.CommandParams().Set(QStringLiteral("Hotel"), FCashBoxCDHotel);
+        TLoginCashBoxFX::SelectForTerminal(byTerminal, terminals.Current()->TerminalNumber, FCashBoxCDHotel);
         if (TakeRows(byTerminal, lookup, false))
             return;
     }
     TBaseQuery byUser;
-    byUser.SetCommand(QStringLiteral(
-        "/*TLoginSMX.RefreshCashBoxCD*/SELECT X.*, C.PK_CashBox, C.Name, C.Amount, C.CashRegisterMarking"
-        " FROM CashBoxPersonelXTab X JOIN CashBox C ON C.PK_CashBox = X.FK_CashBox"
-        " WHERE X.FK_Personel = :User AND C.FK_Department = :Department AND C.MarkAsDeleted IS NULL"));
-    byUser.CommandParams().Set(QStringLiteral("User"), UserIDNumber());
-    byUser.CommandParams().Set(QStringLiteral("Department"), PK_Department());
+    TLoginCashBoxFX::SelectForUser(byUser, UserIDNumber(), PK_Department());
     TakeRows(byUser, lookup, true);
 }
 
@@ -79,9 +70,5 @@ QString TLoginSMX::CashBoxName()
         if (FLoginInfo.CashDeskId() < 0)
             return {};
     }
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TLoginSMX.CashBoxName*/SELECT Name FROM CashBox WHERE PK_CashBox = :CashBox"));
-    q.CommandParams().Set(QStringLiteral("CashBox"), CashBox());
-    q.Open();
-    return q.Eof() ? QString() : q.FieldValue(0).toString();
+    return TLoginCashBoxFX::CashBoxName(CashBox());
 }

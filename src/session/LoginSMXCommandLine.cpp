@@ -6,7 +6,7 @@
 #include "core/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 #include "core/ServicePoint.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 
 #include <QLocale>
 #include <QTextStream>

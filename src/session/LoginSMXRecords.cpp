@@ -9,9 +9,9 @@
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "session/CurrentModuleCL.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PersonnelLogInfoFX.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 
 #include "core/OrvantaException.h"
 #include "session/Hotels.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <thread>

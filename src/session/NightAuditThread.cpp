@@ -6,7 +6,7 @@
 #include "data/Observer.h"
 #include "data/XState.h"
 #include "session/Notification.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>

@@ -168,6 +168,21 @@ void TPersonnelFX::UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const 
                AUserIDNumber, AHash);
 }
 
+bool TPersonnelFX::PasswordOfCode(TDbState* AState, const QString& AUserIDCode, int& AUserIDNumber,
+                                  bool& AHasPassword)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.PasswordOfCode*/SELECT UserIDNumber, PasswordHash FROM Personel"
+                                " WHERE UserIDCode = :pCode"));
+    q.CommandParams().Set(QStringLiteral("pCode"), AUserIDCode);
+    q.Open();
+    if (q.Eof())
+        return false;
+    AUserIDNumber = q.FieldValue(0).toInt();
+    AHasPassword = !q.FieldValue(1).toString().trimmed().isEmpty();
+    return true;
+}
+
 bool TPersonnelFX::ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag,
                                   const QDate& ADate)
 {

@@ -49,6 +49,9 @@ public:
     static void UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag);
     static void UpdatePasswordTag(TDbState* AState, int AUserIDNumber, const QString& ATag);
     static void UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const QString& AHash);
+    // The user of the login code and whether a password is stored for it, read on
+    // the caller's state; False when no user has the code.
+    static bool PasswordOfCode(TDbState* AState, const QString& AUserIDCode, int& AUserIDNumber, bool& AHasPassword);
     // Sets the password hash, its tag and its date; False when no row was changed.
     static bool ChangePassword(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag,
                                const QDate& ADate);

@@ -5,7 +5,7 @@
 #include "core/NumberList.h"
 #include "core/StringCompare.h"
 #include "data/sets/BaseQuery.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 
 namespace {
 const QString kClass = QStringLiteral("TPersonnelFX");
@@ -39,7 +39,7 @@ QList<TPersonnelFX::TUserListRow> ReadList(TBaseQuery& q)
 }
 
 const QString kListColumns = QStringLiteral(
-    "SELECT DISTINCT P.UserIDNumber, P.UserIDCode, P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel");
+    " SELECT DISTINCT P.UserIDNumber, P.UserIDCode, P.FirstName, P.LastName, P.UserTypeNumber, P.EMailHotel");
 const QString kLinked = QStringLiteral(" FROM Personel P JOIN PersonelDepartmentsXtab X"
                                        " ON X.UserIDNumber = P.UserIDNumber");
 const QString kByCode = QStringLiteral(" ORDER BY P.UserIDCode");

@@ -10,7 +10,7 @@
 #include "forms/FormSplash.h"
 #include "session/DmMaxInstance.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "shell/FormMain.h"
 
 #include <QAction>

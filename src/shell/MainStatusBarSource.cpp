@@ -3,10 +3,10 @@
 // look-ups.
 #include "shell/MainStatusBarSource.h"
 
+#include "cashbox/CashBoxFX.h"
 #include "cashbox/drawer/CashDrawer.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/ui/CashDeskLogin.h"
-#include "data/sets/BaseQuery.h"
 #include "data/StatePool.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
@@ -128,12 +128,7 @@ QString TLoginStatusBarSource::CashRegisterMarking()
     const int box = CashBox();
     if (box < 0)
         return {};
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral(
-        "/*TLoginStatusBarSource.CashRegisterMarking*/SELECT CashRegisterMarking FROM CashBox WHERE PK_CashBox = :CashBox"));
-    q.CommandParams().Set(QStringLiteral("CashBox"), box);
-    q.Open();
-    return q.Eof() ? QString() : q.FieldValue(0).toString();
+    return TCashBoxFX::CashRegisterMarkingOf(box);
 }
 
 bool TLoginStatusBarSource::IsSupportLogin()

@@ -230,3 +230,8 @@ void TUISettingFX::CopyDSLAll(TDbState* AState, int UserIdSource, const QString&
         copy.ExecSQL();
     }
 }
+
+void TUISettingFX::SelectAllById()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectAllById"), QStringLiteral("SELECT * FROM UISetting ORDER BY ID"));
+}

@@ -32,6 +32,8 @@ public:
     // Sets the statement (the caller opens): every column of the rows of the
     // listed users.
     void SelectByUserCSV(const QString& ACSV);
+    // Every setting, in the order they were stored.
+    void SelectAllById();
     // Every column of the rows of one type.
     void SelectByType(TUISettingType AType);
     // The distinct names, with an empty DisplayName column for UpdateDisplayName.

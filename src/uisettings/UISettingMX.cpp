@@ -89,8 +89,7 @@ bool TUISettingMX::RefreshData()
 {
     TUISettingFX& query = EnsureQuery();
     query.Close();
-    query.SelectSQL().Add(QStringLiteral("TUISettingFX"), QStringLiteral("RefreshData"),
-                          QStringLiteral("SELECT * FROM UISetting ORDER BY ID"));
+    query.SelectAllById();
     TBasicClient& rows = query.Client();
     rows.Close();
     rows.Open();

@@ -21,10 +21,6 @@ const QString kCharacter = QStringLiteral("DepartmentNumber");
 const QString kSortNumber = QStringLiteral("SortNumber");
 const QString kDefaultPayment = QStringLiteral("DefaultPayment");
 
-const QString kDeleteAutoChargeDepartments = QStringLiteral(
-    "/*TDepartmentMX.DeleteAutoChargeDepartments*/DELETE FROM WareDepartmentsXtab"
-    " WHERE Type = :pType AND FK_Department = :pDepartment");
-
 // The position of a field the dataset must have.
 int FieldOf(const TDataSet& ADataSet, const QString& AFieldName)
 {
@@ -50,22 +46,6 @@ bool HasRow(TDataSet& ADataSet, const QString& AFieldName, const QVariant& AValu
     if (keep >= 0)
         ADataSet.SetRecNo(keep);
     return found;
-}
-
-// The payment and transfer wares, once per department that offers them at the till,
-// with their group's sort number.
-void SelectPaymentForDepartments(TWareFX& AWares)
-{
-    AWares.SelectSQL().Add(AWares.ClassName(), QStringLiteral("SelectPaymentForDepartments"),
-                           QStringLiteral("SELECT Ware.*, WG.SortNumber AS WaregroupSortNumber, WDX.FK_Department"
-                                          " FROM Ware"));
-    AWares.SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WG ON WG.WareGroupNumber = Ware.WareGroupNumber"));
-    AWares.SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab WDX ON WDX.WareNumber = Ware.WareNumber"
-                                          " AND WDX.Type = 1"));
-    AWares.SelectOnlyActive();
-    AWares.WhereSQL().Add(QStringLiteral("AND (Ware.Payment > 0 OR Ware.Type = 4)"));
-    AWares.ClearSortOrder();
-    AWares.SetOrderBySQL(QStringLiteral("ORDER BY Ware.Type DESC, Ware.SortNumber"));
 }
 
 // The last department character asked for and its key (-1 when it had none).
@@ -293,7 +273,8 @@ void TDepartmentMX::OpenPaymentList()
     TBasicClient& payments = FPaymentHotel->Client();
     payments.Close();
     FPaymentHotel->Reset();
-    SelectPaymentForDepartments(*FPaymentHotel);
+    FPaymentHotel->SelectPaymentForDepartments();
+    FPaymentHotel->ClearSortOrder();
     FPaymentHotel->SelectWithHotels(FHotelNumberStr, bfOR);
     payments.Open();
     // An empty first row, without even a temporary key: "no default payment" can be
@@ -578,11 +559,7 @@ bool TDepartmentMX::DeleteAutoChargeDepartments(TDbState* ASQLConnection, int AD
 {
     if (!ASQLConnection || ADepartmentNumber < 0)
         return false;
-    TBaseQuery q(ASQLConnection);
-    q.SetCommand(kDeleteAutoChargeDepartments);
-    q.CommandParams().Set(QStringLiteral("pType"), static_cast<int>(dtAutoCharge));
-    q.CommandParams().Set(QStringLiteral("pDepartment"), ADepartmentNumber);
-    q.ExecSQL();
+    TWareDepartmentsXtabFX::DeleteLinksOfDepartment(ASQLConnection, dtAutoCharge, ADepartmentNumber);
     return true;
 }
 

@@ -14,7 +14,7 @@ const QString kWare = QStringLiteral("WareNumber");
 // Rows come highest discount first, so the first row of a ware is its best
 // discount whichever rule set it carries.
 const QString kSelectCustomerDiscountOnFolio = QStringLiteral(
-    "SELECT WCDX.WareNumber, MAX(WCDX.Discount) AS Discount, WCDX.RuleSet"
+    "/*TWareCategoryDiscountXTabFX.SelectCustomerDiscountOnFolio*/SELECT WCDX.WareNumber, MAX(WCDX.Discount) AS Discount, WCDX.RuleSet"
     " FROM WareCategoryDiscountXTab WCDX"
     " JOIN Transactions TR ON TR.WareNumber = WCDX.WareNumber"
     " AND TR.FolioNumber = :FolioNumber AND TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0"
@@ -24,7 +24,7 @@ const QString kSelectCustomerDiscountOnFolio = QStringLiteral(
     " ORDER BY WCDX.WareNumber, MAX(WCDX.Discount) DESC, WCDX.RuleSet");
 
 const QString kSelectWareDiscount = QStringLiteral(
-    "SELECT WCDX.WareNumber, MAX(WCDX.Discount) AS Discount, WCDX.RuleSet"
+    "/*TWareCategoryDiscountXTabFX.SelectWareDiscount*/SELECT WCDX.WareNumber, MAX(WCDX.Discount) AS Discount, WCDX.RuleSet"
     " FROM WareCategoryDiscountXTab WCDX"
     " JOIN CategoryPosXTab CPX ON CPX.FkCategory = WCDX.CategoryNumber"
     " WHERE CPX.FkPos = :FkPos AND WCDX.WareNumber = :WareNumber"

@@ -1,5 +1,6 @@
 #include "wares/WareDepartmentsXtabFX.h"
 
+#include "data/sets/BaseQuery.h"
 #include "data/sets/SharedQuery.h"
 #include "wares/DepartmentFX.h"
 
@@ -116,4 +117,14 @@ TWareDepartmentsXtabFX& TWareDepartmentsXtabFX::SharedFiltered()
 {
     return SharedOpenQuery<TWareDepartmentsXtabFX>(QStringLiteral("TWareDepartmentsXtabFX_SharedFiltered"),
                                                    [](TWareDepartmentsXtabFX&) {});
+}
+
+void TWareDepartmentsXtabFX::DeleteLinksOfDepartment(TDbState* AState, TDepartmentType AType, int APK_Department)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TWareDepartmentsXtabFX.DeleteLinksOfDepartment*/DELETE FROM WareDepartmentsXtab"
+                                " WHERE Type = :pType AND FK_Department = :pDepartment"));
+    q.CommandParams().Set(QStringLiteral("pType"), static_cast<int>(AType));
+    q.CommandParams().Set(QStringLiteral("pDepartment"), APK_Department);
+    q.ExecSQL();
 }

@@ -22,6 +22,9 @@ public:
     static void GetDepartments(TDepartmentType AType, int AWareNumber, const QString& AHotelNumberList,
                                QString& ADepartmentString, QString& ACSVKeyString);
 
+    // Removes every link of the type to the department, on the caller's state.
+    static void DeleteLinksOfDepartment(TDbState* AState, TDepartmentType AType, int APK_Department);
+
     void SelectWithDepartmentSortNumber(TDepartmentType AType, int AWareNumber, const QString& AHotelCSV);
     void SelectWithHotels(int AWareNumber, TDepartmentType AType, const QString& AHotelCSV);
     void SelectWithDepartment(int APK_Department, int AWareGroup);

@@ -584,3 +584,8 @@ int TWareFX::GetNextSortNumber(int AWareGroupNumber, const QString& AHotelNumber
                    QStringLiteral("Group"), AWareGroupNumber);
     return next.isNull() || next.toInt() < 1 ? 1 : next.toInt();
 }
+
+void TWareFX::OrderBySortNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY Ware.SortNumber"));
+}

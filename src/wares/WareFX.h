@@ -356,6 +356,8 @@ public:
     void SelectForTransactions(int AWareGroupNumber);
     void SelectForArrangementReportsListBox(const QString& AWareTypeCSV, const QString& AWareGroupCSV);
 
+    // Orders the selected wares by their sort number.
+    void OrderBySortNumber();
 private:
     class TRowIndex;
     // The row of the current dataset whose column holds the key; -1 when none.

@@ -11,7 +11,7 @@ namespace {
 
 // The columns of the fee and provision selections.
 const QString kFeeColumns = QStringLiteral(
-    "SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.Price, Ware.PriceInPercent,"
+    " SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.Price, Ware.PriceInPercent,"
     " Ware.DiscountValue, WG.SortNumber AS WaregroupsSortNumber, WG.Payment AS WaregroupsPayment");
 
 } // namespace

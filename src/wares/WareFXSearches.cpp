@@ -69,7 +69,7 @@ void AddBeginsWith(TExtQuery& AQuery, const TBeginsWith& ACondition, const QStri
 }
 
 const char* const kSearchColumns =
-    "SELECT WareNumber,PluNumber,Waregroups.SortNumber as GroupSortNumber,ware.SortNumber as WareSortNumber,"
+    "/*TWareFX.AddBeginsWith*/SELECT WareNumber,PluNumber,Waregroups.SortNumber as GroupSortNumber,ware.SortNumber as WareSortNumber,"
     "WareName,Price,WareGroups.WareGroupNumber,WareGroups.Text as WareGroupName,Note,";
 
 } // namespace
@@ -173,7 +173,7 @@ void TWareFX::SetupForAdvancedFields(int AWareGroupNumber, bool AInclBonusSetup,
 {
     const bool stockUnit = TTDataSet::SQLObjectExists(QStringLiteral("StockUnit"), sotUserTable, State());
     QStringList columns = {
-        QStringLiteral("SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.BookTimeInMinutes,"
+        QStringLiteral(" SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.BookTimeInMinutes,"
                        " Ware.MaxBookTimesPerDay, Ware.ExternalWareNumber, Ware.CustomerNumber, Ware.ProductNumber, Ware.Color,"
                        " Ware.BarcodeNumber, Products.ProductName, Ware.ReservationDiscount, Ware.ManualDiscount,"
                        " Ware.MaxNumberOfBookings, Ware.NumberOfDecimals,"),

@@ -107,7 +107,7 @@ void TWareGroupFX::SelectWithUserDepartments(int AUserIdNumber)
 void TWareGroupFX::SelectWithWareType(const QString& AWareTypeCSV)
 {
     const QString kinds = CheckedNumberList(AWareTypeCSV, ClassName(), QStringLiteral("SelectWithWareType"));
-    QString inner = QStringLiteral("SELECT w.WareGroupNumber FROM Ware w WHERE ")
+    QString inner = QStringLiteral("/*TWareGroupFX.SelectWithWareType*/SELECT w.WareGroupNumber FROM Ware w WHERE ")
                     + WareActiveCondition(QStringLiteral("w")).mid(4);
     if (!kinds.isEmpty())
         inner += QStringLiteral(" AND w.Type IN (%1)").arg(kinds);
@@ -305,4 +305,9 @@ QString TWareGroupFX::GetWaregroupPaymentIdCSV()
     if (kept.Keys.isEmpty())
         kept.Keys = PaymentColumnCSV(QStringLiteral("WareGroupNumber"));
     return kept.Keys;
+}
+
+void TWareGroupFX::OrderBySortNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
 }

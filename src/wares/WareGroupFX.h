@@ -79,6 +79,8 @@ public:
     static QString GetWaregroupPaymentCSV();
     static QString GetWaregroupPaymentIdCSV();
 
+    // Orders the selected groups by their sort number.
+    void OrderBySortNumber();
 private:
     std::unique_ptr<TClonedCursor> FClone;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of wares and ware groups, their sets and how sets are written into
-// statements, and the one active condition of each table.
+// statements, and the one active condition of each table (whose SQL text is in
+// WareFXConditions.cpp, with the ware queries).
 //
 // A ware's kind is its Type column (TWareTypeWare); a ware group's kind is its
 // Payment column (TWareGroupType). Wares with Payment above 0 are payment wares,

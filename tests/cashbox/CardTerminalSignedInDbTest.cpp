@@ -13,7 +13,7 @@
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 

@@ -12,7 +12,7 @@
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // changed).
 
 #include "CashBoxFixture.h"
-#include "cashbox/fiscal/AuditTrail.h"
+#include "cashbox/fiscal/AuditTrailFX.h"
 #include "data/AuditContext.h"
 #include "data/XState.h"
 #include "schema/defs/Audit_Log_DataDef.h"

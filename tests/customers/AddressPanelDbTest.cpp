@@ -8,7 +8,7 @@
 #include "customers/ReservationAddressFixture.h"
 #include "data/sets/BasicClient.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 #include "wares/WareTL.h"

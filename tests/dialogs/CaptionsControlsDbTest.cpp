@@ -14,7 +14,7 @@
 #include "dialogs/OutOfOrderPeriodForm.h"
 #include "dialogs/SpecStartTime.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
 

@@ -14,7 +14,7 @@
 
 #include "data/PoolFixture.h"
 #include "folio/store/FolioFX.h"
-#include "folio/store/InvoiceSearch.h"
+#include "folio/store/InvoiceSearchFX.h"
 #include "folio/store/procedures/GetFolioBalance.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/AccountsDef.h"
@@ -317,24 +317,24 @@ TEST_F(InvoiceQuery, TheCriteriaChooseTheBranchesAndTheirColumns)
         QStringList Expected;
         QStringList Branches; // the branch comments in the statement
     };
-    const QStringList all = L({"/*ftInvoice and ftSales*/", "/*ftHall and ftRoom*/", "/*TableBooking*/"});
+    const QStringList all = L({"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/", "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"});
     const auto arrivalAndDeparture = [](TTableDef& def) {
         def.SetValues(QStringLiteral("BeginDate"), QDate(2026, 4, 1).startOfDay());
         def.SetValues(QStringLiteral("EndDate"), QDate(2026, 4, 1).startOfDay());
     };
     const std::vector<Case> cases = {
         {"alternative reservation id: rooms only", S(Set("AltResId", "ALT-1")), "FolioType", L({"6:4", "3:4"}),
-         L({"/*ftHall and ftRoom*/"})},
+         L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/"})},
         {"owner house: invoices only", S(Set("OwnerHouseNo", 12)), "FolioType", L({"2:2"}),
-         L({"/*ftInvoice and ftSales*/"})},
+         L({"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/"})},
         {"arrival and departure dates skip the invoices",
          S(arrivalAndDeparture, {sdtArrival, sdtDeparture}), "", L({"6", "3"}),
-         L({"/*ftHall and ftRoom*/", "/*TableBooking*/"})},
+         L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"})},
         {"guest 0 is the reservation's head", S([](TTableDef& def) {
              def.SetValues(QStringLiteral("ReferenceNumber"), 500);
              def.SetValues(QStringLiteral("GuestNumber"), 0);
          }),
-         "GuestNumber", L({"6:0", "3:0"}), L({"/*ftHall and ftRoom*/", "/*TableBooking*/"})},
+         "GuestNumber", L({"6:0", "3:0"}), L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"})},
         {"owner house as a column: the number on invoice folios only", S({}, {}, {}, "OwnerHouseNo"), "OwnerHouseNo",
          L({"7:-", "6:-", "5:-", "4:-", "3:-", "2:12", "1:-"}), all},
         {"kinds and table numbers", S({}, {}, {}, "TableNumber"), "TableNumber",

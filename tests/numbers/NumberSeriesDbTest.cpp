@@ -155,7 +155,7 @@ TEST_F(NumberSeries, ABelowOneNumberFailsOnTheQueryPathAndIsReturnedOnTheProcedu
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith("TIdentityFX.GetNext (Table=CUSTOMERIDENTITY;Hcn=-1;PkDep=-1)\r"
                                            "TIdentityFX.GetNextNumber: Result is less than 1 (0)!\r\r"
-                                           "/*GetNextNumber.Draw*/UPDATE IdentityFields"))
+                                           "/*TSeriesRowsFX.Draw*/UPDATE IdentityFields"))
             << e.what();
     }
     EXPECT_EQ(Draw(idtBill, 1, 1001, 4), 0) << "the receipt refuses it, not the series";

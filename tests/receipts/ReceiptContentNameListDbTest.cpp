@@ -3,7 +3,7 @@
 
 #include "ReceiptFixture.h"
 #include "receipts/ReceiptMX.h"
-#include "receipts/ReceiptReaders.h"
+#include "receipts/ReceiptReadersFX.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "session/LoginThrottle.h"
-#include "session/Personnel.h"
-#include "session/Terminals.h"
+#include "session/PersonelAccessFX.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 

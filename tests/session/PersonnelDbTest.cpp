@@ -4,7 +4,7 @@
 #include "core/OrvantaException.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PersonnelLogInfoFX.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 
 namespace {
 

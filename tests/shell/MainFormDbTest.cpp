@@ -18,7 +18,7 @@
 #include "shell/VendrixGuiModule.h"
 
 #include "session/Notification.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>

@@ -11,7 +11,7 @@
 #include "forms/FormSplash.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/ModuleLoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "shell/StartScreen.h"
 
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "core/Passwords.h"
 #include "data/DbState.h"
 #include "forms/bases/FormsDbFixture.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "shell/StartScreen.h"
 
 #include <QAction>

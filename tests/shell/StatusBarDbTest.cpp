@@ -12,7 +12,7 @@
 #include "forms/bases/FormsDbFixture.h"
 #include "settings/HotelSetupTX.h"
 #include "session/Notification.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
 #include "shell/IdleAwareModule.h"
 #include "shell/MainForm.h"

@@ -253,3 +253,8 @@ int TBillCardInfoFX::MaskStoredCardNumbers(TDbState* AState)
         cards.ApplyClientUpdates();
     return masked;
 }
+
+void TBillCardInfoFX::OrderByTransaction()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY BillCardInfo.TransactionNumber"));
+}

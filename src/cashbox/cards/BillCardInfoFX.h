@@ -52,6 +52,8 @@ public:
     // and last four digits, on AState; the number of rows changed.
     static int MaskStoredCardNumbers(TDbState* AState);
 
+    // Orders the selected rows by their payment line.
+    void OrderByTransaction();
 private:
     void SelectBase(const QString& AMethod);
 

@@ -784,7 +784,7 @@ bool TCreditCardMX::FillBillInfo(TRowSet& AcdsBill, bool& ICCRecExist, int ACust
         cards.SelectFolio(AFolioNumber);
     else
         cards.SelectBill(APkInvoice);
-    cards.SetOrderBySQL(QStringLiteral("ORDER BY BillCardInfo.TransactionNumber"));
+    cards.OrderByTransaction();
     cards.Load();
     TBasicClient& rows = cards.Client();
     if (rows.IsEmpty())

@@ -1,6 +1,6 @@
 #include "cashbox/fiscal/AuditLogFX.h"
 
-#include "cashbox/fiscal/EndOfDaySql.h"
+#include "cashbox/fiscal/EndOfDaySqlFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 

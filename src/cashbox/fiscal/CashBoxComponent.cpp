@@ -105,7 +105,7 @@ void TCashBoxComponent::SetupDataSet()
         FBoxes->SelectOnlyActive();
     if (FHotelCustomerNumber >= 0)
         FBoxes->Properties().SetFK_CustomerHotel(FHotelCustomerNumber);
-    FBoxes->SetOrderBySQL(QStringLiteral("ORDER BY PK_CashBox"));
+    FBoxes->OrderById();
     FBoxes->Open();
     if (!FCreated) {
         QList<TFieldDef> sales = BoxFields();

@@ -1,5 +1,7 @@
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 
+#include "cashbox/fiscal/EFiscalAuditFX.h"
+
 #include "cashbox/CashBoxFX.h"
 #include "data/sets/BaseQuery.h"
 #include "settings/HotelSetupTX.h"
@@ -74,21 +76,6 @@ struct TJournalRow {
 };
 
 // One row of a customer, user, ware or stored report, by a bound key.
-QVariantMap ReadOne(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
-{
-    TBaseQuery query;
-    query.SetCommand(ASql);
-    for (const auto& [name, value] : AParams)
-        query.CommandParams().Set(name, value);
-    query.Open();
-    QVariantMap row;
-    if (query.Eof())
-        return row;
-    for (const QString& field : query.FieldNames())
-        row.insert(field, query.FieldByName(field));
-    return row;
-}
-
 void Element(QXmlStreamWriter& AXml, const char* AName, const QString& AText)
 {
     AXml.writeTextElement(kNamespace, QLatin1String(AName), AText);
@@ -120,15 +107,8 @@ void CopyReport(QXmlStreamWriter& AXml, const QString& AReport)
 // apart, so the document must be of the kind asked for.
 QString StoredReport(int AReportId, int ABox, bool AZReport)
 {
-    TBaseQuery reports;
-    reports.SetCommand(QStringLiteral("/*TEFiscalAudit_NO.Report*/SELECT XML FROM CashBoxReport"
-                                      " WHERE ReportId = :Report AND FK_CashBoxId = :Box ORDER BY Id"));
-    reports.CommandParams().Set(QStringLiteral("Report"), AReportId);
-    reports.CommandParams().Set(QStringLiteral("Box"), ABox);
-    reports.Open();
     const QString kind = AZReport ? QStringLiteral("Z report") : QStringLiteral("X report");
-    for (reports.First(); !reports.Eof(); reports.Next()) {
-        const QString text = reports.FieldByName(QStringLiteral("XML")).toString();
+    for (const QString& text : TEFiscalAuditFX::StoredReports(AReportId, ABox)) {
         QXmlStreamReader reader(text);
         while (!reader.atEnd()) {
             reader.readNext();
@@ -173,9 +153,7 @@ bool TEFiscalAudit_NO::GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDat
 QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashBox, TDataSet& AReceipt,
                                       TDataSet& APayment, TDataSet& AWare, QString* AFileName)
 {
-    const QVariantMap customer = ReadOne(QStringLiteral("/*TEFiscalAudit_NO.Company*/SELECT COMPANYNUMBER, LastName"
-                                                        " FROM Customer WHERE CustomerNumber = :Hotel"),
-                                         {{QStringLiteral("Hotel"), AHotelCustomerNumber}});
+    const QVariantMap customer = TEFiscalAuditFX::Company(AHotelCustomerNumber);
     if (customer.isEmpty())
         return {};
     // The journal rows of the hotel; a row of no hotel (a price change) goes with
@@ -269,9 +247,7 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
     std::sort(articles.begin(), articles.end());
     xml.writeStartElement(kNamespace, QStringLiteral("employees"));
     for (int user : employees) {
-        const QVariantMap person = ReadOne(QStringLiteral("/*TEFiscalAudit_NO.Employee*/SELECT FirstName, LastName,"
-                                                          " EmploymentDate FROM Personel WHERE UserIDNumber = :User"),
-                                           {{QStringLiteral("User"), user}});
+        const QVariantMap person = TEFiscalAuditFX::Employee(user);
         if (person.isEmpty())
             continue;
         const QDate hired = QDate::fromString(Text(Value(person, "EmploymentDate")), QStringLiteral("yyyyMMdd"));
@@ -286,9 +262,7 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
     xml.writeEndElement();
     xml.writeStartElement(kNamespace, QStringLiteral("articles"));
     for (int ware : articles) {
-        const QVariantMap article = ReadOne(QStringLiteral("/*TEFiscalAudit_NO.Article*/SELECT WareName, Entry FROM Ware"
-                                                           " WHERE WareNumber = :Ware"),
-                                            {{QStringLiteral("Ware"), ware}});
+        const QVariantMap article = TEFiscalAuditFX::Article(ware);
         if (article.isEmpty())
             continue;
         const QDateTime entry = Value(article, "Entry").toDateTime();

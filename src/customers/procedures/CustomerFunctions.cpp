@@ -34,7 +34,7 @@ void SQLiteIsHotelInHotelList(sqlite3_context* context, int argc, sqlite3_value*
 // matches nothing.
 const TSqlFunction kIsHotelInHotelList{
     QStringLiteral("IsHotelInHotelList"), 2, &SQLiteIsHotelInHotelList,
-    QStringLiteral("CREATE OR REPLACE FUNCTION IsHotelInHotelList(AHotelNumber INTEGER, AList VARCHAR)"
+    QStringLiteral("/*IsHotelInHotelList.Create*/CREATE OR REPLACE FUNCTION IsHotelInHotelList(AHotelNumber INTEGER, AList VARCHAR)"
                    " RETURNS INTEGER LANGUAGE sql IMMUTABLE AS $body$"
                    " SELECT CASE WHEN EXISTS (SELECT 1 FROM unnest(string_to_array(COALESCE(AList, ''), ',')) AS e"
                    " WHERE btrim(e) ~ '^[-+]?[0-9]+$' AND btrim(e)::BIGINT = AHotelNumber) THEN 1 ELSE 0 END"
@@ -42,7 +42,7 @@ const TSqlFunction kIsHotelInHotelList{
 
 // ------------------------------------------------------------ CustomerGeographics
 
-const char* const kGeographicNames = "SELECT G.Text FROM CustomerGeographic C"
+const char* const kGeographicNames = "/*CustomerGeographics.Select*/SELECT G.Text FROM CustomerGeographic C"
                                      " JOIN Geographic G ON G.GeographicNumber = C.GeographicNumber"
                                      " WHERE C.CustomerNumber = ?1 AND G.Text IS NOT NULL"
                                      " ORDER BY G.GeographicNumber";
@@ -80,7 +80,7 @@ void SQLiteCustomerGeographics(sqlite3_context* context, int argc, sqlite3_value
 
 const TSqlFunction kCustomerGeographics{
     QStringLiteral("CustomerGeographics"), 1, &SQLiteCustomerGeographics,
-    QStringLiteral("CREATE OR REPLACE FUNCTION CustomerGeographics(ACustomerNumber INTEGER)"
+    QStringLiteral("/*CustomerGeographics.Create*/CREATE OR REPLACE FUNCTION CustomerGeographics(ACustomerNumber INTEGER)"
                    " RETURNS VARCHAR LANGUAGE sql STABLE AS $body$"
                    " SELECT COALESCE(string_agg(G.Text, ',' ORDER BY G.GeographicNumber), '')"
                    " FROM CustomerGeographic C JOIN Geographic G ON G.GeographicNumber = C.GeographicNumber"

@@ -219,7 +219,7 @@ int TFolioMX::OpenFolioMX()
         const bool splitCount = FFolio->SelectForFolioType(FFolioType, true);
         XTransactionInfo = XTransactionInfo && splitCount;
         if (XTransactionInfo && FFolioType == ftSales)
-            FFolio->WhereSQL().Add(QStringLiteral("AND COALESCE(F.FkFolio, 0) = 0"));
+            FFolio->SelectOnlyMainFolios();
         if (FItem.ReferenceNumber >= 1 || FItem.FolioNumber > 0) {
             try {
                 rows.Open();

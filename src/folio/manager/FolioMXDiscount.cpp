@@ -4,11 +4,11 @@
 // rate, each taking the accounts of a line of its rate so that its VAT is right.
 
 #include "core/OrvantaException.h"
-#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/VendrixDataModule.h"
+#include "folio/store/AccountFX.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -23,30 +23,6 @@ namespace {
 TDecimal DecimalOf(TCurrency AValue)
 {
     return TDecimal::FromParts(AValue.Units(), 4);
-}
-
-// The VAT slot of a ledger account (Accounts.VATValueNumber); 0 without one.
-int VatSlotOf(int AAccountNumber)
-{
-    TBaseQuery q(nullptr);
-    q.SetCommand(QStringLiteral("/*TFolioMX.VatSlotOf*/ SELECT COALESCE(VATValueNumber, 0) FROM Accounts"
-                                " WHERE AccountNumber = :AccountNumber"));
-    q.CommandParams().Set(QStringLiteral("AccountNumber"), AAccountNumber);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
-}
-
-// Whether a live shown line of the ware is on the folio.
-bool WareOnFolio(int AFolioNumber, int AWareNumber)
-{
-    TBaseQuery q(nullptr);
-    q.SetCommand(QStringLiteral("/*TFolioMX.WareOnFolio*/ SELECT COUNT(*) FROM Transactions"
-                                " WHERE FolioNumber = :FolioNumber AND WareNumber = :WareNumber"
-                                " AND ShowOnBillFlag = 1 AND MovedDeleted = 0"));
-    q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
-    q.CommandParams().Set(QStringLiteral("WareNumber"), AWareNumber);
-    q.Open();
-    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }
 
 // The login hotel's provision ware (number, name, price); number 0 when none.
@@ -181,7 +157,8 @@ void TFolioMX::AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int 
     const TFolioMXSettings& settings = Settings();
     // One line per ledger account; else one per VAT rate, so that each discount
     // takes back the VAT of the lines it discounts.
-    const int slot = settings.ChargeCustomDiscountAsWare || settings.UseVATFromDiscountWare ? 0 : VatSlotOf(AAccountNumber);
+    const int slot =
+        settings.ChargeCustomDiscountAsWare || settings.UseVATFromDiscountWare ? 0 : TAccountFX::VatSlotOf(AAccountNumber);
     auto entry = std::find_if(AEntries.begin(), AEntries.end(), [&](const TTransInfo& AEntry) {
         return settings.ChargeCustomDiscountAsWare ? AEntry.ResultAccountNumber == AAccountNumber : AEntry.VatSlot == slot;
     });
@@ -306,7 +283,7 @@ void TFolioMX::ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection)
         fee.OpenFee(4);
         const int ware = fee.GetAsInteger(QStringLiteral("WareNumber"));
         if (ware < 1 || !IsLoadedResFolio() || FReservation.DepartureDate != SystemDate.toString(QStringLiteral("yyyyMMdd"))
-            || FReservation.Status != rsInhouse || WareOnFolio(FolioId(), ware))
+            || FReservation.Status != rsInhouse || TTransactionFX::WareOnFolio(FolioId(), ware))
             return;
         TCurrency amount = fee.GetAsCurrency(QStringLiteral("Price"));
         if (fee.GetAsBoolean(QStringLiteral("PriceInPercent"))) {

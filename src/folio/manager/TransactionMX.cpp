@@ -6,7 +6,7 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "folio/TransactionDeleteNoteFX.h"
-#include "folio/manager/BookingHotels.h"
+#include "folio/manager/BookingHotelsFX.h"
 #include "folio/manager/TransactionCardFX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/SelectedProperties.h"

@@ -25,7 +25,7 @@ QString PriceLinesSQL(const QString& ALine, const QString& AAccount, int ABalanc
 
 QString PriceViewSQL(const TSqlDialect& ADialect, const QString& AView, const QString& AColumn, int ABalance)
 {
-    return QStringLiteral("CREATE VIEW %1 AS SELECT T.GlobalTransactionNumber, T.FolioNumber, %2 AS %3 %4"
+    return QStringLiteral("/*CreateBillItemisationObjects.PriceView*/CREATE VIEW %1 AS SELECT T.GlobalTransactionNumber, T.FolioNumber, %2 AS %3 %4"
                           " GROUP BY T.GlobalTransactionNumber, T.FolioNumber")
         .arg(AView, SignedSumSQL(ADialect, QStringLiteral("T")), AColumn,
              PriceLinesSQL(QStringLiteral("T"), QStringLiteral("A"), ABalance));

@@ -71,7 +71,7 @@ const QString kCountered = QStringLiteral(
     " WHERE FK_TransactionNumber1 = :pLine AND RelationType = 5");
 // The folios in which a posting has live lines.
 const QString kLiveFolios = QStringLiteral(
-    "/*CorrectionProcedures.LiveFolios*/SELECT DISTINCT FolioNumber FROM Transactions"
+    "/*PostCancelBill.LiveFolios*/SELECT DISTINCT FolioNumber FROM Transactions"
     " WHERE GlobalTransactionNumber = :pGTN AND MovedDeleted = 0 ORDER BY FolioNumber");
 const QString kPostingFolios = QStringLiteral(
     "/*PostMissingTransaction.Folios*/SELECT DISTINCT FolioNumber FROM Transactions"

@@ -21,7 +21,7 @@ QString FolioTransactionsViewSQL()
 {
     const QString total = QStringLiteral("T.PriceOverwrite * ") + kSign;
     return QStringLiteral(
-               "CREATE VIEW TFolioTransactionsView AS SELECT L.*, LB.BillNumber AS InvoiceBillNumber,"
+               "/*CreateFolioContentObjects.TFolioTransactionsView*/CREATE VIEW TFolioTransactionsView AS SELECT L.*, LB.BillNumber AS InvoiceBillNumber,"
                " CASE WHEN L.FkInvoice > 0 THEN COALESCE(NULLIF(LB.BillNumber, 0), NULLIF(LB.ReceiptNumber, 0),"
                " LB.PkInvoice) ELSE 0 END AS Bill, LB.CreatedDate AS BillDate,"
                " CASE WHEN L.FkInvoice > 0 THEN 1 ELSE 0 END AS TransPrinted"
@@ -65,7 +65,7 @@ QString FolioTransactionsViewSQL()
 // groups of a folio are joined (not looked up per line), so a folio number asked
 // for reaches both sides and each reads the folio's lines once.
 const QString kSplitView = QStringLiteral(
-    "CREATE VIEW TTransactionSplitView AS SELECT TV.* FROM TFolioTransactionsView TV"
+    "/*CreateFolioContentObjects.TTransactionSplitView*/CREATE VIEW TTransactionSplitView AS SELECT TV.* FROM TFolioTransactionsView TV"
     " INNER JOIN (SELECT DISTINCT P.FolioNumber AS PartFolio, P.OriginalGlobalTransactionNumber AS PartGroup"
     " FROM Transactions P WHERE P.GlobalTransactionNumber <> P.OriginalGlobalTransactionNumber"
     " AND P.ShowOnBillFlag = 1 AND P.MovedDeleted = 0) S ON S.PartFolio = TV.FolioNumber AND S.PartGroup = TV.MGTN"
@@ -84,7 +84,7 @@ QString ProductContentViewSQL(const TSqlDialect& ADialect)
                             .arg(PostingPriceSQL(ADialect, 2, QStringLiteral("T.GlobalTransactionNumber"),
                                                  QStringLiteral("T.FolioNumber")));
     return QStringLiteral(
-               "CREATE VIEW TTransactionProductContentView AS SELECT T.TransactionNumber, T.FolioNumber,"
+               "/*CreateFolioContentObjects.TTransactionProductContentView*/CREATE VIEW TTransactionProductContentView AS SELECT T.TransactionNumber, T.FolioNumber,"
                " T.GlobalTransactionNumber, T.DateStamp AS Date, WG.SortNumber AS Grp, W.SortNumber AS No,"
                " T.Pieces AS Pcs, %1 AS Price, %2 AS PriceXVat, %3 AS PriceVAT, %4 AS Total, %5 AS TotalXVat,"
                " %6 AS TotalVAT, T.TextOverwrite AS Text, T.ProductWareLinkNumber AS PWLN, T.ProductNumber,"

@@ -13,7 +13,7 @@ namespace {
 QString CountSQL(const QString& AFolioFilter, const QString& APrinted, const QString& ABehind)
 {
     return QStringLiteral(
-               "SELECT COUNT(*) FROM Transactions T WHERE %1 AND T.MovedDeleted = 0"
+               "/*GetTransactionCount.Count*/SELECT COUNT(*) FROM Transactions T WHERE %1 AND T.MovedDeleted = 0"
                " AND (%3 <> 0 OR T.ShowOnBillFlag = 1)"
                " AND (%2 IS NULL OR %2 = CASE WHEN EXISTS (SELECT 1 FROM Transactions S"
                " INNER JOIN InvoiceTransactionXTab X ON X.FkTransaction = S.TransactionNumber"
@@ -92,7 +92,7 @@ QString PostgreSQLCreate()
     // The switches are 0/1 as the till binds Booleans (NULL: no printed filter).
     const QString printed = QStringLiteral("SIGN(ABS(APrinted))");
     const QString behind = QStringLiteral("COALESCE(ABehind, 0)");
-    return QStringLiteral("CREATE OR REPLACE FUNCTION GetTransactionCount(AFolioNumber INTEGER, AFolioReference INTEGER,"
+    return QStringLiteral("/*GetTransactionCount.Create*/CREATE OR REPLACE FUNCTION GetTransactionCount(AFolioNumber INTEGER, AFolioReference INTEGER,"
                           " AFolioGuest INTEGER, APrinted INTEGER, ABehind INTEGER) RETURNS INTEGER LANGUAGE plpgsql"
                           " STABLE AS $body$ BEGIN"
                           " IF COALESCE(AFolioNumber, 0) > 0 THEN RETURN (%1);"

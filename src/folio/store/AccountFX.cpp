@@ -1,5 +1,7 @@
 #include "folio/store/AccountFX.h"
 
+#include "data/sets/BaseQuery.h"
+
 namespace {
 
 // The first account number of the type; 0 when there is none.
@@ -44,4 +46,14 @@ void TAccountFX::SelectByVatValueNumber(const TVATValueNumbers& AVatValueNumbers
 bool TAccountFX::PostForfaitEnabled()
 {
     return FirstAccountOfType(atForfaitRevenue) >= 1 && FirstAccountOfType(atForfaitRebooked) >= 1;
+}
+
+int TAccountFX::VatSlotOf(int AAccountNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TAccountFX.VatSlotOf*/ SELECT COALESCE(VATValueNumber, 0) FROM Accounts"
+                                " WHERE AccountNumber = :AccountNumber"));
+    q.CommandParams().Set(QStringLiteral("AccountNumber"), AAccountNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }

@@ -20,4 +20,6 @@ public:
     // Whether forfait postings can be booked: an account of type
     // atForfaitRevenue and one of type atForfaitRebooked both exist.
     static bool PostForfaitEnabled();
+    // The VAT slot of a ledger account (Accounts.VATValueNumber); 0 without one.
+    static int VatSlotOf(int AAccountNumber);
 };

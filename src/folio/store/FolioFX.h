@@ -6,7 +6,7 @@
 
 #include "core/SystemCL.h"
 #include "data/Observer.h"
-#include "folio/store/InvoiceSearch.h"
+#include "folio/store/InvoiceSearchFX.h"
 #include "schema/fx/BaseFoliosFX.h"
 #include "session/LeaseService.h"
 #include "types/AddressType.h"
@@ -45,7 +45,7 @@ public:
     // Who held the folio when the last Lock was refused.
     const TLeaseHolder& LockHolder() const { return FLockHolder; }
 
-    // The invoice search (folio/store/InvoiceSearch.h). InitInvoiceResult, once,
+    // The invoice search (folio/store/InvoiceSearchFX.h). InitInvoiceResult, once,
     // adds the criteria columns to the closed query, whose criteria then stay out
     // of the composed conditions: FolioNumber, ReferenceNumber, GuestNumber (-1 or
     // no value: not given), BillNumber, InvoiceNumber, PkInvoice,
@@ -194,6 +194,9 @@ public:
     static QString GetFolioCardString(int AFK_Card);
     static double GetCostumerDiscountAll(const QString& CardString, int FK_Card);
 
+    // Leaves out split folios (those of SelectForFolioType, alias F): only main
+    // folios are listed.
+    void SelectOnlyMainFolios();
 protected:
     // The split query's owner (null for a main query).
     TFolioFX* FSplitOwner = nullptr;

@@ -105,7 +105,7 @@ void TFolioFX::SelectRecentConsumptionDate()
 void TFolioFX::SelectFolioCardString(int AFK_Card)
 {
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().SetLines({QStringLiteral("/*FolioFR.SelectFolioCardString*/SELECT CardString FROM Card"
+    SelectSQL().SetLines({QStringLiteral("/*TFolioFX.SelectFolioCardString*/SELECT CardString FROM Card"
                                          " WHERE PK_Card = :PK_Card")});
     Params().Set(QStringLiteral("PK_Card"), AFK_Card);
 }
@@ -135,7 +135,7 @@ void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, con
 {
     SetSelectMode(TSelectModeSet{smCustom});
     QString sql = QStringLiteral(
-        "SELECT Folios.FolioNumber, Folios.ReservationAddressNumber, Folios.OpenFolio,"
+        "/*TFolioFX.SelectForInvoiceView*/SELECT Folios.FolioNumber, Folios.ReservationAddressNumber, Folios.OpenFolio,"
         " (SELECT T.DateStamp FROM Transactions T WHERE T.TransactionNumber ="
         " (SELECT MIN(T2.TransactionNumber) FROM Transactions T2 WHERE T2.FolioNumber = Folios.FolioNumber)) AS FolioDate,"
         " RA.ADDRESSTYPE AS AddressTypeNumber, RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName,"

@@ -74,7 +74,7 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool IsTablebookingEnab
     const bool table = AFoliotype == ftTable;
     const bool addressed = AFoliotype == ftInvoice || AFoliotype == ftRoom || AFoliotype == ftHall;
     const bool reservation = AFoliotype == ftRoom || AFoliotype == ftHall;
-    QString columns = QStringLiteral("SELECT F.*");
+    QString columns = QStringLiteral("/*TFolioFX.SelectForFolioType*/SELECT F.*");
     if (hasFkFolio) {
         columns += QStringLiteral(", (SELECT COUNT(*) FROM Folios S WHERE S.FkFolio = F.FolioNumber) AS SplitCount");
         def.Add(QStringLiteral("SplitCount"), ftInteger, 0, false, false, false, 0, 0);
@@ -585,4 +585,9 @@ TFolioTypeSet TFolioFX::BillApprovalFolioTypes()
     if (approvalTypes.IsEmpty())
         approvalTypes = StrToFolioTypeSet(THotelSetupTX::Setting(hsBillAproval, 0), true);
     return approvalTypes;
+}
+
+void TFolioFX::SelectOnlyMainFolios()
+{
+    WhereSQL().Add(QStringLiteral("AND COALESCE(F.FkFolio, 0) = 0"));
 }

@@ -22,7 +22,7 @@ TCurrency Abs(TCurrency AValue)
 // The content: the folio view's shown lines in the 38 columns. A deleted line
 // (Mark 1) and a moved one (Mark 2) are read only when their switch is on.
 const QString kContent = QStringLiteral(
-    "SELECT T.Mark AS State, T.TransDate AS Date, T.WaregroupSortNumber AS Grp, T.WareSortNumber AS No,"
+    " SELECT T.Mark AS State, T.TransDate AS Date, T.WaregroupSortNumber AS Grp, T.WareSortNumber AS No,"
     " T.TransText AS Text, T.Note, T.Pieces AS Pcs, T.Amount AS Price, T.TotalPrice AS Total, T.Bill,"
     " T.UserIDCode AS UserID, T.LastName, T.UserName AS Personel, T.DepartmentName AS Departments,"
     " T.LastName AS Customer, T.FolioNumber, T.MovedFolioNr, T.WareNumber, T.HotelCustomerNumber, T.MovedDeleted,"

@@ -672,7 +672,7 @@ void TTransactionFX::SelectForBillSpecTranfer(bool LReceiptSql)
     SelectSQL().Add(sources(QStringLiteral("TR"), QStringLiteral("WR"), QStringLiteral("WG"), QStringLiteral("A"))
                     + QStringLiteral(" WHERE WR.Type = 4 AND ") + BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1)"));
-    SelectSQL().Add(QStringLiteral("SELECT * FROM TransferLines UNION ALL SELECT ")
+    SelectSQL().Add(QStringLiteral("/*TTransactionFX.SelectForBillSpecTranfer*/SELECT * FROM TransferLines UNION ALL SELECT ")
                     + columns.arg(QStringLiteral("DTR"), day.arg(QStringLiteral("DTR")), QStringLiteral("DTR.Note"),
                                   QStringLiteral("DWR"), QStringLiteral("DA"), QStringLiteral("DWG")));
     SelectSQL().Add(sources(QStringLiteral("DTR"), QStringLiteral("DWR"), QStringLiteral("DWG"), QStringLiteral("DA"))
@@ -714,7 +714,7 @@ QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QSt
                                .arg(ABill, BillLineFilterSQL(true, QStringLiteral("S"), AFolio, ABill),
                                     BillLineFilterSQL(false, QStringLiteral("S"), AFolio, ABill));
     return QStringLiteral(
-               "SELECT R.TaxPercent, R.FkAccountTaxGroup, R.Tax, R.Amount,"
+               "/*TTransactionFX.TaxSpecReceiptSQL*/SELECT R.TaxPercent, R.FkAccountTaxGroup, R.Tax, R.Amount,"
                " SUM(R.Amount) OVER (PARTITION BY R.TaxPercent, R.FkAccountTaxGroup) AS AmountRaw"
                " FROM (SELECT K.TaxPercent, K.FkAccountTaxGroup, K.Tax, %1 AS Amount"
                " FROM (SELECT C.VATValue AS TaxPercent, CASE WHEN CA.Balance = 2 THEN 1 ELSE 0 END AS Tax,"

@@ -409,6 +409,8 @@ public:
     static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool BreakIfGreaterThanZero,
                                 TPersonelTypeSet APersonelTypeSet);
     static int TransactionCountOnResGroupName(const QString& AReferenceGroupName);
+    // Whether a live shown line of the ware is on the folio.
+    static bool WareOnFolio(int AFolioNumber, int AWareNumber);
     // Room and hall lines of a reservation guest (guest 0: every guest), of one
     // folio when AFolioNumber is above 0.
     static int BoardTransactionCountOn(int AReferenceNumber, int AGuestNumber, int AFolioNumber);

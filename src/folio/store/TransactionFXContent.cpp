@@ -137,7 +137,7 @@ void TTransactionFX::SelectFolioByFolioNumber(int AFolioNumber, int APkInvoice, 
     SetSelectMode(SelectMode().Exclude(smParam));
     const bool ofBill = APkInvoice >= 1;
     const auto branch = [&](bool AFirst) {
-        QString text = QStringLiteral("SELECT TFolioTransactionsView.*");
+        QString text = QStringLiteral("/*TTransactionFX.SelectFolioByFolioNumber*/SELECT TFolioTransactionsView.*");
         if (ACashBoxInfo)
             text += AFirst ? QStringLiteral(", CASE WHEN TR.FK_CashBox > 0 THEN TR.FK_CashBox ELSE T.FK_DepartmentNumber"
                                             " END AS ExternalTerminalId")

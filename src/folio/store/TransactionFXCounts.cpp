@@ -9,6 +9,7 @@
 
 #include "core/NumberList.h"
 #include "core/OrvantaException.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "data/DbState.h"
 #include "data/sets/SharedQuery.h"
@@ -736,7 +737,7 @@ void TTransactionFX::SelectPaymentsForLetter(int AReferenceNumber, int AGuestNum
                                    " GROUP BY G.Id, G.GiftTokenNumber)")
                         .arg(Dialect().MoneySumSQL(QStringLiteral("GTR.PriceOverwrite * GTR.Pieces"))));
     SelectSQL().Add(QStringLiteral(
-        "SELECT P.DateStamp, P.TextOverwrite, P.Payment, P.PriceOverwrite, GT.GiftTokenNumber, GT.AmountRemaining,"
+        " SELECT P.DateStamp, P.TextOverwrite, P.Payment, P.PriceOverwrite, GT.GiftTokenNumber, GT.AmountRemaining,"
         " P.TransactionNumber FROM P INNER JOIN GiftTokenTransactionsXTab PX"
         " ON PX.FK_OriginalGlobalTransactionNumber = P.OriginalGlobalTransactionNumber"
         " INNER JOIN GT ON GT.Id = PX.FK_GiftTokenId WHERE P.Payment = 15"
@@ -854,4 +855,16 @@ QDateTime TTransactionFX::GetFistDateStamp()
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime();
     return QDateTime::fromString(value.toString().left(19).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODate);
+}
+
+bool TTransactionFX::WareOnFolio(int AFolioNumber, int AWareNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TTransactionFX.WareOnFolio*/ SELECT COUNT(*) FROM Transactions"
+                                " WHERE FolioNumber = :FolioNumber AND WareNumber = :WareNumber"
+                                " AND ShowOnBillFlag = 1 AND MovedDeleted = 0"));
+    q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    q.CommandParams().Set(QStringLiteral("WareNumber"), AWareNumber);
+    q.Open();
+    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }

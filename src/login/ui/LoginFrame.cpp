@@ -9,7 +9,7 @@
 #include "login/ui/MasterPasswdDlg.h"
 #include "login/ui/ProjectCombo.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"

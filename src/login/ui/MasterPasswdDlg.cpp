@@ -1,6 +1,6 @@
 #include "login/ui/MasterPasswdDlg.h"
 
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

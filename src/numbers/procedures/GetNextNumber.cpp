@@ -1,7 +1,7 @@
 #include "numbers/procedures/GetNextNumber.h"
 
 #include "core/OrvantaException.h"
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int GetNextNumber(TDbState& AState, TProcParams& AParams)
                                 QStringLiteral("GetNextNumber: the increase of series %1 must be 1 or more, not %2")
                                     .arg(name)
                                     .arg(increase));
-    TSeriesRows rows(AState, name);
+    TSeriesRowsFX rows(AState, name);
     std::optional<int> first = rows.Draw(increase, hotel, department);
     // A missing series is created; a serving row that a set-up removed a moment
     // ago leaves its replacement to be found on the next try.

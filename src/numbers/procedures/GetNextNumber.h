@@ -8,7 +8,7 @@
 //
 // The series row that serves the hotel and department is advanced in one
 // statement, so concurrent callers never get the same number; a series without a
-// serving row is created first (see TSeriesRows). Inside the caller's
+// serving row is created first (see TSeriesRowsFX). Inside the caller's
 // transaction the draw is part of it; outside one it is committed at once.
 
 #include "data/sets/StoredProc.h"

@@ -4,7 +4,7 @@
 #include "data/sets/DataSet.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
-#include "receipts/ReceiptReaders.h"
+#include "receipts/ReceiptReadersFX.h"
 #include "receipts/output/ReceiptCX.h"
 #include "receipts/output/ReservationDeposits.h"
 #include "session/LoginSMX.h"

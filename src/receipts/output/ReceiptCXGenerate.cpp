@@ -1,5 +1,5 @@
 #include "core/Dialog.h"
-#include "receipts/ReceiptReaders.h"
+#include "receipts/ReceiptReadersFX.h"
 #include "receipts/output/ReceiptCX.h"
 #include "session/output/OutputRuleClientMX.h"
 

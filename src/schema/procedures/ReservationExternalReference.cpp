@@ -44,7 +44,7 @@ void GetReservationExternalReferenceSQLite(sqlite3_context* context, int, sqlite
 }
 
 const char* const kPostgreSQLCreate =
-    "CREATE OR REPLACE FUNCTION GetReservationExternalReference("
+    "/*GetReservationExternalReference.Create*/CREATE OR REPLACE FUNCTION GetReservationExternalReference("
     "AReferenceNumber INTEGER, AGuestNumber INTEGER, AQualifier TEXT) RETURNS TEXT"
     " LANGUAGE sql STABLE AS $$ SELECT COALESCE(("
     EXTERNAL_REFERENCE_WALK("AReferenceNumber", "AGuestNumber", "AQualifier")

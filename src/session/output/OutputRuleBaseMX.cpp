@@ -114,7 +114,7 @@ void TOutputRuleBaseMX::LoadPrinterTypes()
         return;
     FPrinterType.ClearSQL(true);
     FPrinterType.Select4OutputRule();
-    FPrinterType.SetOrderBySQL(QStringLiteral("ORDER BY PrinterTypeNumber, PkPrinterType"));
+    FPrinterType.OrderByNumber();
     FPrinterType.Open();
 }
 
@@ -123,7 +123,7 @@ void TOutputRuleBaseMX::LoadPrinters()
     if (FPrinter.HasClient() && FPrinter.Client().Active())
         return;
     FPrinter.ClearSQL(true);
-    FPrinter.SetOrderBySQL(QStringLiteral("ORDER BY PrinterNumber"));
+    FPrinter.OrderByNumber();
     FPrinter.Client().Open();
 }
 
@@ -172,7 +172,7 @@ void TOutputRuleBaseMX::OpenRules()
     if (!AllTerminalRules())
         FPrinterSetup.SetAsInteger(QStringLiteral("TerminalNumber"), criterion);
     FRuleTerminalCriterion = criterion;
-    FPrinterSetup.SetOrderBySQL(QStringLiteral("ORDER BY TerminalNumber, SortNumber, PkOutputRule, PrinterTypeNumber"));
+    FPrinterSetup.OrderByTerminalAndSort();
     Rules().SortNumberFieldName = QStringLiteral("SortNumber");
     Rules().Open();
     AfterRulesOpen();

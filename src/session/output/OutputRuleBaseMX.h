@@ -8,7 +8,7 @@
 // condition are dropped. The run-time answers are TOutputRuleClientMX's.
 
 #include "data/framework/BaseMX.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 #include "session/output/EventData.h"
 #include "session/output/OutputRuleLookups.h"
 #include "session/output/OutputRuleVO.h"

@@ -159,3 +159,8 @@ bool TPrinterFX::SendEscape(const QString& PrinterName, const QString& AEscapeCo
     }
     return sent;
 }
+
+void TPrinterFX::OrderByNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY PrinterNumber"));
+}

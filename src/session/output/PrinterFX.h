@@ -34,4 +34,6 @@ public:
     // printer is missing or the spooler refused a job; the user is told on the GUI
     // thread, elsewhere only the log hears of it.
     static bool SendEscape(const QString& PrinterName, const QString& AEscapeCode, int ACount);
+    // Orders the printers by their number.
+    void OrderByNumber();
 };

@@ -92,3 +92,8 @@ void TPrinterSetupFX::Copy2Terminal(int ATerminalId, const QList<int>& ARuleList
         rules.Post();
     }
 }
+
+void TPrinterSetupFX::OrderByTerminalAndSort()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY TerminalNumber, SortNumber, PkOutputRule, PrinterTypeNumber"));
+}

@@ -19,4 +19,6 @@ public:
     // 0, skipping a rule the terminal already has: one that agrees in every value
     // the source rule sets (the sort number aside). New rows get temporary keys.
     void Copy2Terminal(int ATerminalId, const QList<int>& ARuleList);
+    // Orders the rules by terminal, their sort number, key and output kind.
+    void OrderByTerminalAndSort();
 };

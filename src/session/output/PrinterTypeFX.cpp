@@ -72,3 +72,8 @@ int TPrinterTypeFX::GetCopyCount(TDocumentType ADocumentType, bool ALedgerVouche
         return 1;
     return cash < 1 ? 0 : cash;
 }
+
+void TPrinterTypeFX::OrderByNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY PrinterTypeNumber, PkPrinterType"));
+}

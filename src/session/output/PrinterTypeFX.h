@@ -27,6 +27,8 @@ public:
     // in the kitchen, which always takes the cash count.
     int GetCopyCount(TDocumentType ADocumentType, bool ALedgerVoucher, bool AFiscal);
 
+    // Orders the kinds by their number, then their key.
+    void OrderByNumber();
 private:
     template <typename TVisit>
     void ForEachKey(int AKind, TVisit AVisit) const;

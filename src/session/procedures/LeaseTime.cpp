@@ -22,7 +22,7 @@ void SQLiteLeaseTime(sqlite3_context* context, int argc, sqlite3_value** argv)
 // otherwise be dated at the transaction's start.
 const TSqlFunction kFunction{
     QStringLiteral("LeaseTime"), 1, &SQLiteLeaseTime,
-    QStringLiteral("CREATE OR REPLACE FUNCTION LeaseTime(AOffsetMs BIGINT) RETURNS TIMESTAMP LANGUAGE sql VOLATILE"
+    QStringLiteral("/*LeaseTime.Create*/CREATE OR REPLACE FUNCTION LeaseTime(AOffsetMs BIGINT) RETURNS TIMESTAMP LANGUAGE sql VOLATILE"
                    " AS $body$ SELECT (clock_timestamp() AT TIME ZONE 'UTC') + $1 * INTERVAL '1 millisecond' $body$")};
 
 } // namespace

@@ -13,7 +13,7 @@ QString ValueSelect(const QString& key, const QString& customer, bool sqlite)
     const QString sameKey = sqlite ? QStringLiteral("h.SearchKey = %1").arg(key)
                                    : QStringLiteral("h.SearchKey = CAST(%1 AS CITEXT)").arg(key);
     return QStringLiteral(
-               "SELECT COALESCE("
+               "/*GetHotelSetupKeyValue.Select*/SELECT COALESCE("
                "(SELECT v.KeyValue FROM HotelSetup h"
                " INNER JOIN HotelSetupValueXTab x ON x.HotelSetupNumber = h.HotelSetUpNumber"
                " INNER JOIN HotelSetupValue v ON v.PK_ValueNumber = x.FK_ValueNumber"
@@ -56,7 +56,7 @@ void SQLiteGetHotelSetupKeyValue(sqlite3_context* context, int argc, sqlite3_val
 
 const TSqlFunction kFunction{
     QStringLiteral("GetHotelSetupKeyValue"), 2, &SQLiteGetHotelSetupKeyValue,
-    QStringLiteral("CREATE OR REPLACE FUNCTION GetHotelSetupKeyValue(ASearchKey VARCHAR, ACustomerNumber INTEGER)"
+    QStringLiteral("/*GetHotelSetupKeyValue.Create*/CREATE OR REPLACE FUNCTION GetHotelSetupKeyValue(ASearchKey VARCHAR, ACustomerNumber INTEGER)"
                    " RETURNS VARCHAR LANGUAGE sql STABLE AS $body$ %1 $body$")
         .arg(ValueSelect(QStringLiteral("$1"), QStringLiteral("$2"), false))};
 

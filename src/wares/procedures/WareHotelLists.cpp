@@ -11,11 +11,11 @@ namespace {
 // The hotels (distinct) of the departments that the ware or group is sold at;
 // ?1/$1 is the ware or group number.
 const char* const kWareHotels =
-    "SELECT DISTINCT d.HotelNumber FROM WareDepartmentsXtab x"
+    "/*IsWareInHotelList.Hotels*/SELECT DISTINCT d.HotelNumber FROM WareDepartmentsXtab x"
     " INNER JOIN Departments d ON d.PK_Department = x.FK_Department"
     " WHERE x.WareNumber = %1 AND x.Type = 1";
 const char* const kWareGroupHotels =
-    "SELECT DISTINCT d.HotelNumber FROM WareGroupsDepartmentsXtab x"
+    "/*IsWareGroupInHotelList.Hotels*/SELECT DISTINCT d.HotelNumber FROM WareGroupsDepartmentsXtab x"
     " INNER JOIN Departments d ON d.PK_Department = x.FK_Department"
     " WHERE x.WareGroupNumber = %1 AND x.Type = 1";
 
@@ -81,7 +81,7 @@ void SQLiteIsWareGroupInHotelList(sqlite3_context* context, int, sqlite3_value**
 QString PostgreSQLInHotelList(const QString& AName, const QString& AKeyName, const char* ASelect)
 {
     return QStringLiteral(
-               "CREATE OR REPLACE FUNCTION %1(%2 INTEGER, AHotelNumberCSV VARCHAR, AOperator INTEGER)"
+               "/*PostgreSQLInHotelList.Create*/CREATE OR REPLACE FUNCTION %1(%2 INTEGER, AHotelNumberCSV VARCHAR, AOperator INTEGER)"
                " RETURNS INTEGER LANGUAGE sql STABLE AS $body$"
                " WITH wanted AS (SELECT DISTINCT TRIM(h)::INTEGER AS HotelNumber"
                " FROM unnest(string_to_array($2, ',')) AS h WHERE TRIM(h) <> ''),"
@@ -100,7 +100,7 @@ QString PostgreSQLInHotelList(const QString& AName, const QString& AKeyName, con
 QString DepartmentsSelect(const QString& AGroup, const QString& AType, const QString& AHotel)
 {
     return QStringLiteral(
-               "SELECT d.DepartmentNumber, d.PK_Department FROM WareGroupsDepartmentsXtab x"
+               "/*GetWareGroupDepartmentString.Departments*/SELECT d.DepartmentNumber, d.PK_Department FROM WareGroupsDepartmentsXtab x"
                " INNER JOIN Departments d ON d.PK_Department = x.FK_Department"
                " WHERE x.WareGroupNumber = %1 AND x.Type = %2 AND (%3 = -1 OR d.HotelNumber = %3)"
                " ORDER BY d.DepartmentNumber, d.PK_Department")
@@ -134,7 +134,7 @@ const TSqlFunction kIsWareGroupInHotelList{QStringLiteral("IsWareGroupInHotelLis
                                                                  QStringLiteral("AWareGroupNumber"), kWareGroupHotels)};
 const TSqlFunction kGetWareGroupDepartmentString{
     QStringLiteral("GetWareGroupDepartmentString"), 5, &SQLiteGetWareGroupDepartmentString,
-    QStringLiteral("CREATE OR REPLACE FUNCTION GetWareGroupDepartmentString(AWareGroupNumber INTEGER, ALinkType INTEGER,"
+    QStringLiteral("/*GetWareGroupDepartmentString.Create*/CREATE OR REPLACE FUNCTION GetWareGroupDepartmentString(AWareGroupNumber INTEGER, ALinkType INTEGER,"
                    " AKeys INTEGER, ASeparated INTEGER, AHotelNumber INTEGER)"
                    " RETURNS VARCHAR LANGUAGE sql STABLE AS $body$"
                    " SELECT COALESCE(string_agg(CASE WHEN $3 <> 0 THEN l.PK_Department::VARCHAR ELSE l.DepartmentNumber::VARCHAR END,"

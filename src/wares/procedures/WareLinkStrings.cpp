@@ -24,44 +24,44 @@ struct TLinkList {
 const TLinkList kLists[] = {
     {"GetWareDepartmentString",
      "AWareNumber INTEGER, ALinkType INTEGER, AKeys INTEGER, ASeparated INTEGER, AHotelNumber INTEGER", 5,
-     "SELECT CAST(CASE WHEN {3} <> 0 THEN CAST(d.PK_Department AS VARCHAR(20)) ELSE d.DepartmentNumber END"
+     "/*GetWareDepartmentString.Select*/SELECT CAST(CASE WHEN {3} <> 0 THEN CAST(d.PK_Department AS VARCHAR(20)) ELSE d.DepartmentNumber END"
      " AS VARCHAR(50)) AS v, d.DepartmentNumber AS o1, d.PK_Department AS o2"
      " FROM WareDepartmentsXtab x INNER JOIN Departments d ON d.PK_Department = x.FK_Department"
      " WHERE x.WareNumber = {1} AND x.Type = {2} AND ({5} = -1 OR d.HotelNumber = {5})",
      3},
     {"GetWareHallString", "AWareNumber INTEGER, AKeys INTEGER", 2,
-     "SELECT CAST(CASE WHEN {2} <> 0 THEN CAST(x.FK_HallNumber AS VARCHAR(20)) ELSE COALESCE(c.Name, '') END"
+     "/*GetWareHallString.Select*/SELECT CAST(CASE WHEN {2} <> 0 THEN CAST(x.FK_HallNumber AS VARCHAR(20)) ELSE COALESCE(c.Name, '') END"
      " AS VARCHAR(50)) AS v, x.FK_HallNumber AS o1, 0 AS o2"
      " FROM WareHallXTab x LEFT OUTER JOIN ConferenceRooms c ON c.ConferenceRoomNumber = x.FK_HallNumber"
      " WHERE x.FK_WareNumber = {1}",
      -1},
     {"GetWareRoomString", "AWareNumber INTEGER, AKeys INTEGER", 2,
-     "SELECT CAST(CASE WHEN {2} <> 0 THEN x.FK_RoomNumber ELSE COALESCE(r.Number, x.FK_RoomNumber) END"
+     "/*GetWareRoomString.Select*/SELECT CAST(CASE WHEN {2} <> 0 THEN x.FK_RoomNumber ELSE COALESCE(r.Number, x.FK_RoomNumber) END"
      " AS VARCHAR(20)) AS v, x.FK_RoomNumber AS o1, 0 AS o2"
      " FROM WareRoomXTab x LEFT OUTER JOIN Rooms r ON r.RoomNumber = x.FK_RoomNumber"
      " WHERE x.FK_WareNumber = {1}",
      -1},
     {"GetWareRoomTypeString", "AWareNumber INTEGER, AKeys INTEGER", 2,
-     "SELECT CAST(CASE WHEN {2} <> 0 THEN CAST(x.FK_RoomTypeNumber AS VARCHAR(20)) ELSE COALESCE(t.Text, '') END"
+     "/*GetWareRoomTypeString.Select*/SELECT CAST(CASE WHEN {2} <> 0 THEN CAST(x.FK_RoomTypeNumber AS VARCHAR(20)) ELSE COALESCE(t.Text, '') END"
      " AS VARCHAR(50)) AS v, x.FK_RoomTypeNumber AS o1, 0 AS o2"
      " FROM WareRoomTypeXTab x LEFT OUTER JOIN RoomTypes t ON t.RoomTypeNumber = x.FK_RoomTypeNumber"
      " WHERE x.FK_WareNumber = {1}",
      -1},
     {"GetWareWeekDayString", "AWareNumber INTEGER", 1,
-     "SELECT CAST(x.WeekDayNumber AS VARCHAR(2)) AS v, x.WeekDayNumber AS o1, 0 AS o2"
+     "/*GetWareWeekDayString.Select*/SELECT CAST(x.WeekDayNumber AS VARCHAR(2)) AS v, x.WeekDayNumber AS o1, 0 AS o2"
      " FROM wareweekdayxtab x WHERE x.FK_WareNumber = {1} AND x.WeekDayNumber BETWEEN 0 AND 6",
      -2},
     {"GetWareKeycardAddonString", "AWareNumber INTEGER", 1,
-     "SELECT CAST(COALESCE(x.KeyCardDescription, '') AS VARCHAR(100)) AS v, x.FK_IntKeyCardAddons AS o1, 0 AS o2"
+     "/*GetWareKeycardAddonString.Select*/SELECT CAST(COALESCE(x.KeyCardDescription, '') AS VARCHAR(100)) AS v, x.FK_IntKeyCardAddons AS o1, 0 AS o2"
      " FROM WareIntKeyCardAddonsXtab x WHERE x.FK_WareNumber = {1}",
      -1},
     {"GetOnlineBookTypesForWare", "AWareNumber INTEGER", 1,
-     "SELECT CAST(COALESCE(t.Name, '') AS VARCHAR(50)) AS v, x.OnlineBookTypeNumber AS o1, 0 AS o2"
+     "/*GetOnlineBookTypesForWare.Select*/SELECT CAST(COALESCE(t.Name, '') AS VARCHAR(50)) AS v, x.OnlineBookTypeNumber AS o1, 0 AS o2"
      " FROM OnlineBookTypeWareXTab x LEFT OUTER JOIN OnlineBookType t ON t.OnLineBookTypeNumber = x.OnlineBookTypeNumber"
      " WHERE x.WareNumber = {1}",
      -1},
     {"GetOnlineBookTypeKeysForWare", "AWareNumber INTEGER", 1,
-     "SELECT CAST(x.OnlineBookTypeNumber AS VARCHAR(20)) AS v, x.OnlineBookTypeNumber AS o1, 0 AS o2"
+     "/*GetOnlineBookTypeKeysForWare.Select*/SELECT CAST(x.OnlineBookTypeNumber AS VARCHAR(20)) AS v, x.OnlineBookTypeNumber AS o1, 0 AS o2"
      " FROM OnlineBookTypeWareXTab x WHERE x.WareNumber = {1}",
      -1},
 };
@@ -80,7 +80,7 @@ void SQLiteLinkList(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     const TLinkList& list = kLists[N];
     static const QByteArray sql =
-        (QStringLiteral("SELECT l.v FROM (") + Placed(list.Select, list.ArgumentCount, QStringLiteral("?"))
+        (QStringLiteral("/*SQLiteLinkList.List*/SELECT l.v FROM (") + Placed(list.Select, list.ArgumentCount, QStringLiteral("?"))
          + QStringLiteral(") l ORDER BY l.o1, l.o2"))
             .toUtf8();
     QStringList items;
@@ -108,7 +108,7 @@ QString PostgreSQLLinkList(const TLinkList& AList)
         separator = QStringLiteral("''");
     else if (AList.Separator >= 0)
         separator = QStringLiteral("CASE WHEN $%1 <> 0 THEN ',' ELSE '' END").arg(AList.Separator + 1);
-    return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS VARCHAR LANGUAGE sql STABLE AS $body$"
+    return QStringLiteral("/*PostgreSQLLinkList.Create*/CREATE OR REPLACE FUNCTION %1(%2) RETURNS VARCHAR LANGUAGE sql STABLE AS $body$"
                           " SELECT CAST(COALESCE(string_agg(l.v, %3 ORDER BY l.o1, l.o2), '') AS VARCHAR)"
                           " FROM (%4) l $body$")
         .arg(QLatin1String(AList.Name), QLatin1String(AList.Arguments), separator,
@@ -144,7 +144,7 @@ void SQLiteGetVatPercent(sqlite3_context* context, int, sqlite3_value** argv)
         sqlite3_result_double(context, 0);
         return;
     }
-    static const QByteArray sql = QByteArrayLiteral("SELECT GetHotelSetupKeyValue(?1, 0)");
+    static const QByteArray sql = QByteArrayLiteral("/*GetVatPercent.Setting*/SELECT GetHotelSetupKeyValue(?1, 0)");
     const QByteArray key = QByteArrayLiteral("VATValue") + QByteArray::number(value);
     QString text;
     const bool ok = SQLiteEachRowBound(
@@ -179,7 +179,7 @@ QString PostgreSQLGetVatPercent()
     QString warning = QString::fromLatin1(kVatWarning);
     warning.replace(QLatin1String("%1"), QLatin1String("%")).replace(QLatin1String("%2"), QLatin1String("%"));
     return QStringLiteral(
-               "CREATE OR REPLACE FUNCTION GetVatPercent(AVATValueNumber INTEGER) RETURNS DOUBLE PRECISION"
+               "/*GetVatPercent.Create*/CREATE OR REPLACE FUNCTION GetVatPercent(AVATValueNumber INTEGER) RETURNS DOUBLE PRECISION"
                " LANGUAGE plpgsql STABLE AS $body$"
                " DECLARE stored TEXT;"
                " BEGIN"

@@ -185,7 +185,7 @@ void TformSelectWare::FillWares()
         wares.SelectWithUserDepartments(login->UserIDNumber());
     if (THotelSetupTX::SettingBool(hsArrOnlyUseProductRelatedWares, LoginHotel()) && !ProductList.trimmed().isEmpty())
         wares.SelectOnlyForProducts(ProductList);
-    wares.SetOrderBySQL(QStringLiteral("ORDER BY Ware.SortNumber"));
+    wares.OrderBySortNumber();
     wares.Open();
     FSelectedWareNumber = -1;
     SelectedWare = QStringLiteral("-1");

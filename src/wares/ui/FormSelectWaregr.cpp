@@ -92,7 +92,7 @@ void TFormSelectWaregr::FormShow()
     groups.SelectOnlyWithArrangement();
     if (SelectWithUserDepartments && login->SignedIn())
         groups.SelectWithUserDepartments(login->UserIDNumber());
-    groups.SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
+    groups.OrderBySortNumber();
     groups.Open();
     Fill(groups);
 }

@@ -28,7 +28,7 @@ std::pair<int, QString> FirstOfferedWareGroup()
     groups.SelectOnlyActive();
     groups.SearchByWareGroupType(SellableWareGroupTypes());
     groups.SelectOnlyWithArrangement();
-    groups.SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
+    groups.OrderBySortNumber();
     groups.Open();
     groups.First();
     if (groups.Eof())

@@ -9,7 +9,7 @@
 #include "folio/manager/FolioDeviceList.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PersonnelFX.h"
 #include "support/RecordingLog.h"
 

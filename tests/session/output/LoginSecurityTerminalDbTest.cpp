@@ -5,7 +5,7 @@
 
 #include "core/Passwords.h"
 #include "data/SqlParams.h"
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 
 namespace {
 

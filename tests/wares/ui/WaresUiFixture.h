@@ -5,7 +5,7 @@
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "session/LoginSMX.h"
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"

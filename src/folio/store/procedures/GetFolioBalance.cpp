@@ -38,7 +38,7 @@ QString AddressTypeLines(const QString& AReference, const QString& AGuest, const
 // ten-thousandths, so no float error enters a balance.
 QByteArray SQLiteSelect(const QString& AFrom)
 {
-    return (QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(") + kSigned + QStringLiteral(" * 10000) AS INTEGER)), 0)")
+    return (QStringLiteral("/*GetFolioBalance.Sum*/SELECT COALESCE(SUM(CAST(ROUND(") + kSigned + QStringLiteral(" * 10000) AS INTEGER)), 0)")
             + AFrom)
         .toUtf8();
 }
@@ -91,13 +91,13 @@ QString PostgreSQLSum(const QString& AFrom)
 
 const TSqlFunction kFolioBalance{
     QStringLiteral("GetFolioBalance"), 1, &SQLiteGetFolioBalance,
-    QStringLiteral("CREATE OR REPLACE FUNCTION GetFolioBalance(AFolioNumber INTEGER)"
+    QStringLiteral("/*GetFolioBalance.Create*/CREATE OR REPLACE FUNCTION GetFolioBalance(AFolioNumber INTEGER)"
                    " RETURNS NUMERIC(19,4) LANGUAGE sql STABLE AS $body$")
         + PostgreSQLSum(FolioLines(QStringLiteral("$1")))};
 
 const TSqlFunction kBalanceAddressType{
     QStringLiteral("GetBalanceAddressType"), 3, &SQLiteGetBalanceAddressType,
-    QStringLiteral("CREATE OR REPLACE FUNCTION GetBalanceAddressType(AReferenceNumber INTEGER, AGuestNumber INTEGER,"
+    QStringLiteral("/*GetBalanceAddressType.Create*/CREATE OR REPLACE FUNCTION GetBalanceAddressType(AReferenceNumber INTEGER, AGuestNumber INTEGER,"
                    " AAddressType INTEGER) RETURNS NUMERIC(19,4) LANGUAGE sql STABLE AS $body$")
         + PostgreSQLSum(AddressTypeLines(QStringLiteral("$1"), QStringLiteral("$2"), QStringLiteral("$3")))};
 

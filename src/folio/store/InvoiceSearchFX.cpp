@@ -1,4 +1,4 @@
-#include "folio/store/InvoiceSearch.h"
+#include "folio/store/InvoiceSearchFX.h"
 
 #include "data/SqlDialect.h"
 
@@ -276,7 +276,7 @@ private:
         QStringList columns;
         for (const auto& [name, expression] : Columns(brInvoice))
             columns << QStringLiteral("NULL AS ") + name;
-        return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 1 = 0");
+        return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 1 = 0");
     }
 
     QString Bills() const
@@ -291,7 +291,7 @@ private:
         // Found by their numbers, the bills are a few rows that each branch reads
         // where it stands; SQLite plans a kept copy as if it were large and walks
         // every folio to filter the look-ups.
-        return QStringLiteral("WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, BillNumber, InvoiceNumber,"
+        return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, BillNumber, InvoiceNumber,"
                               " FkCustomerHotel) AS ")
                + (S.ByBill() ? QStringLiteral("NOT MATERIALIZED ") : QString())
                + QStringLiteral("(SELECT DISTINCT T.FolioNumber, V.PkInvoice, V.CreatedDate,"
@@ -496,12 +496,14 @@ private:
 
     QString Branch(TBranch ABranch) const
     {
-        static const char* const comments[] = {"/*ftInvoice and ftSales*/", "/*ftHall and ftRoom*/", "/*TableBooking*/"};
+        static const char* const comments[] = {"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/", "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/",
+                                                "/*TFolioFX.SelectInvoiceResult.TableBookings*/"};
         QStringList columns;
         for (const auto& [name, expression] : Columns(ABranch))
             columns << expression + QStringLiteral(" AS ") + name;
         QString text = QLatin1String(comments[ABranch])
-                       + (ABranch == brRoom ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
+                       + (ABranch == brRoom ? QStringLiteral(" SELECT DISTINCT ")
+                                            : QStringLiteral(" SELECT "))
                        + columns.join(QStringLiteral(", ")) + From(ABranch);
         QStringList where{QStringLiteral("1 = 1")};
         if (S.ByBill() && !(ABranch == brRoom && S.ReservationDriven()))

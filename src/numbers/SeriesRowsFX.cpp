@@ -1,4 +1,4 @@
-#include "numbers/SeriesRows.h"
+#include "numbers/SeriesRowsFX.h"
 
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
@@ -27,13 +27,13 @@ void InTransaction(TDbState& AState, const std::function<void()>& AWork)
 
 namespace {
 
-const QString className = QStringLiteral("TSeriesRows");
+const QString className = QStringLiteral("TSeriesRowsFX");
 // The rank from which a row of the series cannot serve a draw.
 constexpr int noCandidate = 100;
 
 } // namespace
 
-TSeriesRows::TSeriesRows(TDbState& AState, const QString& ASeriesName)
+TSeriesRowsFX::TSeriesRowsFX(TDbState& AState, const QString& ASeriesName)
     : FName(ASeriesName.trimmed()),
       FTable(TIdentityTypes::SeriesTable(FName)),
       FState(AState),
@@ -42,17 +42,17 @@ TSeriesRows::TSeriesRows(TDbState& AState, const QString& ASeriesName)
 {
 }
 
-bool TSeriesRows::SingleCandidate(int AHotel, int ADepartment) const
+bool TSeriesRowsFX::SingleCandidate(int AHotel, int ADepartment) const
 {
     return AHotel == -1 && (ADepartment == -1 || FDepartmentIsKey);
 }
 
-bool TSeriesRows::ByKey(int AHotel, int ADepartment) const
+bool TSeriesRowsFX::ByKey(int AHotel, int ADepartment) const
 {
     return SingleCandidate(AHotel, ADepartment) || FState.Dialect().InProcess();
 }
 
-QString TSeriesRows::DrawSQL(int AHotel, int ADepartment) const
+QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
 {
     static const QString statements[2][2] = {
         {DrawSQLOf(QStringLiteral("IdentityFields"), false), DrawSQLOf(QStringLiteral("IdentityFields"), true)},
@@ -60,18 +60,18 @@ QString TSeriesRows::DrawSQL(int AHotel, int ADepartment) const
     return statements[FHasChangeDate ? 0 : 1][ByKey(AHotel, ADepartment) ? 1 : 0];
 }
 
-QString TSeriesRows::DrawSQLOf(const QString& ATable, bool AByKey)
+QString TSeriesRowsFX::DrawSQLOf(const QString& ATable, bool AByKey)
 {
     // One statement reads the counter and advances it, so two connections can
     // never read the same one. The last condition keeps a 32-bit counter from
     // running over (the row is then not drawn from).
     if (AByKey)
-        return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
                               "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel\n"
                               "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart\n"
                               "RETURNING IdentityField")
             .arg(ATable);
-    return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+    return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
                           "WHERE DBTableName = :pTableName AND %5 AND %2 < %4 AND %2 = (%3)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
@@ -80,14 +80,14 @@ QString TSeriesRows::DrawSQLOf(const QString& ATable, bool AByKey)
         .arg(CandidatesSQL(QString(), QString()));
 }
 
-QString TSeriesRows::ServingRowDrawSQL(const QString& ATable)
+QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable)
 {
     // The candidates by key, most specific first (hotel and department, hotel,
     // chain and department, chain): the first one found serves.
     const QString probe = QStringLiteral("(SELECT S.rowid FROM %1 S WHERE S.DBTableName = :pSeriesName"
                                          " AND S.HotelCustomerNumber = %2 AND S.FkDepartment = %3)")
                               .arg(ATable);
-    return QStringLiteral("/*GetNextNumber.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+    return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
                           "WHERE rowid = COALESCE(%2, %3, %4, %5)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
@@ -97,7 +97,7 @@ QString TSeriesRows::ServingRowDrawSQL(const QString& ATable)
              probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3")));
 }
 
-QString TSeriesRows::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
+QString TSeriesRowsFX::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
 {
     // Only four rows of a series can serve a draw; naming their keys lets the
     // series index find them, however many hotels and departments the series has.
@@ -106,7 +106,7 @@ QString TSeriesRows::CandidatesSQL(const QString& APrefix, const QString& ASuffi
         .arg(APrefix, ASuffix);
 }
 
-QString TSeriesRows::RankSQL(const QString& APrefix, const QString& ASuffix)
+QString TSeriesRowsFX::RankSQL(const QString& APrefix, const QString& ASuffix)
 {
     // Of the candidates the most specific serves: the lowest rank, 0 hotel and
     // department, 1 hotel, 2 chain and department, 3 chain; any other row of the
@@ -119,14 +119,14 @@ QString TSeriesRows::RankSQL(const QString& APrefix, const QString& ASuffix)
         .arg(noCandidate);
 }
 
-QString TSeriesRows::ServingRankSQL(const QString& ATable)
+QString TSeriesRowsFX::ServingRankSQL(const QString& ATable)
 {
-    return QStringLiteral("SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName AND %3")
+    return QStringLiteral("/*TSeriesRowsFX.ServingRankSQL*/SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName AND %3")
         .arg(ATable, RankSQL(QStringLiteral("S."), QStringLiteral("2")),
              CandidatesSQL(QStringLiteral("S."), QStringLiteral("2")));
 }
 
-void TSeriesRows::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const
+void TSeriesRowsFX::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const
 {
     AQuery.bindValue(QStringLiteral(":pHotel") + ASuffix, AHotel);
     AQuery.bindValue(QStringLiteral(":pDepartment") + ASuffix, ADepartment);
@@ -136,18 +136,18 @@ void TSeriesRows::BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel
     AQuery.bindValue(QStringLiteral(":pCandidateSharedDepartment") + ASuffix, FDepartmentIsKey ? ADepartment : -1);
 }
 
-void TSeriesRows::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const
+void TSeriesRowsFX::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) const
 {
     AQuery.bindValue(QStringLiteral(":pSeriesName"), FName);
     BindRank(AQuery, QStringLiteral("2"), AHotel, ADepartment);
 }
 
-std::optional<int> TSeriesRows::ServingRank(int AHotel, int ADepartment)
+std::optional<int> TSeriesRowsFX::ServingRank(int AHotel, int ADepartment)
 {
     // Looked up by its text on every draw: made once per table.
     static const QString statements[2] = {
-        QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityFields")),
-        QStringLiteral("/*GetNextNumber.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityInvoice"))};
+        QStringLiteral("/*TSeriesRowsFX.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityFields")),
+        QStringLiteral("/*TSeriesRowsFX.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityInvoice"))};
     const QString& sql = statements[FHasChangeDate ? 0 : 1];
     QSqlQuery& q = FState.PreparedQuery(sql);
     BindServing(q, AHotel, ADepartment);
@@ -159,7 +159,7 @@ std::optional<int> TSeriesRows::ServingRank(int AHotel, int ADepartment)
     return rank;
 }
 
-void TSeriesRows::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql)
+void TSeriesRowsFX::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql)
 {
     // Outside a transaction SQLite commits when the statement has run to its end.
     while (AExecuted && AQuery.next()) {
@@ -178,7 +178,7 @@ void TSeriesRows::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASql)
     throw EDbError(text, error.nativeErrorCode(), code);
 }
 
-std::optional<int> TSeriesRows::Draw(int AIncrease, int AHotel, int ADepartment)
+std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartment)
 {
     const int hotel = AHotel;
     const int department = ADepartment;
@@ -219,7 +219,7 @@ std::optional<int> TSeriesRows::Draw(int AIncrease, int AHotel, int ADepartment)
     return first;
 }
 
-void TSeriesRows::LockSeries()
+void TSeriesRowsFX::LockSeries()
 {
     if (!FState.InTransaction())
         throw EOrvantaException(className, QStringLiteral("LockSeries"),
@@ -228,17 +228,17 @@ void TSeriesRows::LockSeries()
     if (lock.isEmpty())
         return;
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.LockSeries*/") + lock);
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.LockSeries*/") + lock);
     q.CommandParams().Set(QStringLiteral("pLockKey"), FTable + QLatin1Char(';') + FName);
     q.Open();
 }
 
-bool TSeriesRows::Serves(int AHotel, int ADepartment)
+bool TSeriesRowsFX::Serves(int AHotel, int ADepartment)
 {
     return ServingRank(AHotel, ADepartment).has_value();
 }
 
-void TSeriesRows::CreateServingRow(int AHotel, int ADepartment)
+void TSeriesRowsFX::CreateServingRow(int AHotel, int ADepartment)
 {
     InTransaction(FState, [&] {
         LockSeries();
@@ -253,10 +253,10 @@ void TSeriesRows::CreateServingRow(int AHotel, int ADepartment)
     });
 }
 
-int TSeriesRows::CountHotel(int AHotel)
+int TSeriesRowsFX::CountHotel(int AHotel)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.CountHotel*/SELECT COUNT(*) FROM %1 "
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.CountHotel*/SELECT COUNT(*) FROM %1 "
                                 "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
                      .arg(FTable));
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
@@ -265,10 +265,10 @@ int TSeriesRows::CountHotel(int AHotel)
     return q.FieldValue(0).toInt();
 }
 
-std::optional<int> TSeriesRows::HotelCounter(int AHotel)
+std::optional<int> TSeriesRowsFX::HotelCounter(int AHotel)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.HotelCounter*/SELECT IdentityField FROM %1 "
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.HotelCounter*/SELECT IdentityField FROM %1 "
                                 "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
                                 "ORDER BY FkDepartment")
                      .arg(FTable));
@@ -280,18 +280,18 @@ std::optional<int> TSeriesRows::HotelCounter(int AHotel)
     return q.FieldValue(0).toInt();
 }
 
-void TSeriesRows::Insert(int AHotel, int ADepartment, int AStartFrom)
+void TSeriesRowsFX::Insert(int AHotel, int ADepartment, int AStartFrom)
 {
     TBaseQuery q(&FState);
     if (FHasChangeDate) {
-        q.SetCommand(QStringLiteral("/*TSeriesRows.Insert*/INSERT INTO %1 "
+        q.SetCommand(QStringLiteral("/*TSeriesRowsFX.Insert*/INSERT INTO %1 "
                                     "(ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
                                     "VALUES (:pChangeDate, :pTableName, :pDepartment, :pHotel, :pStartFrom)")
                          .arg(FTable));
         q.CommandParams().Set(QStringLiteral("pChangeDate"),
                               FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
     } else {
-        q.SetCommand(QStringLiteral("/*TSeriesRows.Insert*/INSERT INTO %1 "
+        q.SetCommand(QStringLiteral("/*TSeriesRowsFX.Insert*/INSERT INTO %1 "
                                     "(DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
                                     "VALUES (:pTableName, :pDepartment, :pHotel, :pStartFrom)")
                          .arg(FTable));
@@ -303,10 +303,10 @@ void TSeriesRows::Insert(int AHotel, int ADepartment, int AStartFrom)
     q.ExecSQL();
 }
 
-int TSeriesRows::RaiseHotel(int AHotel, int AStartFrom)
+int TSeriesRowsFX::RaiseHotel(int AHotel, int AStartFrom)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.RaiseHotel*/UPDATE %1 SET IdentityField = "
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.RaiseHotel*/UPDATE %1 SET IdentityField = "
                                 "CASE WHEN IdentityField < :pStartFrom THEN :pStartFrom2 ELSE IdentityField END%2 "
                                 "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
                      .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString()));
@@ -319,19 +319,19 @@ int TSeriesRows::RaiseHotel(int AHotel, int AStartFrom)
     return q.ExecSQL();
 }
 
-std::optional<int> TSeriesRows::LockAndReadHighestCounter()
+std::optional<int> TSeriesRowsFX::LockAndReadHighestCounter()
 {
     // The no-op update waits for every draw under way on these rows and keeps
     // new ones waiting until the transaction ends; the read that follows then
     // sees every number handed out so far.
     TBaseQuery lock(&FState);
-    lock.SetCommand(QStringLiteral("/*TSeriesRows.LockRows*/UPDATE %1 SET IdentityField = IdentityField "
+    lock.SetCommand(QStringLiteral("/*TSeriesRowsFX.LockRows*/UPDATE %1 SET IdentityField = IdentityField "
                                    "WHERE DBTableName = :pTableName")
                         .arg(FTable));
     lock.CommandParams().Set(QStringLiteral("pTableName"), FName);
     lock.ExecSQL();
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.HighestCounter*/SELECT MAX(IdentityField) FROM %1 "
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.HighestCounter*/SELECT MAX(IdentityField) FROM %1 "
                                 "WHERE DBTableName = :pTableName")
                      .arg(FTable));
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
@@ -341,20 +341,20 @@ std::optional<int> TSeriesRows::LockAndReadHighestCounter()
     return q.FieldValue(0).toInt();
 }
 
-int TSeriesRows::DeleteHotelRows()
+int TSeriesRowsFX::DeleteHotelRows()
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.DeleteHotelRows*/DELETE FROM %1 "
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.DeleteHotelRows*/DELETE FROM %1 "
                                 "WHERE DBTableName = :pTableName AND HotelCustomerNumber > -1")
                      .arg(FTable));
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     return q.ExecSQL();
 }
 
-void TSeriesRows::SetChainCounter(int AValue)
+void TSeriesRowsFX::SetChainCounter(int AValue)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRows.SetChainCounter*/UPDATE %1 SET IdentityField = :pValue%2 "
+    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.SetChainCounter*/UPDATE %1 SET IdentityField = :pValue%2 "
                                 "WHERE DBTableName = :pTableName AND HotelCustomerNumber = -1 AND FkDepartment = -1")
                      .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString()));
     q.CommandParams().Set(QStringLiteral("pValue"), AValue);
@@ -363,4 +363,25 @@ void TSeriesRows::SetChainCounter(int AValue)
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     if (q.ExecSQL() == 0)
         Insert(-1, -1, AValue);
+}
+
+void TSeriesRowsFX::DeleteChainRow()
+{
+    TBaseQuery drop(&FState);
+    drop.SetCommand(QStringLiteral("/*TSeriesRowsFX.DeleteChainRow*/ DELETE FROM %1 WHERE DBTableName = :pSeries "
+                                   "AND HotelCustomerNumber = -1 AND FkDepartment = -1").arg(FTable));
+    drop.CommandParams().Set(QStringLiteral("pSeries"), FName);
+    drop.ExecSQL();
+}
+
+void TSeriesRowsFX::SetHotelCounter(int AHotel, int AValue)
+{
+    TBaseQuery write(&FState);
+    write.SetCommand(QStringLiteral("/*TSeriesRowsFX.SetHotelCounter*/ UPDATE %1 SET IdentityField = :pValue "
+                                    "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
+                                    "AND FkDepartment = -1").arg(FTable));
+    write.CommandParams().Set(QStringLiteral("pSeries"), FName);
+    write.CommandParams().Set(QStringLiteral("pKey"), AHotel);
+    write.CommandParams().Set(QStringLiteral("pValue"), AValue);
+    write.ExecSQL();
 }

@@ -1,4 +1,4 @@
-#include "session/Personnel.h"
+#include "session/PersonelAccessFX.h"
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"

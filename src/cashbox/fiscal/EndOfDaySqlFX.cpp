@@ -1,7 +1,7 @@
-#include "cashbox/fiscal/EndOfDaySql.h"
+#include "cashbox/fiscal/EndOfDaySqlFX.h"
 
 #include "cashbox/CashBoxFX.h"
-#include "folio/store/TaxAmount.h"
+#include "folio/store/TaxAmountFX.h"
 
 #include <QStringList>
 

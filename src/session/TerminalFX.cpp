@@ -1,4 +1,4 @@
-#include "session/Terminals.h"
+#include "session/TerminalFX.h"
 
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"

@@ -1,4 +1,4 @@
-#include "numbers/UsedNumbers.h"
+#include "numbers/UsedNumbersFX.h"
 
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
@@ -23,35 +23,35 @@ int Max(TDbState* state, const QString& sql, const QString& hotelColumn, int hot
 
 } // namespace
 
-int TUsedNumbers::HighestBillNumberUsed(const QString& AFieldName, int AHotelCustomerNumber, TDbState* AState)
+int TUsedNumbersFX::HighestBillNumberUsed(const QString& AFieldName, int AHotelCustomerNumber, TDbState* AState)
 {
     if (AFieldName.compare(QLatin1String("BillNumber"), Qt::CaseInsensitive) != 0
         && AFieldName.compare(QLatin1String("InvoiceNumber"), Qt::CaseInsensitive) != 0)
         throw EOrvantaException(QStringLiteral("TReceiptFX"), QStringLiteral("GetHighestBillNumberUsed"),
                                 QStringLiteral("%1 is not a number column of Invoice").arg(AFieldName));
-    return Max(AState, QStringLiteral("/*TReceiptFX.GetHighestBillNumberUsed*/SELECT MAX(%1) FROM Invoice").arg(AFieldName),
+    return Max(AState, QStringLiteral("/*TUsedNumbersFX.HighestBillNumberUsed*/SELECT MAX(%1) FROM Invoice").arg(AFieldName),
                QStringLiteral("FkCustomerHotel"), AHotelCustomerNumber);
 }
 
-int TUsedNumbers::ReservationRangeStartExt(int AHotelNumber, TDbState* AState)
+int TUsedNumbersFX::ReservationRangeStartExt(int AHotelNumber, TDbState* AState)
 {
     const int highest = Max(AState,
-                            QStringLiteral("/*TReservationFX.ReservationRangeStartExt*/SELECT MAX(ReferenceNumber) "
+                            QStringLiteral("/*TUsedNumbersFX.ReservationRangeStartExt*/SELECT MAX(ReferenceNumber) "
                                            "FROM ReservationMain"),
                             QStringLiteral("HotelNumber"), AHotelNumber);
     const qint64 rangeStart = qint64(AHotelNumber) * 1'000'000 + 1;
     return static_cast<int>(std::max<qint64>(highest, rangeStart - 1));
 }
 
-int TUsedNumbers::CancelationNumberUsed(int AHotelNumber, TDbState* AState)
+int TUsedNumbersFX::CancelationNumberUsed(int AHotelNumber, TDbState* AState)
 {
     return Max(AState,
-               QStringLiteral("/*TReservationFX.CancelationNumberUsed*/SELECT MAX(CancellationNumber) "
+               QStringLiteral("/*TUsedNumbersFX.CancelationNumberUsed*/SELECT MAX(CancellationNumber) "
                               "FROM ReservationMain"),
                QStringLiteral("HotelNumber"), AHotelNumber);
 }
 
-int TUsedNumbers::GiftCertificateHighestUsed(int)
+int TUsedNumbersFX::GiftCertificateHighestUsed(int)
 {
     return 0;
 }

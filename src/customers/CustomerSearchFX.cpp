@@ -1,4 +1,4 @@
-#include "customers/CustomerSearch.h"
+#include "customers/CustomerSearchFX.h"
 
 #include "core/OrvantaException.h"
 #include "core/StringCompare.h"
@@ -218,7 +218,7 @@ QString MakeSelect(const TCustomerSearchColumns& AColumns, TBinder& ABinder, con
     columns << QStringLiteral("Segments.Text AS Segments1, GuestTypes.Text AS GuestTypes1, PurposeCodes.Text AS Purpose, "
                               "PointOfSales.Text AS PointOfSale, Countries.CountryCode, Countries.CountryName, "
                               "Splitbill.Name AS SplitBill, Ware.WareName AS Payment");
-    const QString firstRoom = QStringLiteral("SELECT MIN(R.Number) FROM Rooms R WHERE R.CustomerNumber = Customer.CustomerNumber");
+    const QString firstRoom = QStringLiteral(" SELECT MIN(R.Number) FROM Rooms R WHERE R.CustomerNumber = Customer.CustomerNumber");
     if (AColumns.IncludeHotelName)
         columns << QStringLiteral("(SELECT MIN(H.LastName) FROM Customer H JOIN Rooms HR ON HR.HotelNumber = H.HotelNumber"
                                   " WHERE %1 AND HR.CustomerNumber = Customer.CustomerNumber AND HR.Number = (%2)) AS HotelName")

@@ -11,7 +11,7 @@
 
 class TDbState;
 
-namespace TUsedNumbers {
+namespace TUsedNumbersFX {
 // MAX of column BillNumber or InvoiceNumber of table Invoice for the hotel's
 // customer number; 0 without rows. Other columns are refused.
 int HighestBillNumberUsed(const QString& AFieldName, int AHotelCustomerNumber, TDbState* AState = nullptr);
@@ -22,4 +22,4 @@ int ReservationRangeStartExt(int AHotelNumber, TDbState* AState = nullptr);
 int CancelationNumberUsed(int AHotelNumber, TDbState* AState = nullptr);
 // The gift certificate store does not tell yet: 0.
 int GiftCertificateHighestUsed(int AHotelCustomerNumber);
-} // namespace TUsedNumbers
+} // namespace TUsedNumbersFX

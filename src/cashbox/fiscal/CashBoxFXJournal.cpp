@@ -2,7 +2,7 @@
 // per cash box event, all in the same 24 columns.
 
 #include "cashbox/CashBoxFX.h"
-#include "cashbox/fiscal/EndOfDaySql.h"
+#include "cashbox/fiscal/EndOfDaySqlFX.h"
 
 #include <QStringList>
 
@@ -117,7 +117,7 @@ QString SaleLines(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF
                   + In(QStringLiteral("W.WareNumber"), AF.Wares) + In(QStringLiteral("WG.WareGroupNumber"), AF.WareGroups)
                   + In(QStringLiteral("T.FK_DepartmentNumber"), AF.Departments);
     const QString billed = QStringLiteral(
-        "SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
+        " SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
         " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice"
         " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType IN (1, 2)");
     if (AEvent == 0)

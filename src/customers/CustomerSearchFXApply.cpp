@@ -1,6 +1,6 @@
 // The hand-over of a search statement to a query, apart from the builder, which
 // needs no query classes (its fuzz target builds it alone).
-#include "customers/CustomerSearch.h"
+#include "customers/CustomerSearchFX.h"
 
 #include "data/sets/ExtQuery.h"
 

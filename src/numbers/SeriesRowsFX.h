@@ -23,9 +23,9 @@ class TDbState;
 // committed after the work and rolled back when it fails.
 void InTransaction(TDbState& AState, const std::function<void()>& AWork);
 
-class TSeriesRows {
+class TSeriesRowsFX {
 public:
-    TSeriesRows(TDbState& AState, const QString& ASeriesName);
+    TSeriesRowsFX(TDbState& AState, const QString& ASeriesName);
 
     const QString& SeriesName() const { return FName; }
     const QString& Table() const { return FTable; }
@@ -58,6 +58,11 @@ public:
     // Raises the counters of the hotel's rows to AStartFrom where they are lower;
     // every row of the hotel gets ChangeDate now. Gives the rows touched.
     int RaiseHotel(int AHotel, int AStartFrom);
+
+    // Removes the chain's own row (no hotel, no department).
+    void DeleteChainRow();
+    // Sets the counter of the hotel's row of no department.
+    void SetHotelCounter(int AHotel, int AValue);
 
     // Folding into the chain's own row, see TSeriesLayout::FoldToChainWide.
     // Takes the row locks of every row of the series (waiting for draws under

@@ -1,4 +1,4 @@
-#include "folio/store/TaxAmount.h"
+#include "folio/store/TaxAmountFX.h"
 
 QString TaxAmountSQL(const TSqlDialect& ADialect, const QString& ALine)
 {

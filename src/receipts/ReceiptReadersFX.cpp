@@ -1,4 +1,4 @@
-#include "receipts/ReceiptReaders.h"
+#include "receipts/ReceiptReadersFX.h"
 
 #include "data/sets/BaseQuery.h"
 

@@ -1,4 +1,4 @@
-#include "folio/manager/BookingHotels.h"
+#include "folio/manager/BookingHotelsFX.h"
 
 #include "customers/CustomerFX.h"
 #include "data/sets/BaseQuery.h"

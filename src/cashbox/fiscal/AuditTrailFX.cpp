@@ -1,4 +1,4 @@
-#include "cashbox/fiscal/AuditTrail.h"
+#include "cashbox/fiscal/AuditTrailFX.h"
 
 #include "data/AuditContext.h"
 #include "data/SqlDialect.h"
@@ -69,7 +69,7 @@ QString TransactionInsert(const TAuditedTable& ATable, int AAction, bool APostgr
     const QString box = ATable.CashBox.isEmpty()
                             ? QStringLiteral("CAST(AuditContextValue('CashBox') AS INTEGER)")
                             : ATable.CashBox;
-    return QStringLiteral("INSERT INTO Audit_Log_Transactions (Affected_Rows, App_Name, Audit_Action_Id, FK_CashBox,"
+    return QStringLiteral("/*TAuditLogFX.TransactionInsert*/INSERT INTO Audit_Log_Transactions (Affected_Rows, App_Name, Audit_Action_Id, FK_CashBox,"
                           " FK_UserIdNumber, Host_Name, Modified_By, Modified_Date, ProgramPart, RealDateTime,"
                           " SysObj_Id, Table_Name, Table_Schema, TerminalName) VALUES (1, 'Vendrix', %1, %2,"
                           " COALESCE(CAST(AuditContextValue('UserIdNumber') AS INTEGER), 0), '', '', %3, 0, %4, NULL,"
@@ -81,7 +81,7 @@ QString TransactionInsert(const TAuditedTable& ATable, int AAction, bool APostgr
 QString DataInsert(const TAuditedTable& ATable, const QString& AColumn, const QString& ATransactionId, bool AInsert,
                    bool APostgres)
 {
-    return QStringLiteral("INSERT INTO Audit_Log_Data (Audit_Log_Transaction_Id, Col_Name, Key1, Key2, Key3, New_Value,"
+    return QStringLiteral("/*TAuditLogFX.DataInsert*/INSERT INTO Audit_Log_Data (Audit_Log_Transaction_Id, Col_Name, Key1, Key2, Key3, New_Value,"
                           " Old_Value, Primary_Key, Primary_Key_Data) VALUES (%1, '%2', %3, %4, %5, %6, %7, '%8', %9)")
         .arg(ATransactionId, AColumn, Text(ATable.Key1, APostgres), Text(ATable.Key2, APostgres),
              Text(ATable.Key3, APostgres), Text(QStringLiteral("NEW.") + AColumn, APostgres),
@@ -95,7 +95,7 @@ QString Changed(const QString& AColumn, bool APostgres)
                      : QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(AColumn);
 }
 
-void CreateSQLiteTriggers(TDbState& AState, const TAuditedTable& ATable, const QString& AOrigin)
+void CreateSQLiteTriggers(TDbState& AState, const TAuditedTable& ATable)
 {
     const QString lastId = QStringLiteral("(SELECT MAX(Audit_Log_Transaction_Id) FROM Audit_Log_Transactions)");
     for (const bool insert : {false, true}) {
@@ -117,15 +117,14 @@ void CreateSQLiteTriggers(TDbState& AState, const TAuditedTable& ATable, const Q
             body += row.left(values) + QStringLiteral(" SELECT ") + row.mid(values + 9).chopped(1)
                     + (insert ? QString() : QStringLiteral(" WHERE ") + Changed(column, false)) + QStringLiteral("; ");
         }
-        AState.Execute(AOrigin + QStringLiteral("DROP TRIGGER IF EXISTS ") + name);
-        AState.Execute(AOrigin
-                       + QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN %5END")
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/DROP TRIGGER IF EXISTS ") + name);
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN %5END")
                              .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), ATable.Table, when,
                                   body));
     }
 }
 
-void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable, const QString& AOrigin)
+void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable)
 {
     for (const bool insert : {false, true}) {
         if (insert && !ATable.Inserts)
@@ -147,13 +146,11 @@ void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable, con
                            : QStringLiteral("IF %1 THEN %2END IF; ").arg(Changed(column, true), row);
         }
         body += QStringLiteral("RETURN NEW; END");
-        AState.Execute(AOrigin + QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, ATable.Table));
-        AState.Execute(AOrigin
-                       + QStringLiteral("CREATE OR REPLACE FUNCTION %1_Row() RETURNS trigger LANGUAGE plpgsql AS $body$")
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/DROP TRIGGER IF EXISTS %1 ON %2").arg(name, ATable.Table));
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE OR REPLACE FUNCTION %1_Row() RETURNS trigger LANGUAGE plpgsql AS $body$")
                              .arg(name)
                        + body + QStringLiteral("$body$"));
-        AState.Execute(AOrigin
-                       + QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1_Row()")
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1_Row()")
                              .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), ATable.Table));
     }
 }
@@ -163,13 +160,12 @@ void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable, con
 void CreateCashAuditTrail(TDbState& AState)
 {
     const bool pg = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
-    const QString origin = QStringLiteral("/*CreateCashAuditTrail*/");
     if (pg)
-        AState.Execute(origin + TAuditContext::PostgreSQLCreate());
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/") + TAuditContext::PostgreSQLCreate());
     for (const TAuditedTable& table : AuditedTables()) {
         if (pg)
-            CreatePostgreSQLTriggers(AState, table, origin);
+            CreatePostgreSQLTriggers(AState, table);
         else
-            CreateSQLiteTriggers(AState, table, origin);
+            CreateSQLiteTriggers(AState, table);
     }
 }
