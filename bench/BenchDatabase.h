@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+namespace vendrix {
+
 inline void InitBenchPool()
 {
     static QTemporaryDir* folder = nullptr;
@@ -41,3 +43,5 @@ inline void Run(QSqlQuery& q)
     if (!q.exec())
         throw std::runtime_error((q.lastQuery() + ": " + q.lastError().text()).toStdString());
 }
+
+} // namespace vendrix

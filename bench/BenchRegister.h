@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+namespace vendrix {
+
 inline benchmark::internal::Benchmark* RegisterBySize(const char* AName, void (*AFn)(benchmark::State&), int ASize,
                                                       int ARepetitions, benchmark::TimeUnit AUnit)
 {
@@ -25,3 +27,5 @@ inline int RunBenchmarks(int& argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+} // namespace vendrix

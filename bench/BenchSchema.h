@@ -10,6 +10,8 @@
 #include <QSet>
 #include <initializer_list>
 
+namespace vendrix {
+
 // Drops and creates the tables with their catalogue indexes.
 inline void CreateBenchTables(TDbState* AState, std::initializer_list<const TTableDef*> ADefs)
 {
@@ -31,3 +33,5 @@ inline void RunBenchMigration(TDbState* AState, const QString& AName)
         if (migration.Name == AName)
             migration.Run(*AState, {});
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kRows = 10000;
@@ -93,3 +95,5 @@ void RawUpdatesInOneTransaction(benchmark::State& st)
 BENCHMARK(RawUpdatesInOneTransaction)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace vendrix

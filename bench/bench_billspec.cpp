@@ -30,6 +30,8 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFolio = 1;
@@ -159,8 +161,11 @@ void RawProductSpec(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     for (const int lines : {10000, 1000000}) {
         RegisterBySize("RawProductSpec", RawProductSpec, lines, 5, benchmark::kMicrosecond);

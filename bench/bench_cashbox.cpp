@@ -25,6 +25,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kDayReceipts = 1000;
@@ -150,8 +152,11 @@ void GrandTotalsDay(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     for (const int receipts : {1000, 100000}) {
         RegisterBySize("ZReportDay", ZReportDay, receipts, 5, benchmark::kMillisecond);

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 QString ParamOf(const QString& connection, const QString& name)
@@ -174,3 +176,5 @@ const bool rawRegistered = qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG")
                                   ->Iterations(5);
 
 } // namespace
+
+} // namespace vendrix

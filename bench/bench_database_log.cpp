@@ -23,6 +23,8 @@
 #include <memory>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int Threads = 4;
@@ -103,3 +105,5 @@ void RawSynchronousInsert(benchmark::State& state)
 BENCHMARK(RawSynchronousInsert)->Iterations(500);
 
 } // namespace
+
+} // namespace vendrix

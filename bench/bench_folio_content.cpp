@@ -34,6 +34,8 @@
 #include <tuple>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFolio = 1;
@@ -207,8 +209,11 @@ void RawOpenFolio(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     // The fastest repetition: the one least disturbed by other work on the machine.
     const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };

@@ -35,6 +35,8 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kLinesPerFolio = 4;
@@ -153,8 +155,11 @@ void RawSearchByBill(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
     // By size first, so that the lines are stored once for both rows of a size.

@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
+namespace vendrix {
+
 namespace {
 
 void LogAdd(benchmark::State& state)
@@ -47,5 +49,7 @@ void RawFileAppendBuffered(benchmark::State& state)
 BENCHMARK(RawFileAppendBuffered);
 
 } // namespace
+
+} // namespace vendrix
 
 BENCHMARK_MAIN();

@@ -23,6 +23,8 @@
 #include <sodium.h>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kUsers = 30;
@@ -106,3 +108,5 @@ void RawArgon2Verify(benchmark::State& state)
 BENCHMARK(ResolvePinKeyed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResolvePinArgon2Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RawArgon2Verify)->Unit(benchmark::kMillisecond);
+
+} // namespace vendrix

@@ -34,6 +34,8 @@
 #include <malloc.h>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 const QString series = QStringLiteral("GLOBALTRANSACTIONIDENTITY");
@@ -209,8 +211,11 @@ void Register(const std::string& name, Args&&... args)
         ->ReportAggregatesOnly(true);
 }
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     // SQLite opens a temporary table for every UPDATE ... RETURNING and frees it
     // again; glibc hands the freed heap top back to the system each time or not,
     // depending on what else lies on the heap, which swamps the difference this

@@ -57,6 +57,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFolio = 1;
@@ -160,7 +162,7 @@ public:
                          " RETURNING TransactionNumber");
         const TSqlDialect& dialect = *ADialect;
         // The procedure's balance check of the posting in its folio.
-        ::Prepare(FSums, QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
+        vendrix::Prepare(FSums, QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
                                         " THEN 1 ELSE 0 END) FROM Transactions WHERE GlobalTransactionNumber = :g"
                                         " AND FolioNumber = :f")
                              .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
@@ -219,7 +221,7 @@ private:
         FInsert.finish();
     }
 
-    static void Prepare(QSqlQuery& AQuery, const char* ASql) { ::Prepare(AQuery, QString::fromLatin1(ASql)); }
+    static void Prepare(QSqlQuery& AQuery, const char* ASql) { vendrix::Prepare(AQuery, QString::fromLatin1(ASql)); }
 
     QSqlQuery FFolio, FWare, FAccount, FDebtor, FInsert, FSums;
 };
@@ -390,8 +392,11 @@ void RawPostSaleSeeded1M(benchmark::State& bench) { RawPostSaleSeeded(bench, 100
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
     const auto add = [&](const char* name, void (*fn)(benchmark::State&)) {

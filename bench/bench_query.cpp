@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // The table of n rows, created and filled once per process.
@@ -86,3 +88,5 @@ void RawPreparedOnceByKey(benchmark::State& state)
 BENCHMARK(RawPreparedOnceByKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace vendrix

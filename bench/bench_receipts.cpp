@@ -35,6 +35,8 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFolio = 1;
@@ -194,8 +196,11 @@ void RawReceipt20(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
     for (const auto& [name, fn] : {std::pair{"RawReceipt20", &RawReceipt20}, std::pair{"MakeReceipt20", &MakeReceipt20}})

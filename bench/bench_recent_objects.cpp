@@ -25,6 +25,8 @@
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -182,8 +184,11 @@ void Register(const std::string& name, Args&&... args)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = Engine().toStdString();
     Register("RawLocateAndInsert/" + engine, RawLocateAndInsert);

@@ -31,6 +31,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kGroups = 50;
@@ -215,8 +217,11 @@ void RawWareByName(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     RegisterSchema();
     RegisterSettings();

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 
@@ -153,3 +155,5 @@ void RawSqlRead(benchmark::State& state)
 BENCHMARK(RawSqlRead)->Arg(1000)->Arg(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 TTableDef Folios()
@@ -30,5 +32,7 @@ void ComposeSelect(benchmark::State& state)
 BENCHMARK(ComposeSelect);
 
 } // namespace
+
+} // namespace vendrix
 
 BENCHMARK_MAIN();

@@ -28,6 +28,8 @@
 #include <benchmark/benchmark.h>
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 QString Connection()
@@ -80,8 +82,11 @@ void StartReadingColumns(benchmark::State& bench) { Starts(bench, true); }
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     RegisterSchema();
     RegisterSettings();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+namespace vendrix {
+
 namespace {
 
 QTemporaryDir* folder = nullptr;
@@ -59,3 +61,5 @@ void RawQSqlDatabaseByName(benchmark::State& state)
 BENCHMARK(RawQSqlDatabaseByName);
 
 } // namespace
+
+} // namespace vendrix

@@ -40,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kGroups = 50;
@@ -330,8 +332,11 @@ void RawLoadActiveList(benchmark::State& bench)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = Engine().toStdString();
     for (int wares : {1000, 10000, 100000}) {

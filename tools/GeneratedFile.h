@@ -32,3 +32,32 @@ inline void WriteIfChanged(const std::filesystem::path& path, const std::string&
     }
     std::filesystem::rename(tmp, path);
 }
+
+// What a generator emits belongs to the project namespace like the hand-written
+// code: everything after the leading includes of the text goes inside it.
+inline std::string InVendrixNamespace(const std::string& code)
+{
+    // The leading comments and #pragma once stay first, then every include of the
+    // text (some pieces bring their own further down), then the code.
+    std::string head, includes, body;
+    bool leading = true;
+    for (std::size_t at = 0; at < code.size();) {
+        std::size_t end = code.find('\n', at);
+        end = end == std::string::npos ? code.size() : end + 1;
+        const std::string line = code.substr(at, end - at);
+        at = end;
+        if (line.rfind("#include", 0) == 0) {
+            includes += line;
+            leading = false;
+        } else if (leading && (line.rfind("//", 0) == 0 || line.rfind("#pragma", 0) == 0)) {
+            head += line;
+        } else if (!(body.empty() && line.find_first_not_of(" \n") == std::string::npos)) {
+            body += line;
+        }
+    }
+    while (!body.empty() && body.back() == '\n')
+        body.pop_back();
+    if (body.empty())
+        return code;
+    return head + includes + "\nnamespace vendrix {\n\n" + body + "\n\n} // namespace vendrix\n";
+}

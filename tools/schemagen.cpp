@@ -639,7 +639,7 @@ int main(int argc, char** argv)
         std::set<fs::path> headers;
         for (const Table& t : tables) {
             const fs::path header = defsDir / (t.name + "Def.h");
-            WriteIfChanged(header, DefinitionHeader(t));
+            WriteIfChanged(header, InVendrixNamespace(DefinitionHeader(t)));
             headers.insert(header);
         }
         RemoveAllBut(defsDir, headers);
@@ -647,15 +647,15 @@ int main(int argc, char** argv)
         std::set<fs::path> fxHeaders;
         for (const Table& t : tables) {
             const fs::path header = fxDir / ("Base" + t.name + "FX.h");
-            WriteIfChanged(header, AccessHeader(t));
+            WriteIfChanged(header, InVendrixNamespace(AccessHeader(t)));
             fxHeaders.insert(header);
         }
         RemoveAllBut(fxDir, fxHeaders);
-        WriteIfChanged(includeDir / "OrvantaDef.h", CatalogueHeader(tables));
+        WriteIfChanged(includeDir / "OrvantaDef.h", InVendrixNamespace(CatalogueHeader(tables)));
 
         const fs::path srcDir = outDir / "src";
         std::set<fs::path> sources = {srcDir / "OrvantaDef.cpp"};
-        WriteIfChanged(srcDir / "OrvantaDef.cpp", CatalogueSource(parsed, chunks));
+        WriteIfChanged(srcDir / "OrvantaDef.cpp", InVendrixNamespace(CatalogueSource(parsed, chunks)));
         for (size_t c = 0; c < chunks; ++c) {
             const size_t first = tables.size() * c / chunks;
             const size_t last = tables.size() * (c + 1) / chunks;
@@ -663,7 +663,7 @@ int main(int argc, char** argv)
                                               + std::to_string(c) + ".cpp");
             // One file per chunk for all three kinds of class: the headers they
             // need are parsed once instead of twice.
-            WriteIfChanged(source, ChunkSource(tables, first, last, c) + AccessSource(tables, first, last));
+            WriteIfChanged(source, InVendrixNamespace(ChunkSource(tables, first, last, c) + AccessSource(tables, first, last)));
             sources.insert(source);
 
         }

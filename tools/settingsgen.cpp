@@ -245,8 +245,8 @@ int main(int argc, char** argv)
     try {
         const std::vector<Setting> settings = ParseList(argv[1]);
         const fs::path outDir = argv[2];
-        WriteIfChanged(outDir / "include" / "settings" / "SettingList.h", Header(settings));
-        WriteIfChanged(outDir / "src" / "SettingList.cpp", Source(settings));
+        WriteIfChanged(outDir / "include" / "settings" / "SettingList.h", InVendrixNamespace(Header(settings)));
+        WriteIfChanged(outDir / "src" / "SettingList.cpp", InVendrixNamespace(Source(settings)));
     } catch (const std::exception& e) {
         std::cerr << "settingsgen: " << e.what() << "\n";
         return 1;

@@ -11,6 +11,7 @@ SQLITE_EXTENSION_INIT1
 extern "C" __attribute__((visibility("default"))) int sqlite3_vendrixsqlite_init(sqlite3* connection, char** error,
                                                                                   const sqlite3_api_routines* api)
 {
+    using namespace vendrix;
     SQLITE_EXTENSION_INIT2(api);
     if (TCaselessTextRegistration::Install(connection))
         return SQLITE_OK;

@@ -38,6 +38,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // Options that end the program after the database step, without any window.
@@ -191,8 +193,11 @@ int RunWindows(const QStringList& AArguments)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     // What the program creates (data folder, database, logs, crash files) is for
     // its user only.
     ::umask(077);

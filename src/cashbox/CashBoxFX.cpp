@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 using Def = TCashBoxDef;
@@ -290,3 +292,5 @@ void TCashBoxFX::OrderById()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY PK_CashBox"));
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include "schema/fx/BaseCashBoxFX.h"
 #include "types/PaymentType.h"
 
+namespace vendrix {
+
 // How the journal is grouped.
 enum TReportGroupType { rgtNone, rgtCashBox };
 
@@ -96,3 +98,5 @@ public:
 // ("2,3,4,6,15"); empty for the empty set.
 QString GetFiscalPaymentTypeCSV(TSetOfPaymentTypes ATypes);
 QString GetFiscalPaymentTypeCSV();
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 using Def = TCashBoxDef;
@@ -288,3 +290,5 @@ void TCashBoxMX::RelationUpdate(TDbState* LState, int FkTransaction, int FkCashb
     if (relation.ExecSQL() > 0)
         RelationInsert(LState, FkTransaction, FkCashbox);
 }
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TIdentityInvoiceFX;
 
 class TCashBoxMX : public TBaseMX {
@@ -128,3 +130,5 @@ private:
     std::unique_ptr<TCashBoxFX> FCashBoxes;
     std::unique_ptr<TIdentityInvoiceFX> FCashIdSeries;
 };
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+namespace vendrix {
+
 namespace {
 
 using Def = TCashBoxDef;
@@ -302,3 +304,5 @@ void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& BillCD)
     BillCD.SetFieldByName(F::CashId(), cashId);
     BillCD.Post();
 }
+
+} // namespace vendrix

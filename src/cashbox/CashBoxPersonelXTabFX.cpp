@@ -1,5 +1,7 @@
 #include "cashbox/CashBoxPersonelXTabFX.h"
 
+namespace vendrix {
+
 TCashBoxPersonelXTabFX::TCashBoxPersonelXTabFX(TDbState* AState, const QString& AClassName)
     : TBaseCashBoxPersonelXTabFX(AState, AClassName)
 {
@@ -27,3 +29,5 @@ bool TCashBoxPersonelXTabFX::DeleteForPersonel(TDbState* AXState, int AUserIdNum
     remove.ExecSQL();
     return true;
 }
+
+} // namespace vendrix

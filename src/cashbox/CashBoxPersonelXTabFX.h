@@ -3,6 +3,8 @@
 
 #include "schema/fx/BaseCashBoxPersonelXTabFX.h"
 
+namespace vendrix {
+
 class TCashBoxPersonelXTabFX : public TBaseCashBoxPersonelXTabFX {
 public:
     explicit TCashBoxPersonelXTabFX(TDbState* AState = nullptr,
@@ -15,3 +17,5 @@ public:
     // nothing. Always True.
     static bool DeleteForPersonel(TDbState* AXState, int AUserIdNumber);
 };
+
+} // namespace vendrix

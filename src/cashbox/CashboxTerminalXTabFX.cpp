@@ -1,5 +1,7 @@
 #include "cashbox/CashboxTerminalXTabFX.h"
 
+namespace vendrix {
+
 TCashboxTerminalXTabFX::TCashboxTerminalXTabFX(TDbState* AState, const QString& AClassName)
     : TBaseCashBoxTerminalXTabFX(AState, AClassName)
 {
@@ -16,3 +18,5 @@ void TCashboxTerminalXTabFX::SelectWithCashboxInfo(int AFkTerminal, int AFK_Cust
     Params().Set(QStringLiteral("FkTerminal"), AFkTerminal);
     Params().Set(QStringLiteral("FK_CustomerHotel"), AFK_CustomerHotel);
 }
+
+} // namespace vendrix

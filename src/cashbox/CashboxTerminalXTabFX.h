@@ -3,6 +3,8 @@
 
 #include "schema/fx/BaseCashBoxTerminalXTabFX.h"
 
+namespace vendrix {
+
 class TCashboxTerminalXTabFX : public TBaseCashBoxTerminalXTabFX {
 public:
     explicit TCashboxTerminalXTabFX(TDbState* AState = nullptr,
@@ -12,3 +14,5 @@ public:
     // box's number, name, petty cash and marking.
     void SelectWithCashboxInfo(int AFkTerminal, int AFK_CustomerHotel);
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 // The card rows stored before card numbers were masked keep only the first six
@@ -78,3 +80,5 @@ void RegisterCashbox()
     TDatabaseSchema::SetMigrationStep(QLatin1String(kCashAuditTrailMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateCashAuditTrail(state); });
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
@@ -142,3 +144,5 @@ QString TUserCashDeskXX::TextOfAmount(const TCurrency& AAmount)
         text.chop(1);
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 class TDataSet;
 
 // How a key or click ends the dialog.
@@ -79,3 +81,5 @@ private:
     // The length of the stored amount the pad was filled with; 0 once typed over.
     int FTypedStart = 0;
 };
+
+} // namespace vendrix

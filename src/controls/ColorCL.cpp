@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace vendrix {
+
 namespace {
 
 constexpr TColor Hex(quint32 ARRGGBB)
@@ -186,3 +188,5 @@ TColor ReservationStatusToColorFG(TReservationStatus AStatus)
 }
 
 } // namespace TColorCL
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+namespace vendrix {
+
 constexpr TColor clDefault = 0x20000000;
 constexpr TColor clActiveCaption = 0xFF000002;
 constexpr TColor clBtnFace = 0xFF00000F;
@@ -63,3 +65,5 @@ TColor ReservationStatusToColor(TReservationStatus AStatus);
 TColor ReservationStatusToColorFG(TReservationStatus AStatus);
 
 } // namespace TColorCL
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 // A renamed term: the setting's text, its first letter a capital when it is a to
@@ -94,3 +96,4 @@ QString THeader::GetHeaderCompanyConcern() { return Simple(hsHeaderCompanyConcer
 QString THeader::GetHeaderAgencyConcern() { return Simple(hsHeaderAgencyConcern, tr("Agency Corp.")); }
 QString THeader::GetHeaderSalesChannel() { return Simple(hsHeaderSalesChannel, tr("Sales Channel")); }
 
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace vendrix {
+
 class THeader {
     Q_DECLARE_TR_FUNCTIONS(THeader)
 
@@ -32,3 +34,5 @@ public:
     static QString GetHeaderAgencyConcern();
     static QString GetHeaderSalesChannel();
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace vendrix {
+
 THoliDay::THoliDay(const QString& Native, const QString& English, const QDate& aDate)
     : NativeName(Native), EnglishName(English.isEmpty() ? Native : English), Date(aDate)
 {
@@ -11,3 +13,5 @@ QString THoliDay::DateAsStr() const
 {
     return QLocale().toString(Date, FriendlyDate ? QLocale::LongFormat : QLocale::ShortFormat);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+namespace vendrix {
+
 class THoliDay {
 public:
     // An empty English name takes the native one.
@@ -18,3 +20,5 @@ public:
 
     QString DateAsStr() const;
 };
+
+} // namespace vendrix

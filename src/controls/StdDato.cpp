@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vendrix {
+
 namespace {
 
 const std::array<const char*, 7> CountryNames = {"Germany", "Denmark", "Norway", "Sweden",
@@ -297,3 +299,5 @@ QString TStdDato::GetHolidayName(const QDate& aDate) const
             name = Language == hdEnglish ? h.EnglishName : h.NativeName;
     return name;
 }
+
+} // namespace vendrix

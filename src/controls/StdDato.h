@@ -11,6 +11,8 @@
 #include <QString>
 #include <vector>
 
+namespace vendrix {
+
 enum TCountryLocale { Germany, Denmark, Norway, Sweden, USA, Greenland, France };
 enum TLanguage { hdNative, hdEnglish };
 
@@ -77,3 +79,5 @@ private:
     QString FSundayStr;
     std::vector<THoliDay> FListe;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 std::atomic<bool> terminating{false};
 }
@@ -38,3 +40,5 @@ void ResetForTests()
 }
 
 } // namespace TApplicationEnd
+
+} // namespace vendrix

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The program's request to end itself. Terminate stops the event loop (also one
 // that has yet to start: the request waits in the queue) and marks the program as
 // ending, so that start-up code skips the rest and worker loops stop polling.
@@ -12,3 +15,5 @@ bool Terminating();
 void ResetForTests();
 
 } // namespace TApplicationEnd
+
+} // namespace vendrix

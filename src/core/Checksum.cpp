@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+namespace vendrix {
+
 void CRC32Update(const void* ABuffer, qint64 ACount, quint32& ACrc)
 {
     // zlib's crc32 presets and complements on its own; the register handed in is
@@ -65,3 +67,5 @@ void CRC32OfFile(const QString& AFileName, quint32& ACrc, qint64& ATotal, int& A
     }
     ACrc = ~reg;
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace vendrix {
+
 // Bytes a file is read in.
 constexpr qint64 CRC32BlockSize = 32768;
 
@@ -23,3 +25,5 @@ void CRC32OfStream(QByteArrayView AStream, quint32& ACrc, qint64& ATotal, int& A
 // first failing read (the blocks before it are counted); ATotal is the number of
 // bytes folded in. A file that cannot be closed raises EOrvantaException.
 void CRC32OfFile(const QString& AFileName, quint32& ACrc, qint64& ATotal, int& AErrorCode);
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 void TCmdParamList::Init()
 {
     Init(QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList());
@@ -72,3 +74,5 @@ QString TCmdParamList::FirstForeignArgument(const QStringList& AArguments)
     }
     return QString();
 }
+
+} // namespace vendrix

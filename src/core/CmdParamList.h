@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 class TCmdParamList {
 public:
     // Fills the list from the program's command line.
@@ -36,3 +38,5 @@ private:
 
     QList<QPair<QString, QString>> FItems;
 };
+
+} // namespace vendrix

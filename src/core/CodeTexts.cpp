@@ -1,5 +1,7 @@
 #include "core/CodeTexts.h"
 
+namespace vendrix {
+
 namespace {
 
 template <typename Enum>
@@ -74,3 +76,5 @@ bool SplitReservationNumber(const QString& AResNo, const QString& ADelimiter, in
 }
 
 } // namespace TStringRes
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TReservationStatus {
     rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist, rsTentative, rsInhouse, rsOutOfHouse, rsCancelled,
     rsNoShow, rsNone
@@ -50,3 +52,5 @@ bool SplitReservationNumber(const QString& AResNo, const QString& ADelimiter, in
                             int& AGuestNumber);
 
 } // namespace TStringRes
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 #include <vector>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
@@ -274,3 +276,5 @@ void ReportUnhandledException(std::exception_ptr AException) noexcept
 }
 
 } // namespace TCrashHandler
+
+} // namespace vendrix

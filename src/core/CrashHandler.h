@@ -17,6 +17,8 @@
 class QEvent;
 class QObject;
 
+namespace vendrix {
+
 namespace TCrashHandler {
 
 // Installs the handlers for fatal signals and std::terminate (once per process).
@@ -48,3 +50,5 @@ public:
         }
     }
 };
+
+} // namespace vendrix

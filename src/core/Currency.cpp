@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace vendrix {
+
 namespace {
 
 using Int128 = __int128;
@@ -240,3 +242,5 @@ TGrossSplit SplitGross(TCurrency AGross, TCurrency ARate, int ADecimals)
     const TCurrency net = TCurrency::FromUnits(static_cast<std::int64_t>(steps * step));
     return {net, AGross - net};
 }
+
+} // namespace vendrix

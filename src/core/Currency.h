@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+namespace vendrix {
+
 // How an exact value between two steps becomes one of them.
 enum TRoundMode {
     rmHalfAwayFromZero, // 2.345 -> 2.35, -2.345 -> -2.35 (the system's usual rounding)
@@ -120,4 +122,6 @@ TGrossSplit SplitGross(TCurrency AGross, TCurrency ARate, int ADecimals);
 // gives 0.63 + 0.07, 1.06 at 11 % gives 0.95 + 0.11, never a net rounded twice.
 inline TGrossSplit SplitGross2(TCurrency AGross, TCurrency ARate) { return SplitGross(AGross, ARate, 2); }
 
-Q_DECLARE_METATYPE(TCurrency)
+} // namespace vendrix
+
+Q_DECLARE_METATYPE(vendrix::TCurrency)

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace vendrix {
+
 QString TCurrency::BlankCurrToStr(TCurrency ACurrency)
 {
     if (ACurrency.Units() <= 0)
@@ -52,3 +54,5 @@ TCurrency TCurrency::VarToCurrencyDef(const QVariant& AValue, TCurrency ADefault
     const std::optional<TCurrency> read = FromString(AValue.toString().trimmed());
     return read ? *read : ADefaultValue;
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace vendrix {
+
 TDecimal TDecimal::FromParts(std::int64_t mantissa, int decimals)
 {
     if (decimals < 0 || decimals > MaxDecimals)
@@ -73,3 +75,5 @@ QString TDecimal::ToString() const
     }
     return negative ? QLatin1Char('-') + digits : digits;
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace vendrix {
+
 class TDecimal {
 public:
     // At most 18 decimals: 10^18 still fits the 64-bit integer.
@@ -32,3 +34,5 @@ private:
     std::int64_t FMantissa = 0;
     int FDecimals = 0;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTime>
 
+namespace vendrix {
+
 namespace {
 TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter");
 }
@@ -112,3 +114,5 @@ void SetLastDialogToBack()
 }
 
 } // namespace TDialog
+
+} // namespace vendrix

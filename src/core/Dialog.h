@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn {
     mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
@@ -77,3 +79,5 @@ QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADelete
 void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo);
 void SetLastDialogToBack();
 } // namespace TDialog
+
+} // namespace vendrix

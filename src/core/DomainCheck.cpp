@@ -8,6 +8,8 @@
 #include <QHostInfo>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<std::shared_ptr<const TDomainCheck::TSettings>> settings(
@@ -136,3 +138,5 @@ QString SecurityMail(TDocumentType aDocumentType, int AHotelCustomerNumber)
 }
 
 } // namespace TDomainCheck
+
+} // namespace vendrix

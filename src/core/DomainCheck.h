@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 // The kinds of output documents that have a copy address.
 enum TDocumentType : int {
     dtKitchen = 4, dtLetter = 7, dtConfirmation = 8, dtOwnerSettlement = 12, dtInvoice = 15, dtRoom = 16,
@@ -41,3 +43,5 @@ bool MailDomainIsValid(const QString& AMailAddress);
 QString SecurityMail(TDocumentType aDocumentType, int AHotelCustomerNumber);
 
 } // namespace TDomainCheck
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace vendrix {
+
 template <typename Enum>
 class TEnumSet {
 public:
@@ -53,3 +55,5 @@ TEnumSet<Enum> EnumSetFromDigits(const QString& AText, Enum AFirst, Enum ALast)
             set.Include(static_cast<Enum>(i));
     return set;
 }
+
+} // namespace vendrix

@@ -1,5 +1,6 @@
 #include "core/ErrorReport.h"
 
+#include "core/ClassNameKey.h"
 #include "core/ErrorReportText.h"
 #include "core/Log.h"
 #include "core/ServicePoint.h"
@@ -22,6 +23,8 @@
 #include <sys/statvfs.h>
 #include <typeinfo>
 #include <unistd.h>
+
+namespace vendrix {
 
 namespace {
 
@@ -269,7 +272,7 @@ TExceptionInfo TExceptionInfo::Of(const std::exception& AException)
     TExceptionInfo info;
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(AException).name(), nullptr, nullptr, &status);
-    info.ClassName = QString::fromLatin1(status == 0 && name ? name : typeid(AException).name());
+    info.ClassName = ClassNameKey(status == 0 && name ? name : typeid(AException).name());
     std::free(name);
     if (const auto* general = dynamic_cast<const Exception*>(&AException)) {
         info.GeneralKind = true;
@@ -577,3 +580,5 @@ void TMadExceptDebugHandler::Clear()
     s.ScreenShot.clear();
     s.LastKey.clear();
 }
+
+} // namespace vendrix

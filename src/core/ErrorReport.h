@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 enum TScreenShotType { sstActiveWindow = 0, sstActiveClientArea = 1, sstPrimaryMonitor = 2, sstDesktop = 3 };
 
 // What a report knows of an exception.
@@ -129,3 +131,5 @@ public:
     // Forgets the last report and its key (the program's end; tests).
     static void Clear();
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+namespace vendrix {
+
 namespace {
 
 // The start of a row of the HTML report: <TR ID = "ONE"><TD>.
@@ -210,3 +212,5 @@ QStringList HtmlLinesWithoutParameters(const QString& AText)
 }
 
 } // namespace TErrorReportText
+
+} // namespace vendrix

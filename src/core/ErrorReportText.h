@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 namespace TErrorReportText {
 
 // What stands in a report in place of a secret value.
@@ -47,3 +49,5 @@ QString ShortMessage(const QString& AText);
 QStringList HtmlLinesWithoutParameters(const QString& AText);
 
 } // namespace TErrorReportText
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 QString WithSlash(const QString& folder)
@@ -488,3 +490,5 @@ bool ExecuteDosCommandAndWait(const QString& AProgram, const QStringList& AArgum
 }
 
 } // namespace TFileCL
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace vendrix {
+
 namespace TFileCL {
 
 // Existence, sizes and times ----------------------------------------------------------
@@ -119,3 +121,5 @@ bool WinExecAndWait32(const QString& AProgram, const QStringList& AArguments, un
 bool ExecuteDosCommandAndWait(const QString& AProgram, const QStringList& AArguments, unsigned& ExitCode);
 
 } // namespace TFileCL
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 QString VendrixDataFolder()
 {
     const QString home = qEnvironmentVariable("ORVANTA_HOME");
@@ -102,3 +104,5 @@ bool MakePrivateFile(const QString& FileName)
     ::close(fd);
     return true;
 }
+
+} // namespace vendrix

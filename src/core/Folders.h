@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // The program's data folder: $ORVANTA_HOME when set, else the XDG data folder
 // (~/.local/share/vendrix; without HOME the home of the user's account entry, and
 // an error when there is none). No trailing separator; the folder may not exist yet.
@@ -30,3 +32,5 @@ bool MakePrivateFolder(const QString& Path);
 // program that creates it later (an embedded database) keeps that mode. False when
 // it could not.
 bool MakePrivateFile(const QString& FileName);
+
+} // namespace vendrix

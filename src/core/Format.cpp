@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace vendrix {
+
 namespace {
 
 [[noreturn]] void Fail(const QString& format)
@@ -138,3 +140,5 @@ QString FormatText(const QString& format, const QVariantList& args)
     }
     return out;
 }
+
+} // namespace vendrix

@@ -10,9 +10,13 @@
 #include <QString>
 #include <QVariantList>
 
+namespace vendrix {
+
 class EFormatError : public Exception {
 public:
     using Exception::Exception;
 };
 
 QString FormatText(const QString& format, const QVariantList& args);
+
+} // namespace vendrix

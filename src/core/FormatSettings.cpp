@@ -1,5 +1,7 @@
 #include "core/FormatSettings.h"
 
+namespace vendrix {
+
 namespace {
 
 QChar FirstSeparator(const QString& pattern, QChar fallback)
@@ -59,3 +61,5 @@ TFormatSettings TFormatSettings::Invariant()
     s.ThousandSeparator = QChar();
     return s;
 }
+
+} // namespace vendrix

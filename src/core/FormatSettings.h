@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace vendrix {
+
 struct TFormatSettings {
     QChar DateSeparator = QLatin1Char('-');
     QChar TimeSeparator = QLatin1Char(':');
@@ -28,3 +30,5 @@ struct TFormatSettings {
     // "." decimals, no grouping, ISO date: what files and protocols carry.
     static TFormatSettings Invariant();
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "core/InterfaceParams.h"
 
+namespace vendrix {
+
 void TInternetAccessInfo::Clear()
 {
     Password.clear();
@@ -84,3 +86,5 @@ void TInterfaceParams::Clear()
     KeyNeeded = true;
     CreateKey = true;
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 enum TMakeKeyPax { mkpAdults, mkpAdultsChildren1, mkpAdultsChildren2, mkpAdultsChildren12, mkpOne };
@@ -109,3 +111,5 @@ struct TInterfaceParams {
     TInterfaceParams() { Clear(); }
     void Clear();
 };
+
+} // namespace vendrix

@@ -1,5 +1,6 @@
 #include "core/Log.h"
 
+#include "core/ClassNameKey.h"
 #include "core/LogFile.h"
 #include "core/ServicePoint.h"
 #include "core/StringTokens.h"
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 #include <array>
 #include <cstdlib>
+
+namespace vendrix {
 
 namespace {
 
@@ -265,7 +268,7 @@ TVarRec::TVarRec(const QObject* value) : FType(vtObject), FDescribed(true)
         FText += QStringLiteral(" ^(NIL)");
         return;
     }
-    FText += QString::fromLatin1(value->metaObject()->className()) + QStringLiteral(" (") + value->objectName()
+    FText += ClassNameKey(value->metaObject()) + QStringLiteral(" (") + value->objectName()
              + QLatin1Char(')');
     // Edit boxes and buttons also show what they say.
     if (value->inherits("QLineEdit") || value->inherits("QAbstractButton"))
@@ -274,7 +277,7 @@ TVarRec::TVarRec(const QObject* value) : FType(vtObject), FDescribed(true)
 
 TVarRec::TVarRec(const QMetaObject* value) : FType(vtClass)
 {
-    FText = value ? QString::fromLatin1(value->className()) : QStringLiteral("^(NIL)");
+    FText = value ? ClassNameKey(value) : QStringLiteral("^(NIL)");
 }
 
 TVarRec TVarRec::ShortString(const QString& value)
@@ -617,7 +620,7 @@ void TLogBase::PostValues(TLogEntryType AEntryType, const QString& AMethodName, 
     entry->ParamNameArray = names.Names;
     if (names.Names.size() != qsizetype(AConstArray.size())) {
         qWarning("%s", qPrintable(QStringLiteral("%1.Add: Number of elements mismatch in %2.%3! (Names=%4,Params=%5)")
-                                      .arg(QString::fromLatin1(metaObject()->className()), AMethodName, AString)
+                                      .arg(ClassNameKey(metaObject()), AMethodName, AString)
                                       .arg(names.Names.size())
                                       .arg(AConstArray.size())));
         return;
@@ -713,3 +716,5 @@ qint64 LogClockNow()
 {
     return Points().Clock.Get()();
 }
+
+} // namespace vendrix

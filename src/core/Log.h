@@ -19,6 +19,8 @@
 #include <mutex>
 #include <vector>
 
+namespace vendrix {
+
 enum TLogEntryType { letNone = 0, letInfo = 1, letDebug = 2, letWarning = 3, letError = 4 };
 using TLogEntries = TEnumSet<TLogEntryType>;
 
@@ -268,3 +270,5 @@ void FreeGlobalLog();
 using TLogClock = qint64 (*)();
 void SetLogClock(TLogClock AClock);
 qint64 LogClockNow();
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr QLatin1String ClassName("TLogThread");
@@ -869,3 +871,5 @@ void TLog::PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType
     AEntry->GUID = FThread->Guid();
     FThread->Post(AMessageType, std::move(AEntry));
 }
+
+} // namespace vendrix

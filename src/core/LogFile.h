@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace vendrix {
+
 // Mirrors written entries into a window: Notify runs in Context's thread (queued,
 // the writer does not wait for it). Clear it before Context is destroyed.
 struct TGUIBinder {
@@ -197,3 +199,5 @@ private:
     std::optional<std::chrono::milliseconds> FWriterWaitAtEnd;
     std::unique_ptr<TLogThread> FThread;
 };
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 TMaxInstance::TMaxInstance(QObject* AOwner) : QObject(AOwner), SemName(QUuid::createUuid().toString()) {}
 
 TMaxInstance::~TMaxInstance()
@@ -102,3 +104,5 @@ void TMaxInstance::FreeSem()
     FSlotFd = -1;
     FSemHeld = false;
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 class TMaxInstance : public QObject {
     Q_OBJECT
 public:
@@ -56,3 +58,5 @@ private:
     bool FSemHeld = false;
     int FErrorCode = 0;
 };
+
+} // namespace vendrix

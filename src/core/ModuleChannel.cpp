@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // Frame: "VXMC", version (16 bits), kind (16 bits), data identifier (32 bits),
@@ -403,3 +405,5 @@ std::optional<TModuleHandOver> RequestHandOver(const QString& ATerminal, TProgra
 }
 
 } // namespace TModuleChannel
+
+} // namespace vendrix

@@ -27,6 +27,8 @@
 class QLocalServer;
 class QLocalSocket;
 
+namespace vendrix {
+
 // Who is on the other end of a local socket, as the kernel reports it.
 struct TPeerCredentials {
     bool Valid = false;
@@ -129,3 +131,5 @@ TSendResult SendFrame(const QString& ASocketPath, quint16 AVersion, quint16 AKin
                       const QByteArray& APayload, int ATimeoutMs);
 
 } // namespace TModuleChannel
+
+} // namespace vendrix

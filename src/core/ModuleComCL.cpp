@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <atomic>
 
+namespace vendrix {
+
 IModuleLogin::~IModuleLogin() = default;
 IModuleProgress::~IModuleProgress() = default;
 
@@ -279,3 +281,5 @@ bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams&
 }
 
 } // namespace TModuleComCL
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 // What starting another module needs of the signed-in session.
 class IModuleLogin {
 public:
@@ -101,3 +103,5 @@ void Talk2Vendrix(QObject* ACenterOverform, TCommunicationAction AAction, int AR
 bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams& AOrvantaMailParams);
 
 } // namespace TModuleComCL
+
+} // namespace vendrix

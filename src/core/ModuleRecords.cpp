@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace vendrix {
+
 namespace {
 
 const QDateTime& RecordDateEpoch()
@@ -184,3 +186,5 @@ std::optional<TMailCommunicationRecord> TMailCommunicationRecord::Decode(const Q
     r.Value = GetInt32(ABytes, 264);
     return r;
 }
+
+} // namespace vendrix

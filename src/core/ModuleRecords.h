@@ -13,6 +13,8 @@
 #include <QString>
 #include <optional>
 
+namespace vendrix {
+
 // The request kinds; the ordinal is the record's first byte.
 enum TCommunicationAction {
     caPostStay, caPostProvision, caOpenReservation, caNewReservation, caRefreshTablePlan, caOpenFolio,
@@ -70,3 +72,5 @@ struct TMailCommunicationRecord {
     // The record of exactly Size bytes; nothing otherwise.
     static std::optional<TMailCommunicationRecord> Decode(const QByteArray& ABytes);
 };
+
+} // namespace vendrix

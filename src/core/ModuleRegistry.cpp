@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // A key is one group of the ini file; "\" and "/" would open subgroups.
@@ -49,3 +51,5 @@ TModuleWindow Read(const QString& ATerminal, const QString& AKey)
 }
 
 } // namespace TModuleRegistry
+
+} // namespace vendrix

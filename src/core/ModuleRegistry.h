@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // A running module as the registry names it; Pid 0 for none.
 struct TModuleWindow {
     qint64 Pid = 0;
@@ -25,3 +27,5 @@ void Write(const QString& ATerminal, const QString& AKey, const TModuleWindow& A
 TModuleWindow Read(const QString& ATerminal, const QString& AKey);
 
 } // namespace TModuleRegistry
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace vendrix {
+
 namespace {
 
 const char* const DayLong[] = {
@@ -385,3 +387,5 @@ QVariant VarToDef(const QVariant& V, const QVariant& ADefault)
 }
 
 } // namespace TVariantCL
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <cstdint>
 
+namespace vendrix {
+
 // --- Shared date formats (Qt patterns) ---------------------------------------
 
 inline const QString SQLDateFormat = QStringLiteral("yyyyMMdd");
@@ -122,3 +124,5 @@ bool VarToBooleanDef(const QVariant& AValue, bool ADefaultValue);
 QVariant VarToDef(const QVariant& V, const QVariant& ADefault);
 
 } // namespace TVariantCL
+
+} // namespace vendrix

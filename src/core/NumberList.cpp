@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 QString CheckedNumberList(const QString& AList, const QString& AClassName, const QString& AMethod,
                           bool ASkipBlankPieces)
 {
@@ -22,3 +24,5 @@ QString CheckedNumberList(const QString& AList, const QString& AClassName, const
     }
     return numbers.join(QLatin1Char(','));
 }
+
+} // namespace vendrix

@@ -5,8 +5,12 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // The list written anew ("1, 3" gives "1,3"; empty gives empty). A piece that is no
 // number raises EOrvantaException named after AClassName.AMethod; blank pieces
 // ("1,,3") are skipped when ASkipBlankPieces, refused otherwise.
 QString CheckedNumberList(const QString& AList, const QString& AClassName, const QString& AMethod,
                           bool ASkipBlankPieces = false);
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "core/Format.h"
 
+namespace vendrix {
+
 Exception::Exception(const QString& message) : FMessage(message), FWhat(message.toStdString()) {}
 
 void Exception::SetMessage(const QString& message)
@@ -35,3 +37,5 @@ EOrvantaException EOrvantaException::CreateFmt(const QString& AClassName, const 
     const QString format = AClassName + QLatin1Char('.') + ProcName + QStringLiteral(": ") + Msg;
     return EOrvantaException(Literal{}, FormatText(format, Args));
 }
+
+} // namespace vendrix

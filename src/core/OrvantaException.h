@@ -10,6 +10,8 @@
 #include <exception>
 #include <string>
 
+namespace vendrix {
+
 // The general exception base: a message text (and, when a crash handler captured
 // one, a stack-trace text).
 class Exception : public std::exception {
@@ -68,3 +70,5 @@ public:
     using EOrvantaException::EOrvantaException;
     EBrokenConnectionException(const EOrvantaException& e) : EOrvantaException(e) {}
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <sodium.h>
 
+namespace vendrix {
+
 namespace {
 
 const unsigned long long OpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
@@ -178,3 +180,5 @@ TPasswordCheck CheckPin(const QString& stored, int userIdNumber, const QString& 
 }
 
 } // namespace TString
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 namespace TString {
 
 // A new salted Argon2id hash of the password. Every text is hashed as typed, one
@@ -61,3 +63,5 @@ QString PasswordTag(const QString& password);
 TPasswordCheck CheckPin(const QString& stored, int userIdNumber, const QString& typed);
 
 } // namespace TString
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 void TQXSimpleDataSet::InsertRecord(int AID, const QString& AValue)
 {
     const auto pos = std::upper_bound(FRows.begin(), FRows.end(), AID,
@@ -43,3 +45,5 @@ void TQXSimpleDataSet::Reorder(int id)
     FRows.erase(FRows.begin() + FCurrent);
     InsertRecord(id, row.Value);
 }
+
+} // namespace vendrix

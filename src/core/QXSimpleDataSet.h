@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace vendrix {
+
 class TQXSimpleDataSet {
 public:
     static constexpr int ValueSize = 100;
@@ -37,3 +39,5 @@ private:
     std::vector<Row> FRows;
     int FCurrent = 0;
 };
+
+} // namespace vendrix

@@ -1,10 +1,13 @@
 #include "core/RemotableCL.h"
 
+#include "core/ClassNameKey.h"
 #include "core/OrvantaException.h"
 
 #include <QDateTime>
 #include <QDomDocument>
 #include <QMetaProperty>
+
+namespace vendrix {
 
 namespace {
 
@@ -55,7 +58,7 @@ QDomElement WriteObject(QDomDocument& doc, const QObject* object)
 {
     const QMetaObject* meta = object->metaObject();
     const QString ns = ObjectNamespace(meta);
-    const QString name = QString::fromLatin1(meta->className());
+    const QString name = ClassNameKey(meta);
     QDomElement element = ns.isEmpty() ? doc.createElement(name) : doc.createElementNS(ns, name);
     // Property 0 is objectName, which belongs to the platform, not to the data.
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -133,3 +136,5 @@ bool XMLToObj(const QString& XML, const QString& ARootNodeName, QObject* AObject
 }
 
 } // namespace TRemotableCL
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+namespace vendrix {
+
 namespace TRemotableCL {
 
 // The object as an element below the root element "Root" of namespace
@@ -20,3 +22,5 @@ QString ObjToXML(const QObject* AObject);
 bool XMLToObj(const QString& XML, const QString& ARootNodeName, QObject* AObject);
 
 } // namespace TRemotableCL
+
+} // namespace vendrix

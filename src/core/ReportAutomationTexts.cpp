@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 const char* const ExportTypeTexts[] = {
@@ -274,3 +276,5 @@ const TReportAutomationReportTypeSet& ReportAutomationTodayOnlyReportTypes()
     };
     return set;
 }
+
+} // namespace vendrix

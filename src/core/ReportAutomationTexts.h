@@ -10,6 +10,8 @@
 #include <bitset>
 #include <initializer_list>
 
+namespace vendrix {
+
 enum TReportAutomationExportType { raetUnknown, raetPrint, raetMail, raetFile, raetFTP };
 enum TReportAutomationMailType { ramtUnknown, ramtHTML, ramtPDF, ramtRTF, ramtExcel, ramtTxt, ramtXML, ramtXLSData };
 enum TReportAutomationRecurringType {
@@ -98,3 +100,5 @@ const TReportAutomationReportTypeSet& ReportAutomationXLSDataReportTypes();
 const TReportAutomationReportTypeSet& ReportAutomationSecondPeriodReportTypes();
 // Always run for today.
 const TReportAutomationReportTypeSet& ReportAutomationTodayOnlyReportTypes();
+
+} // namespace vendrix

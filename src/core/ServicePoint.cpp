@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QMutex>
 
+namespace vendrix {
+
 namespace {
 
 struct TList {
@@ -68,3 +70,5 @@ void TServicePoints::LogUnfilled()
         Log().Add(letInfo, QStringLiteral("TServicePoints.LogUnfilled"),
                   QStringLiteral("Service points not filled (their stand-ins answer): ") + unfilled.join(QStringLiteral("; ")));
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <memory>
 #include <mutex>
 
+namespace vendrix {
+
 class TServicePoints {
 public:
     struct TEntry {
@@ -127,3 +129,5 @@ public:
 private:
     std::shared_ptr<TInterface> FPrevious;
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 const QString NotAvailable = QStringLiteral("N/A");
@@ -436,3 +438,5 @@ bool TSessionFile::HoldsFileAtPath() const
     struct stat held {}, there {};
     return ::fstat(FFd, &held) == 0 && ::lstat(Encoded(FPath).constData(), &there) == 0 && SameFile(held, there);
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vendrix {
+
 struct TSessionInfo {
     int ProgramPart = 6; // a TProgramPart ordinal; ppAll when unknown
     QString TerminalName;
@@ -126,3 +128,5 @@ private:
     QString FPath;
     int FFd = -1;
 };
+
+} // namespace vendrix

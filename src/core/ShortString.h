@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace vendrix {
+
 #pragma pack(push, 1)
 
 template <int N>
@@ -39,3 +41,5 @@ struct TShortString {
 };
 
 #pragma pack(pop)
+
+} // namespace vendrix

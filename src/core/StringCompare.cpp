@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+namespace vendrix {
+
 TSysCharSet& TSysCharSet::Add(QStringView chars)
 {
     for (QChar c : chars)
@@ -450,3 +452,5 @@ QString RandomString(int ALength)
 }
 
 } // namespace TString
+
+} // namespace vendrix

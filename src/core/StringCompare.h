@@ -11,6 +11,8 @@
 #include <QStringView>
 #include <bitset>
 
+namespace vendrix {
+
 // A set of character codes 0..255; a character above 255 is never a member.
 class TSysCharSet {
 public:
@@ -117,3 +119,5 @@ QString RandomNumbers(int ALength);
 QString RandomString(int ALength);
 
 } // namespace TString
+
+} // namespace vendrix

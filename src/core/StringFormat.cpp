@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 // A part of a typed date; a part that is not a number counts as 0, which never
@@ -566,3 +568,5 @@ QString ModalResultToText(int LValue)
 }
 
 } // namespace TString
+
+} // namespace vendrix

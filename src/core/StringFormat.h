@@ -17,6 +17,8 @@
 #include <QTime>
 #include <QVariant>
 
+namespace vendrix {
+
 namespace TString {
 
 // --- Dates and times --------------------------------------------------------
@@ -113,3 +115,5 @@ QString Empty(const QString& AStr);
 QString ModalResultToText(int LValue);
 
 } // namespace TString
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QObject>
 
+namespace vendrix {
+
 int TStringList::Add(const QString& text, const QVariant& object)
 {
     FItems.append({text, object});
@@ -252,3 +254,5 @@ const QStringList& PaymentTypeNames()
         QStringLiteral("No credit"),        QStringLiteral("Bonus")};
     return names;
 }
+
+} // namespace vendrix

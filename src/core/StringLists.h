@@ -12,6 +12,8 @@
 
 class QObject;
 
+namespace vendrix {
+
 // An ordered list of texts, each with an object slot. A slot holds an integer id
 // or a QObject pointer that the list does not own (FreeObjects deletes them).
 class TStringList {
@@ -85,3 +87,5 @@ int IndexOfObjectFrom(const TStringList& Strings, const QVariant& AObject, int S
 // English texts.
 const QStringList& FolioTypeNames();
 const QStringList& PaymentTypeNames();
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 
+namespace vendrix {
+
 namespace {
 
 bool IsBlankOrControl(QChar c)
@@ -394,3 +396,5 @@ QString Array2String(const QList<QChar>& A, int FromPos)
 }
 
 } // namespace TString
+
+} // namespace vendrix

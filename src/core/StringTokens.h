@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace vendrix {
+
 // Elements of any length, despite the name (the result of Explode).
 using ShortStringArray = QStringList;
 
@@ -140,3 +142,5 @@ int Array2Int(const QList<QChar>& A, int FromPos);
 QString Array2String(const QList<QChar>& A, int FromPos);
 
 } // namespace TString
+
+} // namespace vendrix

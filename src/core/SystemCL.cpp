@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace vendrix {
+
 namespace {
 
 // What to run for a desktop operation on a file, or why nothing can be run.
@@ -281,3 +283,5 @@ void TStatusCodeHandler::DoCollected(bool Value)
     FCollectMode = Value;
     FHandled = HandleStatusCode(FCollectedSender);
 }
+
+} // namespace vendrix

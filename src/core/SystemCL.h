@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTime>
 
+namespace vendrix {
+
 // The modules of the suite; the ordinals are stored (access rights, sessions).
 enum TProgramPart {
     ppMarketing, ppReception, ppVendrix, ppImport, ppHotelSetup, ppManagement, ppAll, ppComponent, ppReports,
@@ -114,3 +116,5 @@ private:
     bool FCollectMode = false;
     bool FHandled = false;
 };
+
+} // namespace vendrix

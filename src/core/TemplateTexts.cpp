@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 QString Tr(const char* text)
@@ -94,3 +96,5 @@ QStringList CourseCertificateIdPartNames()
     return Fixed({"Establishment Code", "Course Code", "Day", "Month", "Year 2 digits", "Year 4 digits", "Identity", "",
                   "Week no.", "Flag D (first 4 characters)"});
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 enum TSupportedTemplateViewType {
     sttAll, sttBill, sttKitchen, sttReport, sttGiftCertificate, sttConfirmationLetter, sttCourseCertificate, sttVendrix
 };
@@ -39,3 +41,5 @@ QStringList TemplateSendFrequencyNames();
 // Positions 0-7 and 0-9: the parts a certificate id is built from.
 QStringList GiftCertificateIdPartNames();
 QStringList CourseCertificateIdPartNames();
+
+} // namespace vendrix

@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <optional>
 
+namespace vendrix {
+
 struct TAes128::TContexts {
     EVP_CIPHER_CTX* Encrypt = nullptr;
     EVP_CIPHER_CTX* Decrypt = nullptr;
@@ -460,3 +462,5 @@ bool IsEncryptedText(const QString& Text)
             return true;
     return false;
 }
+
+} // namespace vendrix

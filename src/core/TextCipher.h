@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 // One AES-128 key schedule (FIPS-197) enciphering and deciphering single blocks.
 class TAes128 {
 public:
@@ -96,3 +98,5 @@ QString EncryptText(const QString& Text, const QString& Key);
 QString DecryptText(const QString& Text, const QString& Key);
 // Longer than 15 characters and holding something besides blanks, "-" and digits.
 bool IsEncryptedText(const QString& Text);
+
+} // namespace vendrix

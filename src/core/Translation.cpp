@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QUuid>
 
+namespace vendrix {
 
 TRessourceHandlerList& TRessourceHandlerList::Shared()
 {
@@ -271,3 +272,5 @@ int CurrentLanguage()
 }
 
 } // namespace TLocalization
+
+} // namespace vendrix

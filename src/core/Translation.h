@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 // A unit's cached translated texts; ReloadTexts reads them again in the language
 // now selected.
 class TRessourceArrayHandler {
@@ -76,3 +78,5 @@ int CurrentLanguage();
 QString LanguageFileName(int LangID);
 
 } // namespace TLocalization
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 struct TCreditCardRecord {
@@ -401,3 +403,5 @@ QByteArray MIMEDeCode(const QString& ACode, int& ADiscard)
 }
 
 } // namespace TString
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vendrix {
+
 // A Base64 text that cannot be decoded, or data that cannot be encoded.
 class EMimeError : public Exception {
 public:
@@ -61,3 +63,5 @@ QString MIMEEncode(const void* P, int ASize);
 QByteArray MIMEDeCode(const QString& ACode, int& ADiscard);
 
 } // namespace TString
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace vendrix {
+
 struct TVersionNumber {
     quint16 V1 = 0; // major
     quint16 V2 = 0; // minor
@@ -13,3 +15,5 @@ struct TVersionNumber {
     QString Comments; // the whole version text
     QString SubVersionRevision;
 };
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 #ifndef VENDRIX_VERSION
 #error "VENDRIX_VERSION must name the program's version"
 #endif
@@ -198,3 +200,5 @@ void RaiseLastOSError(const QString& AClass, const QString& AProcedure, const QS
 }
 
 } // namespace TWin32CL
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace vendrix {
+
 // The version of a program file: major, minor, release and build, with the comment
 // and revision texts it carries.
 namespace TWin32CL {
@@ -50,3 +52,5 @@ QString GetGlobalUniqueIdentifier();
                                    const QString& AMethod = QString(), const QString& ALib = QString());
 
 } // namespace TWin32CL
+
+} // namespace vendrix

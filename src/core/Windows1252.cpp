@@ -1,5 +1,7 @@
 #include "core/Windows1252.h"
 
+namespace vendrix {
+
 namespace {
 
 constexpr char16_t Cp1252High[32] = {
@@ -34,3 +36,5 @@ QByteArray ToWindows1252(const QString& AText)
         out.append(ToWindows1252(c.unicode()));
     return out;
 }
+
+} // namespace vendrix

@@ -7,7 +7,11 @@
 #include <QChar>
 #include <QString>
 
+namespace vendrix {
+
 // The byte of a character; '?' for a character the code page lacks.
 char ToWindows1252(char16_t c);
 QChar FromWindows1252(unsigned char b);
 QByteArray ToWindows1252(const QString& AText);
+
+} // namespace vendrix

@@ -5,7 +5,11 @@
 
 #include "schema/fx/BaseAddressFX.h"
 
+namespace vendrix {
+
 class TAddressFX : public TBaseAddressFX {
 public:
     explicit TAddressFX(TDbState* AState = nullptr) : TBaseAddressFX(AState, QStringLiteral("TAddressFX")) {}
 };
+
+} // namespace vendrix

@@ -29,6 +29,8 @@
 #include <QDateTime>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 const QString kReservationAddress = QStringLiteral("ReservationAddress");
@@ -1007,3 +1009,5 @@ bool TAddressML::GetModified()
     return Editable() && (TBaseML::GetModified() || (FAddressMail->HasClient() && FAddressMail->Client().Active()
                                                      && FAddressMail->Client().UpdatesPending()));
 }
+
+} // namespace vendrix

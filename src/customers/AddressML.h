@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+namespace vendrix {
+
 class TClonedCursor;
 class TPaymentData;
 class TqxObserver;
@@ -123,3 +125,5 @@ private:
     int FPreviousAttentionId = -1;
     int FAddressCustomerNumber = 0;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+namespace vendrix {
+
 namespace {
 
 const QString kFkAddress = QStringLiteral("FkAddress");
@@ -133,3 +135,5 @@ bool TAddressMailListFX::ValidMailSyntax(const QString& AMail)
             return false;
     return true;
 }
+
+} // namespace vendrix

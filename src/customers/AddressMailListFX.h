@@ -6,6 +6,8 @@
 
 #include "schema/fx/BaseAddressMailFX.h"
 
+namespace vendrix {
+
 class TAddressMailListFX : public TBaseAddressMailFX {
 public:
     explicit TAddressMailListFX(TDbState* AState = nullptr);
@@ -35,3 +37,5 @@ public:
 private:
     int FOpenAddress = 0;
 };
+
+} // namespace vendrix

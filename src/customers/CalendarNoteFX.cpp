@@ -3,6 +3,8 @@
 #include "data/Component.h"
 #include "data/Nexus.h"
 
+namespace vendrix {
+
 namespace {
 const QString kClass = QStringLiteral("TCalendarNoteFX");
 const QDate kDayZero(1899, 12, 30);
@@ -49,3 +51,5 @@ TCalendarNoteFX& TCalendarNoteFX::RefreshPeriod(int NoteDate, int NoteDateEnd)
     query.Open();
     return query;
 }
+
+} // namespace vendrix

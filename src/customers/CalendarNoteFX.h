@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+namespace vendrix {
+
 class TCalendarNoteFX : public TBaseCalenderNotesFX {
 public:
     explicit TCalendarNoteFX(TDbState* AState = nullptr);
@@ -28,3 +30,5 @@ private:
     int FNoteDate = 0;
     int FNoteDateEnd = 0;
 };
+
+} // namespace vendrix

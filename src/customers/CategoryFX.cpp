@@ -4,6 +4,8 @@
 #include "core/NumberList.h"
 #include "data/sets/SharedQuery.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCategoryFX");
@@ -160,3 +162,5 @@ TCategoryFX& TCategoryFX::SharedDiscount()
         q.Params().Set(QStringLiteral("Type"), int(cgtDiscount));
     });
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "schema/fx/BaseCategoryFX.h"
 #include "types/ChosenType.h"
 
+namespace vendrix {
+
 enum TCategoryGroupType {
     cgtUnknown = 0, cgtSales, cgtCleaning, cgtStaff, cgtInstructor, cgtStudent, cgtNewStudent, cgtHall, cgtWare,
     cgtSecondInstructor, cgtThirdInstructor, cqtFirstInstructExternal, cgtSecondInstructorExternal,
@@ -40,3 +42,5 @@ public:
     // The categories of the discount groups, once per group they are in.
     static TCategoryFX& SharedDiscount();
 };
+
+} // namespace vendrix

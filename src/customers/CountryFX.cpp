@@ -3,6 +3,8 @@
 #include "core/NumberList.h"
 #include "data/sets/SharedQuery.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCountryFX");
@@ -466,3 +468,5 @@ TCountryFX& TCountryFX::SharedByCode()
 {
     return SharedList(QStringLiteral("SharedByCode"), [](TCountryFX&) {}, QStringLiteral("ORDER BY CountryCode"));
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "core/Currency.h"
 #include "schema/fx/BaseCountriesFX.h"
 
+namespace vendrix {
+
 // The country a phone number belongs to.
 struct TCountryData {
     bool Found = false;
@@ -98,3 +100,5 @@ public:
     static TCountryFX& SharedUsed();
     static TCountryFX& SharedByCode();
 };
+
+} // namespace vendrix

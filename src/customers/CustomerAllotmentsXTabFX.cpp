@@ -2,6 +2,8 @@
 
 #include "schema/defs/CustomerAllotmentsXTabDef.h"
 
+namespace vendrix {
+
 TCustomerAllotmentsXTabFX::TCustomerAllotmentsXTabFX(TDbState* AState)
     : TBaseCustomerAllotmentsXTabFX(AState, QStringLiteral("TCustomerAllotmentsXTabFX"))
 {
@@ -15,3 +17,5 @@ void TCustomerAllotmentsXTabFX::SelectAllotment(int aCustomerNumber, int aHotelN
                        .arg(TCustomerAllotmentsXTabDef::HotelNumber())
                        .arg(aHotelNumber));
 }
+
+} // namespace vendrix

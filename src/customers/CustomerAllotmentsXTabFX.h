@@ -4,6 +4,8 @@
 
 #include "schema/fx/BaseCustomerAllotmentsXTabFX.h"
 
+namespace vendrix {
+
 class TCustomerAllotmentsXTabFX : public TBaseCustomerAllotmentsXTabFX {
 public:
     explicit TCustomerAllotmentsXTabFX(TDbState* AState = nullptr);
@@ -11,3 +13,5 @@ public:
     // The customer's allotments in the hotel.
     void SelectAllotment(int aCustomerNumber, int aHotelNumber);
 };
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <mutex>
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCustomerFX");
@@ -1144,3 +1146,5 @@ QString TCustomerFX::RoomsFilterText(bool AAvailable, int ACustomerNumber, int A
         text += QStringLiteral(" AND (HotelNumber = %1)").arg(AHotelNumber);
     return text;
 }
+
+} // namespace vendrix

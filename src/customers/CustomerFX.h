@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 struct TCustomerSearchCriteria;
 
 enum THotelSortOrder { hsoNumber, hsoName };
@@ -315,3 +317,5 @@ private:
     void SetContactPersonColumns(const QString& aFirstName, const QString& aMiddlename, const QString& aLastName,
                                  const QString& aPhoneNumber, const QString& aPOS, bool aUseDefaultPOS);
 };
+
+} // namespace vendrix

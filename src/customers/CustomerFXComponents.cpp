@@ -3,6 +3,8 @@
 #include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace CustomerFXComponents {
 
 TCustomerFX::TCustomerFX(TDbState* AState) : TBaseCustomerFX(AState, QStringLiteral("TCustomerFX"))
@@ -27,3 +29,5 @@ void TCustomerFX::BuildStatement()
 }
 
 } // namespace CustomerFXComponents
+
+} // namespace vendrix

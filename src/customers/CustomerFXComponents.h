@@ -8,6 +8,8 @@
 #include "customers/CustomerSearchFX.h"
 #include "schema/fx/BaseCustomerFX.h"
 
+namespace vendrix {
+
 namespace CustomerFXComponents {
 
 class TCustomerFX : public TBaseCustomerFX {
@@ -76,3 +78,5 @@ private:
 };
 
 } // namespace CustomerFXComponents
+
+} // namespace vendrix

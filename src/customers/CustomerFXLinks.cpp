@@ -6,6 +6,8 @@
 
 #include "schema/defs/CustomerDef.h"
 
+namespace vendrix {
+
 namespace {
 
 // First and last name joined by a blank (a missing part counts as empty).
@@ -312,3 +314,5 @@ void TCustomerFX::LinkInfo(int aCustomerNumber, QString& IATA, QString& Phone)
     IATA = q.IsEmpty() ? QString() : q.Properties().IATANumber();
     Phone = q.IsEmpty() ? QString() : q.Properties().PHONENUMBER();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 void TCustomerFX::SelectSearchResult(const TCustomerSearchCriteria& ACriteriaProxy, const QString& AVisibleFields)
 {
     Q_UNUSED(AVisibleFields)
@@ -61,3 +63,5 @@ void TCustomerFX::Search(TDbState* aState, quint8 aIncludeDeleted, quint8 aInclu
     Params().Set(QStringLiteral("Criteria"), aCriteria);
     CreateSQL();
 }
+
+} // namespace vendrix

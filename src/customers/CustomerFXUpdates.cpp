@@ -12,6 +12,8 @@
 #include "numbers/IdentityFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCustomerFX");
@@ -235,3 +237,5 @@ void TCustomerFX::SelectForGDPRReport(const QDateTime& AFromDate, const QDateTim
     if (AMaxNumberOfRecords > 0)
         Params().Set(QStringLiteral("pMax"), AMaxNumberOfRecords);
 }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "data/TableDef.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCustomerFieldsPerHotelFX");
@@ -106,3 +108,5 @@ void TCustomerFieldsPerHotelFX::SaveValue(TDbState* aState, int aHotelNumber, in
         q.SetValues(column, aValue);
     q.ExecSQL();
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "schema/fx/BaseCustomerFieldsPerHotelFX.h"
 #include "types/AddressType.h"
 
+namespace vendrix {
+
 class TCustomerFieldsPerHotelFX : public TBaseCustomerFieldsPerHotelFX {
 public:
     explicit TCustomerFieldsPerHotelFX(TDbState* AState = nullptr);
@@ -29,3 +31,5 @@ private:
     static void SaveValue(TDbState* aState, int aHotelNumber, int aCustomerNumber, const QString& aFieldName,
                           const QVariant& aValue);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <array>
 
+namespace vendrix {
+
 namespace {
 
 const char* const kKindCaptions[] = {"Dummy",  "Guest",         "Company",        "Agency",        "Company corp",
@@ -153,3 +155,5 @@ TNorwegian::TNorwegian(const QString& aAbonnementsType, const QString& aFornavn,
       FPoststed(aPoststed)
 {
 }
+
+} // namespace vendrix

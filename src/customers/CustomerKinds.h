@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace vendrix {
+
 // Appends the members 0-15 of the 16-bit kind set to AText, ascending, each
 // preceded by "," when the trimmed text is not empty (for IN conditions).
 void ChosenTypeSetToCSV(std::uint16_t ASet, QString& AText);
@@ -64,3 +66,5 @@ public:
 private:
     QString FAbonnementsType, FFornavn, FEfternavn, FVejnavn, FHusnr, FPostnr, FPoststed;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "customers/CustomerLinkFX.h"
 
+namespace vendrix {
+
 namespace {
 const QString kGetCustomerNumber = QStringLiteral(
     "/*TCustomerLinkFX.GetCustomerNumber*/SELECT CustomerNumber FROM CustomerLinks"
@@ -89,3 +91,5 @@ void TCustomerLinkFX::RemoveLinksBetween(TDbState* aState, int aUpper, int aLowe
         q.ExecSQL();
     }
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "core/EnumSet.h"
 #include "schema/fx/BaseCustomerLinksFX.h"
 
+namespace vendrix {
+
 enum TCustomerLinkType { clCustomerLink = 0, clContactPerson = 1, clFamilyLink = 2 };
 using TCustomerLinkTypes = TEnumSet<TCustomerLinkType>;
 
@@ -32,3 +34,5 @@ public:
     // (for a contact person: its company); 0 when none.
     static int GetCustomerNumber(int aCustomerLinkNumber);
 };
+
+} // namespace vendrix

@@ -27,6 +27,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 const QString fRoomNumber = QStringLiteral("RoomNumber");
@@ -582,3 +584,5 @@ void TNoOwnerSettlementService::SaveOwnerSettlement(TDbState*, const std::vector
     throw EOrvantaException(QStringLiteral("TRoomFX"), QStringLiteral("SaveOwnerSettlement"),
                             QStringLiteral("No room store is installed (%1 rooms not saved)").arg(ARooms.size()));
 }
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 // The input of the check-out check.
 struct TCustomerMissingDataRecord {
     int CustomerNumber = 0;       // the bill's address's customer; below 1 without one
@@ -125,3 +127,5 @@ private:
     // The names of the channel accounts' customers, behind CustomerFullNameCalc.
     TRowSet FCustomerNames;
 };
+
+} // namespace vendrix

@@ -2,7 +2,11 @@
 
 #include "customers/CustomerKinds.h"
 
+namespace vendrix {
+
 void TCustomerRAH::ReloadTexts()
 {
     TCustomerTexts::ReloadTranslatedTexts();
 }
+
+} // namespace vendrix

@@ -5,7 +5,11 @@
 
 #include "core/Translation.h"
 
+namespace vendrix {
+
 class TCustomerRAH : public TRessourceArrayHandler {
 public:
     void ReloadTexts() override;
 };
+
+} // namespace vendrix

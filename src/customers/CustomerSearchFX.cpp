@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCustomerSearch");
@@ -478,3 +480,5 @@ QString TCustomerSearch::CompactPhone(const QString& APhoneNumber)
 {
     return QString(APhoneNumber).remove(QLatin1Char(' '));
 }
+
+} // namespace vendrix

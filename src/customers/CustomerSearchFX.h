@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <vector>
 
+namespace vendrix {
+
 class TExtQuery;
 
 enum TCustomerSearchType {
@@ -151,3 +153,5 @@ QString EncipheredCard(const QString& ACardNumber);
 QString OriginComment(const QString& AClassName, const QString& AMethod);
 
 } // namespace TCustomerSearch
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "data/sets/ExtQuery.h"
 
+namespace vendrix {
+
 void TCustomerSearchSQL::Apply(TExtQuery& AQuery, const QString& AMethod) const
 {
     AQuery.ClearSQL(false);
@@ -15,3 +17,5 @@ void TCustomerSearchSQL::Apply(TExtQuery& AQuery, const QString& AMethod) const
     for (const auto& [name, value] : Params)
         AQuery.Params().Set(name, value);
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 TMailAddressTypeSet CSV2MailAddressType(const QString& AText)
 {
     TMailAddressTypeSet result;
@@ -24,3 +26,5 @@ void TNoMailAddressService::Save(TDbState*, int aCustomerNumber, const QString&,
     throw EOrvantaException(QStringLiteral("TMailAddressesFX"), QStringLiteral("Save"),
                             QStringLiteral("No mail address store is installed (customer %1)").arg(aCustomerNumber));
 }
+
+} // namespace vendrix

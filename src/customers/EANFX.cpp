@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TEANFX");
@@ -247,3 +249,5 @@ void TCustomerEANDataset::SetEAN(const QString& AValue) { SetText(fEAN, AValue);
 QString TCustomerEANDataset::EANDescription() const { return Text(fTypeDescription); }
 void TCustomerEANDataset::SetEANDescription(const QString& AValue) { SetText(fTypeDescription, AValue); }
 int TCustomerEANDataset::EANType() const { return Active() && !IsEmpty() ? FieldByName(fEANType).toInt() : 0; }
+
+} // namespace vendrix

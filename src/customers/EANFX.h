@@ -5,6 +5,8 @@
 #include "data/sets/DataSet.h"
 #include "schema/fx/BaseCustomerEANSFX.h"
 
+namespace vendrix {
+
 class TEANFX;
 
 enum TEANType { EANDefault = 0, EAN2, EAN3, EAN4, EAN5, EAN6, EAN7, EAN8, EAN9 };
@@ -54,3 +56,5 @@ public:
     // have a number in it.
     static void Save(TDbState* aState, int aCustomerNumber, TCustomerEANDataset& aDS);
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TGDPRApproveCustomerXTabFX");
@@ -169,3 +171,5 @@ void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, b
         TUniversalLogMX::GDPRRejection(State(), userName, ACustomerNumber,
                                        QStringLiteral("GDPR Rejection (%1)").arg(AGDPRText));
 }
+
+} // namespace vendrix

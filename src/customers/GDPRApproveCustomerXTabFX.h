@@ -7,6 +7,8 @@
 #include "customers/GDPRApproveFX.h"
 #include "schema/fx/BaseGDPRApproveCustomerXTabFX.h"
 
+namespace vendrix {
+
 class TGDPRApproveCustomerXTabFX : public TBaseGDPRApproveCustomerXTabFX {
 public:
     explicit TGDPRApproveCustomerXTabFX(TDbState* AState = nullptr);
@@ -31,3 +33,5 @@ public:
     // query's state, with its customer log row; the caller commits.
     void Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText);
 };
+
+} // namespace vendrix

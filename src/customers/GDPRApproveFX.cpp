@@ -1,5 +1,7 @@
 #include "customers/GDPRApproveFX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TGDPRApproveFX");
@@ -72,3 +74,5 @@ void TGDPRApproveFX::SelectOfType(TGDPRApproveType AType)
     Properties().SetGDPRApprovalType(int(AType));
     SetOrderBySQL(QStringLiteral("ORDER BY Id"));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "schema/fx/BaseGDPRApproveFX.h"
 #include "types/ChosenType.h"
 
+namespace vendrix {
+
 // The kind of an approval, stored in GDPRApprove.GDPRApprovalType.
 enum TGDPRApproveType {
     TGDPRatUnknown,
@@ -61,3 +63,5 @@ public:
     // The Id of the first approval of the type (enabled or not); 0 when none.
     static int FirstApprovalOfType(TGDPRApproveType AType, TDbState* AState = nullptr);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "customers/ReservationAddressXTabFX.h"
 #include "data/sets/BasicClient.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kDataSetName = QStringLiteral("GDPRApprove");
@@ -112,3 +114,5 @@ void TGDPRMX::ValidateRowData(TDataSet* DataSet)
     if (DataSet->FieldByName(QStringLiteral("FK_NewsletterId")).toInt() > 0 && type != TGDPRatNewsLetter)
         errors.ErrorAdd(kDataSetName, record, ecNewsletterOnOtherType, QStringLiteral("FK_NewsletterId"));
 }
+
+} // namespace vendrix

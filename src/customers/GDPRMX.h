@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TGDPRMX : public TBaseMX {
 public:
     explicit TGDPRMX(TDbState* AState = nullptr);
@@ -46,3 +48,5 @@ private:
     std::unique_ptr<TGDPRApproveFX> FApprovals;
     std::unique_ptr<TqxObserver> FNewRowObserver;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 TInetCustomerFX::TInetCustomerFX(TDbState* AState) : TBaseInetCustomerFX(AState, QStringLiteral("TInetCustomerFX")) {}
 
 bool TInetCustomerFX::LoginOfAnother(TDbState* AState, int ACustomerNumber, const QString& ALogin)
@@ -28,3 +30,5 @@ std::vector<std::pair<int, QString>> TInetCustomerFX::RepeatedLogins(TDbState& A
         rows.emplace_back(q.FieldValue(0).toInt(), q.FieldValue(1).toString());
     return rows;
 }
+
+} // namespace vendrix

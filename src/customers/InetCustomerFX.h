@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 class TInetCustomerFX : public TBaseInetCustomerFX {
 public:
     explicit TInetCustomerFX(TDbState* AState = nullptr);
@@ -18,3 +20,5 @@ public:
     // letter case aside, with that name; by customer number. An empty name is no login.
     static std::vector<std::pair<int, QString>> RepeatedLogins(TDbState& AState);
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TInetCustomerMX");
@@ -149,3 +151,5 @@ int TInetCustomerMX::MakeLoginsUnique(TDbState& aState, const TSchemaProgress& p
                              QStringLiteral("Customerlogin"), true, QStringLiteral("Customerlogin <> ''"));
     return static_cast<int>(renamed.size());
 }
+
+} // namespace vendrix

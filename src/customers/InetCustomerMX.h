@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 // A new online password, hashed when it is made. Hashing takes tens of
@@ -49,3 +51,5 @@ public:
     // update. A new login that another customer has is refused on save.
     static int MakeLoginsUnique(TDbState& aState, const TSchemaProgress& progress);
 };
+
+} // namespace vendrix

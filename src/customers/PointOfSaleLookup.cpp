@@ -2,6 +2,8 @@
 
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<TPointOfSaleLookup::TNumberFromText> provider("customers: point of sale from a text");
 } // namespace
@@ -16,3 +18,5 @@ int TPointOfSaleLookup::GetNumberFromText(const QString& AText)
     const TNumberFromText lookup = provider.Get();
     return lookup ? lookup(AText) : -1;
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 class TPointOfSaleLookup {
 public:
     // The Number of the live point-of-sale code whose Text equals the text; -1
@@ -15,3 +17,5 @@ public:
     static void SetProvider(TNumberFromText AProvider);
     static int GetNumberFromText(const QString& AText);
 };
+
+} // namespace vendrix

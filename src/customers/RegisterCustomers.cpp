@@ -14,6 +14,8 @@
 #include "schema/DatabaseSchema.h"
 #include "wares/DiscountCategories.h"
 
+namespace vendrix {
+
 namespace {
 // The discount categories the wares' discount grid reads: the shared list of the
 // categories of the discount groups.
@@ -75,3 +77,5 @@ void RegisterCustomers()
     }();
     Q_UNUSED(handlerAdded);
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <set>
 #include <tuple>
 
+namespace vendrix {
+
 namespace {
 
 const QString kAddressNumber = QStringLiteral("AddressNumber");
@@ -874,3 +876,5 @@ void TReservationAddress::SetContactPerson(TCustomerFX* Value)
     AssignCustomer(Value, FContactPerson, kContactPerson);
     FReloadContactPerson = false;
 }
+
+} // namespace vendrix

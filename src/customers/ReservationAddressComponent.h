@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TqxObserver;
 
 class TReservationAddress : public TOrvantaDatasetPITE {
@@ -259,3 +261,5 @@ private:
     int FHotelNumber = 0;
     QString FFilterText;
 };
+
+} // namespace vendrix

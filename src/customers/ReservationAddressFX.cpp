@@ -16,6 +16,8 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TReservationAddressFX");
@@ -599,3 +601,5 @@ void TReservationAddressFX::OrderByTypeAndNumber()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY RAX.AddressTypeNumber, RA.AddressNumber"));
 }
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <QList>
 #include <QPair>
 
+namespace vendrix {
+
 // The name of the ordered view of the folio address list.
 inline const QString ProperFolioOrder = QStringLiteral("ProperFolioOrder");
 
@@ -166,3 +168,5 @@ private:
     void SelectGuestLinkColumn(const QString& AText, int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
     bool FPrepared4Folio = false;
 };
+
+} // namespace vendrix

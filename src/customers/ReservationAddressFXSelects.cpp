@@ -16,6 +16,8 @@
 
 #include <limits>
 
+namespace vendrix {
+
 namespace {
 
 void Exec(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
@@ -472,3 +474,5 @@ bool TReservationAddressFX::ReservationAddressAnonymize(TDbState* AState, int AH
     proc.ExecProc();
     return true;
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 // The four ways an address is written from a customer.
@@ -553,3 +555,5 @@ bool TReservationAddressMX::ReservationAddressAnonymizeAllowed(int AAddressNumbe
            || !TGDPRApproveCustomerXTabFX::ActiveConsentExists(ACustomerNumber,
                                                                {TGDPRatNewsLetter, TGDPRatOrvantaCustomer});
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TReservationAddressMX : public TBaseMX {
 public:
     TReservationAddressMX() = delete;
@@ -86,3 +88,5 @@ public:
     static bool ReservationAddressAnonymizeAllowed(int AAddressNumber, int ACustomerNumber, bool AAddressAnonymized,
                                                    TReservationStatus AReservationStatus);
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "customers/services/MailAddressService.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TReservationAddressXTabFX");
@@ -122,3 +124,5 @@ int TReservationAddressXTabFX::GuestCustomer(int AReferenceNumber, int AGuestNum
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }
+
+} // namespace vendrix

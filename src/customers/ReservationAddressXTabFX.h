@@ -6,6 +6,8 @@
 #include "schema/fx/BaseReservationAddressXTabFX.h"
 #include "types/AddressType.h"
 
+namespace vendrix {
+
 class TReservationAddressXTabFX : public TBaseReservationAddressXTabFX {
 public:
     explicit TReservationAddressXTabFX(TDbState* AState = nullptr);
@@ -35,3 +37,5 @@ public:
     static int GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber,
                                                           TDbState* AState = nullptr);
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 // The lists are read by the areas below from any thread; the rows are copied
@@ -93,3 +95,5 @@ QString TSharedHotelList::CurrencyCode(int ACountryNumber)
 {
     return CountryText(ACountryNumber, "CurrencyCode");
 }
+
+} // namespace vendrix

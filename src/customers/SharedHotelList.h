@@ -4,6 +4,8 @@
 
 #include "settings/HotelList.h"
 
+namespace vendrix {
+
 class TSharedHotelList final : public IHotelListProvider {
 public:
     QList<THotelRow> Hotels() override;
@@ -12,3 +14,5 @@ public:
     QString CountryCode(int ACountryNumber) override;
     QString CurrencyCode(int ACountryNumber) override;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "schema/fx/BaseUniversalLogFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 enum TLogSubType {
@@ -149,3 +151,5 @@ void TUniversalLogMX::GDPRRejection(TDbState* aState, const QString& aUser, int 
 {
     Log(aState, aUser, QStringLiteral("GDPR rejection"), aText, lstGDPRRejection, aCustomer);
 }
+
+} // namespace vendrix

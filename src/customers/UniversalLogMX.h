@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 class TUniversalLogMX {
@@ -34,3 +36,5 @@ public:
     static void SaveLog(TDbState* aState, const QString& aDate, const QString& aTime, const QString& aUser,
                         const QString& aDescription, const QString& aText, int aSubType, int aLink);
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 TZipCodeFX::TZipCodeFX(TDbState* AState) : TBaseZipCodesFX(AState, QStringLiteral("TZipCodeFX")) {}
 
 void TZipCodeFX::SelectCityByZipcode()
@@ -38,3 +40,5 @@ TZipCodeFX& TZipCodeFX::Shared()
 {
     return SharedOpenQuery<TZipCodeFX>(QStringLiteral("TZipCodeFX.Shared"), [](TZipCodeFX&) {});
 }
+
+} // namespace vendrix

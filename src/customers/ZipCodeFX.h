@@ -3,6 +3,8 @@
 
 #include "schema/fx/BaseZipCodesFX.h"
 
+namespace vendrix {
+
 class TZipCodeFX : public TBaseZipCodesFX {
 public:
     explicit TZipCodeFX(TDbState* AState = nullptr);
@@ -15,3 +17,5 @@ public:
     void SelectCityByZipcode();
     static TZipCodeFX& Shared();
 };
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 std::mutex contextLock;
@@ -131,3 +133,5 @@ QString TAuditContext::PostgreSQLCreate()
         " SELECT NULLIF(current_setting(CASE lower($1) WHEN 'useridnumber' THEN 'vendrix.audit_userid'"
         " WHEN 'cashbox' THEN 'vendrix.audit_cashbox' WHEN 'time' THEN 'vendrix.audit_time' END, true), '') $body$");
 }
+
+} // namespace vendrix

@@ -10,9 +10,12 @@
 #include <QDateTime>
 #include <functional>
 
-class TDbState;
 struct sqlite3_context;
 struct sqlite3_value;
+
+namespace vendrix {
+
+class TDbState;
 
 struct TAuditContextValues {
     int UserIdNumber = 0;
@@ -35,3 +38,5 @@ public:
     // The PostgreSQL function AuditContextValue(name), safe to run again.
     static QString PostgreSQLCreate();
 };
+
+} // namespace vendrix

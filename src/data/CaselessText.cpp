@@ -4,6 +4,8 @@
 #include <QList>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 // A letter lowered by its simple Unicode mapping. QChar leaves the capital
@@ -166,3 +168,5 @@ std::optional<TPrefixRange> PrefixRange(const QString& APrefix)
 }
 
 } // namespace TCaselessText
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 
 struct sqlite3;
 
+namespace vendrix {
+
 namespace TCaselessText {
 
 // The collation's name in column definitions ("TEXT COLLATE CASELESS").
@@ -52,3 +54,5 @@ std::optional<TPrefixRange> PrefixRange(const QString& APrefix);
 bool InstallOnSQLite(sqlite3* connection);
 
 } // namespace TCaselessText
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+namespace vendrix {
+
 namespace TCaselessTextRegistration {
 
 inline int Collate(void*, int aBytes, const void* a, int bBytes, const void* b)
@@ -57,3 +59,5 @@ inline bool Install(sqlite3* connection)
 }
 
 } // namespace TCaselessTextRegistration
+
+} // namespace vendrix

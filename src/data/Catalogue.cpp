@@ -2,6 +2,8 @@
 
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<const TDatabaseDef*> registered("data: table catalogue");
 }
@@ -15,3 +17,5 @@ const TDatabaseDef* Catalogue()
 {
     return registered.Get();
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 // An object owned by the nexus under a name.
 class TComponent {
 public:
@@ -23,3 +25,5 @@ public:
     TObjectComponent(const QString& name, std::unique_ptr<T> item) : TComponent(name), Item(std::move(item)) {}
     std::unique_ptr<T> Item;
 };
+
+} // namespace vendrix

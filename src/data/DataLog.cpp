@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+namespace vendrix {
+
 namespace {
 Q_LOGGING_CATEGORY(lcData, "vendrix.data")
 
@@ -53,3 +55,5 @@ void DataLogInfo(const QString& source, const QString& text, const QString& name
     else
         qCInfo(lcData).noquote() << Render(source, text, names, values);
 }
+
+} // namespace vendrix

@@ -6,8 +6,12 @@
 #include <QStringList>
 #include <QVariantList>
 
+namespace vendrix {
+
 void DataLogError(const QString& source, const QString& text, const QString& names = QString(),
                   const QVariantList& values = {});
 void DataLogWarning(const QString& source, const QString& text);
 void DataLogInfo(const QString& source, const QString& text, const QString& names = QString(),
                  const QVariantList& values = {});
+
+} // namespace vendrix

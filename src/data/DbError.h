@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class EDbError : public Exception {
 public:
     EDbError(const QString& message, const QString& nativeCode, int sqlErrorCode = 0)
@@ -21,3 +23,5 @@ private:
     QString FNativeCode;
     int FSQLErrorCode;
 };
+
+} // namespace vendrix

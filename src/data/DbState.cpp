@@ -36,6 +36,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace vendrix {
+
 struct TDbState::TPrivate {
     QSqlDatabase Db;
     std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> Prepared;
@@ -1028,3 +1030,5 @@ std::unique_ptr<TDbState> CreateDbState(const QString& provider)
         return std::make_unique<TPostgresConnection>();
     return std::make_unique<TSQLiteConnection>();
 }
+
+} // namespace vendrix

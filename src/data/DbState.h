@@ -23,6 +23,9 @@
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
+
+namespace vendrix {
+
 class TDbUser;
 class TStateItem;
 struct TDbPreparedStatement;
@@ -308,3 +311,5 @@ std::unique_ptr<TDbState> CreateDbState(const QString& provider);
 // What a PostgreSQL connection of this process tells the server about itself
 // ("program;process id;machine"), so other sessions can say who holds a lock.
 QString PostgresApplicationName();
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace vendrix {
+
 namespace {
 
 
@@ -222,3 +224,5 @@ int TDbUserCollection::Sync(const QStringList& AParams)
     FIndex = Count() - 1;
     return FIndex;
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 enum TPoolType { ptNormal, ptInterface, ptOrvantaOnline, ptCustom, ptNoHistory };
 
 class TDbUserCollection;
@@ -82,3 +84,5 @@ QString FindDbUserFile(const QString& programFolder = QString());
 // Helpers for name=value parameter lists.
 QString ParamValue(const QStringList& params, const QString& name);
 void SetParamValue(QStringList& params, const QString& name, const QString& value);
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 QString DefaultEmbeddedDatabasePath()
 {
     return VendrixDataFolder() + QStringLiteral("/vendrix.db");
@@ -158,3 +160,5 @@ void EmbeddedDatabaseCreated(const QString& APath)
     if (!APath.isEmpty())
         QFile::remove(CreationMark(APath));
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 // The embedded database file in the data folder.
 QString DefaultEmbeddedDatabasePath();
 
@@ -33,3 +35,5 @@ public:
 void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::function<void(const QString&)>& AProgress);
 // The file's creation is done: from now on an empty file is a damaged one.
 void EmbeddedDatabaseCreated(const QString& APath);
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "data/FieldTypes.h"
 
+namespace vendrix {
+
 QString FieldTypeName(TFieldType type)
 {
     switch (type) {
@@ -38,3 +40,5 @@ QString FieldTypeName(TFieldType type)
     }
     return QStringLiteral("ftUnknown");
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TFieldType {
     ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5,
     ftFloat = 6, ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11,
@@ -50,3 +52,5 @@ struct TFieldDef {
     // An internal-calculated text field that the user may edit all the same.
     bool CanEdit = false;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <shared_mutex>
 
+namespace vendrix {
+
 namespace {
 std::mutex nexusLock;
 TNexus* nexus = nullptr;
@@ -91,3 +93,5 @@ void RestartNexusForTests()
     DoneNexus();
     nexusDestroyed = false;
 }
+
+} // namespace vendrix

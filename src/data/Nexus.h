@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+namespace vendrix {
+
 class TNexus {
 public:
     TComponent* FindComponent(const QString& name) const;
@@ -44,3 +46,5 @@ bool WithLiveNexus(const std::function<void()>& AWork);
 void DoneNexus();
 // Tests only: frees the nexus and allows a new one.
 void RestartNexusForTests();
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 
+namespace vendrix {
+
 TqxObserver::~TqxObserver()
 {
     SetSubject(nullptr);
@@ -191,3 +193,5 @@ void RestartBroadcasterForTests()
     FinalizeBroadcaster();
     broadcasterFinalized = false;
 }
+
+} // namespace vendrix

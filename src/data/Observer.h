@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+namespace vendrix {
+
 class TqxSubject;
 class TqxObserver;
 
@@ -124,3 +126,5 @@ bool BroadcasterAvailable();
 void FinalizeBroadcaster();
 // Tests only: allows a new broadcaster after FinalizeBroadcaster.
 void RestartBroadcasterForTests();
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/Nexus.h"
 
+namespace vendrix {
+
 TPool::~TPool()
 {
     while (!FList.empty())
@@ -18,3 +20,5 @@ TPool& GetPoolSingleton()
 {
     return GetNexus().FindOrCreate<TPool>(QStringLiteral("TPool_Singleton"), [] { return std::make_unique<TPool>(); });
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+namespace vendrix {
+
 // The process-wide pool: one collection per collection class, owned by the nexus
 // as "TPool_Singleton".
 class TPool : public TComponent {
@@ -33,3 +35,5 @@ private:
 };
 
 TPool& GetPoolSingleton();
+
+} // namespace vendrix

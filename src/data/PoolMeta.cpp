@@ -2,6 +2,8 @@
 
 #include "data/RangeError.h"
 
+namespace vendrix {
+
 TPoolMeta::TPoolMeta(const QString& AInstanceName)
 {
     SetInUse(true, AInstanceName);
@@ -53,3 +55,5 @@ bool TPoolMeta::Matches(const TPoolMeta& other) const
                               .arg(other.FInUse ? 1 : 0));
     return false;
 }
+
+} // namespace vendrix

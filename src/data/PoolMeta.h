@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 class TPoolMeta {
 public:
     explicit TPoolMeta(const QString& AInstanceName);
@@ -42,3 +44,5 @@ private:
     QString FInstanceName;
     QString FInstanceNameOld;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 
+namespace vendrix {
+
 std::unique_ptr<TPoolMetaSingleton> TPoolMetaFactory::Singleton(const QString& AInstanceName, bool AShared)
 {
     if (AInstanceName.isEmpty())
@@ -25,3 +27,5 @@ std::unique_ptr<TPoolMetaRange> TPoolMetaFactory::Range(const QString& ARangeNam
                                                "to keep value."));
     return std::make_unique<TPoolMetaRange>(ARangeName, AMaxCount, ARecyclable, AMinPeriodKeep, AMaxPeriodExpire);
 }
+
+} // namespace vendrix

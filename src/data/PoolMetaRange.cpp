@@ -1,5 +1,7 @@
 #include "data/PoolMetaRange.h"
 
+namespace vendrix {
+
 TPoolMetaRange::TPoolMetaRange(const QString& ARangeName, int AMaxCount, bool ARecyclable, int AMinPeriodKeep,
                                int AMaxPeriodExpire)
     : TPoolMeta(QString()), MaxCount(AMaxCount), Recyclable(ARecyclable), MinPeriodKeep(AMinPeriodKeep),
@@ -21,3 +23,5 @@ void TPoolMetaRange::SetStateChanged(const QDateTime& when)
     if (Recyclable && OnRangeMinPeriodKeepEvent)
         OnRangeMinPeriodKeepEvent(this);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 class TPoolMetaRange : public TPoolMeta {
 public:
     TPoolMetaRange(const QString& ARangeName, int AMaxCount, bool ARecyclable, int AMinPeriodKeep,
@@ -24,3 +26,5 @@ public:
     void SetStateChanged(const QDateTime& when) override;
     QString ClassName() const override { return QStringLiteral("TPoolMetaRange"); }
 };
+
+} // namespace vendrix

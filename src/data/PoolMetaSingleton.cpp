@@ -1,5 +1,7 @@
 #include "data/PoolMetaSingleton.h"
 
+namespace vendrix {
+
 TPoolMetaSingleton::TPoolMetaSingleton(const QString& AInstanceName, bool AShared)
     : TPoolMeta(QString()), Shared(AShared)
 {
@@ -12,3 +14,5 @@ bool TPoolMetaSingleton::Matches(const TPoolMeta& other) const
         return false;
     return TPoolMeta::Matches(other);
 }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include "data/PoolMeta.h"
 
+namespace vendrix {
+
 class TPoolMetaSingleton : public TPoolMeta {
 public:
     TPoolMetaSingleton(const QString& AInstanceName, bool AShared);
@@ -14,3 +16,5 @@ public:
     bool IsSingleton() const override { return true; }
     QString ClassName() const override { return QStringLiteral("TPoolMetaSingleton"); }
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 int TPoolableCollection::IndexOfMeta(const TPoolMeta& AMeta) const
 {
     for (int i = Count() - 1; i >= 0; --i)
@@ -89,3 +91,5 @@ QString TPoolableCollection::CollectItemNamesAsCSV() const
         names << item->PoolMeta().InstanceName();
     return names.join(QStringLiteral(", "));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TPoolableCollection {
 public:
     explicit TPoolableCollection(int capacity) : FCapacity(capacity) {}
@@ -49,3 +51,5 @@ private:
     int FNextID = 1;
     std::vector<std::unique_ptr<TPoolableItem>> FItems;
 };
+
+} // namespace vendrix

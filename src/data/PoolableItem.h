@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 class TPoolableCollection;
 
 class TPoolableItem {
@@ -24,3 +26,5 @@ private:
     int FID = 0;
     TPoolableCollection* FCollection = nullptr;
 };
+
+} // namespace vendrix

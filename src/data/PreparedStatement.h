@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <memory>
 
+namespace vendrix {
+
 struct TDbPreparedStatement {
     std::unique_ptr<QSqlQuery> Query;
     quint64 Uses = 0;
@@ -28,3 +30,5 @@ struct TDbPreparedStatement {
     // count of those at the time the fields were read.
     int ResultFieldsStamp = 0;
 };
+
+} // namespace vendrix

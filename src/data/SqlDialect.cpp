@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 bool IsTableColumn(const TAttribute& a)
@@ -292,3 +294,5 @@ const TSqlDialect& TSqlDialect::For(TDbProvider provider)
 {
     return provider == TDbProvider::PostgreSQL ? PostgreSQL() : SQLite();
 }
+
+} // namespace vendrix

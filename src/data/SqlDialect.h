@@ -13,6 +13,8 @@
 #include <QTime>
 #include <QVariant>
 
+namespace vendrix {
+
 class TAttribute;
 class TCurrency;
 class TTableDef;
@@ -118,3 +120,5 @@ protected:
     // also is the table's primary key.
     virtual QString IdentityColumnSQL(const TAttribute& column, bool& carriesKey) const = 0;
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 std::mutex registryLock;
@@ -72,3 +74,5 @@ void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& db)
                                         .arg(function.Name, QString::fromUtf8(sqlite3_errstr(rc))));
     }
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 struct sqlite3_context;
 struct sqlite3_value;
 
+namespace vendrix {
+
 using TSQLiteFunctionBody = void (*)(sqlite3_context* context, int argc, sqlite3_value** argv);
 
 struct TSqlFunction {
@@ -30,3 +32,5 @@ public:
     // driver gives no SQLite handle or SQLite refuses a function.
     static void InstallOnSQLite(QSqlDatabase& db);
 };
+
+} // namespace vendrix

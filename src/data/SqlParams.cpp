@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 
+namespace vendrix {
+
 bool SqlUsesParam(const QString& sql, const QString& name)
 {
     // A plain scan: compiling a pattern for every parameter of every statement
@@ -191,3 +193,5 @@ void CheckSingleStatement(const QString& AMethod, const QString& ASql, TStatemen
                                     QStringLiteral("A second statement is not allowed here: %1").arg(ASql));
     }
 }
+
+} // namespace vendrix

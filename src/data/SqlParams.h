@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 // Whether the statement refers to the parameter :name (the whole name).
 bool SqlUsesParam(const QString& sql, const QString& name);
 
@@ -62,3 +64,5 @@ private:
     int IndexOf(const QString& name) const;
     std::vector<Item> FItems;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include "core/EnumSet.h"
 
+namespace vendrix {
+
 // How the SELECT is built (bit numbers).
 enum TSelectMode : unsigned char {
     smParam = 0,      // criteria of the columns become WHERE conditions with parameters
@@ -27,3 +29,5 @@ enum TExecSQLMode : unsigned char {
     esqlNone = 0, esqlInsert = 1, esqlUpdate = 2, esqlDelete = 3,
     esqlValues = 4, // the statement is complete; only parameter values are assigned
 };
+
+} // namespace vendrix

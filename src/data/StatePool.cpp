@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 
 const QString kReadOnlyState = QStringLiteral("ReadOnlyState");
@@ -344,3 +346,5 @@ void TStateCollection::ReleaseThread(int threadNo)
         if (Items(i).PoolMeta().Params.contains(thread))
             Remove(&Items(i));
 }
+
+} // namespace vendrix

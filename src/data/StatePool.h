@@ -14,6 +14,8 @@
 #include <memory>
 #include <mutex>
 
+namespace vendrix {
+
 class TDbState;
 enum TDbAccessProviderType : int;
 
@@ -90,3 +92,5 @@ private:
 TStateCollection* GetStateCollection();
 // A number for the calling thread, unique for the process's lifetime.
 int CurrentThreadNo();
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/StringTokens.h"
 
+namespace vendrix {
+
 namespace {
 
 bool SameName(const QString& a, const QString& b)
@@ -292,3 +294,5 @@ const TTableDef* TDatabaseDef::GetTableByName(const QString& ATableName) const
             return t.get();
     return nullptr;
 }
+
+} // namespace vendrix

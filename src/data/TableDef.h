@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace vendrix {
+
 class TDataSet;
 
 // One entry of a list criterion: a display text and the value that goes into the
@@ -168,3 +170,5 @@ public:
 private:
     std::vector<std::unique_ptr<TTableDef>> FTables;
 };
+
+} // namespace vendrix

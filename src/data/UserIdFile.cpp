@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TUserIdFile");
@@ -112,3 +114,5 @@ bool TUserIdFile::Contains(const QString& AKey) const
 {
     return FValues.contains(AKey.toLower());
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 
+namespace vendrix {
+
 class TUserIdFile {
 public:
     // The entries of a file's text; never raises (an unreadable line is skipped).
@@ -29,3 +31,5 @@ private:
     QHash<QString, QString> FValues; // "section/name" in lower case
     QString FFileName;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "data/DbState.h"
 #include "data/StatePool.h"
 
+namespace vendrix {
+
 namespace {
 
 TStateCollection& Pool()
@@ -171,3 +173,5 @@ void TXStateGuard::Rollback()
     FState = nullptr;
     TXState::Drop(state, false);
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <functional>
 
+namespace vendrix {
+
 class TDbState;
 
 class TXState {
@@ -71,3 +73,5 @@ public:
 protected:
     TDbState* FState;
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcDatabaseLog, "vendrix.databaselog")
@@ -351,3 +353,5 @@ void TDatabaseLog::Fail(const QString& message, std::vector<Item>& batch)
     TMadExceptDebugHandler::InvokeSilentlyNS(EOrvantaException(QStringLiteral("TDatabaseLog"),
                                                                QStringLiteral("WriteBatch"), text));
 }
+
+} // namespace vendrix

@@ -31,6 +31,8 @@
 #include <thread>
 #include <vector>
 
+namespace vendrix {
+
 class TDatabaseLog : public TLogBase {
     Q_OBJECT
 public:
@@ -131,3 +133,5 @@ private:
     std::thread::id FWriterId;
     std::thread FThread;
 };
+
+} // namespace vendrix

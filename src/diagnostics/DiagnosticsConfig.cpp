@@ -2,6 +2,8 @@
 
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<std::shared_ptr<const TDiagnosticsConfig>> installed("diagnostics: configuration",
                                                                    std::make_shared<const TDiagnosticsConfig>());
@@ -16,3 +18,5 @@ void SetDiagnosticsConfig(std::shared_ptr<const TDiagnosticsConfig> AConfig)
 {
     installed.Install(std::move(AConfig));
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 struct TDiagnosticsConfig {
     // The maker's support mailbox and certificates trusted besides the system's.
     QString SupportMailbox;
@@ -21,3 +23,5 @@ struct TDiagnosticsConfig {
 // The installed configuration (the defaults when none is installed).
 std::shared_ptr<const TDiagnosticsConfig> DiagnosticsConfig();
 void SetDiagnosticsConfig(std::shared_ptr<const TDiagnosticsConfig> AConfig);
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/DbState.h"
 #include "schema/defs/ErrorLogDef.h"
 
+namespace vendrix {
+
 namespace {
 const QString FXName = QStringLiteral("TErrorLogFX");
 } // namespace
@@ -111,3 +113,5 @@ qint64 TErrorLogFX::Add(TDbState* AState, const QDateTime& ADate, const QString&
     insert.Open();
     return insert.IsEmpty() ? 0 : insert.FieldValue(0).toLongLong();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+namespace vendrix {
+
 // Ordinals are stored.
 enum TErrorLogState { eltNone = 0, eltPending = 1, eltSendt = 2 };
 using TErrorLogStateSet = TEnumSet<TErrorLogState>;
@@ -42,3 +44,5 @@ public:
     static qint64 Add(TDbState* AState, const QDateTime& ADate, const QString& ANote, const QByteArray& AScreenDump,
                       const QByteArray& ALogFile);
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "diagnostics/ErrorLogFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 bool TErrorLogStore::SaveReport(const QString& ANote, const QByteArray& AScreenDump, const QByteArray& ALogFile)
 {
     // Made inside a unit of work that holds SQLite's only writer, the report is
@@ -28,3 +30,5 @@ void TErrorLogStore::Install()
 {
     TMadExceptDebugHandler::SetStore(std::make_shared<TErrorLogStore>());
 }
+
+} // namespace vendrix

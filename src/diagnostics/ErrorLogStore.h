@@ -5,6 +5,8 @@
 
 #include "core/ErrorReport.h"
 
+namespace vendrix {
+
 class TErrorLogStore : public IErrorReportStore {
 public:
     bool SaveReport(const QString& ANote, const QByteArray& AScreenDump, const QByteArray& ALogFile) override;
@@ -12,3 +14,5 @@ public:
     // Makes a new store the error reports' store.
     static void Install();
 };
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 struct TReportValues {
@@ -319,3 +321,5 @@ bool TErrorLogViewCX::DeleteSelection(const QList<int>& AFollowUpNumbers)
     UpdateView();
     return true;
 }
+
+} // namespace vendrix

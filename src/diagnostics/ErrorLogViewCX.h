@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+namespace vendrix {
+
 class TErrorLogViewCX {
     Q_DECLARE_TR_FUNCTIONS(TErrorLogViewCX)
 public:
@@ -70,3 +72,5 @@ private:
 
     TRowSet FRows;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/sets/BasicClient.h"
 #include "schema/defs/LogOrvantaDef.h"
 
+namespace vendrix {
+
 namespace {
 const QString FXName = QStringLiteral("TLogOrvantaFX");
 } // namespace
@@ -45,3 +47,5 @@ bool TLogOrvantaFX::Find(int AValue)
         return false;
     return Client().Locate(QStringLiteral("FkViewLineId"), {AValue});
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include "data/sets/ExtQuery.h"
 
+namespace vendrix {
+
 class TLogOrvantaFX : public TExtQuery {
 public:
     explicit TLogOrvantaFX(TDbState* AState = nullptr);
@@ -23,3 +25,5 @@ public:
     // false when there is none or the client is not open.
     bool Find(int AValue);
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 const QString FXName = QStringLiteral("TOrvantaExecuterLogFX");
@@ -151,3 +153,5 @@ QString TOrvantaExecuterLogFX::LogTypeGetText(const QVariant& AValue)
         return {};
     return LogEntryDisplayName(TLogEntryType(level));
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <vector>
 
+namespace vendrix {
+
 // One entry on its way to the table.
 struct TOrvantaExecuterLogFieldsRec {
     TLogEntryType LogType = letNone;
@@ -54,3 +56,5 @@ public:
     // for 0, any other number and a text that is no number.
     static QString LogTypeGetText(const QVariant& AValue);
 };
+
+} // namespace vendrix

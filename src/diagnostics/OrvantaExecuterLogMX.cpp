@@ -1,5 +1,7 @@
 #include "diagnostics/OrvantaExecuterLogMX.h"
 
+namespace vendrix {
+
 bool TOrvantaExecuterLogMX::RefreshData(TDbState* AState, const QDate& AFromDate, const QDate& AToDate)
 {
     if (FLogFX) {
@@ -38,3 +40,5 @@ std::vector<TBasicClient*> TOrvantaExecuterLogMX::Clients()
         return {&FLogFX->Client()};
     return {};
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <memory>
 
+namespace vendrix {
+
 class TOrvantaExecuterLogMX : public TBaseMX {
 public:
     explicit TOrvantaExecuterLogMX(TDbState* AState = nullptr) : TBaseMX(AState) {}
@@ -32,3 +34,5 @@ public:
 private:
     std::unique_ptr<TOrvantaExecuterLogFX> FLogFX;
 };
+
+} // namespace vendrix

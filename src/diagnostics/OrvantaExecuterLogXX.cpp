@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace vendrix {
+
 TOrvantaExecuterLogXX::TOrvantaExecuterLogXX() : TBaseXX(false, QStringLiteral("TOrvantaExecuterLogXX")), FMX(std::make_unique<TOrvantaExecuterLogMX>())
 {
     FEditable = false;
@@ -76,3 +78,5 @@ bool TOrvantaExecuterLogXX::ExportText(const QString& AFileName) const
     out.flush();
     return out.status() == QTextStream::Ok;
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <memory>
 
+namespace vendrix {
+
 class TOrvantaExecuterLogXX : public TBaseXX {
 public:
     TOrvantaExecuterLogXX();
@@ -48,3 +50,5 @@ private:
     QDate FFromDate;
     QDate FToDate;
 };
+
+} // namespace vendrix

@@ -1,8 +1,11 @@
 #include "dialogs/BasePlan.h"
 
+#include "core/ClassNameKey.h"
 #include "forms/UIsetting.h"
 
 #include <QPushButton>
+
+namespace vendrix {
 
 TTformBasePlan::TTformBasePlan(QWidget* AOwner) : TFormChild(AOwner)
 {
@@ -12,7 +15,9 @@ TTformBasePlan::TTformBasePlan(QWidget* AOwner) : TFormChild(AOwner)
     events.OnSetFormComponents = [this] { SetFormComponents(); };
     events.OnPropSaveMain1SaveProperties = [this](TIniText& ini, const QString& key) { SaveProperties(ini, key); };
     events.OnPropSaveMain1ReadProperties = [this](TIniText& ini, const QString& key) { ReadProperties(ini, key); };
-    FUISetting = new TUIsetting(this, QString::fromLatin1(metaObject()->className()), false, false, events, true);
+    FUISetting = new TUIsetting(this, ClassNameKey(metaObject()), false, false, events, true);
 }
 
 TTformBasePlan::~TTformBasePlan() = default;
+
+} // namespace vendrix

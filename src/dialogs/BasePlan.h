@@ -5,6 +5,8 @@
 
 #include "forms/FormChild.h"
 
+namespace vendrix {
+
 class TIniText;
 class TUIsetting;
 
@@ -25,3 +27,5 @@ protected:
 private:
     TUIsetting* FUISetting = nullptr;
 };
+
+} // namespace vendrix

@@ -1,11 +1,14 @@
 #include "dialogs/BooleanPanel.h"
 
+#include "core/ClassNameKey.h"
 #include "core/OrvantaException.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
 
 #include <QButtonGroup>
 #include <QToolButton>
+
+namespace vendrix {
 
 TBooleanPanel::TBooleanPanel(QWidget* AParent) : QFrame(AParent)
 {
@@ -42,7 +45,7 @@ TBooleanFunction TBooleanPanel::BooleanFunction() const
         return bfOR;
     if (sbNot->isChecked())
         return bfNOT;
-    throw EOrvantaException(metaObject()->className(), QStringLiteral("GetBooleanFunction"),
+    throw EOrvantaException(ClassNameKey(metaObject()), QStringLiteral("GetBooleanFunction"),
                             QStringLiteral("No button down!?"));
 }
 
@@ -53,7 +56,7 @@ void TBooleanPanel::SetBooleanFunction(TBooleanFunction Value)
     case bfOR: sbOr->setChecked(true); return;
     case bfNOT: sbNot->setChecked(true); return;
     }
-    throw EOrvantaException(metaObject()->className(), QStringLiteral("SetBooleanFunction"),
+    throw EOrvantaException(ClassNameKey(metaObject()), QStringLiteral("SetBooleanFunction"),
                             QStringLiteral("Specified boolean function value not supported!"));
 }
 
@@ -68,3 +71,5 @@ void TBooleanPanel::SetOnChange(std::function<void(TBooleanPanel*)> Value)
         setVisible(ShownFor(GetLoginSMX()->UserGroup(), int(THotelSMX::Hotels().size())));
     FOnChange = std::move(Value);
 }
+
+} // namespace vendrix

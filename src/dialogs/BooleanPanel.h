@@ -10,6 +10,8 @@
 
 class QToolButton;
 
+namespace vendrix {
+
 enum TBooleanFunction { bfAND, bfOR, bfNOT };
 
 class TBooleanPanel : public QFrame {
@@ -35,3 +37,5 @@ public:
 private:
     std::function<void(TBooleanPanel*)> FOnChange;
 };
+
+} // namespace vendrix

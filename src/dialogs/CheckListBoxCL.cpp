@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QListWidget>
 
+namespace vendrix {
+
 namespace {
 
 bool IsInState(const QListWidgetItem* AItem, bool AState)
@@ -207,3 +209,5 @@ void TsCheckListBoxCL::SetCheckedObjects(QListWidget* AList, const QString& ACom
         if (wrapped.contains(QStringLiteral(",%1,").arg(Object(AList, i))))
             SetState(AList->item(i), AState);
 }
+
+} // namespace vendrix

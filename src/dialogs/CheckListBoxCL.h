@@ -11,6 +11,8 @@
 
 class QListWidget;
 
+namespace vendrix {
+
 class TCheckListBoxCL {
 public:
     // An item's key.
@@ -77,3 +79,5 @@ public:
 private:
     using TCheckListBoxCL::MakeShortText;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TDlgKeyGen::TDlgKeyGen(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -134,3 +136,5 @@ void TDlgKeyGen::keyPressEvent(QKeyEvent* AEvent)
 {
     FormKeyDown(AEvent);
 }
+
+} // namespace vendrix

@@ -13,6 +13,9 @@
 #include <memory>
 
 class QKeyEvent;
+
+namespace vendrix {
+
 class TFrameNoPadContinue;
 class TKeyGenCollection;
 class TKeyGenProperty;
@@ -69,3 +72,5 @@ private:
     int FCurrentControlIndex = 0;
     std::unique_ptr<TKeyGenCollection> FWinControlCollection;
 };
+
+} // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "controls/ui/FrameNoPadContinue.h"
 #include "controls/ui/RCADigital.h"
+#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
 #include "core/StringFormat.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace vendrix {
 
 namespace {
 // The number as the system writes a float: no trailing zeros, the locale's
@@ -146,7 +149,7 @@ void TDlgOpen::UpdateActiveCtrl(QObject* Sender)
     Q_UNUSED(Sender)
     auto* display = qobject_cast<TRCADigital*>(ActiveCtrl());
     if (!display) {
-        TDialog::MessageDLGCenter(this, ActiveCtrl() ? QString::fromLatin1(ActiveCtrl()->metaObject()->className())
+        TDialog::MessageDLGCenter(this, ActiveCtrl() ? ClassNameKey(ActiveCtrl()->metaObject())
                                                      : QStringLiteral("nil"),
                                   mtError, TMsgDlgButtons{mbOK});
         return;
@@ -221,3 +224,5 @@ int TDlgOpen::RoomNumber() const
 {
     return Number(2);
 }
+
+} // namespace vendrix

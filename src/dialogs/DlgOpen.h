@@ -8,6 +8,9 @@
 
 class QFrame;
 class QLabel;
+
+namespace vendrix {
+
 class TRCADigital;
 
 class TDlgOpen : public TDlgKeyGen {
@@ -52,3 +55,5 @@ private:
     QLabel* FHeaders[3];
     bool FShown = false;
 };
+
+} // namespace vendrix

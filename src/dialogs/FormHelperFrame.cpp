@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+namespace vendrix {
+
 TFrameFormHelper::TFrameFormHelper(QWidget* AOwner) : QFrame(AOwner)
 {
     setObjectName(QStringLiteral("FrameFormHelper"));
@@ -38,3 +40,5 @@ void TFrameFormHelper::Button1Click()
     LabelWidth->setText(QString::number(active->width()));
     LabelHeight->setText(QString::number(active->height()));
 }
+
+} // namespace vendrix

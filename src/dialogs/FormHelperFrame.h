@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace vendrix {
+
 class TFrameFormHelper : public QFrame {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ public:
     QLabel* LabelHeight = nullptr;
     QPushButton* Button1 = nullptr;
 };
+
+} // namespace vendrix

@@ -4,7 +4,11 @@
 
 #include "data/framework/BaseMX.h"
 
+namespace vendrix {
+
 inline bool LookupManagerBusy(const TImplementedBaseMX* AMX)
 {
     return AMX && AMX->HasOperationalStates(TMXOperationalStates{mxApply, mxPost, mxCancel, mxValidate, mxDiscard});
 }
+
+} // namespace vendrix

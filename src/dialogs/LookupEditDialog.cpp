@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TLookupEditDialog::TLookupEditDialog(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("LookupEditDialog"));
@@ -96,3 +98,5 @@ void TLookupEditDialog::CancelButtonClick()
     MX()->CancelData();
     FXX->DiscardData();
 }
+
+} // namespace vendrix

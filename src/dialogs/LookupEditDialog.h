@@ -11,6 +11,9 @@
 
 class QPushButton;
 class QVBoxLayout;
+
+namespace vendrix {
+
 class TBasicClient;
 class TImplementedBaseMX;
 class TImplementedBaseXX;
@@ -60,3 +63,5 @@ private:
     QPushButton* FOKButton;
     QPushButton* FCancelButton;
 };
+
+} // namespace vendrix

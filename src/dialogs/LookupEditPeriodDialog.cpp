@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TLookupEditPeriodDialog::TLookupEditPeriodDialog(QWidget* AOwner) : TLookupEditDialog(AOwner)
 {
     FPageControl = new QTabWidget(this);
@@ -106,3 +108,5 @@ void TLookupEditPeriodDialog::UpdateControls()
     FFromDateEdit->setEnabled(period);
     FToDateEdit->setEnabled(period);
 }
+
+} // namespace vendrix

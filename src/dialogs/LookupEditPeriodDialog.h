@@ -11,6 +11,8 @@ class QGroupBox;
 class QRadioButton;
 class QTabWidget;
 
+namespace vendrix {
+
 class TLookupEditPeriodDialog : public TLookupEditDialog {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     QDateEdit* FToDateEdit;
     bool FReading = false;
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+namespace vendrix {
+
 TLookupFrame::TLookupFrame(QWidget* AOwner) : TOrvantaFrame(AOwner)
 {
     setObjectName(QStringLiteral("LookupFrame"));
@@ -217,3 +219,5 @@ void TLookupFrame::ButtonClick(int AIndex)
             OnClear(this);
     }
 }
+
+} // namespace vendrix

@@ -12,6 +12,9 @@
 
 class QComboBox;
 class QToolButton;
+
+namespace vendrix {
+
 class TDataSet;
 class TDbState;
 class TImplementedBaseMX;
@@ -93,3 +96,5 @@ private:
     int FOldValue = 0;
     bool FShowing = false;
 };
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TLookupListDialog::TLookupListDialog(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("LookupListDialog"));
@@ -191,3 +193,5 @@ void TLookupListDialog::DeleteButtonClick()
 {
     Delete();
 }
+
+} // namespace vendrix

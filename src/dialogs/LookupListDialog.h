@@ -11,6 +11,9 @@
 class QHBoxLayout;
 class QPushButton;
 class QTableView;
+
+namespace vendrix {
+
 class TBasicClient;
 class TImplementedBaseMX;
 class TImplementedBaseXX;
@@ -85,3 +88,5 @@ private:
     QPushButton* FCancelButton;
     bool FFollowing = false;
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+namespace vendrix {
+
 namespace {
 // Paints the cells of rows outside their period (but the current row's) in the
 // button-face colour.
@@ -78,3 +80,5 @@ void TLookupListPeriodDialog::UpdateControls()
     if (OKButton()->isEnabled() && MasterSource())
         OKButton()->setEnabled(CheckFiltration(MasterSource()->RecNo()));
 }
+
+} // namespace vendrix

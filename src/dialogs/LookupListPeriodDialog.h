@@ -7,6 +7,9 @@
 #include "dialogs/LookupListDialog.h"
 
 class QCheckBox;
+
+namespace vendrix {
+
 class TImplementedFilterBaseMX;
 
 class TLookupListPeriodDialog : public TLookupListDialog {
@@ -32,3 +35,5 @@ private:
     void FormDestroy();
     QCheckBox* FShowAllCheck;
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace vendrix {
+
 TPeriodSelectionForm::TPeriodSelectionForm(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("PeriodSelectionForm"));
@@ -160,3 +162,5 @@ bool TPeriodSelectionForm::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     return TFormOrvanta::eventFilter(AWatched, AEvent);
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace vendrix {
+
 class TPeriodSelectionForm : public TFormOrvanta {
     Q_OBJECT
 public:
@@ -56,3 +58,5 @@ private:
     static QDateTime Read(const QLineEdit* ADate, const QLineEdit* ATime);
     static void Show(QLineEdit* ADate, QLineEdit* ATime, const QDateTime& AValue);
 };
+
+} // namespace vendrix

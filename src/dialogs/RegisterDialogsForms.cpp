@@ -5,6 +5,8 @@
 #include "dialogs/OutOfOrderPeriodForm.h"
 #include "dialogs/SpecStartTime.h"
 
+namespace vendrix {
+
 void RegisterDialogsForms()
 {
     TFormRegistry::Register(QStringLiteral("TDlgOpen"), [](QWidget* parent) { return new TDlgOpen(parent); });
@@ -13,3 +15,5 @@ void RegisterDialogsForms()
     TFormRegistry::Register(QStringLiteral("TPeriodSelectionForm"),
                             [](QWidget* parent) { return new TPeriodSelectionForm(parent); });
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TFormSpecStartTime::TFormSpecStartTime(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("FormSpecStartTime"));
@@ -109,3 +111,5 @@ void TFormSpecStartTime::keyPressEvent(QKeyEvent* AEvent)
     }
     TFormOrvanta::keyPressEvent(AEvent);
 }
+
+} // namespace vendrix

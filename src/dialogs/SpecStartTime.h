@@ -10,6 +10,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace vendrix {
+
 class TTitleLabel;
 
 class TFormSpecStartTime : public TFormOrvanta {
@@ -49,3 +52,5 @@ private:
     bool FFromVendrix = false;
     bool FShowEndTime = false;
 };
+
+} // namespace vendrix

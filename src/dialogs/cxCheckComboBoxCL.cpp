@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QStandardItemModel>
 
+namespace vendrix {
+
 namespace {
 
 QStandardItem* ItemOf(const QComboBox* ACombo, int AIndex)
@@ -201,3 +203,5 @@ void TcxCheckComboBoxCL::FillListBoxBasedOnCheckedItems(const QComboBox* ASource
     }
     ADestination->setFixedWidth(columns * (ADestination->fontMetrics().horizontalAdvance(longest) + 30));
 }
+
+} // namespace vendrix

@@ -13,6 +13,9 @@
 
 class QComboBox;
 class QListWidget;
+
+namespace vendrix {
+
 class TDataSet;
 
 class TcxCheckComboBoxCL {
@@ -74,3 +77,5 @@ public:
 private:
     static QList<int> CheckedIndexes(const QComboBox* ACombo, Qt::CheckState AState);
 };
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+namespace vendrix {
+
 namespace {
 
 // The text of the current row's fields named in AFieldNames (";"), joined by blanks.
@@ -466,3 +468,5 @@ bool TcxGridDBTableViewCL::StarKeyHandler(QTableView* AView, int AColumn, const 
     }
     return true;
 }
+
+} // namespace vendrix

@@ -14,6 +14,9 @@
 class QComboBox;
 class QTableView;
 class QWidget;
+
+namespace vendrix {
+
 class TDataSet;
 class TRowSetModel;
 
@@ -110,3 +113,5 @@ public:
 private:
     static TRowSetModel* Model(const QTableView* AView);
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace vendrix {
+
 namespace {
 
 class TDocumentsOutputRuleLookups final : public IOutputRuleLookups {
@@ -129,3 +131,5 @@ std::unique_ptr<IOutputRuleLookups> MakeDocumentsOutputRuleLookups()
 {
     return std::make_unique<TDocumentsOutputRuleLookups>();
 }
+
+} // namespace vendrix

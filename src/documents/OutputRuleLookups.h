@@ -4,4 +4,8 @@
 
 #include "session/output/OutputRuleLookups.h"
 
+namespace vendrix {
+
 std::unique_ptr<IOutputRuleLookups> MakeDocumentsOutputRuleLookups();
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/sets/BasicClient.h"
 
+namespace vendrix {
+
 TPrinterTypeTemplateXtabFX::TPrinterTypeTemplateXtabFX(TDbState* AState)
     : TBasePrinterTypeTemplateXtabFX(AState, QStringLiteral("TPrinterTypeTemplateXtabFX"))
 {
@@ -31,3 +33,5 @@ int TPrinterTypeTemplateXtabFX::GetTemplateBy(int AKindPk, int ACustomerHotelPk)
             return row.Current[templ].toInt();
     return 0;
 }
+
+} // namespace vendrix

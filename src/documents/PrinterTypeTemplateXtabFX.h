@@ -5,6 +5,8 @@
 
 #include "schema/fx/BasePrinterTypeTemplateXtabFX.h"
 
+namespace vendrix {
+
 class TPrinterTypeTemplateXtabFX : public TBasePrinterTypeTemplateXtabFX {
 public:
     explicit TPrinterTypeTemplateXtabFX(TDbState* AState = nullptr);
@@ -15,3 +17,5 @@ public:
     // there is none. Another hotel's binding never counts.
     int GetTemplateBy(int AKindPk, int ACustomerHotelPk) const;
 };
+
+} // namespace vendrix

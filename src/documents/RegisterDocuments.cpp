@@ -2,4 +2,8 @@
 
 #include "documents/OutputRuleLookups.h"
 
+namespace vendrix {
+
 void RegisterDocuments() { TOutputRuleLookups::SetMaker(&MakeDocumentsOutputRuleLookups); }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TTemplateFX");
@@ -94,3 +96,5 @@ void TTemplateFX::OrderByMasterAndName()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY Templates.FkTemplateMaster, Templates.Name"));
 }
+
+} // namespace vendrix

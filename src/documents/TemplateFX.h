@@ -7,6 +7,8 @@
 #include "documents/TemplateTL.h"
 #include "schema/fx/BaseTemplatesFX.h"
 
+namespace vendrix {
+
 class TTemplateFX : public TBaseTemplatesFX {
 public:
     explicit TTemplateFX(TDbState* AState = nullptr);
@@ -32,3 +34,5 @@ private:
     // The client when open, else the query's rows.
     TDataSet& OpenRows();
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 QString TemplateGroupSetAsCSV(TTemplateGroupSet AGroups)
 {
     QStringList groups;
@@ -10,3 +12,5 @@ QString TemplateGroupSetAsCSV(TTemplateGroupSet AGroups)
             groups << QString::number(g);
     return groups.join(QLatin1Char(','));
 }
+
+} // namespace vendrix

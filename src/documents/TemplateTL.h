@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TTemplateGroup {
     tgNone, tgReport, tg4OutputRule, tgRes, tgGroupRes, tgSMSTemplate, tgGiftCertificate, tgBillSpec,
     tgEconomyExport, tgCourseCertificate, tgAnalyticMISBudget, tgCloseNullGap, tgGDPRMailBody
@@ -22,3 +24,5 @@ constexpr int rrtNamelistBill = 7;
 
 // The groups present in the set, ascending, joined by "," ("3,12"); empty for none.
 QString TemplateGroupSetAsCSV(TTemplateGroupSet AGroups);
+
+} // namespace vendrix

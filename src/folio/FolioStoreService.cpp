@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 int TFolioStoreAnswers::FolioCount(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber,
                                    bool AOpenFolio)
 {
@@ -37,3 +39,5 @@ void InstallFolioStoreService()
 {
     TFolioStoreService::Install(std::make_shared<TFolioStoreAnswers>());
 }
+
+} // namespace vendrix

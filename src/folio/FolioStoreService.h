@@ -4,6 +4,8 @@
 
 #include "customers/services/FolioStoreService.h"
 
+namespace vendrix {
+
 class TFolioStoreAnswers : public TNoFolioStoreService {
 public:
     int FolioCount(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber,
@@ -15,3 +17,5 @@ public:
 };
 
 void InstallFolioStoreService();
+
+} // namespace vendrix

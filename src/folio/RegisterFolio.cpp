@@ -12,6 +12,8 @@
 #include "folio/procedures/Postering.h"
 #include "schema/DatabaseSchema.h"
 
+namespace vendrix {
+
 void RegisterFolio()
 {
     RegisterPostingProcedures();
@@ -29,3 +31,5 @@ void RegisterFolio()
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentByLineMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
 }
+
+} // namespace vendrix

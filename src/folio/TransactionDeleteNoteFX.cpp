@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // A comma list as whole numbers; a piece that is none becomes -1, which no key has.
@@ -101,3 +103,5 @@ void TTransactionDeleteNoteFX::UpdateTransactionNumber(TDbState* AState, int AOl
     renumber.CommandParams().Set(QStringLiteral("pId"), first.FieldValue(0).toInt());
     renumber.ExecSQL();
 }
+
+} // namespace vendrix

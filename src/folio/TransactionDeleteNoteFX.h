@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 enum TSortMode { smReason, smDeleteDate, smUser, smDepartment };
 
 class TTransactionDeleteNoteFX : public TBaseTransactionDeleteNoteFX {
@@ -29,3 +31,5 @@ public:
     // The first note of the old number, if any, gets the new number.
     static void UpdateTransactionNumber(TDbState* AState, int AOldTransactionNumber, int ANewTransactionNumber);
 };
+
+} // namespace vendrix

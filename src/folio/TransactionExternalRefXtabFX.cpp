@@ -5,6 +5,8 @@
 #include "data/SqlDialect.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kFirstRoot = QStringLiteral(
@@ -170,3 +172,5 @@ TBasicClient* TTransactionExternalRefXtabMX::GetDetailDataset()
 {
     return &FQuery->Client();
 }
+
+} // namespace vendrix

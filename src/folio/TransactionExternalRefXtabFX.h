@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 enum TExternalTransactionQualifier { etqKVBBonusId, etqMirenfoldBonusId };
 
 // The stored qualifier name ("KVBBonusId", "MirenfoldBonusId").
@@ -64,3 +66,5 @@ public:
 private:
     std::unique_ptr<TTransactionExternalRefXtabFX> FQuery;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "folio/TransactionXtabFX.h"
 
+namespace vendrix {
+
 TTransactionXtabFX::TTransactionXtabFX(TDbState* AState, const QString& AClassName)
     : TBaseTransactionTransactionXtabFX(AState, AClassName)
 {
@@ -36,3 +38,5 @@ int TTransactionXtabFX::GetLinkedFolio() const
 {
     return FFieldFolio.isEmpty() ? 0 : FieldByName(FFieldFolio).toInt();
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include "schema/fx/BaseTransactionTransactionXtabFX.h"
 
+namespace vendrix {
+
 class TTransactionXtabFX : public TBaseTransactionTransactionXtabFX {
 public:
     explicit TTransactionXtabFX(TDbState* AState = nullptr,
@@ -24,3 +26,5 @@ public:
 private:
     QString FFieldFolio;
 };
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QSysInfo>
 
+namespace vendrix {
+
 namespace {
 
 // The size of the box, which the credits fill.
@@ -173,3 +175,5 @@ void TAboutBox::ShowCredits()
     FCredits->setFont(font);
     FCredits->SetCenterText(true);
 }
+
+} // namespace vendrix

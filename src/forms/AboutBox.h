@@ -11,6 +11,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace vendrix {
+
 class TFadingCredits;
 
 class TAboutBox : public QDialog {
@@ -55,3 +58,5 @@ private:
     QLabel* FSystem;
     QLabel* FUser;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace vendrix {
+
 namespace {
 const QString kProgramPart = QStringLiteral("Vendrix");
 } // namespace
@@ -174,3 +176,5 @@ TCommonGUIModule& CommonGUIModule()
     static TCommonGUIModule* module = new TCommonGUIModule;
     return *module;
 }
+
+} // namespace vendrix

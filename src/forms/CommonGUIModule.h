@@ -18,8 +18,11 @@
 #include <functional>
 #include <memory>
 
-class TUIsetting;
 class QWidget;
+
+namespace vendrix {
+
+class TUIsetting;
 
 class TCommonGUIModule : public QObject {
     Q_OBJECT
@@ -72,3 +75,5 @@ private:
 
 // The process-wide module.
 TCommonGUIModule& CommonGUIModule();
+
+} // namespace vendrix

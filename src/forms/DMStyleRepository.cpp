@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+namespace vendrix {
+
 namespace {
 
 constexpr TColor kSystemColor = 6901316;
@@ -383,3 +385,5 @@ TDMStyleRepository& DMStyleRepository()
     }();
     return *repository;
 }
+
+} // namespace vendrix

@@ -20,6 +20,9 @@
 
 class QLabel;
 class QToolButton;
+
+namespace vendrix {
+
 class TsImage;
 
 enum TObjectImage {
@@ -106,3 +109,5 @@ private:
 
 // The process-wide repository, created and set up on first use.
 TDMStyleRepository& DMStyleRepository();
+
+} // namespace vendrix

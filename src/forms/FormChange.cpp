@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace vendrix {
+
 TFormChange::TFormChange(QWidget* AOwner)
     : QWidget(AOwner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -83,3 +85,5 @@ void TFormChange::EnableTimerTimer()
     FMouseHook->SetActive(true);
     FKeyboardHook->SetActive(true);
 }
+
+} // namespace vendrix

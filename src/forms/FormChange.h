@@ -9,6 +9,9 @@
 class QLabel;
 class QLCDNumber;
 class QTimer;
+
+namespace vendrix {
+
 class TKeyboardHook;
 class TMouseHook;
 
@@ -37,3 +40,5 @@ private:
     TMouseHook* FMouseHook;
     TKeyboardHook* FKeyboardHook;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QComboBox>
 
+namespace vendrix {
+
 TFormChild::TFormChild(QWidget* AOwner) : TFormChild(AOwner, false) {}
 
 TFormChild::TFormChild(QWidget* AOwner, bool ASkinned) : TFormChildBase(AOwner, ASkinned)
@@ -87,3 +89,5 @@ void TFormChild::PlaceHotelBox()
     HotelBox->move(lblTitle->width() - HotelBox->width() - 6, (lblTitle->height() - HotelBox->sizeHint().height()) / 2);
     HotelBox->raise();
 }
+
+} // namespace vendrix

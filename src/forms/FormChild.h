@@ -7,6 +7,9 @@
 #include "forms/FormChildBase.h"
 
 class QComboBox;
+
+namespace vendrix {
+
 class TTitleLabel;
 
 class TFormChild : public TFormChildBase {
@@ -37,3 +40,5 @@ class TFormChild_W10 : public TFormChild {
 public:
     explicit TFormChild_W10(QWidget* AOwner = nullptr);
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+namespace vendrix {
+
 namespace {
 QFrame* Panel(QWidget* parent)
 {
@@ -308,3 +310,5 @@ void TFormChildBase::SetHotel(int AHotelNumber)
     FHotelNumber = AHotelNumber;
     FHotelCustomerNumber = AHotelNumber > 0 ? THotelSMX::CustomerNumberFromHotelNumber(AHotelNumber) : -1;
 }
+
+} // namespace vendrix

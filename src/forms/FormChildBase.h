@@ -10,6 +10,9 @@
 
 class QFrame;
 class QPushButton;
+
+namespace vendrix {
+
 class TBaseXX;
 
 enum TChildType { ctSaveClose, ctEditSelection, ctSearchResult };
@@ -97,3 +100,5 @@ class TFormChildBase_W10 : public TFormChildBase {
 public:
     explicit TFormChildBase_W10(QWidget* AOwner = nullptr) : TFormChildBase(AOwner, true) {}
 };
+
+} // namespace vendrix

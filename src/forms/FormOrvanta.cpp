@@ -21,6 +21,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace vendrix {
+
 namespace {
 TProgramPart CurrentProgramPart = ppVendrix;
 
@@ -220,3 +222,5 @@ void TFormOrvanta::SetModalResult(int Value)
     if (FLoop && Value != mrNone)
         FLoop->quit();
 }
+
+} // namespace vendrix

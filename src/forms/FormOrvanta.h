@@ -14,6 +14,8 @@
 
 class QEventLoop;
 
+namespace vendrix {
+
 class TFormOrvanta : public QWidget {
     Q_OBJECT
 public:
@@ -87,3 +89,5 @@ private:
     int FModalResult = 0;
     QEventLoop* FLoop = nullptr;
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <algorithm>
 
+namespace vendrix {
+
 TFormOrvanta_W10::TFormOrvanta_W10(QWidget* AOwner) : TFormOrvanta(AOwner) {}
 
 void TFormOrvanta_W10::SetSkinEnabled(bool Value)
@@ -52,3 +54,5 @@ void TFormOrvanta_W10::ArrangeSlideToggles(QWidget* AForm, QScrollArea* AScrollB
         toggles[i]->move(toggles[0]->x(), previous->y() + previous->height() + gap);
     }
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 class QScrollArea;
 
+namespace vendrix {
+
 class TFormOrvanta_W10 : public TFormOrvanta {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ public:
 private:
     bool FSkinEnabled = false;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace vendrix {
+
 TFormSearchBasic::TFormSearchBasic(QWidget* AOwner) : TFormChild(AOwner)
 {
     setWindowTitle(tr("Search"));
@@ -29,3 +31,5 @@ void TFormSearchBasic::SetZoomed(bool Value)
         grid->setUpdatesEnabled(true);
     }
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "forms/FormChild.h"
 
+namespace vendrix {
+
 class TFormSearchBasic : public TFormChild {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
     // 36-pixel rows zoomed, 9 points and 18 pixels not.
     void SetZoomed(bool Value) override;
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TFormSplash::TFormSplash(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("FormSplash"));
@@ -63,3 +65,5 @@ void TFormSplash::closeEvent(QCloseEvent* AEvent)
     TFormOrvanta::closeEvent(AEvent);
     FSaveCursor.Restore();
 }
+
+} // namespace vendrix

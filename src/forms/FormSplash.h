@@ -11,6 +11,8 @@
 
 class QLabel;
 
+namespace vendrix {
+
 class TFormSplash : public TFormOrvanta {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     QPointer<QWidget> FCenterOver;
     TScreenCursor FSaveCursor;
 };
+
+} // namespace vendrix

@@ -1,6 +1,7 @@
 #include "forms/FormStateSaver.h"
 
 #include "controls/ui/SlideToggle.h"
+#include "core/ClassNameKey.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
+
+namespace vendrix {
 
 namespace {
 
@@ -52,7 +55,7 @@ QString TFormStateSaver::Key() const
     if (!FOwner)
         return QString();
     if (FUseClassName || FOwner->objectName().isEmpty())
-        return QString::fromLatin1(FOwner->metaObject()->className());
+        return ClassNameKey(FOwner->metaObject());
     return FOwner->objectName();
 }
 
@@ -171,3 +174,5 @@ void TFormStateSaver::Apply(const TIniText& AIni) const
         }
     }
 }
+
+} // namespace vendrix

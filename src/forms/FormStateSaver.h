@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace vendrix {
+
 class TFormStateSaver {
 public:
     explicit TFormStateSaver(QWidget* AOwner, bool AUseClassName = false);
@@ -43,3 +45,5 @@ private:
     QPointer<QWidget> FOwner;
     bool FUseClassName;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TFrameCalendardInfo::TFrameCalendardInfo(QWidget* AOwner)
     : TOrvantaFrame(AOwner), FColor(BackgroundColor()), FTextColor(TOrvantaFrame::TextColor())
 {
@@ -157,3 +159,5 @@ void TFrameCalendardInfo::SetTextColor(TColor Value)
         label->setPalette(p);
     }
 }
+
+} // namespace vendrix

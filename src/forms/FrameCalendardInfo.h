@@ -10,6 +10,8 @@
 class QLabel;
 class QTimer;
 
+namespace vendrix {
+
 class TFrameCalendardInfo : public TOrvantaFrame {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     TColor FColor;
     TColor FTextColor;
 };
+
+} // namespace vendrix

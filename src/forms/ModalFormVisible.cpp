@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 
+namespace vendrix {
+
 TModalFormVisible& TModalFormVisible::Instance()
 {
     static TModalFormVisible instance;
@@ -28,3 +30,5 @@ void TModalFormVisible::EndStyle()
     if (FHistory->isEmpty())
         FHistory.reset();
 }
+
+} // namespace vendrix

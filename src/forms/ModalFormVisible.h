@@ -6,6 +6,8 @@
 #include <QList>
 #include <memory>
 
+namespace vendrix {
+
 enum TModalFormVisibleStyle { mfvsInactive, mfvsTOP, mfvsTOPMOST };
 
 class TModalFormVisible {
@@ -24,3 +26,5 @@ public:
 private:
     std::unique_ptr<QList<TModalFormVisibleStyle>> FHistory;
 };
+
+} // namespace vendrix

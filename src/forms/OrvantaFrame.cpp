@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace vendrix {
+
 TOrvantaFrame::TOrvantaFrame(QWidget* AOwner) : QFrame(AOwner)
 {
     ApplyModuleColors();
@@ -22,3 +24,5 @@ void TOrvantaFrame::ApplyModuleColors()
         label->setAutoFillBackground(true);
     }
 }
+
+} // namespace vendrix

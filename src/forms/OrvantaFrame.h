@@ -6,6 +6,8 @@
 
 #include <QFrame>
 
+namespace vendrix {
+
 class TOrvantaFrame : public QFrame {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ private:
     TColor FBackgroundColor = 0;
     TColor FTextColor = 0;
 };
+
+} // namespace vendrix

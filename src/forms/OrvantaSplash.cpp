@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TOrvantaSplash::TOrvantaSplash(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("OrvantaSplash"));
@@ -220,3 +222,5 @@ void InstallModuleProgressWindow()
         return std::make_unique<TSplashModuleProgress>();
     });
 }
+
+} // namespace vendrix

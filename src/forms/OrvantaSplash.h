@@ -19,6 +19,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace vendrix {
+
 using TSplashCancel = std::function<void(QObject* Sender)>;
 
 class TOrvantaSplash : public TFormOrvanta {
@@ -71,3 +73,5 @@ private:
 // Makes the module hand-over show this window while it reaches another module. Only
 // a program with widgets gets one, on its GUI thread; elsewhere nothing is shown.
 void InstallModuleProgressWindow();
+
+} // namespace vendrix

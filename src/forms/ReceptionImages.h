@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace vendrix {
+
 class TReceptionImages : public QObject {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
     TPictureList CustomerSmallImageList{QStringLiteral("CustomerSmallImageList"), QSize(16, 16)};
     TPictureList CheckButtonImageList{QStringLiteral("CheckButtonImageList"), QSize(32, 16)};
 };
+
+} // namespace vendrix

@@ -3,9 +3,13 @@
 #include "forms/OrvantaSplash.h"
 #include "forms/WidgetDialogPrompter.h"
 
+namespace vendrix {
+
 void RegisterForms()
 {
     static TWidgetDialogPrompter prompter;
     TDialog::SetPrompter(&prompter);
     InstallModuleProgressWindow();
 }
+
+} // namespace vendrix

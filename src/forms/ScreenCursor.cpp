@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace vendrix {
+
 Qt::CursorShape TScreenCursor::Get()
 {
     const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -42,3 +44,5 @@ void TScreenCursor::Restore()
     }
     Set(FRemembered);
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <Qt>
 
+namespace vendrix {
+
 class TScreenCursor {
 public:
     static Qt::CursorShape Get();
@@ -28,3 +30,5 @@ private:
     Qt::CursorShape FRemembered;
     bool FPushed = false;
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 QPointer<QWidget> TheMainWindow;
 
@@ -342,3 +344,5 @@ bool ForceForegroundWindow(QWidget* AWindow)
     }
     return true;
 }
+
+} // namespace vendrix

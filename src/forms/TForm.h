@@ -20,6 +20,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
+namespace vendrix {
+
 using TProcFindWinControl = std::function<void(QWidget*)>;
 
 class TTForm {
@@ -70,3 +72,5 @@ private:
 
 // Makes another window of the program the active one; always True.
 bool ForceForegroundWindow(QWidget* AWindow);
+
+} // namespace vendrix

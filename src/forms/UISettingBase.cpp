@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 TUISettingBase::TUISettingBase(QObject* AOwner, const QString& AReportName, TUISettingType AType, bool)
     : QObject(AOwner), FReportName(AReportName), FType(AType)
 {
@@ -51,3 +53,5 @@ void TUISettingBase::Invalidate()
         if (button)
             button->RefreshButton();
 }
+
+} // namespace vendrix

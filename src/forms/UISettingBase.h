@@ -10,6 +10,8 @@
 
 #include "controls/ui/CaptionButton.h"
 
+namespace vendrix {
+
 class TUISettingBase : public QObject {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ protected:
     QPointer<TCaptionButton> FSave;
     QPointer<TCaptionButton> FDefault;
 };
+
+} // namespace vendrix

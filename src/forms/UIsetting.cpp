@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+namespace vendrix {
+
 TUIsetting::TUIsetting(QObject* AOwner, const QString& AReportName, bool LoadUserSettings, bool AForceSaveUISetting,
                        TEvents AEvents, bool AUseClassName)
     : TUISettingBase(AOwner, AReportName, uistRosiIniFile, LoadUserSettings), ForceSaveUISetting(AForceSaveUISetting),
@@ -132,3 +134,5 @@ void TUIsetting::DefaultAction()
     }
     SetFormComponents();
 }
+
+} // namespace vendrix

@@ -15,8 +15,11 @@
 #include <functional>
 #include <memory>
 
-class TFormStateSaver;
 class QWidget;
+
+namespace vendrix {
+
+class TFormStateSaver;
 
 class TUIsetting : public TUISettingBase {
     Q_OBJECT
@@ -71,3 +74,5 @@ private:
     int FLoginHotel = -1;
     int FCachedDefaultUser = -1;
 };
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QMenu>
 
+namespace vendrix {
+
 TUIsettingForm::TUIsettingForm(QWidget* AOwner, const QString& AReportName) : TFormOrvanta(AOwner)
 {
     FDefaultUISettingUserId = TUISettingStore::DefaultUserId();
@@ -158,3 +160,5 @@ void TUIsettingForm::FormClose()
                                    FCaptionButtonReportAutomation.data()})
         delete button;
 }
+
+} // namespace vendrix

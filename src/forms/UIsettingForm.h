@@ -17,6 +17,9 @@
 
 
 #include "controls/ui/CaptionButton.h"
+
+namespace vendrix {
+
 class TFormStateSaver;
 
 class TUIsettingForm : public TFormOrvanta {
@@ -89,3 +92,5 @@ private:
     QMenu* FLoad1 = nullptr;
     QMenu* FSave1 = nullptr;
 };
+
+} // namespace vendrix

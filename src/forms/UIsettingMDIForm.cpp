@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace vendrix {
+
 TUIsettingMDIForm::TUIsettingMDIForm(QWidget* AOwner, const QString& AReportName)
     : TUIsettingForm(AOwner, AReportName)
 {
@@ -63,3 +65,5 @@ void TUIsettingMDIForm::ApplyStylesToTableView(QTableView* AView)
                              .arg(AView->palette().color(QPalette::Button).name(),
                                   TColorCL::ToQColor(header.Color).name()));
 }
+
+} // namespace vendrix

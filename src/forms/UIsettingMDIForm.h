@@ -7,6 +7,8 @@
 
 class QTableView;
 
+namespace vendrix {
+
 class TUIsettingMDIForm : public TUIsettingForm {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ public:
 protected:
     void Creating() override;
 };
+
+} // namespace vendrix

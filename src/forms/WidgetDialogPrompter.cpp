@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // A message box that places itself once its size is known.
@@ -250,3 +252,5 @@ void TWidgetDialogPrompter::SetLastDialogToBack()
     if (shown)
         popup->show();
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 class QMessageBox;
 class QWidget;
 
+namespace vendrix {
+
 class TWidgetDialogPrompter : public TDialogPrompter {
 public:
     int MessageDLG(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
@@ -26,3 +28,5 @@ public:
     // The property of each button that holds its modal result.
     static constexpr const char* ModalResultProperty = "ModalResult";
 };
+
+} // namespace vendrix

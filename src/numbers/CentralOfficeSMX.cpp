@@ -3,6 +3,8 @@
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 bool TCentralOfficeSMX::BookkeepingPerHotel(int ACustomerNumber)
 {
     return THotelSetupTX::SettingBool(hsBookkeepingPerHotel, ACustomerNumber);
@@ -37,3 +39,5 @@ int TCentralOfficeSMX::HotelNumberLocal()
             return hotel.HotelNumber;
     return 0;
 }
+
+} // namespace vendrix

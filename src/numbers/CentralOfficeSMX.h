@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace vendrix {
+
 // Stored as its ordinal in setting hsCentralBookingType.
 enum TCentralOfficeType : std::uint8_t {
     cotNone,
@@ -30,3 +32,5 @@ TCentralOfficeType CentralBookingType();
 // none is); 0 under every other set-up, without reading the hotel list.
 int HotelNumberLocal();
 } // namespace TCentralOfficeSMX
+
+} // namespace vendrix

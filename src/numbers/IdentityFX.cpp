@@ -20,6 +20,8 @@
 #include <mutex>
 #include <unordered_map>
 
+namespace vendrix {
+
 namespace {
 
 const QString className = QStringLiteral("TIdentityFX");
@@ -322,3 +324,5 @@ void TIdentityFX::SelectIdentity(TExtQuery& AQuery)
     AQuery.SelectSQL().Add(QStringLiteral("TIdentityFX"), QStringLiteral("SelectIdentity"),
                            QLatin1Char(' ') + IdentitySelectionSQL());
 }
+
+} // namespace vendrix

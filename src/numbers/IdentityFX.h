@@ -17,6 +17,8 @@
 #include <QDateTime>
 #include <memory>
 
+namespace vendrix {
+
 class TIdentityFX : public TExtQuery {
 public:
     // The query of table IdentityFields on the state (the read-only default state
@@ -71,3 +73,5 @@ private:
                     const QString& ADate);
     std::unique_ptr<TExtStoredProc> FNextSP;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString cashSeries = QStringLiteral("CASHIDENTITY");
@@ -84,3 +86,5 @@ void TIdentityInvoiceFX::ApplyUpdates()
     });
     rows.MergeChangeLog();
 }
+
+} // namespace vendrix

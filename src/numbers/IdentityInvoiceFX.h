@@ -6,6 +6,8 @@
 
 #include "data/sets/ExtQuery.h"
 
+namespace vendrix {
+
 class TIdentityInvoiceFX : public TExtQuery {
 public:
     explicit TIdentityInvoiceFX(TDbState* AState = nullptr);
@@ -28,3 +30,5 @@ public:
     // Opened rows can be edited until they are applied.
     void SetActive(bool Value) override;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "settings/HotelList.h"
 #include "types/ChosenType.h"
 
+namespace vendrix {
+
 namespace {
 
 const TIdentityType kSeries[] = {idtBill, idtInvoice, idtReservation, idtCancellation, idtGiftCertificate};
@@ -214,3 +216,5 @@ std::vector<TBasicClient*> TIdentityXX::Clients()
 {
     return FIdentityMX->Clients();
 }
+
+} // namespace vendrix

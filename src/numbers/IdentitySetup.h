@@ -10,6 +10,8 @@
 #include "data/framework/BaseXX.h"
 #include "numbers/IdentityType.h"
 
+namespace vendrix {
+
 class TIdentityMX : public TBaseMX {
 public:
     explicit TIdentityMX(TDbState* AState = nullptr);
@@ -67,3 +69,5 @@ private:
     bool FCancelReservationSerie = false;
     bool FGiftCertSerie = false;
 };
+
+} // namespace vendrix

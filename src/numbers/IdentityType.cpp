@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace vendrix {
+
 namespace {
 
 constexpr const char* seriesNames[] = {
@@ -93,3 +95,5 @@ bool TIdentityTypes::DepartmentIsKey(const QString& ASeriesName)
 {
     return Is(ASeriesName.trimmed(), "CASHIDENTITY");
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace vendrix {
+
 enum TIdentityType {
     idtAllotment,                      // 0
     idtBill,
@@ -77,3 +79,5 @@ inline QString SeriesTable(TIdentityType AIdentityType) { return SeriesTable(Ser
 // names its own row and never falls back to the hotel's row.
 bool DepartmentIsKey(const QString& ASeriesName);
 } // namespace TIdentityTypes
+
+} // namespace vendrix

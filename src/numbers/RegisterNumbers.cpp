@@ -2,7 +2,11 @@
 
 #include "numbers/procedures/GetNextNumber.h"
 
+namespace vendrix {
+
 void RegisterNumbers()
 {
     RegisterGetNextNumber();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+namespace vendrix {
+
 int TSeriesLayout::BlockStart(int AHotelNumber)
 {
     return AHotelNumber < 1 ? 1 : AHotelNumber * HotelBlockWidth + 1;
@@ -85,3 +87,5 @@ void TSeriesLayout::FoldToChainWide(TDbState* AState, TIdentityType AIdentityTyp
     rows.DeleteHotelRows();
     rows.SetChainCounter(std::max({highestCounter.value_or(1), lowest, 1}));
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 namespace TSeriesLayout {
@@ -54,3 +56,5 @@ QString CheckCounter(TIdentityType AIdentityType, int AHotelNumber, int ALowest,
 // numbers stays without rows.
 void FoldToChainWide(TDbState* AState, TIdentityType AIdentityType);
 } // namespace TSeriesLayout
+
+} // namespace vendrix

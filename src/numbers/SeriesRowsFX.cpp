@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <limits>
 
+namespace vendrix {
+
 void InTransaction(TDbState& AState, const std::function<void()>& AWork)
 {
     const bool own = !AState.InTransaction();
@@ -385,3 +387,5 @@ void TSeriesRowsFX::SetHotelCounter(int AHotel, int AValue)
     write.CommandParams().Set(QStringLiteral("pValue"), AValue);
     write.ExecSQL();
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+namespace vendrix {
+
 class TDbState;
 
 // Runs work inside the state's open transaction, or in one of its own that is
@@ -98,3 +100,5 @@ private:
     bool FHasChangeDate;
     bool FDepartmentIsKey;
 };
+
+} // namespace vendrix

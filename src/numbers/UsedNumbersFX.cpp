@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 int Max(TDbState* state, const QString& sql, const QString& hotelColumn, int hotel)
@@ -55,3 +57,5 @@ int TUsedNumbersFX::GiftCertificateHighestUsed(int)
 {
     return 0;
 }
+
+} // namespace vendrix

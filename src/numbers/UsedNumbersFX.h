@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 namespace TUsedNumbersFX {
@@ -23,3 +25,5 @@ int CancelationNumberUsed(int AHotelNumber, TDbState* AState = nullptr);
 // The gift certificate store does not tell yet: 0.
 int GiftCertificateHighestUsed(int AHotelCustomerNumber);
 } // namespace TUsedNumbersFX
+
+} // namespace vendrix

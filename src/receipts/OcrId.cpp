@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 // The short form gives the shorter line; the long form needs a creditor number
@@ -273,3 +275,5 @@ bool TOcrId::PaymentIdByType(TOcrInfo& AOcrInfo, TPaymentIdentificationType APay
     }
     return false;
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 // Input and output of one call.
 struct TOcrInfo {
     int BillNumber = 0;
@@ -77,3 +79,5 @@ public:
     static QStringList PaymentIdentificationLabels();
     static QStringList ReferencePaymentIdentificationLabels();
 };
+
+} // namespace vendrix

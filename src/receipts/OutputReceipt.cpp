@@ -1,5 +1,7 @@
 #include "receipts/OutputReceipt.h"
 
+namespace vendrix {
+
 void TOutputReceipt::InitOutputReceipt(TDocumentType AOutputKind, TBillPrintType APrintType,
                                        TOutputDevice AOutputDevice, int ALanguageCountryPk, int ATemplateNumber,
                                        int ACopyCount)
@@ -32,3 +34,5 @@ void TOutputReceipt::SetPaymentFlags(bool ALedgerVoucher, bool AFiscalPayment)
     LedgerVoucher = ALedgerVoucher;
     FiscalPayment = AFiscalPayment;
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "session/output/OutputBase.h"
 
+namespace vendrix {
+
 class TOutputReceipt : public TOutputBase {
 public:
     // Kind, language, template, print type and copies; the device too, except that
@@ -24,3 +26,5 @@ public:
     void SetTemplateName(const QString& Value) { FTemplateName = Value; }
     void SetPrinterName(const QString& Value) { FPrinterRecord.PrinterName = Value; }
 };
+
+} // namespace vendrix

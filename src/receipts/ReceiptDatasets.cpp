@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+namespace vendrix {
+
 namespace {
 
 struct TKind {
@@ -263,3 +265,5 @@ void CreateReceiptSpecFieldDefs(QList<TFieldDef>& AFieldDefs)
         {"GTN", Int()},
     });
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 // One row per receipt: address, reservation, guest, hotel, print flags, numbers
 // and totals, user, fiscal identifiers, mail, loyalty and the receipt's keys.
 void CreateReceiptBillFieldDefs(QList<TFieldDef>& AFieldDefs);
@@ -20,3 +22,5 @@ void CreateReceiptWareFieldDefs(QList<TFieldDef>& AFieldDefs);
 void CreateReceiptVatFieldDefs(QList<TFieldDef>& AFieldDefs);
 // The itemisation rows (also the e-invoice lines and the transfer itemisation).
 void CreateReceiptSpecFieldDefs(QList<TFieldDef>& AFieldDefs);
+
+} // namespace vendrix

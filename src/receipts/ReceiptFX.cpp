@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // The receipt key of the related-receipt question and the key it was last opened with.
@@ -400,3 +402,5 @@ int TInvoiceTransactionXTabFX::InsertNewBill(int APkFolio, int APkInvoice)
                             .arg(e.Message()));
     }
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QVariant>
 
+namespace vendrix {
+
 // The selection of the bill report forms: users, departments, payment wares and
 // hotels as comma lists of numbers (what is no number is left out; an empty
 // department, payment or hotel list, or "-1", filters nothing; an empty user list
@@ -255,3 +257,5 @@ public:
     // for those a valid receipt holds; gives the number of links written.
     int InsertNewBill(int APkFolio, int APkInvoice);
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "receipts/ReceiptFX.h"
 #include "receipts/ReceiptReportSQL.h"
 
+namespace vendrix {
+
 namespace {
 
 using ReceiptReportSQL::FiltersAll;
@@ -160,3 +162,5 @@ void TReceiptFX::SelectForBillBatchReport(const QString& UserCsvSet, const QStri
     if (AHotelCustomerNumber > 0)
         Params().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "receipts/ReceiptFX.h"
 #include "receipts/ReceiptReportSQL.h"
 
+namespace vendrix {
+
 namespace {
 
 using namespace ReceiptReportSQL;
@@ -181,3 +183,5 @@ void TReceiptFX::SelectForBillReport(const TBillReportRec& ABillReportRec, bool 
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(rec.StartDate));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(rec.EndDate));
 }
+
+} // namespace vendrix

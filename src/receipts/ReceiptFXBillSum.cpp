@@ -4,6 +4,8 @@
 #include "core/NumberList.h"
 #include "receipts/ReceiptFX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString signedAmount =
@@ -86,3 +88,5 @@ void TReceiptFX::SelectForBillSumReport(const QDateTime& AFromDate, const QDateT
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(AFromDate.date().startOfDay()));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(AToDate.date().addDays(1).startOfDay()));
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // A receipt's amount on a ledger line: the signed price grossed up by its VAT
@@ -284,3 +286,5 @@ void TReceiptFX::SelectForZXReport(const QDateTime& ADate)
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(DayStart(ADate)));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(NextDayStart(ADate)));
 }
+
+} // namespace vendrix

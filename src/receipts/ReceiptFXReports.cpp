@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // A comma list reduced to its numbers; "-1" alone counts as no list when
@@ -102,3 +104,5 @@ void TReceiptFX::SelectForBillReportWare(const TBillReportRec& ABillReportRec)
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(ABillReportRec.StartDate));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(ABillReportRec.EndDate));
 }
+
+} // namespace vendrix

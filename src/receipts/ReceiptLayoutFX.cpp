@@ -2,6 +2,8 @@
 
 #include "data/sets/SharedQuery.h"
 
+namespace vendrix {
+
 TReceiptLayoutFX::TReceiptLayoutFX(TDbState* AState, const QString& AClassName)
     : TBaseBILLTYPESFX(AState, AClassName)
 {
@@ -20,3 +22,5 @@ bool TReceiptLayoutFX::FindById(int AValue)
 {
     return AValue > 0 && Locate(QStringLiteral("BillTypeNumber"), {AValue});
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "schema/fx/BaseBILLTYPESFX.h"
 
+namespace vendrix {
+
 class TReceiptLayoutFX : public TBaseBILLTYPESFX {
 public:
     explicit TReceiptLayoutFX(TDbState* AState = nullptr,
@@ -15,3 +17,5 @@ public:
     // Moves to the layout; false, staying put, when there is none.
     bool FindById(int AValue);
 };
+
+} // namespace vendrix

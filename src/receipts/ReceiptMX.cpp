@@ -16,6 +16,8 @@
 #include "session/output/PrinterTypeFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<std::shared_ptr<const TReceiptClassState>> classState{
@@ -516,3 +518,5 @@ QString TReceiptMX::PrinterNameX() const
 {
     return FOutputReceipt->PrinterName().isEmpty() ? FPrinterNameX : FOutputReceipt->PrinterName();
 }
+
+} // namespace vendrix

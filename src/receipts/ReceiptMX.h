@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TFolioFX;
 class TTransactionFX;
 class TReceiptMX;
@@ -325,3 +327,5 @@ private:
     // The walk of GenerateReceiptMx to the next receipt of the receipt query.
     bool ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, bool AHasControlUnit, bool APrinted);
 };
+
+} // namespace vendrix

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+namespace vendrix {
+
 namespace {
 
 TCurrency Money(const TDataSet& ADataset, const QString& AField)
@@ -465,3 +467,5 @@ void TReceiptMX::ApplyOwnerSettlement()
     }
     bill.Post();
 }
+
+} // namespace vendrix

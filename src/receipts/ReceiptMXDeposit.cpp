@@ -10,6 +10,8 @@
 #include "folio/store/AccountVatGroupFX.h"
 #include "wares/WareFX.h"
 
+namespace vendrix {
+
 namespace {
 
 // The ware a deposit is requested with: the deposit row's own, else the first
@@ -112,3 +114,5 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
     AResultCode = ResultCode;
     return true;
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+namespace vendrix {
+
 namespace {
 
 QString Quoted(const QString& AValue)
@@ -136,3 +138,5 @@ void TReceiptMX::DoMarkCopyPrinted()
     TReceiptFX::MarkCopyPrinted(work.State(), key);
     work.Commit();
 }
+
+} // namespace vendrix

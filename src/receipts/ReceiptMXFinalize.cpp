@@ -9,6 +9,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/WareTL.h"
 
+namespace vendrix {
+
 namespace {
 
 QString BillText(TBasicClient& ABill, const char* AField)
@@ -125,3 +127,5 @@ void TReceiptMX::ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal)
     fiscal.Properties().SetTerminal(ATerminal);
     fiscal.ExecSQL();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 bool HasRows(TReceiptFX& AReceipt)
@@ -201,3 +203,5 @@ bool TReceiptMX::GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& A
     AfterGenerate(result);
     return result;
 }
+
+} // namespace vendrix

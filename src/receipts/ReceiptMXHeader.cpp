@@ -21,6 +21,8 @@
 #include "wares/DepartmentFX.h"
 #include "wares/ProjectCodesFX.h"
 
+namespace vendrix {
+
 namespace {
 
 // Copies a field when the source has it and its value is not null.
@@ -405,3 +407,5 @@ TCurrency TReceiptMX::ExchangeRateEuro()
     }
     return FExchangeRateEuro;
 }
+
+} // namespace vendrix

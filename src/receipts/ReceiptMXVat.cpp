@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 const QString kVatValue = QStringLiteral("VatValue");
@@ -313,3 +315,5 @@ QString TReceiptMX::GetReceiptTotalsMismatchMsg()
                              row ? bill.FieldByName(QStringLiteral("FolioNumber")).toInt() : 0,
                              row ? bill.FieldByName(QStringLiteral("Bill")).toInt() : 0);
 }
+
+} // namespace vendrix

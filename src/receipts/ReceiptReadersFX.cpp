@@ -2,6 +2,8 @@
 
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kReservation = QStringLiteral(
@@ -161,3 +163,5 @@ int TCatalogueReceiptReaders::GiftTokenTypeTemplate(int ATypeId)
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 class TRowSet;
 
 struct TReceiptReservation {
@@ -104,3 +106,5 @@ public:
 };
 
 using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;
+
+} // namespace vendrix

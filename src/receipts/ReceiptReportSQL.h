@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 namespace ReceiptReportSQL {
 
 // A number list that is empty or "-1" filters nothing.
@@ -34,3 +36,5 @@ inline QString DueDate(const TSqlDialect& ADialect, const QString& AInvoice, con
 }
 
 } // namespace ReceiptReportSQL
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "schema/DatabaseSchema.h"
 
+namespace vendrix {
+
 void RegisterReceipts()
 {
     // Invoice gains FkStaffCancel; the catalogue adds the columns a table lacks.
@@ -12,3 +14,5 @@ void RegisterReceipts()
                                           TDatabaseSchema::CreateCatalogueTables(&state);
                                       });
 }
+
+} // namespace vendrix

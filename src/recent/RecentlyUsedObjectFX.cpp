@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TRecentlyUsedObjectFX");
@@ -474,3 +476,5 @@ int TRecentlyUsedObjectFX::GetRecentlyUsedHotel(int AUserIdNumber)
         return -1;
     return hotels.Properties().ObjectNumber();
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 class TRecentlyUsedObjectFX : public TBaseRecentlyUsedObjectsFX {
 public:
     explicit TRecentlyUsedObjectFX(TDbState* AState = nullptr);
@@ -92,3 +94,5 @@ private:
     void OpenList(const QString& AMethod, const QString& AColumns, const QString& AJoin,
                   TRecentlyUsedObjectTypes AType, int AUserIdNumber, int ALimit);
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/XState.h"
 #include "recent/RecentlyUsedObjectFX.h"
 
+namespace vendrix {
+
 void TRecentlyUsedObjectTX::Add(TRecentlyUsedObjectTypes aType, int aUserNumber, const QDateTime& aTimeStamp,
                                 const QString& ObjectString, int ObjectNumber, const QString& ObjectString2,
                                 int ObjectNumber2)
@@ -12,3 +14,5 @@ void TRecentlyUsedObjectTX::Add(TRecentlyUsedObjectTypes aType, int aUserNumber,
                                ObjectString, ObjectString2);
     work.Commit();
 }
+
+} // namespace vendrix

@@ -8,8 +8,12 @@
 #include <QDateTime>
 #include <QString>
 
+namespace vendrix {
+
 class TRecentlyUsedObjectTX {
 public:
     static void Add(TRecentlyUsedObjectTypes aType, int aUserNumber, const QDateTime& aTimeStamp,
                     const QString& ObjectString, int ObjectNumber, const QString& ObjectString2, int ObjectNumber2);
 };
+
+} // namespace vendrix

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 
 const QString kKeyFileScript = QStringLiteral("INSTALLATION_KEY_FILE");
@@ -1006,3 +1008,4 @@ QList<TSchemaColumnChange> TDatabaseSchema::CheckColumnsAtStart(const TSchemaPro
     return left;
 }
 
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace vendrix {
+
 class TDbState;
 
 // Progress lines for a person watching ("Created 456 tables").
@@ -131,3 +133,5 @@ public:
     using TMigrationStep = std::function<void(TDbState& state, const TSchemaProgress& progress)>;
     static void SetMigrationStep(const QString& AName, TMigrationStep AStep);
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 
+namespace vendrix {
+
 namespace {
 
 int ScalarInt(TDbState& AState, const QString& ASql)
@@ -158,3 +160,5 @@ void TDatabaseSchemaFX::MakeColumnMoney(TDbState& AState, const QString& ATable,
                                   "NUMERIC(19,4) USING ROUND(%2::numeric, 4)")
                        .arg(ATable, AColumn));
 }
+
+} // namespace vendrix

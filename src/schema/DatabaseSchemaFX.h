@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <utility>
 
+namespace vendrix {
+
 class TDbState;
 
 class TDatabaseSchemaFX {
@@ -50,3 +52,5 @@ public:
     // to four decimals.
     static void MakeColumnMoney(TDbState& AState, const QString& ATable, const QString& AColumn);
 };
+
+} // namespace vendrix

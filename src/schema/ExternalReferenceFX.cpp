@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TExternalReferenceFX");
@@ -376,3 +378,5 @@ void TExternalReferenceFX::RemoveEmptyNodes(int AID)
         AID = parent;
     }
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TExternalReferenceFX : public TBaseExternalReferenceFX {
 public:
     explicit TExternalReferenceFX(TDbState* AState = nullptr);
@@ -88,3 +90,5 @@ private:
     int ParentOf(int AID);
     void SetStatement(const QString& AProcName, const QStringList& ALines);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TExternalRefGroup {
     efgRoot,
     efgHotelResID,
@@ -18,3 +20,5 @@ enum TExternalRefGroup {
 
 // The group's node qualifier ("ROOT", "HOTELRESID", ...).
 QString ExternalRefGroupName(TExternalRefGroup AGroup);
+
+} // namespace vendrix

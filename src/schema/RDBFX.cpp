@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TMSSQLRDBFX");
@@ -282,3 +284,5 @@ void TMSSQLRDBFX::SaveScriptList(TDbState* AState, const QStringList& AStringLis
         if (line.startsWith(QLatin1Char(':')))
             InsertScript(AState, QStringLiteral("SaveScriptList"), line.mid(1));
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 // A server's product version, split.
 class TMSSQLRDBFX : public TExtQuery {
 public:
@@ -82,3 +84,5 @@ public:
     // to case).
     static bool TableExists(TDbState* AState, const QString& ATableName);
 };
+
+} // namespace vendrix

@@ -5,8 +5,12 @@
 #include "schema/OrvantaDef.h"
 #include "schema/procedures/ReservationExternalReference.h"
 
+namespace vendrix {
+
 void RegisterSchema()
 {
     SetCatalogue(&OrvantaDef());
     TSqlFunctionRegistry::Register(GetReservationExternalReferenceFunction());
 }
+
+} // namespace vendrix

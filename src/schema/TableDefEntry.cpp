@@ -1,5 +1,7 @@
 #include "schema/TableDefEntry.h"
 
+namespace vendrix {
+
 namespace {
 
 QString Text(const char* s)
@@ -21,3 +23,5 @@ void AddEntries(TTableDef& def, std::span<const TTableDefEntry> entries)
                     Text(e.KeyNames), Text(e.FKeyNames), Text(e.FTableName), Text(e.ResultField));
     }
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace vendrix {
+
 struct TTableDefEntry {
     const char* FieldName;
     TFieldType DataType;
@@ -25,3 +27,5 @@ struct TTableDefEntry {
 // ftBCD column is a money column and goes through the currency overload
 // (currency display, precision 10); everything else through the main overload.
 void AddEntries(TTableDef& def, std::span<const TTableDefEntry> entries);
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/Component.h"
 #include "data/Nexus.h"
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFiscalPaymentList = 1;
@@ -49,3 +51,5 @@ TTypeNoNameFX& TTypeNoNameFX::SharedFiscalPayment()
     });
     return *shared.Item;
 }
+
+} // namespace vendrix

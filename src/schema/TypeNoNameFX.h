@@ -5,6 +5,8 @@
 
 #include "schema/fx/BaseTypeNoNameFX.h"
 
+namespace vendrix {
+
 class TTypeNoNameFX : public TBaseTypeNoNameFX {
 public:
     explicit TTypeNoNameFX(TDbState* AState = nullptr);
@@ -19,3 +21,5 @@ public:
     // Name; read once, on the first call, and never refreshed.
     static TTypeNoNameFX& SharedFiscalPayment();
 };
+
+} // namespace vendrix

@@ -3,7 +3,11 @@
 
 #include "core/SystemCL.h"
 
+namespace vendrix {
+
 class TCurrentModuleCL {
 public:
     static constexpr TProgramPart ProgramPart() { return ppVendrix; }
 };
+
+} // namespace vendrix

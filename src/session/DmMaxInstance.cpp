@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 // The slots of a module: its setting, 1 for modules without one.
@@ -106,3 +108,5 @@ void TDmMaxInstance::WriteHandleToRegistry(const QString& ATitle, const TModuleW
     FLastTitle = ATitle.isEmpty() ? FLastTitle : ATitle;
     FLastHandle = AMainFormHandle;
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+namespace vendrix {
+
 class TDmMaxInstance : public QObject {
     Q_OBJECT
 public:
@@ -55,3 +57,5 @@ private:
     QString FLastTitle;
     TModuleWindow FLastHandle;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 QString THotelMailFX::DefaultMailAddress(int ACustomerNumber)
 {
     TBaseQuery q;
@@ -11,3 +13,5 @@ QString THotelMailFX::DefaultMailAddress(int ACustomerNumber)
     q.Open();
     return q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
 }
+
+} // namespace vendrix

@@ -5,8 +5,12 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class THotelMailFX {
 public:
     // The customer's default mail address (kind 0), trimmed; empty when none.
     static QString DefaultMailAddress(int ACustomerNumber);
 };
+
+} // namespace vendrix

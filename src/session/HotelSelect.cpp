@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 std::atomic<int> localHotel{0};
 
@@ -251,3 +253,5 @@ QString THotelSelect::HotelNumbersSelectedCom(const QString& AHotelNumbersSelect
     return ListContainsHotel(AHotelNumbersSelected, ALocalHotelNumber) ? QStringLiteral("-1, ") + AHotelNumbersSelected
                                                                        : AHotelNumbersSelected;
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 // The check list a picker shows: one item per hotel, carrying its hotel number.
 class IHotelCheckList {
 public:
@@ -84,3 +86,5 @@ private:
     TRowSet* FCheckedHotels = nullptr;
     IHotelCheckList* FCheckListBox = nullptr;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 std::unique_ptr<TRowSet> AsRows(const QList<THotelRow>& AHotels)
@@ -193,3 +195,5 @@ bool ShowAllInHotelList()
 }
 
 } // namespace THotelSMX
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+namespace vendrix {
+
 // Master data of a hotel. On a multi-property database (central-office type
 // cotMPMS) each hotel's data is its customer row in the hotel list; otherwise the
 // database holds one hotel whose data are the global settings. An unknown hotel
@@ -58,3 +60,5 @@ std::unique_ptr<TRowSet> SharedHotelsLogin();
 // is more than one.
 bool ShowAllInHotelList();
 } // namespace THotelSMX
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace vendrix {
+
 struct TLease::TEntry {
     QString Kind;
     QString Key;
@@ -333,3 +335,5 @@ bool TLease::Held() const
 {
     return FEntry && !FEntry->Lost.load();
 }
+
+} // namespace vendrix

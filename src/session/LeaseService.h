@@ -26,6 +26,8 @@
 #include <chrono>
 #include <memory>
 
+namespace vendrix {
+
 class TDbState;
 
 // Who takes a lease: the person and terminal a refused taker is told of.
@@ -111,3 +113,5 @@ private:
     std::shared_ptr<TEntry> FEntry;
     TLeaseHolder FHolder;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 void TLoginCashBoxFX::SelectForTerminal(TBaseQuery& AQuery, int ATerminalNumber, int AHotelCustomerNumber)
 {
     AQuery.SetCommand(QStringLiteral(
@@ -30,3 +32,5 @@ QString TLoginCashBoxFX::CashBoxName(int ACashBox)
     q.Open();
     return q.Eof() ? QString() : q.FieldValue(0).toString();
 }
+
+} // namespace vendrix

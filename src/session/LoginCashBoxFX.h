@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TBaseQuery;
 
 class TLoginCashBoxFX {
@@ -17,3 +19,5 @@ public:
     // The box's name; empty when there is no such box.
     static QString CashBoxName(int ACashBox);
 };
+
+} // namespace vendrix

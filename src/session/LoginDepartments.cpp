@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<std::shared_ptr<ILoginDepartments>> installed("session: the login's departments");
 } // namespace
@@ -20,3 +22,5 @@ std::shared_ptr<ILoginDepartments> LoginDepartments()
                                 QStringLiteral("No department source is installed"));
     return departments;
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace vendrix {
+
 // The switches of one department that the login and the main window read.
 struct TLoginDepartmentFlags {
     bool PinpadLogin = false;
@@ -50,3 +52,5 @@ public:
 void SetLoginDepartments(std::shared_ptr<ILoginDepartments> ADepartments);
 // Raises when none was installed.
 std::shared_ptr<ILoginDepartments> LoginDepartments();
+
+} // namespace vendrix

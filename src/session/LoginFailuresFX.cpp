@@ -4,6 +4,8 @@
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 
+namespace vendrix {
+
 namespace {
 constexpr int kNameWidth = 100;
 }
@@ -58,3 +60,5 @@ int TLoginFailuresFX::Clear(TDbState* AState, const QString& AUserName)
     q.CommandParams().Set(QStringLiteral("Name"), Key(AUserName));
     return q.ExecSQL();
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 class TLoginFailuresFX {
@@ -25,3 +27,5 @@ public:
     // The key a name is stored under: trimmed, upper case, at most the column's width.
     static QString Key(const QString& AUserName);
 };
+
+} // namespace vendrix

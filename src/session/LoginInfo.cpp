@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 QString PersonelTypeSetSQL(TPersonelTypeSet ASet)
 {
     return EnumSetToCSV(ASet, utNotDefined, utCallbackService);
@@ -98,3 +100,5 @@ void TLoginInfoClass::AlignDepartmentId()
     if (FOld)
         FOld->FDepartmentId = FDepartmentId;
 }
+
+} // namespace vendrix

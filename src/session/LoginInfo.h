@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 enum TLoginState { lsNotLoggedIn, lsLoggedIn };
 
 enum TLoginError {
@@ -147,3 +149,5 @@ private:
     QString FTerminalServer;
     bool FGDPRAvailable = false;
 };
+
+} // namespace vendrix

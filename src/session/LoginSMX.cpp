@@ -22,6 +22,8 @@
 #include <QUuid>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 const QString kClass = QStringLiteral("TLoginSMX");
 constexpr int kLanguageLoggedOut = 9;
@@ -851,3 +853,5 @@ bool TLoginSMX::ChangePassword(TDbState* AState, const QString& ANewPassword)
     }
     return true;
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <optional>
 #include <thread>
 
+namespace vendrix {
+
 class TDbState;
 class TqxObserver;
 class TRowSet;
@@ -261,3 +263,5 @@ private:
 };
 
 TLoginSMX* GetLoginSMX();
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 // Moves the rows of an opened query into the look-up; false when it found none
 // (then the look-up is left as it was unless AEvenEmpty).
@@ -72,3 +74,5 @@ QString TLoginSMX::CashBoxName()
     }
     return TLoginCashBoxFX::CashBoxName(CashBox());
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTextStream>
 
+namespace vendrix {
+
 namespace {
 
 // The module named by "/HandOverFrom:<module>"; none without the argument or for
@@ -205,3 +207,5 @@ TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule, const QStr
         std::rethrow_exception(failure);
     return result;
 }
+
+} // namespace vendrix

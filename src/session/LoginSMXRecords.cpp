@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+namespace vendrix {
+
 namespace {
 // Set while this thread writes the connection log, whose own connections are not
 // logged.
@@ -154,3 +156,5 @@ bool TLoginSMX::DeletePersonnelLogInfo()
         return false; // the pool is ending; its connections may be gone already
     }
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <thread>
 
+namespace vendrix {
+
 QString TLoginSMX::UserName() const
 {
     std::lock_guard lock(FLock);
@@ -235,3 +237,5 @@ void TLoginSMX::SetLoggedInProjectColor(int AValue)
     std::lock_guard lock(FLock);
     FLoggedInProjectColor = AValue;
 }
+
+} // namespace vendrix

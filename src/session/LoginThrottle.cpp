@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TLoginThrottle");
@@ -117,3 +119,5 @@ void TLoginThrottle::SetSleeper(TSleeper ASleeper)
     std::lock_guard lock(SleeperLock());
     Sleeper() = std::move(ASleeper);
 }
+
+} // namespace vendrix

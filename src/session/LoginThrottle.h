@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 class TLoginThrottle {
 public:
     // The wait before the next attempt after that many failures at the terminal.
@@ -30,3 +32,5 @@ public:
     using TSleeper = std::function<void(int AMilliseconds)>;
     static void SetSleeper(TSleeper ASleeper);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+namespace vendrix {
+
 bool TModuleLoginSMX::SignedIn() const
 {
     TLoginSMX* login = GetLoginSMX();
@@ -56,3 +58,5 @@ TModuleLoginSMX& TModuleLoginSMX::Shared()
     static TModuleLoginSMX shared;
     return shared;
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include "core/ModuleComCL.h"
 
+namespace vendrix {
+
 class TModuleLoginSMX final : public IModuleLogin {
 public:
     bool SignedIn() const override;
@@ -21,3 +23,5 @@ public:
     // The one bound to TModuleComCL by RegisterSession().
     static TModuleLoginSMX& Shared();
 };
+
+} // namespace vendrix

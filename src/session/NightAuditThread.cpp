@@ -13,6 +13,8 @@
 #include <atomic>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 constexpr char kClassName[] = "TNightAuditThread";
@@ -204,3 +206,5 @@ void TNightAuditThread::LogFailure(const QString& AText)
     FLoggedFailures.insert(AText);
     Log().Add(letError, QStringLiteral("%1.Execute").arg(QLatin1String(kClassName)), AText);
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TOrvantaObserver;
 class TDbState;
 
@@ -56,3 +58,5 @@ private:
     QVariant FInterfaceRunning; // undefined; kept for the suite's other watchers
     QSet<QString> FLoggedFailures;
 };
+
+} // namespace vendrix

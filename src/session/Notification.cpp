@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+namespace vendrix {
 
 namespace {
 const char* const kNames[kNotificationTypeCount] = {
@@ -129,3 +130,5 @@ void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, voi
         }
     }
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace vendrix {
+
 enum TNotificationType {
     ntLogin, ntLogout, ntUserChange, ntLoginFailed, ntLanguageChanged, ntNightAuditStarted, ntCardReadStart,
     ntCardReadCancel, ntCardReadDone, ntCardReadError, ntKeyCreated, ntProjectChange, ntProjectChangeFolioOnly,
@@ -72,3 +74,5 @@ private:
 };
 
 TNotificationSMX* GetNotificationSMX();
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "session/ObjectLockFX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kInsert = QStringLiteral(
@@ -136,3 +138,5 @@ bool TObjectLockFX::HolderConnected(qint64 AProcessId, const QString& AHostName)
     q.Open();
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <optional>
 
+namespace vendrix {
+
 // Who writes a lease row: the holder's token and the person, terminal, machine and
 // process behind it.
 struct TObjectLockHolder {
@@ -48,3 +50,5 @@ public:
     // AHostName ("program;pid;machine") is connected to the server.
     bool HolderConnected(qint64 AProcessId, const QString& AHostName);
 };
+
+} // namespace vendrix

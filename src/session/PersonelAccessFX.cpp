@@ -9,6 +9,8 @@
 
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 qint64 RightKey(int area, int function) { return (qint64(area) << 32) | quint32(function); }
 
@@ -487,3 +489,5 @@ TMasterLoginState Check(const QString& AUserName, const QString& APassword)
 }
 
 } // namespace TMasterLogin
+
+} // namespace vendrix

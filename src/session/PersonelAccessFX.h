@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 class TPersonelAccessFX {
@@ -63,3 +65,5 @@ bool IsMasterName(const QString& AUserName);
 TMasterLoginState Check(const QString& AUserName, const QString& APassword);
 bool PasswordMatches(const QString& APassword);
 } // namespace TMasterLogin
+
+} // namespace vendrix

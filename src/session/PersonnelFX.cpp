@@ -4,6 +4,8 @@
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 
+namespace vendrix {
+
 namespace {
 // By code (ignoring case) or by number; the other parameter is NULL and matches
 // nothing.
@@ -290,3 +292,5 @@ QList<int> TPersonnelFX::SelectByPersonelTypeSet(TPersonelTypeSet APersonelTypeS
         users << q.FieldValue(0).toInt();
     return users;
 }
+
+} // namespace vendrix

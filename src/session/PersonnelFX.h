@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace vendrix {
+
 class TBaseQuery;
 
 class TDbState;
@@ -158,3 +160,5 @@ public:
     // an empty set.
     static QList<int> SelectByPersonelTypeSet(TPersonelTypeSet APersonelTypeSet);
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "data/sets/BaseQuery.h"
 #include "session/PersonelAccessFX.h"
 
+namespace vendrix {
+
 namespace {
 const QString kClass = QStringLiteral("TPersonnelFX");
 
@@ -333,3 +335,5 @@ bool TPersonnelFX::IsMasterLogin(const QString& AUserName, const QString& APassw
 {
     return MasterLoginCheck(AUserName, APassword) == mlsFullMatch;
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 
+namespace vendrix {
+
 void TPersonnelLogInfoFX::AddPersonnelLogInfo(TDbState* AState, const TEntry& AEntry)
 {
     TBaseQuery q(AState);
@@ -50,3 +52,5 @@ void TPersonnelLogInfoFX::DeleteAll(TDbState* AXState)
     q.SetCommand(QStringLiteral("/*TPersonnelLogInfoFX.DeleteAll*/DELETE FROM PersonnelLogInfo"));
     q.ExecSQL();
 }
+
+} // namespace vendrix

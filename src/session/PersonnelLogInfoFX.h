@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 class TPersonnelLogInfoFX {
@@ -27,3 +29,5 @@ public:
     // Empties the log (every process, every computer).
     static void DeleteAll(TDbState* AXState);
 };
+
+} // namespace vendrix

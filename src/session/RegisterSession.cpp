@@ -9,6 +9,8 @@
 #include "session/procedures/LeaseTime.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 TLoginSMX* SignedInLogin()
@@ -63,3 +65,5 @@ void RegisterSession()
     TLocalization::SetLanguageChangedHook(
         [] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 const QList<TFieldDef> SessionFields = {
@@ -188,3 +190,5 @@ bool TSessionOrvanta::SessionFromWindowsUser(const TSessionOrvanta* ASession, co
         return name.WindowsUser == user && (AProgramPart == ppAll || name.ProgramPart == int(AProgramPart));
     });
 }
+
+} // namespace vendrix

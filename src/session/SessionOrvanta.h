@@ -13,6 +13,8 @@
 #include <QObject>
 #include <memory>
 
+namespace vendrix {
+
 // Typed reading of the current session record of a TSessionItem.
 class TSessionAccess {
 public:
@@ -89,3 +91,5 @@ private:
     TSessionFile FFile;
     QString FGuid;
 };
+
+} // namespace vendrix

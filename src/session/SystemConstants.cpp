@@ -6,6 +6,8 @@
 #include <iterator>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 const char* const kProgramParts[] = {
@@ -185,3 +187,5 @@ QString SelectedHotels() { return selectedHotels.Get(); }
 void SetSelectedHotels(const QString& AHotels) { selectedHotels.Set(AHotels); }
 
 } // namespace TSystemConstants
+
+} // namespace vendrix

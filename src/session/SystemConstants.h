@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 // What another user is doing with a locked reservation (inserted into lock messages).
 enum TLockedByFunction {
     lbfCheckIn, lbfCheckOut, lbfChangeRes, lbfChangeStatus, lbfUndoCheckIn, lbfAllocate, lbfDeallocate,
@@ -83,3 +85,5 @@ QString SelectedHotels();
 void SetSelectedHotels(const QString& AHotels);
 
 } // namespace TSystemConstants
+
+} // namespace vendrix

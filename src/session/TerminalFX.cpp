@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 bool Flag(const QVariant& v, bool ADefault) { return v.isNull() ? ADefault : v.toInt() != 0; }
 } // namespace
@@ -248,3 +250,5 @@ void TTerminalFX::SetLastLoginInfo(TDbState* AState, const QString& ATerminalNam
     q.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
     q.ExecSQL();
 }
+
+} // namespace vendrix

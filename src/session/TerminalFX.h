@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <vector>
 
+namespace vendrix {
+
 class TDbState;
 
 class TTerminalFX {
@@ -74,3 +76,5 @@ private:
     std::vector<TRow> FRows;
     int FCurrent = -1;
 };
+
+} // namespace vendrix

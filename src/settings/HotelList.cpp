@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<std::shared_ptr<IHotelListProvider>> current("settings: hotel list");
@@ -75,3 +77,5 @@ QString CurrencyCode(int ACountryNumber)
 }
 
 } // namespace THotelList
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 // One hotel of the list.
 struct THotelRow {
     int CustomerNumber = 0; // the hotel customer number, key of per-hotel data
@@ -54,3 +56,5 @@ THotelRow ByCustomerNumber(int AHotelCustomerNumber);
 QString CountryCode(int ACountryNumber);
 QString CurrencyCode(int ACountryNumber);
 } // namespace THotelList
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "settings/HotelSetupMX.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
+namespace vendrix {
+
 namespace {
 
 // A null QString would be written as NULL; a value written empty must read empty.
@@ -351,3 +353,5 @@ bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
     work.Commit();
     return true;
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <QList>
 #include <optional>
 
+namespace vendrix {
+
 // A HotelSetup row as the writers need it.
 struct THotelSetupRow {
     int HotelSetUpNumber = 0;
@@ -105,3 +107,5 @@ public:
     // table is rewritten only when it differs. True when it was rewritten.
     static bool StoreDefaultValues();
 };
+
+} // namespace vendrix

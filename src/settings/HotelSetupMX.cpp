@@ -20,6 +20,8 @@
 #include <optional>
 #include <shared_mutex>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClassName = QStringLiteral("THotelSetupMX");
@@ -454,3 +456,5 @@ QList<int> THotelSetupMX::Hotels()
         hotels << hotel.CustomerNumber;
     return hotels;
 }
+
+} // namespace vendrix

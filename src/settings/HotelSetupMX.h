@@ -20,6 +20,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 class TDbState;
 
 enum TSettingOption { shoBreakOnFirstDiffDefault };
@@ -83,3 +85,5 @@ public:
     // (settings/HotelList.h).
     static QList<int> Hotels();
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "settings/SettingValue.h"
 #include "settings/SettingsTable.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClassName = QStringLiteral("THotelSetupTX");
@@ -201,3 +203,5 @@ TMailServer& THotelSetupTX::GetMailServer()
     return GetNexus().FindOrCreate<TMailServer>(QStringLiteral("THotelSetupTX_MailServerAuth"),
                                                 [] { return std::make_unique<TMailServer>(); });
 }
+
+} // namespace vendrix

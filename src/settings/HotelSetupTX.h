@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTime>
 
+namespace vendrix {
+
 class TMailServer;
 
 class THotelSetupTX {
@@ -65,3 +67,5 @@ public:
     static int GetEInvoiceIdMaxLength();
     static TMailServer& GetMailServer();
 };
+
+} // namespace vendrix

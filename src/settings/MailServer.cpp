@@ -2,6 +2,8 @@
 
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 // The settings of one set of parameters.
@@ -56,3 +58,5 @@ TMailServerAuth TMailServer::NoGui()
     }
     return Gui();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QString>
 #include <mutex>
 
+namespace vendrix {
+
 struct TMailServerAuth {
     QString Host;
     bool UseAuthentication = false;
@@ -35,3 +37,5 @@ private:
     TMailServerAuth FGui;
     TMailServerAuth FNoGui;
 };
+
+} // namespace vendrix

@@ -3,9 +3,13 @@
 #include "settings/SettingDefaultsCorrection.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
+namespace vendrix {
+
 void RegisterSettings()
 {
     TSqlFunctionRegistry::Register(GetHotelSetupKeyValueFunction());
     TDatabaseSchema::SetStoredSettingsCorrection(
         [](TDbState& state, const TSchemaProgress& progress) { TSettingDefaultsCorrection::Apply(state, progress); });
 }
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "settings/HotelSetupFX.h"
 
+namespace vendrix {
+
 const QList<TSettingDefaultsCorrection::TCorrection>& TSettingDefaultsCorrection::Corrections()
 {
     static const QList<TCorrection> corrections = {
@@ -34,3 +36,5 @@ int TSettingDefaultsCorrection::Apply(TDbState& AState, const TSchemaProgress& p
         progress(QStringLiteral("Corrected %1 stored setting values").arg(rewritten));
     return rewritten;
 }
+
+} // namespace vendrix

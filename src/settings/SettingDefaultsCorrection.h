@@ -9,6 +9,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 class TSettingDefaultsCorrection {
 public:
     struct TCorrection {
@@ -20,3 +22,5 @@ public:
     // caller's unit of work); returns the number of values rewritten.
     static int Apply(TDbState& AState, const TSchemaProgress& progress = {});
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+namespace vendrix {
+
 namespace {
 
 std::optional<QDateTime> Compose(int year, int month, int day, const QString& hour, const QString& minute,
@@ -137,3 +139,5 @@ QString FromDateYYYYMMDD(const QDate& AValue)
 }
 
 } // namespace TSettingValue
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QTime>
 #include <optional>
 
+namespace vendrix {
+
 namespace TSettingValue {
 
 // "0" is false and any other integer true; "true" and "false" in any case.
@@ -37,3 +39,5 @@ QString FromDateTime(const QDateTime& AValue);
 QString FromDateYYYYMMDD(const QDate& AValue);
 
 } // namespace TSettingValue
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 const char* const kPageNames[TabPageCount] = {
@@ -131,3 +133,5 @@ QString ProgramFilesFolder()
 }
 
 } // namespace TSettingsTable
+
+} // namespace vendrix

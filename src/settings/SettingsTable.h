@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+namespace vendrix {
+
 enum TSettingKind : unsigned char {
     skUnknown, skString, skBoolean, skInteger, skTime, skColor, skFloat, skDateTime, skDateTimeYYYYMMDD
 };
@@ -93,3 +95,5 @@ void Check(const TSettingData* AData, int ACount);
 QString ProgramFilesFolder();
 
 } // namespace TSettingsTable
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace vendrix {
+
 namespace {
 
 // The day the today button passes through, so that selecting today always changes
@@ -450,3 +452,5 @@ bool TCalendarPanel::eventFilter(QObject* AWatched, QEvent* AEvent)
         return false;
     }
 }
+
+} // namespace vendrix

@@ -21,6 +21,9 @@ class QAction;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+
+namespace vendrix {
+
 class THolidayCalendar;
 
 class TCalendarPanel : public QWidget {
@@ -134,3 +137,5 @@ private:
     bool FDouble = false;
     bool FPeriodShown = false;
 };
+
+} // namespace vendrix

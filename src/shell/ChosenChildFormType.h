@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace vendrix {
+
 enum TChosenChildFormType : std::uint8_t {
     ccftNone, ccftSettlement, ccftDebtor, ccftTurnover, ccftFolio, ccftTransactions, ccftReportPreview, ccftBillNo,
     ccftStock, ccftBillPreview, ccftBonusSystem, ccftPlan, ccftNotDefined, ccftOwnerBalance, ccftPreCharge,
@@ -11,3 +13,5 @@ enum TChosenChildFormType : std::uint8_t {
     ccftTurnoverDay, ccftFoliosWithDiff, ccftTeller, ccftJournalReport, ccftAccountReceivable, ccftBillSumReport,
     ccftSearch
 };
+
+} // namespace vendrix

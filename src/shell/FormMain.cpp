@@ -2,6 +2,7 @@
 
 #include "controls/ui/HolidayCalendar.h"
 #include "core/ApplicationEnd.h"
+#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/ErrorReport.h"
 #include "core/FileCL.h"
@@ -43,6 +44,8 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+
+namespace vendrix {
 
 namespace {
 
@@ -99,7 +102,7 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     clientLayout->setSpacing(0);
     FTopBar = new TTopBar(client);
     FActionExit = FollowLanguage(new QAction(TThemeIcon::Get(QStringLiteral("application-exit")), QString(), this),
-                                 "TFormMain", QT_TR_NOOP("Exit"));
+                                 "vendrix::TFormMain", QT_TR_NOOP("Exit"));
     FActionExit->setObjectName(QStringLiteral("ActionExit"));
     FActionExit->setToolTip(tr("Exit this Orvanta module"));
     connect(FActionExit, &QAction::triggered, this, [this] { close(); });
@@ -497,7 +500,7 @@ int TFormMain::ChildCount(const QString& AClassName) const
 {
     int count = 0;
     for (QMdiSubWindow* sub : FMdiArea->subWindowList())
-        if (sub->widget() && QLatin1String(sub->widget()->metaObject()->className()) == AClassName)
+        if (sub->widget() && ClassNameKey(sub->widget()->metaObject()) == AClassName)
             ++count;
     return count;
 }
@@ -763,3 +766,5 @@ void TFormMain::UpdateTaskBarTitle(bool AMinimised)
     if (!AMinimised)
         setWindowTitle(title);
 }
+
+} // namespace vendrix

@@ -9,6 +9,7 @@
 // placement; the title in the task bar; the exception dialog; the card terminal's
 // messages.
 
+#include "core/ClassNameKey.h"
 #include "core/VersionNumber.h"
 #include "forms/FormOrvanta.h"
 #include "session/Notification.h"
@@ -32,6 +33,9 @@ class QMdiSubWindow;
 class QMenuBar;
 class QPixmap;
 class QTimer;
+
+namespace vendrix {
+
 class TCanvasPanel;
 class TDmMaxInstance;
 class TFormSplash;
@@ -105,7 +109,7 @@ public:
     // Always keeps ntNightAuditStarted.
     void SetNotifications(TNotificationSet Value) override;
     void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
-    QString ClassName() const override { return QString::fromLatin1(metaObject()->className()); }
+    QString ClassName() const override { return ClassNameKey(metaObject()); }
 
     // The program file's version, read at construction; its "V1.V2.V3.V4" is the
     // process-wide version text the version display shows unless hsSEVersionNumber
@@ -352,3 +356,5 @@ private:
     QAction* FActionExit = nullptr;
     TOrvantaModuleTheme FModuleTheme;
 };
+
+} // namespace vendrix

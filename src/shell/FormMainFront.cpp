@@ -1,10 +1,15 @@
 #include "shell/FormMainFront.h"
 
+#include "core/ClassNameKey.h"
 #include "core/Log.h"
+
+namespace vendrix {
 
 TFormMainFront::TFormMainFront(QWidget* AOwner) : TFormOrvanta(AOwner) {}
 
 TFormMainFront::~TFormMainFront()
 {
-    Log().Add(letInfo, QString::fromLatin1(metaObject()->className()) + QStringLiteral(".TFormMainFront.Destroy"));
+    Log().Add(letInfo, ClassNameKey(metaObject()) + QStringLiteral(".TFormMainFront.Destroy"));
 }
+
+} // namespace vendrix

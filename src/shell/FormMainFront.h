@@ -3,9 +3,13 @@
 
 #include "forms/FormOrvanta.h"
 
+namespace vendrix {
+
 class TFormMainFront : public TFormOrvanta {
     Q_OBJECT
 public:
     explicit TFormMainFront(QWidget* AOwner = nullptr);
     ~TFormMainFront() override;
 };
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <iterator>
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<std::shared_ptr<const TCardReaderSwitch>> cardReader("shell: card reader",
@@ -195,3 +197,5 @@ bool TFormMain::ListenForModules()
     TModuleServer::SetOwn(FModuleServer);
     return true;
 }
+
+} // namespace vendrix

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+namespace vendrix {
+
 namespace {
 
 // The lock time-out new connections take after the debug switch.
@@ -86,12 +88,12 @@ void TFormMain::BuildServiceAndHelpMenus(QMenuBar* AMenu)
         miMenuService->menuAction()->setVisible(master);
     if (!miMenuHelp) {
         miMenuHelp = AMenu->addMenu(QString());
-        FollowLanguage(miMenuHelp->menuAction(), "TFormMain", QT_TR_NOOP("Help"));
+        FollowLanguage(miMenuHelp->menuAction(), "vendrix::TFormMain", QT_TR_NOOP("Help"));
         miMenuHelp->setObjectName(QStringLiteral("miMenuHelp"));
         miHelpManual = FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslManual); }),
-                                      "TFormMain", QT_TR_NOOP("Manual"));
+                                      "vendrix::TFormMain", QT_TR_NOOP("Manual"));
         miHelpReleaseNotes =
-            FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslReleaseNotes); }), "TFormMain",
+            FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslReleaseNotes); }), "vendrix::TFormMain",
                            QT_TR_NOOP("Release notes"));
         // A disabled item says in its tooltip which setting is missing.
         miMenuHelp->setToolTipsVisible(true);
@@ -148,3 +150,5 @@ void TFormMain::OpenLogFile()
     sub->showMaximized();
     setUpdatesEnabled(true);
 }
+
+} // namespace vendrix

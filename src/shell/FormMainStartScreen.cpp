@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+namespace vendrix {
+
 namespace {
 
 void OpenWithDesktop(const QString& AAddress)
@@ -253,3 +255,5 @@ void TFormMain::resizeEvent(QResizeEvent* AEvent)
     RequestTopBarUpdate();
     UnlockUpdateTopBar();
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 // The property of an action that names the painted panel that last invoked it.
@@ -256,3 +258,5 @@ void TFormMain::ApplyTopBarTheme()
     FTopBar->ButtonScrollLeft()->CopyColors(*first);
     FTopBar->ButtonScrollRight()->CopyColors(*first);
 }
+
+} // namespace vendrix

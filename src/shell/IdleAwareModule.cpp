@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 
 qint64 MonotonicNow()
@@ -146,3 +148,5 @@ void TIdleAwareModule::ResetForTests()
     s.LastInput = -1;
     s.State = 0;
 }
+
+} // namespace vendrix

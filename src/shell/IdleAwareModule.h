@@ -12,6 +12,8 @@
 
 class QObject;
 
+namespace vendrix {
+
 class TIdleAwareModule {
 public:
     static constexpr int StateActive = 1;
@@ -41,3 +43,5 @@ public:
     // Tests only: back to no input seen and no timer (the clock is a service point).
     static void ResetForTests();
 };
+
+} // namespace vendrix

@@ -37,6 +37,8 @@
 #include <atomic>
 #include <climits>
 
+namespace vendrix {
+
 namespace {
 
 std::atomic<bool> fiscalPrinterNorway{false};
@@ -125,7 +127,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     calendarDock->setWidget(calendarColumn);
     Frame()->addDockWidget(Qt::LeftDockWidgetArea, calendarDock);
 
-    ActionOpenTray = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Open Tray"));
+    ActionOpenTray = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
     connect(ActionOpenTray, &QAction::triggered, this, [] {
@@ -133,13 +135,13 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     });
     // The choice of the login's cash box, with the petty cash, where the hotel has
     // a fiscal control unit.
-    aliActionCashDesk = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Cashbox Login..."));
+    aliActionCashDesk = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Cashbox Login..."));
     aliActionCashDesk->setObjectName(QStringLiteral("aliActionCashDesk"));
     aliActionCashDesk->setVisible(false);
     connect(aliActionCashDesk, &QAction::triggered, this, [this] { FStatusBar->RebuildStatusBar(true); });
-    aliActionNotCharged = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Not charged"));
+    aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
-    miFolioRealDelete = FollowLanguage(new QAction(this), "TMainForm", QT_TR_NOOP("Real Delete"));
+    miFolioRealDelete = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Real Delete"));
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
     miFolioRealDelete->setVisible(false);
     miFolioRealDelete->setEnabled(false);
@@ -197,28 +199,28 @@ TMainForm::~TMainForm()
 void TMainForm::BuildMenus()
 {
     miFile = MainMenu->addMenu(QString());
-    FollowLanguage(miFile->menuAction(), "TMainForm", QT_TR_NOOP("&File"));
+    FollowLanguage(miFile->menuAction(), "vendrix::TMainForm", QT_TR_NOOP("&File"));
     miFile->setObjectName(QStringLiteral("miFile"));
-    aliFileUserSwitch = FollowLanguage(miFile->addAction(QString()), "TMainForm", QT_TR_NOOP("&Switch user"));
+    aliFileUserSwitch = FollowLanguage(miFile->addAction(QString()), "vendrix::TMainForm", QT_TR_NOOP("&Switch user"));
     aliFileUserSwitch->setObjectName(QStringLiteral("aliFileUserSwitch"));
     connect(aliFileUserSwitch, &QAction::triggered, this, [this] {
         DoQuickLogin(GetLoginSMX());
         if (TVendrixGuiModule* gui = GuiModule())
             gui->FireGUIChange(this);
     });
-    aliFileLogout = FollowLanguage(miFile->addAction(QString()), "TMainForm", QT_TR_NOOP("Logout"));
+    aliFileLogout = FollowLanguage(miFile->addAction(QString()), "vendrix::TMainForm", QT_TR_NOOP("Logout"));
     aliFileLogout->setObjectName(QStringLiteral("aliFileLogout"));
     connect(aliFileLogout, &QAction::triggered, this, [] { GetLoginSMX()->Logout(false, true); });
-    aliFileLanguage = FollowLanguage(miFile->addAction(QString()), "TMainForm", QT_TR_NOOP("&Language..."));
+    aliFileLanguage = FollowLanguage(miFile->addAction(QString()), "vendrix::TMainForm", QT_TR_NOOP("&Language..."));
     aliFileLanguage->setObjectName(QStringLiteral("aliFileLanguage"));
     connect(aliFileLanguage, &QAction::triggered, this, [this] { ChooseLanguage(); });
     miFile->addSeparator();
-    aliFileExit = FollowLanguage(ActionExit(), "TMainForm", QT_TR_NOOP("&Exit"));
+    aliFileExit = FollowLanguage(ActionExit(), "vendrix::TMainForm", QT_TR_NOOP("&Exit"));
     aliFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     miFile->addAction(aliFileExit);
 
     miProgram = MainMenu->addMenu(QString());
-    FollowLanguage(miProgram->menuAction(), "TMainForm", QT_TR_NOOP("&Program"));
+    FollowLanguage(miProgram->menuAction(), "vendrix::TMainForm", QT_TR_NOOP("&Program"));
     miProgram->setObjectName(QStringLiteral("miProgram"));
     const struct {
         const char* Name;
@@ -238,7 +240,7 @@ void TMainForm::BuildMenus()
         connect(action, &QAction::triggered, this, [this, action] { RunProgramClick(action); });
     }
     QMenu* miAction = MainMenu->addMenu(QString());
-    FollowLanguage(miAction->menuAction(), "TMainForm", QT_TR_NOOP("&Action"));
+    FollowLanguage(miAction->menuAction(), "vendrix::TMainForm", QT_TR_NOOP("&Action"));
     miAction->setObjectName(QStringLiteral("miAction"));
     miAction->addAction(ActionOpenTray);
     miAction->addAction(aliActionCashDesk);
@@ -697,3 +699,5 @@ void TMainForm::FormClose(bool AProcessEvents)
         Log().Add(letInfo, ClassName() + QStringLiteral(".FormClose"), QString());
     GetNotificationSMX()->Remove(this);
 }
+
+} // namespace vendrix

@@ -17,6 +17,9 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
+
+namespace vendrix {
+
 class TCalendarPanel;
 class TLoginSMX;
 class TLoginStatusBarSource;
@@ -143,3 +146,5 @@ private:
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 
 // The idle markers of the time and the message panel.
@@ -26,18 +28,18 @@ struct TDesignedPanel {
 
 // The designed panels, one per item in item order.
 const TDesignedPanel kDesigned[] = {
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "Date"), 65},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "Time:"), 40},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "Version:"), 100},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "User:"), 120},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "Department"), 130},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "Hotel"), 130},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "Terminal"), 130},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "RDS"), 50},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "WinLogin"), 150},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "CashMR"), 50},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "CB: CashBox-State"), 130},
-    {QT_TRANSLATE_NOOP("TMainStatusBar", "StatePoolItemCount"), 50},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Date"), 65},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Time:"), 40},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Version:"), 100},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "User:"), 120},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Department"), 130},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Hotel"), 130},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Terminal"), 130},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "RDS"), 50},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "WinLogin"), 150},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "CashMR"), 50},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "CB: CashBox-State"), 130},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "StatePoolItemCount"), 50},
     {"", 50},
 };
 static_assert(std::size(kDesigned) == sbiMsg + 1);
@@ -393,3 +395,5 @@ bool TMainStatusBar::eventFilter(QObject* AWatched, QEvent* AEvent)
         stbVendrixMouseUp(static_cast<QMouseEvent*>(AEvent)->button());
     return QObject::eventFilter(AWatched, AEvent);
 }
+
+} // namespace vendrix

@@ -24,6 +24,9 @@
 class QLabel;
 class QMainWindow;
 class QTimer;
+
+namespace vendrix {
+
 class TKeyboardHook;
 class TMouseHook;
 
@@ -163,3 +166,5 @@ private:
     std::unique_ptr<TIdleAwareModuleObserver> FIdleObserver;
     std::function<QDateTime()> FNow;
 };
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+namespace vendrix {
+
 QString CashDrawerStateName(TCashDrawerState AState)
 {
     switch (AState) {
@@ -176,3 +178,5 @@ void TLoginStatusBarSource::ChooseCashDesk(bool AAskPettyCash)
 {
     HandleCashDesk(QApplication::activeWindow(), AAskPettyCash);
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+namespace vendrix {
+
 class TSessionOrvanta;
 
 // "Error", "Disconnected", "Connected", "Closed", "Open", "Unknown", "Emergency Mode".
@@ -95,3 +97,5 @@ public:
 private:
     std::function<const TSessionOrvanta*()> FSession;
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 
 std::atomic<int> warningsLeft{3};
@@ -182,3 +184,5 @@ void TNightAuditTimerForm::TimerTimer()
     TApplicationEnd::Terminate();
     QCoreApplication::processEvents();
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace vendrix {
+
 class TNightAuditTimerForm : public TFormOrvanta {
     Q_OBJECT
 public:
@@ -59,3 +61,5 @@ private:
     QPushButton* FOk = nullptr;
     QTimer* FTimer = nullptr;
 };
+
+} // namespace vendrix

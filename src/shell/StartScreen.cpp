@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vendrix {
+
 // ---------------------------------------------------------------- TStartImage
 
 TStartImage::TStartImage(const QString& AName, const QSize& ASize, const QColor& AColor, const QString& ACaption,
@@ -313,3 +315,5 @@ void TStartScreen::showEvent(QShowEvent* AEvent)
     QWidget::showEvent(AEvent);
     LayoutImages();
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 
 class QPushButton;
 
+namespace vendrix {
+
 // A picture of the start screen: a fixed size, a tag (the module area of a
 // launcher), the pointing hand while the mouse is over it, a click handler.
 class TStartImage : public QLabel {
@@ -85,3 +87,5 @@ protected:
     void showEvent(QShowEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
 };
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<std::function<int()>> loginDialog("shell: start-up login dialog");
@@ -144,3 +146,5 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
     FModules << form;
     return soRunning;
 }
+
+} // namespace vendrix

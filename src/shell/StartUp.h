@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace vendrix {
+
 class TDmMaxInstance;
 class TMainForm;
 class TVendrixGuiModule;
@@ -55,3 +57,5 @@ private:
     QPointer<TDmMaxInstance> FInstanceLimit;
     QPointer<TMainForm> FMainForm;
 };
+
+} // namespace vendrix

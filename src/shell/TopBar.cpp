@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+namespace vendrix {
+
 // ---------------------------------------------------------------- TTopBarButton
 
 TTopBarButton::TTopBarButton(QWidget* AParent) : QToolButton(AParent)
@@ -332,3 +334,5 @@ void TTopBar::wheelEvent(QWheelEvent* AEvent)
     ScrollBy(up ? 1 : -1, false);
     AEvent->accept();
 }
+
+} // namespace vendrix

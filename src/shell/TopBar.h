@@ -14,6 +14,8 @@
 class QHBoxLayout;
 class QTimer;
 
+namespace vendrix {
+
 // A top-bar button: flat, its caption left-aligned from 3 pixels inside (word-wrapped
 // when asked), the glyph right of the caption, coloured per state.
 class TTopBarButton : public QToolButton {
@@ -109,3 +111,5 @@ private:
     int FLockCount = 0;
     bool FNeedUpdate = false;
 };
+
+} // namespace vendrix

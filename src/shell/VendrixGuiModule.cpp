@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+namespace vendrix {
+
 namespace {
 QPointer<TVendrixGuiModule> instance;
 }
@@ -30,3 +32,5 @@ TVendrixGuiModule* TVendrixGuiModule::Instance()
 {
     return instance.data();
 }
+
+} // namespace vendrix

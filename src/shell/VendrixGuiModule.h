@@ -7,6 +7,8 @@
 #include <QObject>
 #include <functional>
 
+namespace vendrix {
+
 // The user and department whose settings are applied.
 struct TGuiLoginInfo {
     int DepartmentId = 0;
@@ -35,3 +37,5 @@ public:
 private:
     TGuiLoginInfo FLoginInfo;
 };
+
+} // namespace vendrix

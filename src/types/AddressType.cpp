@@ -1,5 +1,7 @@
 #include "types/AddressType.h"
 
+namespace vendrix {
+
 const char* const AddressTypeNames[AddressTypeLast + 1] = {
     "", "Guest", "Company", "Agency", "Agent", "CompanyCorp", "Customer", "SalesChannel",
 };
@@ -9,3 +11,5 @@ QString AddressTypeName(int AAddressType)
     return AAddressType >= atNone && AAddressType <= AddressTypeLast ? QString::fromLatin1(AddressTypeNames[AAddressType])
                                                                      : QString();
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TAddressType {
     atNone,
     atGuest,
@@ -74,3 +76,5 @@ struct TAddressInfo {
     QString BuyersAccount;
     bool SendReminder = false;
 };
+
+} // namespace vendrix

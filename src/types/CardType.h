@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The kind of a card the system meets (key cards, bonus and member cards, gift
 // certificates, charge cards), stored by its ordinal. ctUnknown is no kind.
 
@@ -28,3 +31,5 @@ enum TCardType {
     ctLOPlus,
     ctDSBPlus,
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TChosenType {
     ctDummy,
     ctGuest,
@@ -29,3 +31,5 @@ constexpr TChosenType ctHotelKind = ctSalesChannel;
 // The condition that a row of Customer (under the table name or alias given) is
 // of the hotels' kind: the one place that writes that kind into a statement.
 QString HotelKindCondition(const QString& ACustomerAlias = QStringLiteral("Customer"));
+
+} // namespace vendrix

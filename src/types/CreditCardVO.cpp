@@ -1,5 +1,7 @@
 #include "types/CreditCardVO.h"
 
+namespace vendrix {
+
 const TCreditCardKindRecord CreditCardKinds[CreditCardKindCount] = {
     {"00", 0, "None", "None"},
     {"99", 99, "Unknown", "Unknown"},
@@ -52,3 +54,5 @@ int TCreditCardVO::CardKindConvert(const QString& AIntfKind)
             kind = row.Kind;
     return kind;
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace vendrix {
+
 // The answers of the card terminal library about one transaction.
 namespace CC_Types {
 enum TCreditCardError { cceNone = 0, cceUnspecified = 1, cceRecNotFound = 2 };
@@ -105,3 +107,5 @@ public:
     QByteArray PreformattedBillCustCopy;
     QByteArray PreformattedBillHotCopy;
 };
+
+} // namespace vendrix

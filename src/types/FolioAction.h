@@ -5,6 +5,8 @@
 
 #include "core/EnumSet.h"
 
+namespace vendrix {
+
 enum TFolioAction {
     faNone,
     faCancel,
@@ -28,3 +30,5 @@ enum TFolioAction {
 // the folio is opened for recovery.
 enum TLockEntry { leReservation, leFolio, leHotel, leRecover };
 using TLockEntrySet = TEnumSet<TLockEntry>;
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "types/FolioType.h"
 
+namespace vendrix {
+
 TFolioTypeSet StrToFolioTypeSet(const QString& AText, bool ATableFlag)
 {
     TFolioTypeSet result;
@@ -26,3 +28,5 @@ TFolioTypeSet StrToFolioTypeSet(const QString& AText, bool ATableFlag)
     }
     return result;
 }
+
+} // namespace vendrix

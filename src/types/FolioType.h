@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TFolioType {
     ftNotDefined,
     ftSales,
@@ -23,3 +25,5 @@ using TFolioTypeSet = TEnumSet<TFolioType>;
 // ATableFlag is set), "4" table, wherever they stand; other characters are
 // ignored.
 TFolioTypeSet StrToFolioTypeSet(const QString& AText, bool ATableFlag);
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTime>
 
+namespace vendrix {
+
 // One Roger key-card request; passed through unchanged.
 struct TRogerKey {
     int ReferenceNumber = 0;
@@ -26,3 +28,5 @@ struct TRogerKey {
     QDateTime DepartureDate;
     QTime DepartureTime;
 };
+
+} // namespace vendrix

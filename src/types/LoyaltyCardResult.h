@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 struct TLoyaltyCardResult {
     int AResultCode = 0;
     QString AResultText;
@@ -18,3 +20,5 @@ struct TLoyaltyCardResult {
 
     void Clear() { *this = TLoyaltyCardResult{}; }
 };
+
+} // namespace vendrix

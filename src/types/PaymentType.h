@@ -5,6 +5,8 @@
 
 #include "core/EnumSet.h"
 
+namespace vendrix {
+
 enum TPaymentType {
     ptNotDefined,
     ptLedger,
@@ -31,3 +33,5 @@ enum TPaymentType {
 };
 
 using TSetOfPaymentTypes = TEnumSet<TPaymentType>;
+
+} // namespace vendrix

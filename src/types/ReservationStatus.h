@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TReservationStatus {
     rsConfirmed,
     rsProvisional,
@@ -24,3 +26,5 @@ using TReservationStatusSet = TEnumSet<TReservationStatus>;
 // The ordinals of the set's members, ascending, joined by "," (for filters on the
 // status column); empty for the empty set.
 QString ReservationStatusToCSV(TReservationStatusSet AStatusSet);
+
+} // namespace vendrix

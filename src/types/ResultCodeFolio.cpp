@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 const char* const names[] = {
@@ -49,3 +51,5 @@ QString ResultCodeFolioSetToStr(const TResultCodeFolioSet& ASet)
             members << QString::fromLatin1(names[code]);
     return members.join(QStringLiteral(", "));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QString>
 #include <bitset>
 
+namespace vendrix {
+
 enum TResultCodeFolio {
     rcfNone, rcfAddressCompanyForm, rcfAddressEanFormat, rcfAddressEanFormatPeriod, rcfAddressEmail,
     rcfAddressAccessReplace, rcfAddressLastName, rcfAddressPaymentMissing, rcfCustomerExists,
@@ -58,3 +60,5 @@ private:
 QString ResultCodeFolioName(TResultCodeFolio ACode);
 // The names of the set's codes in value order joined by ", "; empty for the empty set.
 QString ResultCodeFolioSetToStr(const TResultCodeFolioSet& ASet);
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 TSplitBillGuestTypeSet TSplitbillCL::ConvertCSVToSplitBillGuestType(const QString& AGuestTypeCSV)
 {
     TSplitBillGuestTypeSet result;
@@ -50,3 +52,5 @@ bool TSplitbillCL::GuestType2AddressType(TAddressType& AddressType, TSplitBillGu
     }
     return AddressType != atNone;
 }
+
+} // namespace vendrix

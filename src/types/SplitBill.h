@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TSplitBillGuestType {
     sbgNotDefined,
     sbgGuest,
@@ -37,3 +39,5 @@ public:
     // part, plain kinds otherwise); atNone and false for any other combination.
     static bool GuestType2AddressType(TAddressType& AddressType, TSplitBillGuestType GuestType, bool MainPart);
 };
+
+} // namespace vendrix

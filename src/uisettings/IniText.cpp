@@ -1,5 +1,7 @@
 #include "uisettings/IniText.h"
 
+namespace vendrix {
+
 namespace {
 
 QString Escape(const QString& AValue)
@@ -181,3 +183,5 @@ void TIniText::WriteBool(const QString& ASection, const QString& AName, bool AVa
 {
     WriteInteger(ASection, AName, AValue ? 1 : 0);
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 class TIniText {
 public:
     TIniText() = default;
@@ -44,3 +46,5 @@ private:
     TSection& Ensure(const QString& ASection);
     QList<TSection> FSections;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "data/sets/BasicClient.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TUISettingFX");
@@ -235,3 +237,5 @@ void TUISettingFX::SelectAllById()
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectAllById"), QStringLiteral("SELECT * FROM UISetting ORDER BY ID"));
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QList>
 #include <optional>
 
+namespace vendrix {
+
 class TUISettingFX : public TBaseUISettingFX {
 public:
     explicit TUISettingFX(TDbState* AState = nullptr);
@@ -55,3 +57,5 @@ public:
     // when the list names it.
     static void CopyDSLAll(TDbState* AState, int UserIdSource, const QString& UserIdDestCsv);
 };
+
+} // namespace vendrix

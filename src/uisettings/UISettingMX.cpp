@@ -3,6 +3,8 @@
 #include "data/sets/BasicClient.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 TUISettingMX::TUISettingMX(TDbState* AState) : TBaseMX(AState) {}
 
 TUISettingMX::~TUISettingMX() = default;
@@ -114,3 +116,5 @@ TBasicClient* TUISettingMX::GetMasterDataset()
 {
     return FQuery && FQuery->HasClient() ? &FQuery->Client() : nullptr;
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TUISettingMX : public TBaseMX {
 public:
     explicit TUISettingMX(TDbState* AState = nullptr);
@@ -47,3 +49,5 @@ private:
     TUISettingFX& EnsureQuery();
     std::unique_ptr<TUISettingFX> FQuery;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "session/PersonnelFX.h"
 #include "uisettings/UISettingMX.h"
 
+namespace vendrix {
+
 namespace TUISettingStore {
 
 bool AllowUISetting()
@@ -57,3 +59,5 @@ bool Save(const QString& AUnitName, const QString& AReportName, const QString& A
 }
 
 } // namespace TUISettingStore
+
+} // namespace vendrix

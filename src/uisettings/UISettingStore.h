@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+namespace vendrix {
+
 namespace TUISettingStore {
 
 // A user is signed in and his group is not ugUser.
@@ -31,3 +33,5 @@ bool Save(const QString& AUnitName, const QString& AReportName, const QString& A
           int AUserId = -1);
 
 } // namespace TUISettingStore
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "uisettings/UISettingTL.h"
 
+namespace vendrix {
+
 namespace {
 const TUISettingRecord kRecords[] = {
     {"Vendrix GUI Options", "TVendrixGuiOptionsForm"},
@@ -12,3 +14,5 @@ const TUISettingRecord& UISettingRecord(TUISettingKind AKind)
 {
     return kRecords[AKind];
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // The Type column of a row.
 enum TUISettingType { uistNone, uistRosiIniFile, uistHallScheduler, uistImportWizard, uistTellerImport };
 
@@ -20,3 +22,5 @@ struct TUISettingRecord {
 };
 
 const TUISettingRecord& UISettingRecord(TUISettingKind AKind);
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace vendrix {
+
 namespace TVariantTextCL {
 
 int TypeCode(const QVariant& AValue)
@@ -97,3 +99,5 @@ QVariant Decode(const QString& AText)
 }
 
 } // namespace TVariantTextCL
+
+} // namespace vendrix

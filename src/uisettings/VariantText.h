@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace vendrix {
+
 namespace TVariantTextCL {
 // The type code of a value (1 for a null value).
 int TypeCode(const QVariant& AValue);
@@ -17,3 +19,5 @@ QString Encode(const QVariant& AValue);
 // number; any other code the text after the colon.
 QVariant Decode(const QString& AText);
 } // namespace TVariantTextCL
+
+} // namespace vendrix

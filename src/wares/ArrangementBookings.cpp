@@ -2,6 +2,8 @@
 
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<TArrangementBookings::TFactory> factory("wares: arrangement bookings");
 } // namespace
@@ -16,3 +18,5 @@ std::unique_ptr<IArrangementBookings> TArrangementBookings::Create()
     const TFactory make = factory.Get();
     return make ? make() : nullptr;
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class IArrangementBookings {
 public:
     virtual ~IArrangementBookings() = default;
@@ -28,3 +30,5 @@ TFactory SetFactory(TFactory AFactory);
 // A new reader; none when no source is installed.
 std::unique_ptr<IArrangementBookings> Create();
 } // namespace TArrangementBookings
+
+} // namespace vendrix

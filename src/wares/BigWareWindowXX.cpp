@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 struct TBigWareState {
@@ -133,3 +135,5 @@ int TBigWareWindowXX::RowsForButtons(int ACount, int AButtonWidth, int AClientAr
     const int limit = s.DepartmentRowCount >= 1 ? s.DepartmentRowCount : s.DefaultRowLimit;
     return qMin(rows, limit);
 }
+
+} // namespace vendrix

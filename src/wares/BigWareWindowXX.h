@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // What the big ware window shows, worked out once per login: mode 0 the till's
 // ware buttons, 1 the big ware list (the chosen group's wares as large buttons),
 // 2 the login department's top-ware list. Kept for the process (with the nexus)
@@ -39,3 +42,5 @@ public:
     // width is not set.
     static int RowsForButtons(int ACount, int AButtonWidth, int AClientAreaMinWidth);
 };
+
+} // namespace vendrix

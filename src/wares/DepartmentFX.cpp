@@ -3,6 +3,8 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/SharedQuery.h"
 
+namespace vendrix {
+
 namespace {
 const QString kAlphabet = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
@@ -569,3 +571,5 @@ int TDepartmentFX::GetDefaultAutoChargeDepartment(int& AHotelNumber)
         AHotelNumber = q.FieldByName(QStringLiteral("HotelNumber")).toInt();
     return q.FieldByName(QStringLiteral("PK_Department")).toInt();
 }
+
+} // namespace vendrix

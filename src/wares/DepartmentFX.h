@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <functional>
 
+namespace vendrix {
+
 class TDataSet;
 
 class TDepartmentFX : public TBaseDepartmentsFX {
@@ -112,3 +114,5 @@ private:
     QString FAll;
     QString FHotelNumbers;
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 const QString kDataSetName = QStringLiteral("Departments");
 const QString kChecked = QStringLiteral("Checked");
@@ -599,3 +601,5 @@ TDepartmentFX& TDepartmentMX::Shared()
     return SharedOpenQuery<TDepartmentFX>(QStringLiteral("TDepartmentMX_Shared"),
                                           [](TDepartmentFX& q) { q.SelectWithHotels(QString(), true); });
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TClonedCursor;
 class TWareFX;
 
@@ -133,3 +135,5 @@ private:
     bool FEditing = false;
     QString DepartmentUsedCache;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<std::shared_ptr<IDiscountCategories>> source("wares: discount categories");
 } // namespace
@@ -20,3 +22,5 @@ QList<TDiscountCategory> TDiscountCategories::List()
                                 QStringLiteral("No source of discount categories is installed"));
     return installed->DiscountCategories();
 }
+
+} // namespace vendrix

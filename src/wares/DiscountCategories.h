@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 struct TDiscountCategory {
     int Number = 0; // Category.CategoryNumber
     QString Text;
@@ -28,3 +30,5 @@ std::shared_ptr<IDiscountCategories> SetSource(std::shared_ptr<IDiscountCategori
 // discount categories" and hide every discount.
 QList<TDiscountCategory> List();
 } // namespace TDiscountCategories
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/sets/BasicClient.h"
 
+namespace vendrix {
+
 TMenuWareXTabFX::TMenuWareXTabFX(TDbState* AState) : TBaseMenuWareXtabFX(AState, QStringLiteral("TMenuWareXTabFX")) {}
 
 void TMenuWareXTabFX::SetupForMenuWare(int aMenuWareNumber)
@@ -35,3 +37,5 @@ void TMenuWareXTabFX::DeleteExisting(TDbState* AXState, int AMenuWareNumber)
     q.Delete();
     q.ExecSQL();
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "schema/fx/BaseMenuWareXtabFX.h"
 
+namespace vendrix {
+
 class TMenuWareXTabFX : public TBaseMenuWareXtabFX {
 public:
     explicit TMenuWareXTabFX(TDbState* AState = nullptr);
@@ -18,3 +20,5 @@ public:
     // Deletes the rows of the menu inside the caller's state.
     static void DeleteExisting(TDbState* AXState, int AMenuWareNumber);
 };
+
+} // namespace vendrix

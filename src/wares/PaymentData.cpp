@@ -6,6 +6,8 @@
 #include "wares/SwipeCardManager.h"
 #include "wares/WareFX.h"
 
+namespace vendrix {
+
 void TPaymentData::Clear()
 {
     Fee = Total = Rate = Change = TCurrency();
@@ -196,3 +198,5 @@ bool TPaymentData::VerifiedCreditCard(bool CCI_Active)
     }
     return result;
 }
+
+} // namespace vendrix

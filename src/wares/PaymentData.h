@@ -20,6 +20,9 @@
 #include <functional>
 
 class QObject;
+
+namespace vendrix {
+
 class TPaymentData;
 
 // An event of the entry; the sender is the entry (none for OnCurrency).
@@ -117,3 +120,5 @@ private:
     QString FCardCode;
     TCardType FCardType = ctUnknown;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "wares/RoomLookups.h"
 #include "wares/SwipeCardManager.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<std::shared_ptr<ISwipeCardRegistry>> swipeCards("wares: swipe-card registry");
 TServicePoint<std::shared_ptr<IRoomNumbers>> roomNumbers("wares: room numbers");
@@ -40,3 +42,5 @@ int TRoomLookups::GuestRoomNumber(int AReferenceNumber, int AGuestNumber)
     const int roomId = stays->StayRoomId(AReferenceNumber, AGuestNumber);
     return roomId > 0 ? rooms->GetRoomNumberFromRoomID(roomId) : 0;
 }
+
+} // namespace vendrix

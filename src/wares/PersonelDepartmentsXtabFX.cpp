@@ -1,5 +1,7 @@
 #include "wares/PersonelDepartmentsXtabFX.h"
 
+namespace vendrix {
+
 namespace {
 const QString kGetDepartmentNumbers = QStringLiteral(
     "/*TPersonelDepartmentsXtabFX.GetDepartmentNumbers*/SELECT D.DepartmentNumber FROM Departments D"
@@ -85,3 +87,5 @@ QString TPersonelDepartmentsXtabFX::GetHotelNumbersFromUserIDNumber(int AUserIDN
         hotels << q.FieldValue(0).toString();
     return hotels.join(QLatin1Char(','));
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TPersonelDepartmentsXtabFX : public TBasePersonelDepartmentsXtabFX {
 public:
     explicit TPersonelDepartmentsXtabFX(TDbState* AState = nullptr);
@@ -22,3 +24,5 @@ public:
     // to, comma-separated; with AIsMaster those of every user's departments.
     static QString GetHotelNumbersFromUserIDNumber(int AUserIDNumber, bool AIsMaster);
 };
+
+} // namespace vendrix

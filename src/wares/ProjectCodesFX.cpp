@@ -5,6 +5,8 @@
 #include "numbers/IdentityFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 const QString kActive = QStringLiteral("Active");
 } // namespace
@@ -82,3 +84,5 @@ TProjectCodesFX& TProjectCodesFX::SharedProjectCode()
 {
     return SharedOpenQuery<TProjectCodesFX>(QStringLiteral("SharedProjectCode"), [](TProjectCodesFX&) {});
 }
+
+} // namespace vendrix

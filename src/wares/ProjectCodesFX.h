@@ -10,6 +10,8 @@
 #include <QList>
 #include <memory>
 
+namespace vendrix {
+
 class TqxObserver;
 
 // One project of a project combo box: its colour, name and key.
@@ -44,3 +46,5 @@ private:
     void NewRecord();
     std::unique_ptr<TqxObserver> FClientObserver;
 };
+
+} // namespace vendrix

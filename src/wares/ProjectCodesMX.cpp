@@ -2,6 +2,8 @@
 
 #include "wares/ProjectCodesFX.h"
 
+namespace vendrix {
+
 TProjectCodesMX::TProjectCodesMX(TDbState* AState) : TImplementedFilterBaseMX(AState)
 {
     CreateFXs();
@@ -60,3 +62,5 @@ bool TProjectCodesMX::CheckFiltration(const QVariantList& values)
     const QVariant key = values.value(field);
     return Check(key.isNull() ? -1 : key.toInt());
 }
+
+} // namespace vendrix

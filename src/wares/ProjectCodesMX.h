@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 class TProjectCodesFX;
 
 class TProjectCodesMX : public TImplementedFilterBaseMX {
@@ -38,3 +40,5 @@ private:
     QDateTime FFilterToDate;
     int FPK_ProjectCode = -1;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "data/framework/BaseXX.h"
 
+namespace vendrix {
+
 class TProjectCodesMX;
 
 class TProjectCodesXX : public TImplementedFilterBaseXX {
@@ -12,3 +14,5 @@ public:
     QString ClassName() const override { return QStringLiteral("TProjectCodesXX"); }
     TProjectCodesMX* MX() const;
 };
+
+} // namespace vendrix

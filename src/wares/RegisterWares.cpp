@@ -6,6 +6,8 @@
 #include "wares/procedures/WareHotelLists.h"
 #include "wares/procedures/WareLinkStrings.h"
 
+namespace vendrix {
+
 namespace {
 // The login's view of departments, read through the department query classes.
 class TWaresLoginDepartments final : public ILoginDepartments {
@@ -80,3 +82,5 @@ void RegisterWares()
     for (const TSqlFunction& function : WareLinkStringFunctions())
         TSqlFunctionRegistry::Register(function);
 }
+
+} // namespace vendrix

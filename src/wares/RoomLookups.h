@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class IRoomNumbers {
 public:
     virtual ~IRoomNumbers() = default;
@@ -27,3 +29,5 @@ public:
     // room or a lookup is not installed.
     static int GuestRoomNumber(int AReferenceNumber, int AGuestNumber);
 };
+
+} // namespace vendrix

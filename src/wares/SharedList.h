@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 template <typename T>
 T& SharedWaresList(const QString& AName, const std::function<void(T&)>& AMake)
 {
@@ -18,3 +20,5 @@ T& SharedWaresList(const QString& AName, const std::function<void(T&)>& AMake)
     });
     return *shared.Item;
 }
+
+} // namespace vendrix

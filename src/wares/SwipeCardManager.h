@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+namespace vendrix {
+
 enum TSwipeCardMember { scmReservation, scmFolio };
 enum TPrimaryKey { pkFirst, pkSecond };
 
@@ -38,3 +40,5 @@ public:
     // or no owner holds the card.
     static std::shared_ptr<ISwipeCardMX> Find(const QString& ACardString);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "wares/SharedList.h"
 #include "wares/WareTL.h"
 
+namespace vendrix {
+
 TTopWareListFX::TTopWareListFX(TDbState* AState) : TBaseTopWareListFX(AState, QStringLiteral("TTopWareListFX")) {}
 
 void TTopWareListFX::SelectTopListByDepartment()
@@ -104,3 +106,5 @@ TTopWareListFX& TTopWareListFX::Shared()
         list.Open();
     });
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "schema/fx/BaseTopWareListFX.h"
 
+namespace vendrix {
+
 class TDataSet;
 
 class TTopWareListFX : public TBaseTopWareListFX {
@@ -38,3 +40,5 @@ private:
     void AddLookup(const QString& AName, const QString& AKeyField, TDataSet* ALookupDataSet,
                    const QString& ALookupKey, const QString& AResult);
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/sets/DataSetHelpers.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TWareCategoryDiscountXTabFX");
@@ -133,3 +135,5 @@ int TWareCategoryDiscountXTabFX::GetDiscountCount()
     TWareCategoryDiscountXTabFX q;
     return q.GetCount();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "core/EnumSet.h"
 #include "schema/fx/BaseWareCategoryDiscountXTabFX.h"
 
+namespace vendrix {
+
 enum TWareDiscountRule { wdrCash = 0, wdrTransfer = 1 };
 using TWareDiscountRuleSet = TEnumSet<TWareDiscountRule>;
 
@@ -39,3 +41,5 @@ public:
     // The number of discount rows; 0 when the database has no such table.
     static int GetDiscountCount();
 };
+
+} // namespace vendrix

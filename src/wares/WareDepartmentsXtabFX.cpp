@@ -4,6 +4,8 @@
 #include "data/sets/SharedQuery.h"
 #include "wares/DepartmentFX.h"
 
+namespace vendrix {
+
 TWareDepartmentsXtabFX::TWareDepartmentsXtabFX(TDbState* AState)
     : TBaseWareDepartmentsXtabFX(AState, QStringLiteral("TWareDepartmentsXtabFX"))
 {
@@ -128,3 +130,5 @@ void TWareDepartmentsXtabFX::DeleteLinksOfDepartment(TDbState* AState, TDepartme
     q.CommandParams().Set(QStringLiteral("pDepartment"), APK_Department);
     q.ExecSQL();
 }
+
+} // namespace vendrix

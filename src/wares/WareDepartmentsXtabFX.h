@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // The link types (column Type).
 enum TDepartmentType { dtUndefined, dtVendrix, dtService, dtTableBooking, dtAutoCharge, dtTransferType };
 
@@ -37,3 +39,5 @@ public:
 private:
     void AddHotelCondition(const QString& AHotelCSV);
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace vendrix {
+
 namespace {
 
 QString RuleField(int ACategory)
@@ -168,3 +170,5 @@ bool TWareDiscountGrid::Apply(TDbState* AState)
     grid.Locate(QStringLiteral("WareNumber"), {firstWare});
     return result;
 }
+
+} // namespace vendrix

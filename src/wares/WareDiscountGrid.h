@@ -9,6 +9,8 @@
 #include "data/sets/ExtQuery.h"
 #include "wares/DiscountCategories.h"
 
+namespace vendrix {
+
 class TWareGroupFX;
 
 class TWareDiscountGrid {
@@ -36,3 +38,5 @@ private:
     std::unique_ptr<TExtQuery> FGrid; // holds the grid as its client
     QList<TDiscountCategory> FCategories;
 };
+
+} // namespace vendrix

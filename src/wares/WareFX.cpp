@@ -9,6 +9,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 TWareFX& SharedList(const QString& AName, const std::function<void(TWareFX&)>& AMake)
@@ -589,3 +591,5 @@ void TWareFX::OrderBySortNumber()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY Ware.SortNumber"));
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <memory>
 
+namespace vendrix {
+
 class TWareFX : public TBaseWareFX {
 public:
     explicit TWareFX(TDbState* AState = nullptr);
@@ -392,3 +394,5 @@ T ReadWare(TDbState* AState, int AWareNumber, T ADefault, F ARead)
 // Whether bonus points are earned on discounted lines: the bonus system, the bonus
 // card system and bonus with discount all switched on. Read once per process.
 bool IsBonusWithDiscount();
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include "data/sets/StoredProc.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TWareFX");
@@ -277,3 +279,5 @@ TCurrency TWareFX::GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TW
     q.Open();
     return q.Eof() ? TCurrency() : q.Properties().Price();
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "data/sets/SqlComposer.h"
 
+namespace vendrix {
+
 QString WareActiveCondition(const QString& AAlias)
 {
     return QStringLiteral("AND (%1.MarkAsDeleted IS NULL OR %1.MarkAsDeleted <= '1900-01-01 00:00:00.000')")
@@ -32,3 +34,5 @@ void AddHotelListCondition(TSqlComposer& AQuery, const QString& AFunction, const
                               .arg(AFunction, AKeyColumn, name)
                               .arg(static_cast<int>(AOperator)));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "types/ChosenType.h"
 #include "wares/SharedList.h"
 
+namespace vendrix {
+
 namespace {
 
 // The columns of the fee and provision selections.
@@ -206,3 +208,5 @@ bool IsBonusWithDiscount()
              && THotelSetupTX::SettingBool(hsBonusWihtDiscount, 0);
     });
 }
+
+} // namespace vendrix

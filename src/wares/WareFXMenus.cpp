@@ -6,6 +6,8 @@
 #include "data/sets/BasicClient.h"
 #include "wares/SharedList.h"
 
+namespace vendrix {
+
 namespace {
 
 QString GroupJoin(const QString& AHint)
@@ -177,3 +179,5 @@ int TWareFX::GetKitchenNoteIdCount(int AId)
     data.SetRecNo(keep);
     return result;
 }
+
+} // namespace vendrix

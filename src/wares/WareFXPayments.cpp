@@ -9,6 +9,8 @@
 #include "types/ChosenType.h"
 #include "wares/SharedList.h"
 
+namespace vendrix {
+
 namespace {
 
 // The wares offered as payments besides those with a payment type.
@@ -305,3 +307,5 @@ TFolioTypeSet AutoCheckoutFolioTypes(const QString& AAutoCheckout)
 {
     return AAutoCheckout.startsWith(QLatin1Char(';')) ? StrToFolioTypeSet(AAutoCheckout, false) : TFolioTypeSet();
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 
 // The group sort number right-aligned in four characters, a blank and the name.
@@ -197,3 +199,5 @@ void TWareFX::SelectForArrangementReportsListBox(const QString& AWareTypeCSV, co
     SelectOnlyActive();
     SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber, Ware.SortNumber"));
 }
+
+} // namespace vendrix

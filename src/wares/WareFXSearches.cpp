@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 // The condition texts and parameter names of a prefix search on one column,
@@ -318,3 +320,5 @@ void TWareFX::SelectRoomForSummerHousePortalOTA(int ARoomNumber)
     SelectSQL().Add(QStringLiteral("INNER JOIN OTAAliases ON OTAAliases.FK_LookupID = Ware.WareNumber AND OTAAliases.Kind = 11"));
     WhereSQL().Clear();
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 TWareGroupFX& SharedList(const QString& AName, const std::function<void(TWareGroupFX&)>& AMake)
@@ -311,3 +313,5 @@ void TWareGroupFX::OrderBySortNumber()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber"));
 }
+
+} // namespace vendrix

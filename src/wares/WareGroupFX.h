@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TWareGroupFX : public TBaseWaregroupsFX {
 public:
     explicit TWareGroupFX(TDbState* AState = nullptr);
@@ -84,3 +86,5 @@ public:
 private:
     std::unique_ptr<TClonedCursor> FClone;
 };
+
+} // namespace vendrix

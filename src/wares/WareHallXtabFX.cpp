@@ -1,5 +1,7 @@
 #include "wares/WareHallXtabFX.h"
 
+namespace vendrix {
+
 TWareHallXtabFX::TWareHallXtabFX(TDbState* AState) : TBaseWareHallXTabFX(AState, QStringLiteral("TWareHallXtabFX")) {}
 
 bool TWareHallXtabFX::WareHasHalls(int AWareNumber)
@@ -30,3 +32,5 @@ void TWareHallXtabFX::DeleteByHallId(TDbState* AXState, int AHallNumber)
     q.Delete();
     q.ExecSQL();
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "schema/fx/BaseWareHallXTabFX.h"
 
+namespace vendrix {
+
 class TWareHallXtabFX : public TBaseWareHallXTabFX {
 public:
     explicit TWareHallXtabFX(TDbState* AState = nullptr);
@@ -16,3 +18,5 @@ public:
     // Deletes every link of the hall inside the caller's state.
     static void DeleteByHallId(TDbState* AXState, int AHallNumber);
 };
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include "wares/WareGroupFX.h"
 #include "wares/WareXTabFX.h"
 
+namespace vendrix {
+
 namespace {
 
 // TypeNoName list of the side-order groups.
@@ -230,3 +232,5 @@ TWareML& TWareML::SharedWare()
 {
     return SharedWaresList<TWareML>(QStringLiteral("TWareML_SharedWare"), [](TWareML&) {});
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 class TTypeNoNameFX;
 class TWareDiscountGrid;
 class TWareFX;
@@ -86,3 +88,5 @@ private:
     std::unique_ptr<TWareDiscountGrid> FGrid;
     std::unique_ptr<TqxObserver> FSideorderObserver;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "wares/WareDiscountGrid.h"
 #include "wares/WareGroupFX.h"
 
+namespace vendrix {
+
 TWareMX::TWareMX(TDbState* AState) : TBaseMX(AState) {}
 
 TWareMX::~TWareMX() = default;
@@ -43,3 +45,5 @@ TWareMX& TWareMX::Shared()
 {
     return SharedWaresList<TWareMX>(QStringLiteral("TWareMX_Shared"), [](TWareMX&) {});
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TWareDiscountGrid;
 class TWareGroupFX;
 
@@ -38,3 +40,5 @@ private:
     std::unique_ptr<TWareGroupFX> FWareGroup;
     std::unique_ptr<TWareDiscountGrid> FGrid;
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 struct TWareRecord {
     QString Text;
     int WareNumber = 0;
@@ -33,3 +35,5 @@ struct TWareRecord {
 // StrToFolioTypeSet (hall, not table, for "3"), only when the text begins with
 // ";"; any other text gives none.
 TFolioTypeSet AutoCheckoutFolioTypes(const QString& AAutoCheckout);
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 // The rows the set-up screen works on: the ware query's open client, else its rows.
@@ -247,3 +249,5 @@ QString TWareSetupCL::GetWareHotelList(int AWareNumber)
     }
     return hotels.join(QLatin1Char(','));
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TWareFX;
 
 enum TLogicState { lsWare = 0, lsDiscount = 1, lsSideorder = 2 };
@@ -50,3 +52,5 @@ public:
     // department that sells the ware, joined by ",".
     static QString GetWareHotelList(int AWareNumber);
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 TWareTypeWare WareTypeWareOf(int AValue, TWareTypeWare AOther)
 {
     return AValue >= wtWare && AValue <= wtOwnerQMLXInclVAT ? static_cast<TWareTypeWare>(AValue) : AOther;
@@ -55,3 +57,4 @@ bool IsAllHotels(const QString& AHotelNumberList)
     return list.isEmpty() || list == QLatin1String("-1");
 }
 
+} // namespace vendrix

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 enum TWareTypeWare {
     wtWare, wtPower, wtRessource, wtPerson, wtTransfer, wtOwner, wtWater, wtOwnerElectricity,
     wtOwnerCleaning, wtOwnerAdditional, wtProvisionOnBillDK, wtProvisionOnBillEU, wtProvisionOnBillOther,
@@ -72,3 +74,5 @@ bool IsAllHotels(const QString& AHotelNumberList);
 // column ("Ware", "W", "WG"); the condition starts with "AND ".
 QString WareActiveCondition(const QString& AAlias = QStringLiteral("Ware"));
 QString WareGroupActiveCondition(const QString& AAlias = QStringLiteral("WareGroups"));
+
+} // namespace vendrix

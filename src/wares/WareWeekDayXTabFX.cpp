@@ -1,5 +1,7 @@
 #include "wares/WareWeekDayXTabFX.h"
 
+namespace vendrix {
+
 TWareWeekDayXTabFX::TWareWeekDayXTabFX(TDbState* AState)
     : TBasewareweekdayxtabFX(AState, QStringLiteral("TWareWeekDayXTabFX"))
 {
@@ -17,3 +19,5 @@ bool TWareWeekDayXTabFX::WareAllowedOnDay(int ADayOfTheWeek, int AWareNumber)
             return true;
     return false;
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "schema/fx/BasewareweekdayxtabFX.h"
 
+namespace vendrix {
+
 // The table's name is stored in lower case, so its generated access class is;
 // the link code reads it under its usual spelling.
 using TWareWeekDayXTabAccess = TwareweekdayxtabAccess;
@@ -16,3 +18,5 @@ public:
     // rows, or a row whose WeekDayNumber + 1 is the day.
     static bool WareAllowedOnDay(int ADayOfTheWeek, int AWareNumber);
 };
+
+} // namespace vendrix

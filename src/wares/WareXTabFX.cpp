@@ -2,6 +2,8 @@
 
 #include "data/sets/BasicClient.h"
 
+namespace vendrix {
+
 TWareXTabFX::TWareXTabFX(TDbState* AState) : TBaseWareXTabFX(AState, QStringLiteral("TWareXTabFX")) {}
 
 void TWareXTabFX::Select4Setup()
@@ -31,3 +33,5 @@ void TWareXTabFX::UpdateSideorderFk(qint64 AOldValue, qint64 ANewValue)
         rows.Post();
     }
 }
+
+} // namespace vendrix

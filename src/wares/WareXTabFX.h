@@ -5,6 +5,8 @@
 
 #include "schema/fx/BaseWareXTabFX.h"
 
+namespace vendrix {
+
 class TWareXTabFX : public TBaseWareXTabFX {
 public:
     explicit TWareXTabFX(TDbState* AState = nullptr);
@@ -16,3 +18,5 @@ public:
     // (a new group's temporary key becomes the key the database gave it).
     void UpdateSideorderFk(qint64 AOldValue, qint64 ANewValue);
 };
+
+} // namespace vendrix

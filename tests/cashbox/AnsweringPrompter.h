@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // A prompter that answers every question with one button and counts the questions,
 // installed for the message boxes of logic code (core/Dialog.h) while a test runs.
 // Declared apart from the dialogs header, which the customer register's header
@@ -10,3 +13,5 @@ void Install(int AModalResult);
 void Remove();
 int Questions();
 } // namespace TAnsweringPrompter
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include "schema/defs/InvoiceTransactionXTabDef.h"
 #include "schema/defs/WareDef.h"
 
+namespace vendrix {
+
 class TCardTest : public TCashBoxTest {
 protected:
     void SetUp() override
@@ -109,3 +111,5 @@ protected:
 private:
     TDbState* FWriter = nullptr;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "CardFixture.h"
 #include "folio/manager/CreditCardHooks.h"
 
+namespace vendrix {
+
 namespace {
 
 class CardTerminal : public TCardTest {
@@ -371,3 +373,5 @@ TEST_F(CardTerminal, AReservationIsCheckedOutOnlyWhenNoneOfItsFoliosHoldsAnOpenC
     EXPECT_TRUE(manager.CanCancel()) << "no open card of the folio is on a bill";
     EXPECT_TRUE(manager.AllCheckedOut(3, 6, 0)) << "another reservation";
 }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "AnsweringPrompter.h"
 #include "core/Dialog.h"
 
+namespace vendrix {
+
 namespace {
 
 class TPrompter : public TDialogPrompter {
@@ -40,3 +42,5 @@ int TAnsweringPrompter::Questions()
 {
     return Prompter().Questions;
 }
+
+} // namespace vendrix

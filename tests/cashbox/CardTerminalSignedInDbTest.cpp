@@ -17,6 +17,8 @@
 #include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 
+namespace vendrix {
+
 namespace {
 
 class CardTerminalSignedIn : public TPoolTest {
@@ -181,3 +183,5 @@ TEST_F(CardTerminalSignedIn, TheInterfaceStatusNamesTheCardPaymentsWithoutACardT
     EXPECT_EQ(TCreditCardMX::InterfaceStatus(), cisNotRunning) << "a card interface set up but no system";
     TCreditCardMX::ResetProcessState();
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 class TCashBoxTest : public TSettingsTest {
 protected:
     void SetUp() override
@@ -82,3 +84,5 @@ protected:
     int systemBox = 0;
     std::shared_ptr<TFakeFiscalUnitState> unit;
 };
+
+} // namespace vendrix

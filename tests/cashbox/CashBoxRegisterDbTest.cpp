@@ -11,6 +11,8 @@
 #include "numbers/IdentityInvoiceFX.h"
 #include "schema/DatabaseSchema.h"
 
+namespace vendrix {
+
 namespace {
 
 // A state without a transaction, as the edit list's window holds one: the list
@@ -330,3 +332,5 @@ TEST_F(CashBoxRegister, TheDatabaseUpdateMakesTheSystemBoxOnce)
     TDatabaseSchema::Update();
     EXPECT_EQ(Texts("SELECT Name FROM CashBox"), (QStringList{"System"}));
 }
+
+} // namespace vendrix

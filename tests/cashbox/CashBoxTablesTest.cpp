@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(CashBoxTables, EveryEventHasItsAbbreviationCodeAndKind)
 {
     struct Case {
@@ -85,3 +87,5 @@ TEST(CashBoxTables, AReceiptWithAFiscalPaymentGetsOneCopyAndNoReprint)
         EXPECT_EQ(TCashBoxMX::CanPrintCopy(c.CopyPrinted, c.CashPayment, c.PrintType), c.Expected)
             << c.CopyPrinted << " " << c.CashPayment << " " << c.PrintType;
 }
+
+} // namespace vendrix

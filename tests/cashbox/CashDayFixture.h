@@ -31,6 +31,8 @@
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/WareDepartmentsXtabDef.h"
 
+namespace vendrix {
+
 class TCashDayTest : public TReceiptTest {
 protected:
     static constexpr int kHotel = 1000;
@@ -274,3 +276,5 @@ protected:
     int front = 0, bar = 0, pier = 0;
     int bill500 = 0, bill501 = 0, bill502 = 0, prebill = 0, bill503 = 0;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kEnter = 13;
@@ -129,3 +131,5 @@ TEST(CashDeskChoice, TheGridChoosesOrOpensThePadByMode)
     EXPECT_TRUE(petty.PadVisible());
     EXPECT_EQ(petty.PadText(), QStringLiteral("250"));
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // Runs the event loop until the condition holds or the time is up.
@@ -248,3 +250,5 @@ TEST_F(CashDrawerClient, AServiceThatIsNotThereIsAnError)
     ASSERT_TRUE(WaitFor([&] { return drawer->State() == cdsError; }));
     EXPECT_EQ(drawer->ErrorText(), QStringLiteral("Service Connection timeout (127.0.0.1:%1)").arg(port));
 }
+
+} // namespace vendrix

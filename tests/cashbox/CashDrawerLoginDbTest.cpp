@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+namespace vendrix {
+
 namespace {
 
 bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 5000)
@@ -163,3 +165,5 @@ TEST_F(CashDrawerLogin, ADrawerOutOfServiceOffersTheEmergencyModeOnce)
     WaitFor([] { return false; }, 200);
     EXPECT_EQ(service.Requests.size(), sent);
 }
+
+} // namespace vendrix

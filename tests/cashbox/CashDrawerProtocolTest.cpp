@@ -8,6 +8,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // An answer of the service as it sends one: declaration, envelope, the inner
@@ -162,3 +164,5 @@ TEST(CashDrawerProtocol, MessageNamesMatchTheirCommands)
         EXPECT_EQ(CashDrawerCommandByName(CashDrawerCommandName(TCashDrawerCommand(c))), TCashDrawerCommand(c));
     EXPECT_EQ(CashDrawerCommandByName(QStringLiteral("Nothing")), cdcNone);
 }
+
+} // namespace vendrix

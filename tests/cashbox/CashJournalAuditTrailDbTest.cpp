@@ -5,6 +5,8 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
 
+namespace vendrix {
+
 namespace {
 
 class CashJournalAuditTrail : public TCashJournalTest {
@@ -91,3 +93,5 @@ TEST_F(CashJournalAuditTrail, WithoutAProviderTheDatabaseClockAndUserZeroAreTake
     EXPECT_GE(q.value(2).toDateTime(), before);
     EXPECT_LE(q.value(2).toDateTime(), QDateTime::currentDateTime().addSecs(5));
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "CashDayFixture.h"
 #include "support/GoldenFile.h"
 
+namespace vendrix {
+
 namespace {
 
 class CashJournalDay : public TCashDayTest {
@@ -116,3 +118,5 @@ TEST_F(CashJournalDay, ListsFilterEveryEventOnItsOwnColumnAndWhatIsNoNumberIsLef
         EXPECT_EQ(got.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
 }
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include "schema/defs/ProductPriceDef.h"
 #include "schema/defs/WareDef.h"
 
+namespace vendrix {
+
 class TCashJournalTest : public TCashBoxTest {
 protected:
     void SetUp() override
@@ -57,3 +59,5 @@ protected:
 
     TAuditContextValues context{7, 0, QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class CashReportGrandTotal : public TCashDayTest {
@@ -82,3 +84,5 @@ TEST_F(CashReportGrandTotal, ARebuildThatFailsChangesNothing)
     EXPECT_ANY_THROW(TCashBoxMX::UpdateGrandTotals(day));
     EXPECT_EQ(Rows(), dayRows);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/CashBoxComponent.h"
 
+namespace vendrix {
+
 namespace {
 
 class CashReportZData : public TCashDayTest {
@@ -130,3 +132,5 @@ TEST_F(CashReportZData, TheNorwegianReportCountsPaymentsPerUserAndSumsVatPerRate
     EXPECT_EQ(Rows(data.clVAT(), {"VATCode", "AmountExtVAT", "VATAmount"}),
               (QStringList{"VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00", "VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00"}));
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 struct TFakeCardTerminalState {
     bool Exists = true;
     bool TerminalBased = true;
@@ -98,3 +100,5 @@ inline std::shared_ptr<TFakeCardTerminalState> InstallFakeCardTerminal()
     TCreditCardDLL::Install(std::make_shared<TFakeCardTerminal>(state));
     return state;
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+namespace vendrix {
+
 class TFakeDrawerService : public QObject {
 public:
     enum TReply { Answer, Silence, PartialFrame, NoEnvelope, OversizeFrame };
@@ -128,3 +130,5 @@ private:
     QTcpSocket* FSocket = nullptr;
     QByteArray FBuffer;
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 struct TFakeFiscalUnitState {
     bool Missing = false;           // the library cannot be loaded
     bool Ready = true;              // the answer to the readiness check
@@ -71,3 +73,5 @@ inline std::shared_ptr<TFakeFiscalUnitState> InstallFakeFiscalUnit()
     TFiscalDLL::Install(std::make_shared<TFcuDLL>([state] { return std::make_unique<TFakeFiscalUnit>(state); }));
     return state;
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(FiscalUnitLibrary, TheMakersEntriesGetTheTextsAndTheRecordAsTheyAre)
 {
     TFcuSharedLibrary library(QStringLiteral(FCU_TEST_LIBRARY));
@@ -92,3 +94,5 @@ TEST(FiscalUnitLibrary, TheWorkstationsSettingsFileNamesTheLibrary)
     EXPECT_TRUE(library->Load(error)) << error.toStdString();
     qunsetenv("ORVANTA_HOME");
 }
+
+} // namespace vendrix

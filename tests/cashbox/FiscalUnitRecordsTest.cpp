@@ -7,6 +7,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 template <typename T>
@@ -69,3 +71,5 @@ TEST(FiscalUnitRecords, TheAnswerReadsItsTextsWithinTheirLengths)
     answer.ErrorText.Assign(QString(300, QLatin1Char('x')));
     EXPECT_EQ(answer.ErrorText.Text().size(), 255) << "longer texts are cut";
 }
+
+} // namespace vendrix

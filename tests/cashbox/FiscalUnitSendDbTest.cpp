@@ -8,6 +8,8 @@
 #include "data/XState.h"
 #include "support/RecordingLog.h"
 
+namespace vendrix {
+
 namespace {
 
 namespace F = TFiscalBillFields;
@@ -376,3 +378,5 @@ TEST_F(FiscalUnitSend, AFailedReadinessCheckDeactivatesTheUnitUntilTheNextGoodOn
     EXPECT_EQ(again.ResponseFCU().ErrorText.Text(),
               QStringLiteral("Needed System Cashbox not present. Please contact the system Administrator."));
 }
+
+} // namespace vendrix

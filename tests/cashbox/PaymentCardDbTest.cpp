@@ -8,6 +8,8 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 #include "data/sets/BasicClient.h"
 
+namespace vendrix {
+
 using PaymentCardRows = TCardTest;
 
 TEST_F(PaymentCardRows, UpdateCardTypeBindsAndUnbindsAWareOnce)
@@ -124,3 +126,5 @@ TEST_F(PaymentCardRows, StoredNumbersAreMaskedOnceAndTheSettlementListShowsThemM
         numbers << rows.FieldByName("CardNumberCustCopy").toString();
     EXPECT_EQ(numbers, (QStringList{"************9876", "457100******1234"}));
 }
+
+} // namespace vendrix

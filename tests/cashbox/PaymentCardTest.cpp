@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 using namespace CreditCard;
 
 TEST(PaymentCardNumber, TheIssuerIsFoundByItsLongestPrefixAndTheNumberIsChecked)
@@ -152,3 +154,5 @@ TEST(PaymentCardBarcode, EnterCompletesANonBlankCode)
     reader.SetBuffer(QString());
     EXPECT_EQ(reader.AddChar(QChar(13)), -1) << "writing empty clears the code being typed too";
 }
+
+} // namespace vendrix

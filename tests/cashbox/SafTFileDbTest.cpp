@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 class SafTFile : public TCashDayTest {
@@ -126,3 +128,5 @@ TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
     EXPECT_FALSE(own.contains("5591827364000201"));
     EXPECT_FALSE(other.contains("<transAmntIn>50.00</transAmntIn>")) << "the bar's cash and card receipt";
 }
+
+} // namespace vendrix

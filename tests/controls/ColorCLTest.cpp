@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 using namespace TColorCL;
 
 TEST(ColorCL, ArithmeticOnChannelsRoundsToTheNearestAndSwitchesAtItsThresholds)
@@ -68,3 +70,5 @@ TEST(ColorCL, StateColoursFollowTheFixedCode)
     EXPECT_EQ(ReservationStatusToColorFG(rsNone), clBlack);
     EXPECT_EQ(ReservationStatusToColor(rsConfirmed), ResCol(dotConfirmed));
 }
+
+} // namespace vendrix

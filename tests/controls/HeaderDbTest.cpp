@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 class Header : public TFormsDbTest {
 protected:
@@ -43,3 +45,5 @@ TEST_F(Header, RenamedTermsAreCapitalisedAndBuiltInNamesKeepTheirForms)
     Set(hsHeaderCostCenter, "department code");
     EXPECT_EQ(THeader::GetCostCenterHeader(), QStringLiteral("department code"));
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 QDate D(int y, int m, int d) { return QDate(y, m, d); }
@@ -300,3 +302,5 @@ TEST(StdDatoMonths, MarkingSwitchesAndListBounds)
     EXPECT_EQ(dato.GetHolidayName(D(2024, 3, 24)), QString());
     EXPECT_EQ(THoliDay(QStringLiteral("Juledag"), QString(), D(2024, 12, 25)).EnglishName, QStringLiteral("Juledag"));
 }
+
+} // namespace vendrix

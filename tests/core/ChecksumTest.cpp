@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+namespace vendrix {
+
 namespace {
 
 quint32 ZlibCrc(const QByteArray& data)
@@ -123,3 +125,5 @@ TEST_F(Checksum, AMissingFileGivesAnErrorCodeCrcZeroAndLeavesTheTotal)
     EXPECT_NE(folder.Error, 0) << "a folder opens but cannot be read";
     EXPECT_EQ(folder.Total, 0);
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(CodeTexts, StatusAndTypeListsForSqlFilters)
 {
     EXPECT_EQ(TStringRes::ReservationStatusToCSV({rsConfirmed, rsNoShow}), QString("0,8"));
@@ -105,3 +107,5 @@ TEST(CodeTexts, NameTablesHaveOneTextPerMember)
     EXPECT_EQ(GiftCertificateIdPartNames().at(5), QString());
     EXPECT_EQ(CourseCertificateIdPartNames().size(), 10);
 }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(Currency, ConversionsRoundHalfAwayFromZeroAtTheFourthDecimal)
 {
     struct Case {
@@ -239,3 +241,5 @@ TEST(Decimal, FactorsAreReadExactly)
         EXPECT_FALSE(TDecimal::FromString(QString::fromLatin1(bad)).has_value()) << bad;
     EXPECT_THROW(TDecimal::FromParts(1, 19), EOrvantaException);
 }
+
+} // namespace vendrix

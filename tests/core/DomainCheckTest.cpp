@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 // Hotel settings and mail exchangers of the tests: domains in FWithMx have one.
@@ -201,3 +203,5 @@ TEST(MailExchangerLookupTest, AServerThatDoesNotAnswerCountsAsNoneWithinTheTimeO
     EXPECT_FALSE(TDomainCheck::QueryMailExchangers(QStringLiteral("mail.example.test"), QStringLiteral("127.0.0.77"), 300));
     EXPECT_LT(timer.elapsed(), 5000);
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 struct StoredReport {
@@ -291,3 +293,5 @@ TEST_F(ErrorReport, CrashFilesOfEarlierRunsAreStoredOnceAndRemoved)
     else
         qputenv("ORVANTA_HOME", oldHome);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 using namespace TErrorReportText;
 
 TEST(ErrorReportText, MasksSecretValuesAndLeavesTheRest)
@@ -94,3 +96,5 @@ TEST(ErrorReportText, HtmlValuesAreTheLineAfterTheirLabel)
     EXPECT_EQ(HtmlValue(lines, QStringLiteral("Silent mode :")), QStringLiteral("true"));
     EXPECT_EQ(HtmlValue(lines, QStringLiteral("2.5 Message")), QString());
 }
+
+} // namespace vendrix

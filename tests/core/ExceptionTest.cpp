@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(OrvantaException, MessageNamesClassAndMethodOnlyWhenBothAreGiven)
 {
     struct Case {
@@ -97,3 +99,5 @@ TEST(QXSimpleDataSet, ValueKeepsAtMostHundredCharacters)
     ds.InsertRecord(1, QString(150, QLatin1Char('x')));
     EXPECT_EQ(ds.Value().size(), 100);
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 class FileCLTest : public ::testing::Test {
@@ -317,3 +319,5 @@ TEST_F(FileCLTest, TheProgramKnowsItsOwnFile)
     EXPECT_FALSE(TFileCL::AppPath().endsWith(QLatin1Char('/')));
     EXPECT_EQ(TFileCL::GetFirstFixedDrive(), QStringLiteral("/"));
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <vector>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // Sets or removes environment variables for one test and puts them back after it.
@@ -74,3 +76,5 @@ TEST(Folders, PrivateFoldersAndFilesAreTheirOwnersOnly)
     // A file where a folder should be: no folder.
     EXPECT_FALSE(MakePrivateFolder(dir.filePath("a/b/c/file.db/sub")));
 }
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 // Each record is filled with values unlike its starting ones and cleared; every
 // field must be back at its starting value.
 TEST(InterfaceParamsTest, ClearPutsEveryFieldToItsStartingValue)
@@ -92,3 +94,5 @@ TEST(InterfaceParamsTest, ClearPutsEveryFieldToItsStartingValue)
                 && params.Lastname.isEmpty() && params.Description.isEmpty());
     EXPECT_FALSE(params.ToBeExecuted.isValid() || params.Expires.isValid());
 }
+
+} // namespace vendrix

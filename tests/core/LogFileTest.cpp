@@ -15,6 +15,8 @@
 #include <thread>
 #include <sys/file.h>
 
+namespace vendrix {
+
 namespace {
 
 std::atomic<qint64> Now{0};
@@ -358,3 +360,5 @@ TEST_F(LogFileTest, GetFilelogMakesTheGlobalLogInTheConfiguredFolder)
     FreeGlobalLog();
     qunsetenv("ORVANTA_HOME");
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 QString Rendered(TParamPrintStyle style, const QStringList& names, const TConstArray& values)
@@ -206,3 +208,5 @@ TEST(Log, TheGlobalLogDiscardsUntilItExistsAndForgetsADestroyedLog)
     EXPECT_EQ(GetGlobalLog(), nullptr);
     Log().Add(letInfo, QStringLiteral("after the log is gone"));
 }
+
+} // namespace vendrix

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 QString UniqueTerminal()
@@ -362,3 +364,5 @@ TEST_F(ModuleChannelTest, AMailIsStoredFirstAndHandedToTheMailProgram)
     EXPECT_TRUE(Logged(QStringLiteral("Maildata saved to database, MailXchangeID: 555")));
     EXPECT_TRUE(Logged(QStringLiteral("Finished opening Orvantamail")));
 }
+
+} // namespace vendrix

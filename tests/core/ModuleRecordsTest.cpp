@@ -6,6 +6,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 qint32 Int32At(const QByteArray& b, int offset)
@@ -143,3 +145,5 @@ TEST(ModuleRecordsTest, ARequestKindIsLoggedByItsOwnName)
               QString::number(CommunicationActionCount))
         << "a kind this program does not know is logged by its number";
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(NumberDate, MoneyRoundsAnExactHalfAwayFromZero)
 {
     struct Case {
@@ -143,3 +145,5 @@ TEST(NumberDate, SharedFormatsAndNames)
     EXPECT_EQ(MonthNamesLong().size(), 12);
     EXPECT_EQ(MonthNamesShort().at(8), QString("Sep"));
 }
+
+} // namespace vendrix

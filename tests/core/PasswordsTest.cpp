@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 // SHA-256 over the UTF-16LE bytes of "secret", as the older rows hold it.
 const QString LegacySecret = QStringLiteral("B3A8DEB9283B154AE3F5606A323D066D246E7440E2D8D4C9A87AA61B95183A26");
@@ -111,3 +113,5 @@ TEST(Passwords, KeyedPinsMatchOnlyTheirUsersPinAndOlderPinFormsAskForTheKeyedOne
         EXPECT_EQ(check.NeedsUpgrade, c.upgrade);
     }
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QDomDocument>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 // Data objects as a web service sends them.
 class TRecipientAddress : public QObject {
     Q_OBJECT
@@ -79,5 +81,7 @@ TEST(RemotableTest, TheRootIsFoundByNameOrNotAtAll)
         << "a Root outside its namespace is not the root";
     EXPECT_THROW(TRemotableCL::XMLToObj(QStringLiteral("<Root><unclosed></Root>"), QString(), &target), Exception);
 }
+
+} // namespace vendrix
 
 #include "RemotableTest.moc"

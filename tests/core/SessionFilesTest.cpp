@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class SessionFilesTest : public ::testing::Test {
@@ -185,3 +187,5 @@ TEST_F(SessionFilesTest, ALockedFileThatWasDeletedOrReplacedIsWrittenAgainAtLock
     EXPECT_EQ(TSessionFiles::ReadFile(path).UserID, QStringLiteral("ANNA"));
     EXPECT_EQ(TSessionFiles::LiveSessions().size(), 1);
 }
+
+} // namespace vendrix

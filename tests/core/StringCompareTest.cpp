@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(StringCompare, CompareStrByCharCountsMissingCharactersAndMayStripThem)
 {
     QString s = "abc";
@@ -162,3 +164,5 @@ TEST(StringCompare, KeystrokesAndRandomTexts)
     EXPECT_EQ(digits.size(), 20);
     EXPECT_TRUE(TString::IsNumeric(digits));
 }
+
+} // namespace vendrix

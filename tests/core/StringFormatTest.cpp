@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // The settings of the worked examples: "-" between date parts, day first.
@@ -218,3 +220,5 @@ TEST(StringFormat, SmallTexts)
     EXPECT_EQ(TString::ModalResultToText(0), QString("mrNotDefined=0"));
     EXPECT_EQ(TString::Space(true), QString(" "));
 }
+
+} // namespace vendrix

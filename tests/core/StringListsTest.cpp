@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(StringLists, JoiningTrimmingAndSearching)
 {
     EXPECT_EQ(TTStrings::ToCSV({}, ",", "(", ")"), QString());
@@ -105,3 +107,5 @@ TEST(StringLists, NumberListsWithRanges)
     // A range too long to list is refused instead of filling memory.
     EXPECT_FALSE(TTStrings::GetNumbersStringList("1-2000000000", ',', '-').has_value());
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 enum TStatus { rsNone, rsOne, rsTwo, rsThree, rsFour, rsInhouse, rsSix, rsCancelled };
@@ -228,3 +230,5 @@ TEST(StringTokens, CharacterArrays)
     EXPECT_EQ(TString::Array2String({QLatin1Char('a')}, 1), QString());
     EXPECT_EQ(TString::Array2String({}, 0), QString());
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 // Answers every message box and remembers what it was asked.
@@ -299,3 +301,5 @@ TEST(StatusCodeHandler, HandlesOnlyWhileEnabledAndClearsOnSwitches)
     EXPECT_EQ(handler.Clears, 2);
     EXPECT_EQ(handler.Seen.last(), &sender);
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // The stored text back as the enciphered bytes (one character per byte).
@@ -214,3 +216,5 @@ TEST(TextCipher, OnlyAnInstallationWithoutAKeyFileUsesTheBuiltInKeys)
     EXPECT_EXIT(installed(dir.filePath("missing.ini"), dir.path()), ::testing::ExitedWithCode(20), "");
     EXPECT_EXIT(installed(shared, dir.path()), ::testing::ExitedWithCode(20), "");
 }
+
+} // namespace vendrix

@@ -56,9 +56,9 @@ TEST(TranslationFiles, HoldEveryTextTheSourcesMarkForTranslation)
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     const QSet<QString> marked = Messages(found);
     // The areas' texts, not only the core's.
-    for (const char* text : {"TIdentitySetupForm|Identity Setup", "TErrorLogViewCX|You have no access to delete "
+    for (const char* text : {"vendrix::TIdentitySetupForm|Identity Setup", "TErrorLogViewCX|You have no access to delete "
                                                                    "error reports.",
-                             "TSystemConstants|Reservations", "TOrvantaLog|Orvanta Log"})
+                             "TSystemConstants|Reservations", "vendrix::TOrvantaLog|Orvanta Log"})
         EXPECT_TRUE(marked.contains(QString::fromUtf8(text))) << "lupdate did not find " << text;
 
     const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 QString Monday()
@@ -190,3 +192,5 @@ TEST_F(Localization, CachedNamesAreReloadedByTheHandlerList)
     TRessourceHandlerList::Shared().ChangeLanguage();
     EXPECT_EQ(DayNamesLong().first(), QString("Monday"));
 }
+
+} // namespace vendrix

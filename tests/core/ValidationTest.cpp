@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 const QString Wrong = QStringLiteral("Wrong creditcard number:\r\r");
 }
@@ -166,3 +168,5 @@ TEST(Validation, Sha256KnownAnswers)
     EXPECT_EQ(QCryptographicHash::hash("", QCryptographicHash::Sha256).toHex(),
               QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
 }
+
+} // namespace vendrix

@@ -30,6 +30,8 @@
 #include <QSet>
 #include <cstdio>
 
+namespace vendrix {
+
 namespace {
 
 void Append(const QString& file, const QByteArray& line)
@@ -63,8 +65,11 @@ std::optional<TProgramPart> PartNamed(const QString& name)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 6 && args[1] == QLatin1String("serve")) {

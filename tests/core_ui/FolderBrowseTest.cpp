@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class FolderBrowse : public ::testing::Test {
@@ -81,3 +83,5 @@ TEST(ColorDepth, IsTheBitsPerPixelOfTheDisplay)
     const int depth = TWin32CL::GetColorDepth();
     EXPECT_TRUE(depth == 16 || depth == 24 || depth == 32) << depth;
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // Each test works in its own Languages folder and leaves English behind.
@@ -84,3 +86,5 @@ TEST_F(LanguageSwitch, OpenWindowsAndCachedTextsFollowTheLanguage)
     EXPECT_EQ(form.windowTitle(), QString("Please select language"));
     EXPECT_EQ(DayNamesLong().first(), QString("Monday"));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(ScreenShot, TakesTheProgramsWindowsAsTheyStand)
 {
     EXPECT_TRUE(TScreenShot::Grab(sstPrimaryMonitor).isNull()) << "no window, no picture";
@@ -41,3 +43,5 @@ TEST(ScreenShot, TakesTheProgramsWindowsAsTheyStand)
     QApplication::setActiveWindow(&left);
     EXPECT_EQ(TScreenShot::Grab(sstActiveWindow).size(), QSize(200, 100));
 }
+
+} // namespace vendrix

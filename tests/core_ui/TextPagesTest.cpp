@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(TextPages, LinesContinueOnNewPages)
@@ -22,3 +24,5 @@ TEST(TextPages, LinesContinueOnNewPages)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 std::vector<double> Animate(TEasingFunction easing, int duration, int interval, bool waitFirst)
@@ -69,3 +71,5 @@ TEST(TweenTest, BackOutOvershootsAndSettles)
     EXPECT_EQ(LinearEasing(0.37), static_cast<long double>(0.37));
     EXPECT_EQ(DefaultEasing, &BackOutEasing);
 }
+
+} // namespace vendrix

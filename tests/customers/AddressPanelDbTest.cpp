@@ -15,6 +15,8 @@
 
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 class AddressPanel : public TReservationAddressDbTest {
@@ -651,3 +653,5 @@ TEST_F(AddressPanel, TheLanguageCountryIsTheAddresssElseTheSignedInHotels)
 }
 
 } // namespace
+
+} // namespace vendrix

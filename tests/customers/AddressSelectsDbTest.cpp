@@ -4,6 +4,8 @@
 #include "customers/ReservationAddressFX.h"
 #include "customers/ReservationAddressFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class AddressSelects : public TReservationAddressDbTest {
@@ -260,3 +262,5 @@ TEST_F(AddressSelects, AnonymisationBlanksMarkedAddressesOfTheHotelAndRollsBackW
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 
+namespace vendrix {
+
 namespace {
 
 class Countries : public TPoolTest {
@@ -202,3 +204,5 @@ TEST_F(Countries, EverySelectionRunsOnTheEngine)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 
 #include <QVariantMap>
 
+namespace vendrix {
+
 namespace {
 
 class CourseReports : public TReservationAddressDbTest {
@@ -247,3 +249,5 @@ TEST_F(CourseReports, AStatusOrTypeListWithAnythingButNumbersIsRefused)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 class TCustomerDbTest : public TPoolTest {
 protected:
     void SetUp() override
@@ -20,3 +22,5 @@ protected:
         TPoolTest::TearDown();
     }
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
 
+namespace vendrix {
+
 namespace {
 
 class Customers : public TPoolTest {
@@ -353,3 +355,5 @@ TEST_F(Customers, DatabaseFunctionsAnswerTheSameOnBothEngines)
     ASSERT_TRUE(geo.Locate("CustomerNumber", {101}));
     EXPECT_EQ(geo.FieldByName("CustomerGeographics").toString(), "");
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(CustomerKinds, KindListsBecomeSetsAndSetsBecomeInLists)
 {
     const struct {
@@ -74,3 +76,5 @@ TEST(CustomerKinds, FixedTextsByTheirIndex)
     EXPECT_EQ(TCustomerTexts::LoyaltyMemberStatus(9), "Temporary");
     EXPECT_EQ(TCustomerTexts::LoyaltyMemberStatus(10), "");
 }
+
+} // namespace vendrix

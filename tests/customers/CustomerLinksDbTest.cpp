@@ -7,6 +7,8 @@
 
 #include <map>
 
+namespace vendrix {
+
 namespace {
 
 class CustomerLinks : public TCustomerDbTest {
@@ -276,3 +278,5 @@ TEST_F(CustomerLinks, TheFieldSetChoosesTheColumnsOfContactPersonsAndCompanies)
     EXPECT_EQ(grindal.FieldByName(QStringLiteral("ExternalID")).toString(), "ext-2");
     EXPECT_EQ(grindal.FieldByName(QStringLiteral("Deleted")).toString(), "False");
 }
+
+} // namespace vendrix

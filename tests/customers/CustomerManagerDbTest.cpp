@@ -16,6 +16,8 @@
 
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 class CustomerManager : public TCustomerDbTest {
@@ -405,3 +407,5 @@ TEST_F(CustomerManager, TheChannelPageListsTheCustomersProductsAndCountryLine)
 }
 
 } // namespace
+
+} // namespace vendrix

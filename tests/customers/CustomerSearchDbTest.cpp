@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 using SearchQuery = CustomerFXComponents::TCustomerFX;
@@ -373,3 +375,5 @@ TEST_F(CustomerSearch, APhoneWrittenThroughTheRegisterIsFoundByItsBeginningAsItC
                                     " AND CellPhoneNumberCompact = '22334455'")),
               1);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(CustomerServices, WithNothingInstalledTheAnswersAreNothingThere)
 {
     ASSERT_FALSE(TFolioStoreService::Installed());
@@ -44,3 +46,5 @@ TEST(CustomerServices, MailKindsOfACommaListIgnoreWhatNamesNoKind)
     EXPECT_EQ(CSV2MailAddressType(QStringLiteral("0, x,9")), (TMailAddressTypeSet{maDefaultMail}));
     EXPECT_TRUE(CSV2MailAddressType(QString()).IsEmpty());
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/WareCategoryDiscountXTabFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class CustomerTerms : public TPoolTest {
@@ -391,3 +393,5 @@ TEST_F(CategoryDiscounts, AWareAtAPointOfSaleGetsItsHighestDiscountOrFalseAndZer
 }
 
 } // namespace
+
+} // namespace vendrix

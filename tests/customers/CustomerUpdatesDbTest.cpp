@@ -8,6 +8,8 @@
 #include "customers/CustomerDbFixture.h"
 #include "numbers/IdentityFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class CustomerUpdates : public TCustomerDbTest {
@@ -268,3 +270,5 @@ TEST_F(CustomerUpdates, TheGDPRReportHoldsWholeDays)
     EXPECT_EQ(report(day, day, 2, rsmDateStamp), (QList<int>{102, 105}));
     EXPECT_EQ(report(day.addDays(-1), day.addDays(1), 0, rsmCustomerNumber), (QList<int>{101, 102, 103, 104, 105}));
 }
+
+} // namespace vendrix

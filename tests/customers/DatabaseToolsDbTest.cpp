@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+namespace vendrix {
+
 namespace {
 
 struct TRun {
@@ -149,3 +151,5 @@ TEST_F(DatabaseTools, PgDumpAndPgRestoreCarryTheRowsIntoANewDatabaseThatVendrixO
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QSqlError>
 
+namespace vendrix {
+
 namespace {
 
 const char* const kLocaleCCluster = "VENDRIX_TEST_PG_LOCALE_C";
@@ -191,3 +193,5 @@ TEST_F(EngineParityText, OnAClusterMadeWithLocaleCVendrixFoldsAlikeOrRefusesWith
 }
 
 } // namespace
+
+} // namespace vendrix

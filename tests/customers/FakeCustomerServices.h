@@ -18,6 +18,8 @@
 #include <map>
 #include <tuple>
 
+namespace vendrix {
+
 class TFakeFolioStore : public IFolioStoreService {
 public:
     struct Folio {
@@ -173,3 +175,5 @@ public:
     }
     int OTAToOrvanta(const QString& AAlias, TOTAAliasKind, int, int) override { return RateAliases.value(AAlias, -1); }
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 
 #include <QVariant>
 
+namespace vendrix {
+
 namespace {
 
 class FolioAddresses : public TReservationAddressDbTest {
@@ -337,3 +339,5 @@ TEST_F(FolioAddresses, TheMailListGivesEachLinkedAddressTheConfirmationAndDefaul
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 class GDPRConsent : public TPoolTest {
@@ -189,3 +191,5 @@ TEST_F(GDPRConsent, ANewApprovalIsCheckedBeforeSendingAndValidatedByItsCodes)
 }
 
 } // namespace
+
+} // namespace vendrix

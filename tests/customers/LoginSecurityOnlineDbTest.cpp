@@ -13,6 +13,8 @@
 
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 class LoginSecurityOnline : public TPoolTest {
@@ -145,3 +147,5 @@ TEST_F(LoginSecurityOnline, AConsentAndARejectionInOneMillisecondAreOrderedByThe
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 
+namespace vendrix {
+
 namespace {
 
 class OnlineLogin : public TPoolTest {
@@ -105,3 +107,5 @@ TEST_F(OnlineLogin, AllotmentsAreSelectedByCustomerAndHotel)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 class ResAddressCopy : public TReservationAddressDbTest {
@@ -611,3 +613,5 @@ TEST_F(ResAddressCopy, AnAddressMayBeAnonymisedOnlyOutOfHouseBilledAndWithoutACo
 }
 
 } // namespace
+
+} // namespace vendrix

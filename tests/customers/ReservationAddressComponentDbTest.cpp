@@ -9,6 +9,8 @@
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReservationAddressComponent : public TReservationAddressDbTest {
@@ -289,3 +291,5 @@ TEST_F(ReservationAddressComponent, AFailedSaveOfARemovedAddressListsTheLinksLoa
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 class TReservationAddressDbTest : public TCustomerDbTest {
 protected:
     struct TAddress {
@@ -170,3 +172,5 @@ protected:
     int folioOutside = 0;
     int folioInvoice = 0;
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 class StreetAddresses : public TCustomerDbTest {
@@ -101,3 +103,5 @@ TEST_F(StreetAddresses, TheIdOfANewRowComesFromTheDatabaseAndFindsTheRowAgain)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 struct TLogRow {
@@ -103,3 +105,5 @@ TEST_F(UniversalLog, ARolledBackLogRowLeavesNothing)
     }
     EXPECT_TRUE(Rows().empty());
 }
+
+} // namespace vendrix

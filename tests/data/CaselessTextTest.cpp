@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(CaselessText, EachLetterFoldsByItsSimpleLowercaseMapping)
@@ -51,3 +53,5 @@ TEST(CaselessText, APrefixRangeHoldsEveryTextThatBeginsWithThePrefix)
 }
 
 } // namespace
+
+} // namespace vendrix

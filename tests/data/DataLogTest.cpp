@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(DataLog, EntriesGoToTheProgramsLogOnceItExistsWithSecretsMasked)
 {
     DataLogError(QStringLiteral("TDbState.Open"), QStringLiteral("before the log"));
@@ -25,3 +27,5 @@ TEST(DataLog, EntriesGoToTheProgramsLogOnceItExistsWithSecretsMasked)
     EXPECT_EQ(warning.EntryType, letWarning);
     EXPECT_EQ(warning.StringList, QStringList{"slow"});
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 void WriteFile(const QString& path, const QString& text)
@@ -183,3 +185,5 @@ TEST(DbUser, ARelativeDatabaseNameStaysInsideTheFolderOfTheFile)
     TDbUserCollection users;
     EXPECT_EQ(users.ReadSettingsFile(QString(), path, ptNormal).DatabaseName(), QDir::cleanPath(dir.filePath("conf/till.db")));
 }
+
+} // namespace vendrix

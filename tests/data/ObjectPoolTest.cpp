@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class TTestCollection : public TPoolableCollection {
@@ -149,3 +151,5 @@ TEST(ObjectPool, NexusOwnsComponentsUntilShutdownAndThenRefuses)
     }
     RestartNexusForTests();
 }
+
+} // namespace vendrix

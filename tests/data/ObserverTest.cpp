@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(Observer, AttachIsIdempotentAndDetachOfAStrangerChangesNothing)
 {
     TqxSubject subject;
@@ -91,3 +93,5 @@ TEST(Observer, BroadcasterIsGoneAfterFinalisation)
     EXPECT_EQ(late.Subject(), nullptr);
     RestartBroadcasterForTests();
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TPoolTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,3 +40,5 @@ protected:
     TTestDatabase db;
     TStateCollection* pool = nullptr;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(SqlParams, StatementRefersToTheWholeName)
 {
     struct Case {
@@ -25,3 +27,5 @@ TEST(SqlParams, StatementRefersToTheWholeName)
     for (const Case& c : cases)
         EXPECT_EQ(SqlUsesParam(QString::fromLatin1(c.sql), QString::fromLatin1(c.name)), c.used) << c.sql;
 }
+
+} // namespace vendrix

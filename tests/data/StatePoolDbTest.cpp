@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class StatePool : public TPoolTest {
@@ -408,3 +410,5 @@ TEST_F(StatePool, AProcessKilledInTheMiddleOfAUnitOfWorkLeavesNothing)
     work.Commit();
     EXPECT_EQ(Rows(), 1);
 }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TTableDef Rooms()
@@ -160,3 +162,5 @@ TEST(DatabaseDef, FindsTablesByNameInAnyCase)
     EXPECT_EQ(db.GetTableByName(QStringLiteral("Stock"))->TableName, QStringLiteral("stock"));
     EXPECT_EQ(db.GetTableByName(QStringLiteral("Nope")), nullptr);
 }
+
+} // namespace vendrix

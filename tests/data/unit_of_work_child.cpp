@@ -13,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;

@@ -6,6 +6,8 @@
 #include "data/sets/BasicClient.h"
 #include "schema/defs/ViewLog1Def.h"
 
+namespace vendrix {
+
 namespace {
 
 class ChangeLog : public TDiagnosticsTest {};
@@ -69,3 +71,5 @@ TEST_F(ChangeLog, ViewLogRowsAreReadWithTheirLogRows)
     EXPECT_EQ(fx.Client().FieldByName("Text").toString(), QStringLiteral("Report run"));
     EXPECT_FALSE(fx.Find(999));
 }
+
+} // namespace vendrix

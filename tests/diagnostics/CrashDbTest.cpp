@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 class Crash : public TDiagnosticsTest {
@@ -86,3 +88,5 @@ TEST_F(Crash, ACrashThatCouldNotBeStoredIsStoredAtTheNextStart)
     EXPECT_EQ(messages[0], QStringLiteral("Fatal signal 11 (SIGSEGV: Segmentation fault)"));
     EXPECT_TRUE(QDir(TCrashHandler::CrashFolder()).entryList(QDir::Files).isEmpty());
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QSqlRecord>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 struct Row {
@@ -337,3 +339,5 @@ TEST_F(DatabaseLog, AReadyMadeEntryTakesItsMethodFromTheStackWhenItNamesNone)
     EXPECT_EQ(rows[1].User, 3) << "the entry's own user and session win";
     EXPECT_EQ(rows[1].Session, QStringLiteral("OTHER"));
 }
+
+} // namespace vendrix

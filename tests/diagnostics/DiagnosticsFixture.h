@@ -12,6 +12,8 @@
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsFixture.h"
 
+namespace vendrix {
+
 class TDiagnosticsTest : public TPoolTest {
 protected:
     static inline const QDate kToday = QDate(2024, 5, 17);
@@ -48,3 +50,5 @@ protected:
 
     std::shared_ptr<TDiagnosticsConfig> config = std::make_shared<TDiagnosticsConfig>();
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TOrvantaEmailerCL Mailer(const TSmtpTestServer& server)
@@ -92,3 +94,5 @@ TEST(Emailer, LineBreaksInHeadersDoNotMakeNewHeaders)
     EXPECT_TRUE(mails[0].Data.contains("Subject: Error  Bcc: victim@example.com\r\n"));
     EXPECT_EQ(mails[0].To.size(), 1);
 }
+
+} // namespace vendrix

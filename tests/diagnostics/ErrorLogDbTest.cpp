@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class ErrorLog : public TDiagnosticsTest {
@@ -135,3 +137,5 @@ TEST_F(ErrorLog, DeleteCsvTakesOnlyNumbers)
                          .arg(numbers[3])),
               2);
 }
+
+} // namespace vendrix

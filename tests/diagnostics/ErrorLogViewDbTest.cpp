@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class TSignedIn : public IErrorReportContext {
@@ -262,3 +264,5 @@ TEST_F(ErrorLogView, MailToSupportWithoutAuthenticationIsRefused)
     EXPECT_TRUE(server.Mails().empty());
     EXPECT_TRUE(server.PlainCommands().isEmpty()) << "not even connected";
 }
+
+} // namespace vendrix

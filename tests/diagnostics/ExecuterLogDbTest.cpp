@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 class ExecuterLog : public TDiagnosticsTest {
@@ -146,3 +148,5 @@ TEST_F(ExecuterLog, CleanupRemovesOnlyRowsOlderThanTheSettingKeeps)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OrvantaExecuterLog"), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OrvantaExecuterLog WHERE LogText = 'recent'"), 1);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <deque>
 
+namespace vendrix {
+
 class TScriptedPrompter : public TDialogPrompter {
 public:
     TScriptedPrompter() { TDialog::SetPrompter(this); }
@@ -27,3 +29,5 @@ public:
     QStringList Messages;
     std::vector<TMsgDlgType> Types;
 };
+
+} // namespace vendrix

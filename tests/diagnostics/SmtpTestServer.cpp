@@ -16,6 +16,8 @@
 #include <openssl/x509v3.h>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 QByteArray BioText(BIO* bio)
@@ -269,3 +271,5 @@ QStringList TSmtpTestServer::PlainCommands() const
     std::lock_guard lock(d->Lock);
     return d->PlainCommands;
 }
+
+} // namespace vendrix

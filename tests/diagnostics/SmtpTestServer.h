@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TSmtpTestServer {
 public:
     // Without AOfferTls the server has no STARTTLS and offers AUTH on the plain
@@ -40,3 +42,5 @@ public:
 private:
     std::unique_ptr<TPrivate> d;
 };
+
+} // namespace vendrix

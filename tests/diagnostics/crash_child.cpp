@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = args.value(1);

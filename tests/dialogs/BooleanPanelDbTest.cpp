@@ -9,6 +9,8 @@
 
 #include <QToolButton>
 
+namespace vendrix {
+
 namespace {
 class BooleanPanelDb : public TChainDatabaseTest {
 protected:
@@ -63,3 +65,5 @@ TEST_F(BooleanPanelDb, ShowsOnlyForSupervisorsAndPowerUsersOfAChain)
         GetLoginSMX()->Logout(false, false);
     }
 }
+
+} // namespace vendrix

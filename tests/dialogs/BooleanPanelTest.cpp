@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(BooleanPanel, ReadsTheButtonDownOrOrWhenHiddenAndRaisesWithNoneDown)
 {
     QWidget form;
@@ -61,3 +63,5 @@ TEST(BooleanPanel, OnlySupervisorsAndPowerUsersOfAChainSeeItAndEveryButtonRaises
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(panel.BooleanFunction(), bfOR);
 }
+
+} // namespace vendrix

@@ -32,6 +32,8 @@
 #include "forms/UIsetting.h"
 #include "support/RecordingPrompter.h"
 
+namespace vendrix {
+
 namespace {
 
 class CaptionsControls : public TChainDatabaseTest {
@@ -350,3 +352,5 @@ TEST_F(CaptionsControls, APlanningWindowKeepsItsArrangementUnderItsClassNameWith
     plan.UISetting()->LoadUserSetting();
     EXPECT_EQ(plan.Defaults, 1) << "no stored arrangement: the built-in defaults";
 }
+
+} // namespace vendrix

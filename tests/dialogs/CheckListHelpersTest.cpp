@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // A check list of (text, key) items, the ones named in ATicked ticked.
@@ -223,3 +225,5 @@ TEST(CheckComboHelpers, RowsFillTheComboAfterThePseudoEntriesAndTheTicksFillOthe
     TcxCheckComboBoxCL::FillListBoxBasedOnCheckedItems(&combo, &list, 5);
     EXPECT_EQ(list.width(), textWidth + 30);
 }
+
+} // namespace vendrix

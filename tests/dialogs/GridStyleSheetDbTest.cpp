@@ -7,6 +7,8 @@
 
 #include <QTableView>
 
+namespace vendrix {
+
 namespace {
 class GridStyleSheet : public TChainDatabaseTest {};
 } // namespace
@@ -40,3 +42,4 @@ TEST_F(GridStyleSheet, EachModuleHasItsStyleSheetAndUnknownLooksLikeTheTill)
     EXPECT_TRUE(a.tabKeyNavigation());
 }
 
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 struct TGrid {
     TGrid()
@@ -265,3 +267,5 @@ TEST(GridViewHelpers, ImageCombosTakeImagesOrRowsAfterTheNullAndPseudoEntries)
     EXPECT_EQ(values[4].toInt(), 9);
     EXPECT_EQ(combo.itemData(3, TcxGridDBTableViewCL::TagRole).toInt(), 255);
 }
+
+} // namespace vendrix

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 
 // Answers message boxes with a set answer and keeps what was asked.
@@ -361,3 +363,5 @@ TEST_F(Lookup, ThePeriodEditDialogEnablesTheDatesOnlyForAPeriod)
     edit.CancelButtonClick();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Period FROM ProjectCodes")), 0);
 }
+
+} // namespace vendrix

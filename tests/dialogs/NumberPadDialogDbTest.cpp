@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 // A dialog with two bound displays, the way the calculator binds its fields: the
 // buffer read as a number goes into the binding, which writes the accepted value
@@ -167,3 +169,5 @@ TEST_F(NumberPadDialog, OpenDialogStartsOnRoomWhenTheSettingAsks)
     EXPECT_EQ(dialog.SelectedRow(), 2);
     THotelSetupTX::SetSettingInt(hsTableRoomEntryField, 0, 0);
 }
+
+} // namespace vendrix

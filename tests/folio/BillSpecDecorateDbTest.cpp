@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 const QDate kDay(2026, 5, 17);
@@ -325,3 +327,5 @@ TEST_F(ReceiptProcContent, BillPrintPassesTheBillKeyOfItsPrintType)
     EXPECT_EQ(query.ReceiptContentSP().State(), work.State());
     EXPECT_FALSE(query.ReceiptContentSP().Active());
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include "schema/defs/WareBillSortTypesXTabDef.h"
 #include "schema/defs/WareGroupBillSortTypesXTabDef.h"
 
+namespace vendrix {
+
 class TBillSpecTest : public TPostingTest {
 protected:
     void SetUp() override
@@ -75,3 +77,5 @@ protected:
         return line;
     }
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 
 #include <map>
 
+namespace vendrix {
+
 namespace {
 
 const QDate kDay(2026, 5, 17);
@@ -320,3 +322,5 @@ TEST_F(BillSpecSelect, DiscountPerVatRate)
     EXPECT_EQ(Rows(query, {"Price", "VatValue", "AccountNumber"}, {"Price", "VatValue"}),
               QStringLiteral("-20.0000 25.0000 4000"));
 }
+
+} // namespace vendrix

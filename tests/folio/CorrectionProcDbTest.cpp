@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 // A procedure replaced for one test by a body that records the values it was
@@ -603,3 +605,5 @@ TEST_F(CorrectionProcHotelMove, APostingIsBookedAgainOnTheOtherHotelInItsFolio)
     InUnit([&](TDbState* AState) { TTransactionFX::MoveTransactionsToOtherHotel(AState, 901, 2000); });
     EXPECT_EQ(Rows(), rows) << "a posting on that hotel already stays";
 }
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 TCurrency Money(const char* AText)
@@ -296,3 +298,5 @@ TEST_F(CurrencyRate, AnOlderDatabaseGainsTheCountryTablesOnce)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include "schema/defs/TranslationDef.h"
 #include "schema/defs/TransactionOnlinePaymentXtabDef.h"
 
+namespace vendrix {
+
 namespace {
 
 const QDateTime kMay17(QDate(2026, 5, 17), QTime(10, 0));
@@ -646,3 +648,5 @@ TEST_F(FolioCounts, LetterPaymentsLinesByKindAndSmallLookUps)
     count.Open();
     EXPECT_EQ(count.FieldValue(0).toInt(), 1);
 }
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -230,3 +232,5 @@ TEST_F(FolioLock, OfTwoRacingTakersExactlyOneWins)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -53,6 +53,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kDebtor = 1000, kPackageDebtor = 1100, kRevenue = 2000, kVat = 2600, kCash = 3000;
@@ -716,3 +718,5 @@ TEST_F(FolioStoreLists, OnlyClosedFoliosLeftWithoutLinesOrLinksAreDeleted)
         left << q.value(0).toInt();
     EXPECT_EQ(left, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 }
+
+} // namespace vendrix

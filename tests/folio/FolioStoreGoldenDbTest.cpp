@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace vendrix {
+
 namespace {
 
 // Every case folder of tests/golden/folio/.
@@ -50,3 +52,5 @@ TEST(FolioStoreGoldenCases, EveryPostingCaseIsChecked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FolioStoreGolden, ::testing::ValuesIn(PostingCases()));
+
+} // namespace vendrix

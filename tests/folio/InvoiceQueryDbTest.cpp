@@ -36,6 +36,8 @@
 #include <QDateTime>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kDebtor = 1000, kRevenue = 2000, kCash = 3000;
@@ -439,3 +441,5 @@ TEST_F(InvoiceQuery, TheFolioBalanceIsTheSignedSumOfItsDebtorLines)
         }
     }
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TPeer {
 public:
     TPeer(const QString& AConnection, const QString& AUser, const QString& ATerminal, int ARenewMs = 30000,
@@ -55,3 +57,5 @@ public:
 private:
     QProcess FProcess;
 };
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 class LedgerChart : public TSettingsTest {
@@ -297,3 +299,5 @@ TEST_F(LedgerChart, BillTypesHaveTheirColumnsAnIdentityKeyAndTheirOwnTextLookedU
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "PostingFixture.h"
 #include "folio/store/AccountKL.h"
 
+namespace vendrix {
+
 namespace {
 
 class PostingDeposit : public TPostingTest {
@@ -81,3 +83,5 @@ TEST_F(PostingDeposit, ATransferToAReservationGuestLandsOnTheFolioOfTheAddressTy
         EXPECT_EQ(ShownBalance(1).ToString(), QStringLiteral("0.0000"));
     }
 }
+
+} // namespace vendrix

@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace vendrix {
+
 class TPostingTest : public TPoolTest {
 protected:
     void SetUp() override
@@ -272,3 +274,5 @@ protected:
         return out;
     }
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 class PostingModel : public TPostingTest {};
@@ -194,3 +196,5 @@ TEST_F(PostingModel, ACorrectionReversesOnePostingAndAGTNHasOneShownLinePerFolio
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 7 AND MovedDeleted = 0"), 6)
         << "the first sale in folios 1 and 3";
 }
+
+} // namespace vendrix

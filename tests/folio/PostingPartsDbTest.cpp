@@ -9,6 +9,8 @@
 #include <atomic>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class PostingParts : public TPostingTest {
@@ -236,3 +238,5 @@ TEST_F(PostingParts, PartialMovesReportTheirOwnReductionLineWhileAnotherWriterPo
             << "move " << i;
     EXPECT_EQ(ShownBalance(1).ToString(), QStringLiteral("0.0000"));
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "BillSpecFixture.h"
 #include "folio/store/TransactionFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptProc : public TBillSpecTest {
@@ -202,3 +204,5 @@ TEST_F(ReceiptProc, ProductDiscountsLeaveTheVatSummary)
         EXPECT_EQ(dump(vat), QString::fromLatin1(c.Expected)) << c.Why;
     }
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 class TransactionLinks : public TPoolTest {
@@ -172,3 +174,5 @@ TEST_F(TransactionLinks, TheNoteReportTakesWholeDaysAndItsListsAsWholeNumbers)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include "folio/store/TransactionFX.h"
 #include "types/ResultCodeFolio.h"
 
+namespace vendrix {
+
 namespace {
 
 class TransactionStore : public TPostingTest {
@@ -255,3 +257,5 @@ TEST_F(TransactionStore, EconomyConstantsAndFolioHelpers)
     TRessourceHandlerList::Shared().ChangeLanguage();
     EXPECT_EQ(TFolioKL::SearchColumns().size(), 28u);
 }
+
+} // namespace vendrix

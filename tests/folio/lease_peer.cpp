@@ -26,6 +26,8 @@
 #include <string>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 void Answer(const QString& ALine)
@@ -41,8 +43,11 @@ QString Named(const TLeaseHolder& AHolder)
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6)

@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // The window classes the sources declare, found by walking the class hierarchy:
@@ -332,3 +334,5 @@ TEST_F(FormRegistry, EveryFormOpensWithoutAnErrorAndShowsCaptionsInItsGrids)
         form->close();
     }
 }
+
+} // namespace vendrix

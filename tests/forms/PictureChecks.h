@@ -19,6 +19,8 @@
 #include <QWidget>
 #include <map>
 
+namespace vendrix {
+
 namespace PictureChecks {
 
 // One colour over 95 % of the picture or more.
@@ -149,7 +151,7 @@ inline QStringList IdentifierCaptions(QWidget* AWindow)
     // The keys of a number pad carry their labels in capitals ("CANCEL"), as on a till's keyboard.
     auto onNumberPad = [](const QWidget* AWidget) {
         for (const QObject* parent = AWidget->parent(); parent; parent = parent->parent())
-            if (parent->inherits("TFrameNoPad"))
+            if (parent->inherits("vendrix::TFrameNoPad"))
                 return true;
         return false;
     };
@@ -179,3 +181,5 @@ inline QStringList IdentifierCaptions(QWidget* AWindow)
 }
 
 } // namespace PictureChecks
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QString>
 #include <unistd.h>
 
+namespace vendrix {
+
 inline QString FuzzFile(const QString& ASuffix, const QByteArray& AText)
 {
     const QString path = QStringLiteral("/tmp/vendrix-fuzz-%1%2").arg(::getpid()).arg(ASuffix);
@@ -16,3 +18,5 @@ inline QString FuzzFile(const QString& ASuffix, const QByteArray& AText)
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return path;
 }
+
+} // namespace vendrix

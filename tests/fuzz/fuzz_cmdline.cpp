@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     QStringList arguments{QStringLiteral("vendrix")};
     for (const QByteArray& part : QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\0'))
         arguments << QString::fromLocal8Bit(part);

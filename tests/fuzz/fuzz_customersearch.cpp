@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace vendrix {
+
 namespace {
 
 // Whether a typed value that could change a statement's meaning reached its text.
@@ -23,8 +25,11 @@ bool Leaked(const TCustomerSearchSQL& AStatement, const QStringList& ATyped)
 
 } // namespace
 
+} // namespace vendrix
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     if (size < 4)
         return 0;
     const uint8_t flags = data[0];

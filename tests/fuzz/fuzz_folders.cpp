@@ -2,7 +2,11 @@
 // pass their files by full path, so no program folder is needed.
 #include "core/Folders.h"
 
+namespace vendrix {
+
 QString VendrixDataFolder()
 {
     return QStringLiteral("/tmp");
 }
+
+} // namespace vendrix

@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
         (void)TCipherKeys::LoadEntries(FuzzFile(QStringLiteral("-keys.ini"), text));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace vendrix {
+
 namespace {
 
 template <class Record>
@@ -24,8 +26,11 @@ void RoundTrip(const QByteArray& bytes)
 
 } // namespace
 
+} // namespace vendrix
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     RoundTrip<TCommunicationRecord>(bytes);
     RoundTrip<TMailCommunicationRecord>(bytes);

@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     const TSessionFileName name = TSessionFiles::ParseFileName(QString::fromUtf8(text.left(200)));
     (void)name;

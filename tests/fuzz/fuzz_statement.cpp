@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace vendrix {
+
 namespace {
 
 bool Refused(const QString& AText, TStatementSyntax ASyntax)
@@ -21,8 +23,11 @@ bool Refused(const QString& AText, TStatementSyntax ASyntax)
 
 } // namespace
 
+} // namespace vendrix
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const TStatementSyntax syntax : {TStatementSyntax::SQLite, TStatementSyntax::PostgreSQL, TStatementSyntax::Both}) {
         const bool refused = Refused(text, syntax);

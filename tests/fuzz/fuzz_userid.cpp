@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace vendrix;
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     const TUserIdFile file = TUserIdFile::Parse(text);
     (void)file.Value(QStringLiteral("Database/PassWord"));

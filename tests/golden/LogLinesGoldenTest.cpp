@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+namespace vendrix {
+
 namespace {
 
 class LogLines : public ::testing::TestWithParam<const char*> {};
@@ -51,3 +53,5 @@ TEST_P(LogLines, ReadTheSameUnderEveryLocale)
 
 INSTANTIATE_TEST_SUITE_P(ForeignLocales, LogLines, ::testing::Values("tr_TR.UTF-8", "nb_NO.UTF-8"),
                          [](const auto& info) { return std::string(info.param).substr(0, 5); });
+
+} // namespace vendrix

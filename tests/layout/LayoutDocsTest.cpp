@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kArchitectureWordLimit = 1200;
@@ -318,7 +320,7 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
                 THook hook{m.captured(2), library.Folder, file.Path, {}, {}};
                 const QString name = aliasOfNone.value(m.captured(1));
                 if (!name.isEmpty())
-                    hook.Calls << name + QStringLiteral("::Install(") << QStringLiteral("TServiceInstall<") + name + QLatin1Char(',');
+                    hook.Calls << name + QStringLiteral("vendrix::Install(") << QStringLiteral("TServiceInstall<") + name + QLatin1Char(',');
                 hooks.push_back(hook);
             }
         }
@@ -651,3 +653,5 @@ TEST(LayoutDocs, DecisionsAreNumberedFilesWithoutGapsEachLinked)
             break;
     }
 }
+
+} // namespace vendrix

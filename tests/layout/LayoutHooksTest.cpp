@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 struct IGreeting {
@@ -89,3 +91,5 @@ TEST(LayoutHooks, NoHookKeepsStorageOfItsOwn)
     EXPECT_GT(files, 100) << "the sources were read";
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
+
+} // namespace vendrix

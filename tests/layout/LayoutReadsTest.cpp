@@ -12,6 +12,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // A table a statement of an area reads that belongs to an area ranked above it or
@@ -245,3 +247,5 @@ TEST(LayoutReads, TheListOfReadsOfUnbuiltAreasIsCurrent)
     EXPECT_EQ(expected.toStdString(), actual.toStdString())
         << "docs/reads-of-unbuilt-areas.md is stale; VENDRIX_GOLDEN_UPDATE=1 scripts/test.sh -R LayoutReads rewrites it";
 }
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace vendrix {
+
 namespace layout {
 
 // The root of the repository.
@@ -446,3 +448,5 @@ inline TDeclarations DeclaredCalls(const QString& AArea, const QStringList& AAre
 }
 
 } // namespace layout
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 struct TWrite {
@@ -149,3 +151,5 @@ TEST(LayoutTableOwners, OnlyTheOwnerWritesATableWithItsOwnStatements)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "schema/defs/CustomerDef.h"
 #include "settings/HotelList.h"
 
+namespace vendrix {
+
 namespace {
 
 class CentralOffice : public TNumberSeriesTest {
@@ -80,3 +82,5 @@ TEST_F(CentralOffice, TheLocalHotelNumberComesFromTheHotelListOnlyForSeveralHote
     THotelList::Reset();
     EXPECT_EQ(TCentralOfficeSMX::HotelNumberLocal(), 2);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "numbers/IdentityFX.h"
 #include "numbers/IdentityInvoiceFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class InvoiceSeries : public TNumberSeriesTest {};
@@ -61,3 +63,5 @@ TEST_F(InvoiceSeries, CashIdsAreWrittenOnlyByTheApplyAndNeverLowered)
     EXPECT_EQ(TIdentityFX::GetNext(idtCash, 1, 1001, 9, QDateTime(), nullptr), 900);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice"), 4);
 }
+
+} // namespace vendrix

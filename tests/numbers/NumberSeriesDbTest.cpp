@@ -11,6 +11,8 @@
 #include <climits>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 int Draw(TIdentityType type, int increase = 1, int hotel = -1, int department = -1, TDbState* state = nullptr)
@@ -298,3 +300,5 @@ TEST_F(NumberSeries, ThreadsDrawingTogetherNeverShareANumber)
     EXPECT_EQ(numbers.size(), threads * each * 2);
     EXPECT_EQ(Counter("IdentityFields", "RESERVATIONADDRESSIDENTITY"), threads * each * 2 + 1);
 }
+
+} // namespace vendrix

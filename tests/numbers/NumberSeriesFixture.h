@@ -12,6 +12,8 @@
 #include <QHash>
 #include <memory>
 
+namespace vendrix {
+
 class TNumberSeriesTest : public TPoolTest {
 protected:
     void SetUp() override
@@ -61,3 +63,5 @@ protected:
                         .arg(counter));
     }
 };
+
+} // namespace vendrix

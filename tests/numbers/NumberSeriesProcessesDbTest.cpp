@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace vendrix {
+
 TEST_F(TNumberSeriesTest, EightProcessesDrawingTenThousandNumbersEachGetEightyThousandDistinctNumbers)
 {
     constexpr int processes = 8;
@@ -50,3 +52,5 @@ TEST_F(TNumberSeriesTest, EightProcessesDrawingTenThousandNumbersEachGetEightyTh
     EXPECT_EQ(Counter("IdentityFields", "GLOBALTRANSACTIONIDENTITY"), processes * each + 1);
     std::printf("%d processes drew %d numbers in %lld ms\n", processes, count, took.elapsed());
 }
+
+} // namespace vendrix

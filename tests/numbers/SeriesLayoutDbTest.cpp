@@ -11,6 +11,8 @@
 #include <QThread>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class SeriesLayout : public TNumberSeriesTest {
@@ -159,3 +161,5 @@ TEST_F(SeriesLayout, ADrawWaitingForAFoldContinuesFromTheChainRow)
     EXPECT_EQ(drawn, 2'000'001);
     EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 2'000'002);
 }
+
+} // namespace vendrix

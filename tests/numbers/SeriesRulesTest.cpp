@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(SeriesRules, EveryIdentityTypeHasItsSeriesNameAndTable)
 {
     struct Case {
@@ -89,3 +91,5 @@ TEST(SeriesRules, BillCountersStayInsideTheirHotelsBlock)
         EXPECT_EQ(TSeriesLayout::CheckCounter(c.Type, c.HotelNumber, c.Lowest, c.Value), c.Message);
     }
 }
+
+} // namespace vendrix

@@ -23,6 +23,7 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     RegisterNumbers();
     if (argc < 5)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 int DigitValue(QChar c) { return c.isDigit() ? c.digitValue() : 0; }
@@ -217,3 +219,5 @@ TEST(GiroId, TheLabelListsHoldEveryKindAndTheReferenceKinds)
     EXPECT_EQ(set, (QList<int>{pitNone, pitCustomerReferenceL21, pitHotel2ReferenceL1516, pitReferenceCustomerL21,
                               pitHotel3ReferenceL1516, pitReferenceL1516}));
 }
+
+} // namespace vendrix

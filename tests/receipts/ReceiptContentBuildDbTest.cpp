@@ -26,6 +26,8 @@
 
 #include <QLocale>
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptContentBuild : public TReceiptTest {
@@ -353,3 +355,5 @@ TEST_F(ReceiptContentBuild, ACourseProductLineNamesItsProductAndCourseWhereCours
         EXPECT_EQ(wares.FieldByName(QStringLiteral("CourseNumber")).toString(), courses ? QStringLiteral("C-7") : QString());
     }
 }
+
+} // namespace vendrix

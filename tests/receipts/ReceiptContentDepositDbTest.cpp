@@ -17,6 +17,8 @@
 #include "schema/defs/RoomsDef.h"
 #include "schema/defs/ZipCodesDef.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptContentDeposit : public TReceiptTest {
@@ -178,3 +180,5 @@ TEST_F(ReceiptContentDeposit, TheDepositGoesToThePayersInvoiceMailAddress)
     ASSERT_TRUE(Manager.InitDeposit(code, &Deposit, 500, 0, 1));
     EXPECT_EQ(Field(Manager.BillCD(), "Email"), QStringLiteral("pay@example.dk"));
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "receipts/ReceiptMX.h"
 #include "receipts/ReceiptReadersFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class TListReaders : public TCatalogueReceiptReaders {
@@ -86,3 +88,5 @@ TEST_F(ReceiptContentNameList, OnlyAReservationHeadsBillGetsTheListsItsSettingsA
     }
     EXPECT_EQ(readers->Asked, QStringLiteral("500 2026-05-15 2026-05-17"));
 }
+
+} // namespace vendrix

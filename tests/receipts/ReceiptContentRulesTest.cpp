@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(ReceiptContentRules, ATransferNamingItsTargetIsAPayment)
 {
     const std::pair<const char*, bool> cases[] = {
@@ -69,3 +71,5 @@ TEST(ReceiptContentRules, LoyaltyStatusTextsOfTheStoredNumbers)
     for (const auto& [status, text] : cases)
         EXPECT_EQ(TReceiptMX::LoyaltyStatusText(status), QLatin1String(text)) << status;
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "receipts/ReceiptMX.h"
 #include "schema/defs/AccountVatGroupDef.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptContentVat : public TReceiptTest {
@@ -239,3 +241,5 @@ TEST_F(ReceiptContentVat, AnElectronicInvoiceCarriesTheTaxTextAfterTheNote)
                              "Tax Rate Percent: 0%; Taxable Amount: 15.50; Tax Amount: 0.00; Kind: Payments\r\n"
                              "Tax Rate Percent: 25%; Taxable Amount: 80.00; Tax Amount: 20.00; Kind: Food"));
 }
+
+} // namespace vendrix

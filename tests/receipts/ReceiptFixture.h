@@ -17,6 +17,8 @@
 #include "schema/defs/ReceiptFiscalDef.h"
 #include "schema/defs/TransactionKitchenStatementXTabDef.h"
 
+namespace vendrix {
+
 class TReceiptTest : public TBillSpecTest {
 protected:
     void SetUp() override
@@ -109,3 +111,5 @@ protected:
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(AInvoice));
     }
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptMaking : public TReceiptTest {
@@ -328,3 +330,5 @@ TEST_F(ReceiptMaking, OneManagerFindsTheFolioReceiptsAndMakesTheNextOne)
     const int sale = Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 2 AND GlobalTransactionNumber = 202");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice > 1"), 2 * sale);
 }
+
+} // namespace vendrix

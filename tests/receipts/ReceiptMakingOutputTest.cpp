@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(ReceiptMakingOutput, TheDeviceFollowsTheForcedDeviceAndTheBatchRun)
 {
     struct Case {
@@ -83,3 +85,5 @@ TEST(ReceiptMakingOutput, DiscardingClearsTheCopyFlagOfTheBillDatasetAndTellsThe
     EXPECT_FALSE(bill.FieldByName(QStringLiteral("Copy")).toBool());
     EXPECT_EQ(told, 1);
 }
+
+} // namespace vendrix

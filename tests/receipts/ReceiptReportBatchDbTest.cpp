@@ -4,6 +4,8 @@
 
 #include "ReceiptFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptReportBatch : public TReceiptTest {
@@ -73,3 +75,5 @@ TEST_F(ReceiptReportBatch, PaidAndUnpaidReceiptsOfThePeriod)
         EXPECT_EQ(keys, c.Expected);
     }
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/RoomsDef.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptReportBill : public TReceiptTest {
@@ -176,3 +178,5 @@ TEST_F(ReceiptReportBill, FolioLineAndLayoutFilters)
         EXPECT_EQ(keys, c.Expected);
     }
 }
+
+} // namespace vendrix

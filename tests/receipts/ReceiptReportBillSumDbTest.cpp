@@ -4,6 +4,8 @@
 #include "ReceiptFixture.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptReportBillSum : public TReceiptTest {
@@ -101,3 +103,5 @@ TEST_F(ReceiptReportBillSum, ABillNamesItsFirstLedgerPayment)
     query.Next();
     EXPECT_EQ(query.FieldByName(QStringLiteral("PaymentType")).toString(), QString());
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "ReceiptFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptReport : public TReceiptTest {
@@ -99,3 +101,5 @@ TEST_F(ReceiptReport, ASaleLineCarriesItsPricePerPieceAndItsVat)
     EXPECT_GT(query.FieldByName(QStringLiteral("Tax")).toDouble(), 0.0);
     EXPECT_EQ(query.FieldByName(QStringLiteral("TransDate")).toDate(), QDate(2026, 5, 17));
 }
+
+} // namespace vendrix

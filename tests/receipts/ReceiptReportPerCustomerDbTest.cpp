@@ -6,6 +6,8 @@
 #include "schema/defs/PointOfSalesDef.h"
 #include "schema/defs/ReservationsDef.h"
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptReportPerCustomer : public TReceiptTest {
@@ -84,3 +86,5 @@ TEST_F(ReceiptReportPerCustomer, ListedPaymentsOfThePeriodPerAddress)
         EXPECT_EQ(rows.join(QLatin1Char('|')), c.Expected);
     }
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include "schema/defs/ProjectCodesDef.h"
 #include "schema/defs/ReservationsDef.h"
 
+namespace vendrix {
+
 namespace {
 
 QDateTime Day(int AMonth, int ADay)
@@ -224,3 +226,5 @@ TEST_F(ReceiptReportReceivables, ZXReportTakesTheDaysPreBillsPerCashBox)
         EXPECT_EQ(rows, c.Expected);
     }
 }
+
+} // namespace vendrix

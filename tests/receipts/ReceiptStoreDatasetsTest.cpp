@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 TEST(ReceiptStoreDatasets, TheFieldListsAreTheGoldenFormat)
 {
     const std::pair<const char*, void (*)(QList<TFieldDef>&)> builders[] = {
@@ -33,3 +35,5 @@ TEST(ReceiptStoreDatasets, TheFieldListsAreTheGoldenFormat)
     }
     EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(text, QStringLiteral("datasets.txt")));
 }
+
+} // namespace vendrix

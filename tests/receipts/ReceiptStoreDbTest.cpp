@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptStore : public TReceiptTest {
@@ -314,3 +316,5 @@ TEST_F(ReceiptStore, TheSelectsOfAReceiptsHotelCountryAndAddress)
     EXPECT_TRUE(types.IsEmpty()) << "an empty list names no receipt";
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Invoice"), 3);
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "RecentObjectsFixture.h"
 #include "recent/RecentlyUsedObjectTX.h"
 
+namespace vendrix {
+
 namespace {
 
 class RecentObjects : public TRecentObjectsTest {};
@@ -414,3 +416,5 @@ TEST_F(RecentObjects, EachUserKeepsOneHotelRow)
     db.Exec("UPDATE RecentlyUsedObjects SET ObjectNumber = NULL WHERE UserIDNumber = 2");
     EXPECT_EQ(TRecentlyUsedObjectFX::GetRecentlyUsedHotel(2), -1);
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+namespace vendrix {
+
 // One stored row, as the test reads it.
 struct TRecentRow {
     int Number = 0;
@@ -97,3 +99,5 @@ protected:
         return params;
     }
 };
+
+} // namespace vendrix

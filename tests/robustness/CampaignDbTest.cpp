@@ -6,6 +6,8 @@
 
 #include "ProgramFixture.h"
 
+namespace vendrix {
+
 // A creation killed at any instant leaves a database that the next start completes:
 // nothing half-made is taken for done.
 TEST_F(Campaign, ACreationKilledAtAnyInstantIsCompletedByTheNextStart)
@@ -254,3 +256,5 @@ TEST_F(Campaign, ADatabaseNameThePostgresServerWouldCutIsRefused)
                      QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname LIKE 'nnnnnnnnnn%'")),
               QStringLiteral("0"));
 }
+
+} // namespace vendrix

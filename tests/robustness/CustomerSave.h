@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 // Gives the new customer's number.
 inline int SaveNewCustomer(const QString& ALastName, const QString& APassword)
 {
@@ -27,3 +29,5 @@ inline int SaveNewCustomer(const QString& ALastName, const QString& APassword)
     work.Commit();
     return number;
 }
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <memory>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kSales = 10000;
@@ -158,3 +160,5 @@ TEST_F(ManyPostings, TenThousandSalesInOneUnitOfWorkWhileAnotherSessionWorks)
     EXPECT_EQ(Rows(), 3 * kSales);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT GlobalTransactionNumber) FROM Transactions")), kSales);
 }
+
+} // namespace vendrix

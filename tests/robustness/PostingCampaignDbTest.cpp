@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QPair>
 
+namespace vendrix {
+
 namespace {
 
 class ChargeFacadeCampaign : public Campaign {};
@@ -76,3 +78,5 @@ TEST_F(ChargeFacadeCampaign, PostingsKilledAtAnyInstantBalanceAndEveryReportedOn
     std::printf("[ figures ] facade postings: %d trials, %d kills, %d reported, %d stored, %d unbalanced, %d missing\n",
                 trials, kills, int(reported.size()), int(balance.size()), unbalanced, missing);
 }
+
+} // namespace vendrix

@@ -32,6 +32,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 inline int Trials(int shortRun)
 {
     const int asked = qEnvironmentVariableIntValue("VENDRIX_ROBUSTNESS_TRIALS");
@@ -206,3 +208,5 @@ protected:
     QHash<QString, QString> FConnection;
     QStringList FCreated;
 };
+
+} // namespace vendrix

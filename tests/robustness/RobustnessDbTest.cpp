@@ -21,6 +21,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+namespace vendrix {
+
 namespace {
 
 // A PostgreSQL cluster of the test's own, which it may restart: the shared test
@@ -406,3 +408,5 @@ TEST_F(Robustness, AServerRestartIsSurvivedByTheNextLoginAndTheNightAuditWatcher
     GetNotificationSMX()->Remove(&notices);
     RestartNexusForTests();
 }
+
+} // namespace vendrix

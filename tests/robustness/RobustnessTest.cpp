@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // A listening socket that is never accepted from: the kernel completes the
@@ -85,3 +87,5 @@ TEST(Robustness, NoPrintServerIsSaidInWords)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 void Setup()
@@ -78,8 +80,11 @@ int Post()
 
 } // namespace
 
+} // namespace vendrix
+
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     if (argc < 3)
         return 2;

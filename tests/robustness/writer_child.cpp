@@ -16,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     if (argc < 4)
         return 2;

@@ -18,6 +18,8 @@
 #include <QSet>
 #include <map>
 
+namespace vendrix {
+
 namespace {
 
 bool IsLookup(const TAttribute& a)
@@ -359,3 +361,5 @@ TEST(Catalogue, RelationsToTablesOutsideTheCatalogue)
                              "Ware.WareDaily"})
         EXPECT_TRUE(outside.contains(name)) << name;
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "schema/fx/BaseCountriesFX.h"
 #include "schema/fx/BaseWareXTabFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class CodeTables : public TSchemaTest {
@@ -167,3 +169,5 @@ TEST_F(CodeTables, SharedFiscalPaymentIsReadOnceAndKeptForTheProcess)
     EXPECT_EQ(&again, &shared);
     EXPECT_EQ(again.RecordCount(), 3) << "not read again";
 }
+
+} // namespace vendrix

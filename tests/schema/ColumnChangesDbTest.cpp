@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 class ColumnChanges : public TSchemaTest {
@@ -100,3 +102,5 @@ TEST_F(ColumnChanges, AWiderColumnIsMadeAndANarrowerOneIsNamed)
 }
 
 } // namespace
+
+} // namespace vendrix

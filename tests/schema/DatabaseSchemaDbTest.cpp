@@ -24,6 +24,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 struct TEngineColumn {
@@ -551,3 +553,5 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
                              "ix_transactions_datestamp"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 }
+
+} // namespace vendrix

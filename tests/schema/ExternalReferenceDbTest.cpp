@@ -12,6 +12,8 @@
 #include "schema/fx/BaseReservationRoomlineFX.h"
 #include "schema/fx/BaseReservationsFX.h"
 
+namespace vendrix {
+
 namespace {
 
 using FX = TExternalReferenceFX;
@@ -277,3 +279,5 @@ TEST_F(ExternalReference, PersonsWithoutConfirmationReferenceAreListedWithTheirC
         EXPECT_EQ(rows, c.expected);
     }
 }
+
+} // namespace vendrix

@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 template <typename Access, typename Getter>
@@ -116,3 +118,5 @@ TEST(SchemaPlan, MigrationsRunInNumberOrderUnderNamesTheRecordHolds)
     }
     EXPECT_EQ(TDatabaseSchema::Migrations().front().ScriptName(), "MIGRATION0001_CATALOGUE");
 }
+
+} // namespace vendrix

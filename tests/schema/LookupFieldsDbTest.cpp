@@ -8,6 +8,8 @@
 #include "data/sets/RowSetModel.h"
 #include "schema/fx/BaseAccountDailyFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class LookupFields : public TSchemaTest {
@@ -106,3 +108,5 @@ TEST_F(LookupFields, OnlyTheSelectModeAndTheServerDecideWhichDefinitionColumnsBe
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TSchemaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,3 +47,5 @@ protected:
 
     TTestDatabase db;
 };
+
+} // namespace vendrix

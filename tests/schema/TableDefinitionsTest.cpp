@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+namespace vendrix {
+
 namespace {
 
 const TTableDef& Table(const char* name)
@@ -367,3 +369,5 @@ TEST(TableDefinitions, ColumnsAreOrderedByNameAsText)
     EXPECT_EQ(def.Exist("Price2"), def.Exist("Price19") + 1);
     EXPECT_EQ(def.Exist("Price20"), def.Exist("Price2") + 1);
 }
+
+} // namespace vendrix

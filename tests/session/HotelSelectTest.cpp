@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class TCheckList : public IHotelCheckList {
@@ -156,3 +158,5 @@ TEST(HotelSelect, ClicksMergesAndThePickersVisibility)
 }
 
 } // namespace
+
+} // namespace vendrix

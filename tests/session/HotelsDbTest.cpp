@@ -8,6 +8,8 @@
 #include "session/Hotels.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 class Hotels : public TPoolTest {
@@ -126,3 +128,5 @@ TEST_F(Hotels, ChainHotelsReadTheirOwnRowsAndSettings)
 }
 
 } // namespace
+
+} // namespace vendrix

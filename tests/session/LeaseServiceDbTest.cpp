@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QThread>
 
+namespace vendrix {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -218,3 +220,5 @@ TEST_F(LeaseService, ATakeInsideTheThreadsOwnWriterIsRefusedWhereItWouldWaitForI
 }
 
 } // namespace
+
+} // namespace vendrix

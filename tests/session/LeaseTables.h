@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 inline void CreateLeaseTables(const QStringList& AFurtherTables = {})
 {
     TXStateGuard work(QStringLiteral("LeaseTables.Create"));
@@ -19,3 +21,5 @@ inline void CreateLeaseTables(const QStringList& AFurtherTables = {})
         work.State()->Execute(LeaseTimeFunction().PostgreSQLCreate);
     work.Commit();
 }
+
+} // namespace vendrix

@@ -24,6 +24,8 @@
 #include <QThread>
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 
 class TRecorder : public TNotifySubscriberBase {
@@ -901,3 +903,5 @@ TEST_F(Login, AUserWithNeitherPasswordNorPinHasNoneSetAndAskingChangesNothing)
     EXPECT_FALSE(TLoginSMX::PasswordNotSet(999)) << "no such user";
     EXPECT_FALSE(GetLoginSMX()->SignedIn());
 }
+
+} // namespace vendrix

@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 class LoginSecurity : public TPoolTest {
@@ -295,3 +297,5 @@ TEST_F(LoginSecurity, EachNewInstallationGetsKeysOfItsOwnAndAMissingKeyFileStops
 }
 
 } // namespace
+
+} // namespace vendrix

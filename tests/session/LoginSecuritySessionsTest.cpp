@@ -18,6 +18,8 @@
 #include <utime.h>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFirstUser = 65534; // nobody
@@ -158,3 +160,5 @@ TEST(LoginSecurityInstanceFiles, TheWindowRegistryIsItsUsersOwnWhateverTheUmask)
 }
 
 } // namespace
+
+} // namespace vendrix

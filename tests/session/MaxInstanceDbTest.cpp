@@ -8,6 +8,8 @@
 #include "data/sets/SystemMX.h"
 #include "settings/SettingsFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kTill = QStringLiteral("{5A0CF161-D352-11D5-BF40-0050BA1269C9}");
@@ -65,3 +67,5 @@ TEST_F(MaxInstanceSettings, FindModuleAnswersWhetherAModuleRunsAtItsLimitAndTake
     EXPECT_EQ(handle, TDmMaxInstance::OwnWindow(QStringLiteral("BAR-1")));
     EXPECT_FALSE(till.FindModule(handle, ppNightAudit));
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 const QString kTill = QStringLiteral("{5A0CF161-D352-11D5-BF40-0050BA1269C9}");
@@ -189,3 +191,5 @@ TEST_F(MaxInstance, TheTillNotesItsApplicationAndItsMainWindowOnlyWhenChanged)
     // Another terminal's registry is another file.
     EXPECT_TRUE(TModuleRegistry::Read(QStringLiteral("BAR-2"), QStringLiteral("Vendrix")).IsEmpty());
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <atomic>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 class TAuditListener : public TNotifySubscriberBase {
@@ -209,3 +211,5 @@ TEST_F(NightAudit, AFailingCheckIsLoggedOnceAndTheWatcherKeepsPolling)
             ++failures;
     EXPECT_EQ(failures, 1) << "four failing checks, one entry";
 }
+
+} // namespace vendrix

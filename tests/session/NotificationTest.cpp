@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class TSub : public TNotifySubscriberBase {
@@ -201,3 +203,5 @@ TEST(HotelSelect, TheLocalHotelIsFoundAsAWholeNumber)
 }
 
 } // namespace
+
+} // namespace vendrix

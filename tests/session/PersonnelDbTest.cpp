@@ -7,6 +7,8 @@
 #include "session/PersonelAccessFX.h"
 #include "session/PersonnelLogInfoFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class Personnel : public TPoolTest {
@@ -224,3 +226,5 @@ TEST_F(Personnel, TheConnectionLogIsEmptiedForEveryProcess)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 class TPrivateFolders {
 public:
     TPrivateFolders()
@@ -37,3 +39,5 @@ private:
     QTemporaryDir FRuntime, FHome;
     std::vector<std::pair<const char*, QByteArray>> FOld;
 };
+
+} // namespace vendrix

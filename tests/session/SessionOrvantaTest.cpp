@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 class SessionOrvanta : public ::testing::Test {
@@ -208,3 +210,5 @@ TEST_F(SessionOrvanta, ADeletedSessionsFolderIsWrittenAgainAtLock)
     ASSERT_TRUE(own.Lock());
     EXPECT_TRUE(TSessionOrvanta::SessionFromPID(nullptr, QCoreApplication::applicationPid(), nullptr));
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "session/SystemConstants.h"
 
+namespace vendrix {
+
 using SystemConstantsStore = TSettingsTest;
 
 TEST_F(SystemConstantsStore, VersionNumberPrefersTheSettingOverTheProgramsVersion)
@@ -17,3 +19,5 @@ TEST_F(SystemConstantsStore, VersionNumberPrefersTheSettingOverTheProgramsVersio
     EXPECT_EQ(TSystemConstants::GetVersionNumber(), "6.2 SE");
     TSystemConstants::SetVersionText(QString());
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(SystemConstants, ListsFollowTheirEnumerations)
 {
     EXPECT_EQ(TSystemConstants::ProgramPartName(ppMarketing), "Marketing");
@@ -36,3 +38,5 @@ TEST(SystemConstants, VersionNumberPrefersAGivenVersion)
     TSystemConstants::SetSelectedHotels("1,12");
     EXPECT_EQ(TSystemConstants::SelectedHotels(), "1,12");
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "schema/DatabaseSchema.h"
 #include "session/TerminalFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class Terminals : public TPoolTest {
@@ -131,3 +133,5 @@ TEST_F(Terminals, CloseRequestsRegistrationAndTheRowsToEdit)
 }
 
 } // namespace
+
+} // namespace vendrix

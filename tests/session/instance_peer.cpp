@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace vendrix;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4)

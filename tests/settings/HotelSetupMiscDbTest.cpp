@@ -9,6 +9,8 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/MailServer.h"
 
+namespace vendrix {
+
 using HotelSetupMisc = TSettingsTest;
 
 TEST_F(HotelSetupMisc, BusinessDateIsReadOnceAndKept)
@@ -158,3 +160,5 @@ TEST_F(HotelSetupMisc, ValuesDerivedFromSettings)
     THotelSetupTX::CacheClear(true);
     EXPECT_EQ(THotelSetupTX::GetFileBackupPath(), "/srv/backup");
 }
+
+} // namespace vendrix

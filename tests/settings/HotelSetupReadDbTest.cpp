@@ -11,6 +11,8 @@
 #include <functional>
 #include <thread>
 
+namespace vendrix {
+
 using HotelSetupRead = TSettingsTest;
 
 TEST_F(HotelSetupRead, ResolvesHotelThenGlobalThenDefault)
@@ -228,3 +230,5 @@ TEST_F(HotelSetupRead, ThreadsReadWhileSettingsChange)
     EXPECT_EQ(THotelSetupTX::SettingBool(hsArrDisabling, 10), false) << "the last write wins";
     EXPECT_EQ(THotelSetupTX::SettingInt(hsNoOfStars, 0), 2);
 }
+
+} // namespace vendrix

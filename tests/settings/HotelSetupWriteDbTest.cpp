@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+namespace vendrix {
+
 using HotelSetupWrite = TSettingsTest;
 
 TEST_F(HotelSetupWrite, GlobalWriteIsLoggedInBothChangeLogs)
@@ -175,3 +177,5 @@ TEST_F(HotelSetupWrite, PortsOutOfRangeAreRefused)
     EXPECT_TRUE(THotelSetupTX::SetSetting(hsInterface_ShortMessageServices_RemotePort, "", 0)) << "not set";
     EXPECT_EQ(THotelSetupTX::SettingInt(hsSMTPPort, 0), 587);
 }
+
+} // namespace vendrix

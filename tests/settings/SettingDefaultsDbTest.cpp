@@ -8,6 +8,8 @@
 #include "data/XState.h"
 #include "settings/SettingDefaultsCorrection.h"
 
+namespace vendrix {
+
 using SettingDefaults = TSettingsTest;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(SettingDefaults, ADatabaseThatStoredTheOldDefaultsReadsTheCorrectedOnesAn
     TXStateGuard again(QStringLiteral("SettingDefaults.Again"));
     EXPECT_EQ(TSettingDefaultsCorrection::Apply(*again.State()), 0);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+namespace vendrix {
+
 TEST(SettingValue, ReadersTakeInvariantAndLegacyTextsAndRejectTheRest)
 {
     struct BoolCase {
@@ -98,3 +100,5 @@ TEST(SettingValue, WrittenFormsReadBack)
     for (double v : {0.0, -3.75, 1234567.125, 0.3})
         EXPECT_EQ(TSettingValue::ToFloat(TSettingValue::FromFloat(v)), v);
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include "settings/SettingsTable.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
+namespace vendrix {
+
 // The settings store's tables, the business-date table and the store's database
 // function in a test database: what any area's fixture needs before it reads a
 // setting through the store.
@@ -135,3 +137,5 @@ protected:
         return out;
     }
 };
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 std::vector<TSetting> AllSettings()
@@ -223,3 +225,5 @@ TEST(SettingsTable, CheckStopsAtTheFirstEntryOutOfStep)
         EXPECT_EQ(e.Message(), "HotelSetupKL (hsArrDisabling) <> HotelSetupTL (hsPostProductUsePacketDepartment)");
     }
 }
+
+} // namespace vendrix

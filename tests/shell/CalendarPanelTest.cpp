@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 QDate D(int y, int m, int d) { return QDate(y, m, d); }
@@ -302,3 +304,5 @@ TEST_F(CalendarPanel, PicturesOfSingleAndDoubleWidthWithDanishDecemberAndAPeriod
     EXPECT_TRUE(twoMonths.save(folder + QStringLiteral("/calendar-panel-double.png")));
     EXPECT_TRUE(Panel.MonthCalendar1->grab().save(folder + QStringLiteral("/holiday-calendar.png")));
 }
+
+} // namespace vendrix

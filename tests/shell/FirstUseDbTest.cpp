@@ -45,6 +45,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 const QRect Screen1366(0, 0, 1366, 768);
@@ -381,3 +383,5 @@ TEST_F(FirstUse, TheLanguageIsChosenFromTheFileMenuStoredForTheUserAndShownAtOnc
     TLocalization::LanguageChange(TLocalization::LanguageEnglish);
     TLocalization::SetSetup({});
 }
+
+} // namespace vendrix

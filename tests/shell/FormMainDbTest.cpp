@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class FormMainDb : public TFormsDbTest {
@@ -171,3 +173,5 @@ TEST_F(FormMainDb, TheSharedNoteQueryIsReopenedOnlyForAnotherPeriod)
     EXPECT_EQ(other.RecordCount(), 2);
     EXPECT_EQ(TCalendarNoteFX::DayNumber(QDate(1899, 12, 31)), 1);
 }
+
+} // namespace vendrix

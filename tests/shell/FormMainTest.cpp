@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TChildBase : public TFormOrvanta {
     Q_OBJECT
 public:
@@ -217,5 +219,7 @@ TEST(FormMain, APictureOfTheMainWindow)
     QDir().mkpath(QStringLiteral("pictures"));
     EXPECT_TRUE(main.grab().save(QStringLiteral("pictures/TFormMain.png")));
 }
+
+} // namespace vendrix
 
 #include "FormMainTest.moc"

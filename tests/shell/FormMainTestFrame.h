@@ -6,6 +6,8 @@
 
 #include "shell/FormMain.h"
 
+namespace vendrix {
+
 class TFormMainTestFrame : public TFormMain {
 public:
     using TFormMain::TFormMain;
@@ -41,3 +43,5 @@ protected:
         return true;
     }
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class IdleAware : public ::testing::Test {
@@ -91,3 +93,5 @@ TEST_F(IdleAware, InputToAWindowOfTheProgramCountsAsActivity)
     EXPECT_EQ(TIdleAwareModule::State(), TIdleAwareModule::StateActive);
     EXPECT_EQ(TIdleAwareModule::SecondsIdle(), 0u);
 }
+
+} // namespace vendrix

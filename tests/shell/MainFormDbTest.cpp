@@ -38,6 +38,8 @@
 #include <future>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // The till's main window without the night-audit watcher thread and with an end
@@ -411,3 +413,5 @@ TEST_F(MainFormDb, RegisteredFormsStandInTheirMenusAndOpenByNameWithTheirRight)
     EXPECT_FALSE(guarded->isEnabled()) << "the waiter has no access to the function";
     EXPECT_TRUE(open->isEnabled());
 }
+
+} // namespace vendrix

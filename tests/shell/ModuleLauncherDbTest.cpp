@@ -23,6 +23,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class ModuleLauncherDb : public TFormsDbTest {
@@ -235,3 +237,5 @@ TEST_F(ModuleLauncherDb, TheCardReaderAndTheSenderAreRestoredWhenTheStartFails)
     const QString source = main.ClassName() + QStringLiteral(".RunProgramClick");
     EXPECT_EQ(switched, (QStringList{QStringLiteral("0 ") + source, QStringLiteral("1 ") + source}));
 }
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class NightAuditTimerForm : public ::testing::Test {
@@ -125,3 +127,5 @@ TEST_F(NightAuditTimerForm, TheLastSecondEndsAModalShowToo)
     EXPECT_TRUE(TApplicationEnd::Terminating());
     EXPECT_FALSE(form.isVisible());
 }
+
+} // namespace vendrix

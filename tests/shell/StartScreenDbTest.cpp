@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class StartScreenDb : public TFormsDbTest {
@@ -253,3 +255,5 @@ TEST_F(StartScreenDb, TheServiceMenuIsTheMastersAndItsItemsAreAddedOnce)
     EXPECT_EQ(DefaultLockTimeOut, 30000);
     DefaultLockTimeOut = before;
 }
+
+} // namespace vendrix

@@ -5,6 +5,7 @@
 // main window is made.
 
 #include "diagnostics/ScriptedPrompter.h"
+#include "core/ClassNameKey.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "login/ui/FormLogin.h"
 #include "session/DmMaxInstance.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+
+namespace vendrix {
 
 namespace {
 
@@ -67,7 +70,7 @@ protected:
     {
         QStringList names;
         for (QObject* module : AModules)
-            names << QString::fromLatin1(module->metaObject()->className());
+            names << ClassNameKey(module->metaObject());
         return names;
     }
 
@@ -230,3 +233,5 @@ TEST_F(StartUpDb, WithEverySlotTakenNoMainWindowIsMadeAndTheUserIsTold)
     EXPECT_EQ(prompter.Messages,
               QStringList{"Vendrix already runs on this workstation. The running copy is brought to the front."});
 }
+
+} // namespace vendrix

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class StatusBarDb : public TFormsDbTest {
@@ -212,3 +214,5 @@ TEST_F(StatusBarInMainWindowDb, LoginsRebuildThePanelsAndIdleStopsTheClockUntilT
     EXPECT_EQ(status->PanelText(status->PanelOf(sbiUser)), QStringLiteral("User: "));
     EXPECT_EQ(status->PanelText(status->PanelOf(sbiDepartment)), QStringLiteral("Dept: "));
 }
+
+} // namespace vendrix

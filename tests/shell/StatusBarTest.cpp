@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 class TStatusBarTestSource : public IStatusBarSource {
@@ -356,3 +358,5 @@ TEST_F(StatusBar, TheRightButtonListsThePooledStates)
     TDialog::SetPrompter(nullptr);
     EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("StatePool list (CSV): Default,Writer")});
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // A bar of a given width with ACount buttons of 100 pixels.
@@ -239,3 +241,5 @@ TEST(ModuleLauncher, ModuleProgramsAreAFixedTableOfNamesWithoutBlanks)
     EXPECT_EQ(TFormMain::ProgramFileName(QStringLiteral("Night Audit")), QStringLiteral("NightAudit"));
     EXPECT_EQ(TFormMain::ProgramFileName(QStringLiteral(" Hotel  Setup ")), QStringLiteral("HotelSetup"));
 }
+
+} // namespace vendrix

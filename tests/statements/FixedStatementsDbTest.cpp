@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <iostream>
 
+namespace vendrix {
+
 namespace {
 
 QString SourceRoot() { return QStringLiteral(VENDRIX_SOURCE_DIR); }
@@ -257,3 +259,5 @@ TEST_F(FixedStatements, NearlyEveryStatementIsPrepared)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -46,6 +46,8 @@
 #include <QDateTime>
 #include <type_traits>
 
+namespace vendrix {
+
 namespace {
 
 // A day that every date criterion can take.
@@ -482,3 +484,5 @@ QList<TStatementSample> StatementSamples()
     });
     return all;
 }
+
+} // namespace vendrix

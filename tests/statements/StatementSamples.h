@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 struct TStatementSample {
     // Composes the statement on the engine under test; a builder that has no
     // statement for this engine answers an empty text.
@@ -16,3 +18,5 @@ struct TStatementSample {
 };
 
 QList<TStatementSample> StatementSamples();
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 QString Unescape(const QString& ALiteral)
@@ -217,3 +219,5 @@ QList<std::pair<QString, QString>> ReadSources(const QString& ARoot)
     }
     return sources;
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+namespace vendrix {
+
 // Which engines a text is for: one engine's catalogue or dialect is that engine's only.
 enum class TStatementEngine { Both, PostgreSQL, SQLite };
 
@@ -47,3 +49,5 @@ bool TagPrepared(const QString& ASourceTag, const QSet<QString>& APrepared, cons
 
 // Every source file under the folder, read once: path relative to it, text.
 QList<std::pair<QString, QString>> ReadSources(const QString& ARoot);
+
+} // namespace vendrix

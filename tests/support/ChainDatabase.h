@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TChainDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,3 +35,5 @@ protected:
 
     TTestDatabase db;
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <clocale>
 #include <ctime>
 
+namespace vendrix {
+
 namespace {
 
 bool WriteFile(const QString& path, const QByteArray& data)
@@ -100,3 +102,5 @@ TForeignLocale::~TForeignLocale()
         qunsetenv("TZ");
     tzset();
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TGoldenCase {
 public:
     TGoldenCase(const QString& AArea, const QString& ACase);
@@ -49,3 +51,5 @@ private:
     QByteArray FPreviousTZ;
     bool FHadTZ = false;
 };
+
+} // namespace vendrix

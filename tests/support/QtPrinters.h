@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <ostream>
 
+namespace vendrix {
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os)
 {
@@ -18,3 +20,5 @@ inline void PrintTo(const QVariant& v, std::ostream* os)
 {
     *os << "QVariant(" << (v.isValid() ? v.typeName() : "invalid") << ", " << v.toString().toStdString() << ")";
 }
+
+} // namespace vendrix

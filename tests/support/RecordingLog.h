@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+namespace vendrix {
+
 class TRecordingLog : public TLogBase {
 public:
     int GetUserNumber() const override { return 0; }
@@ -34,3 +36,5 @@ protected:
 private:
     std::mutex FLock;
 };
+
+} // namespace vendrix

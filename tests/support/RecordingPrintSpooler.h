@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace vendrix {
+
 class TRecordingPrintSpooler : public TPrintSpooler {
 public:
     struct Job {
@@ -72,3 +74,5 @@ private:
     }
     QString FError;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace vendrix {
+
 class TRecordingPrompter : public TDialogPrompter {
 public:
     int MessageDLG(QObject*, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons, int) override
@@ -17,3 +19,5 @@ public:
     QStringList Messages;
     QList<TMsgDlgType> Types;
 };
+
+} // namespace vendrix

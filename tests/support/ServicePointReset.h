@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TServicePointReset : public ::testing::EmptyTestEventListener {
 public:
     static void Install()
@@ -17,3 +19,5 @@ public:
     }
     void OnTestEnd(const ::testing::TestInfo&) override { TServicePoints::RestoreAll(); }
 };
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace vendrix {
+
 namespace {
 
 std::atomic<int> counter{0};
@@ -135,3 +137,5 @@ void TTestDatabase::CreateTable(const TTableDef& def)
         Exec(Dialect().TextTypeSetupSQL());
     Exec(Dialect().CreateTableSQL(def));
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace vendrix {
+
 class TTableDef;
 
 class TTestDatabase {
@@ -55,3 +57,5 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
     QSqlDatabase FDb;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(SplitBillGuestTypes, CommaListReadsNumbersAndCountsTextAsNotDefined)
 {
     const struct {
@@ -45,3 +47,5 @@ TEST(SplitBillGuestTypes, PayerKindMapsOnlyForItsOwnPart)
         EXPECT_EQ(type, c.Expected) << c.Guest << " main " << c.Main;
     }
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(SharedTypes, StoredOrdinalsAreKept)
 {
     const struct {
@@ -82,3 +84,5 @@ TEST(SharedTypes, AddressTypesAreNamedAndNoneHasNoName)
     copy.LastName += QStringLiteral("er");
     EXPECT_EQ(info.LastName, "Berg") << "a copy owns its texts";
 }
+
+} // namespace vendrix

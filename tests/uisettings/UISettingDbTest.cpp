@@ -7,6 +7,8 @@
 #include "uisettings/UISettingFX.h"
 #include "uisettings/UISettingMX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kGui = QString::fromLatin1(UISettingRecord(uiskVendrixGuiOptions).DbName);
@@ -181,3 +183,5 @@ TEST_F(UISettingDb, TheDefaultSettingsUserIsAnActiveHotelUserOfTheHotel)
 }
 
 } // namespace
+
+} // namespace vendrix

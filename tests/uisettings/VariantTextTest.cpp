@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(VariantText, StoredValuesComeBackWithTheirType)
@@ -50,3 +52,5 @@ TEST(IniText, MultiLineValuesAndSectionsSurviveTheText)
 }
 
 } // namespace
+
+} // namespace vendrix

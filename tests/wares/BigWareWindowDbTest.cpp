@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class BigWareWindow : public TTopWareTest {
@@ -110,3 +112,5 @@ TEST_F(BigWareWindow, RowsForButtonsFitTheWidthWithinTheRowLimit)
     EXPECT_EQ(TBigWareWindowXX::DepartmentRowCount(), 0) << "more rows than fit: dropped";
     EXPECT_EQ(TBigWareWindowXX::RowsForButtons(25, 100, 520), 3);
 }
+
+} // namespace vendrix

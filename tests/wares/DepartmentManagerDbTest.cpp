@@ -11,6 +11,8 @@
 #include "wares/WareDepartmentsXtabFX.h"
 #include "wares/WareFX.h"
 
+namespace vendrix {
+
 namespace {
 
 bool IsSet(const QVariant& v)
@@ -402,3 +404,5 @@ TEST_F(DepartmentManager, AutoChargeDepartmentOfAWareAndTheCachedKeyOfACharacter
 }
 
 } // namespace
+
+} // namespace vendrix

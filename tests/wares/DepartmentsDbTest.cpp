@@ -7,6 +7,8 @@
 #include "wares/PersonelDepartmentsXtabFX.h"
 #include "wares/WareDepartmentsXtabFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class Departments : public TDepartmentsTest {
@@ -241,3 +243,5 @@ TEST_F(Departments, WareLinksOfATypeInCharacterOrder)
 }
 
 } // namespace
+
+} // namespace vendrix

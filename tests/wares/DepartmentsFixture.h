@@ -5,6 +5,8 @@
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 
+namespace vendrix {
+
 class TDepartmentsTest : public TPoolTest {
 protected:
     void SetUp() override
@@ -16,3 +18,5 @@ protected:
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, 'Harbour')");
     }
 };
+
+} // namespace vendrix

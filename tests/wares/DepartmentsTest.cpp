@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(DepartmentCharacters, ValidateTakesExactlyOneCharacterOfTheListOrTheAlphabet)
@@ -54,3 +56,5 @@ TEST(DepartmentCharacters, PositionsGiveAlphabetCharactersAndHotelListsOnlyNumbe
 }
 
 } // namespace
+
+} // namespace vendrix

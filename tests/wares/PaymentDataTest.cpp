@@ -9,6 +9,8 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TCurrency Money(const char* AText)
@@ -320,3 +322,5 @@ TEST_F(SwipedCards, WithoutARegistryNoCardIsKnown)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 QSet<int> Wares(TDataSet& AData)
@@ -518,3 +520,5 @@ TEST_F(PaymentWares, BonusWithDiscountNeedsAllThreeSwitchesAndIsReadOnce)
 }
 
 } // namespace
+
+} // namespace vendrix

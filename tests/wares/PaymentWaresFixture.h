@@ -13,6 +13,8 @@
 #include "schema/defs/FoliosDef.h"
 #include "wares/WareTL.h"
 
+namespace vendrix {
+
 class TPaymentWaresTest : public TWaresTest {
 protected:
     void SetUp() override
@@ -101,3 +103,5 @@ protected:
                 Params({{"f", AFolio}, {"w", AWare}}));
     }
 };
+
+} // namespace vendrix

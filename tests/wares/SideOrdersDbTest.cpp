@@ -12,6 +12,8 @@
 #include "wares/WareTL.h"
 #include "wares/WareXTabFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class SideOrders : public TWaresTest {
@@ -201,3 +203,5 @@ TEST_F(SideOrders, ADatabaseWithoutPiecesOffersNoSideOrders)
 }
 
 } // namespace
+
+} // namespace vendrix

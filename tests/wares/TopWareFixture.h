@@ -5,6 +5,8 @@
 
 #include "forms/bases/FormsDbFixture.h"
 
+namespace vendrix {
+
 class TTopWareTest : public TFormsDbTest {
 protected:
     void SetUp() override
@@ -45,3 +47,5 @@ protected:
 
     int department = 0;
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(WareKinds, SetsAreWrittenAsAscendingOrdinals)
@@ -117,3 +119,5 @@ TEST(CurrencyValues, BlankAndLookedUpValues)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 class WareLinks : public TWareLinksTest {};
@@ -488,3 +490,5 @@ TEST_F(WareLinks, TheDetailReportKeepsDeletedWaresOfLiveGroupsAndTheArrangementL
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "schema/OrvantaDef.h"
 #include "wares/procedures/WareLinkStrings.h"
 
+namespace vendrix {
+
 class TWareLinksTest : public TWaresTest {
 protected:
     void SetUp() override
@@ -51,3 +53,5 @@ protected:
 
     int FSort = 0;
 };
+
+} // namespace vendrix

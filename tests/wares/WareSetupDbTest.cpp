@@ -11,6 +11,8 @@
 #include "wares/WareML.h"
 #include "wares/WareMX.h"
 
+namespace vendrix {
+
 namespace {
 
 class WareSetup : public TWareLinksTest {
@@ -508,3 +510,5 @@ TEST_F(WareSetup, TheOnlineGridShowsTheDeliveryKindsByTheirNames)
 }
 
 } // namespace
+
+} // namespace vendrix

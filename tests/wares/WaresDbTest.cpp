@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 class Wares : public TWaresTest {};
@@ -422,3 +424,5 @@ TEST_F(Wares, GroupsTakeTheHighestWareGroupColourKeyOfTheirColour)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include "settings/SettingsFixture.h"
 #include "wares/procedures/WareHotelLists.h"
 
+namespace vendrix {
+
 // The whole numbers of a column, row by row.
 inline QList<int> Column(TDataSet& AData, const QString& AName)
 {
@@ -101,3 +103,5 @@ protected:
         return params;
     }
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "cashbox/cards/AuthorizedCardFX.h"
 
+namespace vendrix {
+
 TAuthorizedCardFX::TAuthorizedCardFX(TDbState* AState, const QString& AClassName)
     : TBaseIntCreditCardsOnReservationsFX(AState, AClassName)
 {
@@ -19,3 +21,5 @@ void TAuthorizedCardFX::SelectAuthorizedCards(int AReference, int AGuest)
     Params().Set(QStringLiteral("HotReservationIdentifier"),
                  AGuest < 0 ? QStringLiteral("%1/%").arg(AReference) : QStringLiteral("%1/%2").arg(AReference).arg(AGuest));
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "schema/fx/BaseIntCreditCardsOnReservationsFX.h"
 
+namespace vendrix {
+
 class TAuthorizedCardFX : public TBaseIntCreditCardsOnReservationsFX {
 public:
     explicit TAuthorizedCardFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TAuthorizedCardFX"));
@@ -14,3 +16,5 @@ public:
     // (CardType, trimmed) and the amount (AuthorizationAmount).
     void SelectAuthorizedCards(int AReference, int AGuest);
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "schema/defs/BillCardInfoDef.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 using Def = TBillCardInfoDef;
@@ -258,3 +260,5 @@ void TBillCardInfoFX::OrderByTransaction()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY BillCardInfo.TransactionNumber"));
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include "types/CreditCardVO.h"
 #include "types/YesNo.h"
 
+namespace vendrix {
+
 class TBillCardInfoFX : public TBaseBillCardInfoFX {
 public:
     explicit TBillCardInfoFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TBillCardInfoFX"));
@@ -60,3 +62,5 @@ private:
     TYesNo FCardCheckedOut = ynUndefined;
     int FFolioNumber = 0;
 };
+
+} // namespace vendrix

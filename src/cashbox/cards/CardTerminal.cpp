@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 std::mutex& Lock()
@@ -29,3 +31,5 @@ void TCreditCardDLL::Install(std::shared_ptr<ICardTerminal> ATerminal)
     std::lock_guard guard(Lock());
     Installed() = std::move(ATerminal);
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 class ICardTerminal {
 public:
     virtual ~ICardTerminal() = default;
@@ -68,3 +70,5 @@ ICardTerminal* Get();
 void Install(std::shared_ptr<ICardTerminal> ATerminal);
 
 } // namespace TCreditCardDLL
+
+} // namespace vendrix

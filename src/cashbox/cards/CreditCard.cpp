@@ -2,6 +2,8 @@
 
 #include "core/Validation.h"
 
+namespace vendrix {
+
 using namespace CreditCard;
 
 const TCreditCardRecord CreditCard::CreditCardTypes[CreditCardTypeCount] = {
@@ -187,3 +189,5 @@ QString TCreditCard::MaskCardNumber(const QString& ACardNumberText)
     }
     return masked;
 }
+
+} // namespace vendrix

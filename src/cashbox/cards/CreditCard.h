@@ -13,6 +13,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace vendrix {
+
 namespace CreditCard {
 
 // The issuers, bound one to one to the rows of the prefix table.
@@ -107,3 +109,5 @@ private:
     QDate FExpireDate;
     int FControlCode = 0;
 };
+
+} // namespace vendrix

@@ -24,6 +24,8 @@
 #include <cmath>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 using Def = TBillCardInfoDef;
@@ -865,3 +867,5 @@ int TCreditCardMX::GetIndexByName(const QString& ACardKindName)
             return row;
     return -1;
 }
+
+} // namespace vendrix

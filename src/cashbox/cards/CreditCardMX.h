@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TDataSet;
 class TDbState;
 class TRowSet;
@@ -170,3 +172,5 @@ private:
     std::unique_ptr<TBillCardInfoFX> FCCard;
     CC_Types::TCreditCardError FErrorType = CC_Types::cceNone;
 };
+
+} // namespace vendrix

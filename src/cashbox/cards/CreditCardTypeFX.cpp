@@ -5,6 +5,8 @@
 #include "schema/defs/CreditCardTypeDef.h"
 #include "schema/defs/CreditCardTypeWareXTabDef.h"
 
+namespace vendrix {
+
 namespace {
 using XTab = TCreditCardTypeWareXTabDef;
 } // namespace
@@ -83,3 +85,5 @@ void TCreditCardTypeWareXTabFX::UpdateCardType(int AWareNumber, int ACardTypeId,
     }
     ApplyClientUpdates();
 }
+
+} // namespace vendrix

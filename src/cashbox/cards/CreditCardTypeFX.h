@@ -6,6 +6,8 @@
 #include "schema/fx/BaseCreditCardTypeFX.h"
 #include "schema/fx/BaseCreditCardTypeWareXTabFX.h"
 
+namespace vendrix {
+
 class TCreditCardTypeFX : public TBaseCreditCardTypeFX {
 public:
     explicit TCreditCardTypeFX(TDbState* AState = nullptr,
@@ -33,3 +35,5 @@ public:
     // writes the change; a pair already bound, or not bound, is left as it is.
     void UpdateCardType(int AWareNumber, int ACardTypeId, bool AValue);
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+namespace vendrix {
+
 namespace {
 
 const QString kDisabledWhileNotIdle = QStringLiteral("DisabledWhileNotIdle");
@@ -317,3 +319,5 @@ void TBarcodeReader::SetBuffer(const QString& AValue)
     FBuffer = AValue;
     FReadBuffer = AValue;
 }
+
+} // namespace vendrix

@@ -23,6 +23,8 @@
 
 class QKeyEvent;
 
+namespace vendrix {
+
 enum THookState { hstIdle, hstReading, hstCancel };
 enum THookBlockMode { hbmDontBlock, hbmBlockWhileReading, hbmBlockAll };
 
@@ -120,3 +122,5 @@ private:
     QString FBuffer;
     QString FReadBuffer;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "cashbox/drawer/CashDrawerService.h"
 #include "core/Log.h"
 
+namespace vendrix {
+
 namespace {
 QPointer<TCashDrawer>& TheDrawer()
 {
@@ -141,3 +143,5 @@ void TCashDrawer::DoStateChange(int AState, int ACode, const QString& AText, boo
     for (auto& ready : std::exchange(FWaiting, {}))
         ready(FState);
 }
+
+} // namespace vendrix

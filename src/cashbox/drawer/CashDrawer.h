@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TCashDrawerService;
 
 class TCashDrawer : public QObject {
@@ -75,3 +77,5 @@ private:
     TCashDrawerCommand FAfterConnect = cdcNone;
     std::vector<std::function<void(TCashDrawerState)>> FWaiting;
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+namespace vendrix {
+
 namespace {
 
 const QString kReadXml = QStringLiteral("TCashDrawerService.ReadXML");
@@ -234,3 +236,5 @@ std::optional<TCashDrawerAnswer> ReadCashDrawerText(const QString& AText)
         return std::nullopt;
     return Answer(command, *values);
 }
+
+} // namespace vendrix

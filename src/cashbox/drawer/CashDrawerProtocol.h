@@ -12,6 +12,8 @@
 #include <QString>
 #include <optional>
 
+namespace vendrix {
+
 enum TCashDrawerCommand { cdcNone, cdcEvent, cdcConnectRq, cdcOpenRq, cdcStatusRq, cdcConnectRs, cdcOpenRs, cdcStatusRs };
 
 // What one answer of the service means for the drawer.
@@ -53,3 +55,5 @@ std::optional<TCashDrawerEnvelope> CashDrawerEnvelope(const QString& AText);
 // message that does not match its name. Every text is logged ("RawMsg"), a text
 // without a whole envelope also as such ("CmdMsg").
 std::optional<TCashDrawerAnswer> ReadCashDrawerText(const QString& AText);
+
+} // namespace vendrix

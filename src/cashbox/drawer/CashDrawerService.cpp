@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+namespace vendrix {
+
 // Lives in the service's thread: every member is touched there only.
 class TCashDrawerWorker : public QObject {
 public:
@@ -261,3 +263,5 @@ void TCashDrawerService::run()
     exec();
     FWorker->Release();
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <QThread>
 
+namespace vendrix {
+
 class TCashDrawerWorker;
 
 class TCashDrawerService : public QThread {
@@ -47,3 +49,5 @@ protected:
 private:
     TCashDrawerWorker* FWorker;
 };
+
+} // namespace vendrix

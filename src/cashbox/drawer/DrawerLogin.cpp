@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 bool Asked(const char* AText)
@@ -74,3 +76,5 @@ bool ConnectCashDrawerForLogin(QObject* AOwner, std::function<void(const QString
     drawer.Connect(THotelSetupTX::Setting(hsCashDrawerServiceConnectString, 0), CashDrawerIdOfLogin());
     return true;
 }
+
+} // namespace vendrix

@@ -13,9 +13,13 @@
 
 class QObject;
 
+namespace vendrix {
+
 // Connects the client (owned by AOwner) when the mode is on and the login's box
 // names its drawer; AShowText receives the service's texts. False when nothing
 // was connected.
 bool ConnectCashDrawerForLogin(QObject* AOwner, std::function<void(const QString&)> AShowText);
 // The drawer id of the login.
 QString CashDrawerIdOfLogin();
+
+} // namespace vendrix

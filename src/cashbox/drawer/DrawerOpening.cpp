@@ -6,6 +6,8 @@
 #include "session/output/PrinterFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
 {
     if (!TCashBoxMX::LogOpenTray(AHotelCustomerNumber, ACashBox))
@@ -20,3 +22,5 @@ bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
         return false;
     return TPrinterFX::SendEscape(rules->PrinterNameNoSale, rules->EscapeNoSale, 1);
 }
+
+} // namespace vendrix

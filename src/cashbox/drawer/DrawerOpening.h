@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // Opening the cash drawer of the login's cash box, as the drawer button does:
 // the opening is counted first (TCashBoxMX::LogOpenTray) and the drawer opens only
 // when that answers True: through the cash drawer client when it is in use (the
@@ -7,3 +10,5 @@
 
 // True when the drawer was told to open.
 bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox);
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 
 const TSqlDialect& DialectOf(TDbState* AState)
@@ -166,3 +168,5 @@ void TAuditLogFX::SelectForProforma(const QDate& ADay)
                                 " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd"
                                 " ORDER BY I.PkInvoice"));
 }
+
+} // namespace vendrix

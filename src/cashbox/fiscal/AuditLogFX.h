@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+namespace vendrix {
+
 enum TCashBoxOtherSelectType { cbotPettyCash, cbotCashBoxOpening };
 
 class TAuditLogFX : public TBaseQuery {
@@ -44,3 +46,5 @@ private:
     void SetDay(const QDate& ADay);
     QString Hotel(const QString& AColumn, int AHotelCustomerNumber);
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 const char* const kCashAuditTrailMigration = "CASH_AUDIT_TRAIL";
 
 namespace {
@@ -169,3 +171,5 @@ void CreateCashAuditTrail(TDbState& AState)
             CreateSQLiteTriggers(AState, table);
     }
 }
+
+} // namespace vendrix

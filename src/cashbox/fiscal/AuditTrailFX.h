@@ -11,7 +11,11 @@
 
 #include "data/DbState.h"
 
+namespace vendrix {
+
 // The migration that makes them ("CASH_AUDIT_TRAIL").
 extern const char* const kCashAuditTrailMigration;
 
 void CreateCashAuditTrail(TDbState& AState);
+
+} // namespace vendrix

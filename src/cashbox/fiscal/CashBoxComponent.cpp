@@ -8,6 +8,8 @@
 #include <QSet>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCashBoxComponent");
@@ -452,3 +454,5 @@ void TCashBoxComponent::PaymentData()
         FPayment.Post();
     }
 }
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 class TCashBoxComponent {
 public:
     TCashBoxComponent();
@@ -85,3 +87,5 @@ private:
     bool FAnyData = false;
     bool FCreated = false;
 };
+
+} // namespace vendrix

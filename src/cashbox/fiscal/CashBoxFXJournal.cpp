@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 using TJournalSql = TEndOfDaySql;
@@ -394,3 +396,5 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     for (int event : {2, 3, 4, 5, 8, 9, 10, 12, 13})
         Params().Set(EventText(event).mid(1), GetCashBoxEventText(event));
 }
+
+} // namespace vendrix

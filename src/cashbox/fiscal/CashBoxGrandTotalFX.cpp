@@ -4,6 +4,8 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 TCashBoxGrandTotalFX::TCashBoxGrandTotalFX(TDbState* AState, const QString& AClassName)
     : TBaseCashBoxGrandTotalFX(AState, AClassName)
 {
@@ -73,3 +75,5 @@ void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
     rebuild.ExecSQL();
     work.Commit();
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+namespace vendrix {
+
 class TCashBoxGrandTotalFX : public TBaseCashBoxGrandTotalFX {
 public:
     explicit TCashBoxGrandTotalFX(TDbState* AState = nullptr,
@@ -25,3 +27,5 @@ public:
     // changes.
     static void Rebuild(const QDate& AFromDay);
 };
+
+} // namespace vendrix

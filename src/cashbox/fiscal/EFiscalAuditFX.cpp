@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 QVariantMap ReadOne(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
@@ -57,3 +59,5 @@ QVariantMap TEFiscalAuditFX::Article(int AWareNumber)
                                   " WHERE WareNumber = :Ware"),
                    {{QStringLiteral("Ware"), AWareNumber}});
 }
+
+} // namespace vendrix

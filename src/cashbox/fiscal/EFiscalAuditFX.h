@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+namespace vendrix {
+
 class TEFiscalAuditFX {
 public:
     // The documents stored for the box under the report number, oldest first (X
@@ -18,3 +20,5 @@ public:
     // WareName and Entry of the ware.
     static QVariantMap Article(int AWareNumber);
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+namespace vendrix {
+
 namespace {
 
 const QString kNamespace = QStringLiteral("urn:StandardAuditFile-Taxation-CashRegister:NO");
@@ -399,3 +401,5 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
     xml.writeEndDocument();
     return text;
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace vendrix {
+
 class TEFiscalAudit_NO {
 public:
     // Asked for each file: the proposed file name and folder and the file's
@@ -42,3 +44,5 @@ public:
     QByteArray FileText(int AHotelCustomerNumber, TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment,
                         TDataSet& AWare, QString* AFileName = nullptr);
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 TEndOfDaySql::TEndOfDaySql(const TSqlDialect& ADialect)
     : Dialect(ADialect), Pg(ADialect.Provider() == TDbProvider::PostgreSQL)
 {
@@ -111,3 +113,5 @@ QString EndOfDayNumbers(const QString& ACsv)
     }
     return numbers.join(QLatin1Char(','));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 struct TEndOfDaySql {
     explicit TEndOfDaySql(const TSqlDialect& ADialect);
 
@@ -48,3 +50,5 @@ struct TEndOfDaySql {
 
 // A comma list reduced to its numbers ("1, x,3" gives "1,3"); empty for none.
 QString EndOfDayNumbers(const QString& ACsv);
+
+} // namespace vendrix

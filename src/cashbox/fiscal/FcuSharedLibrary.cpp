@@ -1,5 +1,7 @@
 #include "cashbox/fiscal/FcuSharedLibrary.h"
 
+namespace vendrix {
+
 TFcuSharedLibrary::TFcuSharedLibrary(const QString& AFileName) : FLibrary(AFileName) {}
 
 bool TFcuSharedLibrary::Load(QString& AError)
@@ -34,3 +36,5 @@ bool TFcuSharedLibrary::RegisterBillWithFCU(TFCUResponse& AResponse, const QStri
     AResponse.Success = FRegister(&AResponse, ACS.toUtf8().constData(), &AData) != 0;
     return AResponse.Success;
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <QLibrary>
 
+namespace vendrix {
+
 class TFcuSharedLibrary : public IFcuLibrary {
 public:
     explicit TFcuSharedLibrary(const QString& AFileName);
@@ -28,3 +30,5 @@ private:
     TIsReady FIsReady = nullptr;
     TRegister FRegister = nullptr;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "cashbox/fiscal/FcuSimulator.h"
 
+namespace vendrix {
+
 bool TFcuSimulator::Load(QString& AError)
 {
     Q_UNUSED(AError)
@@ -28,3 +30,5 @@ bool TFcuSimulator::RegisterBillWithFCU(TFCUResponse& AResponse, const QString& 
     AResponse.DeviceManuFactureID.Assign(QStringLiteral("SIMULATOR"));
     return true;
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "cashbox/fiscal/FiscalControlUnit.h"
 
+namespace vendrix {
+
 class TFcuSimulator : public IFcuLibrary {
 public:
     bool Load(QString& AError) override;
@@ -15,3 +17,5 @@ public:
 private:
     int FRegistered = 0;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "cashbox/fiscal/FiscalBillFields.h"
 
+namespace vendrix {
+
 namespace TFiscalBillFields {
 
 QList<TFieldDef> BillFields()
@@ -27,3 +29,5 @@ QList<TFieldDef> VatFields()
 }
 
 } // namespace TFiscalBillFields
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+namespace vendrix {
+
 namespace TFiscalBillFields {
 
 // Read: the print type (TBillPrintType), the receipt's time, the hotel's
@@ -37,3 +39,5 @@ QList<TFieldDef> BillFields();
 QList<TFieldDef> VatFields();
 
 } // namespace TFiscalBillFields
+
+} // namespace vendrix

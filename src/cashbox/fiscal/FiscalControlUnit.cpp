@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<std::shared_ptr<IFiscalControlUnit>> fiscalUnit("cashbox: fiscal control unit");
@@ -190,3 +192,5 @@ std::unique_ptr<IFcuLibrary> ConfiguredLibrary()
 }
 
 } // namespace TFiscalDLL
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <memory>
 #include <mutex>
 
+namespace vendrix {
+
 class IFiscalControlUnit {
 public:
     virtual ~IFiscalControlUnit() = default;
@@ -106,3 +108,5 @@ void Install(std::shared_ptr<IFiscalControlUnit> AUnit);
 std::unique_ptr<IFcuLibrary> ConfiguredLibrary();
 
 } // namespace TFiscalDLL
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "core/ModuleRecords.h"
 
+namespace vendrix {
+
 void TFCUBillData::SetTimeStamp(const QDateTime& AValue)
 {
     TimeStamp = DateTimeToRecordDate(AValue);
@@ -26,3 +28,5 @@ QString RetryOptionName(TRetryOptions AValue)
     }
     return QString::number(static_cast<int>(AValue));
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace vendrix {
+
 #pragma pack(push, 1)
 
 // A text of at most N characters in N + 1 bytes.
@@ -76,3 +78,5 @@ static_assert(offsetof(TFCUResponse, ErrorText) == 1 && offsetof(TFCUResponse, C
 
 // The retry option's own name, as logs write it ("RetryNow").
 QString RetryOptionName(TRetryOptions AValue);
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 // Whether the login department takes cash: only then is the petty cash asked for.
@@ -92,3 +94,5 @@ void HandleCashDesk(QWidget* AParent, bool AAskedFor)
     const std::optional<THotelRow> row = THotelSMX::Hotel(login->HotelNumber());
     TCashBoxMX::Shared().IsReadyFCU(hotel, login->CashBox(), row ? row->CompanyNumber : QString());
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TFormUserCashDesk::TFormUserCashDesk(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("FormUserCashDesk"));
@@ -232,3 +234,5 @@ bool TFormUserCashDesk::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     return TFormOrvanta::eventFilter(AWatched, AEvent);
 }
+
+} // namespace vendrix

@@ -13,6 +13,9 @@ class QComboBox;
 class QLabel;
 class QStatusBar;
 class QTableView;
+
+namespace vendrix {
+
 class TFrameNoPad;
 class TRCADigital;
 class TRowSet;
@@ -69,3 +72,5 @@ private:
     QLabel* FMessage;
     TFrameNoPad* FPad;
 };
+
+} // namespace vendrix

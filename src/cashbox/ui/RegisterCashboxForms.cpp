@@ -4,6 +4,8 @@
 #include "core/ui/FormRegistry.h"
 #include "session/LoginSMX.h"
 
+namespace vendrix {
+
 void RegisterCashboxForms()
 {
     // The dialog as the main window opens it: over the login's cash boxes, looked
@@ -19,3 +21,5 @@ void RegisterCashboxForms()
         return form;
     });
 }
+
+} // namespace vendrix

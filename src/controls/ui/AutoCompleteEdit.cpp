@@ -7,6 +7,8 @@
 #include <QCompleter>
 #include <QStringListModel>
 
+namespace vendrix {
+
 TcxTextEdit::TcxTextEdit(QWidget* AParent) : QLineEdit(AParent), FItems(new QStringListModel(this))
 {
     auto* completer = new QCompleter(FItems, this);
@@ -38,3 +40,5 @@ void TcxTextEdit::UpdateLookupItems()
         items << q.FieldValue(field).toString();
     FItems->setStringList(items);
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 class QCompleter;
 class QStringListModel;
 
+namespace vendrix {
+
 class TcxTextEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ private:
     bool FAutoCompleteDone = false;
     QStringListModel* FItems;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace vendrix {
+
 TCanvasPanel::TCanvasPanel(QWidget* AOwner)
     : QFrame(AOwner), BackGroundNormal(clInfoBk), BackGroundOver(clInfoBk), BackGroundDown(cl3DLight),
       BackGroundOverDown(cl3DLight)
@@ -155,3 +157,5 @@ void TCanvasPanel::mouseDoubleClickEvent(QMouseEvent* AEvent)
     if (OnDblClick)
         OnDblClick();
 }
+
+} // namespace vendrix

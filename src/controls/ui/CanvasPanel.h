@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <functional>
 
+namespace vendrix {
+
 class TPictureList;
 
 class TCanvasPanel : public QFrame {
@@ -72,3 +74,5 @@ private:
     QString FCaption;
     QPixmap FBuffer;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
+namespace vendrix {
+
 namespace {
 // The strips of the open forms, in button order.
 QHash<QWidget*, QList<TCaptionButton*>>& Strips()
@@ -251,3 +253,5 @@ void TCaptionButton::paintEvent(QPaintEvent*)
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Mid));
     p.drawText(rect().translated(shift, shift), Qt::AlignCenter, QString(FSign));
 }
+
+} // namespace vendrix

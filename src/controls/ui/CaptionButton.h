@@ -20,6 +20,8 @@
 
 #include <QMenu>
 
+namespace vendrix {
+
 class TCaptionButton : public QToolButton {
     Q_OBJECT
 public:
@@ -114,3 +116,5 @@ private:
     Qt::CursorShape FCursorDown = Qt::ArrowCursor;
     QPointer<QMenu> FPopupMenu;
 };
+
+} // namespace vendrix

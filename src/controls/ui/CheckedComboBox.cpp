@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 
 // The drop button's glyph: a black downward triangle under a dashed line.
@@ -439,3 +441,5 @@ bool TCheckedComboBox::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     return QFrame::eventFilter(AWatched, AEvent);
 }
+
+} // namespace vendrix

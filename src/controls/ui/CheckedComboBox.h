@@ -16,6 +16,8 @@ class QListWidgetItem;
 class QMenu;
 class QToolButton;
 
+namespace vendrix {
+
 // How Text quotes the ticked items.
 enum TCHBQuoteStyle { qsNone, qsSingle, qsDouble };
 
@@ -127,3 +129,5 @@ private:
     bool FClosedOnButton = false;
     bool FSwallowClick = false;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+namespace vendrix {
+
 TClipBrdReader::TClipBrdReader(QObject* AOwner) : QObject(AOwner)
 {
     setObjectName(QStringLiteral("TClipBrdReader_Instance"));
@@ -56,3 +58,5 @@ void TClipBrdReader::CardRead()
         notify->DoNotify(this, ntCardReadCancel);
     }
 }
+
+} // namespace vendrix

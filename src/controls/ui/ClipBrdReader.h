@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+namespace vendrix {
+
 class TClipBrdReader : public QObject {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     QString FClipBrdValue;
     QMetaObject::Connection FConnection;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace vendrix {
+
 namespace TColorCL {
 
 bool DrawCaptionColor(QWidget* AForm, TColor AColor)
@@ -28,3 +30,5 @@ bool DrawCaptionColor(QWidget* AForm, TColor AColor)
 }
 
 } // namespace TColorCL
+
+} // namespace vendrix

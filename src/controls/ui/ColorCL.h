@@ -6,8 +6,12 @@
 
 class QWidget;
 
+namespace vendrix {
+
 namespace TColorCL {
 // Paints the caption bar of AForm's document window in AColor with the contrasting
 // text colour. The window manager owns the bar of a top-level window: false there.
 bool DrawCaptionColor(QWidget* AForm, TColor AColor);
 } // namespace TColorCL
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace vendrix {
+
 namespace {
 QString Css(TColor AColor)
 {
@@ -64,3 +66,5 @@ void TColorSpeedButton::paintEvent(QPaintEvent* AEvent)
     }
     QPushButton::paintEvent(AEvent);
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+namespace vendrix {
+
 class TColorSpeedButton : public QPushButton {
     Q_OBJECT
 public:
@@ -40,3 +42,5 @@ private:
     bool FColorChanged = false;
     TColorSet FColors;
 };
+
+} // namespace vendrix

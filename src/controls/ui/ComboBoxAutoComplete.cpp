@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace vendrix {
+
 TvzqComboBoxAutoComplete::TvzqComboBoxAutoComplete(QWidget* AParent) : QComboBox(AParent) {}
 
 void TvzqComboBoxAutoComplete::keyPressEvent(QKeyEvent* AEvent)
@@ -107,3 +109,5 @@ bool TvzqComboBoxAutoComplete::SelectMatch(const QString& AFilter)
     }
     return true;
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+namespace vendrix {
+
 class TvzqComboBoxAutoComplete : public QComboBox {
     Q_OBJECT
 public:
@@ -44,3 +46,5 @@ private:
     QString FFilter;
     QElapsedTimer FLastKey;
 };
+
+} // namespace vendrix

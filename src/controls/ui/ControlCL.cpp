@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+namespace vendrix {
 
 void TControlCL::ValidateEdit(QLineEdit* AEdit, const QSet<QChar>& AValid)
 {
@@ -241,3 +242,5 @@ void TCharMasker::UnMask(bool ARemove)
     if (FUnMaskProc)
         FUnMaskProc(ARemove);
 }
+
+} // namespace vendrix

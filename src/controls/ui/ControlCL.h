@@ -15,13 +15,16 @@
 #include <QStringList>
 #include <functional>
 
-class TRowSet;
 class QComboBox;
 class QLineEdit;
 class QPixmap;
 class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
+
+namespace vendrix {
+
+class TRowSet;
 class TRadioGroup;
 
 class TControlCL {
@@ -88,3 +91,5 @@ private:
     TUnMaskProc FUnMaskProc;
     QList<QPointer<QWidget>> FControls;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <cmath>
 
+namespace vendrix {
+
 namespace {
 // Rounding as the layout has always done it: halves to the even number.
 int RoundEven(double AValue)
@@ -156,3 +158,5 @@ bool TControlFlowPanel::event(QEvent* AEvent)
     }
     return result;
 }
+
+} // namespace vendrix

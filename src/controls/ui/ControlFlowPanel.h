@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <functional>
 
+namespace vendrix {
+
 enum TFlowStyle {
     fsLeftRightTopBottom, fsRightLeftTopBottom, fsLeftRightBottomTop, fsRightLeftBottomTop, fsTopBottomLeftRight,
     fsBottomTopLeftRight, fsTopBottomRightLeft, fsBottomTopRightLeft
@@ -47,3 +49,5 @@ private:
     int FPage = 0;
     bool FAligning = false;
 };
+
+} // namespace vendrix

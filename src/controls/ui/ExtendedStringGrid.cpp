@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+namespace vendrix {
+
 // The in-place editor: remembers the cell's text before the edit is stored and
 // reports both texts afterwards.
 class TExtendedStringGridDelegate : public QStyledItemDelegate {
@@ -327,3 +329,5 @@ void TExtendedStringGrid::paintEvent(QPaintEvent* AEvent)
     if (OnAfterPaint)
         OnAfterPaint(this);
 }
+
+} // namespace vendrix

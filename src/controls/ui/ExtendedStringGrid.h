@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <functional>
 
+namespace vendrix {
+
 class TExtendedStringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -108,3 +110,5 @@ private:
     int FSortColumns[6] = {-1, -1, -1, -1, -1, -1};
     bool FKeepNoted = false;
 };
+
+} // namespace vendrix

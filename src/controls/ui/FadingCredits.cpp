@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace vendrix {
+
 TFadingCredits::TFadingCredits(QWidget* AOwner)
     : QWidget(AOwner), FTimer(new QTimer(this)), FStars(new TLightSpeed)
 {
@@ -149,3 +151,5 @@ void TFadingCredits::leaveEvent(QEvent* AEvent)
     if (FActive)
         FTimer->start(FInterval);
 }
+
+} // namespace vendrix

@@ -12,6 +12,9 @@
 #include <QWidget>
 
 class QTimer;
+
+namespace vendrix {
+
 class TLightSpeed;
 
 class TFadingCredits : public QWidget {
@@ -78,3 +81,5 @@ private:
     QTimer* FTimer;
     TLightSpeed* FStars;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVariant>
 
+namespace vendrix {
+
 namespace {
 const char* const kTag = "Tag";
 } // namespace
@@ -181,3 +183,5 @@ void TFrameNoPad::btnFunctionClick(QObject* Sender)
 {
     ReportKey(Sender, KeyCode(Sender));
 }
+
+} // namespace vendrix

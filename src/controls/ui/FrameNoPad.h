@@ -11,6 +11,8 @@ class QAbstractButton;
 class QGridLayout;
 class QPushButton;
 
+namespace vendrix {
+
 // The key codes the pad's buttons carry (as their "Tag" property).
 namespace TNoPadKey {
 constexpr int Back = 8;
@@ -88,3 +90,5 @@ private:
     QPushButton* FCancel;
     QGridLayout* FBottom;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+namespace vendrix {
+
 TFrameNoPadContinue::TFrameNoPadContinue(QWidget* AOwner) : TFrameNoPad(AOwner)
 {
     FContinue = MakeButton(this, "sbContinue", tr("Continue..."), 0);
@@ -16,3 +18,5 @@ TFrameNoPadContinue::TFrameNoPadContinue(QWidget* AOwner) : TFrameNoPad(AOwner)
     bottom->setColumnStretch(1, 3);
     bottom->setColumnStretch(2, 3);
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "controls/ui/FrameNoPad.h"
 
+namespace vendrix {
+
 class TFrameNoPadContinue : public TFrameNoPad {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
 private:
     QPushButton* FContinue;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace vendrix {
+
 TFrameNoPadDyn::TFrameNoPadDyn(QWidget* AOwner) : QFrame(AOwner)
 {
     setObjectName(QStringLiteral("FrameNoPadSimple"));
@@ -68,3 +70,5 @@ void TFrameNoPadDyn::mouseReleaseEvent(QMouseEvent* AEvent)
     if (AEvent->button() == Qt::LeftButton && rect().contains(AEvent->position().toPoint()))
         NumberClick(this);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "controls/ui/FrameNoPad.h"
 
+namespace vendrix {
+
 class TFrameNoPadDyn : public QFrame {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     QPushButton* FBack;
     QPushButton* FClear;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "controls/ui/GroupBoxEx.h"
 
+#include "core/ClassNameKey.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -8,6 +10,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace vendrix {
 
 TGroupBoxOptions::TGroupBoxOptions(QWidget* AControl)
     : FControl(AControl),
@@ -196,7 +200,7 @@ void TGroupBoxEx::SetEnabled(bool Value)
         static const QStringList edits = {QStringLiteral("QLineEdit"), QStringLiteral("QListWidget"),
                                           QStringLiteral("QComboBox"), QStringLiteral("QPlainTextEdit"),
                                           QStringLiteral("QTextEdit"), QStringLiteral("QDateTimeEdit")};
-        const QString cls = QString::fromLatin1(child->metaObject()->className());
+        const QString cls = ClassNameKey(child->metaObject());
         QPalette pal = child->palette();
         if (edits.contains(cls)) {
             pal.setColor(QPalette::Base, Value ? app.color(QPalette::Base) : DisabledEditColor());
@@ -280,3 +284,5 @@ void TRadioGroupEx::paintEvent(QPaintEvent*)
             OnGroupBoxPaintCaptionBackground(this, canvas, r, h);
     });
 }
+
+} // namespace vendrix

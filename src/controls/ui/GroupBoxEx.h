@@ -20,6 +20,8 @@
 class QPainter;
 class QRadioButton;
 
+namespace vendrix {
+
 enum TGroupBoxCaptionPos {
     gbTopLeft, gbTopMiddle, gbTopRight, gbBottomLeft, gbBottomMiddle, gbBottomRight,
     gbLeftTop, gbLeftMiddle, gbLeftBottom, gbRightTop, gbRightMiddle, gbRightBottom
@@ -152,3 +154,5 @@ private:
     TGroupBoxOptions FAdvanced;
     QString FCaption;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QTextCharFormat>
 
+namespace vendrix {
+
 namespace {
 
 const char* const ClassName = "THolidayCalendar";
@@ -202,3 +204,5 @@ void THolidayCalendar::UpdateCalender()
     RefreshDayStates();
     emit CalendarRebuilt();
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class THolidayCalendar : public TJBMonthCalendar {
     Q_OBJECT
 public:
@@ -78,3 +80,5 @@ private:
     bool FUpdating = false;
     std::unique_ptr<TStdDato> FStdDato;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QInputEvent>
 #include <QWidget>
 
+namespace vendrix {
+
 THook::THook(QObject* AOwner) : QObject(AOwner), FThread(QThread::currentThread()) {}
 
 THook::~THook()
@@ -114,3 +116,5 @@ bool TMouseHook::Watches(QEvent::Type AType) const
         return false;
     }
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <functional>
 
+namespace vendrix {
+
 struct THookMsg {
     int Code = 0;            // the event type (QEvent::Type)
     QEvent* Event = nullptr; // the event itself, valid during the call
@@ -73,3 +75,5 @@ protected:
     bool Watches(QEvent::Type AType) const override;
     const char* ClassName() const override { return "TMouseHook"; }
 };
+
+} // namespace vendrix

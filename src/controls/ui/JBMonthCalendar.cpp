@@ -4,6 +4,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+namespace vendrix {
+
 namespace {
 
 const int ShownRows = 6;
@@ -107,3 +109,5 @@ QDate TJBMonthCalendar::DateAt(const QPoint& APos) const
         return QDate();
     return FirstVisibleDate().addDays(7 * (index.row() - firstRow) + index.column() - firstColumn);
 }
+
+} // namespace vendrix

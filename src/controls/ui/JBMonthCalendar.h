@@ -8,6 +8,8 @@
 #include <QDate>
 #include <functional>
 
+namespace vendrix {
+
 class TJBMonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ protected:
     // The bold days of one month (months above 12 continue into the next year).
     virtual quint32 MonthBoldInfo(int AYear, int AMonth);
 };
+
+} // namespace vendrix

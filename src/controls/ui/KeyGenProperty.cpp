@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 
+namespace vendrix {
+
 namespace {
 bool IsZero(const QVariant& AValue)
 {
@@ -93,3 +95,5 @@ int TKeyGenCollection::IndexOf(const TKeyGenProperty* AItem) const
             return i;
     return -1;
 }
+
+} // namespace vendrix

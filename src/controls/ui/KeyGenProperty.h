@@ -11,6 +11,9 @@
 #include <vector>
 
 class QWidget;
+
+namespace vendrix {
+
 class TKeyGenCollection;
 
 class TKeyGenProperty {
@@ -63,3 +66,5 @@ public:
 private:
     std::vector<std::unique_ptr<TKeyGenProperty>> FItems;
 };
+
+} // namespace vendrix

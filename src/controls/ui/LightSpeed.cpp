@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vendrix {
+
 namespace {
 
 // The size of the credits the stars fill.
@@ -179,3 +181,5 @@ int TLightSpeed::StarsInUse() const
 {
     return int(std::count_if(FStars.begin(), FStars.end(), [](const TStar& s) { return s.Color != -1; }));
 }
+
+} // namespace vendrix

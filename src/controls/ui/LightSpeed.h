@@ -13,6 +13,8 @@
 
 class QTimer;
 
+namespace vendrix {
+
 // Used as a number: the higher, the faster the stars leave the centre.
 enum TLightSpeedSpeed : int { lsSlower, lsSlow, lsNormal, lsFast, lsFaster, lsLight };
 
@@ -90,3 +92,5 @@ private:
     QTimer* FTimer;
     std::array<TStar, StarSlots> FStars;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+namespace vendrix {
+
 class TOrvantaCheckListDelegate : public QStyledItemDelegate {
 public:
     explicit TOrvantaCheckListDelegate(TOrvantaCheckListBox* ABox) : QStyledItemDelegate(ABox), FBox(ABox) {}
@@ -199,3 +201,5 @@ void TOrvantaCheckListBox::wheelEvent(QWheelEvent* AEvent)
     else if (delta < 0)
         bar->setValue(bar->value() + 1);
 }
+
+} // namespace vendrix

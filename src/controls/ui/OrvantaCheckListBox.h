@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <functional>
 
+namespace vendrix {
+
 class TOrvantaCheckListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -66,3 +68,5 @@ private:
     int FLastItem = -1;
     bool FColorsOn = false;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 TPanelButton::TPanelButton(QWidget* AParent) : QToolButton(AParent)
 {
     setCheckable(true);
@@ -112,3 +114,5 @@ void TPanelButton::UpdatePanel()
     click();
     QCoreApplication::processEvents();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <functional>
 
+namespace vendrix {
+
 enum TPanelPosition { ppUp, ppDown, ppLeft, ppRight };
 enum TMargin { mgLeft, mgRight };
 
@@ -48,3 +50,5 @@ private:
     QPointer<QWidget> FPanel;
     TPanelPosition FPanelPosition = ppDown;
 };
+
+} // namespace vendrix

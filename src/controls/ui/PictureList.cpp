@@ -1,5 +1,7 @@
 #include "controls/ui/PictureList.h"
 
+namespace vendrix {
+
 QPixmap TPictureList::Picture(int AIndex) const
 {
     return AIndex >= 0 && AIndex < FItems.size() ? FItems[AIndex].Picture : QPixmap();
@@ -17,3 +19,5 @@ int TPictureList::IndexOf(const QString& AName) const
             return i;
     return -1;
 }
+
+} // namespace vendrix

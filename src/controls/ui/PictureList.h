@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+namespace vendrix {
+
 class TPictureList {
 public:
     TPictureList() = default;
@@ -31,3 +33,5 @@ private:
     QSize FSize;
     QList<TItem> FItems;
 };
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QStyleOptionTab>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 const char* const kTaskOwner = "TaskOwner";
 
@@ -495,3 +497,5 @@ void TQXTaskBar::mouseReleaseEvent(QMouseEvent* AEvent)
     QTabBar::mouseReleaseEvent(AEvent);
     Change();
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QTimer;
 
+namespace vendrix {
+
 enum TTaskBarState { stIddle, stAdding, stReplacing, stRemoving, stChanging };
 enum TTaskBarStyle { tsTabs, tsButtons, tsFlatButtons };
 
@@ -121,3 +123,5 @@ private:
     QFont FNativeFont;
     QTimer* FIdle;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace vendrix {
+
 namespace {
 constexpr int kBlankCell = 10;
 constexpr int kMinusCell = 11;
@@ -242,3 +244,5 @@ QPixmap TRCADigital::DefaultNumbers(int AHeight)
         draw(kNoSymbolCell + 1 + i, symbols.mid(i, 1));
     return strip;
 }
+
+} // namespace vendrix

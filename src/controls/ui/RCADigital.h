@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QPixmap>
 
+namespace vendrix {
+
 enum TDecimals { dNone, dOne, dTwo, dThree, dFour, dFive, dSix, dSeven, dEight, dNine, dFloating };
 
 class TRCADigital : public QFrame {
@@ -79,3 +81,5 @@ private:
     bool FUseThousandSeparator = true;
     QString FText = QStringLiteral("0");
 };
+
+} // namespace vendrix

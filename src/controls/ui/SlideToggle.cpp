@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace vendrix {
+
 namespace {
 int ToggleCount = 0;
 }
@@ -383,3 +385,5 @@ void TSlideToggle::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
+
+} // namespace vendrix

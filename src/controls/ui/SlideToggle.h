@@ -12,6 +12,8 @@
 
 class QFontMetrics;
 
+namespace vendrix {
+
 // How a report reads a toggle: off excludes, on is "only", grayed includes.
 enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
 
@@ -126,3 +128,5 @@ private:
     QString FCaption;
     int FCaptionXSpace = 100;
 };
+
+} // namespace vendrix

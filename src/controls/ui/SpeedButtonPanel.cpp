@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 
 // A scroll glyph, 43 x 33: one purple triangle outlined in black pointing up or
@@ -375,3 +377,5 @@ void TDataSpeedButtonPanel::LoadData()
         AddButton(TString::RemoveAmpersand(value(caption).toString()), value(tag).toInt(), hint, colour);
     }
 }
+
+} // namespace vendrix

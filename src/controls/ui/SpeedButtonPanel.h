@@ -16,6 +16,8 @@ class QButtonGroup;
 class QPushButton;
 class QTimer;
 
+namespace vendrix {
+
 // What decides the button height: all buttons fit, a fixed height, or a fixed
 // count per view.
 enum TButtonArrangeMode { arDynamic, arBtnSize, arBtnCount };
@@ -120,3 +122,5 @@ public:
     // The colour of every button when no colour field is named; 0 is none.
     TColor DefaultColor = 0;
 };
+
+} // namespace vendrix

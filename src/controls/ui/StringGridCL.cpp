@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace vendrix {
+
 namespace {
 
 QString CellText(const QTableWidget* AGrid, int ARow, int AColumn)
@@ -90,3 +92,5 @@ void SortOnCol(QTableWidget* AGrid, int ASortColumn)
 }
 
 } // namespace TStringGridCL
+
+} // namespace vendrix

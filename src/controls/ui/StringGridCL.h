@@ -1,9 +1,13 @@
 #pragma once
+
+class QTableWidget;
+
+namespace vendrix {
+
 // Clearing, deleting rows from and sorting the plain string grids of customer
 // lookups and search forms. The grid's header is its fixed row, so every row of
 // the table is a data row.
 
-class QTableWidget;
 
 namespace TStringGridCL {
 // Empties every cell of every column from AFirstRow to the last row.
@@ -17,3 +21,5 @@ void DeleteRowInStringGrid(QTableWidget* AGrid, int ARow);
 // text: 10, 100, 9).
 void SortOnCol(QTableWidget* AGrid, int ASortColumn);
 } // namespace TStringGridCL
+
+} // namespace vendrix

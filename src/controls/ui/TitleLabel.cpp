@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+namespace vendrix {
+
 TTitleLabel::TTitleLabel(QWidget* AParent)
     : QFrame(AParent), FLabel(new QLabel(this)), FBackGroundColor(clBlack), FTextColor(clWhite)
 {
@@ -71,3 +73,5 @@ void TTitleLabel::PlaceLabel()
 {
     FLabel->setGeometry(FLabel->x(), (height() - 22) / 2, qMax(0, width() - 2 * FLabel->x()), 22);
 }
+
+} // namespace vendrix

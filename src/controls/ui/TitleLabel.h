@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace vendrix {
+
 class TTitleLabel : public QFrame {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     TColor FBackGroundColor;
     TColor FTextColor;
 };
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 constexpr const char* kColorProperty = "MaskButtonColor";
 }
@@ -150,3 +152,5 @@ TUnmaskTypes TUnmaskCharsApprovalForm::Execute()
     TUnmaskCharsApprovalForm form;
     return form.exec() == QDialog::Accepted ? form.Result() : TUnmaskTypes{};
 }
+
+} // namespace vendrix

@@ -16,6 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+
+namespace vendrix {
+
 class TCharMasker;
 
 enum TUnmaskType { utOK, utRemove };
@@ -69,3 +72,5 @@ public:
 private:
     TUnmaskTypes FResult;
 };
+
+} // namespace vendrix

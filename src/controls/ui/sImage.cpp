@@ -2,6 +2,8 @@
 
 #include "controls/ui/PictureList.h"
 
+namespace vendrix {
+
 TsImage::TsImage(QWidget* AParent) : QLabel(AParent)
 {
     setAlignment(Qt::AlignCenter);
@@ -23,3 +25,5 @@ void TsImage::ShowPicture()
 {
     setPixmap(FImages ? FImages->Picture(FImageIndex) : QPixmap());
 }
+
+} // namespace vendrix

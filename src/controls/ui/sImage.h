@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace vendrix {
+
 class TPictureList;
 
 class TsImage : public QLabel {
@@ -20,3 +22,5 @@ private:
     const TPictureList* FImages = nullptr;
     int FImageIndex = -1;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 void GlobalInit()
@@ -118,3 +120,5 @@ CURLcode TCurl::Perform()
     }
     return code;
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QString>
 #include <curl/curl.h>
 
+namespace vendrix {
+
 class TCurl {
 public:
     static constexpr long ConnectTimeoutS = 30;
@@ -47,3 +49,5 @@ private:
     QList<curl_slist*> FLists;
     QList<curl_mime*> FMimes;
 };
+
+} // namespace vendrix

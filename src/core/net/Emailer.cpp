@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 const QString ClassName = QStringLiteral("TOrvantaEmailerCL");
@@ -162,3 +164,5 @@ bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
     const long reply = curl.ResponseCode();
     return reply >= 200 && reply < 400;
 }
+
+} // namespace vendrix

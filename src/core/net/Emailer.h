@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 struct TEmailAddressItem {
     QString Address;
     QString Name;
@@ -52,3 +54,5 @@ private:
     };
     QList<Attachment> FAttachments;
 };
+
+} // namespace vendrix

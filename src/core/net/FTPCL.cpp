@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QUrl>
 
+namespace vendrix {
+
 namespace {
 
 QMutex knownHostsLock;
@@ -185,3 +187,5 @@ bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QStri
 }
 
 } // namespace TFTPCL
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 namespace TFTPCL {
 
 // Stores AFileName on AHost:APort. With ATLSMode over FTP with TLS (explicit, the
@@ -26,3 +28,5 @@ QString KnownHostsFile();
 void SetKnownHostsFile(const QString& AFileName);
 
 } // namespace TFTPCL
+
+} // namespace vendrix

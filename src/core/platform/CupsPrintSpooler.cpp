@@ -13,6 +13,8 @@
 #include <future>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 // One CUPS job of one document; the job is cancelled when it does not finish.
@@ -191,3 +193,5 @@ QByteArray RenderTextPages(const QString& ADocumentName, const QStringList& ALin
     }
     return pdf;
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include "core/platform/PrintSpooler.h"
 
+namespace vendrix {
+
 class TCupsPrintSpooler : public TPrintSpooler {
 public:
     QStringList Printers() override;
@@ -30,3 +32,5 @@ private:
 // Lays ALines out on A4 pages with QPainter and returns the PDF; empty with
 // AError when no page could be drawn (no application object with fonts).
 QByteArray RenderTextPages(const QString& ADocumentName, const QStringList& ALines, QString* AError = nullptr);
+
+} // namespace vendrix

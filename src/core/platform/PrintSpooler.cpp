@@ -3,6 +3,8 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler");
 std::atomic<int> printTimeOut{-1};
@@ -39,3 +41,5 @@ void SetPrintSpooler(TPrintSpooler* ASpooler)
 {
     installedSpooler.Install(ASpooler);
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 class TPrintSpooler {
 public:
     virtual ~TPrintSpooler();
@@ -38,3 +40,5 @@ void SetPrintTimeOut(int milliseconds);
 TPrintSpooler& GetPrintSpooler();
 // Installs ASpooler (it stays the caller's); nullptr goes back to CUPS.
 void SetPrintSpooler(TPrintSpooler* ASpooler);
+
+} // namespace vendrix

@@ -922,7 +922,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>vendrix::TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
         <translation>Om Lumivert Orvanta</translation>
@@ -1078,7 +1078,7 @@ længere end værelset.&quot;</translation>
     </message>
 </context>
 <context>
-    <name>TBigWareWindow</name>
+    <name>vendrix::TBigWareWindow</name>
     <message>
         <source>Wares</source>
         <translation>Varer</translation>
@@ -1227,7 +1227,7 @@ Nej - Deaktivér det fiskale system.</translation>
     </message>
 </context>
 <context>
-    <name>TCalendarPanel</name>
+    <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
         <translation>Skift dobbeltkalender</translation>
@@ -1311,7 +1311,7 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
-    <name>TCashDrawer</name>
+    <name>vendrix::TCashDrawer</name>
     <message>
         <source>Cashbox ConnectString is empty!</source>
         <translation>Kassens forbindelsesstreng er tom!</translation>
@@ -1337,7 +1337,7 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
-    <name>TChangeProjectForm</name>
+    <name>vendrix::TChangeProjectForm</name>
     <message>
         <source>Change project</source>
         <translation>Skift projekt</translation>
@@ -1391,7 +1391,7 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
-    <name>TCheckedComboBox</name>
+    <name>vendrix::TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
         <translation>Vælg &amp;alle</translation>
@@ -1476,7 +1476,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TDepartmentListForm</name>
+    <name>vendrix::TDepartmentListForm</name>
     <message>
         <source> Department list</source>
         <translation> Afdelingsliste</translation>
@@ -1542,7 +1542,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TDlgOpen</name>
+    <name>vendrix::TDlgOpen</name>
     <message>
         <source>Open ...</source>
         <translation>Åbn ...</translation>
@@ -2138,7 +2138,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormChange</name>
+    <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
         <translation>Ændr</translation>
@@ -2149,7 +2149,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormChildBase</name>
+    <name>vendrix::TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
         <translation>&amp;Slet</translation>
@@ -2200,7 +2200,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormExchangeConverter</name>
+    <name>vendrix::TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
         <translation>Valutaomregner</translation>
@@ -2287,7 +2287,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormLanguageSelect</name>
+    <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
         <translation>Vælg venligst sprog</translation>
@@ -2334,7 +2334,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormLogin</name>
+    <name>vendrix::TFormLogin</name>
     <message>
         <source>Login</source>
         <translation>Log ind</translation>
@@ -2353,7 +2353,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>vendrix::TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
         <translation>Du har et andet foretrukket sprog end den forrige bruger. Det er i øjeblikket ikke muligt at skifte under kørslen.</translation>
@@ -2499,14 +2499,14 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormSearchBasic</name>
+    <name>vendrix::TFormSearchBasic</name>
     <message>
         <source>Search</source>
         <translation>Søg</translation>
     </message>
 </context>
 <context>
-    <name>TFormSelectWaregr</name>
+    <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
         <translation>Vælg varegruppe</translation>
@@ -2533,7 +2533,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFormSpecStartTime</name>
+    <name>vendrix::TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
         <translation>Opret ny reservation...</translation>
@@ -2589,6 +2589,9 @@ En anden bruger arbejder på %1</translation>
         <source>Setup of CashDesk relation in Staff needed.</source>
         <translation>Kassen skal knyttes til medarbejderen under Personale.</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TFormUserCashDesk</name>
     <message>
         <source>Cashbox Login</source>
         <translation>Kasselogin</translation>
@@ -2611,7 +2614,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFrameFormHelper</name>
+    <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
         <translation>Formularhjælper</translation>
@@ -2638,7 +2641,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFrameNoPad</name>
+    <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
@@ -2649,14 +2652,14 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadContinue</name>
+    <name>vendrix::TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
         <translation>Fortsæt...</translation>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadDyn</name>
+    <name>vendrix::TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
         <translation>Ryd</translation>
@@ -2667,7 +2670,7 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
-    <name>TFromPasswordWarning</name>
+    <name>vendrix::TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
         <translation>Skift adgangskode</translation>
@@ -2870,6 +2873,9 @@ NY adgangskode</translation>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
         <translation>Værdien %1 er for lang til betalingsidentifikationslinjen på regninger (højst 6 cifre).</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TIdentitySetupForm</name>
     <message>
         <source>Identity Setup</source>
         <translation>Nummerserier</translation>
@@ -2928,7 +2934,7 @@ NY adgangskode</translation>
     </message>
 </context>
 <context>
-    <name>TLoginFrame</name>
+    <name>vendrix::TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
         <translation>Ugyldigt brugernavn eller adgangskode.</translation>
@@ -3003,7 +3009,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupEditDialog</name>
+    <name>vendrix::TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
         <translation>Rediger element</translation>
@@ -3018,7 +3024,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupEditPeriodDialog</name>
+    <name>vendrix::TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
         <translation>Varighed</translation>
@@ -3041,7 +3047,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupFrame</name>
+    <name>vendrix::TLookupFrame</name>
     <message>
         <source>Manage items</source>
         <translation>Administrer elementer</translation>
@@ -3056,7 +3062,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupListDialog</name>
+    <name>vendrix::TLookupListDialog</name>
     <message>
         <source>Manage items</source>
         <translation>Administrer elementer</translation>
@@ -3087,7 +3093,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupListPeriodDialog</name>
+    <name>vendrix::TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
         <translation>Vis alle</translation>
@@ -3103,6 +3109,9 @@ Bed din supervisor om at låse den op.</translation>
         <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
         <translation>Påmindelse om kritisk tilstand: Nødtilstand er slået til.<byte value="xd"/>Problemet bør løses uden unødig forsinkelse.<byte value="xd"/>Forlad nødtilstand?</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TMainForm</name>
     <message>
         <source>Cashbox Login...</source>
         <translation>Kasselogin...</translation>
@@ -3199,6 +3208,37 @@ Bed din supervisor om at låse den op.</translation>
 <context>
     <name>TMainStatusBar</name>
     <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Afbrudt</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Forbundet</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Lukket</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åben</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation>Nødtilstand</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMainStatusBar</name>
+    <message>
         <source>Date</source>
         <translation>Dato</translation>
     </message>
@@ -3290,37 +3330,9 @@ Bed din supervisor om at låse den op.</translation>
         <source>StatePool list (CSV): %1</source>
         <translation>Forbindelsespulje (CSV): %1</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Fejl</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Afbrudt</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Forbundet</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Lukket</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Åben</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Ukendt</translation>
-    </message>
-    <message>
-        <source>Emergency Mode</source>
-        <translation>Nødtilstand</translation>
-    </message>
 </context>
 <context>
-    <name>TMasterPasswdDlg</name>
+    <name>vendrix::TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
         <translation>Angiv masteradgangskode</translation>
@@ -3335,7 +3347,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
 </context>
 <context>
-    <name>TNightAuditTimerForm</name>
+    <name>vendrix::TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
         <translation>Aktuel reservationsstatus</translation>
@@ -3391,6 +3403,9 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
         <source>Session</source>
         <translation>Session</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaLog</name>
     <message>
         <source>Orvanta Log</source>
         <translation>Orvanta-log</translation>
@@ -3405,7 +3420,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TOrvantaSplash</name>
+    <name>vendrix::TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
         <translation>Aktuelt element:</translation>
@@ -3474,7 +3489,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TPeriodSelectionForm</name>
+    <name>vendrix::TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
         <translation>Periodevalg</translation>
@@ -3489,7 +3504,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TPersonnelSelectForm</name>
+    <name>vendrix::TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
         <translation>Vælg personale</translation>
@@ -3531,7 +3546,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupEditDialog</name>
+    <name>vendrix::TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
         <translation>Navn</translation>
@@ -3546,7 +3561,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupListDialog</name>
+    <name>vendrix::TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
         <translation>Navn</translation>
@@ -3560,7 +3575,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
         <translation>Manual</translation>
@@ -3780,14 +3795,14 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
-    <name>TTformBasePlan</name>
+    <name>vendrix::TTformBasePlan</name>
     <message>
         <source>Search Result</source>
         <translation>Søgeresultat</translation>
     </message>
 </context>
 <context>
-    <name>TTopBar</name>
+    <name>vendrix::TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
         <translation>Rul knapperne til højre</translation>
@@ -3813,7 +3828,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
-    <name>TUIsettingForm</name>
+    <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
         <translation>Indlæs dine indstillinger</translation>
@@ -3840,7 +3855,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
-    <name>TUnmaskCharsApprovalForm</name>
+    <name>vendrix::TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
         <translation>Godkendelse af visning af maskerede tegn</translation>
@@ -3928,7 +3943,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
-    <name>TformSelectWare</name>
+    <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>
         <translation>Vælg vare</translation>
@@ -3967,7 +3982,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
-    <name>TfrmErrorLogView</name>
+    <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
         <translation>Fejlmeddelelser</translation>
@@ -4014,7 +4029,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
-    <name>TfrmReportError</name>
+    <name>vendrix::TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
         <translation>Lumivert Orvanta</translation>

@@ -920,7 +920,7 @@ Please enter a valid date or remove input</source>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>vendrix::TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
         <translation type="unfinished"></translation>
@@ -1075,7 +1075,7 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
-    <name>TBigWareWindow</name>
+    <name>vendrix::TBigWareWindow</name>
     <message>
         <source>Wares</source>
         <translation type="unfinished"></translation>
@@ -1216,7 +1216,7 @@ No - Deactivate the Fiscal System.</source>
     </message>
 </context>
 <context>
-    <name>TCalendarPanel</name>
+    <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
         <translation type="unfinished"></translation>
@@ -1297,7 +1297,7 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
-    <name>TCashDrawer</name>
+    <name>vendrix::TCashDrawer</name>
     <message>
         <source>Cashbox ConnectString is empty!</source>
         <translation type="unfinished"></translation>
@@ -1323,7 +1323,7 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
-    <name>TChangeProjectForm</name>
+    <name>vendrix::TChangeProjectForm</name>
     <message>
         <source>Change project</source>
         <translation type="unfinished"></translation>
@@ -1377,7 +1377,7 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
-    <name>TCheckedComboBox</name>
+    <name>vendrix::TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
         <translation type="unfinished"></translation>
@@ -1461,7 +1461,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TDepartmentListForm</name>
+    <name>vendrix::TDepartmentListForm</name>
     <message>
         <source> Department list</source>
         <translation type="unfinished"></translation>
@@ -1527,7 +1527,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TDlgOpen</name>
+    <name>vendrix::TDlgOpen</name>
     <message>
         <source>Open ...</source>
         <translation type="unfinished"></translation>
@@ -2123,7 +2123,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormChange</name>
+    <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
         <translation type="unfinished"></translation>
@@ -2134,7 +2134,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormChildBase</name>
+    <name>vendrix::TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
@@ -2185,7 +2185,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormExchangeConverter</name>
+    <name>vendrix::TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
         <translation type="unfinished"></translation>
@@ -2272,7 +2272,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormLanguageSelect</name>
+    <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
         <translation type="unfinished"></translation>
@@ -2319,7 +2319,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormLogin</name>
+    <name>vendrix::TFormLogin</name>
     <message>
         <source>Login</source>
         <translation type="unfinished"></translation>
@@ -2338,7 +2338,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>vendrix::TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
         <translation type="unfinished"></translation>
@@ -2484,14 +2484,14 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormSearchBasic</name>
+    <name>vendrix::TFormSearchBasic</name>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TFormSelectWaregr</name>
+    <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
         <translation type="unfinished"></translation>
@@ -2518,7 +2518,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormSpecStartTime</name>
+    <name>vendrix::TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
         <translation type="unfinished"></translation>
@@ -2574,6 +2574,9 @@ Another user is working on %1</source>
         <source>Setup of CashDesk relation in Staff needed.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TFormUserCashDesk</name>
     <message>
         <source>Cashbox Login</source>
         <translation type="unfinished"></translation>
@@ -2596,7 +2599,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameFormHelper</name>
+    <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
         <translation type="unfinished"></translation>
@@ -2623,7 +2626,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameNoPad</name>
+    <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
         <translation type="unfinished"></translation>
@@ -2634,14 +2637,14 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadContinue</name>
+    <name>vendrix::TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadDyn</name>
+    <name>vendrix::TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
         <translation type="unfinished"></translation>
@@ -2652,7 +2655,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFromPasswordWarning</name>
+    <name>vendrix::TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
         <translation type="unfinished"></translation>
@@ -2851,6 +2854,9 @@ NEW password</source>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TIdentitySetupForm</name>
     <message>
         <source>Identity Setup</source>
         <translation type="unfinished"></translation>
@@ -2909,7 +2915,7 @@ NEW password</source>
     </message>
 </context>
 <context>
-    <name>TLoginFrame</name>
+    <name>vendrix::TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
         <translation type="unfinished"></translation>
@@ -2982,7 +2988,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupEditDialog</name>
+    <name>vendrix::TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
         <translation type="unfinished"></translation>
@@ -2997,7 +3003,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupEditPeriodDialog</name>
+    <name>vendrix::TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
         <translation type="unfinished"></translation>
@@ -3020,7 +3026,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupFrame</name>
+    <name>vendrix::TLookupFrame</name>
     <message>
         <source>Manage items</source>
         <translation type="unfinished"></translation>
@@ -3035,7 +3041,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupListDialog</name>
+    <name>vendrix::TLookupListDialog</name>
     <message>
         <source>Manage items</source>
         <translation type="unfinished"></translation>
@@ -3066,7 +3072,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupListPeriodDialog</name>
+    <name>vendrix::TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
         <translation type="unfinished"></translation>
@@ -3082,6 +3088,9 @@ Ask your supervisor to unlock it.</source>
         <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TMainForm</name>
     <message>
         <source>Cashbox Login...</source>
         <translation type="unfinished"></translation>
@@ -3178,6 +3187,37 @@ Ask your supervisor to unlock it.</source>
 <context>
     <name>TMainStatusBar</name>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMainStatusBar</name>
+    <message>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3269,37 +3309,9 @@ Ask your supervisor to unlock it.</source>
         <source>StatePool list (CSV): %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
-    <name>TMasterPasswdDlg</name>
+    <name>vendrix::TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
         <translation type="unfinished"></translation>
@@ -3314,7 +3326,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TNightAuditTimerForm</name>
+    <name>vendrix::TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
         <translation type="unfinished"></translation>
@@ -3366,6 +3378,9 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Session</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaLog</name>
     <message>
         <source>Orvanta Log</source>
         <translation type="unfinished"></translation>
@@ -3380,7 +3395,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TOrvantaSplash</name>
+    <name>vendrix::TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
         <translation type="unfinished"></translation>
@@ -3449,7 +3464,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TPeriodSelectionForm</name>
+    <name>vendrix::TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
         <translation type="unfinished"></translation>
@@ -3464,7 +3479,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TPersonnelSelectForm</name>
+    <name>vendrix::TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
         <translation type="unfinished"></translation>
@@ -3506,7 +3521,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupEditDialog</name>
+    <name>vendrix::TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
@@ -3521,7 +3536,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupListDialog</name>
+    <name>vendrix::TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
@@ -3535,7 +3550,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
         <translation type="unfinished"></translation>
@@ -3754,14 +3769,14 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TTformBasePlan</name>
+    <name>vendrix::TTformBasePlan</name>
     <message>
         <source>Search Result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TTopBar</name>
+    <name>vendrix::TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
         <translation type="unfinished"></translation>
@@ -3787,7 +3802,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TUIsettingForm</name>
+    <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
         <translation type="unfinished"></translation>
@@ -3814,7 +3829,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TUnmaskCharsApprovalForm</name>
+    <name>vendrix::TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
         <translation type="unfinished"></translation>
@@ -3902,7 +3917,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TformSelectWare</name>
+    <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>
         <translation type="unfinished"></translation>
@@ -3941,7 +3956,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TfrmErrorLogView</name>
+    <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
         <translation type="unfinished"></translation>
@@ -3988,7 +4003,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TfrmReportError</name>
+    <name>vendrix::TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
         <translation type="unfinished"></translation>

@@ -922,7 +922,7 @@ Sartu data baliozko bat edo ezabatu sarrera</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>vendrix::TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
         <translation type="unfinished"></translation>
@@ -1077,7 +1077,7 @@ longer than the room.&quot;</source>
     </message>
 </context>
 <context>
-    <name>TBigWareWindow</name>
+    <name>vendrix::TBigWareWindow</name>
     <message>
         <source>Wares</source>
         <translation type="unfinished"></translation>
@@ -1218,7 +1218,7 @@ No - Deactivate the Fiscal System.</source>
     </message>
 </context>
 <context>
-    <name>TCalendarPanel</name>
+    <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
         <translation type="unfinished"></translation>
@@ -1299,7 +1299,7 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
-    <name>TCashDrawer</name>
+    <name>vendrix::TCashDrawer</name>
     <message>
         <source>Cashbox ConnectString is empty!</source>
         <translation type="unfinished"></translation>
@@ -1325,7 +1325,7 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
-    <name>TChangeProjectForm</name>
+    <name>vendrix::TChangeProjectForm</name>
     <message>
         <source>Change project</source>
         <translation type="unfinished"></translation>
@@ -1379,7 +1379,7 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
 </context>
 <context>
-    <name>TCheckedComboBox</name>
+    <name>vendrix::TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
         <translation type="unfinished"></translation>
@@ -1463,7 +1463,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TDepartmentListForm</name>
+    <name>vendrix::TDepartmentListForm</name>
     <message>
         <source> Department list</source>
         <translation type="unfinished"></translation>
@@ -1529,7 +1529,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TDlgOpen</name>
+    <name>vendrix::TDlgOpen</name>
     <message>
         <source>Open ...</source>
         <translation type="unfinished"></translation>
@@ -2125,7 +2125,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormChange</name>
+    <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
         <translation type="unfinished"></translation>
@@ -2136,7 +2136,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormChildBase</name>
+    <name>vendrix::TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
@@ -2187,7 +2187,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormExchangeConverter</name>
+    <name>vendrix::TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
         <translation type="unfinished"></translation>
@@ -2274,7 +2274,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormLanguageSelect</name>
+    <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
         <translation>Hautatu hizkuntza</translation>
@@ -2321,7 +2321,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormLogin</name>
+    <name>vendrix::TFormLogin</name>
     <message>
         <source>Login</source>
         <translation type="unfinished"></translation>
@@ -2340,7 +2340,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>vendrix::TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
         <translation type="unfinished"></translation>
@@ -2486,14 +2486,14 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormSearchBasic</name>
+    <name>vendrix::TFormSearchBasic</name>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TFormSelectWaregr</name>
+    <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
         <translation type="unfinished"></translation>
@@ -2520,7 +2520,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormSpecStartTime</name>
+    <name>vendrix::TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
         <translation type="unfinished"></translation>
@@ -2576,6 +2576,9 @@ Another user is working on %1</source>
         <source>Setup of CashDesk relation in Staff needed.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TFormUserCashDesk</name>
     <message>
         <source>Cashbox Login</source>
         <translation type="unfinished"></translation>
@@ -2598,7 +2601,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameFormHelper</name>
+    <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
         <translation type="unfinished"></translation>
@@ -2625,7 +2628,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameNoPad</name>
+    <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
         <translation type="unfinished"></translation>
@@ -2636,14 +2639,14 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadContinue</name>
+    <name>vendrix::TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadDyn</name>
+    <name>vendrix::TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
         <translation type="unfinished"></translation>
@@ -2654,7 +2657,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFromPasswordWarning</name>
+    <name>vendrix::TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
         <translation type="unfinished"></translation>
@@ -2853,6 +2856,9 @@ NEW password</source>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TIdentitySetupForm</name>
     <message>
         <source>Identity Setup</source>
         <translation type="unfinished"></translation>
@@ -2911,7 +2917,7 @@ NEW password</source>
     </message>
 </context>
 <context>
-    <name>TLoginFrame</name>
+    <name>vendrix::TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
         <translation type="unfinished"></translation>
@@ -2984,7 +2990,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupEditDialog</name>
+    <name>vendrix::TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
         <translation type="unfinished"></translation>
@@ -2999,7 +3005,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupEditPeriodDialog</name>
+    <name>vendrix::TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
         <translation type="unfinished"></translation>
@@ -3022,7 +3028,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupFrame</name>
+    <name>vendrix::TLookupFrame</name>
     <message>
         <source>Manage items</source>
         <translation type="unfinished"></translation>
@@ -3037,7 +3043,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupListDialog</name>
+    <name>vendrix::TLookupListDialog</name>
     <message>
         <source>Manage items</source>
         <translation type="unfinished"></translation>
@@ -3068,7 +3074,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TLookupListPeriodDialog</name>
+    <name>vendrix::TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
         <translation type="unfinished"></translation>
@@ -3084,6 +3090,9 @@ Ask your supervisor to unlock it.</source>
         <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TMainForm</name>
     <message>
         <source>Cashbox Login...</source>
         <translation type="unfinished"></translation>
@@ -3180,6 +3189,37 @@ Ask your supervisor to unlock it.</source>
 <context>
     <name>TMainStatusBar</name>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMainStatusBar</name>
+    <message>
         <source>Date</source>
         <translation type="unfinished">Data</translation>
     </message>
@@ -3271,37 +3311,9 @@ Ask your supervisor to unlock it.</source>
         <source>StatePool list (CSV): %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
-    <name>TMasterPasswdDlg</name>
+    <name>vendrix::TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
         <translation type="unfinished"></translation>
@@ -3316,7 +3328,7 @@ Ask your supervisor to unlock it.</source>
     </message>
 </context>
 <context>
-    <name>TNightAuditTimerForm</name>
+    <name>vendrix::TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
         <translation type="unfinished"></translation>
@@ -3368,6 +3380,9 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Session</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaLog</name>
     <message>
         <source>Orvanta Log</source>
         <translation type="unfinished"></translation>
@@ -3382,7 +3397,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TOrvantaSplash</name>
+    <name>vendrix::TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
         <translation type="unfinished"></translation>
@@ -3451,7 +3466,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TPeriodSelectionForm</name>
+    <name>vendrix::TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
         <translation type="unfinished"></translation>
@@ -3466,7 +3481,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TPersonnelSelectForm</name>
+    <name>vendrix::TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
         <translation type="unfinished"></translation>
@@ -3508,7 +3523,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupEditDialog</name>
+    <name>vendrix::TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
@@ -3523,7 +3538,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupListDialog</name>
+    <name>vendrix::TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
@@ -3537,7 +3552,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
         <translation type="unfinished"></translation>
@@ -3756,14 +3771,14 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TTformBasePlan</name>
+    <name>vendrix::TTformBasePlan</name>
     <message>
         <source>Search Result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TTopBar</name>
+    <name>vendrix::TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
         <translation type="unfinished"></translation>
@@ -3789,7 +3804,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TUIsettingForm</name>
+    <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
         <translation type="unfinished"></translation>
@@ -3816,7 +3831,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TUnmaskCharsApprovalForm</name>
+    <name>vendrix::TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
         <translation type="unfinished"></translation>
@@ -3904,7 +3919,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TformSelectWare</name>
+    <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>
         <translation type="unfinished"></translation>
@@ -3943,7 +3958,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TfrmErrorLogView</name>
+    <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
         <translation type="unfinished"></translation>
@@ -3990,7 +4005,7 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
-    <name>TfrmReportError</name>
+    <name>vendrix::TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
         <translation type="unfinished"></translation>

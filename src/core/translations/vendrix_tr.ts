@@ -922,7 +922,7 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>vendrix::TAboutBox</name>
     <message>
         <source>About Lumivert Orvanta</source>
         <translation>Lumivert Orvanta hakkında</translation>
@@ -1078,7 +1078,7 @@ odadan daha uzun hatırlar.&quot;</translation>
     </message>
 </context>
 <context>
-    <name>TBigWareWindow</name>
+    <name>vendrix::TBigWareWindow</name>
     <message>
         <source>Wares</source>
         <translation>Mallar</translation>
@@ -1227,7 +1227,7 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
     </message>
 </context>
 <context>
-    <name>TCalendarPanel</name>
+    <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
         <translation>Çift takvimi aç/kapat</translation>
@@ -1311,7 +1311,7 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
-    <name>TCashDrawer</name>
+    <name>vendrix::TCashDrawer</name>
     <message>
         <source>Cashbox ConnectString is empty!</source>
         <translation>Kasanın bağlantı dizesi boş!</translation>
@@ -1337,7 +1337,7 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
-    <name>TChangeProjectForm</name>
+    <name>vendrix::TChangeProjectForm</name>
     <message>
         <source>Change project</source>
         <translation>Projeyi değiştir</translation>
@@ -1391,7 +1391,7 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
-    <name>TCheckedComboBox</name>
+    <name>vendrix::TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
         <translation>&amp;Tümünü seç</translation>
@@ -1476,7 +1476,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TDepartmentListForm</name>
+    <name>vendrix::TDepartmentListForm</name>
     <message>
         <source> Department list</source>
         <translation> Departman listesi</translation>
@@ -1542,7 +1542,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TDlgOpen</name>
+    <name>vendrix::TDlgOpen</name>
     <message>
         <source>Open ...</source>
         <translation>Aç ...</translation>
@@ -2138,7 +2138,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormChange</name>
+    <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
         <translation>Değiştir</translation>
@@ -2149,7 +2149,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormChildBase</name>
+    <name>vendrix::TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
         <translation>&amp;Sil</translation>
@@ -2200,7 +2200,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormExchangeConverter</name>
+    <name>vendrix::TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
         <translation>Döviz çevirici</translation>
@@ -2287,7 +2287,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormLanguageSelect</name>
+    <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
         <translation>Lütfen dil seçin</translation>
@@ -2334,7 +2334,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormLogin</name>
+    <name>vendrix::TFormLogin</name>
     <message>
         <source>Login</source>
         <translation>Oturum aç</translation>
@@ -2353,7 +2353,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormMain</name>
+    <name>vendrix::TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
         <translation>Önceki kullanıcıdan farklı bir tercih edilen diliniz var. Program çalışırken dil değiştirmek şu anda mümkün değil.</translation>
@@ -2499,14 +2499,14 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormSearchBasic</name>
+    <name>vendrix::TFormSearchBasic</name>
     <message>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
 </context>
 <context>
-    <name>TFormSelectWaregr</name>
+    <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
         <translation>Mal grubu seç</translation>
@@ -2533,7 +2533,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFormSpecStartTime</name>
+    <name>vendrix::TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
         <translation>Yeni rezervasyon oluştur...</translation>
@@ -2589,6 +2589,9 @@ Another user is working on %1</source>
         <source>Setup of CashDesk relation in Staff needed.</source>
         <translation>Kasanın Personel bölümünde çalışana bağlanması gerekiyor.</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TFormUserCashDesk</name>
     <message>
         <source>Cashbox Login</source>
         <translation>Kasa girişi</translation>
@@ -2611,7 +2614,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameFormHelper</name>
+    <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
         <translation>Form yardımcısı</translation>
@@ -2638,7 +2641,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameNoPad</name>
+    <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
         <translation>Giriş</translation>
@@ -2649,14 +2652,14 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadContinue</name>
+    <name>vendrix::TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
         <translation>Devam...</translation>
     </message>
 </context>
 <context>
-    <name>TFrameNoPadDyn</name>
+    <name>vendrix::TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
         <translation>Temizle</translation>
@@ -2667,7 +2670,7 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
-    <name>TFromPasswordWarning</name>
+    <name>vendrix::TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
         <translation>Parolayı değiştir</translation>
@@ -2870,6 +2873,9 @@ YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
         <translation>%1 değeri adisyonlardaki ödeme tanımlama satırı için çok uzun (en fazla 6 hane).</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TIdentitySetupForm</name>
     <message>
         <source>Identity Setup</source>
         <translation>Numara serileri</translation>
@@ -2928,7 +2934,7 @@ YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
     </message>
 </context>
 <context>
-    <name>TLoginFrame</name>
+    <name>vendrix::TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
         <translation>Geçersiz kullanıcı adı veya parola.</translation>
@@ -3003,7 +3009,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupEditDialog</name>
+    <name>vendrix::TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
         <translation>Öğeyi düzenle</translation>
@@ -3018,7 +3024,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupEditPeriodDialog</name>
+    <name>vendrix::TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
         <translation>Süre</translation>
@@ -3041,7 +3047,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupFrame</name>
+    <name>vendrix::TLookupFrame</name>
     <message>
         <source>Manage items</source>
         <translation>Öğeleri yönet</translation>
@@ -3056,7 +3062,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupListDialog</name>
+    <name>vendrix::TLookupListDialog</name>
     <message>
         <source>Manage items</source>
         <translation>Öğeleri yönet</translation>
@@ -3087,7 +3093,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>
-    <name>TLookupListPeriodDialog</name>
+    <name>vendrix::TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
         <translation>Tümünü göster</translation>
@@ -3103,6 +3109,9 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
         <translation>Kritik durum hatırlatması: Acil durum modu açık.<byte value="xd"/>Sorun gereksiz gecikme olmadan giderilmelidir.<byte value="xd"/>Acil durum modundan çıkılsın mı?</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TMainForm</name>
     <message>
         <source>Cashbox Login...</source>
         <translation>Kasa girişi...</translation>
@@ -3199,6 +3208,37 @@ Kilidi açması için yöneticinize başvurun.</translation>
 <context>
     <name>TMainStatusBar</name>
     <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Bağlantı kesildi</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Bağlandı</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Emergency Mode</source>
+        <translation>Acil durum modu</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMainStatusBar</name>
+    <message>
         <source>Date</source>
         <translation>Tarih</translation>
     </message>
@@ -3290,37 +3330,9 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>StatePool list (CSV): %1</source>
         <translation>Bağlantı havuzu (CSV): %1</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Hata</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Bağlantı kesildi</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Bağlandı</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Kapalı</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Açık</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Bilinmiyor</translation>
-    </message>
-    <message>
-        <source>Emergency Mode</source>
-        <translation>Acil durum modu</translation>
-    </message>
 </context>
 <context>
-    <name>TMasterPasswdDlg</name>
+    <name>vendrix::TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
         <translation>Ana parolayı girin</translation>
@@ -3335,7 +3347,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>
-    <name>TNightAuditTimerForm</name>
+    <name>vendrix::TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
         <translation>Güncel rezervasyon durumu</translation>
@@ -3391,6 +3403,9 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
         <source>Session</source>
         <translation>Oturum</translation>
     </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaLog</name>
     <message>
         <source>Orvanta Log</source>
         <translation>Orvanta günlüğü</translation>
@@ -3405,7 +3420,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TOrvantaSplash</name>
+    <name>vendrix::TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
         <translation>Geçerli öğe:</translation>
@@ -3474,7 +3489,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TPeriodSelectionForm</name>
+    <name>vendrix::TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
         <translation>Dönem seçimi</translation>
@@ -3489,7 +3504,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TPersonnelSelectForm</name>
+    <name>vendrix::TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
         <translation>Personel seç</translation>
@@ -3531,7 +3546,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupEditDialog</name>
+    <name>vendrix::TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
         <translation>Ad</translation>
@@ -3546,7 +3561,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TProjectCodeLookupListDialog</name>
+    <name>vendrix::TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
         <translation>Ad</translation>
@@ -3560,7 +3575,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
         <translation>Kılavuz</translation>
@@ -3780,14 +3795,14 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
-    <name>TTformBasePlan</name>
+    <name>vendrix::TTformBasePlan</name>
     <message>
         <source>Search Result</source>
         <translation>Arama sonucu</translation>
     </message>
 </context>
 <context>
-    <name>TTopBar</name>
+    <name>vendrix::TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
         <translation>Düğmeleri sağa kaydır</translation>
@@ -3813,7 +3828,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
-    <name>TUIsettingForm</name>
+    <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
         <translation>Ayarlarınızı yükleyin</translation>
@@ -3840,7 +3855,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
-    <name>TUnmaskCharsApprovalForm</name>
+    <name>vendrix::TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
         <translation>Maskeli karakterleri gösterme onayı</translation>
@@ -3928,7 +3943,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
-    <name>TformSelectWare</name>
+    <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>
         <translation>Mal seç</translation>
@@ -3967,7 +3982,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
-    <name>TfrmErrorLogView</name>
+    <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>E Message view</source>
         <translation>Hata mesajları</translation>
@@ -4014,7 +4029,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
-    <name>TfrmReportError</name>
+    <name>vendrix::TfrmReportError</name>
     <message>
         <source>Lumivert Orvanta</source>
         <translation>Lumivert Orvanta</translation>

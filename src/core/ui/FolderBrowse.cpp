@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace vendrix {
+
 namespace TSystemCL {
 
 namespace {
@@ -50,3 +52,5 @@ bool FolderBrowseFor(const QString& ACaption, QString& AFolder)
 }
 
 } // namespace TSystemCL
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 class QFileDialog;
 
+namespace vendrix {
+
 namespace TSystemCL {
 
 // Lets the user pick a folder. True, with AFolder set to the chosen folder's path,
@@ -21,3 +23,5 @@ using TFolderDialogRunner = std::function<int(QFileDialog&)>;
 void SetFolderDialogRunner(TFolderDialogRunner ARunner);
 
 } // namespace TSystemCL
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace vendrix {
+
 TFormLanguageSelect::TFormLanguageSelect(QWidget* parent) : QDialog(parent)
 {
     FGroup = new QGroupBox(this);
@@ -79,3 +81,5 @@ void TFormLanguageSelect::RetranslateUi()
     FOK->setText(tr("&OK"));
     FCancel->setText(tr("&Cancel"));
 }
+
+} // namespace vendrix

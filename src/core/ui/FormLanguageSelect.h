@@ -10,6 +10,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+namespace vendrix {
+
 class TFormLanguageSelect : public QDialog {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     QPushButton* FOK = nullptr;
     QPushButton* FCancel = nullptr;
 };
+
+} // namespace vendrix

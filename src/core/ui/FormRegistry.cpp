@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QWidget>
 
+namespace vendrix {
+
 namespace {
 
 QMutex& Lock()
@@ -72,3 +74,5 @@ QWidget* TFormRegistry::Create(const QString& AClassName, QWidget* AParent)
     }
     return factory ? factory(AParent) : nullptr;
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 
 class QWidget;
 
+namespace vendrix {
+
 class TFormRegistry {
 public:
     using TFactory = std::function<QWidget*(QWidget* AParent)>;
@@ -56,3 +58,5 @@ public:
     // null when no such form is registered.
     static QWidget* Create(const QString& AClassName, QWidget* AParent = nullptr);
 };
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 constexpr int DesignWidth = 714;
 constexpr int DetailsHeight = 700;
@@ -240,3 +242,5 @@ void TfrmReportError::InstallAsExceptionHook(std::function<void()> AEndProgram)
                 end();
         });
 }
+
+} // namespace vendrix

@@ -21,6 +21,8 @@ class QRadioButton;
 class QTextBrowser;
 class QWidget;
 
+namespace vendrix {
+
 class TfrmReportError : public QDialog {
     Q_OBJECT
 public:
@@ -91,3 +93,5 @@ private:
     QTextBrowser* FHtmlView = nullptr;
     QMenu* FPopup = nullptr;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "core/ui/FormRegistry.h"
 #include "core/ui/FormReportError.h"
 
+namespace vendrix {
+
 void RegisterCoreForms()
 {
     TFormRegistry::Register(QStringLiteral("TFormLanguageSelect"),
@@ -12,3 +14,5 @@ void RegisterCoreForms()
     TFormRegistry::Register(QStringLiteral("TfrmReportError"),
                             [](QWidget* parent) { return new TfrmReportError(parent); });
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace vendrix {
+
 namespace {
 
 bool Shown(const QWidget* w)
@@ -71,3 +73,5 @@ void Install()
 }
 
 } // namespace TScreenShot
+
+} // namespace vendrix

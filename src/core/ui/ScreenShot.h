@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace vendrix {
+
 namespace TScreenShot {
 
 // sstActiveWindow and sstActiveClientArea: the active window; sstPrimaryMonitor: every
@@ -20,3 +22,5 @@ QByteArray GrabJpeg(TScreenShotType AType);
 void Install();
 
 } // namespace TScreenShot
+
+} // namespace vendrix

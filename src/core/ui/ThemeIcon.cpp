@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace vendrix {
+
 namespace TThemeIcon {
 
 namespace {
@@ -37,3 +39,5 @@ QPixmap Tinted(const QIcon& AIcon, const QSize& ASize, const QColor& AColor)
 }
 
 } // namespace TThemeIcon
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QString>
 
+namespace vendrix {
+
 namespace TThemeIcon {
 
 QIcon Get(const QString& AName);
@@ -15,3 +17,5 @@ bool HasFallback(const QString& AName);
 QPixmap Tinted(const QIcon& AIcon, const QSize& ASize, const QColor& AColor);
 
 } // namespace TThemeIcon
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <algorithm>
 
+namespace vendrix {
+
 long double LinearEasing(double p)
 {
     return p;
@@ -46,3 +48,5 @@ void RunAnimation(TEasingFunction Easing, int DurationMs, int IntervalMs, bool W
         elapsed = stopwatch.elapsed();
     }
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 // Progress 0..1 in, eased value out.
 using TEasingFunction = long double (*)(double);
 
@@ -20,3 +22,5 @@ extern TEasingFunction DefaultEasing;
 // between. A negative duration makes no call; a duration of 0 one call with 1.
 void RunAnimation(TEasingFunction Easing, int DurationMs, int IntervalMs, bool WaitFirst,
                   const std::function<void(double)>& Callback);
+
+} // namespace vendrix

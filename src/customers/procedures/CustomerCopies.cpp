@@ -6,6 +6,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 namespace {
 
 int CopyAllotments(TDbState& state, TProcParams& params)
@@ -68,3 +70,5 @@ void RegisterCustomerCopies()
                                    {QStringLiteral("ToCustomerNumber"), ftInteger, ptInput, {}}},
                                   &CopyCustomerAttachments);
 }
+
+} // namespace vendrix

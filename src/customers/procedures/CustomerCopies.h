@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The database procedures that copy one customer's settings to another, run on
 // the caller's state inside its transaction:
 //   CopyAllotments(BaseCustomer, TargetCustomer, HotelNumber): the base
@@ -10,3 +13,5 @@
 // Registered by RegisterCustomers().
 
 void RegisterCustomerCopies();
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include <QList>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 // ------------------------------------------------------------ IsHotelInHotelList
@@ -98,3 +100,5 @@ const TSqlFunction& CustomerGeographicsFunction()
 {
     return kCustomerGeographics;
 }
+
+} // namespace vendrix

@@ -9,5 +9,9 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& IsHotelInHotelListFunction();
 const TSqlFunction& CustomerGeographicsFunction();
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "data/DbState.h"
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kName = QStringLiteral("GettingCustomerSearchResult");
@@ -88,3 +90,5 @@ void RegisterGettingCustomerSearchResult()
          Input("Criteria", ftString, QString())},
         &GettingCustomerSearchResult, true);
 }
+
+} // namespace vendrix

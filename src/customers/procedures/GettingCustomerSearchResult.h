@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The customer search procedure GettingCustomerSearchResult, registered by
 // RegisterCustomers(). Its twenty inputs, in order: IncludeDeleted,
 // IncludeLinkRecords, ExcludeSalesChannels, SwitchNameOrder (flags, 0 or 1),
@@ -10,3 +13,5 @@
 // salesman included) and the same matching, the customer number exactly.
 
 void RegisterGettingCustomerSearchResult();
+
+} // namespace vendrix

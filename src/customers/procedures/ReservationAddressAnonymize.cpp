@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 namespace {
 
 int ReservationAddressAnonymize(TDbState& state, TProcParams& params)
@@ -45,3 +47,5 @@ void RegisterReservationAddressAnonymize()
                                    {QStringLiteral("AMainHotel"), ftBoolean, ptInput, {}}},
                                   &ReservationAddressAnonymize, true);
 }
+
+} // namespace vendrix

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The database procedure ReservationAddressAnonymize(AHotelCustomerNumber,
 // AMainHotel), run on the caller's state inside its transaction: every address of
 // the hotel (of every hotel when AMainHotel) marked DoAnonymize and not yet
@@ -9,3 +12,5 @@
 // RegisterCustomers().
 
 void RegisterReservationAddressAnonymize();
+
+} // namespace vendrix

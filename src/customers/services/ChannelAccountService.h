@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // The function of a channel account; only the loyalty chain's is asked here.
 enum TOTAFunctionKind { ofkNone, ofkBestWestern };
 // The kind of a channel code alias; only rate codes are asked here.
@@ -39,3 +41,5 @@ public:
 };
 
 using TChannelAccountService = TServiceInterface<IChannelAccountService, TNoChannelAccountService>;
+
+} // namespace vendrix

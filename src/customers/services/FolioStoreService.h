@@ -7,6 +7,8 @@
 #include "core/ServicePoint.h"
 #include "types/SplitBill.h"
 
+namespace vendrix {
+
 class TDbState;
 
 class IFolioStoreService {
@@ -43,3 +45,5 @@ public:
 };
 
 using TFolioStoreService = TServiceInterface<IFolioStoreService, TNoFolioStoreService>;
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 struct TbwrBaseRow {
     int PKBestWesternId = 0;
     QString AddressLine1;
@@ -38,3 +40,5 @@ struct TbwrCorporateRow : TbwrBaseRow {
     QString CRSRateCode;
     double Discount = 0;
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 class TRowSet;
 
@@ -65,3 +67,5 @@ public:
 };
 
 using TMailAddressService = TServiceInterface<IMailAddressService, TNoMailAddressService>;
+
+} // namespace vendrix

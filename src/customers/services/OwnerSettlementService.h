@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace vendrix {
+
 class TDbState;
 
 struct TOwnerSettlementRoom {
@@ -41,3 +43,5 @@ public:
 };
 
 using TOwnerSettlementService = TServiceInterface<IOwnerSettlementService, TNoOwnerSettlementService>;
+
+} // namespace vendrix

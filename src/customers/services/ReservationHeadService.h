@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace vendrix {
+
 // The hotel of a reservation head: its hotel customer number (FkCustomerHotel)
 // and hotel number (HOTELNUMBER).
 struct TReservationHead {
@@ -32,3 +34,5 @@ public:
 };
 
 using TReservationHeadService = TServiceInterface<IReservationHeadService, TNoReservationHeadService>;
+
+} // namespace vendrix

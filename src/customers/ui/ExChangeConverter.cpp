@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TCurrency TExChange::Rate(int AKind) const
 {
     switch (AKind) {
@@ -680,3 +682,5 @@ bool TFormExchangeConverter::eventFilter(QObject* AWatched, QEvent* AEvent)
         return false;
     return true;
 }
+
+} // namespace vendrix

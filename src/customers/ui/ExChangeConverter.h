@@ -24,6 +24,9 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
+
+namespace vendrix {
+
 class TRCADigital;
 class TvzqComboBoxAutoComplete;
 
@@ -149,3 +152,5 @@ private:
     int FTag = 0;
     std::vector<std::unique_ptr<TExChange>> FEntries;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/ServicePoint.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<std::shared_ptr<const TOperationServices>> services("data: operation services",
                                                                   std::make_shared<const TOperationServices>());
@@ -144,3 +146,5 @@ void TBaseComponent::WriteToEventView(TBaseNativeComponent*, const QString& ACla
         // A silent report never reaches the command.
     }
 }
+
+} // namespace vendrix

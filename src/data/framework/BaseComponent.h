@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 // The services of other subsystems the components call; each is optional, and a
 // missing one answers "not done".
 struct TOperationServices {
@@ -114,3 +116,5 @@ std::unique_ptr<T> CreateOperationComponent()
     component->Initialize();
     return component;
 }
+
+} // namespace vendrix

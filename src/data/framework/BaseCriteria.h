@@ -1,8 +1,12 @@
 #pragma once
+
+class QObject;
+
+namespace vendrix {
+
 // The common base of the search-criteria components of the search forms: which
 // hotels to search, how the criteria combine, and whether any criterion is set.
 
-class QObject;
 
 enum TBooleanFunction { bfAND, bfOR, bfNOT };
 
@@ -17,3 +21,5 @@ public:
     // Whether any criterion is set.
     virtual bool Exist() const = 0;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "core/Format.h"
 
+namespace vendrix {
+
 void TBaseGUIComponent::InitDefaults()
 {
     TBaseComponent::InitDefaults();
@@ -101,3 +103,5 @@ void TBaseGUIComponent::MakeRogerKey(TBaseNativeComponent*, TDbState* AState, co
     if (form->AnyToShow())
         form->ShowModal();
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+namespace vendrix {
+
 class TBaseGUIComponent : public TBaseComponent {
 public:
     QObject* CallingForm = nullptr;
@@ -45,3 +47,5 @@ private:
     TMsgDlgButtons FButtons{mbYes, mbNo};
     bool FMultiSelect = false;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/DbState.h"
 
+namespace vendrix {
+
 int TNamedComponentList::Add(const QString& AName, std::unique_ptr<TExtQuery> fx)
 {
     FItems.push_back(Item{AName, std::move(fx), nullptr, {}});
@@ -161,3 +163,5 @@ TBasicClient* TBaseML::GetDetailDataset()
 {
     return DatasetAt(1);
 }
+
+} // namespace vendrix

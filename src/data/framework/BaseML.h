@@ -6,6 +6,8 @@
 
 #include <any>
 
+namespace vendrix {
+
 // A list of named items, owned. An item is a business query, a client dataset or
 // any other object; names may repeat (lookups find the first, without case).
 class TNamedComponentList {
@@ -61,3 +63,5 @@ private:
     TNamedComponentList FList;
     bool FEditable = true;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "data/framework/BaseMX.h"
 
+namespace vendrix {
+
 namespace {
 bool ClientActive(TExtQuery* fx)
 {
@@ -347,3 +349,5 @@ bool TImplementedFilterBaseMX::RefreshData()
     InvokeFilter(fmtDefault);
     return result;
 }
+
+} // namespace vendrix

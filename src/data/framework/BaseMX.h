@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 enum TApplyMode { amInsert, amDelete };
 
 // Asked when validation finds errors: true accepts the data, false rejects it.
@@ -167,3 +169,5 @@ protected:
 private:
     bool FFilterActive = true;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/FileCL.h"
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 TBaseNativeComponent::~TBaseNativeComponent() = default;
 IKeyCardRoutines::~IKeyCardRoutines() = default;
 IRogerKeyBatchForm::~IRogerKeyBatchForm() = default;
@@ -102,3 +104,5 @@ std::unique_ptr<IRogerKeyBatchForm> CreateRogerKeyBatchForm()
     const auto factory = formFactory.Get();
     return factory ? factory() : nullptr;
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TDbState;
 class TBaseNativeComponent;
 // The key-card request (types/KeyCards.h); commands pass it on unchanged.
@@ -129,3 +131,5 @@ public:
 // The forms install how the batch form is made; without one no form is shown.
 void SetRogerKeyBatchFormFactory(std::function<std::unique_ptr<IRogerKeyBatchForm>()> AFactory);
 std::unique_ptr<IRogerKeyBatchForm> CreateRogerKeyBatchForm();
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 TBaseXX::TBaseXX(bool AStartTransaction, const QString& AClassName)
 {
     Q_UNUSED(AStartTransaction)
@@ -158,3 +160,5 @@ TImplementedFilterBaseMX* TImplementedFilterBaseXX::FilterMX() const
                                 QStringLiteral("The manager is no TImplementedFilterBaseMX"));
     return mx;
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include "data/framework/BaseMX.h"
 
+namespace vendrix {
+
 class TBaseXX {
 public:
     // AStartTransaction is accepted for callers of the original protocol; the
@@ -91,3 +93,5 @@ public:
     // The manager as a filtering manager; raises when it is another kind.
     TImplementedFilterBaseMX* FilterMX() const;
 };
+
+} // namespace vendrix

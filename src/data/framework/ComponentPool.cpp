@@ -4,6 +4,8 @@
 #include "data/Pool.h"
 #include "data/PoolMetaFactory.h"
 
+namespace vendrix {
+
 std::unique_ptr<TPoolMeta> TComponentCollection::Key(const QString& name, const QString& className, TDbState* state,
                                                      bool singleton, bool shared)
 {
@@ -36,3 +38,5 @@ TComponentCollection& GetComponentCollection()
 {
     return GetPoolSingleton().GetCollection<TComponentCollection>();
 }
+
+} // namespace vendrix

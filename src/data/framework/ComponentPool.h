@@ -14,6 +14,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace vendrix {
+
 class TComponentItem : public TPoolableItem {
 public:
     explicit TComponentItem(std::shared_ptr<void> component) : Component(std::move(component)) {}
@@ -96,3 +98,5 @@ T& SharedInstance(const QString& AClassName)
     created->Open();
     return *pool.Put<T>(name, std::move(created), true, false);
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "data/framework/BaseMX.h"
 #include "data/sets/ExtQuery.h"
 
+namespace vendrix {
+
 class TOrvantaDatasetPITE {
 public:
     virtual ~TOrvantaDatasetPITE() = default;
@@ -60,3 +62,5 @@ public:
     QStringList SQL() const { return const_cast<TPublicExtQuery*>(this)->SelectSQL().Lines(); }
     void SetSQL(const QStringList& lines) { SelectSQL().SetLines(lines); }
 };
+
+} // namespace vendrix

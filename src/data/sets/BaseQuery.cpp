@@ -22,6 +22,8 @@
 #include <optional>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 TFieldType FieldTypeOf(const QMetaType& type)
@@ -672,3 +674,5 @@ int TValidateDataSet::ErrorDeleteAll(const QString& ADataSetName, int ARecordNo)
     FCurrent = -1;
     return static_cast<int>(before - FErrors.size());
 }
+
+} // namespace vendrix

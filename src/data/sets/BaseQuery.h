@@ -16,6 +16,8 @@
 #include <memory>
 #include <thread>
 
+namespace vendrix {
+
 class TDbState;
 struct TDbPreparedStatement;
 
@@ -173,3 +175,5 @@ private:
     std::vector<Error> FErrors;
     int FCurrent = -1;
 };
+
+} // namespace vendrix

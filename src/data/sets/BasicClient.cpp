@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace vendrix {
+
 namespace {
 
 bool IsNullVariant(const QVariant& v)
@@ -670,3 +672,5 @@ bool TBasicClient::LocateByRecNo(int ARecNo, const QString& AFunction)
                         .arg(Filtered() ? 1 : 0)
                         .arg(Filtered() ? QStringLiteral("(filter)") : QString(), error));
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TExtQuery;
 
 class TBasicClient : public TRowSet {
@@ -128,3 +130,5 @@ private:
     TUpdateStatementsFor FUpdateStatementsFor;
     QHash<QByteArray, UpdateStatement> FUpdateStatements;
 };
+
+} // namespace vendrix

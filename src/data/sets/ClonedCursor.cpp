@@ -1,5 +1,7 @@
 #include "data/sets/ClonedCursor.h"
 
+namespace vendrix {
+
 TClonedCursor::TClonedCursor(const TRowSet& ASource) : FSource(ASource) {}
 
 void TClonedCursor::Rebuild() const
@@ -59,3 +61,5 @@ void TClonedCursor::SetFiltered(bool Value)
     FFiltered = Value;
     FBuilt = false;
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include "data/sets/DataSet.h"
 
+namespace vendrix {
+
 class TClonedCursor : public TDataSet {
 public:
     explicit TClonedCursor(const TRowSet& ASource);
@@ -42,3 +44,5 @@ private:
     mutable quint64 FSeen = 0;
     mutable bool FBuilt = false;
 };
+
+} // namespace vendrix

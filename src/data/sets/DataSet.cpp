@@ -4,6 +4,8 @@
 
 #include "core/OrvantaException.h"
 
+namespace vendrix {
+
 int TDataSet::FieldIndex(const QString& name) const
 {
     // Names of another length never match: only those are compared without case.
@@ -585,3 +587,5 @@ TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TField
     DataSet.AddField(field);
     return DataSet.FieldDefs(DataSet.FieldCount() - 1);
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace vendrix {
+
 // A text field of field kind internal-calculated that may be edited (CanEdit).
 namespace TEditStringField {
 TFieldDef Create(const QString& AName, int ASize);
@@ -255,3 +257,5 @@ private:
 // small or plain integer. Raises for another identity size or an unknown type.
 TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
                               int Size);
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace vendrix {
+
 QString TTDataSet::PseudoEntryText(TExtQueryAsStringsType type)
 {
     return type == eqastAll ? QCoreApplication::translate("TTDataSet", "<All>")
@@ -356,3 +358,5 @@ std::unique_ptr<TDbState> TSQLCL::CreateConnection(const QString& AProvider, con
                            false);
     return state;
 }
+
+} // namespace vendrix

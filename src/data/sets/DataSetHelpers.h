@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 enum TExtQueryAsStringsType { eqastNone, eqastEmpty, eqastDefault, eqastAll };
 enum TToggleType { ttTrue, ttFalse, ttToggle };
 
@@ -96,3 +98,5 @@ std::unique_ptr<TDbState> CreateConnection(const QString& AProvider, const QStri
                                            const QString& ADatabaseName, const QString& AUser_Name,
                                            const QString& APassword);
 } // namespace TSQLCL
+
+} // namespace vendrix

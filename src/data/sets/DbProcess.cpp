@@ -10,6 +10,8 @@
 #include <QThread>
 #include <cmath>
 
+namespace vendrix {
+
 namespace {
 
 const char* const ModulePatterns[] = {"Reception", "Vendrix", "HotelSetup", "Management", "Marketing", "Reports"};
@@ -200,3 +202,5 @@ void TDbProcess::LoadSessions()
     FResult.ReadOnly = true;
     FResult.First();
 }
+
+} // namespace vendrix

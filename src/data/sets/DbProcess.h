@@ -10,6 +10,8 @@
 
 class QThread;
 
+namespace vendrix {
+
 class TDbProcess : public TBaseQuery {
 public:
     explicit TDbProcess(TDbState* AState = nullptr);
@@ -49,3 +51,5 @@ private:
     int FListSPId = 0;
     QString FListDatabase;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 // The digits of text[from, from + count) as a number; -1 when one is no digit.
@@ -857,3 +859,5 @@ void TTableAccess::SetAsBlob(const char* AFieldName, const QByteArray& Value)
 {
     FExtQuery->SetAsBlob(QLatin1String(AFieldName), Value);
 }
+
+} // namespace vendrix

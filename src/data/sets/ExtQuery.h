@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+namespace vendrix {
+
 class TBasicClient;
 
 class TExtQuery : public TBaseQuery, public TSqlComposer {
@@ -187,3 +189,5 @@ protected:
 
     TExtQuery* FExtQuery;
 };
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 // -1, 0 or 1 as a sorts before, with or after b; NULL before every value.
@@ -241,3 +243,5 @@ void TRowSet::CheckUniqueIndexes(const TRowSetRow* AEdited) const
         if (index.Unique)
             CheckUnique(index, AEdited);
 }
+
+} // namespace vendrix

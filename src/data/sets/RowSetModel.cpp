@@ -1,5 +1,7 @@
 #include "data/sets/RowSetModel.h"
 
+namespace vendrix {
+
 TRowSetModel::TRowSetModel(TRowSet* rows, QObject* parent) : QAbstractTableModel(parent), FRows(rows)
 {
     Columns();
@@ -93,3 +95,5 @@ Qt::ItemFlags TRowSetModel::flags(const QModelIndex& index) const
         f |= Qt::ItemIsEditable;
     return f;
 }
+
+} // namespace vendrix

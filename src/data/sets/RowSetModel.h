@@ -8,6 +8,8 @@
 #include <QAbstractTableModel>
 #include <memory>
 
+namespace vendrix {
+
 class TRowSetModel : public QAbstractTableModel {
 public:
     explicit TRowSetModel(TRowSet* rows, QObject* parent = nullptr);
@@ -35,3 +37,5 @@ private:
     std::unique_ptr<TqxObserver> FObserver;
     bool FSetting = false;
 };
+
+} // namespace vendrix

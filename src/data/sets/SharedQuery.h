@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 template <typename TQuery, typename TSelect>
 TQuery& SharedOpenQuery(const QString& AName, TSelect ASelect)
 {
@@ -20,3 +22,5 @@ TQuery& SharedOpenQuery(const QString& AName, TSelect ASelect)
     });
     return *shared.Item;
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 // Whether a SELECT gives computed rows (aggregates, DISTINCT, GROUP BY) rather
@@ -888,3 +890,5 @@ void TSqlComposer::CreateParams(const QString& AFieldNames, const QString& APara
             FWhereSQL.Add(QStringLiteral("AND ") + fields[i] + QStringLiteral(" = :") + params[i]);
     }
 }
+
+} // namespace vendrix

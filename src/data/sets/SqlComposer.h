@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace vendrix {
+
 class TSqlComposer;
 
 // A statement list that tells its composer when its content changes.
@@ -195,3 +197,5 @@ private:
     QStringList FWhereParamNames;  // parameters of an UPDATE's WHERE lines
     std::vector<std::pair<int, QString>> FValueParams; // column -> parameter of a write
 };
+
+} // namespace vendrix

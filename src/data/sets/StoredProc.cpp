@@ -10,6 +10,8 @@
 #include <QHash>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 // A parameter's name without its leading "@".
@@ -234,3 +236,5 @@ int TExtStoredProc::ExecProc()
         TraceParams(params, false);
     return result;
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TDbState;
 
 enum TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
@@ -127,3 +129,5 @@ private:
     QDateTime FExecuteStart;
     QDateTime FExecuteEnd;
 };
+
+} // namespace vendrix

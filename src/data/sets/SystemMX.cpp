@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <sys/stat.h>
 
+namespace vendrix {
+
 namespace TSystemMX {
 
 QString GetUniqueModuleID(TProgramPart Module, bool AInstancePerDatabase, TDbState* AState)
@@ -46,3 +48,5 @@ QString GetDatabaseId(TDbState* AState)
 }
 
 } // namespace TSystemMX
+
+} // namespace vendrix

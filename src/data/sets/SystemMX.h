@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 namespace TSystemMX {
@@ -20,3 +22,5 @@ QString GetUniqueModuleID(TProgramPart Module, bool AInstancePerDatabase, TDbSta
 QString GetDatabaseId(TDbState* AState = nullptr);
 
 } // namespace TSystemMX
+
+} // namespace vendrix

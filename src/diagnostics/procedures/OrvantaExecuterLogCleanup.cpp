@@ -6,6 +6,8 @@
 
 #include "diagnostics/OrvantaExecuterLogFX.h"
 
+namespace vendrix {
+
 namespace {
 
 int OrvantaExecuterLogCleanup(TDbState& state, TProcParams& params)
@@ -29,3 +31,5 @@ void RegisterOrvantaExecuterLogCleanup()
                                                        {QStringLiteral("ErrorLevel"), ftInteger, ptOutput, {}}},
                                                       &OrvantaExecuterLogCleanup);
 }
+
+} // namespace vendrix

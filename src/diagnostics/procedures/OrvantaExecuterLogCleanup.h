@@ -4,5 +4,9 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 // Registers the procedure (RegisterDiagnostics does).
 void RegisterOrvantaExecuterLogCleanup();
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QIdentityProxyModel>
 
+namespace vendrix {
+
 class TCaptionModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -20,3 +22,5 @@ public:
 private:
     QHash<int, QString> FCaptions;
 };
+
+} // namespace vendrix

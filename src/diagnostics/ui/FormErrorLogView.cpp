@@ -20,6 +20,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 
 // Dates without time, times as hours and minutes, flags as ticks.
@@ -260,3 +262,5 @@ void TfrmErrorLogView::OpenScreenDump(int ARow)
     if (!file.isEmpty())
         TSystemCL::QXExecuteFile(file, {}, {});
 }
+
+} // namespace vendrix

@@ -15,6 +15,9 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+
+namespace vendrix {
+
 class TCaptionModel;
 class TRowSetModel;
 
@@ -66,3 +69,5 @@ private:
     QLabel* FHeading = nullptr;
     QPlainTextEdit* FErrors = nullptr;
 };
+
+} // namespace vendrix

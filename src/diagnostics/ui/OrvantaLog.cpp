@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 
 // The level column shows the level's name.
@@ -162,3 +164,5 @@ void TOrvantaLog::btnExportClick()
     if (!file.isEmpty())
         ExportTo(file);
 }
+
+} // namespace vendrix

@@ -11,6 +11,9 @@
 
 class QPushButton;
 class QTableView;
+
+namespace vendrix {
+
 class TCaptionModel;
 class TRowSetModel;
 
@@ -47,3 +50,5 @@ private:
     QTableView* FGrid = nullptr;
     QPushButton* FExport = nullptr;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "diagnostics/ui/OrvantaLog.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 void RegisterDiagnosticsForms()
 {
     TFormRegistry::Register(QStringLiteral("TfrmErrorLogView"),
@@ -19,3 +21,5 @@ void RegisterDiagnosticsForms()
         return form;
     });
 }
+
+} // namespace vendrix

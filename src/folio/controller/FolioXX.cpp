@@ -12,6 +12,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 
+namespace vendrix {
+
 // ---- The status-code handler ------------------------------------------------------
 
 TFolioStatusCodeHandler::TFolioStatusCodeHandler(TFolioXX* AController, QObject* AOwner)
@@ -299,3 +301,5 @@ void TFolioXX::WireStatusCodeHandler()
     FStatusCodeHandlerUsed = used;
     FFolioMX->OnStatusCode = [used](TFolioMX*) { used->DoStatusCode(nullptr); };
 }
+
+} // namespace vendrix

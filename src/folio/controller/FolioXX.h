@@ -29,6 +29,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendrix {
+
 class TAddressML;
 class TCharge;
 class TFolioMX;
@@ -163,3 +165,5 @@ private:
     TFolioStatusCodeHandler* FStatusCodeHandlerX = nullptr;
     TFolioStatusCodeHandler* FStatusCodeHandlerUsed = nullptr;
 };
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 
+namespace vendrix {
+
 namespace {
 
 // The least form of the helper library's after-call: a log line.
@@ -269,3 +271,5 @@ bool TFolioXX::CheckClosedCreditCards()
             return false;
     return true;
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 // Indexed by the code; translated when read, so a change of language shows at once.
@@ -289,3 +291,5 @@ void TFolioXX::LogStatusInfo(bool AResultPrc, const TResultCodeFolioSet& ResultC
                           AMsg},
               ppsBasic);
 }
+
+} // namespace vendrix

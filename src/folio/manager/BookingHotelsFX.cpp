@@ -3,6 +3,8 @@
 #include "customers/CustomerFX.h"
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kRoomHotel =
@@ -42,3 +44,5 @@ int TCatalogueBookingHotels::ReservationHotel(int AReferenceNumber)
     const int customer = q.FieldValue(0).toInt();
     return customer > 0 ? customer : CustomerOfHotel(q.FieldValue(1).toInt());
 }
+
+} // namespace vendrix

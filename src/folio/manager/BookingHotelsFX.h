@@ -6,6 +6,8 @@
 
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 class IBookingHotels {
 public:
     virtual ~IBookingHotels() = default;
@@ -23,3 +25,5 @@ public:
 };
 
 using TBookingHotels = TServiceInterface<IBookingHotels, TCatalogueBookingHotels>;
+
+} // namespace vendrix

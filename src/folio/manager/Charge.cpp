@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 // The defaults a reset writes into the charge dataset, by field name.
@@ -251,3 +253,5 @@ void TPaymentTransaction::Assign(const TCharge& ASource)
     if (const auto* source = dynamic_cast<const TPaymentTransaction*>(&ASource))
         *FPaymentData = *source->FPaymentData;
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TDataSet;
 class TDbState;
 class TRowSet;
@@ -164,3 +166,5 @@ public:
 private:
     std::unique_ptr<TPaymentData> FPaymentData;
 };
+
+} // namespace vendrix

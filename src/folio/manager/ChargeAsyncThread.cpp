@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace vendrix {
+
 TChargeAsyncThread::TChargeAsyncThread(int ACustomerNumber, const TCharge& ACharge, QObject* AParent)
     : QThread(AParent), FCustomerNumber(ACustomerNumber)
 {
@@ -133,3 +135,5 @@ void TChargeAsyncThread::Post()
             FCharge.ResultCode = rcfTransactionCreateSQL;
     }
 }
+
+} // namespace vendrix

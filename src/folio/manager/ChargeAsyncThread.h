@@ -14,6 +14,8 @@
 #include <QThread>
 #include <atomic>
 
+namespace vendrix {
+
 class TChargeAsyncThread : public QThread {
     Q_OBJECT
 public:
@@ -49,3 +51,5 @@ private:
     TPaymentTransaction FCharge;
     TTransactionMX* FManager = nullptr; // while posting
 };
+
+} // namespace vendrix

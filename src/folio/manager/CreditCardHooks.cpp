@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 std::mutex& Lock()
@@ -33,3 +35,5 @@ TFolioCardHooks TFolioCardPayments::Make(int AFolioNumber)
     }
     return maker ? maker(AFolioNumber) : TFolioCardHooks();
 }
+
+} // namespace vendrix

@@ -12,8 +12,11 @@
 #include <QString>
 #include <functional>
 
-class TDbState;
 #include <memory>
+
+namespace vendrix {
+
+class TDbState;
 
 struct TFolioCardHooks {
     // The payment of the value object is charged; False when it may not be posted.
@@ -42,3 +45,5 @@ void SetMaker(TMaker AMaker);
 TFolioCardHooks Make(int AFolioNumber);
 
 } // namespace TFolioCardPayments
+
+} // namespace vendrix

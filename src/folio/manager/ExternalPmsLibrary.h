@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace vendrix {
+
 // The window the library's own dialogs open over: an opaque token the GUI hands
 // out (a native window id on the till); 0 names none.
 using TWindowToken = quintptr;
@@ -62,3 +64,5 @@ public:
 };
 
 using TExternalPmsLibrary = TServiceInterface<IExternalPmsLibrary, TNoExternalPmsLibrary>;
+
+} // namespace vendrix

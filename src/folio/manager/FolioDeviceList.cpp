@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 struct TDeviceSettings {
@@ -138,3 +140,5 @@ void TFolioDeviceList::ClearFolioCashe()
     FCurrentIndex = -1;
     FCurrentFolio = 0;
 }
+
+} // namespace vendrix

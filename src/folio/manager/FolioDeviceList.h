@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace vendrix {
+
 struct TFolioDevice {
     int FolioNumber = 0;
     TOutputDeviceSet Devices;
@@ -45,3 +47,5 @@ private:
     int FCurrentFolio = 0;
     int FCurrentIndex = -1;
 };
+
+} // namespace vendrix

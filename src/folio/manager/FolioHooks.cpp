@@ -1,5 +1,7 @@
 #include "folio/manager/FolioHooks.h"
 
+namespace vendrix {
+
 namespace {
 
 TServicePoint<TFolioHooks::TFiscalUnit> fiscalUnit("folio manager: fiscal control unit",
@@ -63,3 +65,5 @@ TResultCodeFolio TFolioHooks::CheckoutAnswer(int AReferenceNumber, int AGuestNum
 {
     return reservationCheckout.Get()(AReferenceNumber, AGuestNumber, AEarlyAllowed, ALoadedGuest);
 }
+
+} // namespace vendrix

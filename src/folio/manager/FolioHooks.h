@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 class TDbState;
 
 namespace TFolioHooks {
@@ -45,3 +47,5 @@ int RelatedBills(int APkInvoice);
 TResultCodeFolio CheckoutAnswer(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed, int ALoadedGuest);
 
 } // namespace TFolioHooks
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 namespace {
 
 // The line numbers of the rows an entry names on the folio.
@@ -73,3 +75,5 @@ int TFolioLineRemoverFX::Remove(TDbState* AState, TRealDeleteKind AKind, int ANu
     }
     return removed;
 }
+
+} // namespace vendrix

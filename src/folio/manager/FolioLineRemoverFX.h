@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 class TDbState;
 
 // What an entry's number is: rdkInvoice a bill (PkInvoice), rdkProduct a product
@@ -24,3 +26,5 @@ public:
     // database failure passes on. Bills are not handled here.
     static int Remove(TDbState* AState, TRealDeleteKind AKind, int ANumber, int AFolioNumber);
 };
+
+} // namespace vendrix

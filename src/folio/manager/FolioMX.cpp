@@ -18,6 +18,8 @@
 #include <mutex>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 using Def = TFoliosDef;
@@ -915,3 +917,5 @@ int TFolioMX::FillDeviceType(QStringList& ANames, std::vector<TOutputDevice>& AD
         }
     return ADevices.empty() ? -1 : index;
 }
+
+} // namespace vendrix

@@ -38,6 +38,10 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+
+namespace vendrix {
+
 class TFolioLockThread;
 class TCharge;
 class TPaymentData;
@@ -49,7 +53,6 @@ class TWareTransaction;
 class TTransactionFX;
 class TVendrixDataModule;
 class TTransactionXtabFX;
-class QObject;
 
 enum TCreditMaxType { cmtUnused, cmtMoney, cmtBool };
 
@@ -444,3 +447,5 @@ private:
     void FillAddressTypes(TRowSet& ARows, int AGuestNumber, bool AGuestList);
     std::vector<std::unique_ptr<TFolioLockThread>> FLockThreads;
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include "wares/DepartmentFX.h"
 #include "wares/WareTL.h"
 
+namespace vendrix {
+
 namespace {
 
 bool IsRoomOrHall(TFolioType AType)
@@ -679,3 +681,5 @@ bool TFolioMX::GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepart
     ResultCode = LoginUserId > 0 && LoginDepartmentId > 0 ? rcfNone : rcfIsLoggedIn;
     return ResultCode == rcfNone;
 }
+
+} // namespace vendrix

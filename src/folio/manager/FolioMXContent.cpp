@@ -16,6 +16,8 @@
 
 #include <QElapsedTimer>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kFunctionDeleteLines = 28;
@@ -327,3 +329,5 @@ bool TFolioMX::FolioAddressLinked(int AFolioNumber)
 {
     return TFolioReservationFX::AddressLinked(AFolioNumber);
 }
+
+} // namespace vendrix

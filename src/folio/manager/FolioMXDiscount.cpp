@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 
 TDecimal DecimalOf(TCurrency AValue)
@@ -310,3 +312,5 @@ void TFolioMX::ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection)
         throw Exception(ClassName() + QStringLiteral(".ChargeEnviromentFee\r") + QString::fromUtf8(E.what()));
     }
 }
+
+} // namespace vendrix

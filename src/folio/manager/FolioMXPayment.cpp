@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <optional>
 
+namespace vendrix {
+
 TWareFX& TFolioMX::PaymentList()
 {
     if (DepartmentPaymentList && DepartmentPaymentList->HasClient() && DepartmentPaymentList->Client().Active())
@@ -331,3 +333,5 @@ bool TFolioMX::UpdateNextDepositFollowupInfo(int AReferenceNumber, int AGuestNum
                                              NextDepositFollowupnumber);
     return false;
 }
+
+} // namespace vendrix

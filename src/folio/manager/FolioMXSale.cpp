@@ -16,6 +16,8 @@
 
 #include <QTime>
 
+namespace vendrix {
+
 namespace {
 
 TCurrency Absolute(TCurrency AValue)
@@ -205,3 +207,5 @@ void TFolioMX::AfterPosting(TTransaction& ACharge)
         SetStatusCode(ACharge.ResultCode);
     }
 }
+
+} // namespace vendrix

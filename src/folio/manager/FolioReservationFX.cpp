@@ -2,6 +2,8 @@
 
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 namespace {
 
 QVariant At(const TBaseQuery& AQuery, int AField)
@@ -249,3 +251,5 @@ int TFolioReservationFX::GiftTokenOfPosting(int AGlobalTransactionNumber)
     q.Open();
     return q.IsEmpty() ? 0 : At(q, 0).toInt();
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QString>
 #include <map>
 
+namespace vendrix {
+
 struct TFolioReservation {
     bool Exists = false;
     int ReferenceNumber = 0;
@@ -86,3 +88,5 @@ public:
     // The gift token a posting (GTN) made; 0 when none.
     static int GiftTokenOfPosting(int AGlobalTransactionNumber);
 };
+
+} // namespace vendrix

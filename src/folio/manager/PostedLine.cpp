@@ -1,5 +1,7 @@
 #include "folio/manager/PostedLine.h"
 
+namespace vendrix {
+
 TPostedLine PostedLineOf(const TCharge& ACharge)
 {
     TPostedLine line;
@@ -21,3 +23,5 @@ TPostedLine PostedLineOf(const TCharge& ACharge)
     line.CountryNumber = ACharge.CountryNumber;
     return line;
 }
+
+} // namespace vendrix

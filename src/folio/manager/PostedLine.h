@@ -5,6 +5,10 @@
 #include "folio/manager/Charge.h"
 #include "folio/store/TransactionFX.h"
 
+namespace vendrix {
+
 // The request's values after a successful posting: its shown line
 // (TransNrShowOnBillOnAdd), number, ware, pieces, price, kind and texts.
 TPostedLine PostedLineOf(const TCharge& ACharge);
+
+} // namespace vendrix

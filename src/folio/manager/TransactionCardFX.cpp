@@ -1,5 +1,7 @@
 #include "folio/manager/TransactionCardFX.h"
 
+namespace vendrix {
+
 TTransactionCardFX::TTransactionCardFX(TDbState* AState, const QString& AClassName)
     : TBaseTransactionCardFX(AState, AClassName)
 {
@@ -13,3 +15,5 @@ void TTransactionCardFX::InsertCard(TDbState* AState, const QString& ACardId, in
     card.Properties().SetGlobalTransactionNumber(AGlobalTransactionNumber);
     card.ExecSQL();
 }
+
+} // namespace vendrix

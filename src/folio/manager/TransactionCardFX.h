@@ -5,6 +5,8 @@
 
 #include "schema/fx/BaseTransactionCardFX.h"
 
+namespace vendrix {
+
 class TTransactionCardFX : public TBaseTransactionCardFX {
 public:
     explicit TTransactionCardFX(TDbState* AState = nullptr,
@@ -12,3 +14,5 @@ public:
     // Links the card to the posting on the state.
     static void InsertCard(TDbState* AState, const QString& ACardId, int AGlobalTransactionNumber);
 };
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 const QString kPostering = QStringLiteral("Postering");
@@ -597,3 +599,5 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int LUser
     TXState::Drop(state, result);
     return result;
 }
+
+} // namespace vendrix

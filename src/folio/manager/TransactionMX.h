@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TSelectedProperties;
 class TTransactionFX;
 
@@ -93,3 +95,5 @@ private:
     std::unique_ptr<TExtStoredProc> FPostMoveDeleteSP;
     std::unique_ptr<TTransactionFX> FTransactionFX;
 };
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 const QString kOwnState = QStringLiteral("TransactionCommon.Charge");
@@ -274,3 +276,5 @@ void TTransactionTX::FreeChargeDS()
     std::lock_guard lock(ds.Lock);
     ds.Rows.reset();
 }
+
+} // namespace vendrix

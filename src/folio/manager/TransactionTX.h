@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 class TDbState;
 class TRowSet;
 class TTransactionMX;
@@ -65,3 +67,5 @@ public:
     // payments and the card fee ware (the fee ware of sort number 6).
     static bool AsksRetry(const TCharge& ACharge);
 };
+
+} // namespace vendrix

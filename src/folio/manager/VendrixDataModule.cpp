@@ -6,6 +6,8 @@
 #include "wares/WareCategoryDiscountXTabFX.h"
 #include "wares/WareFX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kFkDepartment = QStringLiteral("FkDepartment");
@@ -117,3 +119,5 @@ void TVendrixDataModule::InitWareList(int AWaregroupId, int ADepartmentId)
         FDepartmentWareList->SetAsInteger(kFkDepartment, ADepartmentId);
     }
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TTransactionFX;
 class TWareCategoryDiscountXTabFX;
 class TWareFX;
@@ -47,3 +49,5 @@ private:
     std::unique_ptr<TTransactionFX> FCityTaxContent;
     int FDiscountCount = -1;
 };
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace vendrix {
+
 namespace {
 
 std::atomic<TWindowToken> mainWindow{0};
@@ -37,3 +39,5 @@ TWindowToken TXpmSystem::MainWindow()
 {
     return mainWindow.load();
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "folio/manager/ExternalPmsLibrary.h"
 
+namespace vendrix {
+
 class TXpmSystem {
 public:
     static bool Exists(TWindowToken AHandle, int AHotelNo, bool& ARefNoSupp, QString& AName);
@@ -16,3 +18,5 @@ public:
     static void SetMainWindow(TWindowToken AHandle);
     static TWindowToken MainWindow();
 };
+
+} // namespace vendrix

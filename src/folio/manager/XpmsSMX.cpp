@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 TXpmsSMX& TXpmsSMX::Singleton()
 {
     static TXpmsSMX instance;
@@ -98,3 +100,5 @@ QString TXpmsSMX::GetMsgByErrorCode() const
     return QCoreApplication::translate("TXpmsSMX", "Unknown error reported (ErrorCode = %1).")
         .arg(int(FGuestXpmsInfo.ErrorCode));
 }
+
+} // namespace vendrix

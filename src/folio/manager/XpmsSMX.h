@@ -13,6 +13,8 @@
 #include <QString>
 #include <map>
 
+namespace vendrix {
+
 // What the external system answered for a hotel it serves.
 struct TXpmsInfo {
     // It takes reservation numbers.
@@ -71,3 +73,5 @@ private:
     // The hotels the external system serves, by hotel number.
     std::map<int, TXpmsInfo> FHotels;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "data/SqlDialect.h"
 #include "folio/store/TransactionFX.h"
 
+namespace vendrix {
+
 const char* const kBillItemisationMigration = "BILL_SPECIFICATION_VIEWS";
 
 namespace {
@@ -61,3 +63,5 @@ void CreateBillItemisationObjects(TDbState& AState)
                    + TTransactionFX::TaxSpecReceiptSQL(dialect, QStringLiteral("$1"), QStringLiteral("$2"))
                    + QStringLiteral("$body$"));
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include "data/SqlDialect.h"
 
+namespace vendrix {
+
 class TDbState;
 
 // The migration that makes them ("BILL_SPECIFICATION_VIEWS").
@@ -20,3 +22,5 @@ void CreateBillItemisationObjects(TDbState& AState);
 // in one folio, as a scalar subquery (NULL without lines): summed from the
 // posting's own lines, found by its index, not from the whole store.
 QString PostingPriceSQL(const TSqlDialect& ADialect, int ABalance, const QString& AGTN, const QString& AFolio);
+
+} // namespace vendrix

@@ -51,6 +51,8 @@
 #include <map>
 #include <set>
 
+namespace vendrix {
+
 using namespace PostingModel;
 
 namespace {
@@ -329,3 +331,5 @@ void RegisterCorrectionProcedures()
                                    out("ACityTaxAmount", ftBCD)},
                                   &CityTaxGetAmount);
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 // Registers the procedures below and the least CityTaxGetAmount (ware 0, amount
 // 0), which the products area replaces with its own.
 void RegisterCorrectionProcedures();
@@ -19,3 +21,5 @@ int PostMissingTransactionTotal(TDbState& AState, TProcParams& AParams);
 int MoveTransactionsToOtherHotel(TDbState& AState, TProcParams& AParams);
 int OnlinePostering(TDbState& AState, TProcParams& AParams);
 int OnlinePosteringExt(TDbState& AState, TProcParams& AParams);
+
+} // namespace vendrix

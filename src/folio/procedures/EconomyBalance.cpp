@@ -71,6 +71,8 @@
 #include <memory>
 #include <mutex>
 
+namespace vendrix {
+
 using namespace PostingModel;
 
 namespace {
@@ -397,3 +399,5 @@ void RegisterEconomyBalanceProcedures()
     TStoredProcRegistry::Register(kPostDepositDiff, {in("AFolioNumber", ftInteger)}, &PostDepositDiff);
     TStoredProcRegistry::Register(kPostDepositDiffAll, {}, &PostDepositDiffAll);
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 void RegisterEconomyBalanceProcedures();
 
 int BalanceEconomy(TDbState& AState, TProcParams& AParams);
@@ -15,3 +17,5 @@ int BalanceEconomyGetAccountBalance(TDbState& AState, TProcParams& AParams);
 int BalanceEconomyExtGet(TDbState& AState, TProcParams& AParams);
 int PostDepositDiff(TDbState& AState, TProcParams& AParams);
 int PostDepositDiffAll(TDbState& AState, TProcParams& AParams);
+
+} // namespace vendrix

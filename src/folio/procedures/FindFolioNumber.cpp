@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace vendrix {
+
 namespace {
 
 const QString kFindFolioNumber = QStringLiteral("FindFolioNumber");
@@ -146,3 +148,5 @@ void RegisterFolioPlacementProcedures()
          TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptOutput, {}}},
         &FindFolioNumberProc);
 }
+
+} // namespace vendrix

@@ -22,6 +22,8 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 struct TFolioPlace {
     int ReferenceNumber = 0;
     int GuestNumber = 0;
@@ -44,3 +46,5 @@ int FindFolioNumber(TDbState& AState, const TFolioPlace& APlace);
 // UserIDNumber, WareNumber, SplitbillNumber, CreateNewFolioIfNotExists,
 // FirstAddressNumber, TableReservationNumber; output FolioNumber).
 void RegisterFolioPlacementProcedures();
+
+} // namespace vendrix

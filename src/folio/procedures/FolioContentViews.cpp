@@ -6,6 +6,8 @@
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
 
+namespace vendrix {
+
 const char* const kFolioContentMigration = "FOLIO_CONTENT_VIEWS";
 const char* const kFolioContentByLineMigration = "FOLIO_CONTENT_VIEWS_BY_LINE";
 
@@ -118,3 +120,5 @@ void CreateFolioContentObjects(TDbState& AState)
     // GetTransactionCount on PostgreSQL (SQLite connections get it when they open).
     TDatabaseSchema::CreateSqlFunctions(&AState);
 }
+
+} // namespace vendrix

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The database objects the folio content reads, made by a numbered migration
 // (safe to run again):
 //
@@ -34,3 +37,5 @@ extern const char* const kFolioContentMigration;
 extern const char* const kFolioContentByLineMigration;
 
 void CreateFolioContentObjects(TDbState& AState);
+
+} // namespace vendrix

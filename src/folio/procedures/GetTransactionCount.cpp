@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // The lines counted, %1 the folio filter, %2 the printed switch, %3 the behind
@@ -111,3 +113,5 @@ const TSqlFunction& GetTransactionCountFunction()
 {
     return kFunction;
 }
+
+} // namespace vendrix

@@ -18,4 +18,8 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& GetTransactionCountFunction();
+
+} // namespace vendrix

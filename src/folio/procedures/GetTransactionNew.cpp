@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 const QString kName = QStringLiteral("GetTransactionNew");
@@ -91,3 +93,5 @@ void RegisterGetTransactionNew()
                                    in("LocaleId", 0)},
                                   &GetTransactionNew, true);
 }
+
+} // namespace vendrix

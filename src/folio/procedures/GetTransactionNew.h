@@ -21,6 +21,10 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 void RegisterGetTransactionNew();
 
 int GetTransactionNew(TDbState& AState, TProcParams& AParams);
+
+} // namespace vendrix

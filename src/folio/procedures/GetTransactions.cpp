@@ -4,6 +4,8 @@
 #include "folio/store/TransactionFX.h"
 #include "types/PaymentType.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kName = QStringLiteral("GetTransactions");
@@ -91,3 +93,5 @@ void RegisterGetTransactions()
                                    TProcParam{QStringLiteral("Saldo"), ftBCD, ptOutput, QVariant()}},
                                   &GetTransactions, true);
 }
+
+} // namespace vendrix

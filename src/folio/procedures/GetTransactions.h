@@ -20,6 +20,10 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 void RegisterGetTransactions();
 
 int GetTransactions(TDbState& AState, TProcParams& AParams);
+
+} // namespace vendrix

@@ -33,6 +33,8 @@
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
 
+namespace vendrix {
+
 using namespace PostingModel;
 
 namespace {
@@ -212,3 +214,5 @@ int OnlinePosteringExt(TDbState& AState, TProcParams& AParams)
     Post(AState, line);
     return 0;
 }
+
+} // namespace vendrix

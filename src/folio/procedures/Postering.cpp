@@ -167,6 +167,8 @@
 #include <set>
 #include <tuple>
 
+namespace vendrix {
+
 using namespace PostingModel;
 
 namespace {
@@ -471,3 +473,5 @@ void RegisterPostingProcedures()
          in("ASplitCount", ftInteger), in("ACashDesk1", ftInteger)},
         &PostMoveDeleteTransaction);
 }
+
+} // namespace vendrix

@@ -9,7 +9,11 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 void RegisterPostingProcedures();
 
 int Postering(TDbState& AState, TProcParams& AParams);
 int PostMoveDeleteTransaction(TDbState& AState, TProcParams& AParams);
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace PostingModel {
 
 namespace {
@@ -546,3 +548,5 @@ std::pair<int, int> TPostingModel::WritePart(const TGroup& AGroup, TCurrency AAm
 }
 
 } // namespace PostingModel
+
+} // namespace vendrix

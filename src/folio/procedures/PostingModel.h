@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace vendrix {
+
 namespace PostingModel {
 
 // TransactionTransactionXtab.RelationType of each kind of link.
@@ -203,3 +205,5 @@ private:
 };
 
 } // namespace PostingModel
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 // A column of a procedure's rows.
 inline TFieldDef ResultField(const char* AName, TFieldType AType, int ASize = 0)
 {
@@ -15,3 +17,5 @@ inline int BillKeyParam(const TProcParams& AParams, const QString& AName)
     const TProcParam& param = AParams.ParamByName(AName);
     return param.IsNull() ? 0 : param.AsInteger();
 }
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "data/sets/BaseQuery.h"
 
+namespace vendrix {
+
 namespace {
 
 // The first account number of the type; 0 when there is none.
@@ -57,3 +59,5 @@ int TAccountFX::VatSlotOf(int AAccountNumber)
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }
+
+} // namespace vendrix

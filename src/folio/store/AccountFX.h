@@ -7,6 +7,8 @@
 #include "folio/store/EconomySMX.h"
 #include "schema/fx/BaseAccountsFX.h"
 
+namespace vendrix {
+
 class TAccountFX : public TBaseAccountsFX {
 public:
     explicit TAccountFX(TDbState* AState = nullptr);
@@ -23,3 +25,5 @@ public:
     // The VAT slot of a ledger account (Accounts.VATValueNumber); 0 without one.
     static int VatSlotOf(int AAccountNumber);
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 const char* const kAccountTypes[] = {
@@ -69,3 +71,5 @@ void TAccountKL::ReloadTexts()
 {
     Captions().Load();
 }
+
+} // namespace vendrix

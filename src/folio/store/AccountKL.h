@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 // Accounts.AccountType. The captions of 8 and 9 ("Due deposit", "Wanted deposit")
 // are older than the names and stay as users know them.
 enum TAccountType {
@@ -36,3 +38,5 @@ class TAccountRAH : public TRessourceArrayHandler {
 public:
     void ReloadTexts() override { TAccountKL::ReloadTexts(); }
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 const QString kOrderNumber = QStringLiteral("OrderNumber");
 const QString kPk = QStringLiteral("PkAccountVatGroup");
@@ -83,3 +85,5 @@ int TAccountVatGroupFX::GetDefaultProfileTaxGroupPk()
     rows.SetRecNo(keep);
     return first;
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TqxObserver;
 
 class TAccountVatGroupFX : public TBaseAccountVatGroupFX {
@@ -32,3 +34,5 @@ private:
     void NewRecord();
     std::unique_ptr<TqxObserver> FClientObserver;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include "core/EnumSet.h"
 
+namespace vendrix {
+
 enum TCountOption {
     coUseSum,             // a matching set whose amounts sum to 0 counts 0
     coIgnore0Price,       // lines of total 0: billed under coPrinted, never unbilled
@@ -14,3 +16,5 @@ enum TCountOption {
     coUpdatePaymentSet    // the caller's set becomes the payment types of the lines seen
 };
 using TCountOptionSet = TEnumSet<TCountOption>;
+
+} // namespace vendrix

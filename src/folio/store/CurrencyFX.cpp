@@ -5,6 +5,8 @@
 #include "schema/OrvantaDef.h"
 #include "schema/defs/CountriesDef.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TCurrencyFX");
@@ -81,3 +83,5 @@ void TCurrencyFX::SelectWithTranslation(int ACountryNumber, bool AddTableMapping
     SelectSQL().Add(QStringLiteral("INNER JOIN Countries ON Countries.CountryNumber = Country.FK_OldCountry"));
     CreateSQL();
 }
+
+} // namespace vendrix

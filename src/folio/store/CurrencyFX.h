@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 class TRowSet;
 
 class TCurrencyFX : public TBaseCurrencyFX {
@@ -30,3 +32,5 @@ public:
     // number does not narrow the list.
     void SelectWithTranslation(int ACountryNumber, bool AddTableMapping);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 const QString kCurrencyRate = QStringLiteral(
@@ -50,3 +52,5 @@ TCurrency TCurrencyRateFX::GetEuroRate()
     const TCurrency rate = GetCurrencyRate(country, QDateTime::currentDateTime(), found, true);
     return found ? rate : TCurrency();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+namespace vendrix {
+
 class TCurrencyRateFX : public TBaseCurrencyRateFX {
 public:
     explicit TCurrencyRateFX(TDbState* AState = nullptr);
@@ -24,3 +26,5 @@ public:
     // or it has no rate.
     static TCurrency GetEuroRate();
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 constexpr TSetting kVATRates[] = {hsVATValue1, hsVATValue2, hsVATValue3, hsVATValue4, hsVATValue5};
 } // namespace
@@ -38,3 +40,5 @@ TVATValueNumbers TEconomySMX::VATValueNumbers(bool VATValueZero)
     }
     return result;
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "core/EnumSet.h"
 
+namespace vendrix {
+
 enum TOwnerExtraType { oetAll, oetOnlyExtraCharge };
 
 // The hotel's VAT rate slots 1 to 5 (settings hsVATValue1 to hsVATValue5) and 0
@@ -29,3 +31,5 @@ public:
     // slots whose rate is 0.
     static TVATValueNumbers VATValueNumbers(bool VATValueZero);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace vendrix {
+
 namespace {
 const QString kClass = QStringLiteral("TExchangeCalculatorCL");
 } // namespace
@@ -38,3 +40,5 @@ TCurrency TExchangeCalculatorCL::ConvertPriceFromOldToNewCurrencyRate(TCurrency 
         return AAmount;
     return Convert(AAmount, ANewCurrencyRate, AOldCurrencyRate);
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include "core/Currency.h"
 
+namespace vendrix {
+
 class TExchangeCalculatorCL {
 public:
     // AAmount × AMultiplier ÷ ADivisor, rounded once to four decimals, half to
@@ -16,3 +18,5 @@ public:
     static TCurrency ConvertPriceFromOldToNewCurrencyRate(TCurrency AAmount, TCurrency AOldCurrencyRate,
                                                           TCurrency ANewCurrencyRate);
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "data/DbState.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 TFolioFX::TFolioFX(TDbState* AState, const QString& AClassName) : TBaseFoliosFX(AState, AClassName) {}
 
 TFolioFX::~TFolioFX() = default;
@@ -164,3 +166,5 @@ QList<int> TFolioFX::SelectedFolioNumbers(int AReferenceNumber, int AGuestNumber
         numbers << q.FieldValue(0).toInt();
     return numbers;
 }
+
+} // namespace vendrix

@@ -21,6 +21,8 @@
 #include <map>
 #include <memory>
 
+namespace vendrix {
+
 class TFolioSplitFX;
 struct TDeleteInfo; // core/Dialog.h
 
@@ -220,3 +222,5 @@ class TFolioSplitFX : public TFolioFX {
 public:
     explicit TFolioSplitFX(TFolioFX* AOwner);
 };
+
+} // namespace vendrix

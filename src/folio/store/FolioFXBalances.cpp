@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 // Money read from a row: a sum of ten-thousandths, or an amount.
@@ -345,3 +347,5 @@ double TFolioFX::GetCostumerDiscountAll(const QString& CardString, int FK_Card)
     query.Open();
     return query.IsEmpty() ? 0.0 : query.FieldValue(0).toDouble();
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 using Def = TFoliosDef;
@@ -591,3 +593,5 @@ void TFolioFX::SelectOnlyMainFolios()
 {
     WhereSQL().Add(QStringLiteral("AND COALESCE(F.FkFolio, 0) = 0"));
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
 
+namespace vendrix {
+
 using Def = TFoliosDef;
 
 TFolioSplitFX::TFolioSplitFX(TFolioFX* AOwner) : TFolioFX(AOwner->State(), QStringLiteral("TFolioSplitFX"))
@@ -82,3 +84,5 @@ void TFolioFX::FollowMainRow()
     if (!split.Client().Active())
         split.Client().Open();
 }
+
+} // namespace vendrix

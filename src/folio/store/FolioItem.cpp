@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 void TFolioItem::Clear()
 {
     FolioType = ftNotDefined;
@@ -22,3 +24,5 @@ QString TFolioItem::GetIdText() const
     return QCoreApplication::translate("TFolioItem", "Reference: %1")
         .arg(TString::FormatCompleteNumber(ReferenceNumber, GuestNumber, false, QLatin1Char('/')));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace vendrix {
+
 struct TFolioItem {
     QString CallFunction;
     TFolioType FolioType = ftNotDefined;
@@ -24,3 +26,5 @@ struct TFolioItem {
 };
 
 using TFolioItemArray = std::vector<TFolioItem>;
+
+} // namespace vendrix

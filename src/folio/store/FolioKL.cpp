@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QMutex>
 
+namespace vendrix {
+
 namespace {
 
 struct TColumnSource {
@@ -120,3 +122,5 @@ const QStringList& TFolioKL::FolioContentColumns()
         QStringLiteral("FK_DepartmentNumber"), QStringLiteral("UserIdNumber")};
     return names;
 }
+
+} // namespace vendrix

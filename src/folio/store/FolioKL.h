@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace vendrix {
+
 enum TSortOrder { sortNone, sortAscending, sortDescending };
 
 // What a roll-back of a folio may remove: nothing, every line, the ledger and
@@ -45,3 +47,5 @@ class TFolioRAH : public TRessourceArrayHandler {
 public:
     void ReloadTexts() override { TFolioKL::ReloadTexts(); }
 };
+
+} // namespace vendrix

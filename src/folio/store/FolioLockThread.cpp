@@ -4,6 +4,8 @@
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
 
+namespace vendrix {
+
 TFolioLockThread::TFolioLockThread(int AFolioNumber, QObject* AParent) : QThread(AParent), FFolioNumber(AFolioNumber)
 {
     qRegisterMetaType<TLeaseHolder>();
@@ -45,3 +47,5 @@ void TFolioLockThread::run()
         },
         Qt::QueuedConnection);
 }
+
+} // namespace vendrix

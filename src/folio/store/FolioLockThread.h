@@ -14,6 +14,8 @@
 #include <QMetaType>
 #include <QThread>
 
+namespace vendrix {
+
 class TFolioLockThread : public QThread {
     Q_OBJECT
 public:
@@ -39,5 +41,7 @@ private:
     TLeaseHolder FHolder;
 };
 
-Q_DECLARE_METATYPE(TLeaseHolder)
-Q_DECLARE_METATYPE(TYesNo)
+} // namespace vendrix
+
+Q_DECLARE_METATYPE(vendrix::TLeaseHolder)
+Q_DECLARE_METATYPE(vendrix::TYesNo)

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <cstdlib>
 
+namespace vendrix {
+
 namespace {
 
 QVariant Field(const TDataSet& ADataSet, const QString& AName)
@@ -288,3 +290,5 @@ QString TFolioTransactionFX::FolioText() const
 {
     return Field(ActiveDataset(), QStringLiteral("Text")).toString();
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TFolioTransactionFX;
 
 // The client dataset of the folio content: opening it opens the companions,
@@ -99,3 +101,5 @@ private:
     std::unique_ptr<TTransactionFX> FInfo;
     TRowSet FTransfer;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 enum TBranch { brInvoice, brRoom, brTable };
@@ -640,3 +642,5 @@ int ComposedShapes()
 }
 
 } // namespace TInvoiceSearch
+
+} // namespace vendrix

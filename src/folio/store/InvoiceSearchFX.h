@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace vendrix {
+
 class TSqlDialect;
 
 // Which dates the begin and end dates bound.
@@ -80,3 +82,5 @@ TInvoiceSearchSQL Statement(const TInvoiceSearchCriteria& ACriteria, const TSqlD
 int ComposedShapes();
 
 } // namespace TInvoiceSearch
+
+} // namespace vendrix

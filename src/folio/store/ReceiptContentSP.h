@@ -5,6 +5,8 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 class TReceiptContentSP : public TExtStoredProc {
 public:
     explicit TReceiptContentSP(TDbState* AState);
@@ -28,3 +30,5 @@ private:
     bool FActive = false;
     bool FPrepared = false;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "folio/store/procedures/DeleteOldFolios.h"
 #include "folio/store/procedures/GetFolioBalance.h"
 
+namespace vendrix {
+
 void RegisterStore()
 {
     static const bool handlersAdded = [] {
@@ -17,3 +19,5 @@ void RegisterStore()
     TSqlFunctionRegistry::Register(GetBalanceAddressTypeFunction());
     RegisterDeleteOldFolios();
 }
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "folio/store/SelectedProperties.h"
 
+namespace vendrix {
+
 void TSelectedProperties::Clear()
 {
     ReductionCount = 0;
@@ -13,3 +15,5 @@ void TSelectedProperties::Clear()
     Text.clear();
     Items.clear();
 }
+
+} // namespace vendrix

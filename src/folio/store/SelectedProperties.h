@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 enum TTraverseModeTransaction {
     tmNone, tmMove, tmDelete, tmBasic, tmSelectAllUnChecked, tmUnselectAll, tmSelectedLedgerVoucher,
     tmSelectedReceiveDeposit, tmSelectionProperties, tmSplitCalc, tmRealDelete, tmReceipt,
@@ -34,3 +36,5 @@ public:
     QString Text;
     bool Result = false;
 };
+
+} // namespace vendrix

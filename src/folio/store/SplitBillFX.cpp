@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // The single value of a statement on the read state; AEmpty when no row.
@@ -208,3 +210,5 @@ bool TSplitBillWaregroupXTabFX::WaregroupsNotIncludedInSplitbill()
     query.Open();
     return !query.IsEmpty();
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "schema/fx/BaseSplitbillFX.h"
 #include "types/SplitBill.h"
 
+namespace vendrix {
+
 class TSplitBillFX : public TBaseSplitbillFX {
 public:
     explicit TSplitBillFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TSplitBillFX"));
@@ -60,3 +62,5 @@ public:
     void SelectWareGroupsNotIncludedInSplitBill();
     static bool WaregroupsNotIncludedInSplitbill();
 };
+
+} // namespace vendrix

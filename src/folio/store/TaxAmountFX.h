@@ -7,4 +7,8 @@
 
 #include "data/SqlDialect.h"
 
+namespace vendrix {
+
 QString TaxAmountSQL(const TSqlDialect& ADialect, const QString& ALine);
+
+} // namespace vendrix

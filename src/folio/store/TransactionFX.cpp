@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // A folio or line total this close to 0 counts as 0.
@@ -772,3 +774,5 @@ void TTransactionFX::SelectDiscountVat()
                                    " WHERE TW.FolioNumber = T.FolioNumber)))"));
     SetOrderBySQL(QStringLiteral("GROUP BY T.VATValue, T.AccountNumber ORDER BY VAT, T.VATValue"));
 }
+
+} // namespace vendrix

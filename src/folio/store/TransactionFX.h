@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 
+namespace vendrix {
+
 // A line just posted, as the folio content adds it without reloading: the
 // folio manager fills it from its posting request.
 struct TPostedLine {
@@ -669,3 +671,5 @@ private:
     TDbState& FState;
     TBaseQuery FInsert;
 };
+
+} // namespace vendrix

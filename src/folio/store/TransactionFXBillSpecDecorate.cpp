@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace vendrix {
+
 using namespace TransactionFXSql;
 
 namespace {
@@ -670,3 +672,5 @@ void TReceiptContentSP::Close()
     FRows.Close();
     FActive = false;
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+namespace vendrix {
+
 namespace {
 
 QVariant Field(const TDataSet& ADataSet, const QString& AName)
@@ -600,3 +602,5 @@ void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QStri
     set(QStringLiteral("WareNumber"), ALine.WareNumber);
     rows.Post();
 }
+
+} // namespace vendrix

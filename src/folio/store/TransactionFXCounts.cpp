@@ -22,6 +22,8 @@
 #include <atomic>
 #include <limits>
 
+namespace vendrix {
+
 namespace {
 
 QVariant RowValue(const TDataSet& ARows, const QString& AName)
@@ -868,3 +870,5 @@ bool TTransactionFX::WareOnFolio(int AFolioNumber, int AWareNumber)
     q.Open();
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 namespace {
 
 void Set(TExtStoredProc& AProc, const QString& AName, const QVariant& AValue)
@@ -54,3 +56,5 @@ void TTransactionFX::SelectForEcoInBalanceReport(int AHotelCustomerNumber, int A
     Params().Set(QStringLiteral("AHotelCustomerNumber"), AHotelCustomerNumber);
     Params().Set(QStringLiteral("AType"), AType);
 }
+
+} // namespace vendrix

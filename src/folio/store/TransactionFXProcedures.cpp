@@ -14,6 +14,8 @@
 
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 // Money goes as a 4-decimal value in whatever numeric form the parameter has.
@@ -264,3 +266,5 @@ bool TTransactionFX::ChargeDeparturePackageWhenErlyCheckout(TDbState* aState, in
                 {"GuestNumber", AGuestNumber},
                 {"FK_TurnoverDepartment", ATurnoverDepartment}});
 }
+
+} // namespace vendrix

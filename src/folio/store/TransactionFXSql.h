@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 namespace TransactionFXSql {
 
 // The day of a time stamp, comparable and groupable on both engines.
@@ -17,3 +19,5 @@ QString BillLineFilterSQL(bool AReceipt, const QString& AAlias, const QString& A
 QString BillLineFilterSQL(bool AReceipt, const QString& AAlias);
 
 } // namespace TransactionFXSql
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 constexpr int kDefaultMainHeight = 656;
 constexpr int kExtraHeight = 45;
@@ -167,3 +169,5 @@ void TFormLogin::NotifyHandler(void*, TNotificationType NotifyEvent, void* Custo
         break;
     }
 }
+
+} // namespace vendrix

@@ -8,6 +8,9 @@
 
 class QFrame;
 class QPushButton;
+
+namespace vendrix {
+
 class TLoginFrame;
 
 class TFormLogin : public TFormOrvanta, public TNotifySubscriberBase {
@@ -42,3 +45,5 @@ private:
 
 // The dialog, made on first use.
 TFormLogin* GetFormLogin();
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("FromPasswordWarning"));
@@ -110,3 +112,5 @@ void TFromPasswordWarning::cxBtnOkClick()
     }
     accept();
 }
+
+} // namespace vendrix

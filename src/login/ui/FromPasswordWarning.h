@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace vendrix {
+
 class TFromPasswordWarning : public QDialog {
     Q_OBJECT
 public:
@@ -39,3 +41,5 @@ private:
     QString FCurrentPassword;
     int FMinimumLength = 0;
 };
+
+} // namespace vendrix

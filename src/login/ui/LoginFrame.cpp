@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kNever = 999;
@@ -713,3 +715,5 @@ bool TLoginFrame::CardLogin(const QString& ACardCode)
         ShowRefusal(InvalidLogin());
     return true;
 }
+
+} // namespace vendrix

@@ -15,6 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+
+namespace vendrix {
+
 class TColorSpeedButton;
 class TFrameNoPad;
 class TSpeedButtonPanel;
@@ -135,3 +138,5 @@ private:
     bool FDoubleSize = false;
     int FLanguageIdCurrent = 0;
 };
+
+} // namespace vendrix

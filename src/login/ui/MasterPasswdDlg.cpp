@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TMasterPasswdDlg::TMasterPasswdDlg(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("MasterPasswdDlg"));
@@ -44,3 +46,5 @@ void TMasterPasswdDlg::OKBtnClick()
         reject();
     }
 }
+
+} // namespace vendrix

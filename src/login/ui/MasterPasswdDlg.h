@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace vendrix {
+
 class TMasterPasswdDlg : public QDialog {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public:
 private:
     void OKBtnClick();
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TPersonnelSelectForm::TPersonnelSelectForm(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("PersonnelSelectForm"));
@@ -77,3 +79,5 @@ void TPersonnelSelectForm::showEvent(QShowEvent* AEvent)
     if (AEvent)
         TFormOrvanta::showEvent(AEvent);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace vendrix {
+
 class TPersonnelSelectForm : public TFormOrvanta {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ protected:
 private:
     QString FCheckedPersonnelCSV;
 };
+
+} // namespace vendrix

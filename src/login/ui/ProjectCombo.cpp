@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStylePainter>
 
+namespace vendrix {
+
 namespace {
 QString NoProject()
 {
@@ -106,3 +108,5 @@ void TProjectComboCL::InstallPainter(QComboBox* aCombobox, int AFontSize)
     aCombobox->setItemDelegate(new TProjectItemDelegate(aCombobox, AFontSize));
     aCombobox->installEventFilter(new TProjectBoxPainter(aCombobox, AFontSize));
 }
+
+} // namespace vendrix

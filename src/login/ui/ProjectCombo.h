@@ -9,6 +9,8 @@
 class QComboBox;
 class QPainter;
 
+namespace vendrix {
+
 class TProjectComboCL {
 public:
     // Item data: the project's key, its name and its colour (the item's text is the
@@ -28,3 +30,5 @@ public:
     // Makes the combo paint its items (list and closed box) at AFontSize.
     static void InstallPainter(QComboBox* aCombobox, int AFontSize);
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "login/ui/MasterPasswdDlg.h"
 #include "login/ui/PersonnelSelectForm.h"
 
+namespace vendrix {
+
 void RegisterLoginForms()
 {
     // The login dialog as it shows: the frame filled for the last login's hotel.
@@ -21,3 +23,5 @@ void RegisterLoginForms()
     TFormRegistry::Register(QStringLiteral("TPersonnelSelectForm"),
                             [](QWidget* parent) { return new TPersonnelSelectForm(parent); });
 }
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "numbers/SeriesRowsFX.h"
 
+namespace vendrix {
+
 namespace {
 
 int IntegerOr(const TProcParam& param, int fallback)
@@ -63,3 +65,5 @@ int GetNextNumber(TDbState& AState, TProcParams& AParams)
     AParams.ParamByName(QStringLiteral("Identity")).Value = *first;
     return 0;
 }
+
+} // namespace vendrix

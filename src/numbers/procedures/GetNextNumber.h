@@ -13,9 +13,13 @@
 
 #include "data/sets/StoredProc.h"
 
+namespace vendrix {
+
 int GetNextNumber(TDbState& AState, TProcParams& AParams);
 
 // Registers the procedure (RegisterNumbers does).
 void RegisterGetNextNumber();
 // Whether the procedure is registered.
 bool GetNextNumberRegistered();
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 
 // Refuses a counter below the lowest possible or beyond its block, with the
@@ -148,3 +150,5 @@ bool TIdentitySetupForm::Save()
         FModel->Reload();
     return saved;
 }
+
+} // namespace vendrix

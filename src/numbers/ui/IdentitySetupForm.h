@@ -8,9 +8,12 @@
 #include <memory>
 
 class QTableView;
+class QAbstractItemModel;
+
+namespace vendrix {
+
 class TRowSetModel;
 
-class QAbstractItemModel;
 
 class TIdentitySetupForm : public QWidget {
     Q_OBJECT
@@ -37,3 +40,5 @@ private:
     std::unique_ptr<QAbstractItemModel> FShown; // the rows with their series' captions
     QTableView* FGrid;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/ui/FormRegistry.h"
 #include "numbers/ui/IdentitySetupForm.h"
 
+namespace vendrix {
+
 void RegisterNumbersForms()
 {
     // The set-up with the bills and invoices counted per hotel, the other series
@@ -20,3 +22,5 @@ void RegisterNumbersForms()
     };
     TFormRegistry::Register(std::move(entry));
 }
+
+} // namespace vendrix

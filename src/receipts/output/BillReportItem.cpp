@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLocale>
 
+namespace vendrix {
+
 namespace {
 
 const char* const kContext = "TBillReportItem";
@@ -224,3 +226,5 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     }
     return done;
 }
+
+} // namespace vendrix

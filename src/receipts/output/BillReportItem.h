@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vendrix {
+
 // A receipt printer of the workstation ([ReceiptPrinter<n>] Name, Type=raw,
 // Width, CodePage).
 struct TReceiptPrinterSetup {
@@ -53,3 +55,5 @@ private:
     TReceiptMX& FManager;
     QString FFileName;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace vendrix {
+
 namespace {
 
 using TBuilderMap = std::map<int, TEInvoiceBuilderFactory>;
@@ -29,3 +31,5 @@ std::unique_ptr<IEInvoiceBuilder> TEInvoiceBuilders::Create(int ACountry)
     const auto found = map->find(ACountry);
     return found != map->end() && found->second ? found->second() : nullptr;
 }
+
+} // namespace vendrix

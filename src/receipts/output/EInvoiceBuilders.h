@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TDataSet;
 
 class IEInvoiceBuilder {
@@ -33,3 +35,5 @@ void Install(int ACountry, TEInvoiceBuilderFactory AFactory);
 // A new builder of the country; nullptr when none is installed.
 std::unique_ptr<IEInvoiceBuilder> Create(int ACountry);
 } // namespace TEInvoiceBuilders
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 int BillInt(TBasicClient& ABill, const char* AField)
@@ -372,3 +374,5 @@ void TReceiptCX::ReverseFiscalPayment(TReceiptMX& AMx)
         throw;
     }
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+namespace vendrix {
+
 class TCashBoxMX;
 
 class TReceiptCX {
@@ -133,3 +135,5 @@ private:
     // deleted by correction postings, in one unit of work.
     void ReverseFiscalPayment(TReceiptMX& AMx);
 };
+
+} // namespace vendrix

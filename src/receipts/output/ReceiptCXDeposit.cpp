@@ -10,6 +10,8 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 // The one deposit e-invoice request waiting for DoEInvoice (the GUI thread's).
@@ -117,3 +119,5 @@ TResultCodeFolio TReceiptCX::DoEInvoice()
               RequestText(request) + QStringLiteral(";Code=%1;Msg=%2").arg(ResultCodeFolioName(status), message));
     return status;
 }
+
+} // namespace vendrix

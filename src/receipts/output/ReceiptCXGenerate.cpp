@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 void TReceiptCX::AssignGenerationHandlers(TReceiptMX& AMx)
 {
     AMx.AfterGenerateReceiptGui = [this](TReceiptMX* ASender) { return DoAfterGenerateReceiptGui(ASender); };
@@ -61,3 +63,5 @@ bool TReceiptCX::DoGenerateLoyaltyCertificate(TReceiptMX* Sender)
         Sender->OutputGiftCert().Assign(&rules->OutputRuleCurrent());
     return true;
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "receipts/output/ReceiptCX.h"
 #include "session/LoginSMX.h"
 
+namespace vendrix {
+
 namespace {
 
 // The new receipt's numbers on the bill row.
@@ -62,3 +64,5 @@ bool TReceiptCX::PrepareFiscalReceipt(TReceiptMX& AMx)
     const int pkInvoice = bill.Active() && !bill.IsEmpty() ? bill.FieldByName(QStringLiteral("PkInvoice")).toInt() : 0;
     return TTransactionFX::AnyFiscalPayment(AMx.PaymentCD(), true, pkInvoice, true);
 }
+
+} // namespace vendrix

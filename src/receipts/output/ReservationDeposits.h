@@ -5,6 +5,8 @@
 
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 class TRowSet;
 
 class IReservationDeposits {
@@ -22,3 +24,5 @@ public:
 };
 
 using TReservationDeposits = TServiceInterface<IReservationDeposits, TNoReservationDeposits>;
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 // The person's trees hang from the roots named in ReservationExternalRefXtab;
@@ -62,3 +64,5 @@ const TSqlFunction& GetReservationExternalReferenceFunction()
 {
     return kFunction;
 }
+
+} // namespace vendrix

@@ -5,4 +5,8 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& GetReservationExternalReferenceFunction();
+
+} // namespace vendrix

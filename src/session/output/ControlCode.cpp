@@ -2,6 +2,8 @@
 
 #include "core/Windows1252.h"
 
+namespace vendrix {
+
 namespace {
 
 constexpr char kEsc = 0x1B;
@@ -70,3 +72,5 @@ TControlCode ParseControlCode(const QString& ACode, int ADefaultCount)
     code.Bytes = DecodeControlCode(ACode.mid(bracket));
     return code;
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vendrix {
+
 struct TControlCode {
     int Count = 0;    // how many times the bytes are sent
     QByteArray Bytes; // what is sent each time
@@ -15,3 +17,5 @@ struct TControlCode {
 
 // The code's bytes and count; ADefaultCount when the code names no count of its own.
 TControlCode ParseControlCode(const QString& ACode, int ADefaultCount);
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace vendrix {
+
 struct TEventData {
     QString TableName;
     QString FieldName;
@@ -14,3 +16,5 @@ struct TEventData {
     TResultCodeFolio ResultCode = rcfNone;
     TResultCodeFolioSet ResultCodeSet;
 };
+
+} // namespace vendrix

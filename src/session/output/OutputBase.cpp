@@ -1,5 +1,7 @@
 #include "session/output/OutputBase.h"
 
+namespace vendrix {
+
 TOutputBase::TOutputBase()
 {
     Clear();
@@ -42,3 +44,5 @@ TOutputDevice TOutputBase::GetOutputDeviceReal() const
         return pdScreen;
     return device;
 }
+
+} // namespace vendrix

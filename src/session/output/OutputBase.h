@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 
+namespace vendrix {
+
 // A printer as a rule names it.
 struct TPrinterRecord {
     int PrinterNumber = 0;  // the Printers row; 0 when none
@@ -90,3 +92,5 @@ protected:
     TBillPrintType FPrintType = bptBill;
     TDocumentType FOutputKind = dtNone;
 };
+
+} // namespace vendrix

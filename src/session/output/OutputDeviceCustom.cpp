@@ -1,5 +1,7 @@
 #include "session/output/OutputDeviceCustom.h"
 
+namespace vendrix {
+
 namespace {
 
 int Fill(TOutputDeviceList& AList, std::initializer_list<TOutputDevice> ADevices, int AOutputDevice)
@@ -29,3 +31,5 @@ int TOutputDeviceCustom::FillDefaultOutputList(TOutputDeviceList& AList, bool AF
         return Fill(AList, {pdPrinter, pdEmail, pdFiscalPrinter, pdIgnore}, AOutputDevice);
     return Fill(AList, {pdPrinter, pdEmail, pdIgnore}, AOutputDevice);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 struct TOutputDeviceItem {
     QString Name;
     TOutputDevice Device = pdNone;
@@ -27,3 +29,5 @@ public:
     // No Output; the index as above.
     static int FillDefaultOutputList(TOutputDeviceList& AList, bool AFcuSystemExist, int AOutputDevice);
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "session/output/OutputKinds.h"
 
+namespace vendrix {
+
 const std::array<QString, 11> OutputDeviceNames = {
     QStringLiteral("None"),  QStringLiteral("Last"),      QStringLiteral("Screen"),
     QStringLiteral("Printer"), QStringLiteral("Email"),   QStringLiteral("Fax"),
@@ -40,3 +42,5 @@ TOutputDevice OutputDeviceScreen() { return pdScreen; }
 TOutputDevice OutputDevicePrinter() { return pdPrinter; }
 TOutputDevice OutputDeviceEmail() { return pdEmail; }
 TOutputDevice OutputDeviceEInvoice() { return pdEInvoice; }
+
+} // namespace vendrix

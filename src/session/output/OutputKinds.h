@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 
+namespace vendrix {
+
 enum TOutputDevice {
     pdNone, pdLast, pdScreen, pdPrinter, pdEmail, pdFax, pdEInvoice, pdFiscalPrinter, pdFile, pdIgnore, pdPinpad
 };
@@ -48,3 +50,5 @@ TOutputDevice OutputDeviceScreen();
 TOutputDevice OutputDevicePrinter();
 TOutputDevice OutputDeviceEmail();
 TOutputDevice OutputDeviceEInvoice();
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+namespace vendrix {
+
 namespace {
 
 const QString fPrinterTypeNumber = QStringLiteral("PrinterTypeNumber");
@@ -315,3 +317,5 @@ bool TOutputRuleBaseMX::DoSetupOutputKind(TOutputBase* AOutputInfo, int AHotelCu
     FCurrent.Assign(AOutputInfo);
     return false;
 }
+
+} // namespace vendrix

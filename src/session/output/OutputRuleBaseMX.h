@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 enum TOutputRuleKind {
     psetTerminal, psetPrinter, psetOutputKind, psetOutputRule, psetTray, psetTemplateSetup, psetTemplate,
     psetTemplateChild
@@ -155,3 +157,5 @@ private:
     std::unique_ptr<TRowSet> FOutputDevices;
     std::unique_ptr<TRowSet> FPrinterTrays;
 };
+
+} // namespace vendrix

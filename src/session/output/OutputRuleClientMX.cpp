@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace vendrix {
+
 namespace {
 
 const QString kShared = QStringLiteral("TOutputRuleClientMX_Shared");
@@ -495,3 +497,5 @@ bool TOutputRuleClientMX::CanNoSale()
 }
 
 void TOutputRuleClientMX::CloseData4Refresh() { CloseAll(); }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 
 #include "session/output/OutputRuleBaseMX.h"
 
+namespace vendrix {
+
 class TOutputRuleClientMX : public TOutputRuleBaseMX {
 public:
     explicit TOutputRuleClientMX(TDbState* AState = nullptr);
@@ -69,3 +71,5 @@ private:
 
 // The shared instance; nullptr before the first Init.
 TOutputRuleClientMX* GetOutputRuleClientMX();
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+namespace vendrix {
+
 namespace {
 
 // The datasets by their place in the write order.
@@ -300,3 +302,5 @@ TRowSet& TOutputRuleBaseMX::GetPrinterTray()
     }
     return *FPrinterTrays;
 }
+
+} // namespace vendrix

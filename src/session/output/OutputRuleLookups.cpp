@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 
+namespace vendrix {
+
 namespace {
 TServicePoint<TOutputRuleLookups::TMaker> maker("session/output: template and country look-ups");
 } // namespace
@@ -20,3 +22,5 @@ std::unique_ptr<IOutputRuleLookups> TOutputRuleLookups::Make()
                                 QStringLiteral("No template look-ups are registered."));
     return make();
 }
+
+} // namespace vendrix

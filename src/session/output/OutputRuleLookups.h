@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+namespace vendrix {
+
 class TBasicClient;
 class TDataSet;
 class TDbState;
@@ -67,3 +69,5 @@ void SetMaker(TMaker AMaker);
 // silently find no template).
 std::unique_ptr<IOutputRuleLookups> Make();
 } // namespace TOutputRuleLookups
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "session/output/OutputRuleSetupMX.h"
 
+namespace vendrix {
+
 namespace {
 
 std::unique_ptr<TRowSet> IdNameList(const QList<std::pair<int, QString>>& AItems)
@@ -125,3 +127,5 @@ TRowSet& TOutputRuleSetupMX::GetTemplateGroup()
                                      {9, QStringLiteral("Course Certificate")}});
     return *FTemplateGroup;
 }
+
+} // namespace vendrix

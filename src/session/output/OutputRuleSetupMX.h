@@ -8,6 +8,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 class TOutputRuleSetupMX : public TOutputRuleBaseMX {
 public:
     explicit TOutputRuleSetupMX(TDbState* AState = nullptr);
@@ -51,3 +53,5 @@ private:
     std::unique_ptr<TRowSet> FDocumentPart;
     std::unique_ptr<TRowSet> FTemplateGroup;
 };
+
+} // namespace vendrix

@@ -1,5 +1,7 @@
 #include "session/output/OutputRuleVO.h"
 
+namespace vendrix {
+
 void TOutputRuleVO::SetOutputKind(TDocumentType AValue)
 {
     FOutputKind = AValue;
@@ -42,3 +44,5 @@ void TOutputRuleVO::SetupNoSale(const QString& APrinterName, const QString& AEsc
 {
     FNoSalePrinter = TPrinterRecord{APrinterNumber, APrinterName, AEscapeCode};
 }
+
+} // namespace vendrix

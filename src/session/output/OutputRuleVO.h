@@ -5,6 +5,8 @@
 
 #include "session/output/OutputBase.h"
 
+namespace vendrix {
+
 class TOutputRuleVO : public TOutputBase {
 public:
     // Stores the kind, then raises OnOutputKindChange.
@@ -28,3 +30,5 @@ public:
     // text); empty for no payment condition.
     QList<int> PaymentWares;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/DbState.h"
 #include "session/output/OutputRuleSetupMX.h"
 
+namespace vendrix {
+
 TOutputRuleXX::TOutputRuleXX() : TBaseXX(false, QStringLiteral("TOutputRuleXX"))
 {
     FOwnMX = std::make_unique<TOutputRuleSetupMX>(FState);
@@ -97,3 +99,5 @@ bool TOutputRuleXX::SaveAndKeepData(bool DoRefresh, bool IsDeleting)
 }
 
 bool TOutputRuleXX::ValidateData() { return Editable() && FMX->ValidateData(); }
+
+} // namespace vendrix

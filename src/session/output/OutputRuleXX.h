@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 class TOutputRuleXX : public TBaseXX {
 public:
     // With a manager of its own (a TOutputRuleSetupMX on the controller's state).
@@ -43,3 +45,5 @@ private:
     TDbState* FGivenState = nullptr;
     bool FModified = false;
 };
+
+} // namespace vendrix

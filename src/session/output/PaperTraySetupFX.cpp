@@ -2,6 +2,8 @@
 
 #include "data/sets/SharedQuery.h"
 
+namespace vendrix {
+
 TPaperTraySetupFX::TPaperTraySetupFX(TDbState* AState)
     : TBasePaperTraySetupFX(AState, QStringLiteral("TPaperTraySetupFX"))
 {
@@ -50,3 +52,5 @@ TPaperTraySetupFX& TPaperTraySetupFX::SharedSetup2(const QString& aTerminalName)
     return SharedOpenQuery<TPaperTraySetupFX>(QStringLiteral("TPaperTraySetupFX_SharedSetup2"),
                           [&](TPaperTraySetupFX& t) { t.SelectSetup2(aTerminalName); });
 }
+
+} // namespace vendrix

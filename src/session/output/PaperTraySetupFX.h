@@ -6,6 +6,8 @@
 
 #include "schema/fx/BasePaperTraySetupFX.h"
 
+namespace vendrix {
+
 class TPaperTraySetupFX : public TBasePaperTraySetupFX {
 public:
     explicit TPaperTraySetupFX(TDbState* AState = nullptr);
@@ -22,3 +24,5 @@ public:
     static TPaperTraySetupFX& SharedSetup(const QString& aTerminalName);
     static TPaperTraySetupFX& SharedSetup2(const QString& aTerminalName);
 };
+
+} // namespace vendrix

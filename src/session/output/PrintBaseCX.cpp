@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 std::mutex& PrinterLock()
 {
@@ -59,3 +61,5 @@ void TPrintBaseCX::ExtractCommandLineParams(QString& AFileName, QString& APrinte
     AFileName = options.Values(QStringLiteral("FileName"));
     APrinterName = options.Values(QStringLiteral("PrinterName"));
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vendrix {
+
 class TPrintBaseCX {
 public:
     // The printer the text jobs go to.
@@ -20,3 +22,5 @@ public:
     // ":" and the value).
     static void ExtractCommandLineParams(QString& AFileName, QString& APrinterName);
 };
+
+} // namespace vendrix

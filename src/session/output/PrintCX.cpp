@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TPrintCX");
@@ -301,3 +303,5 @@ bool TPrintCX::AssignPrinter(const QString& APrinterName, int& MyPrinterIndex)
     }
     return false;
 }
+
+} // namespace vendrix

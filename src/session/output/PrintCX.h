@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace vendrix {
+
 class TOutputRuleClientMX;
 class TStringListThread;
 
@@ -64,3 +66,5 @@ public:
     // text from six characters after it on.
     static QString SlipReference(const QStringList& ALines);
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+namespace vendrix {
+
 namespace {
 
 const QString kClass = QStringLiteral("TPrinterFX");
@@ -164,3 +166,5 @@ void TPrinterFX::OrderByNumber()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY PrinterNumber"));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include "schema/fx/BasePrintersFX.h"
 
+namespace vendrix {
+
 class TPrinterFX : public TBasePrintersFX {
 public:
     explicit TPrinterFX(TDbState* AState = nullptr);
@@ -37,3 +39,5 @@ public:
     // Orders the printers by their number.
     void OrderByNumber();
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace vendrix {
+
 namespace {
 
 // The values a copied rule takes over, in the order they are read.
@@ -97,3 +99,5 @@ void TPrinterSetupFX::OrderByTerminalAndSort()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY TerminalNumber, SortNumber, PkOutputRule, PrinterTypeNumber"));
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+namespace vendrix {
+
 class TPrinterSetupFX : public TBasePrinterSetupXTabFX {
 public:
     explicit TPrinterSetupFX(TDbState* AState = nullptr);
@@ -22,3 +24,5 @@ public:
     // Orders the rules by terminal, their sort number, key and output kind.
     void OrderByTerminalAndSort();
 };
+
+} // namespace vendrix

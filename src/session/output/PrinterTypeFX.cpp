@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace vendrix {
+
 TPrinterTypeFX::TPrinterTypeFX(TDbState* AState) : TBasePrinterTypesFX(AState, QStringLiteral("TPrinterTypeFX")) {}
 
 void TPrinterTypeFX::Select4OutputRule()
@@ -77,3 +79,5 @@ void TPrinterTypeFX::OrderByNumber()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY PrinterTypeNumber, PkPrinterType"));
 }
+
+} // namespace vendrix

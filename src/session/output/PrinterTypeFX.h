@@ -6,6 +6,8 @@
 #include "schema/fx/BasePrinterTypesFX.h"
 #include "session/output/OutputKinds.h"
 
+namespace vendrix {
+
 class TPrinterTypeFX : public TBasePrinterTypesFX {
 public:
     explicit TPrinterTypeFX(TDbState* AState = nullptr);
@@ -33,3 +35,5 @@ private:
     template <typename TVisit>
     void ForEachKey(int AKind, TVisit AVisit) const;
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <mutex>
 
+namespace vendrix {
+
 namespace {
 std::mutex& QueueLock()
 {
@@ -69,3 +71,5 @@ void TStringListThread::run()
         if (!TPrintCX::ServeQueue(*this))
             TPrintCX::Clock().Sleep(200);
 }
+
+} // namespace vendrix

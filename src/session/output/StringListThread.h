@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QThread>
 
+namespace vendrix {
+
 class TStringListThread : public QThread {
 public:
     TStringListThread();
@@ -27,3 +29,5 @@ protected:
 private:
     QStringList FItems;
 };
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 void SQLiteLeaseTime(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -31,3 +33,5 @@ const TSqlFunction& LeaseTimeFunction()
 {
     return kFunction;
 }
+
+} // namespace vendrix

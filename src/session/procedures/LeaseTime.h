@@ -11,4 +11,8 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& LeaseTimeFunction();
+
+} // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 // One statement for both engines: ?1/$1 the search key, ?2/$2 the customer number.
@@ -72,3 +74,5 @@ QString GetHotelSetupKeyValueSelect(bool ASQLite)
 {
     return ValueSelect(QStringLiteral(":pSearchKey"), QStringLiteral(":pCustomerNumber"), ASQLite);
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& GetHotelSetupKeyValueFunction();
 
 // The function's select as a statement of its own, for SQLite or PostgreSQL:
@@ -15,3 +17,5 @@ const TSqlFunction& GetHotelSetupKeyValueFunction();
 // or NULL. Kept prepared on a connection it costs a lookup, where the function
 // prepares (SQLite) or plans (PostgreSQL) it on every call.
 QString GetHotelSetupKeyValueSelect(bool ASQLite);
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 inline void SQLiteResultError(sqlite3_context* context, sqlite3* db, int rc)
 {
     sqlite3_result_error(context, sqlite3_errmsg(db), -1);
@@ -49,3 +51,5 @@ bool SQLiteEachRow(sqlite3_context* context, const QByteArray& sql, std::initial
         },
         ARow);
 }
+
+} // namespace vendrix

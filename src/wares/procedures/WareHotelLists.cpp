@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+namespace vendrix {
+
 namespace {
 
 // The hotels (distinct) of the departments that the ware or group is sold at;
@@ -158,3 +160,5 @@ const TSqlFunction& GetWareGroupDepartmentStringFunction()
 {
     return kGetWareGroupDepartmentString;
 }
+
+} // namespace vendrix

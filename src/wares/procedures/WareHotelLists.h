@@ -20,6 +20,10 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& IsWareInHotelListFunction();
 const TSqlFunction& IsWareGroupInHotelListFunction();
 const TSqlFunction& GetWareGroupDepartmentStringFunction();
+
+} // namespace vendrix

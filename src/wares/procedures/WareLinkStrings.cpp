@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace vendrix {
+
 namespace {
 
 // One link-list function: a select of the column v (text) and the order columns
@@ -202,3 +204,5 @@ std::vector<TSqlFunction> WareLinkStringFunctions()
     functions.push_back(TSqlFunction{QStringLiteral("GetVatPercent"), 1, &SQLiteGetVatPercent, PostgreSQLGetVatPercent()});
     return functions;
 }
+
+} // namespace vendrix

@@ -26,4 +26,8 @@
 
 #include <vector>
 
+namespace vendrix {
+
 std::vector<TSqlFunction> WareLinkStringFunctions();
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+namespace vendrix {
+
 TBigWareWindow::TBigWareWindow(QWidget* AParent)
     : QWidget(AParent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       FScroller(new QScrollArea(this)), FPanel(new QWidget)
@@ -167,3 +169,5 @@ void TBigWareWindow::resizeEvent(QResizeEvent* AEvent)
     FScroller->setGeometry(rect());
     LayoutPanel();
 }
+
+} // namespace vendrix

@@ -12,6 +12,9 @@
 #include <functional>
 
 class QScrollArea;
+
+namespace vendrix {
+
 class TWareFX;
 class TTopWareListFX;
 
@@ -67,3 +70,5 @@ private:
     int FRowCount = 0;
     int FColumnCount = 0;
 };
+
+} // namespace vendrix

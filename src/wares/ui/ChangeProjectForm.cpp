@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 constexpr int kKeyRole = Qt::UserRole;
 } // namespace
@@ -230,3 +232,5 @@ bool TChangeProjectForm::eventFilter(QObject* AWatched, QEvent* AEvent)
         });
     return TFormOrvanta::eventFilter(AWatched, AEvent);
 }
+
+} // namespace vendrix

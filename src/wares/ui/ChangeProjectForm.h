@@ -17,6 +17,9 @@ class QPushButton;
 class QStandardItemModel;
 class QTabBar;
 class QTableView;
+
+namespace vendrix {
+
 class TProjectCodesFX;
 class TSlideToggle;
 
@@ -73,3 +76,5 @@ private:
     QPushButton* FApplication;
     QPushButton* FCancel;
 };
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 const QString kChecked = QStringLiteral("Checked");
 
@@ -213,3 +215,5 @@ void TDepartmentListForm::HeaderControl1SectionClick(int ASection)
     }
     rows.First();
 }
+
+} // namespace vendrix

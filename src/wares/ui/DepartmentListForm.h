@@ -13,6 +13,9 @@ class QComboBox;
 class QHeaderView;
 class QPushButton;
 class QTableView;
+
+namespace vendrix {
+
 class TDepartmentMX;
 class TRowSetModel;
 class TTitleLabel;
@@ -52,3 +55,5 @@ private:
     QPushButton* FOK;
     QPushButton* FCancel;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/DepartmentFX.h"
 
+namespace vendrix {
+
 TDepartmentsCheckListBox::TDepartmentsCheckListBox(QWidget* AParent) : QListWidget(AParent)
 {
     setObjectName(QStringLiteral("DepartmentsCheckListBox"));
@@ -57,3 +59,5 @@ QString TDepartmentsCheckListBox::CheckedDepartmentsFromHotelNumber() const
     hotels.removeDuplicates();
     return hotels.join(QLatin1Char(','));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <QListWidget>
 
+namespace vendrix {
+
 class TDepartmentsCheckListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public:
     // The keys of the ticked departments, in list order.
     QList<int> CheckedKeys() const;
 };
+
+} // namespace vendrix

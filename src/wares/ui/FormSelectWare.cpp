@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace vendrix {
+
 namespace {
 int LoginHotel()
 {
@@ -297,3 +299,5 @@ void TformSelectWare::bbOKClick()
     SetModalResult(mrOk);
     close();
 }
+
+} // namespace vendrix

@@ -12,10 +12,13 @@
 #include <QDate>
 #include <memory>
 
-class IArrangementBookings;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace vendrix {
+
+class IArrangementBookings;
 class TExtendedStringGrid;
 class TWareFX;
 
@@ -106,3 +109,5 @@ private:
     QPushButton* FCancel;
     bool FShown = false;
 };
+
+} // namespace vendrix

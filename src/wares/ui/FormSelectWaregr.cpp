@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TFormSelectWaregr::TFormSelectWaregr(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("FormSelectWaregr"));
@@ -120,3 +122,5 @@ void TFormSelectWaregr::bbOKClick()
     SetModalResult(mrOk);
     close();
 }
+
+} // namespace vendrix

@@ -7,6 +7,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace vendrix {
+
 class TExtendedStringGrid;
 class TWareGroupFX;
 
@@ -50,3 +53,5 @@ private:
     QPushButton* FCancel;
     bool FShown = false;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace vendrix {
+
 const std::array<TColor, 7>& TProjectCodeCL::Colors()
 {
     static const std::array<TColor, 7> colors{RGBColor(0, 0, 0),     RGBColor(0, 128, 0),   RGBColor(128, 0, 128),
@@ -32,3 +34,5 @@ int TProjectCodeCL::IndexOfColor(const QComboBox* ColorCombo, TColor AColor)
 {
     return ColorCombo->findData(QVariant::fromValue(int(AColor)));
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 
 class QComboBox;
 
+namespace vendrix {
+
 class TProjectCodeCL {
 public:
     // Black, green, purple, grey, red, yellow, blue.
@@ -18,3 +20,5 @@ public:
     // The combo's item holding the colour; -1 when none does.
     static int IndexOfColor(const QComboBox* ColorCombo, TColor AColor);
 };
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TProjectCodeLookupEditDialog::TProjectCodeLookupEditDialog(QWidget* AOwner) : TLookupEditPeriodDialog(AOwner)
 {
     setObjectName(QStringLiteral("ProjectCodeLookupEditDialog"));
@@ -63,3 +65,5 @@ void TProjectCodeLookupEditDialog::UpdateControls()
     if (FNameEdit->text().isEmpty() || FNumberEdit->text().isEmpty())
         OKButton()->setEnabled(false);
 }
+
+} // namespace vendrix

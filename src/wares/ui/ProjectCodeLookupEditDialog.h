@@ -7,6 +7,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace vendrix {
+
 class TProjectCodeLookupEditDialog : public TLookupEditPeriodDialog {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ private:
     QComboBox* FColorCombo;
     bool FReading = false;
 };
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 #include "wares/ProjectCodesXX.h"
 #include "wares/ui/ProjectCodeLookupListDialog.h"
 
+namespace vendrix {
+
 TProjectCodeLookupFrame::TProjectCodeLookupFrame(QWidget* AOwner) : TLookupFrame(AOwner)
 {
     setObjectName(QStringLiteral("ProjectCodeLookupFrame"));
@@ -35,3 +37,5 @@ std::unique_ptr<TImplementedBaseXX> TProjectCodeLookupFrame::CreateXX()
 {
     return std::make_unique<TProjectCodesXX>();
 }
+
+} // namespace vendrix

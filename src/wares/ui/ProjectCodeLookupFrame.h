@@ -4,6 +4,8 @@
 
 #include "dialogs/LookupFrame.h"
 
+namespace vendrix {
+
 class TProjectCodesMX;
 class TProjectCodesXX;
 
@@ -19,3 +21,5 @@ protected:
     std::unique_ptr<TImplementedBaseMX> CreateMX(TDbState* AState) override;
     std::unique_ptr<TImplementedBaseXX> CreateXX() override;
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "wares/ProjectCodesXX.h"
 #include "wares/ui/ProjectCodeLookupEditDialog.h"
 
+namespace vendrix {
+
 namespace {
 const QString kKey = QStringLiteral("PK_ProjectCode");
 } // namespace
@@ -65,3 +67,5 @@ TLookupEditDialog* TProjectCodeLookupListDialog::CreateEditDialog()
 {
     return new TProjectCodeLookupEditDialog;
 }
+
+} // namespace vendrix

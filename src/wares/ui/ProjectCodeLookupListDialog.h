@@ -4,6 +4,8 @@
 
 #include "dialogs/LookupListPeriodDialog.h"
 
+namespace vendrix {
+
 class TProjectCodesXX;
 
 class TProjectCodeLookupListDialog : public TLookupListPeriodDialog {
@@ -21,3 +23,5 @@ protected:
     void InitFromXX() override;
     TLookupEditDialog* CreateEditDialog() override;
 };
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include "wares/ui/ProjectCodeLookupFrame.h"
 #include "wares/ui/ProjectCodeLookupListDialog.h"
 
+namespace vendrix {
+
 namespace {
 
 // The first ware group the ware-group picker offers: its number and name (0 and
@@ -101,3 +103,5 @@ void RegisterWaresForms()
         return dialog;
     });
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class TCardReads : public TNotifySubscriberBase {
@@ -198,3 +200,5 @@ TEST_F(KeyboardReader, TheLogHoldsNoCardDigits)
         EXPECT_FALSE(text.contains(QStringLiteral("2712"))) << text.toStdString();
     }
 }
+
+} // namespace vendrix

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class CashDeskForm : public TChainDatabaseTest {};
@@ -113,3 +115,5 @@ TEST_F(CashDeskForm, SeveralBoxesAreChosenInTheGrid)
     EXPECT_EQ(form.ModalResult(), mrOk);
     EXPECT_EQ(form.GetChoosenCashDeskId(), 5);
 }
+
+} // namespace vendrix

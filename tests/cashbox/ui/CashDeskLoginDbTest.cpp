@@ -13,6 +13,8 @@
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 
+namespace vendrix {
+
 namespace {
 
 class TCountingPrompter : public TDialogPrompter {
@@ -107,3 +109,5 @@ TEST_F(CashDeskLogin, NothingIsChosenWithoutAUnitSystem)
     EXPECT_EQ(GetLoginSMX()->CashBox(), -1);
     EXPECT_EQ(unit->ReadyCalls, 0);
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace vendrix {
+
 TEST(CaptionButton, VisibleButtonsSitAtTheirLayoutOffsetsRightToLeft)
 {
     struct Case {
@@ -153,3 +155,5 @@ TEST(CaptionButton, ADoubleClickOnTheCaptionBandIsReported)
     QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(20, 150));
     EXPECT_EQ(doubles, 1);
 }
+
+} // namespace vendrix

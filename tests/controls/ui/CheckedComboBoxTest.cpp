@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 struct TPrompterScope {
@@ -207,3 +209,5 @@ TEST(CheckedComboBox, ThePressOnTheDropButtonThatClosesTheDropDownDoesNotReopenI
     combo.SetChecked(0, true);
     form.grab().save(QDir::temp().filePath(QStringLiteral("CheckedComboBox.png")));
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 class TRecorder : public TNotifySubscriberBase {
 public:
@@ -58,3 +60,5 @@ TEST(ClipBrdReader, EachNewClipboardTextIsOneCardRead)
     reader->SetActive(false);
     GetNotificationSMX()->Remove(&recorder);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 void Fill(TvzqComboBoxAutoComplete& box)
 {
@@ -71,3 +73,5 @@ TEST(ComboBoxAutoComplete, AutoUpperOffKeepsTheTypedLetterAndMatchesWithoutCase)
     EXPECT_EQ(box.currentText(), QStringLiteral("sEK"));
     EXPECT_EQ(box.currentIndex(), 2);
 }
+
+} // namespace vendrix

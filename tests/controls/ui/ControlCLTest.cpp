@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(ControlCL, ValidateEditKeepsTheValidCharactersAndPutsTheCaretAtTheEnd)
 {
     QLineEdit edit;
@@ -132,3 +134,5 @@ TEST(ControlCL, TheMaskerHidesAndRevealsItsEditsAndCallsBack)
     EXPECT_FALSE(street.isReadOnly());
     EXPECT_EQ(calls, (QStringList{"mask", "unmask remove"}));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 // A grid of three columns with the title row and data rows "a1 b1 c1" …
 void Fill(TExtendedStringGrid& AGrid, int ARows)
@@ -156,3 +158,5 @@ TEST(ExtendedStringGrid, AnEditReportsBothTextsAndCanBeRefused)
     ASSERT_EQ(reported.size(), 1);
     EXPECT_EQ(reported[0], (QStringList{"1", "2", "b2", "new"}));
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // The rows of the picture that hold anything but the black of an empty star field.
@@ -144,3 +146,5 @@ TEST(LightSpeed, StarsFillOnlyTheirSlotsAndATooSmallOrHiddenFieldStaysEmpty)
         EXPECT_EQ(field.StarsInUse(), 0);
     }
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(GroupBoxEx, SideCaptionsTurnAndSitWhereTheirPositionSays)
 {
     TGroupBoxEx box;
@@ -107,3 +109,5 @@ TEST(GroupBoxEx, ARadioGroupChoosesOneItem)
     EXPECT_EQ(group.Button(2), nullptr);
     EXPECT_EQ(TRadioGroupEx::About(), QStringLiteral("1.07"));
 }
+
+} // namespace vendrix

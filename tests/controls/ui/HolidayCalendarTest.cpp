@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 QDate D(int y, int m, int d) { return QDate(y, m, d); }
@@ -255,3 +257,5 @@ TEST(HolidayCalendar, TheDayUnderTheMouseIsEveryShownCellAndTheMonthButtonsStepA
     EXPECT_EQ(calendar.DateAt(next->mapTo(&calendar, next->rect().center())), D(2024, 2, 29));
     EXPECT_EQ(calendar.DateAt(previous->mapTo(&calendar, previous->rect().center())), D(2023, 12, 31));
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(Hook, APreExecuteResultSwallowsTheKeyAndSkipsThePostExecute)
 {
     QLineEdit edit;
@@ -50,3 +52,5 @@ TEST(Hook, AMouseClickIsSeenOnceThoughItPassesToTheParent)
     QTest::mouseClick(&child, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(presses, 1);
 }
+
+} // namespace vendrix

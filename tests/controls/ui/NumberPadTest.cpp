@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 // The keys a pad reported, in order.
 struct TKeyLog {
@@ -214,3 +216,5 @@ TEST(RCADigital, FormatsToItsWidthWithTheRightSeparatorsAndGlyphCells)
     display.SetNumbers(TRCADigital::DefaultNumbers(20));
     EXPECT_EQ(display.height(), 20 + 2 * (1 + display.Margin())) << "auto size: the strip and the insets";
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 void Fill(TOrvantaCheckListBox& box, int n)
 {
@@ -76,3 +78,5 @@ TEST(OrvantaCheckListBox, TheSelectedItemIsWhiteWithAFocusFrameOrFilledBlack)
     filled.save(QDir::temp().filePath(QStringLiteral("vendrix-checklist-filled.png")));
     EXPECT_EQ(filled.pixelColor(item.right() - 2, item.center().y()), QColor(Qt::black));
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(PanelButton, ThePanelGoesBesideTheButtonAndFlipsItsMarginAtTheWindowsEdge)
 {
     struct TCase {
@@ -86,3 +88,5 @@ TEST(PanelButton, ClicksShowAndHideThePanelWithThePanelsInsideIt)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(seen.size(), 2);
 }
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 QList<QPushButton*> AddButtons(TControlFlowPanel& APanel, int ACount)
 {
@@ -172,3 +174,5 @@ TEST(StringGridCL, RowsSortAsTextClearKeepsTheRowsAboveAndDeletingMovesRowsUp)
     EXPECT_TRUE(grid.item(1, 0)->text().isEmpty());
     EXPECT_TRUE(grid.item(1, 1)->text().isEmpty());
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 struct TMain {
@@ -132,3 +134,5 @@ TEST(QXTaskBar, AWindowOwnedByAnotherTakesOverItsButton)
     ASSERT_EQ(main.bar->Count(), 1);
     EXPECT_EQ(main.bar->tabText(0), QStringLiteral("Payment"));
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 struct TEvents {
     QStringList seen;
@@ -225,3 +227,5 @@ TEST(SlideToggle, PictureOfTheStates)
     EXPECT_EQ(picture.pixelColor(180, 4 + 11), QColor(170, 170, 170));
     EXPECT_EQ(picture.pixelColor(145, y), QColor(82, 180, 78));
 }
+
+} // namespace vendrix

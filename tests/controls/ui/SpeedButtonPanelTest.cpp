@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // A panel 400 pixels high between its scroll buttons, with n plain buttons.
@@ -137,3 +139,5 @@ TEST(SpeedButtonPanel, ClicksMakeTheActiveButtonOnlyWhenAskedTo)
     EXPECT_EQ(plain->ActiveButton(), nullptr);
     EXPECT_EQ(clicked.size(), 3);
 }
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(TitleLabel, KeepsItsHeightAndShowsTheTrimmedCaptionAfterOneBlank)
 {
     TTitleLabel title;
@@ -18,3 +20,5 @@ TEST(TitleLabel, KeepsItsHeightAndShowsTheTrimmedCaptionAfterOneBlank)
     EXPECT_EQ(title.Label()->width(), 300 - 40);
     EXPECT_EQ(TTitleLabel::About(), QStringLiteral("1.10"));
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 TEST(Curl, ATransferNeverUsesAProtocolItWasNotGiven)
 {
     struct TCase {
@@ -34,3 +36,5 @@ TEST(Curl, ARefusedOptionIsRaised)
     EXPECT_NO_THROW(curl.SetOption(CURLOPT_USE_SSL, long(CURLUSESSL_ALL)));
     EXPECT_NE(curl.NewMime(), nullptr);
 }
+
+} // namespace vendrix

@@ -24,6 +24,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace vendrix {
+
 namespace {
 
 // An FTP server for one client at a time: USER, PASS, PWD, CWD, TYPE, PASV, EPSV,
@@ -459,3 +461,5 @@ TEST(SftpUploadTest, AServerIsOnlyTrustedWithTheKeyOfTheKnownHostsFile)
     EXPECT_FALSE(rightKey.contains(QStringLiteral("remote key"))) << rightKey.toStdString();
     EXPECT_TRUE(rightKey.contains(QStringLiteral("Authentication"))) << rightKey.toStdString();
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(CupsPrintSpooler, ListsTheDestinationsAndRefusesAnUnknownPrinter)
@@ -37,3 +39,5 @@ TEST(CupsPrintSpooler, TextPagesNeedAGuiApplication)
 }
 
 } // namespace
+
+} // namespace vendrix

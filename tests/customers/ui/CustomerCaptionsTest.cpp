@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 void FillLocations(QComboBox& ABox)
@@ -45,3 +47,5 @@ TEST(CustomerCaptions, LocationCaptionsFollowTheLanguageAndKindCaptionsDoNot)
     FillLocations(box);
     EXPECT_EQ(box.itemText(0), QString("Place"));
 }
+
+} // namespace vendrix

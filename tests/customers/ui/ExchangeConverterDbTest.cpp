@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace vendrix {
+
 namespace {
 
 class ExchangeConverter : public TChainDatabaseTest {
@@ -224,3 +226,5 @@ TEST_F(ExchangeConverter, TheKeysMoveBetweenTheRowsAndOnlyTheAmountRowsTakeDigit
     EXPECT_TRUE(form.cbToCurrency->currentText().startsWith(QStringLiteral("Euro EUR")));
     EXPECT_EQ(form.EnterType(), ectResult);
 }
+
+} // namespace vendrix

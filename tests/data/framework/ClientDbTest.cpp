@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModelTester>
 
+namespace vendrix {
+
 namespace {
 
 const TTableDef& FoliosDef()
@@ -411,3 +413,5 @@ TEST_F(Client, AChangeIsWrittenToItsOwnColumnAfterTheClientsColumnsChanged)
     EXPECT_EQ(Column("SELECT Name FROM Folios ORDER BY FolioId"), (QStringList{"Room 100", "Room 102"}));
     EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 2").value(0).toDouble(), 75);
 }
+
+} // namespace vendrix

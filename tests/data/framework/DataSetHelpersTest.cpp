@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 std::unique_ptr<TRowSet> Wares()
@@ -171,7 +173,11 @@ TEST(RowSet, NavigationStopsAtTheEnds)
     EXPECT_FALSE(empty.FieldByName("Id").isValid());
 }
 
+} // namespace vendrix
+
 #include "data/framework/OrvantaDatasetPITE.h"
+
+namespace vendrix {
 
 namespace {
 // An entity that counts what the protocol asks of it.
@@ -328,3 +334,5 @@ TEST(DataSetHelpers, BlobsAndFiltersMoveThroughTheHelpers)
 }
 
 } // namespace
+
+} // namespace vendrix

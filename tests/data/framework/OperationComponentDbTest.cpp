@@ -5,6 +5,8 @@
 #include "data/DbState.h"
 #include "data/PoolFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class TNothing : public TBaseNativeComponent {
@@ -60,3 +62,5 @@ TEST_F(OperationComponentDb, WithTheCallersStateTheCallerDecides)
     work.Commit();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Letters"), 1);
 }
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // A command that asks and reports what its test tells it to.
@@ -263,3 +265,5 @@ TEST_F(OperationComponentTest, TextMessagesGoThroughTheMessagingService)
     EXPECT_EQ(Command().Results, (QList<int>{false, true}));
     EXPECT_EQ(sent, (QList<int>{2, 10, 1, 0}));
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TRowSet Numbers(std::initializer_list<int> AValues)
@@ -61,3 +63,5 @@ TEST(ClonedCursor, SeesTheSourcesChangesAtItsNextRead)
 }
 
 } // namespace
+
+} // namespace vendrix

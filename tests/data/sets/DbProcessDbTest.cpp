@@ -19,6 +19,8 @@
 #include <atomic>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class DbProcess : public TPoolTest {
@@ -234,3 +236,5 @@ TEST_F(DbProcess, ModulesHaveFixedIdentifiersOptionallyPerDatabase)
               QStringLiteral("__%1__{5A0CF161-D352-11D5-BF40-0050BA1269C9}").arg(id));
     EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppImport, true), QStringLiteral("__%1__").arg(id));
 }
+
+} // namespace vendrix

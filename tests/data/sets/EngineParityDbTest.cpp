@@ -15,6 +15,8 @@
 #include <functional>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 // Inserted in this order (RoomNumber 1, 2, …).
@@ -252,3 +254,5 @@ TEST_F(EngineParity, BothEnginesGiveTheSameRowsAndOutcomes)
         EXPECT_EQ(c.Run(*this), c.Expected);
     }
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 class ExtQuery : public TPoolTest {
@@ -361,3 +363,5 @@ TEST_F(ExtQuery, ServerVersionNamesTheEngine)
     EXPECT_TRUE(TTDataSet::SQLObjectExists("Rooms", sotUserTable, TXState::GetDefaultState()));
     EXPECT_FALSE(TTDataSet::SQLObjectExists("Rooms", sotView, TXState::GetDefaultState()));
 }
+
+} // namespace vendrix

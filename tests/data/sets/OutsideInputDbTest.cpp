@@ -6,6 +6,8 @@
 #include "data/sets/ExtQuery.h"
 #include "data/PoolFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 TTableDef NotesDef()
@@ -126,3 +128,5 @@ TEST_F(OutsideInput, TheFirstErrorOfAUnitOfWorkIsTheOneReported)
     work.Commit();
     EXPECT_EQ(Count(), 1);
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "data/sets/ExtQuery.h"
 
+namespace vendrix {
+
 inline TTableDef RoomsDef()
 {
     TTableDef def(QStringLiteral("Rooms"));
@@ -24,3 +26,5 @@ public:
         return def;
     }
 };
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TRowSet Rows()
@@ -80,3 +82,5 @@ TEST(RowSetIndex, AUniqueViewRefusesEqualRowsWhenMadeAndAtPost)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <functional>
 
+namespace vendrix {
+
 namespace {
 
 // The fixture table: every kind of column the statements treat differently.
@@ -380,3 +382,5 @@ TEST(SqlComposer, FieldExistQuestionIsBoundNotPasted)
     EXPECT_FALSE(f.c.SQLText().contains("DROP"));
     EXPECT_EQ(f.c.BoundParams().Value("pTableName"), QVariant(QStringLiteral("T'; DROP TABLE T; --")));
 }
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 
@@ -221,3 +223,5 @@ TEST_F(SqlExecution, MappingColumnHoldsBlanks)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(QStringLiteral("TABLE_MAPPING")).toString(), QString(4095, QLatin1Char(' ')));
 }
+
+} // namespace vendrix

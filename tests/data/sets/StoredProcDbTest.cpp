@@ -4,6 +4,8 @@
 #include "data/sets/StoredProc.h"
 #include "data/PoolFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 // Inserts a row named after its input and answers with the new count; ErrorLevel
@@ -173,3 +175,5 @@ TEST_F(StoredProc, AnAtomicProcedureRunsWithoutATransactionOrSavepointOfItsOwn)
     TXState::Drop(state, false);
     EXPECT_EQ(Notes(), 1) << "inside the caller's transaction it goes with its roll-back";
 }
+
+} // namespace vendrix

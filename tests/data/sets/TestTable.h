@@ -4,6 +4,8 @@
 
 #include "data/sets/SqlComposer.h"
 
+namespace vendrix {
+
 inline TTableDef MakeTestTable()
 {
     TTableDef def(QStringLiteral("T"));
@@ -34,3 +36,5 @@ inline void Sort(TSqlComposer& c, const char* field, int n)
 {
     c.TableDef()->GetItem(QString::fromUtf8(field)).SortNumber = n;
 }
+
+} // namespace vendrix

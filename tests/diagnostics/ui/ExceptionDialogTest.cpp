@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
+namespace vendrix {
+
 namespace {
 
 // Throws from its event handler, as a slot of a form might.
@@ -121,3 +123,5 @@ TEST_F(ExceptionDialog, ABackgroundThreadReportsWithoutADialog)
     EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("  0.5 Silently           : TRUE")));
     EXPECT_EQ(Ended, 0);
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 QString PlainReport(const QStringList& messageLines)
@@ -125,3 +127,5 @@ TEST(FormReportError, CopyTakesTheSelectedPartOfTheMessage)
     form.btnCopytoClipBoard()->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Disk full\non drive D"));
 }
+
+} // namespace vendrix

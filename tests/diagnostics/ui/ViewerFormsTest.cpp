@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class ViewerForms : public TDiagnosticsTest {
@@ -103,3 +105,5 @@ TEST_F(ViewerForms, TheExecutionLogViewIsReadOnlyAndNamesTheLevels)
     form.LoadData();
     EXPECT_EQ(grid->model()->rowCount(), 0);
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kBeer = 1; // 40 a piece
@@ -346,3 +348,5 @@ TEST_F(FolioController, TheWindowMayCloseAsTheAskedActionSays)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QThread>
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kCard = 11;
@@ -436,3 +438,5 @@ TEST_F(ChargeFacade, ABackgroundChargeIsDoneWhenItEndedAndFreesItselfAfterReport
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(ChargeFacadeDataset, OneRowOfANewRequestWithTheFieldsInTheirOrder)
@@ -39,3 +41,5 @@ TEST(ChargeFacadeDataset, OneRowOfANewRequestWithTheFieldsInTheirOrder)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 TEST(PostingCallRequest, ANewRequestAndAResetOneHoldTheDefaultsAndAResetKeepsTheResults)
@@ -114,3 +116,5 @@ TEST(PostingCallRequest, AReductionIsPartialOnlyForAPartOfAnOrdinaryLine)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <map>
 #include <optional>
 
+namespace vendrix {
+
 namespace {
 
 const QDate kDay(2026, 5, 17);
@@ -345,3 +347,5 @@ TEST_F(EconomyBalance, ADepositWithOneSideMarkedAloneGetsThatSideAgainOnce)
     }
     EXPECT_EQ(Figures().Text(), undamaged.Text());
 }
+
+} // namespace vendrix

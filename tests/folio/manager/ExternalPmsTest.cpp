@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 using TFake = TFakeExternalPmsLibrary;
@@ -291,3 +293,5 @@ TEST(ExternalPmsSystem, TheLibraryGetsTheGivenWindowElseTheMainOne)
 }
 
 } // namespace
+
+} // namespace vendrix

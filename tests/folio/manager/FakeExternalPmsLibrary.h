@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace vendrix {
+
 class TFakeExternalPmsLibrary : public IExternalPmsLibrary {
 public:
     enum TKind { kExists, kGetGuest, kPost };
@@ -67,3 +69,5 @@ public:
         return PostAccepted;
     }
 };
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "data/DbState.h"
 #include "FolioContentFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioContentCount : public TFolioContentTest {
@@ -93,3 +95,5 @@ TEST_F(FolioContentCount, CountsLiveLinesByFolioOrGuestPrintedAndBehind)
 }
 
 } // namespace
+
+} // namespace vendrix

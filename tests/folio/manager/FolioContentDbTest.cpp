@@ -13,6 +13,8 @@
 
 #include <map>
 
+namespace vendrix {
+
 namespace {
 
 class FolioContent : public TFolioContentTest {
@@ -478,3 +480,5 @@ TEST_F(FolioContent, LookUpsOnTheLoadedLines)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "folio/manager/Charge.h"
 #include "folio/store/SelectedProperties.h"
 
+namespace vendrix {
+
 class TFolioContentTest : public TPostingCallTest {
 protected:
     struct TPosted {
@@ -69,3 +71,5 @@ protected:
                         .arg(line));
     }
 };
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace vendrix {
+
 namespace {
 
 using TLines = std::set<int>;
@@ -531,3 +533,5 @@ TEST_F(FolioContentSelects, CardCopiesCityTaxProductsAndTheCancelledReservations
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "FolioContentFixture.h"
 #include "customers/services/FolioStoreService.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioCountsCached : public TFolioContentTest {};
@@ -90,3 +92,5 @@ TEST_F(FolioCountsCached, SalesDeletedAfterTheLastLiveBillAreFound)
     db.Exec("UPDATE Invoice SET CancelDate = '2026-05-17 13:00:00.000' WHERE PkInvoice = 1");
     EXPECT_NE(store.CountDeletedAfterLastBillWrite(1), 0) << "the bill after it was cancelled";
 }
+
+} // namespace vendrix

@@ -4,6 +4,8 @@
 
 #include "FolioManagerFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerAddress : public TFolioManagerTest {};
@@ -114,3 +116,5 @@ TEST_F(FolioManagerAddress, AReceiptByEInvoiceChecksTheFolioAddressOnce)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -3,6 +3,8 @@
 
 #include "FolioManagerFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerCheckout : public TFolioManagerTest {
@@ -277,3 +279,5 @@ TEST_F(FolioManagerCheckout, MovesNewFoliosAndTransfersOnCredit)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 #include "FolioManagerFixture.h"
 #include "wares/WareTL.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerChecks : public TFolioManagerTest {
@@ -352,3 +354,5 @@ TEST_F(FolioManagerChecks, ATransferRefusedForCreditComesBackUnlessATransferLine
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "folio/TransactionXtabFX.h"
 #include "folio/store/FolioTransactionFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerContent : public TFolioManagerTest {
@@ -319,3 +321,5 @@ TEST_F(FolioManagerContent, APaymentWareIsEnabledByItsTypeOrAsTheFoliosBonusPaym
 }
 
 } // namespace
+
+} // namespace vendrix

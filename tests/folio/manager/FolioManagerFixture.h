@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TFolioManagerTest : public TFolioContentTest {
 protected:
     void SetUp() override
@@ -142,3 +144,5 @@ public:
 private:
     TAbstractLogBase* FPrevious;
 };
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerLock : public TFolioManagerTest {
@@ -95,3 +97,5 @@ TEST_F(FolioManagerLock, AManagerGoneBeforeItsProbeAnsweredHoldsNothing)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -5,6 +5,8 @@
 
 #include "FolioManagerFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerModel : public TFolioManagerTest {};
@@ -326,3 +328,5 @@ TEST_F(FolioManagerModel, TheTillRightsAreTheSignedInUsersAndFollowAChangeOfUser
 }
 
 } // namespace
+
+} // namespace vendrix

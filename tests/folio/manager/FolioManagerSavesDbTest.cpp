@@ -6,6 +6,8 @@
 #include "data/sets/BaseQuery.h"
 #include "data/XState.h"
 
+namespace vendrix {
+
 namespace {
 
 class FolioManagerSaves : public TFolioManagerTest {};
@@ -226,3 +228,5 @@ TEST_F(FolioManagerSaves, ATableFolioTakesTheFolioOfItsTableBooking)
 }
 
 } // namespace
+
+} // namespace vendrix

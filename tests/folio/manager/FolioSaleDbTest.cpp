@@ -12,6 +12,8 @@
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
 
+namespace vendrix {
+
 namespace {
 
 constexpr int kCheese = 20;   // sold by weight: 0.04 a gram
@@ -700,3 +702,5 @@ TEST_F(FolioSale, AGiftCertificateSaleGivesItsToken)
 }
 
 } // namespace
+
+} // namespace vendrix

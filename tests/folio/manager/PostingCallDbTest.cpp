@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class PostingCall : public TPostingCallTest {};
@@ -588,3 +590,5 @@ TEST_F(PostingCallNotes, APartialMovesNoteLandsOnItsReductionLine)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -20,6 +20,8 @@
 #include <functional>
 #include <mutex>
 
+namespace vendrix {
+
 class TPostingCallTest : public TPoolTest {
 protected:
     void SetUp() override
@@ -154,3 +156,5 @@ protected:
 private:
     TStoredProcRegistry::Entry FOriginal;
 };
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class AboutBoxDb : public TChainDatabaseTest {
@@ -66,3 +68,5 @@ TEST_F(AboutBoxDb, ShowsTheHotelTheUserTheTerminalTheSystemAndTheVersion)
     EXPECT_GT(box.Credits()->Stars()->StarsInUse(), 0);
     EXPECT_LT(box.Credits()->OffsetY(), 385);
 }
+
+} // namespace vendrix

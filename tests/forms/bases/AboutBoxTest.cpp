@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 void Type(TAboutBox& ABox, const char* ALetters, Qt::KeyboardModifiers AModifiers = Qt::ControlModifier)
@@ -66,3 +68,5 @@ TEST(AboutBox, AWrongLetterWithCtrlRestartsTheWord)
     Type(box, "DRIX");
     EXPECT_NE(box.Credits(), nullptr);
 }
+
+} // namespace vendrix

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class TFakeXX : public TBaseXX {
@@ -211,3 +213,5 @@ TEST_F(FormBaseDb, TheHotelBoxShowsForSupervisorsOnlyWithTwoHotels)
     form.SetHotelNumber(2);
     EXPECT_EQ(form.HotelBox->currentIndex(), 0);
 }
+
+} // namespace vendrix

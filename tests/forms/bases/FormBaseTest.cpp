@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 class TFolioForm : public TFormChild {
     Q_OBJECT
@@ -171,5 +173,7 @@ TEST(FormBase, ModalStylesAreAStackThatRefusesAnEndWithoutBegin)
         EXPECT_EQ(e.Message(), QStringLiteral("TModalFormVisible.EndStyle: Trying to end a style that wasn't started."));
     }
 }
+
+} // namespace vendrix
 
 #include "FormBaseTest.moc"

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 QMdiSubWindow* Document(TTestMainWindow& main, QRect geometry)
 {
@@ -144,3 +146,5 @@ TEST(FormHelpers, ChildControlsAreWalkedParentsFirst)
     TTForm::mapParentWinControlsReq(&root, [&seen](QWidget* w) { seen << w->objectName(); });
     EXPECT_EQ(seen, (QStringList{"a", "a1", "b"}));
 }
+
+} // namespace vendrix

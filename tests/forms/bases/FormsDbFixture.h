@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 class TFormsDbTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,3 +57,5 @@ protected:
 
     TTestDatabase db;
 };
+
+} // namespace vendrix

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 struct TTestMainWindow {
     TTestMainWindow(QRect AGeometry = QRect(50, 40, 600, 400))
     {
@@ -42,3 +44,5 @@ void WhenShown(std::function<void(T*)> AAnswer)
     };
     QTimer::singleShot(0, *attempt);
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 // Counts the mouse releases a widget receives.
@@ -175,3 +177,5 @@ TEST(MessageBox, TheDeleteMessageLine)
     EXPECT_EQ(TDialog::DeleteMessageText(QStringLiteral("bookings"), {3, 17, 1500}),
               QStringLiteral("3 bookings was deleted with a total of 17 rows affected. Time spent 00:00:01.500."));
 }
+
+} // namespace vendrix

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 QList<TOrvantaSplash*> OpenSplashes()
@@ -199,3 +201,5 @@ TEST(SplashModuleProgress, TheHandOverShowsTheProgressWindowAndClosesItAlsoOnFai
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     TModuleComCL::SetPollStepMs(200);
 }
+
+} // namespace vendrix

@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 enum { kBoss = 501, kClerk = 502, kHotelUser = 503 };
@@ -309,5 +311,7 @@ TEST_F(UIsettingDb, TheSettingsFormPicture)
 }
 
 } // namespace
+
+} // namespace vendrix
 
 #include "UIsettingFormDbTest.moc"

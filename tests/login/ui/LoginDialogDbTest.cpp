@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // Runs AAction on the next modal dialog of class T once it shows.
@@ -486,3 +488,5 @@ TEST_F(LoginDialog, ThePersonnelPickerTicksTheGivenUsers)
     form.show();
     EXPECT_EQ(form.CheckedPersonnelCSV(), "100,103");
 }
+
+} // namespace vendrix

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 class LoginSecurityDialog : public TWaresUiTest {
@@ -172,3 +174,5 @@ TEST_F(LoginSecurityDialog, ALockedNameSaysSoEvenForTheRightPassword)
     EXPECT_EQ(prompter.Messages,
               QStringList{"This login is locked after too many failed attempts.\r\nAsk your supervisor to unlock it."});
 }
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 class IdentitySetup : public TChainDatabaseTest {};
@@ -84,3 +86,5 @@ TEST_F(IdentitySetup, HotelSeriesAreMadeBySavingAndFoldedBackAboveEveryNumberUse
                      "AND HotelCustomerNumber = -1"),
               2'000'100);
 }
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "receipts/output/ReservationDeposits.h"
 #include "support/RecordingPrompter.h"
 
+namespace vendrix {
+
 namespace {
 
 struct TDocument {
@@ -170,3 +172,5 @@ TEST_F(ReceiptOutputDeposit, NothingRunsWithoutTheSettingOrACompleteRequest)
     EXPECT_TRUE(prompter.Messages.isEmpty());
     TReceiptCX::SendEInvoice(0, -1, 0);
 }
+
+} // namespace vendrix

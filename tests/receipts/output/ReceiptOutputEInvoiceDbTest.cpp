@@ -5,6 +5,8 @@
 #include "ReceiptOutputFixture.h"
 #include "receipts/output/EInvoiceBuilders.h"
 
+namespace vendrix {
+
 namespace {
 
 struct TBuilderCalls {
@@ -93,3 +95,5 @@ TEST_F(ReceiptOutputEInvoice, TheAddressAndTheCountrysBuilderDecideTheResultCode
                                                    && c.Expected != rcfPaymentLedgerRq);
     }
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 class ReceiptOutputExport : public TReceiptOutputTest {
@@ -121,3 +123,5 @@ TEST_F(ReceiptOutputExport, TheFileHoldsTheSectionsAndNeverReplacesAnotherReceip
                            "\"20260515\"\r\n\"20260517\"\r\n\"today\"\r\n\"now\"\r\n\"AB\"\r\n\"R-9\"\r\n\"101\"\r\n"
                            "[TOTAL]\r\n\"10\",\"2\"\r\n[MOMS]\r\n\"25\",\"8\",\"2\"\r\n"));
 }
+
+} // namespace vendrix

@@ -6,6 +6,8 @@
 #include "ReceiptOutputFixture.h"
 #include "support/RecordingPrompter.h"
 
+namespace vendrix {
+
 namespace {
 
 using ReceiptOutputFiscal = TReceiptOutputTest;
@@ -279,3 +281,5 @@ TEST_F(ReceiptOutputFiscal, TheDrawerOpensOnlyForThePaymentTypesOfTheSetting)
         spooler.Jobs.clear();
     }
 }
+
+} // namespace vendrix

@@ -43,7 +43,7 @@
 
 #include <memory>
 
-
+namespace vendrix {
 
 class TReceiptOutputTest : public TReceiptTest {
 protected:
@@ -191,3 +191,4 @@ protected:
     std::shared_ptr<TFakeFiscalUnitState> unit;
 };
 
+} // namespace vendrix

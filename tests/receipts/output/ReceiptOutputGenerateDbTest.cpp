@@ -4,6 +4,8 @@
 
 #include "ReceiptOutputFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 using ReceiptOutputGenerate = TReceiptOutputTest;
@@ -123,3 +125,5 @@ TEST_F(ReceiptOutputGenerate, GiftCertificatesOfAMailedBillGoToTheMailOnlyWhenTh
         EXPECT_EQ(manager.WareCD().RecordCount(), 3) << "the filter is removed";
     }
 }
+
+} // namespace vendrix

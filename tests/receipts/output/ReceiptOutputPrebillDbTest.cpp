@@ -4,6 +4,8 @@
 
 #include "ReceiptOutputFixture.h"
 
+namespace vendrix {
+
 namespace {
 
 using ReceiptOutputPrebill = TReceiptOutputTest;
@@ -66,3 +68,5 @@ TEST_F(ReceiptOutputPrebill, APreBillIsNumberedBeforeItGoesToTheUnit)
         TXState::Drop(state, false);
     }
 }
+
+} // namespace vendrix

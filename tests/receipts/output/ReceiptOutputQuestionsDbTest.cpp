@@ -5,6 +5,8 @@
 #include "ReceiptOutputFixture.h"
 #include "support/RecordingPrompter.h"
 
+namespace vendrix {
+
 namespace {
 
 class TAnswering : public TRecordingPrompter {
@@ -160,3 +162,5 @@ TEST_F(ReceiptOutputQuestions, OnScreenEachFurtherGiftCertificateMayEndTheRun)
                           : QStringList{});
     }
 }
+
+} // namespace vendrix

@@ -8,6 +8,8 @@
 #include "session/output/StringListThread.h"
 #include "support/RecordingLog.h"
 
+namespace vendrix {
+
 namespace {
 
 class TCountingClock : public TSlipClock {
@@ -136,3 +138,5 @@ TEST_F(CardSlip, ATerminalWithoutSlipPrinterDropsItsSlipsSayingSoOnce)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "data/SqlParams.h"
 #include "session/TerminalFX.h"
 
+namespace vendrix {
+
 namespace {
 
 class LoginSecurityTerminal : public TOutputRulesTest {};
@@ -38,3 +40,5 @@ TEST_F(LoginSecurityTerminal, TheFirstLoginRegistersTheWorkstationAndItsOutputRu
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 
 // A located rule, as the rule manager fills one.
@@ -148,3 +150,5 @@ TEST(OutputKinds, NamesAndEditorListsFollowTheStoredOrdinals)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 class OutputRules : public TOutputRulesTest {};
@@ -250,3 +252,5 @@ TEST_F(OutputRules, ACommandFilePrinterCountsOnlyInsideTheCommandFolder)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 class TOutputRulesTest : public TChainDatabaseTest {
 protected:
     static constexpr int Hotel = 1;
@@ -76,3 +78,5 @@ protected:
     TRecordingPrintSpooler spooler{{"Receipt", "Office HP", "Pinpad printer", "Front Desk (Session 3)",
                                     "Front Desk (Session 4) redirected", "Bar printer"}};
 };
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 
 #include <set>
 
+namespace vendrix {
+
 namespace {
 
 class PrinterFX : public TPoolTest {
@@ -179,3 +181,5 @@ TEST_F(PrinterFX, SharedTraySelectionsAnswerTheirOwnRowsInEitherOrder)
 }
 
 } // namespace
+
+} // namespace vendrix

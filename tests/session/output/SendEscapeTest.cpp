@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace vendrix {
+
 namespace {
 
 class TRecordingPrompter : public TDialogPrompter {
@@ -129,3 +131,5 @@ TEST(ExtractPrinterName, PrefersTheEqualNameThenTheCopyOutsideASession)
 }
 
 } // namespace
+
+} // namespace vendrix

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vendrix {
+
 namespace {
 using BigWareWindowForm = TTopWareTest;
 } // namespace
@@ -72,3 +74,5 @@ TEST_F(BigWareWindowForm, TopWareButtonsKeepTheirPlacesAndPostTheirWare)
     QTest::mouseClick(window.PanelControls().at(0), Qt::LeftButton);
     EXPECT_EQ(chosen, QList<int>{coffee});
 }
+
+} // namespace vendrix

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+namespace vendrix {
+
 namespace {
 class DepartmentPickers : public TWaresUiTest {
 protected:
@@ -133,3 +135,5 @@ TEST_F(DepartmentPickers, TheTickListTurnsHotelsIntoDepartmentsAndBack)
     EXPECT_EQ(box.CheckedDepartmentsFromHotelNumber(), QStringLiteral("1,2"));
     THotelSetupTX::SetSettingBool(hsSeparateEconomyByStaffDep, false, 0);
 }
+
+} // namespace vendrix

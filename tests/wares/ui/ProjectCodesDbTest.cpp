@@ -26,6 +26,8 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 
+namespace vendrix {
+
 namespace {
 QDateTime Day(int month, int day)
 {
@@ -344,3 +346,5 @@ TEST_F(ProjectCodes, TheActiveToggleListsOnlyCodesOfReservationsUpToInHouse)
     EXPECT_EQ(form.ProjectModel()->item(0, TChangeProjectForm::colNumber)->text(), QStringLiteral("30"))
         << "numbers descending";
 }
+
+} // namespace vendrix

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+namespace vendrix {
+
 namespace {
 // Booked pieces per ware and day, and the last period asked for.
 class TFakeBookings : public IArrangementBookings {
@@ -228,3 +230,5 @@ TEST_F(WarePickers, OKHandsBackTheRowAndAnEmptyRowIsCancel)
     empty->bbOK()->click();
     EXPECT_EQ(empty->ModalResult(), mrCancel);
 }
+
+} // namespace vendrix

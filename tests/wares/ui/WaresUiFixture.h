@@ -12,6 +12,8 @@
 
 #include <QDate>
 
+namespace vendrix {
+
 class TWaresUiTest : public TChainDatabaseTest {
 protected:
     void SetUp() override
@@ -81,3 +83,5 @@ protected:
         ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(AUser, 1), erNone);
     }
 };
+
+} // namespace vendrix

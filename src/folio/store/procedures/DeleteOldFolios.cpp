@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+namespace vendrix {
+
 namespace {
 
 const QString kDeleteOldFolios = QStringLiteral("DeleteOldFolios");
@@ -40,3 +42,5 @@ void RegisterDeleteOldFolios()
                                    TProcParam{QStringLiteral("TimeSpent"), ftLargeint, ptOutput, {}}},
                                   &DeleteOldFolios);
 }
+
+} // namespace vendrix

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vendrix {
+
 // The procedure DeleteOldFolios(DeletedFrom): removes the folios that are closed
 // and were left without anything: no transaction line (not even a moved or
 // deleted one, whose history stays with its folio), no split folio, no table and
@@ -8,3 +11,5 @@
 // transaction. Registered by RegisterStore().
 
 void RegisterDeleteOldFolios();
+
+} // namespace vendrix

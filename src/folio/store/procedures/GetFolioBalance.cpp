@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace vendrix {
+
 namespace {
 
 // The debtor accounts: atDebitor and atPackageDebitor.
@@ -112,3 +114,5 @@ const TSqlFunction& GetBalanceAddressTypeFunction()
 {
     return kBalanceAddressType;
 }
+
+} // namespace vendrix

@@ -16,6 +16,8 @@
 
 #include "data/SqlFunctions.h"
 
+namespace vendrix {
+
 const TSqlFunction& GetFolioBalanceFunction();
 
 // GetBalanceAddressType(ReferenceNumber, GuestNumber, AddressType): the summed
@@ -23,3 +25,5 @@ const TSqlFunction& GetFolioBalanceFunction();
 // (ReservationAddress.ADDRESSTYPE; any guest for a guest number below 0); 0 when
 // there is none.
 const TSqlFunction& GetBalanceAddressTypeFunction();
+
+} // namespace vendrix

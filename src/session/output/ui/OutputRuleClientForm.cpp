@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 namespace {
 
 const QString fSortNumber = QStringLiteral("SortNumber");
@@ -326,3 +328,5 @@ void TOutputRuleClientForm::NotifyView()
     data.FieldName.clear();
     data.Message.clear();
 }
+
+} // namespace vendrix

@@ -12,6 +12,9 @@
 
 class QTableView;
 class QToolButton;
+
+namespace vendrix {
+
 class TOutputRuleBaseMX;
 class TOutputRuleXX;
 class TRowSetModel;
@@ -50,3 +53,5 @@ private:
     TOutputRuleBaseMX* MX() const;
     std::unique_ptr<TRowSetModel> FModel;
 };
+
+} // namespace vendrix

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace vendrix {
+
 TPrinterForm::TPrinterForm(QWidget* AOwner) : TFormSearchBasic(AOwner)
 {
     setObjectName(QStringLiteral("PrinterForm"));
@@ -78,3 +80,5 @@ void TPrinterForm::GetNumberList(QList<int>& APrinterNumbers) const
         APrinterNumbers << rows->FieldValue(field).toInt();
     }
 }
+
+} // namespace vendrix

@@ -8,6 +8,9 @@
 #include <memory>
 
 class QTableView;
+
+namespace vendrix {
+
 class TRowSetModel;
 
 class TPrinterForm : public TFormSearchBasic {
@@ -27,3 +30,5 @@ private:
     QTableView* FGrid;
     std::unique_ptr<TRowSetModel> FModel;
 };
+
+} // namespace vendrix

@@ -7,6 +7,8 @@
 #include "session/output/ui/OutputRuleClientForm.h"
 #include "session/output/ui/PrinterForm.h"
 
+namespace vendrix {
+
 void RegisterOutputForms()
 {
     // The set-up of this terminal's rules with the printers they print on.
@@ -26,3 +28,5 @@ void RegisterOutputForms()
                              }});
     TFormRegistry::Register(QStringLiteral("TPrinterForm"), [](QWidget* parent) { return new TPrinterForm(parent); });
 }
+
+} // namespace vendrix

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace vendrix {
+
 namespace {
 
 using ReceiptOutputBill = TReceiptOutputTest;
@@ -70,3 +72,5 @@ TEST_F(ReceiptOutputBill, ACashPaidSaleGivesTheGoldenBillOnAReceiptPrinterAndAsP
     ASSERT_EQ(spooler.Jobs.size(), 2u);
     EXPECT_TRUE(spooler.Jobs[1].Data.startsWith("%PDF"));
 }
+
+} // namespace vendrix

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace vendrix {
+
 namespace {
 
 class OutputRuleDialog : public TOutputRulesTest {
@@ -317,3 +319,5 @@ TEST_F(OutputRuleDialog, ThePrinterPickerZoomsItsGridAndGivesTheChosenNumbers)
 }
 
 } // namespace
+
+} // namespace vendrix
