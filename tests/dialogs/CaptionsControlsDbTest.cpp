@@ -17,6 +17,7 @@
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,8 @@
 #include <QToolButton>
 #include <QDir>
 #include "forms/UIsetting.h"
+#include "uisettings/IniText.h"
+#include "uisettings/UISettingStore.h"
 #include "support/RecordingPrompter.h"
 
 namespace vendrix {
@@ -351,6 +354,58 @@ TEST_F(CaptionsControls, APlanningWindowKeepsItsArrangementUnderItsClassNameWith
     EXPECT_EQ(plan.Defaults, 0) << "nothing is loaded when the window is made";
     plan.UISetting()->LoadUserSetting();
     EXPECT_EQ(plan.Defaults, 1) << "no stored arrangement: the built-in defaults";
+}
+
+namespace {
+// A planning window that keeps a value of its own in its arrangement, and says
+// under which key it was asked to read it.
+class TZoomPlan : public TTformBasePlan {
+public:
+    int Defaults = 0;
+    int Zoom = 0;
+    QString ReadUnder;
+protected:
+    void SetFormComponents() override { ++Defaults; }
+    void ReadProperties(TIniText& AIni, const QString& AKey) override
+    {
+        ReadUnder = AKey;
+        Zoom = AIni.ReadInteger(AKey, QStringLiteral("Zoom"), 0);
+    }
+    void SaveProperties(TIniText& AIni, const QString& AKey) override
+    {
+        AIni.WriteInteger(AKey, QStringLiteral("Zoom"), Zoom);
+    }
+};
+} // namespace
+
+// An installation's stored arrangements are named by the bare class name
+// ("TTformBasePlan"), as they were written before the code had a namespace; the
+// window still finds its row and saves over the same one.
+TEST_F(CaptionsControls, APlanningWindowFindsTheArrangementStoredUnderItsBareClassName)
+{
+    LogIn(QStringLiteral("GRANTED"));
+    TIniText stored;
+    stored.WriteInteger(QStringLiteral("TTformBasePlan"), QStringLiteral("Zoom"), 4);
+    ASSERT_TRUE(TUISettingStore::Save(QStringLiteral("Test.StoredBefore"), QStringLiteral("TTformBasePlan"),
+                                      stored.Text(), true));
+    {
+        TZoomPlan plan;
+        plan.UISetting()->LoadUserSetting();
+        EXPECT_EQ(plan.Defaults, 0) << "the stored arrangement was found";
+        EXPECT_EQ(plan.ReadUnder, QStringLiteral("TTformBasePlan"));
+        EXPECT_EQ(plan.Zoom, 4);
+        plan.Zoom = 6;
+        plan.UISetting()->ForceSaveUISetting = true; // a plain user's window saves too
+        EXPECT_TRUE(plan.UISetting()->SaveUserSetting());
+    }
+    const std::optional<QString> text =
+        TUISettingStore::Load(QStringLiteral("TTformBasePlan"), GetLoginSMX()->UserIDNumber(), -1);
+    ASSERT_TRUE(text.has_value()) << "saved under the bare name again";
+    TIniText saved;
+    saved.SetText(*text);
+    EXPECT_EQ(saved.ReadInteger(QStringLiteral("TTformBasePlan"), QStringLiteral("Zoom"), 0), 6);
+    EXPECT_FALSE(TUISettingStore::Load(QStringLiteral("vendrix::TTformBasePlan"), GetLoginSMX()->UserIDNumber(), -1))
+        << "no second row under the qualified name";
 }
 
 } // namespace vendrix

@@ -2,16 +2,20 @@
 // nothing, the grid refuses wrong counters, saving creates the hotel rows and
 // folding back continues above every number handed out.
 
+#include "core/Translation.h"
 #include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
+#include "numbers/IdentityType.h"
 #include "numbers/ui/IdentitySetupForm.h"
 #include "schema/DatabaseSchema.h"
 #include "support/ChainDatabase.h"
+#include "support/QtPrinters.h"
 
 #include "data/sets/RowSetModel.h"
 
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -85,6 +89,35 @@ TEST_F(IdentitySetup, HotelSeriesAreMadeBySavingAndFoldedBackAboveEveryNumberUse
     EXPECT_GE(Scalar("SELECT IdentityField FROM IdentityInvoice WHERE DbTableName = 'BILLIDENTITY' "
                      "AND HotelCustomerNumber = -1"),
               2'000'100);
+}
+
+// The form's caption and its series captions come from the form's own tr(), which
+// asks for them under the class's qualified name ("vendrix::TIdentitySetupForm");
+// the translation files hold them there for every language the program ships.
+TEST_F(IdentitySetup, TheCaptionsShowInTheLanguageSwitchedTo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TLocalization::SetSetup({QString(), dir.filePath("Languages"), QStringLiteral("vendrix")});
+    struct Case {
+        int Language;
+        const char* Caption;
+        const char* BillSeries;
+    };
+    const Case cases[] = {
+        {TLocalization::LanguageDanish, "Nummerserier", "Regningsnumre"},
+        {TLocalization::LanguageNorwegian, "Nummerserier", "Regningsnumre"},
+        {TLocalization::LanguageSwedish, "Nummerserier", "Notanummer"},
+        {TLocalization::LanguageTurkish, "Numara serileri", "Adisyon numaraları"},
+        {TLocalization::LanguageEnglish, "Identity Setup", "Bill numbers"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(TLocalization::LanguageChange(c.Language, true), TLocalization::lcDone) << c.Language;
+        TIdentitySetupForm form;
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.Caption)) << c.Language;
+        EXPECT_EQ(TIdentitySetupForm::SeriesCaption(TIdentityTypes::SeriesName(idtBill)), QString::fromUtf8(c.BillSeries))
+            << c.Language;
+    }
 }
 
 } // namespace vendrix
