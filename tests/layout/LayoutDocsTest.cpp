@@ -174,7 +174,8 @@ TPlace PlaceOf(const std::vector<TBlock>& ABlocks, qsizetype AOffset)
         if (block.Open > AOffset || block.Close < AOffset)
             continue;
         if (!block.Name.isEmpty()) {
-            if (block.Name != QStringLiteral("(anonymous)"))
+            // The project namespace holds everything, so a caller never names it.
+            if (block.Name != QStringLiteral("(anonymous)") && block.Name != QStringLiteral("vendrix"))
                 place.Scopes << block.Name;
             continue;
         }
@@ -320,7 +321,7 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
                 THook hook{m.captured(2), library.Folder, file.Path, {}, {}};
                 const QString name = aliasOfNone.value(m.captured(1));
                 if (!name.isEmpty())
-                    hook.Calls << name + QStringLiteral("vendrix::Install(") << QStringLiteral("TServiceInstall<") + name + QLatin1Char(',');
+                    hook.Calls << name + QStringLiteral("::Install(") << QStringLiteral("TServiceInstall<") + name + QLatin1Char(',');
                 hooks.push_back(hook);
             }
         }
