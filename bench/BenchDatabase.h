@@ -31,17 +31,17 @@ inline QString BenchEngine()
 }
 
 // A statement of a raw row prepared once, forward only; a refusal stops the run.
-inline void Prepare(QSqlQuery& q, const QString& sql)
+inline void Prepare(QSqlQuery& AQ, const QString& ASql)
 {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+    AQ.setForwardOnly(true);
+    if (!AQ.prepare(ASql))
+        throw std::runtime_error((ASql + ": " + AQ.lastError().text()).toStdString());
 }
 
-inline void Run(QSqlQuery& q)
+inline void Run(QSqlQuery& AQ)
 {
-    if (!q.exec())
-        throw std::runtime_error((q.lastQuery() + ": " + q.lastError().text()).toStdString());
+    if (!AQ.exec())
+        throw std::runtime_error((AQ.lastQuery() + ": " + AQ.lastError().text()).toStdString());
 }
 
 } // namespace vendrix

@@ -20,9 +20,9 @@ inline benchmark::internal::Benchmark* RegisterBySize(const char* AName, void (*
         ->Unit(AUnit);
 }
 
-inline int RunBenchmarks(int& argc, char** argv)
+inline int RunBenchmarks(int& AArgc, char** AArgv)
 {
-    benchmark::Initialize(&argc, argv);
+    benchmark::Initialize(&AArgc, AArgv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -47,16 +47,16 @@ void Init()
 }
 
 // The changed rows are spread over the dataset, every kRows / changed-th row.
-void ApplyChangedRows(benchmark::State& st)
+void ApplyChangedRows(benchmark::State& ASt)
 {
     Init();
-    const int changed = static_cast<int>(st.range(0));
+    const int changed = static_cast<int>(ASt.range(0));
     TDbState* state = TXState::Get(QStringLiteral("Bench.Apply"), nullptr, false);
     TExtQuery fx(state, QStringLiteral("TBenchWareFX"), &WaresDef());
     fx.Client().Open();
     int round = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
+    for (auto _ : ASt) {
+        ASt.PauseTiming();
         ++round;
         TBasicClient& c = fx.Client();
         for (int i = 0; i < changed; ++i) {
@@ -65,22 +65,22 @@ void ApplyChangedRows(benchmark::State& st)
             c.SetFieldByName(QStringLiteral("Price"), round * 10 + i);
             c.Post();
         }
-        st.ResumeTiming();
+        ASt.ResumeTiming();
         c.ApplyUpdates(0);
     }
     TXState::Drop(state, true);
 }
 BENCHMARK(ApplyChangedRows)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void RawUpdatesInOneTransaction(benchmark::State& st)
+void RawUpdatesInOneTransaction(benchmark::State& ASt)
 {
     Init();
-    const int changed = static_cast<int>(st.range(0));
+    const int changed = static_cast<int>(ASt.range(0));
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
     QSqlQuery q(state->Database());
     q.prepare(QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"));
     int round = 0;
-    for (auto _ : st) {
+    for (auto _ : ASt) {
         ++round;
         state->BeginTrans();
         for (int i = 0; i < changed; ++i) {

@@ -116,15 +116,15 @@ void GrowTo(int ALines)
     work.Commit();
 }
 
-void ProductSpec(benchmark::State& bench)
+void ProductSpec(benchmark::State& ABench)
 {
     InitDatabase();
-    GrowTo(static_cast<int>(bench.range(0)));
+    GrowTo(static_cast<int>(ABench.range(0)));
     TTransactionFX query(TXState::GetDefaultState());
     query.SelectForBillSpecProduct(false);
     query.Params().Set(QStringLiteral("FolioNumber"), kFolio);
     query.Params().Set(QStringLiteral("PkInvoice"), 0);
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         query.Open();
         int rows = 0;
         for (query.First(); !query.Eof(); query.Next())
@@ -135,16 +135,16 @@ void ProductSpec(benchmark::State& bench)
     }
 }
 
-void RawProductSpec(benchmark::State& bench)
+void RawProductSpec(benchmark::State& ABench)
 {
     InitDatabase();
-    GrowTo(static_cast<int>(bench.range(0)));
+    GrowTo(static_cast<int>(ABench.range(0)));
     TTransactionFX composer(TXState::GetDefaultState());
     composer.SelectForBillSpecProduct(false);
     composer.CreateSQL();
     QSqlQuery q(TXState::GetDefaultState()->Database());
     Prepare(q, composer.SQLText());
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":FolioNumber"), kFolio);
         q.bindValue(QStringLiteral(":PkInvoice"), 0);
         Run(q);

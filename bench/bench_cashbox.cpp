@@ -116,11 +116,11 @@ void GrowTo(int AReceipts)
         TXState::GetDefaultState()->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
-void ZReportDay(benchmark::State& bench)
+void ZReportDay(benchmark::State& ABench)
 {
     InitDatabase();
-    GrowTo(static_cast<int>(bench.range(0)));
-    for (auto _ : bench) {
+    GrowTo(static_cast<int>(ABench.range(0)));
+    for (auto _ : ABench) {
         TCashBoxComponent data;
         data.HotelNumber = 1;
         data.SetHotelCustomerNumber(-1);
@@ -142,11 +142,11 @@ void ZReportDay(benchmark::State& bench)
     }
 }
 
-void GrandTotalsDay(benchmark::State& bench)
+void GrandTotalsDay(benchmark::State& ABench)
 {
     InitDatabase();
-    GrowTo(static_cast<int>(bench.range(0)));
-    for (auto _ : bench)
+    GrowTo(static_cast<int>(ABench.range(0)));
+    for (auto _ : ABench)
         TCashBoxMX::UpdateGrandTotals(kDay);
 }
 

@@ -27,23 +27,23 @@ namespace vendrix {
 
 namespace {
 
-QString ParamOf(const QString& connection, const QString& name)
+QString ParamOf(const QString& AConnection, const QString& AName)
 {
-    for (const QString& part : connection.split(QLatin1Char(';')))
-        if (part.startsWith(name + QLatin1Char('='), Qt::CaseInsensitive))
-            return part.mid(name.size() + 1);
+    for (const QString& part : AConnection.split(QLatin1Char(';')))
+        if (part.startsWith(AName + QLatin1Char('='), Qt::CaseInsensitive))
+            return part.mid(AName.size() + 1);
     return QString();
 }
 
-void EmptyPostgresSchema(const QString& connection)
+void EmptyPostgresSchema(const QString& AConnection)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
-        db.setHostName(ParamOf(connection, QStringLiteral("HostName")));
-        db.setPort(ParamOf(connection, QStringLiteral("Port")).toInt());
-        db.setDatabaseName(ParamOf(connection, QStringLiteral("Database")));
-        db.setUserName(ParamOf(connection, QStringLiteral("User_Name")));
-        db.setPassword(ParamOf(connection, QStringLiteral("Password")));
+        db.setHostName(ParamOf(AConnection, QStringLiteral("HostName")));
+        db.setPort(ParamOf(AConnection, QStringLiteral("Port")).toInt());
+        db.setDatabaseName(ParamOf(AConnection, QStringLiteral("Database")));
+        db.setUserName(ParamOf(AConnection, QStringLiteral("User_Name")));
+        db.setPassword(ParamOf(AConnection, QStringLiteral("Password")));
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
         QSqlQuery q(db);
@@ -55,13 +55,13 @@ void EmptyPostgresSchema(const QString& connection)
     QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
 }
 
-void CreateDatabase(benchmark::State& state)
+void CreateDatabase(benchmark::State& AState)
 {
     const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
     QTemporaryDir folder;
     int run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    for (auto _ : AState) {
+        AState.PauseTiming();
         RestartNexusForTests();
         QString connection = pg;
         if (pg.isEmpty())
@@ -70,15 +70,15 @@ void CreateDatabase(benchmark::State& state)
         else
             EmptyPostgresSchema(pg);
         GetStateCollection()->Init(ptNormal, connection);
-        state.ResumeTiming();
+        AState.ResumeTiming();
 
         const QStringList migrations = TDatabaseSchema::Update();
         if (migrations.isEmpty())
-            state.SkipWithError("nothing was created");
+            AState.SkipWithError("nothing was created");
 
-        state.PauseTiming();
+        AState.PauseTiming();
         RestartNexusForTests(); // closes the connections
-        state.ResumeTiming();
+        AState.ResumeTiming();
     }
 }
 BENCHMARK(CreateDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -132,7 +132,7 @@ TDump DumpOf(QSqlDatabase ADb)
 // The dump of a database made by the schema code, replayed into a new file on a
 // connection of the pool (which knows the collation of caseless text), in one
 // transaction, with the statistics made at the end as the schema code makes them.
-void RawReplayDump(benchmark::State& state)
+void RawReplayDump(benchmark::State& AState)
 {
     QTemporaryDir folder;
     RestartNexusForTests();
@@ -141,10 +141,10 @@ void RawReplayDump(benchmark::State& state)
     TDatabaseSchema::Update();
     const TDump dump = DumpOf(TXState::GetDefaultState()->Database());
     int run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    for (auto _ : AState) {
+        AState.PauseTiming();
         RestartNexusForTests();
-        state.ResumeTiming();
+        AState.ResumeTiming();
         GetStateCollection()->Init(ptNormal, QStringLiteral("Provider=sqlite;HostName=;Database=")
                                                  + folder.filePath(QStringLiteral("replay%1.db").arg(++run)));
         TDbState* writer = TXState::Get(QStringLiteral("Bench.Replay"));
@@ -163,9 +163,9 @@ void RawReplayDump(benchmark::State& state)
         }
         Exec(q, QStringLiteral("ANALYZE"));
         TXState::Drop(writer, true);
-        state.PauseTiming();
+        AState.PauseTiming();
         RestartNexusForTests();
-        state.ResumeTiming();
+        AState.ResumeTiming();
     }
 }
 

@@ -57,40 +57,40 @@ int StoredRows()
 
 std::unique_ptr<TDatabaseLog> SharedLog;
 
-void DatabaseLogAdd(benchmark::State& state)
+void DatabaseLogAdd(benchmark::State& AState)
 {
     static std::once_flag created;
     std::call_once(created, [] {
         InitDatabase();
         SharedLog = std::make_unique<TDatabaseLog>(nullptr, 17, QStringLiteral("BENCH-SESSION"));
     });
-    const QString method = QStringLiteral("TBench%1.Run").arg(state.thread_index());
+    const QString method = QStringLiteral("TBench%1.Run").arg(AState.thread_index());
     const QString text = QStringLiteral("Posted folio 4711 to room 204");
     std::vector<qint64> nanos;
     nanos.reserve(EntriesPerThread);
-    for (auto _ : state) {
+    for (auto _ : AState) {
         const auto start = std::chrono::steady_clock::now();
         SharedLog->Add(letInfo, method, text);
         nanos.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
                             .count());
     }
     std::nth_element(nanos.begin(), nanos.begin() + long(nanos.size() / 2), nanos.end());
-    state.counters["add_median_ns"] = benchmark::Counter(double(nanos[nanos.size() / 2]), benchmark::Counter::kAvgThreads);
-    if (state.thread_index() == 0) {
+    AState.counters["add_median_ns"] = benchmark::Counter(double(nanos[nanos.size() / 2]), benchmark::Counter::kAvgThreads);
+    if (AState.thread_index() == 0) {
         // The others have finished their loops too: every entry is queued.
         SharedLog->Flush();
         const int expected = Threads * EntriesPerThread;
         const int stored = StoredRows();
-        state.counters["stored"] = stored;
-        state.counters["lost"] = double(SharedLog->LostCount());
+        AState.counters["stored"] = stored;
+        AState.counters["lost"] = double(SharedLog->LostCount());
         SharedLog.reset();
         if (stored != expected)
-            state.SkipWithError("not every entry was stored");
+            AState.SkipWithError("not every entry was stored");
     }
 }
 BENCHMARK(DatabaseLogAdd)->Threads(Threads)->Iterations(EntriesPerThread)->UseRealTime();
 
-void RawSynchronousInsert(benchmark::State& state)
+void RawSynchronousInsert(benchmark::State& AState)
 {
     InitDatabase();
     TDbState* db = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
@@ -98,7 +98,7 @@ void RawSynchronousInsert(benchmark::State& state)
     insert.prepare(QStringLiteral("INSERT INTO OrvantaExecuterLog (LogType, ClassName, ProcedureName, FK_UserIDNumber, "
                                   "LogText, ModuleName, SessionId, DateStamp) VALUES (1, 'TBench', 'Run', 17, "
                                   "'Posted folio 4711 to room 204', 'bench', 'BENCH-SESSION', CURRENT_TIMESTAMP)"));
-    for (auto _ : state)
+    for (auto _ : AState)
         benchmark::DoNotOptimize(insert.exec());
     TXState::Drop(db, true);
 }

@@ -151,14 +151,14 @@ int Rows(TDataSet& ARows)
     return rows;
 }
 
-void OpenFolio(benchmark::State& bench)
+void OpenFolio(benchmark::State& ABench)
 {
     InitDatabase();
-    GrowTo(static_cast<int>(bench.range(0)));
+    GrowTo(static_cast<int>(ABench.range(0)));
     TFolioTransactionFX content(TXState::GetDefaultState());
     content.SelectFolio(false);
     content.SetContentFolio(kFolio);
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         content.Client().Open();
         const int rows = Rows(content.Client());
         if (rows != kFolioPostings)
@@ -170,10 +170,10 @@ void OpenFolio(benchmark::State& bench)
     }
 }
 
-void RawOpenFolio(benchmark::State& bench)
+void RawOpenFolio(benchmark::State& ABench)
 {
     InitDatabase();
-    GrowTo(static_cast<int>(bench.range(0)));
+    GrowTo(static_cast<int>(ABench.range(0)));
     TFolioTransactionFX composer(TXState::GetDefaultState());
     composer.SelectFolio(false);
     QSqlDatabase db = TXState::GetDefaultState()->Database();
@@ -184,7 +184,7 @@ void RawOpenFolio(benchmark::State& bench)
         statements.push_back(std::make_unique<QSqlQuery>(db));
         Prepare(*statements.back(), q->SQLText());
     }
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         int lines = 0;
         for (const auto& q : statements) {
             q->bindValue(QStringLiteral(":FolioNumber"), kFolio);

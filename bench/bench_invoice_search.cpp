@@ -109,14 +109,14 @@ int BillOf(int ALines, int ARun)
     return kBillOffset + 1 + (folios / 2 + ARun * 7919) % folios;
 }
 
-void SearchByBill(benchmark::State& bench)
+void SearchByBill(benchmark::State& ABench)
 {
-    const int lines = static_cast<int>(bench.range(0));
+    const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
     TFolioFX query;
     query.InitInvoiceResult();
     int run = 0;
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         query.TableDef()->SetValues(QStringLiteral("BillNumber"), BillOf(lines, run++));
         query.SelectInvoiceResult(0, 0, {}, {}, QStringLiteral("BillNumber;InvoiceNumber;Balance"));
         query.Open();
@@ -129,9 +129,9 @@ void SearchByBill(benchmark::State& bench)
     }
 }
 
-void RawSearchByBill(benchmark::State& bench)
+void RawSearchByBill(benchmark::State& ABench)
 {
-    const int lines = static_cast<int>(bench.range(0));
+    const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
     TXStateGuard work(QStringLiteral("Bench.RawInvoiceSearch"));
     QSqlQuery q(work.State()->Database());
@@ -140,7 +140,7 @@ void RawSearchByBill(benchmark::State& bench)
                               " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
                               " WHERE V.BillNumber = :b"));
     int run = 0;
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":b"), BillOf(lines, run++));
         Run(q);
         int rows = 0;

@@ -68,11 +68,11 @@ void InitDatabase(bool AKeyed)
     work.Commit();
 }
 
-void Resolve(benchmark::State& state, bool AKeyed)
+void Resolve(benchmark::State& AState, bool AKeyed)
 {
     InitDatabase(AKeyed);
     const QString expected = QStringLiteral("USER%1").arg(kUsers);
-    for (auto _ : state) {
+    for (auto _ : AState) {
         const QString found = GetLoginSMX()->GetUserNameFromPin(Pin(kUsers), kDepartment);
         if (found != expected)
             throw std::runtime_error("the PIN found " + found.toStdString());
@@ -80,23 +80,23 @@ void Resolve(benchmark::State& state, bool AKeyed)
     }
 }
 
-void ResolvePinKeyed(benchmark::State& state)
+void ResolvePinKeyed(benchmark::State& AState)
 {
-    Resolve(state, true);
+    Resolve(AState, true);
 }
 
-void ResolvePinArgon2Rows(benchmark::State& state)
+void ResolvePinArgon2Rows(benchmark::State& AState)
 {
-    Resolve(state, false);
+    Resolve(AState, false);
 }
 
-void RawArgon2Verify(benchmark::State& state)
+void RawArgon2Verify(benchmark::State& AState)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium did not start");
     const QByteArray hash = TString::MakePasswordHash(Pin(kUsers)).toLatin1();
     const QByteArray pin = Pin(kUsers).toUtf8();
-    for (auto _ : state) {
+    for (auto _ : AState) {
         const int r = crypto_pwhash_str_verify(hash.constData(), pin.constData(),
                                                static_cast<unsigned long long>(pin.size()));
         benchmark::DoNotOptimize(r);

@@ -45,11 +45,11 @@ QString Engine()
     return qEnvironmentVariableIsEmpty("VENDRIX_BENCH_PG") ? QStringLiteral("sqlite") : QStringLiteral("postgres");
 }
 
-void Exec(TDbState* state, const QString& sql)
+void Exec(TDbState* AState, const QString& ASql)
 {
-    QSqlQuery q(state->Database());
-    if (!q.exec(sql))
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+    QSqlQuery q(AState->Database());
+    if (!q.exec(ASql))
+        throw std::runtime_error((ASql + ": " + q.lastError().text()).toStdString());
 }
 
 void InitDatabase()
@@ -77,17 +77,17 @@ void InitDatabase()
 // Gives each series table `rows` rows: the drawn rows and fillers beside them
 // (IdentityFields: a hundred other series of hotels from 2000 up; IdentityInvoice:
 // bill rows of hotels from 2000 up, a thousand departments each).
-void FillTo(int rows)
+void FillTo(int ARows)
 {
     static int filled = 1;
-    if (filled == rows)
+    if (filled == ARows)
         return;
-    filled = rows;
+    filled = ARows;
     TDbState* state = TXState::Get(QStringLiteral("Bench.Fill"));
     Exec(state, QStringLiteral("DELETE FROM IdentityFields WHERE HotelCustomerNumber >= 2000"));
     Exec(state, QStringLiteral("DELETE FROM IdentityInvoice WHERE HotelCustomerNumber >= 2000"));
     const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                                .arg(rows - 2);
+                                .arg(ARows - 2);
     Exec(state, QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
                                "IdentityField) ")
                     + numbers
@@ -119,33 +119,33 @@ void Settle()
 // Inside a unit of work, every hundredth number commits it and begins the next,
 // off the clock: the commit costs the same for both rows, and its wait for the
 // disk would drown what is measured.
-void NextUnitOfWork(benchmark::State& bench, TDbState* state, int& drawn)
+void NextUnitOfWork(benchmark::State& ABench, TDbState* AState, int& ADrawn)
 {
-    if (state->InTransaction() && ++drawn % 100 == 0) {
-        bench.PauseTiming();
-        state->Commit();
-        state->BeginTrans();
-        bench.ResumeTiming();
+    if (AState->InTransaction() && ++ADrawn % 100 == 0) {
+        ABench.PauseTiming();
+        AState->Commit();
+        AState->BeginTrans();
+        ABench.ResumeTiming();
     }
 }
 
 // The plain statement, prepared once on the state's connection.
-void RawUpdateReturning(benchmark::State& bench, TDbState* state)
+void RawUpdateReturning(benchmark::State& ABench, TDbState* AState)
 {
-    QSqlQuery q(state->Database());
+    QSqlQuery q(AState->Database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("UPDATE IdentityFields SET IdentityField = IdentityField + :pIncrease "
                              "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
                              "AND FkDepartment = :pDepartment RETURNING IdentityField"));
     int drawn = 0;
-    for (auto _ : bench) {
-        NextUnitOfWork(bench, state, drawn);
+    for (auto _ : ABench) {
+        NextUnitOfWork(ABench, AState, drawn);
         q.bindValue(QStringLiteral(":pIncrease"), 1);
         q.bindValue(QStringLiteral(":pTableName"), series);
         q.bindValue(QStringLiteral(":pHotel"), -1);
         q.bindValue(QStringLiteral(":pDepartment"), -1);
         if (!q.exec() || !q.next())
-            bench.SkipWithError(q.lastError().text().toUtf8().constData());
+            ABench.SkipWithError(q.lastError().text().toUtf8().constData());
         benchmark::DoNotOptimize(q.value(0).toInt());
         while (q.next()) {
         }
@@ -153,46 +153,46 @@ void RawUpdateReturning(benchmark::State& bench, TDbState* state)
     }
 }
 
-void RawUpdateReturningAutocommit(benchmark::State& bench)
+void RawUpdateReturningAutocommit(benchmark::State& ABench)
 {
     InitDatabase();
-    FillTo(static_cast<int>(bench.range(0)));
+    FillTo(static_cast<int>(ABench.range(0)));
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
-    RawUpdateReturning(bench, state);
+    RawUpdateReturning(ABench, state);
     TXState::Drop(state, true);
 }
 
-void RawUpdateReturningInTransaction(benchmark::State& bench)
+void RawUpdateReturningInTransaction(benchmark::State& ABench)
 {
     InitDatabase();
-    FillTo(static_cast<int>(bench.range(0)));
+    FillTo(static_cast<int>(ABench.range(0)));
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"));
-    RawUpdateReturning(bench, state);
+    RawUpdateReturning(ABench, state);
     TXState::Drop(state, true);
 }
 
 // Draws of a series for a hotel and department, each committed at once.
-void DrawAutocommit(benchmark::State& bench, TIdentityType type, int hotel, int department)
+void DrawAutocommit(benchmark::State& ABench, TIdentityType AType, int AHotel, int ADepartment)
 {
     InitDatabase();
-    FillTo(static_cast<int>(bench.range(0)));
+    FillTo(static_cast<int>(ABench.range(0)));
     Settle();
-    for (auto _ : bench)
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), nullptr));
+    for (auto _ : ABench)
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(AType, 1, AHotel, ADepartment, QDateTime(), nullptr));
 }
 
-void DrawInTransaction(benchmark::State& bench, TIdentityType type, int hotel, int department)
+void DrawInTransaction(benchmark::State& ABench, TIdentityType AType, int AHotel, int ADepartment)
 {
     InitDatabase();
-    FillTo(static_cast<int>(bench.range(0)));
+    FillTo(static_cast<int>(ABench.range(0)));
     Settle();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Draw"));
     int drawn = 0;
-    for (auto _ : bench) {
-        NextUnitOfWork(bench, state, drawn);
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(type, 1, hotel, department, QDateTime(), state));
+    for (auto _ : ABench) {
+        NextUnitOfWork(ABench, state, drawn);
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(AType, 1, AHotel, ADepartment, QDateTime(), state));
     }
     TXState::Drop(state, true);
 }
@@ -202,9 +202,9 @@ void DrawInTransaction(benchmark::State& bench, TIdentityType type, int hotel, i
 // Each row runs five times and reports its mean, median and spread: a commit
 // that waits for the disk varies too much for one run to tell.
 template <typename... Args>
-void Register(const std::string& name, Args&&... args)
+void Register(const std::string& AName, Args&&... args)
 {
-    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+    benchmark::RegisterBenchmark(AName.c_str(), std::forward<Args>(AArgs)...)
         ->Arg(1000)
         ->Arg(1000000)
         ->Repetitions(5)

@@ -227,10 +227,10 @@ private:
 };
 
 // Units of work of ASales sales each, through the procedure.
-void Posts(benchmark::State& bench, int ASales)
+void Posts(benchmark::State& ABench, int ASales)
 {
     InitDatabase();
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         TXStateGuard work(QStringLiteral("Bench.Post"));
         for (int i = 0; i < ASales; ++i)
             PostOne(work.State());
@@ -239,7 +239,7 @@ void Posts(benchmark::State& bench, int ASales)
 }
 
 // The same through the raw statements, in transactions of the driver's.
-void RawPosts(benchmark::State& bench, int ASales)
+void RawPosts(benchmark::State& ABench, int ASales)
 {
     InitDatabase();
     TXStateGuard work(QStringLiteral("Bench.RawPost"));
@@ -247,7 +247,7 @@ void RawPosts(benchmark::State& bench, int ASales)
     const TSqlDialect* dialect = &work.State()->Dialect();
     work.Commit();
     TRawSale sale(db, dialect);
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         if (!db.transaction())
             throw std::runtime_error("the raw transaction did not begin");
         for (int i = 0; i < ASales; ++i)
@@ -316,35 +316,35 @@ void RemovePostings()
     work.Commit();
 }
 
-void ChargeSale(benchmark::State& bench)
+void ChargeSale(benchmark::State& ABench)
 {
     InitDatabase();
-    for (auto _ : bench)
+    for (auto _ : ABench)
         ChargeOne();
 }
 
-void ChargeSaleSeeded(benchmark::State& bench, int ARows)
+void ChargeSaleSeeded(benchmark::State& ABench, int ARows)
 {
     InitDatabase();
     RemovePostings();
     Seed(ARows);
-    for (auto _ : bench)
+    for (auto _ : ABench)
         ChargeOne();
     RemovePostings();
 }
 
-void RawPostSaleSeeded(benchmark::State& bench, int ARows)
+void RawPostSaleSeeded(benchmark::State& ABench, int ARows)
 {
     InitDatabase();
     RemovePostings();
     Seed(ARows);
-    RawPosts(bench, 1);
+    RawPosts(ABench, 1);
     RemovePostings();
 }
 
 // A ware button of the sales folio's window: the controller posts the line
 // through the charge facade, which commits it, and the open content shows it.
-void PostWareButtonSeeded10k(benchmark::State& bench)
+void PostWareButtonSeeded10k(benchmark::State& ABench)
 {
     InitDatabase();
     RemovePostings();
@@ -372,23 +372,23 @@ void PostWareButtonSeeded10k(benchmark::State& bench)
             ACharge->Price = TCurrency::FromString(QStringLiteral("12.5")).value();
         };
         const int before = manager.Transaction().Client().RecordCount();
-        for (auto _ : bench)
+        for (auto _ : ABench)
             manager.CreateWare(kWare, true);
-        if (manager.Transaction().Client().RecordCount() != before + static_cast<int>(bench.iterations()))
+        if (manager.Transaction().Client().RecordCount() != before + static_cast<int>(ABench.iterations()))
             throw std::runtime_error("a ware button's line is missing from the content");
         controller->CloseFinally();
     }
     RemovePostings();
 }
 
-void PostSale(benchmark::State& bench) { Posts(bench, 1); }
-void RawPostSale(benchmark::State& bench) { RawPosts(bench, 1); }
-void Post10kOneUnit(benchmark::State& bench) { Posts(bench, kManySales); }
-void RawPost10kOneUnit(benchmark::State& bench) { RawPosts(bench, kManySales); }
-void ChargeSaleSeeded10k(benchmark::State& bench) { ChargeSaleSeeded(bench, 10000); }
-void ChargeSaleSeeded1M(benchmark::State& bench) { ChargeSaleSeeded(bench, 1000000); }
-void RawPostSaleSeeded10k(benchmark::State& bench) { RawPostSaleSeeded(bench, 10000); }
-void RawPostSaleSeeded1M(benchmark::State& bench) { RawPostSaleSeeded(bench, 1000000); }
+void PostSale(benchmark::State& ABench) { Posts(ABench, 1); }
+void RawPostSale(benchmark::State& ABench) { RawPosts(ABench, 1); }
+void Post10kOneUnit(benchmark::State& ABench) { Posts(ABench, kManySales); }
+void RawPost10kOneUnit(benchmark::State& ABench) { RawPosts(ABench, kManySales); }
+void ChargeSaleSeeded10k(benchmark::State& ABench) { ChargeSaleSeeded(ABench, 10000); }
+void ChargeSaleSeeded1M(benchmark::State& ABench) { ChargeSaleSeeded(ABench, 1000000); }
+void RawPostSaleSeeded10k(benchmark::State& ABench) { RawPostSaleSeeded(ABench, 10000); }
+void RawPostSaleSeeded1M(benchmark::State& ABench) { RawPostSaleSeeded(ABench, 1000000); }
 
 } // namespace
 

@@ -18,13 +18,13 @@ namespace vendrix {
 namespace {
 
 // The table of n rows, created and filled once per process.
-const TTableDef& RowsDef(int n)
+const TTableDef& RowsDef(int AN)
 {
     static std::map<int, std::unique_ptr<TTableDef>> defs;
-    auto& def = defs[n];
+    auto& def = defs[AN];
     if (def)
         return *def;
-    def = std::make_unique<TTableDef>(QStringLiteral("BenchQueryRows%1").arg(n));
+    def = std::make_unique<TTableDef>(QStringLiteral("BenchQueryRows%1").arg(AN));
     def->Add(QStringLiteral("Id"), ftAutoInc, 4, false, false, true, 0, 0);
     def->Add(QStringLiteral("Name"), ftString, 40, false, true, false, 0, 0);
     def->Add(QStringLiteral("Price"), ftCurrency, 0, false, true, false, 0, 0);
@@ -39,25 +39,25 @@ const TTableDef& RowsDef(int n)
                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
                               "SELECT i, 'Ware ' || i, i * 0.25 FROM n")
                    .arg(def->TableName)
-                   .arg(n));
+                   .arg(AN));
     s->Execute(s->Dialect().AnalyzeSQL(def->TableName));
     work.Commit();
     return *def;
 }
 
 // The key read in turn: spread over the table, so no two reads follow each other.
-int KeyOf(qint64 i, int n)
+int KeyOf(qint64 AI, int AN)
 {
-    return static_cast<int>((i * 7919) % n) + 1;
+    return static_cast<int>((AI * 7919) % AN) + 1;
 }
 
-void ExtQueryOpenByKey(benchmark::State& state)
+void ExtQueryOpenByKey(benchmark::State& AState)
 {
-    const int n = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(AState.range(0));
     const TTableDef& def = RowsDef(n);
     TExtQuery q(nullptr, QStringLiteral("TBenchQuery"), &def);
     qint64 i = 0;
-    for (auto _ : state) {
+    for (auto _ : AState) {
         q.Close();
         q.SetAsInteger(QStringLiteral("Id"), KeyOf(++i, n));
         q.Open();
@@ -66,18 +66,18 @@ void ExtQueryOpenByKey(benchmark::State& state)
 }
 BENCHMARK(ExtQueryOpenByKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-void RawPreparedOnceByKey(benchmark::State& state)
+void RawPreparedOnceByKey(benchmark::State& AState)
 {
-    const int n = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(AState.range(0));
     const TTableDef& def = RowsDef(n);
     QSqlQuery q(TXState::GetDefaultState()->Database());
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT * FROM %1 WHERE Id = :pId").arg(def.TableName))) {
-        state.SkipWithError("prepare failed");
+        AState.SkipWithError("prepare failed");
         return;
     }
     qint64 i = 0;
-    for (auto _ : state) {
+    for (auto _ : AState) {
         q.bindValue(QStringLiteral(":pId"), KeyOf(++i, n));
         q.exec();
         q.next();

@@ -85,17 +85,17 @@ void InitDatabase()
 
 // Removes the bill just made, untimed, so that every iteration finds the same
 // tables (a line's cancelled bills would pile up beside it otherwise).
-void Forget(benchmark::State& bench)
+void Forget(benchmark::State& ABench)
 {
-    bench.PauseTiming();
+    ABench.PauseTiming();
     TXStateGuard work(QStringLiteral("Bench.Receipts.Forget"));
     work.State()->Execute("/*Bench.Receipts.Forget*/DELETE FROM InvoiceTransactionXTab");
     work.State()->Execute("/*Bench.Receipts.Forget*/DELETE FROM Invoice");
     work.Commit();
-    bench.ResumeTiming();
+    ABench.ResumeTiming();
 }
 
-void MakeReceipt20(benchmark::State& bench)
+void MakeReceipt20(benchmark::State& ABench)
 {
     InitDatabase();
     TFolioFX folio;
@@ -104,17 +104,17 @@ void MakeReceipt20(benchmark::State& bench)
     // The folio's manager, as its controller keeps it, on each unit of work.
     TReceiptMX manager;
     manager.Folio = &folio;
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         TXStateGuard work(QStringLiteral("Bench.MakeReceipt"));
         manager.SetState(work.State());
         if (!manager.MakeReceipt(1, 0))
             throw std::runtime_error("no bill was made");
         work.Commit();
-        Forget(bench);
+        Forget(ABench);
     }
 }
 
-void RawReceipt20(benchmark::State& bench)
+void RawReceipt20(benchmark::State& ABench)
 {
     InitDatabase();
     TTransactionFX payments(TXState::GetDefaultState());
@@ -150,7 +150,7 @@ void RawReceipt20(benchmark::State& bench)
                       " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
                       " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
                       " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         paymentTypes.bindValue(QStringLiteral(":FolioNumber"), kFolio);
         paymentTypes.bindValue(QStringLiteral(":PkInvoice"), 0);
         Run(paymentTypes);
@@ -189,7 +189,7 @@ void RawReceipt20(benchmark::State& bench)
             throw std::runtime_error("the raw receipt linked too few lines");
         if (!db.commit())
             throw std::runtime_error("no commit");
-        Forget(bench);
+        Forget(ABench);
     }
     TXState::Drop(write, false);
 }

@@ -88,13 +88,13 @@ void InitDatabase()
 
 // Every hundredth use commits its unit of work and begins the next, off the
 // clock: the commit costs the same for both rows.
-void NextUnitOfWork(benchmark::State& bench, TDbState* state, int& done)
+void NextUnitOfWork(benchmark::State& ABench, TDbState* AState, int& ADone)
 {
-    if (++done % 100 == 0) {
-        bench.PauseTiming();
-        state->Commit();
-        state->BeginTrans();
-        bench.ResumeTiming();
+    if (++ADone % 100 == 0) {
+        ABench.PauseTiming();
+        AState->Commit();
+        AState->BeginTrans();
+        ABench.ResumeTiming();
     }
 }
 
@@ -105,13 +105,13 @@ int NextObject()
     return ++object;
 }
 
-void Add(benchmark::State& bench)
+void Add(benchmark::State& ABench)
 {
     InitDatabase();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Add"));
     int done = 0;
-    for (auto _ : bench) {
-        NextUnitOfWork(bench, state, done);
+    for (auto _ : ABench) {
+        NextUnitOfWork(ABench, state, done);
         const int object = NextObject();
         TRecentlyUsedObjectFX::Add(state, recentCustomers, kStamp, kWriter, 0, object, 0,
                                    QStringLiteral("Object %1").arg(object), QStringLiteral("1"));
@@ -119,7 +119,7 @@ void Add(benchmark::State& bench)
     TXState::Drop(state, true);
 }
 
-void RawLocateAndInsert(benchmark::State& bench)
+void RawLocateAndInsert(benchmark::State& ABench)
 {
     InitDatabase();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"));
@@ -137,8 +137,8 @@ void RawLocateAndInsert(benchmark::State& bench)
     const QVariant day = state->Dialect().DateTimeParam(kStamp.date().startOfDay());
     const QVariant stamp = state->Dialect().DateTimeParam(kStamp);
     int done = 0;
-    for (auto _ : bench) {
-        NextUnitOfWork(bench, state, done);
+    for (auto _ : ABench) {
+        NextUnitOfWork(ABench, state, done);
         const int object = NextObject();
         locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(recentCustomers));
         locate.bindValue(QStringLiteral(":ObjectNumber"), object);
@@ -147,7 +147,7 @@ void RawLocateAndInsert(benchmark::State& bench)
         locate.bindValue(QStringLiteral(":ObjectNumber2"), 0);
         Run(locate);
         if (locate.next())
-            bench.SkipWithError("the new object was found");
+            ABench.SkipWithError("the new object was found");
         locate.finish();
         insert.bindValue(QStringLiteral(":u"), kWriter);
         insert.bindValue(QStringLiteral(":k"), int(recentCustomers));
@@ -161,11 +161,11 @@ void RawLocateAndInsert(benchmark::State& bench)
     TXState::Drop(state, true);
 }
 
-void OpenCustomers(benchmark::State& bench)
+void OpenCustomers(benchmark::State& ABench)
 {
     InitDatabase();
     TRecentlyUsedObjectFX list;
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         list.OpenCustomers(kReader, false, 9);
         list.Open();
         benchmark::DoNotOptimize(list.RecordCount());
@@ -174,9 +174,9 @@ void OpenCustomers(benchmark::State& bench)
 }
 
 template <typename... Args>
-void Register(const std::string& name, Args&&... args)
+void Register(const std::string& AName, Args&&... args)
 {
-    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+    benchmark::RegisterBenchmark(AName.c_str(), std::forward<Args>(AArgs)...)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);

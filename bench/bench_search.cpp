@@ -41,17 +41,17 @@ constexpr int kSearches = 4096;
 
 // Row n's texts: every one of a size has the same length, so the whole text is a
 // beginning that one row has.
-QString LastName(int n)
+QString LastName(int AN)
 {
-    return QStringLiteral("Name%1").arg(1000000 + n);
+    return QStringLiteral("Name%1").arg(1000000 + AN);
 }
-QString Phone(int n)
+QString Phone(int AN)
 {
-    return QStringLiteral("+45 %1 %2").arg((20000000 + n) / 10000).arg((20000000 + n) % 10000, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("+45 %1 %2").arg((20000000 + AN) / 10000).arg((20000000 + AN) % 10000, 4, 10, QLatin1Char('0'));
 }
-QString WareName(int n)
+QString WareName(int AN)
 {
-    return QStringLiteral("Ware%1").arg(1000000 + n);
+    return QStringLiteral("Ware%1").arg(1000000 + AN);
 }
 
 // The numbers 1 … ARows as a statement's rows.
@@ -110,7 +110,7 @@ int NextRow(int ARows)
 }
 
 // Runs a prepared search with the values of AParams; one row must come back.
-void RunPrepared(benchmark::State& bench, QSqlQuery& AQuery, const TSqlParams& AParams)
+void RunPrepared(benchmark::State& ABench, QSqlQuery& AQuery, const TSqlParams& AParams)
 {
     for (const auto& [name, value] : AParams)
         AQuery.bindValue(QLatin1Char(':') + name, value);
@@ -119,7 +119,7 @@ void RunPrepared(benchmark::State& bench, QSqlQuery& AQuery, const TSqlParams& A
     while (AQuery.next())
         ++found;
     if (found != 1)
-        bench.SkipWithError("the search did not find one row");
+        ABench.SkipWithError("the search did not find one row");
     AQuery.finish();
 }
 
@@ -132,24 +132,24 @@ void SetCriterion(CustomerFXComponents::TCustomerFX& AQuery, TCustomerCriterion 
     AQuery.SetCustomerNumber(ACriterion == ccNumber ? ARow : 0);
 }
 
-void Customer(benchmark::State& bench, TCustomerCriterion ACriterion)
+void Customer(benchmark::State& ABench, TCustomerCriterion ACriterion)
 {
-    const int rows = static_cast<int>(bench.range(0));
+    const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
     CustomerFXComponents::TCustomerFX q; // the search form keeps its query
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         q.Close();
         SetCriterion(q, ACriterion, NextRow(rows));
         q.Open();
         if (q.RecordCount() != 1)
-            bench.SkipWithError("the search did not find one customer");
+            ABench.SkipWithError("the search did not find one customer");
     }
 }
 
 // The search's statement for row 1, prepared once; each search binds its values.
-void RawCustomer(benchmark::State& bench, TCustomerCriterion ACriterion)
+void RawCustomer(benchmark::State& ABench, TCustomerCriterion ACriterion)
 {
-    const int rows = static_cast<int>(bench.range(0));
+    const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
     TCustomerSearchQueryCriteria criteria;
     criteria.LastName = ACriterion == ccName ? LastName(1) : QString();
@@ -169,35 +169,35 @@ void RawCustomer(benchmark::State& bench, TCustomerCriterion ACriterion)
         searches.push_back(TCustomerSearch::QueryStatement(next, {}).Params);
     }
     int next = 0;
-    for (auto _ : bench)
-        RunPrepared(bench, q, searches[next++ % kSearches]);
+    for (auto _ : ABench)
+        RunPrepared(ABench, q, searches[next++ % kSearches]);
 }
 
-void CustomerByName(benchmark::State& bench) { Customer(bench, ccName); }
-void CustomerByPhone(benchmark::State& bench) { Customer(bench, ccPhone); }
-void CustomerByNumber(benchmark::State& bench) { Customer(bench, ccNumber); }
-void RawCustomerByName(benchmark::State& bench) { RawCustomer(bench, ccName); }
-void RawCustomerByPhone(benchmark::State& bench) { RawCustomer(bench, ccPhone); }
-void RawCustomerByNumber(benchmark::State& bench) { RawCustomer(bench, ccNumber); }
+void CustomerByName(benchmark::State& ABench) { Customer(ABench, ccName); }
+void CustomerByPhone(benchmark::State& ABench) { Customer(ABench, ccPhone); }
+void CustomerByNumber(benchmark::State& ABench) { Customer(ABench, ccNumber); }
+void RawCustomerByName(benchmark::State& ABench) { RawCustomer(ABench, ccName); }
+void RawCustomerByPhone(benchmark::State& ABench) { RawCustomer(ABench, ccPhone); }
+void RawCustomerByNumber(benchmark::State& ABench) { RawCustomer(ABench, ccNumber); }
 
-void WareByName(benchmark::State& bench)
+void WareByName(benchmark::State& ABench)
 {
-    const int rows = static_cast<int>(bench.range(0));
+    const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
     TWareFX q; // the search form keeps its query and searches again with each text
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         q.Close();
         q.OpenWaresByWareNameSearchStr(WareName(NextRow(rows)));
         q.Open();
         if (q.RecordCount() != 1)
-            bench.SkipWithError("the search did not find one ware");
+            ABench.SkipWithError("the search did not find one ware");
     }
 }
 
 // The till's statement, prepared once; each search binds its values.
-void RawWareByName(benchmark::State& bench)
+void RawWareByName(benchmark::State& ABench)
 {
-    const int rows = static_cast<int>(bench.range(0));
+    const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
     TWareFX statement;
     statement.OpenWaresByWareNameSearchStr(WareName(1));
@@ -211,8 +211,8 @@ void RawWareByName(benchmark::State& bench)
         searches.push_back(next.Params());
     }
     int next = 0;
-    for (auto _ : bench)
-        RunPrepared(bench, q, searches[next++ % kSearches]);
+    for (auto _ : ABench)
+        RunPrepared(ABench, q, searches[next++ % kSearches]);
 }
 
 } // namespace

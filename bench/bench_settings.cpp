@@ -29,9 +29,9 @@ namespace vendrix {
 namespace {
 
 
-void Exec(TDbState* state, const QString& sql)
+void Exec(TDbState* AState, const QString& ASql)
 {
-    state->Execute(sql);
+    AState->Execute(ASql);
 }
 
 void InitDatabase()
@@ -64,12 +64,12 @@ void InitDatabase()
 // The settings tables with `rows` settings: ArrDisabling and other keys, each
 // with a value for hotel 20 (the list of every setting is only kept for the
 // cached reads).
-void FillTo(int rows)
+void FillTo(int ARows)
 {
     static int filled = 0;
-    if (filled == rows)
+    if (filled == ARows)
         return;
-    filled = rows;
+    filled = ARows;
     TXStateGuard work(QStringLiteral("Bench.Fill"));
     TDbState* s = work.State();
     Exec(s, "DELETE FROM HotelSetupValueXTab WHERE HotelSetupNumber IN "
@@ -78,7 +78,7 @@ void FillTo(int rows)
     Exec(s, QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) "
                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                            "SELECT 'BenchKey' || i, '1' FROM n")
-                .arg(rows - 1));
+                .arg(ARows - 1));
     Exec(s, "INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber)"
             " SELECT HotelSetUpNumber, 20, 1 FROM HotelSetup WHERE SearchKey <> 'ArrDisabling'");
     for (const char* table : {"HotelSetup", "HotelSetupValueXTab"})
@@ -87,64 +87,64 @@ void FillTo(int rows)
     THotelSetupTX::CacheClear(true);
 }
 
-void CachedSettingBool(benchmark::State& state)
+void CachedSettingBool(benchmark::State& AState)
 {
     InitDatabase();
     THotelSetupTX::SettingBool(hsArrDisabling, 10);
-    for (auto _ : state)
+    for (auto _ : AState)
         benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, 10));
 }
 BENCHMARK(CachedSettingBool)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void CachedSettingBoolTwoHotelsAlternating(benchmark::State& state)
+void CachedSettingBoolTwoHotelsAlternating(benchmark::State& AState)
 {
     InitDatabase();
     int i = 0;
-    for (auto _ : state)
+    for (auto _ : AState)
         benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, ++i % 2 ? 10 : 20));
 }
 BENCHMARK(CachedSettingBoolTwoHotelsAlternating)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void CachedSettingBoolFourThreads(benchmark::State& state)
+void CachedSettingBoolFourThreads(benchmark::State& AState)
 {
     InitDatabase();
-    int i = state.thread_index();
-    for (auto _ : state)
+    int i = AState.thread_index();
+    for (auto _ : AState)
         benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, ++i % 2 ? 10 : 20));
 }
 BENCHMARK(CachedSettingBoolFourThreads)->Threads(4)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Every read misses: the hotel's value comes from GetHotelSetupKeyValue.
-void UncachedSettingBoolHotel(benchmark::State& state)
+void UncachedSettingBoolHotel(benchmark::State& AState)
 {
     InitDatabase();
-    FillTo(static_cast<int>(state.range(0)));
+    FillTo(static_cast<int>(AState.range(0)));
     THotelSetupTX::SettingBool(hsArrDisabling, 0); // the list of global values stays loaded
-    for (auto _ : state) {
+    for (auto _ : AState) {
         THotelSetupTX::CacheClear(false);
         benchmark::DoNotOptimize(THotelSetupTX::SettingBool(hsArrDisabling, 20));
     }
 }
 BENCHMARK(UncachedSettingBoolHotel)->Arg(1000)->Arg(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void RawHashLookup(benchmark::State& state)
+void RawHashLookup(benchmark::State& AState)
 {
     QHash<quint64, QString> values;
     for (int i = 0; i < SettingCount; ++i)
         values.insert(quint64(i) << 32 | 10, QStringLiteral("1"));
     const quint64 key = quint64(hsArrDisabling) << 32 | 10;
-    for (auto _ : state)
+    for (auto _ : AState)
         benchmark::DoNotOptimize(values.value(key) == QLatin1String("1"));
 }
 BENCHMARK(RawHashLookup)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void RawSqlRead(benchmark::State& state)
+void RawSqlRead(benchmark::State& AState)
 {
     InitDatabase();
-    FillTo(static_cast<int>(state.range(0)));
+    FillTo(static_cast<int>(AState.range(0)));
     QSqlQuery q(TXState::GetDefaultState()->Database());
     q.prepare(QStringLiteral("SELECT KeyValue FROM HotelSetup WHERE SearchKey = :k"));
-    for (auto _ : state) {
+    for (auto _ : AState) {
         q.bindValue(QStringLiteral(":k"), QStringLiteral("ArrDisabling"));
         q.exec();
         q.next();

@@ -17,10 +17,10 @@ TTableDef Folios()
     return def;
 }
 
-void ComposeSelect(benchmark::State& state)
+void ComposeSelect(benchmark::State& AState)
 {
     const TTableDef def = Folios();
-    for (auto _ : state) {
+    for (auto _ : AState) {
         TSqlComposer c(TSqlDialect::PostgreSQL(), QStringLiteral("TFolioFX"));
         c.SetTableDef(&def);
         c.TableDef()->SetValues(QStringLiteral("Column1"), 5);

@@ -62,23 +62,23 @@ void MakeDatabase()
     RestartNexusForTests();
 }
 
-void Starts(benchmark::State& bench, bool AReadColumns)
+void Starts(benchmark::State& ABench, bool AReadColumns)
 {
     MakeDatabase();
     const quint64 before = TDatabaseSchema::ColumnInspections();
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         Start(AReadColumns);
-        bench.PauseTiming();
+        ABench.PauseTiming();
         THotelSetupTX::CacheClear(true);
         RestartNexusForTests(); // closes the connections: each start connects anew
-        bench.ResumeTiming();
+        ABench.ResumeTiming();
     }
-    bench.counters["ColumnInspections"] =
+    ABench.counters["ColumnInspections"] =
         benchmark::Counter(static_cast<double>(TDatabaseSchema::ColumnInspections() - before), benchmark::Counter::kAvgIterations);
 }
 
-void StartToLoginData(benchmark::State& bench) { Starts(bench, false); }
-void StartReadingColumns(benchmark::State& bench) { Starts(bench, true); }
+void StartToLoginData(benchmark::State& ABench) { Starts(ABench, false); }
+void StartReadingColumns(benchmark::State& ABench) { Starts(ABench, true); }
 
 } // namespace
 

@@ -28,10 +28,10 @@ void InitPool()
     TXState::Drop(TXState::Get("Bench.Warm", nullptr, false), true);
 }
 
-void GetDropPooledState(benchmark::State& state)
+void GetDropPooledState(benchmark::State& AState)
 {
     InitPool();
-    for (auto _ : state) {
+    for (auto _ : AState) {
         TDbState* s = TXState::Get(QStringLiteral("Bench.Work"), nullptr, false);
         benchmark::DoNotOptimize(s);
         TXState::Drop(s, true);
@@ -39,21 +39,21 @@ void GetDropPooledState(benchmark::State& state)
 }
 BENCHMARK(GetDropPooledState);
 
-void GetDefaultState(benchmark::State& state)
+void GetDefaultState(benchmark::State& AState)
 {
     InitPool();
-    for (auto _ : state)
+    for (auto _ : AState)
         benchmark::DoNotOptimize(TXState::GetDefaultState());
 }
 BENCHMARK(GetDefaultState);
 
-void RawQSqlDatabaseByName(benchmark::State& state)
+void RawQSqlDatabaseByName(benchmark::State& AState)
 {
     InitPool();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
     db.setDatabaseName(folder->filePath("raw.db"));
     db.open();
-    for (auto _ : state) {
+    for (auto _ : AState) {
         QSqlDatabase found = QSqlDatabase::database(QStringLiteral("raw"), false);
         benchmark::DoNotOptimize(found);
     }

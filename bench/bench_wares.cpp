@@ -125,47 +125,47 @@ struct TActiveList {
     TWareFX List;
 };
 
-void FindByNumber(benchmark::State& bench)
+void FindByNumber(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     TActiveList active;
     TWareFX& list = active.List;
-    for (auto _ : bench)
+    for (auto _ : ABench)
         if (!list.Find(NextWare(wares)))
-            bench.SkipWithError("a ware was not found");
+            ABench.SkipWithError("a ware was not found");
 }
 
-void FindByBarcode(benchmark::State& bench)
+void FindByBarcode(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     TActiveList active;
     TWareFX& list = active.List;
     const QStringList codes = Barcodes(wares, true); // the scanner's case
     int next = 0;
-    for (auto _ : bench)
+    for (auto _ : ABench)
         if (!list.FindByBarcode(codes[next++ & 4095]))
-            bench.SkipWithError("a ware was not found");
+            ABench.SkipWithError("a ware was not found");
 }
 
-void SelectByWareOpen(benchmark::State& bench)
+void SelectByWareOpen(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     TWareFX q;
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         q.Close();
         q.Properties().SetWareNumber(NextWare(wares));
         q.Open();
         if (q.Eof())
-            bench.SkipWithError("a ware was not found");
+            ABench.SkipWithError("a ware was not found");
     }
 }
 
-void RawPrepared(benchmark::State& bench, const QString& AColumn)
+void RawPrepared(benchmark::State& ABench, const QString& AColumn)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     TDbState* state = TXState::GetDefaultState();
     QSqlQuery q(state->Database());
@@ -173,27 +173,27 @@ void RawPrepared(benchmark::State& bench, const QString& AColumn)
     const bool barcode = AColumn == QLatin1String("BarcodeNumber");
     const QStringList codes = Barcodes(wares, false);
     int next = 0;
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         if (barcode)
             q.bindValue(QStringLiteral(":v"), codes[next++ & 4095]);
         else
             q.bindValue(QStringLiteral(":v"), NextWare(wares));
         Run(q);
         if (!q.next())
-            bench.SkipWithError("a ware was not found");
+            ABench.SkipWithError("a ware was not found");
         benchmark::DoNotOptimize(q.value(0));
         q.finish();
     }
 }
 
-void RawPreparedByNumber(benchmark::State& bench)
+void RawPreparedByNumber(benchmark::State& ABench)
 {
-    RawPrepared(bench, QStringLiteral("WareNumber"));
+    RawPrepared(ABench, QStringLiteral("WareNumber"));
 }
 
-void RawPreparedByBarcode(benchmark::State& bench)
+void RawPreparedByBarcode(benchmark::State& ABench)
 {
-    RawPrepared(bench, QStringLiteral("BarcodeNumber"));
+    RawPrepared(ABench, QStringLiteral("BarcodeNumber"));
 }
 
 // A PLU number that no other one begins with (above a tenth of the wares).
@@ -203,23 +203,23 @@ QString SearchedPlu(int AWares)
     return QString::number(first + (NextWare(AWares) % (AWares - first + 1)));
 }
 
-void PluSearch(benchmark::State& bench)
+void PluSearch(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     TWareFX q; // the search form keeps its query and searches again with each text
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         q.Close();
         q.OpenWaresByPLUSearchStr(SearchedPlu(wares));
         q.Open();
         if (q.RecordCount() != 1)
-            bench.SkipWithError("the PLU search did not find one ware");
+            ABench.SkipWithError("the PLU search did not find one ware");
     }
 }
 
-void RawPreparedPluSearch(benchmark::State& bench)
+void RawPreparedPluSearch(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     QSqlQuery q(TXState::GetDefaultState()->Database());
     Prepare(q, QStringLiteral("SELECT WareNumber, PluNumber, WG.SortNumber, Ware.SortNumber, WareName, Price,"
@@ -227,7 +227,7 @@ void RawPreparedPluSearch(benchmark::State& bench)
                               " INNER JOIN Waregroups WG ON Ware.WareGroupNumber = WG.WareGroupNumber"
                               " WHERE PLUNumber >= :f AND PLUNumber < :t AND Arrangement = 1 AND Ware.MarkAsDeleted IS NULL"
                               " AND Ware.Payment = 0 AND Ware.Type <> 4 ORDER BY PLUNumber"));
-    for (auto _ : bench) {
+    for (auto _ : ABench) {
         const QString plu = SearchedPlu(wares);
         QString to = plu;
         to.back() = QChar(to.back().unicode() + 1);
@@ -238,7 +238,7 @@ void RawPreparedPluSearch(benchmark::State& bench)
         while (q.next())
             ++rows;
         if (rows != 1)
-            bench.SkipWithError("the PLU search did not find one ware");
+            ABench.SkipWithError("the PLU search did not find one ware");
         q.finish();
     }
 }
@@ -273,40 +273,40 @@ private:
     qint64 FBase = 0;
 };
 
-void LoadActiveList(benchmark::State& bench)
+void LoadActiveList(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     double peak = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
+    for (auto _ : ABench) {
+        ABench.PauseTiming();
         TPeakMemory memory;
-        bench.ResumeTiming();
+        ABench.ResumeTiming();
         {
             TWareFX list;
             list.SelectSharedActive();
             list.Client().Open();
             if (list.Client().RecordCount() != wares)
-                bench.SkipWithError("the list did not hold every ware");
+                ABench.SkipWithError("the list did not hold every ware");
             peak = std::max(peak, memory.MiB());
         }
     }
-    bench.counters["PeakMiB"] = peak;
+    ABench.counters["PeakMiB"] = peak;
 }
 
-void RawLoadActiveList(benchmark::State& bench)
+void RawLoadActiveList(benchmark::State& ABench)
 {
-    const int wares = static_cast<int>(bench.range(0));
+    const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
     TWareFX statement;
     statement.SelectSharedActive();
     statement.CreateSQL();
     const QString sql = statement.SQLText();
     double peak = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
+    for (auto _ : ABench) {
+        ABench.PauseTiming();
         TPeakMemory memory;
-        bench.ResumeTiming();
+        ABench.ResumeTiming();
         {
             QSqlQuery q(TXState::GetDefaultState()->Database());
             q.setForwardOnly(true);
@@ -323,11 +323,11 @@ void RawLoadActiveList(benchmark::State& bench)
             }
             q.finish();
             if (static_cast<int>(rows.size()) != wares)
-                bench.SkipWithError("the rows were not every ware");
+                ABench.SkipWithError("the rows were not every ware");
             peak = std::max(peak, memory.MiB());
         }
     }
-    bench.counters["PeakMiB"] = peak;
+    ABench.counters["PeakMiB"] = peak;
 }
 
 } // namespace

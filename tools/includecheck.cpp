@@ -45,21 +45,21 @@ struct Library {
     std::set<std::string> Declared;
 };
 
-std::string Parent(const std::string& folder)
+std::string Parent(const std::string& AFolder)
 {
-    const auto slash = folder.rfind('/');
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    const auto slash = AFolder.rfind('/');
+    return slash == std::string::npos ? std::string() : AFolder.substr(0, slash);
 }
 
-bool IsUiFolder(const std::string& folder)
+bool IsUiFolder(const std::string& AFolder)
 {
-    return folder == "ui" || (folder.size() > 3 && folder.compare(folder.size() - 3, 3, "/ui") == 0);
+    return AFolder == "ui" || (AFolder.size() > 3 && AFolder.compare(AFolder.size() - 3, 3, "/ui") == 0);
 }
 
 // The area a folder belongs to: "numbers/ui" -> "numbers", "recent" -> itself.
-std::string AreaOf(const std::string& folder)
+std::string AreaOf(const std::string& AFolder)
 {
-    return IsUiFolder(folder) ? Parent(folder) : folder;
+    return IsUiFolder(AFolder) ? Parent(AFolder) : AFolder;
 }
 
 } // namespace

@@ -67,25 +67,25 @@ struct Table {
 
 // An error in the catalogue; line 0 stands for the line being read.
 struct ParseError : std::runtime_error {
-    explicit ParseError(const std::string& message, int atLine = 0)
-        : std::runtime_error(message), line(atLine) {}
+    explicit ParseError(const std::string& AMessage, int AAtLine = 0)
+        : std::runtime_error(AMessage), line(AAtLine) {}
     int line;
 };
 
-std::string Lower(std::string s)
+std::string Lower(std::string AS)
 {
-    std::transform(s.begin(), s.end(), s.begin(),
+    std::transform(AS.begin(), AS.end(), AS.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
+    return AS;
 }
 
 // Names become C++ identifiers (class and accessor names), so they must be
 // identifiers and must not be keywords.
-bool IsIdentifier(const std::string& s)
+bool IsIdentifier(const std::string& AS)
 {
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
+    if (AS.empty() || std::isdigit(static_cast<unsigned char>(AS[0])))
         return false;
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return std::all_of(AS.begin(), AS.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 const std::set<std::string>& Keywords()
@@ -126,27 +126,27 @@ const std::set<std::string>& DatabaseDefMembers()
     return names;
 }
 
-std::vector<std::string> Words(const std::string& line)
+std::vector<std::string> Words(const std::string& ALine)
 {
-    std::istringstream in(line);
+    std::istringstream in(ALine);
     std::vector<std::string> words;
     for (std::string w; in >> w;)
         words.push_back(w);
     return words;
 }
 
-int ParseSize(const std::string& text)
+int ParseSize(const std::string& AText)
 {
-    if (text.empty() || text.size() > 6
-        || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
-        throw ParseError("bad size '" + text + "'");
-    const int size = std::stoi(text);
+    if (AText.empty() || AText.size() > 6
+        || !std::all_of(AText.begin(), AText.end(), [](unsigned char c) { return std::isdigit(c); }))
+        throw ParseError("bad size '" + AText + "'");
+    const int size = std::stoi(AText);
     if (size <= 0)
-        throw ParseError("bad size '" + text + "'");
+        throw ParseError("bad size '" + AText + "'");
     return size;
 }
 
-FieldType ParseType(const std::string& token)
+FieldType ParseType(const std::string& AToken)
 {
     static const std::map<std::string, FieldType> fixed = {
         {"int", {"ftInteger", 4}},         {"smallint", {"ftSmallint", 2}},
@@ -158,20 +158,20 @@ FieldType ParseType(const std::string& token)
         {"bcdcur", {"ftBCD", 4}},          {"memo", {"ftMemo", 16}},
         {"memo(max)", {"ftMemo", -1}},     {"widememo", {"ftWideMemo", -1}},
         {"blob", {"ftBlob", 16}},          {"blob(max)", {"ftBlob", -1}}};
-    if (auto it = fixed.find(token); it != fixed.end())
+    if (auto it = fixed.find(AToken); it != fixed.end())
         return it->second;
     for (auto [prefix, member] : {std::pair{"str(", "ftString"}, std::pair{"float(", "ftFloat"}}) {
         const std::string p = prefix;
-        if (token.size() > p.size() + 1 && token.compare(0, p.size(), p) == 0 && token.back() == ')')
-            return {member, ParseSize(token.substr(p.size(), token.size() - p.size() - 1))};
+        if (AToken.size() > p.size() + 1 && AToken.compare(0, p.size(), p) == 0 && AToken.back() == ')')
+            return {member, ParseSize(AToken.substr(p.size(), AToken.size() - p.size() - 1))};
     }
-    throw ParseError("unknown type token '" + token + "'");
+    throw ParseError("unknown type token '" + AToken + "'");
 }
 
 // "own=related;own=related" into the two ";"-joined lists that Add takes.
-void ParsePairs(const std::string& text, Attribute& a)
+void ParsePairs(const std::string& AText, Attribute& AA)
 {
-    std::istringstream in(text);
+    std::istringstream in(AText);
     for (std::string pair; std::getline(in, pair, ';');) {
         const auto eq = pair.find('=');
         if (eq == std::string::npos || pair.find('=', eq + 1) != std::string::npos)
@@ -179,29 +179,29 @@ void ParsePairs(const std::string& text, Attribute& a)
         const std::string own = pair.substr(0, eq), related = pair.substr(eq + 1);
         if (!IsIdentifier(own) || !IsIdentifier(related))
             throw ParseError("bad column pair '" + pair + "'");
-        a.keyNames += (a.keyNames.empty() ? "" : ";") + own;
-        a.fKeyNames += (a.fKeyNames.empty() ? "" : ";") + related;
+        AA.keyNames += (AA.keyNames.empty() ? "" : ";") + own;
+        AA.fKeyNames += (AA.fKeyNames.empty() ? "" : ";") + related;
     }
-    if (a.keyNames.empty() || text.back() == ';')
-        throw ParseError("bad column pairs '" + text + "'");
+    if (AA.keyNames.empty() || AText.back() == ';')
+        throw ParseError("bad column pairs '" + AText + "'");
 }
 
-void CheckName(const std::string& name, const char* what)
+void CheckName(const std::string& AName, const char* AWhat)
 {
-    if (!IsIdentifier(name))
-        throw ParseError(std::string(what) + " '" + name + "' is not an identifier");
-    if (Keywords().count(name))
-        throw ParseError(std::string(what) + " '" + name + "' is a C++ keyword");
+    if (!IsIdentifier(AName))
+        throw ParseError(std::string(AWhat) + " '" + AName + "' is not an identifier");
+    if (Keywords().count(AName))
+        throw ParseError(std::string(AWhat) + " '" + AName + "' is a C++ keyword");
 }
 
 // An area is a folder of src/: identifiers joined by '/' ("session/output").
-void CheckAreaFolder(const std::string& name)
+void CheckAreaFolder(const std::string& AName)
 {
     size_t from = 0;
     for (;;) {
-        const size_t slash = name.find('/', from);
-        if (!IsIdentifier(name.substr(from, slash == std::string::npos ? std::string::npos : slash - from)))
-            throw ParseError("area '" + name + "' is not a folder of identifiers joined by '/'");
+        const size_t slash = AName.find('/', from);
+        if (!IsIdentifier(AName.substr(from, slash == std::string::npos ? std::string::npos : slash - from)))
+            throw ParseError("area '" + AName + "' is not a folder of identifiers joined by '/'");
         if (slash == std::string::npos)
             return;
         from = slash + 1;
@@ -209,47 +209,47 @@ void CheckAreaFolder(const std::string& name)
 }
 
 // An attribute named Type is reached through Type_ (the attribute keeps its name).
-std::string AccessorName(const Attribute& a)
+std::string AccessorName(const Attribute& AA)
 {
-    return a.name == "Type" ? "Type_" : a.name;
+    return AA.name == "Type" ? "Type_" : AA.name;
 }
 
-Attribute ParseAttribute(const std::vector<std::string>& w)
+Attribute ParseAttribute(const std::vector<std::string>& AW)
 {
     Attribute a;
-    const std::string& kw = w[0];
+    const std::string& kw = AW[0];
     if (kw == "col") {
-        if (w.size() != 4 && !(w.size() == 5 && w[4] == "noaccessor"))
+        if (AW.size() != 4 && !(AW.size() == 5 && AW[4] == "noaccessor"))
             throw ParseError("expected: col <Name> <type> <flags> [noaccessor]");
         a.kind = Kind::Column;
-        a.name = w[1];
-        a.type = ParseType(w[2]);
-        if (w[3] != "-") {
-            for (char f : w[3]) {
+        a.name = AW[1];
+        a.type = ParseType(AW[2]);
+        if (AW[3] != "-") {
+            for (char f : AW[3]) {
                 bool* flag = f == 'R' ? &a.required : f == 'K' ? &a.key : f == 'H' ? &a.hidden : nullptr;
                 if (!flag || *flag)
-                    throw ParseError("bad flags '" + w[3] + "' (expected - or R, K, H)");
+                    throw ParseError("bad flags '" + AW[3] + "' (expected - or R, K, H)");
                 *flag = true;
             }
         }
-        a.accessor = w.size() == 4;
+        a.accessor = AW.size() == 4;
     } else if (kw == "lookup") {
-        if (w.size() != 6)
+        if (AW.size() != 6)
             throw ParseError("expected: lookup <Name> <Table> <pairs> <ResultColumn> <type>");
         a.kind = Kind::Lookup;
-        a.name = w[1];
-        a.fTableName = w[2];
-        ParsePairs(w[3], a);
-        a.resultField = w[4];
-        a.type = ParseType(w[5]);
+        a.name = AW[1];
+        a.fTableName = AW[2];
+        ParsePairs(AW[3], a);
+        a.resultField = AW[4];
+        a.type = ParseType(AW[5]);
         CheckName(a.resultField, "result column");
     } else if (kw == "rel") {
-        if (w.size() != 4)
+        if (AW.size() != 4)
             throw ParseError("expected: rel <Name> <Table> <pairs>");
         a.kind = Kind::Relation;
-        a.name = w[1];
-        a.fTableName = w[2];
-        ParsePairs(w[3], a);
+        a.name = AW[1];
+        a.fTableName = AW[2];
+        ParsePairs(AW[3], a);
         a.type = {"ftUnknown", 0};
     } else {
         throw ParseError("unknown statement '" + kw + "'");
@@ -271,7 +271,7 @@ struct AccessType {
     const char* Setter;
 };
 
-AccessType AccessTypeOf(const FieldType& type)
+AccessType AccessTypeOf(const FieldType& AType)
 {
     static const std::map<std::string, AccessType> types = {
         {"ftString", {"QString", "const QString&", "GetAsString", "SetAsString"}},
@@ -290,41 +290,41 @@ AccessType AccessTypeOf(const FieldType& type)
         {"ftDate", {"QDateTime", "const QDateTime&", "GetAsDateTime", "SetAsDateTime"}},
         {"ftTime", {"QDateTime", "const QDateTime&", "GetAsDateTime", "SetAsDateTime"}},
         {"ftBlob", {"QByteArray", "const QByteArray&", "GetAsBlob", "SetAsBlob"}}};
-    const auto it = types.find(type.Member);
+    const auto it = types.find(AType.Member);
     if (it == types.end())
-        throw ParseError("no accessor type for " + type.Member);
+        throw ParseError("no accessor type for " + AType.Member);
     return it->second;
 }
 
 // Columns that the accessor class offers a getter and setter for.
-bool HasAccess(const Attribute& a)
+bool HasAccess(const Attribute& AA)
 {
-    return a.kind == Kind::Column && a.accessor;
+    return AA.kind == Kind::Column && AA.accessor;
 }
 
-std::string SetterName(const Attribute& a)
+std::string SetterName(const Attribute& AA)
 {
-    return "Set" + AccessorName(a);
+    return "Set" + AccessorName(AA);
 }
 
-void CheckTable(const Table& t)
+void CheckTable(const Table& AT)
 {
-    if (t.attributes.empty())
-        throw ParseError("table '" + t.name + "' has no attributes", t.line);
+    if (AT.attributes.empty())
+        throw ParseError("table '" + AT.name + "' has no attributes", AT.line);
     // Add merges a second attribute of the same name into the first, so a
     // duplicate would silently change the first one's type.
     std::map<std::string, int> names;
     std::set<std::string> accessors;
-    const std::string className = "T" + t.name + "Def";
+    const std::string className = "T" + AT.name + "Def";
     // The accessor class has a getter and a setter per column: the setter of one
     // column must not be the getter of another (a column SetX beside a column X).
-    std::map<std::string, int> accessMembers = {{"T" + t.name + "Access", 0}, {"FExtQuery", 0}};
+    std::map<std::string, int> accessMembers = {{"T" + AT.name + "Access", 0}, {"FExtQuery", 0}};
     for (const char* inherited : {"GetAsString", "GetAsInteger", "GetAsLargeInt", "GetAsBoolean",
                                   "GetAsCurrency", "GetAsFloat", "GetAsDateTime", "GetAsBlob",
                                   "SetAsString", "SetAsInteger", "SetAsBoolean", "SetAsCurrency",
                                   "SetAsFloat", "SetAsDateTime", "SetAsBlob"})
         accessMembers.emplace(inherited, 0);
-    for (const Attribute& a : t.attributes) {
+    for (const Attribute& a : AT.attributes) {
         if (!HasAccess(a))
             continue;
         try {
@@ -334,11 +334,11 @@ void CheckTable(const Table& t)
         }
         for (const std::string& member : {AccessorName(a), SetterName(a)})
             if (auto [it, fresh] = accessMembers.emplace(member, a.line); !fresh)
-                throw ParseError("accessor '" + member + "' of T" + t.name
+                throw ParseError("accessor '" + member + "' of T" + AT.name
                                      + "Access clashes with another member of that class",
                                  a.line);
     }
-    for (const Attribute& a : t.attributes) {
+    for (const Attribute& a : AT.attributes) {
         if (auto [it, fresh] = names.emplace(Lower(a.name), a.line); !fresh)
             throw ParseError("attribute '" + a.name + "' repeats the name of line "
                                  + std::to_string(it->second)
@@ -358,18 +358,18 @@ struct Catalogue {
     std::vector<Table> tables;
 };
 
-Catalogue ParseCatalogue(const fs::path& path)
+Catalogue ParseCatalogue(const fs::path& APath)
 {
-    std::ifstream in(path);
+    std::ifstream in(APath);
     if (!in)
-        throw std::runtime_error(path.string() + ": cannot open");
+        throw std::runtime_error(APath.string() + ": cannot open");
     Catalogue result;
     std::vector<Table>& tables = result.tables;
     std::set<std::string> areas;
     std::map<std::string, int> tableNames;
     int lineNo = 0;
     auto fail = [&](const ParseError& e) {
-        throw std::runtime_error(path.string() + ":" + std::to_string(e.line ? e.line : lineNo)
+        throw std::runtime_error(APath.string() + ":" + std::to_string(e.line ? e.line : lineNo)
                                  + ": " + e.what());
     };
     for (std::string line; std::getline(in, line);) {
@@ -427,27 +427,27 @@ Catalogue ParseCatalogue(const fs::path& path)
     return result;
 }
 
-std::string CString(const std::string& s)
+std::string CString(const std::string& AS)
 {
-    return s.empty() ? "nullptr" : "\"" + s + "\"";
+    return AS.empty() ? "nullptr" : "\"" + AS + "\"";
 }
 
-const char* Bool(bool b)
+const char* Bool(bool AB)
 {
-    return b ? "true" : "false";
+    return AB ? "true" : "false";
 }
 
 const char* kGeneratedNote = "// Generated by schemagen from src/schema/catalogue.tables. Do not edit.\n";
 
-std::string DefinitionHeader(const Table& t)
+std::string DefinitionHeader(const Table& AT)
 {
     std::ostringstream o;
     o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/TableDef.h\"\n\n"
-      << "// Definition of the table " << t.name << ": its columns, lookup columns and\n"
+      << "// Definition of the table " << AT.name << ": its columns, lookup columns and\n"
       << "// relations, and the name of each.\n"
-      << "class T" << t.name << "Def : public TTableDef {\npublic:\n"
-      << "    T" << t.name << "Def();\n\n";
-    for (const Attribute& a : t.attributes)
+      << "class T" << AT.name << "Def : public TTableDef {\npublic:\n"
+      << "    T" << AT.name << "Def();\n\n";
+    for (const Attribute& a : AT.attributes)
         if (a.accessor)
             o << "    static QString " << AccessorName(a) << "() { return QStringLiteral(\"" << a.name
               << "\"); }\n";
@@ -455,48 +455,48 @@ std::string DefinitionHeader(const Table& t)
     return o.str();
 }
 
-std::string AccessHeader(const Table& t)
+std::string AccessHeader(const Table& AT)
 {
     std::ostringstream o;
     o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/sets/ExtQuery.h\"\n\n"
-      << "// Typed access to the columns of " << t.name << " through the business object that\n"
+      << "// Typed access to the columns of " << AT.name << " through the business object that\n"
       << "// owns it: the current row while it is open, the column's criterion while it is\n"
       << "// closed.\n"
-      << "class T" << t.name << "Access : public TTableAccess {\npublic:\n"
+      << "class T" << AT.name << "Access : public TTableAccess {\npublic:\n"
       << "    using TTableAccess::TTableAccess;\n\n";
-    for (const Attribute& a : t.attributes) {
+    for (const Attribute& a : AT.attributes) {
         if (!HasAccess(a))
             continue;
         const AccessType at = AccessTypeOf(a.type);
         o << "    " << at.Type << " " << AccessorName(a) << "() const;\n"
-          << "    void " << SetterName(a) << "(" << at.Param << " Value);\n";
+          << "    void " << SetterName(a) << "(" << at.Param << " AValue);\n";
     }
     o << "};\n\n"
-      << "// The business object of table " << t.name << ": a query bound to its catalogue\n"
+      << "// The business object of table " << AT.name << ": a query bound to its catalogue\n"
       << "// definition. A subclass passes its own class name, which its statements'\n"
       << "// origin comments and its errors show.\n"
-      << "class TBase" << t.name << "FX : public TExtQuery {\npublic:\n"
-      << "    explicit TBase" << t.name << "FX(TDbState* AState = nullptr,\n"
-      << "        const QString& AClassName = QStringLiteral(\"TBase" << t.name << "FX\"));\n"
-      << "    ~TBase" << t.name << "FX() override;\n\n"
-      << "    T" << t.name << "Access& Properties() { return FProperties; }\n"
-      << "    const T" << t.name << "Access& Properties() const { return FProperties; }\n\n"
+      << "class TBase" << AT.name << "FX : public TExtQuery {\npublic:\n"
+      << "    explicit TBase" << AT.name << "FX(TDbState* AState = nullptr,\n"
+      << "        const QString& AClassName = QStringLiteral(\"TBase" << AT.name << "FX\"));\n"
+      << "    ~TBase" << AT.name << "FX() override;\n\n"
+      << "    T" << AT.name << "Access& Properties() { return FProperties; }\n"
+      << "    const T" << AT.name << "Access& Properties() const { return FProperties; }\n\n"
       << "private:\n"
-      << "    T" << t.name << "Access FProperties{this};\n"
+      << "    T" << AT.name << "Access FProperties{this};\n"
       << "};\n";
     return o.str();
 }
 
 // Accessors and business objects of tables [first, last), appended to the
 // chunk of their definitions.
-std::string AccessSource(const std::vector<Table>& tables, size_t first, size_t last)
+std::string AccessSource(const std::vector<Table>& ATables, size_t AFirst, size_t ALast)
 {
     std::ostringstream o;
-    for (size_t i = first; i < last; ++i)
-        o << "\n#include \"schema/fx/Base" << tables[i].name << "FX.h\"";
+    for (size_t i = AFirst; i < ALast; ++i)
+        o << "\n#include \"schema/fx/Base" << ATables[i].name << "FX.h\"";
     o << "\n";
-    for (size_t i = first; i < last; ++i) {
-        const Table& t = tables[i];
+    for (size_t i = AFirst; i < ALast; ++i) {
+        const Table& t = ATables[i];
         const std::string access = "T" + t.name + "Access";
         o << "\nTBase" << t.name << "FX::TBase" << t.name << "FX(TDbState* AState, const QString& AClassName)\n"
           << "    : TExtQuery(AState, AClassName, &OrvantaDef()." << t.name << "())\n{\n}\n"
@@ -508,18 +508,18 @@ std::string AccessSource(const std::vector<Table>& tables, size_t first, size_t 
             const std::string name = AccessorName(a);
             o << "\n" << at.Type << " " << access << "::" << name << "() const\n{\n"
               << "    return " << at.Getter << "(\"" << a.name << "\");\n}\n"
-              << "\nvoid " << access << "::" << SetterName(a) << "(" << at.Param << " Value)\n{\n"
-              << "    " << at.Setter << "(\"" << a.name << "\", Value);\n}\n";
+              << "\nvoid " << access << "::" << SetterName(a) << "(" << at.Param << " AValue)\n{\n"
+              << "    " << at.Setter << "(\"" << a.name << "\", AValue);\n}\n";
         }
     }
     return o.str();
 }
 
-std::string CatalogueHeader(const std::vector<Table>& tables)
+std::string CatalogueHeader(const std::vector<Table>& ATables)
 {
     std::ostringstream o;
     o << "#pragma once\n" << kGeneratedNote << "\n#include \"data/TableDef.h\"\n\n#include <QStringList>\n\n";
-    for (const Table& t : tables)
+    for (const Table& t : ATables)
         o << "class T" << t.name << "Def;\n";
     o << "\n// The catalogue: one definition per table of the database, in a fixed order,\n"
       << "// each reached by the accessor named like its table (include its\n"
@@ -531,7 +531,7 @@ std::string CatalogueHeader(const std::vector<Table>& tables)
       << "    TOrvantaDef& operator=(const TOrvantaDef&) = delete;\n\n"
       << "    // The areas that may own a table, lowest first.\n"
       << "    static const QStringList& Areas();\n\n";
-    for (const Table& t : tables)
+    for (const Table& t : ATables)
         o << "    const T" << t.name << "Def& " << t.name << "() const;\n";
     o << "};\n\n"
       << "// The process-wide catalogue, built on first use.\n"
@@ -539,24 +539,24 @@ std::string CatalogueHeader(const std::vector<Table>& tables)
     return o.str();
 }
 
-std::string ChunkFunction(size_t chunk)
+std::string ChunkFunction(size_t AChunk)
 {
     std::ostringstream o;
-    o << "AddOrvantaDefs" << (chunk < 10 ? "0" : "") << chunk;
+    o << "AddOrvantaDefs" << (AChunk < 10 ? "0" : "") << AChunk;
     return o.str();
 }
 
 // Definitions of tables [first, last): their entry tables, constructors and
 // catalogue accessors, and the function that appends them to the catalogue.
-std::string ChunkSource(const std::vector<Table>& tables, size_t first, size_t last, size_t chunk)
+std::string ChunkSource(const std::vector<Table>& ATables, size_t AFirst, size_t ALast, size_t AChunk)
 {
     std::ostringstream o;
     o << kGeneratedNote << "\n#include \"schema/OrvantaDef.h\"\n#include \"schema/TableDefEntry.h\"\n";
-    for (size_t i = first; i < last; ++i)
-        o << "#include \"schema/defs/" << tables[i].name << "Def.h\"\n";
+    for (size_t i = AFirst; i < ALast; ++i)
+        o << "#include \"schema/defs/" << ATables[i].name << "Def.h\"\n";
     o << "\n#include <memory>\n\nnamespace {\n";
-    for (size_t i = first; i < last; ++i) {
-        const Table& t = tables[i];
+    for (size_t i = AFirst; i < ALast; ++i) {
+        const Table& t = ATables[i];
         o << "\nconst TTableDefEntry k" << t.name << "Entries[] = {\n";
         for (const Attribute& a : t.attributes) {
             o << "    {" << CString(a.name) << ", " << a.type.Member << ", " << a.type.Size << ", "
@@ -567,8 +567,8 @@ std::string ChunkSource(const std::vector<Table>& tables, size_t first, size_t l
         o << "};\n";
     }
     o << "\n} // namespace\n";
-    for (size_t i = first; i < last; ++i) {
-        const Table& t = tables[i];
+    for (size_t i = AFirst; i < ALast; ++i) {
+        const Table& t = ATables[i];
         o << "\nT" << t.name << "Def::T" << t.name << "Def()\n    : TTableDef(QStringLiteral(\"" << t.name
           << "\"), QStringLiteral(\"" << t.owner << "\"))\n{\n    AddEntries(*this, k" << t.name << "Entries);\n}\n"
           << "\nconst T" << t.name << "Def& TOrvantaDef::" << t.name << "() const\n{\n"
@@ -576,28 +576,28 @@ std::string ChunkSource(const std::vector<Table>& tables, size_t first, size_t l
     }
     // unique_ptr<TTableDef> from new rather than make_unique<T...Def>: one
     // instantiation per file instead of one per table halves the compile time.
-    o << "\nvoid " << ChunkFunction(chunk) << "(TDatabaseDef& catalogue)\n{\n";
-    for (size_t i = first; i < last; ++i)
-        o << "    catalogue.Add(std::unique_ptr<TTableDef>(new T" << tables[i].name << "Def()));\n";
+    o << "\nvoid " << ChunkFunction(AChunk) << "(TDatabaseDef& ACatalogue)\n{\n";
+    for (size_t i = AFirst; i < ALast; ++i)
+        o << "    ACatalogue.Add(std::unique_ptr<TTableDef>(new T" << ATables[i].name << "Def()));\n";
     o << "}\n";
     return o.str();
 }
 
-std::string CatalogueSource(const Catalogue& catalogue, size_t chunks)
+std::string CatalogueSource(const Catalogue& ACatalogue, size_t AChunks)
 {
-    const std::vector<Table>& tables = catalogue.tables;
+    const std::vector<Table>& tables = ACatalogue.tables;
     std::ostringstream o;
     o << kGeneratedNote << "\n#include \"schema/OrvantaDef.h\"\n\n";
     o << "const QStringList& TOrvantaDef::Areas()\n{\n    static const QStringList areas = {";
-    for (size_t i = 0; i < catalogue.areas.size(); ++i)
-        o << (i ? ", " : "") << "QStringLiteral(\"" << catalogue.areas[i] << "\")";
+    for (size_t i = 0; i < ACatalogue.areas.size(); ++i)
+        o << (i ? ", " : "") << "QStringLiteral(\"" << ACatalogue.areas[i] << "\")";
     o << "};\n    return areas;\n}\n\n";
-    for (size_t c = 0; c < chunks; ++c)
-        o << "void " << ChunkFunction(c) << "(TDatabaseDef& catalogue);\n";
+    for (size_t c = 0; c < AChunks; ++c)
+        o << "void " << ChunkFunction(c) << "(TDatabaseDef& ACatalogue);\n";
     o << "\nTOrvantaDef::TOrvantaDef()\n{\n"
       << "    // The chunks hold consecutive tables, so calling them in order keeps each\n"
       << "    // table at the position its accessor reads.\n";
-    for (size_t c = 0; c < chunks; ++c)
+    for (size_t c = 0; c < AChunks; ++c)
         o << "    " << ChunkFunction(c) << "(*this);\n";
     o << "    Q_ASSERT(Count() == " << tables.size() << ");\n}\n\n"
       << "const TOrvantaDef& OrvantaDef()\n{\n"
@@ -607,10 +607,10 @@ std::string CatalogueSource(const Catalogue& catalogue, size_t chunks)
 
 // A table dropped from the catalogue, or a smaller number of source files,
 // leaves no stale file behind.
-void RemoveAllBut(const fs::path& dir, const std::set<fs::path>& keep)
+void RemoveAllBut(const fs::path& ADir, const std::set<fs::path>& AKeep)
 {
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (!keep.count(entry.path()))
+    for (const auto& entry : fs::directory_iterator(ADir))
+        if (!AKeep.count(entry.path()))
             fs::remove(entry.path());
 }
 

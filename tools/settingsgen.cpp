@@ -47,50 +47,50 @@ struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool IsIdentifier(const std::string& s)
+bool IsIdentifier(const std::string& AS)
 {
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
+    if (AS.empty() || std::isdigit(static_cast<unsigned char>(AS[0])))
         return false;
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return std::all_of(AS.begin(), AS.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix)
+bool StartsWith(const std::string& AS, const std::string& APrefix)
 {
-    return s.compare(0, prefix.size(), prefix) == 0;
+    return AS.compare(0, APrefix.size(), APrefix) == 0;
 }
 
 // Characters, not bytes: the texts are UTF-8 and the column widths count characters.
-size_t Utf8Length(const std::string& s)
+size_t Utf8Length(const std::string& AS)
 {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<size_t>(std::count_if(AS.begin(), AS.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // Reads one field at pos: a bare word up to the next blank, or a quoted text with
 // \\ and \" escapes. Leaves pos after the single separating blank.
-std::string Field(const std::string& line, size_t& pos, bool& quoted)
+std::string Field(const std::string& ALine, size_t& APos, bool& AQuoted)
 {
-    if (pos >= line.size())
+    if (APos >= ALine.size())
         throw ParseError("too few fields");
     std::string out;
-    quoted = line[pos] == '"';
-    if (!quoted) {
-        const size_t end = line.find(' ', pos);
-        out = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        pos = end == std::string::npos ? line.size() : end + 1;
+    AQuoted = ALine[APos] == '"';
+    if (!AQuoted) {
+        const size_t end = ALine.find(' ', APos);
+        out = ALine.substr(APos, end == std::string::npos ? std::string::npos : end - APos);
+        APos = end == std::string::npos ? ALine.size() : end + 1;
         return out;
     }
-    for (++pos; pos < line.size(); ++pos) {
-        const char c = line[pos];
+    for (++APos; APos < ALine.size(); ++APos) {
+        const char c = ALine[APos];
         if (c == '\\') {
-            if (pos + 1 >= line.size() || (line[pos + 1] != '\\' && line[pos + 1] != '"'))
+            if (APos + 1 >= ALine.size() || (ALine[APos + 1] != '\\' && ALine[APos + 1] != '"'))
                 throw ParseError("bad escape in a quoted text");
-            out += line[++pos];
+            out += ALine[++APos];
         } else if (c == '"') {
-            ++pos;
-            if (pos < line.size()) {
-                if (line[pos] != ' ')
+            ++APos;
+            if (APos < ALine.size()) {
+                if (ALine[APos] != ' ')
                     throw ParseError("a quoted text must be followed by a blank");
-                ++pos;
+                ++APos;
             }
             return out;
         } else {
@@ -100,11 +100,11 @@ std::string Field(const std::string& line, size_t& pos, bool& quoted)
     throw ParseError("unterminated quoted text");
 }
 
-std::vector<Setting> ParseList(const fs::path& path)
+std::vector<Setting> ParseList(const fs::path& APath)
 {
-    std::ifstream in(path);
+    std::ifstream in(APath);
     if (!in)
-        throw std::runtime_error(path.string() + ": cannot read");
+        throw std::runtime_error(APath.string() + ": cannot read");
     std::vector<Setting> settings;
     std::set<std::string> names;
     std::string line;
@@ -166,21 +166,21 @@ std::vector<Setting> ParseList(const fs::path& path)
                 throw ParseError("unused members, and only they, are of kind skUnknown");
             settings.push_back(std::move(s));
         } catch (const ParseError& e) {
-            throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + e.what());
+            throw std::runtime_error(APath.string() + ":" + std::to_string(lineNo) + ": " + e.what());
         }
     }
     if (settings.empty())
-        throw std::runtime_error(path.string() + ": no settings");
+        throw std::runtime_error(APath.string() + ": no settings");
     return settings;
 }
 
 // A C string literal; bytes outside printable ASCII as octal escapes, so that the
 // generated source is plain ASCII whatever the compiler's input encoding.
-std::string CString(const std::string& s)
+std::string CString(const std::string& AS)
 {
     std::ostringstream o;
     o << '"';
-    for (unsigned char c : s) {
+    for (unsigned char c : AS) {
         if (c == '"' || c == '\\') {
             o << '\\' << c;
         } else if (c < 0x20 || c >= 0x7F || c == '?') {
@@ -197,24 +197,24 @@ std::string CString(const std::string& s)
 
 const char* kGeneratedNote = "// Generated by settingsgen from src/settings/settings.table. Do not edit.\n";
 
-std::string Header(const std::vector<Setting>& settings)
+std::string Header(const std::vector<Setting>& ASettings)
 {
     std::ostringstream o;
     o << "#pragma once\n" << kGeneratedNote
       << "\n// Every hotel setting of the system; the ordinal is stored in the database.\n"
       << "enum TSetting : int {\n";
-    for (const Setting& s : settings)
+    for (const Setting& s : ASettings)
         o << "    " << s.name << " = " << s.ordinal << ",\n";
-    o << "};\n\ninline constexpr int SettingCount = " << settings.size() << ";\n";
+    o << "};\n\ninline constexpr int SettingCount = " << ASettings.size() << ";\n";
     return o.str();
 }
 
-std::string Source(const std::vector<Setting>& settings)
+std::string Source(const std::vector<Setting>& ASettings)
 {
     std::ostringstream o;
     o << kGeneratedNote << "\n#include \"settings/SettingsTable.h\"\n\n"
       << "const TSettingData SettingData[SettingCount] = {\n";
-    for (const Setting& s : settings) {
+    for (const Setting& s : ASettings) {
         std::string flags;
         auto add = [&](char letter, const char* member) {
             if (s.flags.find(letter) != std::string::npos)

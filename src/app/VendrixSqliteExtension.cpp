@@ -8,14 +8,14 @@ SQLITE_EXTENSION_INIT1
 #include "data/CaselessTextRegistration.h"
 
 // SQLite derives the entry point's name from the file name libvendrix_sqlite.so.
-extern "C" __attribute__((visibility("default"))) int sqlite3_vendrixsqlite_init(sqlite3* connection, char** error,
-                                                                                  const sqlite3_api_routines* api)
+extern "C" __attribute__((visibility("default"))) int sqlite3_vendrixsqlite_init(sqlite3* AConnection, char** AError,
+                                                                                  const sqlite3_api_routines* AApi)
 {
     using namespace vendrix;
-    SQLITE_EXTENSION_INIT2(api);
-    if (TCaselessTextRegistration::Install(connection))
+    SQLITE_EXTENSION_INIT2(AApi);
+    if (TCaselessTextRegistration::Install(AConnection))
         return SQLITE_OK;
-    if (error)
-        *error = sqlite3_mprintf("vendrix_sqlite: SQLite refused the collation %s", "CASELESS");
+    if (AError)
+        *AError = sqlite3_mprintf("vendrix_sqlite: SQLite refused the collation %s", "CASELESS");
     return SQLITE_ERROR;
 }

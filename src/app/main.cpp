@@ -43,10 +43,10 @@ namespace vendrix {
 namespace {
 
 // Options that end the program after the database step, without any window.
-bool HeadlessRequest(int argc, char* argv[])
+bool HeadlessRequest(int AArgc, char* AArgv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
+    for (int i = 1; i < AArgc; ++i) {
+        const QByteArray argument(AArgv[i]);
         for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v", "--create-database"})
             if (argument == option)
                 return true;
@@ -66,67 +66,67 @@ bool DisplayAvailable()
     return false;
 }
 
-int CreateDatabase(QTextStream& out, bool ACheckFile)
+int CreateDatabase(QTextStream& AOut, bool ACheckFile)
 {
     TStateCollection* pool = GetStateCollection();
     // The connection settings file names the database; without one the
     // embedded database of the data folder is used.
     pool->Init();
     const TDbUser* user = pool->DBUserList().CurrentDbUser();
-    out << "Database: " << user->Provider() << " " << user->DatabaseName();
+    AOut << "Database: " << user->Provider() << " " << user->DatabaseName();
     if (!user->ServerName().isEmpty())
-        out << " on " << user->ServerName();
-    out << "\n";
-    out.flush();
+        AOut << " on " << user->ServerName();
+    AOut << "\n";
+    AOut.flush();
     // A damaged embedded file is refused before anything opens it (and could
     // write to it).
     if (user->Provider() == QLatin1String("sqlite"))
-        CheckEmbeddedDatabaseFile(user->DatabaseName(), ACheckFile, [&out](const QString& line) {
-            out << line << "\n";
-            out.flush();
+        CheckEmbeddedDatabaseFile(user->DatabaseName(), ACheckFile, [&AOut](const QString& line) {
+            AOut << line << "\n";
+            AOut.flush();
         });
     if (TMSSQLRDBFX::CreateDatabaseIfMissing(user->Params))
-        out << "Created the database " << user->DatabaseName() << "\n";
-    out << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
-    out.flush();
+        AOut << "Created the database " << user->DatabaseName() << "\n";
+    AOut << "Server: " << TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) << "\n";
+    AOut.flush();
     // A database made now gets the installation's own keys.
     TDatabaseSchema::SetWritesKeyFile(true);
-    const QStringList run = TDatabaseSchema::Update([&out](const QString& line) {
-        out << "  " << line << "\n";
-        out.flush();
+    const QStringList run = TDatabaseSchema::Update([&AOut](const QString& line) {
+        AOut << "  " << line << "\n";
+        AOut.flush();
     });
     // Columns whose type or NOT NULL rule the catalogue changed since: the safe
     // widenings are made, every other one is named for a person to settle (read
     // only when the catalogue's columns changed since the last check).
-    const QList<TSchemaColumnChange> left = TDatabaseSchema::CheckColumnsAtStart([&out](const QString& line) {
-        out << "  " << line << "\n";
-        out.flush();
+    const QList<TSchemaColumnChange> left = TDatabaseSchema::CheckColumnsAtStart([&AOut](const QString& line) {
+        AOut << "  " << line << "\n";
+        AOut.flush();
     });
     if (!left.isEmpty())
-        out << left.size() << " columns differ from the catalogue and were not changed.\n";
+        AOut << left.size() << " columns differ from the catalogue and were not changed.\n";
     TDatabaseSchema::InstallationKeys();
     // The defaults of every hotel setting, for reports and other modules to read.
     THotelSetup_DefaultValuesFX::StoreDefaultValues();
     if (user->Provider() == QLatin1String("sqlite"))
         EmbeddedDatabaseCreated(user->DatabaseName());
     if (run.isEmpty())
-        out << "The database is up to date.\n";
+        AOut << "The database is up to date.\n";
     else
-        out << "The database is up to date now (" << run.size() << " migrations run).\n";
+        AOut << "The database is up to date now (" << run.size() << " migrations run).\n";
     return 0;
 }
 
 // Stores the supervisor's password, hashed like every password. A first password
 // only, unless AReplace: replacing one is written to the change log with who did it.
-void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& out)
+void SetSupervisorPassword(const QString& APassword, bool AReplace, QTextStream& AOut)
 {
     const QString cls = QStringLiteral("vendrix");
     const QString method = QStringLiteral("SetSupervisorPassword");
-    if (password.isEmpty())
+    if (APassword.isEmpty())
         throw EOrvantaException(cls, method, QStringLiteral("An empty password never logs in; give one or leave the option out"));
     // Hashed before the unit of work, which then only reads and writes.
-    const QString hash = TString::MakePasswordHash(password);
-    const QString tag = TString::PasswordTag(password);
+    const QString hash = TString::MakePasswordHash(APassword);
+    const QString tag = TString::PasswordTag(APassword);
     TXStateGuard work(QStringLiteral("vendrix.SetSupervisorPassword"));
     int userNumber = 0;
     bool hasPassword = false;
@@ -151,23 +151,23 @@ void SetSupervisorPassword(const QString& password, bool AReplace, QTextStream& 
     work.Commit();
     // A new password also ends a lockout of the supervisor's name.
     TLoginThrottle::Unlock(TDatabaseSchema::SupervisorLoginCode());
-    out << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
+    AOut << (hasPassword ? "The supervisor's password is replaced.\n" : "The supervisor's password is set.\n");
 }
 
 // Forgets the failed logins of a name from the command line (whoever may start the
 // program with its database may also reset the supervisor's password).
-void UnlockLogin(const QString& AName, QTextStream& out)
+void UnlockLogin(const QString& AName, QTextStream& AOut)
 {
     const passwd* account = ::getpwuid(::geteuid());
     const QString who = account ? QString::fromLocal8Bit(account->pw_name) : QString::number(::geteuid());
     if (!TLoginThrottle::Unlock(AName)) {
-        out << "The name " << AName.trimmed().toUpper() << " had no failed logins.\n";
+        AOut << "The name " << AName.trimmed().toUpper() << " had no failed logins.\n";
         return;
     }
     Log().Add(letWarning, QStringLiteral("vendrix.UnlockLogin"),
               QStringLiteral("The failed logins of %1 were forgotten from the command line by %2 on %3")
                   .arg(AName.trimmed().toUpper(), who, QSysInfo::machineHostName()));
-    out << "The name " << AName.trimmed().toUpper() << " may log in again.\n";
+    AOut << "The name " << AName.trimmed().toUpper() << " may log in again.\n";
 }
 
 // The login, the checks and the main window; then the window's message loop.

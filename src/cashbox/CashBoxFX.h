@@ -46,7 +46,7 @@ public:
     void SelectForJournalReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
                                 const QString& ADepartmentCSV, const QString& AUserIdNumberCSV,
                                 const QString& AWareGroupCSV, const QString& AWareCSV, TReportGroupType AGroupType,
-                                bool EJournalFile);
+                                bool AEJournalFile);
 
     // Marks the current row deleted (the hotel system time) and posts it; nothing
     // when the query is closed or past its last row.

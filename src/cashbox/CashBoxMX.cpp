@@ -214,13 +214,13 @@ bool TCashBoxMX::ValidAndReadyExt(int ACashBox, int AHotelCustomerNumber)
            && !boxes.GetAsString(Def::CashRegisterMarking()).trimmed().isEmpty();
 }
 
-bool TCashBoxMX::IsReadyFCU(int AHotelCustomerNumber, int CashBoxId, const QString& AOrgNo)
+bool TCashBoxMX::IsReadyFCU(int AHotelCustomerNumber, int ACashBoxId, const QString& AOrgNo)
 {
     const QString digits = TString::ExtractNumbers(AOrgNo);
     IFiscalControlUnit* unit = TFiscalDLL::GetFCU(AHotelCustomerNumber);
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     const bool systemPresent = TCashBoxFX::GetSystemId() > 0;
-    if (systemPresent && boxes.FindById(CashBoxId)) {
+    if (systemPresent && boxes.FindById(ACashBoxId)) {
         if (!unit || unit->IsReady(FResponseFCU, boxes.GetAsString(Def::ConnectionFCU()), digits,
                                    boxes.GetAsString(Def::CashRegisterMarking())))
             return true;
@@ -271,24 +271,24 @@ bool TCashBoxMX::FindCashboxByTransaction(int ATransactionId)
     return TCashBoxFX::Shared().FindById(relation.GetAsInteger(TTransactionsRelationDef::FK_CashBox()));
 }
 
-void TCashBoxMX::RelationInsert(TDbState* LState, int FkTransaction, int FkCashbox)
+void TCashBoxMX::RelationInsert(TDbState* AState, int AFkTransaction, int AFkCashbox)
 {
-    TBaseTransactionsRelationFX relation(LState);
+    TBaseTransactionsRelationFX relation(AState);
     relation.Insert();
-    relation.Properties().SetFK_TransactionNumber(FkTransaction);
-    relation.Properties().SetFK_CashBox(FkCashbox);
+    relation.Properties().SetFK_TransactionNumber(AFkTransaction);
+    relation.Properties().SetFK_CashBox(AFkCashbox);
     relation.ExecSQL();
 }
 
-void TCashBoxMX::RelationUpdate(TDbState* LState, int FkTransaction, int FkCashboxInvalid, int FkCashbox)
+void TCashBoxMX::RelationUpdate(TDbState* AState, int AFkTransaction, int AFkCashboxInvalid, int AFkCashbox)
 {
     // The box is part of the row's key: the row is replaced, in the caller's unit of work.
-    TBaseTransactionsRelationFX relation(LState);
-    relation.Properties().SetFK_TransactionNumber(FkTransaction);
-    relation.Properties().SetFK_CashBox(FkCashboxInvalid);
+    TBaseTransactionsRelationFX relation(AState);
+    relation.Properties().SetFK_TransactionNumber(AFkTransaction);
+    relation.Properties().SetFK_CashBox(AFkCashboxInvalid);
     relation.Delete();
     if (relation.ExecSQL() > 0)
-        RelationInsert(LState, FkTransaction, FkCashbox);
+        RelationInsert(AState, AFkTransaction, AFkCashbox);
 }
 
 } // namespace vendrix

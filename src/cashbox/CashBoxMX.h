@@ -83,7 +83,7 @@ public:
     bool ValidAndReadyExt(int ACashBox, int AHotelCustomerNumber);
     // Asks the hotel's unit whether the box can register receipts; on failure the
     // unit is deactivated and OnRecoverOption fires.
-    bool IsReadyFCU(int AHotelCustomerNumber, int CashBoxId, const QString& AOrgNo);
+    bool IsReadyFCU(int AHotelCustomerNumber, int ACashBoxId, const QString& AOrgNo);
     // Counts one drawer opening of the box. Box 0 (none): False when the hotel has
     // a unit system, else True, and nothing is counted.
     // Rebuilds the cash boxes' grand totals from the day on (TCashBoxGrandTotalFX).
@@ -96,22 +96,22 @@ public:
     // Moves the shared box query to the payment's box; False when the payment has
     // none or the box does not exist.
     bool FindCashboxByTransaction(int ATransactionId);
-    static void RelationInsert(TDbState* LState, int FkTransaction, int FkCashbox);
+    static void RelationInsert(TDbState* AState, int AFkTransaction, int AFkCashbox);
     // Moves the payment's relation from one box to another; nothing when there is none.
-    static void RelationUpdate(TDbState* LState, int FkTransaction, int FkCashboxInvalid, int FkCashbox);
+    static void RelationUpdate(TDbState* AState, int AFkTransaction, int AFkCashboxInvalid, int AFkCashbox);
 
     // ------------------------------------------------------------ the send
     // Registers the receipt of BillCD (and its VAT rows) with the unit. True: the
     // receipt is registered or needs no registration. LState (not in a
     // transaction) allows a repair of the payment's box; LPkCashBoxLogin is the
     // login's box. Raises when LState is inside a transaction.
-    bool SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxLogin, TRowSet* BillCD, TDataSet* VatCD);
+    bool SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBoxLogin, TRowSet* ABillCD, TDataSet* AVatCD);
     // After the unit accepted the receipt: its cash id from the series of the box
     // the send used, written into BillCD's "CashId", on AState (the unit of work
     // that stores the fiscal row). Nothing unless the last send registered the
     // receipt, nothing for a pre-bill or a receipt that has one; raises when the
     // series gives none.
-    void DrawCashId(TDbState* AState, TRowSet& BillCD);
+    void DrawCashId(TDbState* AState, TRowSet& ABillCD);
 
 private:
     // The box the last send registered with.
@@ -120,9 +120,9 @@ private:
         int Hotel = 0;
         int CashIdentityIndex = -1;
     };
-    bool CheckCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData);
+    bool CheckCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData);
     bool CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHasBox);
-    void RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, bool AHasBox);
+    void RepairCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, bool AHasBox);
 
     TFCUResponse FResponseFCU;
     TResultCodeFolio FResultCode = rcfNone;

@@ -116,19 +116,19 @@ void FillRecord(const TDataSet& ABill, TDataSet* AVat, TFCUBillData& AData)
 
 } // namespace
 
-bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxLogin, TRowSet* BillCD,
-                                 TDataSet* VatCD)
+bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBoxLogin, TRowSet* ABillCD,
+                                 TDataSet* AVatCD)
 {
     FResultCode = rcfNone;
     FSentBox = TSentBox();
-    if (!BillCD)
+    if (!ABillCD)
         return false;
-    if (LState && LState->InTransaction())
+    if (AState && AState->InTransaction())
         throw EOrvantaException(ClassName(), QStringLiteral("SendReceipt2FCU"),
                                 QStringLiteral("called inside a database transaction"));
-    const auto printType = static_cast<TBillPrintType>(BillCD->FieldByName(F::PrintType()).toInt());
-    const int cashPayment = BillCD->FieldByName(F::CashPayment()).toInt();
-    const int receiptHotel = BillCD->FieldByName(F::HotelCustomerNumber()).toInt();
+    const auto printType = static_cast<TBillPrintType>(ABillCD->FieldByName(F::PrintType()).toInt());
+    const int cashPayment = ABillCD->FieldByName(F::CashPayment()).toInt();
+    const int receiptHotel = ABillCD->FieldByName(F::HotelCustomerNumber()).toInt();
 
     // A hotel without a unit system registers nothing.
     IFiscalControlUnit* unit = TFiscalDLL::GetFCU(receiptHotel);
@@ -143,7 +143,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxL
             FResultCode = rcfFcuRequired;
             Log().Add(letWarning, QString::fromLatin1(sendMethod), QStringLiteral("fiscal payment missing"),
                       QStringLiteral("CashPayment;Receipt"),
-                      TConstArray{cashPayment, BillCD->FieldByName(F::ReceiptNumber()).toLongLong()}, ppsBasic);
+                      TConstArray{cashPayment, ABillCD->FieldByName(F::ReceiptNumber()).toLongLong()}, ppsBasic);
             return false;
         }
         // Payments taken before the unit was installed are never sent.
@@ -154,9 +154,9 @@ bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxL
 
     SetResponseSuccessFCU(true);
     TFCUBillData data{};
-    if (!CheckCashBox(LState, LPkCashBoxLogin, *BillCD, data))
+    if (!CheckCashBox(AState, APkCashBoxLogin, *ABillCD, data))
         return false;
-    FillRecord(*BillCD, VatCD, data);
+    FillRecord(*ABillCD, AVatCD, data);
 
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     FSentBox.Hotel = boxes.GetAsInteger(Def::FK_CustomerHotel());
@@ -171,8 +171,8 @@ bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxL
         IFiscalControlUnit* boxUnit = TFiscalDLL::GetFCU(FSentBox.Hotel);
         sent = boxUnit && boxUnit->SendReceipt(answer, connection, data);
         if (sent && printType != bptPreBill && OnCopyPrinted
-            && CanPrintCopy(BillCD->FieldByName(F::CopyPrinted()).toBool(), cashPayment > 0, printType))
-            OnCopyPrinted(Sender);
+            && CanPrintCopy(ABillCD->FieldByName(F::CopyPrinted()).toBool(), cashPayment > 0, printType))
+            OnCopyPrinted(ASender);
         FResponseFCU = answer;
         if (!sent) {
             if (!OnRecoverOption)
@@ -184,11 +184,11 @@ bool TCashBoxMX::SendReceipt2FCU(void* Sender, TDbState* LState, int LPkCashBoxL
         return false;
 
     FSentBox.Registered = true;
-    BillCD->Edit();
-    BillCD->SetFieldByName(F::ExternalNumber(), FResponseFCU.ControlCode.Text());
-    BillCD->SetFieldByName(F::ManufactIdFCU(), FResponseFCU.DeviceManuFactureID.Text());
-    BillCD->SetFieldByName(F::CashRegisterMarking(), marking);
-    BillCD->Post();
+    ABillCD->Edit();
+    ABillCD->SetFieldByName(F::ExternalNumber(), FResponseFCU.ControlCode.Text());
+    ABillCD->SetFieldByName(F::ManufactIdFCU(), FResponseFCU.DeviceManuFactureID.Text());
+    ABillCD->SetFieldByName(F::CashRegisterMarking(), marking);
+    ABillCD->Post();
     return true;
 }
 
@@ -208,14 +208,14 @@ bool TCashBoxMX::CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHa
     return !till.isEmpty() && receiptOrgNo == boxOrgNo;
 }
 
-bool TCashBoxMX::CheckCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData)
+bool TCashBoxMX::CheckCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData)
 {
     bool hasBox = false;
     if (CheckOnce(ABill, AData, hasBox))
         return true;
     if (!ResponseSuccessFCU())
         return false;
-    RepairCashBox(LState, LPkCashBoxLogin, ABill, hasBox);
+    RepairCashBox(AState, APkCashBoxLogin, ABill, hasBox);
     if (OnRecoverOption)
         OnRecoverOption(*this);
     if (!ResponseSuccessFCU())
@@ -224,7 +224,7 @@ bool TCashBoxMX::CheckCashBox(TDbState* LState, int LPkCashBoxLogin, const TData
     return CheckOnce(ABill, AData, hasBox);
 }
 
-void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDataSet& ABill, bool AHasBox)
+void TCashBoxMX::RepairCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, bool AHasBox)
 {
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     const int receiptHotel = ABill.FieldByName(F::HotelCustomerNumber()).toInt();
@@ -239,7 +239,7 @@ void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDat
     const QString boxOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(boxHotel);
     const QString receiptOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(receiptHotel);
 
-    if (!LState || !ValidAndReadyExt(LPkCashBoxLogin, receiptHotel)) {
+    if (!AState || !ValidAndReadyExt(APkCashBoxLogin, receiptHotel)) {
         FResponseFCU.Success = false;
         FResponseFCU.RetryOption = CallSupport;
         FResponseFCU.ErrorText.Assign(
@@ -257,16 +257,16 @@ void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDat
     FResponseFCU.RetryOption = RetryNow;
     QString text;
     // The move is committed at once: the user's answer is awaited without a transaction.
-    InTransaction(*LState, [&] {
+    InTransaction(*AState, [&] {
         if (!AHasBox) {
-            RelationInsert(LState, payment, LPkCashBoxLogin);
+            RelationInsert(AState, payment, APkCashBoxLogin);
             text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).\n"
                       "Payment related to Login CashBox (Name=%2; Id=%3)")
                        .arg(payment)
                        .arg(loginName)
-                       .arg(LPkCashBoxLogin);
+                       .arg(APkCashBoxLogin);
         } else if (boxOrgNo != receiptOrgNo) {
-            RelationUpdate(LState, payment, boxId, LPkCashBoxLogin);
+            RelationUpdate(AState, payment, boxId, APkCashBoxLogin);
             text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment cashbox registered to different property Organisation Numbers "
                       "(Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)")
                        .arg(HotelName(boxHotel))
@@ -275,7 +275,7 @@ void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDat
                        .arg(receiptHotel)
                        .arg(receiptOrgNo);
         } else {
-            RelationUpdate(LState, payment, boxId, LPkCashBoxLogin);
+            RelationUpdate(AState, payment, boxId, APkCashBoxLogin);
             text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment related Cashbox invalid. RegisterMarking required! "
                       "(CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).\n"
                       "Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)")
@@ -283,16 +283,16 @@ void TCashBoxMX::RepairCashBox(TDbState* LState, int LPkCashBoxLogin, const TDat
                        .arg(boxMarking, boxName)
                        .arg(boxId)
                        .arg(loginName)
-                       .arg(LPkCashBoxLogin);
+                       .arg(APkCashBoxLogin);
         }
     });
     FResponseFCU.ErrorText.Assign(text);
 }
 
-void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& BillCD)
+void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& ABillCD)
 {
-    if (!FSentBox.Registered || static_cast<TBillPrintType>(BillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
-        || BillCD.FieldByName(F::CashId()).toInt() != 0)
+    if (!FSentBox.Registered || static_cast<TBillPrintType>(ABillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
+        || ABillCD.FieldByName(F::CashId()).toInt() != 0)
         return;
     const int cashId =
         TIdentityFX::GetNext(idtCash, 1, FSentBox.Hotel, FSentBox.CashIdentityIndex, QDateTime(), AState);
@@ -300,9 +300,9 @@ void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& BillCD)
         throw EOrvantaException::CreateFmt(ClassName(), QStringLiteral("New"),
                                            QStringLiteral("Invalid CashId=%d; HCN=%d;CashBoxIx=%d"),
                                            {cashId, FSentBox.Hotel, FSentBox.CashIdentityIndex});
-    BillCD.Edit();
-    BillCD.SetFieldByName(F::CashId(), cashId);
-    BillCD.Post();
+    ABillCD.Edit();
+    ABillCD.SetFieldByName(F::CashId(), cashId);
+    ABillCD.Post();
 }
 
 } // namespace vendrix

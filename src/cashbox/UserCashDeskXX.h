@@ -26,7 +26,7 @@ public:
     TDataSet* List() const { return FList; }
     void SetList(TDataSet* AList) { FList = AList; }
     int UserId() const { return FUserId; }
-    void SetUserId(int Value) { FUserId = Value; }
+    void SetUserId(int AValue) { FUserId = AValue; }
     int RowCount() const;
 
     // The fields the grid hides: the link's keys (staff or terminal links) and

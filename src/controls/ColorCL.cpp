@@ -13,11 +13,11 @@ constexpr TColor Hex(quint32 ARRGGBB)
 }
 
 // a × b / c rounded to the nearest whole number, halves away from zero.
-int MulDiv(int a, int b, int c)
+int MulDiv(int AA, int AB, int AC)
 {
-    const qint64 product = qint64(a) * b;
-    const qint64 half = c / 2;
-    return int(product >= 0 ? (product + half) / c : (product - half) / c);
+    const qint64 product = qint64(AA) * AB;
+    const qint64 half = AC / 2;
+    return int(product >= 0 ? (product + half) / AC : (product - half) / AC);
 }
 
 template <typename F>
@@ -64,12 +64,12 @@ const TDotColors& Status(TReservationStatus AStatus)
     return kStatuses[i >= 0 && i < int(std::size(kStatuses)) ? i : int(rsNone)];
 }
 
-int HexDigit(QChar c)
+int HexDigit(QChar AC)
 {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return c.unicode() - '0';
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-        return c.unicode() - 'A' + 10;
+    if (AC >= QLatin1Char('0') && AC <= QLatin1Char('9'))
+        return AC.unicode() - '0';
+    if (AC >= QLatin1Char('A') && AC <= QLatin1Char('F'))
+        return AC.unicode() - 'A' + 10;
     return -1;
 }
 

@@ -4,8 +4,8 @@
 
 namespace vendrix {
 
-THoliDay::THoliDay(const QString& Native, const QString& English, const QDate& aDate)
-    : NativeName(Native), EnglishName(English.isEmpty() ? Native : English), Date(aDate)
+THoliDay::THoliDay(const QString& ANative, const QString& AEnglish, const QDate& ADate)
+    : NativeName(ANative), EnglishName(AEnglish.isEmpty() ? ANative : AEnglish), Date(ADate)
 {
 }
 

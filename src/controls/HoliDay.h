@@ -10,7 +10,7 @@ namespace vendrix {
 class THoliDay {
 public:
     // An empty English name takes the native one.
-    THoliDay(const QString& Native, const QString& English, const QDate& aDate);
+    THoliDay(const QString& ANative, const QString& AEnglish, const QDate& ADate);
 
     QString NativeName;
     QString EnglishName;

@@ -92,9 +92,9 @@ QDate TStdDato::GetEasterDay(int AYear) const
     return n > 31 ? QDate(y, 4, n - 31) : QDate(y, 3, n);
 }
 
-void TStdDato::Add(const QString& Native, const QString& English, const QDate& aDate)
+void TStdDato::Add(const QString& ANative, const QString& AEnglish, const QDate& ADate)
 {
-    FListe.emplace_back(Native, English, aDate);
+    FListe.emplace_back(ANative, AEnglish, ADate);
 }
 
 void TStdDato::MakeHoliDays(int AYear)
@@ -130,147 +130,147 @@ void TStdDato::MakeHoliDays(int AYear)
     }
 }
 
-void TStdDato::AddGermany(int Y, const QDate& E)
+void TStdDato::AddGermany(int AY, const QDate& AE)
 {
-    Add(QStringLiteral("Karfreitag"), QStringLiteral("Good Friday"), E.addDays(-2));
-    Add(QStringLiteral("Ostersonntag"), QStringLiteral("Easter Sunday"), E);
-    Add(QStringLiteral("Ostermontag"), QStringLiteral(" Easter Monday"), E.addDays(1));
-    Add(QStringLiteral("Christi Himmelfahrt"), QStringLiteral("Ascension Day"), E.addDays(39));
-    Add(QStringLiteral("Pfingstsonntag"), QStringLiteral("Whit Sunday"), E.addDays(49));
-    Add(QStringLiteral("Pfingstmontag"), QStringLiteral("Whit Monday"), E.addDays(50));
+    Add(QStringLiteral("Karfreitag"), QStringLiteral("Good Friday"), AE.addDays(-2));
+    Add(QStringLiteral("Ostersonntag"), QStringLiteral("Easter Sunday"), AE);
+    Add(QStringLiteral("Ostermontag"), QStringLiteral(" Easter Monday"), AE.addDays(1));
+    Add(QStringLiteral("Christi Himmelfahrt"), QStringLiteral("Ascension Day"), AE.addDays(39));
+    Add(QStringLiteral("Pfingstsonntag"), QStringLiteral("Whit Sunday"), AE.addDays(49));
+    Add(QStringLiteral("Pfingstmontag"), QStringLiteral("Whit Monday"), AE.addDays(50));
     // The Wednesday before 23 November (the last Sunday of the church year falls on
     // 20-26 November), so 16 to 22 November.
     Add(QStringLiteral("Buß- und Bettag"), QStringLiteral("Day of prayer and repentance"),
-        WeekdayOnOrAfter(QDate(Y, 11, 16), Qt::Wednesday));
-    Add(QStringLiteral("Neujahr"), QStringLiteral("New Year's day"), QDate(Y, 1, 1));
-    Add(QStringLiteral("Tag der Arbeit"), QStringLiteral("Labor Day"), QDate(Y, 5, 1));
-    Add(QStringLiteral("Tag der deutschen Einheit"), QStringLiteral("German reunification Day"), QDate(Y, 10, 3));
-    Add(QStringLiteral("Reformationstag"), QStringLiteral("Reformation Day"), QDate(Y, 10, 31));
-    Add(QStringLiteral("Weihnachtsfeiertag"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
-    Add(QStringLiteral("Weihnachtsfeiertag"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
+        WeekdayOnOrAfter(QDate(AY, 11, 16), Qt::Wednesday));
+    Add(QStringLiteral("Neujahr"), QStringLiteral("New Year's day"), QDate(AY, 1, 1));
+    Add(QStringLiteral("Tag der Arbeit"), QStringLiteral("Labor Day"), QDate(AY, 5, 1));
+    Add(QStringLiteral("Tag der deutschen Einheit"), QStringLiteral("German reunification Day"), QDate(AY, 10, 3));
+    Add(QStringLiteral("Reformationstag"), QStringLiteral("Reformation Day"), QDate(AY, 10, 31));
+    Add(QStringLiteral("Weihnachtsfeiertag"), QStringLiteral("Christmas Day"), QDate(AY, 12, 25));
+    Add(QStringLiteral("Weihnachtsfeiertag"), QStringLiteral("Boxing Day"), QDate(AY, 12, 26));
 }
 
-void TStdDato::AddDanishEasterDays(const QDate& E, bool AStoreBededag)
+void TStdDato::AddDanishEasterDays(const QDate& AE, bool AStoreBededag)
 {
-    Add(QStringLiteral("Skærtorsdag"), QStringLiteral("Maundy Thursday"), E.addDays(-3));
-    Add(QStringLiteral("Langfredag"), QStringLiteral("Good Friday"), E.addDays(-2));
-    Add(QStringLiteral("Påskedag"), QStringLiteral("Easter Sunday"), E);
-    Add(QStringLiteral("2. Påskedag"), QStringLiteral("Easter Monday"), E.addDays(1));
+    Add(QStringLiteral("Skærtorsdag"), QStringLiteral("Maundy Thursday"), AE.addDays(-3));
+    Add(QStringLiteral("Langfredag"), QStringLiteral("Good Friday"), AE.addDays(-2));
+    Add(QStringLiteral("Påskedag"), QStringLiteral("Easter Sunday"), AE);
+    Add(QStringLiteral("2. Påskedag"), QStringLiteral("Easter Monday"), AE.addDays(1));
     if (AStoreBededag)
-        Add(QStringLiteral("Store bededag"), QStringLiteral("Prayer day (Local danish holiday)"), E.addDays(26));
-    Add(QStringLiteral("Kristi Himmelfartsdag"), QStringLiteral("Ascension Day"), E.addDays(39));
-    Add(QStringLiteral("Pinsedag"), QStringLiteral("Whit Sunday"), E.addDays(49));
-    Add(QStringLiteral("2. Pinsedag"), QStringLiteral("Whit Monday"), E.addDays(50));
+        Add(QStringLiteral("Store bededag"), QStringLiteral("Prayer day (Local danish holiday)"), AE.addDays(26));
+    Add(QStringLiteral("Kristi Himmelfartsdag"), QStringLiteral("Ascension Day"), AE.addDays(39));
+    Add(QStringLiteral("Pinsedag"), QStringLiteral("Whit Sunday"), AE.addDays(49));
+    Add(QStringLiteral("2. Pinsedag"), QStringLiteral("Whit Monday"), AE.addDays(50));
 }
 
-void TStdDato::AddDenmark(int Y, const QDate& E)
+void TStdDato::AddDenmark(int AY, const QDate& AE)
 {
     // Store bededag was abolished as a public holiday in Denmark from 2024; it
     // stays in Greenland.
-    AddDanishEasterDays(E, Y <= 2023);
-    Add(QStringLiteral("Nytårsdag"), QStringLiteral("New Year's day"), QDate(Y, 1, 1));
-    Add(QStringLiteral("Grundlovsdag"), QStringLiteral("Constitution Day"), QDate(Y, 6, 5));
-    Add(QStringLiteral("Juledag"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
-    Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
+    AddDanishEasterDays(AE, AY <= 2023);
+    Add(QStringLiteral("Nytårsdag"), QStringLiteral("New Year's day"), QDate(AY, 1, 1));
+    Add(QStringLiteral("Grundlovsdag"), QStringLiteral("Constitution Day"), QDate(AY, 6, 5));
+    Add(QStringLiteral("Juledag"), QStringLiteral("Christmas Day"), QDate(AY, 12, 25));
+    Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(AY, 12, 26));
 }
 
-void TStdDato::AddNorway(int Y, const QDate& E)
+void TStdDato::AddNorway(int AY, const QDate& AE)
 {
-    Add(QStringLiteral("Palmesøndag"), QStringLiteral("Palm Sunday"), E.addDays(-7));
-    Add(QStringLiteral("Skjærtorsdag"), QStringLiteral("Maundy Thursday"), E.addDays(-3));
-    Add(QStringLiteral("Langfredag"), QStringLiteral("Good Friday"), E.addDays(-2));
-    Add(QStringLiteral("1. Påskedag"), QStringLiteral("Easter Sunday"), E);
-    Add(QStringLiteral("2. Påskedag"), QStringLiteral("Easter Monday"), E.addDays(1));
-    Add(QStringLiteral("Kristi Himmelfart"), QStringLiteral("Ascension Day"), E.addDays(39));
-    Add(QStringLiteral("1. Pinsedag "), QStringLiteral("Whit Sunday"), E.addDays(49));
-    Add(QStringLiteral("2. Pinsedag "), QStringLiteral("Whit Monday"), E.addDays(50));
-    Add(QStringLiteral("1. Nyttårsdag "), QStringLiteral("New Year's Day"), QDate(Y, 1, 1));
-    Add(QStringLiteral("Arbeidernes dag "), QStringLiteral("Labor Day"), QDate(Y, 5, 1));
-    Add(QStringLiteral("Nasjonaldag"), QStringLiteral("Constitution Day"), QDate(Y, 5, 17));
-    Add(QStringLiteral("1. Juledag "), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
-    Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
+    Add(QStringLiteral("Palmesøndag"), QStringLiteral("Palm Sunday"), AE.addDays(-7));
+    Add(QStringLiteral("Skjærtorsdag"), QStringLiteral("Maundy Thursday"), AE.addDays(-3));
+    Add(QStringLiteral("Langfredag"), QStringLiteral("Good Friday"), AE.addDays(-2));
+    Add(QStringLiteral("1. Påskedag"), QStringLiteral("Easter Sunday"), AE);
+    Add(QStringLiteral("2. Påskedag"), QStringLiteral("Easter Monday"), AE.addDays(1));
+    Add(QStringLiteral("Kristi Himmelfart"), QStringLiteral("Ascension Day"), AE.addDays(39));
+    Add(QStringLiteral("1. Pinsedag "), QStringLiteral("Whit Sunday"), AE.addDays(49));
+    Add(QStringLiteral("2. Pinsedag "), QStringLiteral("Whit Monday"), AE.addDays(50));
+    Add(QStringLiteral("1. Nyttårsdag "), QStringLiteral("New Year's Day"), QDate(AY, 1, 1));
+    Add(QStringLiteral("Arbeidernes dag "), QStringLiteral("Labor Day"), QDate(AY, 5, 1));
+    Add(QStringLiteral("Nasjonaldag"), QStringLiteral("Constitution Day"), QDate(AY, 5, 17));
+    Add(QStringLiteral("1. Juledag "), QStringLiteral("Christmas Day"), QDate(AY, 12, 25));
+    Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(AY, 12, 26));
 }
 
-void TStdDato::AddSweden(int Y, const QDate& E)
+void TStdDato::AddSweden(int AY, const QDate& AE)
 {
-    Add(QStringLiteral("Långfredag"), QStringLiteral("Good Friday"), E.addDays(-2));
-    Add(QStringLiteral("Påskdagen"), QStringLiteral("Easter Sunday"), E);
-    Add(QStringLiteral("Annandag påsk"), QStringLiteral("Easter Monday"), E.addDays(1));
-    Add(QStringLiteral("Kristi himmelsfärdsdag"), QStringLiteral("Ascension Day"), E.addDays(39));
-    Add(QStringLiteral("Pingstdagen"), QStringLiteral("Whit Sunday"), E.addDays(49));
-    Add(QStringLiteral("Sveriges nationaldag"), QStringLiteral("Nationalday of Sweden"), QDate(Y, 6, 6));
+    Add(QStringLiteral("Långfredag"), QStringLiteral("Good Friday"), AE.addDays(-2));
+    Add(QStringLiteral("Påskdagen"), QStringLiteral("Easter Sunday"), AE);
+    Add(QStringLiteral("Annandag påsk"), QStringLiteral("Easter Monday"), AE.addDays(1));
+    Add(QStringLiteral("Kristi himmelsfärdsdag"), QStringLiteral("Ascension Day"), AE.addDays(39));
+    Add(QStringLiteral("Pingstdagen"), QStringLiteral("Whit Sunday"), AE.addDays(49));
+    Add(QStringLiteral("Sveriges nationaldag"), QStringLiteral("Nationalday of Sweden"), QDate(AY, 6, 6));
     Add(QStringLiteral("Midsommardagen"), QStringLiteral("Midsummer Day"),
-        WeekdayOnOrAfter(QDate(Y, 6, 20), Qt::Saturday));
+        WeekdayOnOrAfter(QDate(AY, 6, 20), Qt::Saturday));
     Add(QStringLiteral("Alla helgons dag"), QStringLiteral("All Saints' Eve,"),
-        WeekdayOnOrAfter(QDate(Y, 10, 31), Qt::Saturday));
-    Add(QStringLiteral("Nyårsdagen"), QStringLiteral("New Year's day"), QDate(Y, 1, 1));
-    Add(QStringLiteral("Trettondagen"), QStringLiteral("Epiphany"), QDate(Y, 1, 6));
-    Add(QStringLiteral("Första maj"), QStringLiteral("Labor Day"), QDate(Y, 5, 1));
-    Add(QStringLiteral("Juldagen"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
-    Add(QStringLiteral("Annandag jul"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
+        WeekdayOnOrAfter(QDate(AY, 10, 31), Qt::Saturday));
+    Add(QStringLiteral("Nyårsdagen"), QStringLiteral("New Year's day"), QDate(AY, 1, 1));
+    Add(QStringLiteral("Trettondagen"), QStringLiteral("Epiphany"), QDate(AY, 1, 6));
+    Add(QStringLiteral("Första maj"), QStringLiteral("Labor Day"), QDate(AY, 5, 1));
+    Add(QStringLiteral("Juldagen"), QStringLiteral("Christmas Day"), QDate(AY, 12, 25));
+    Add(QStringLiteral("Annandag jul"), QStringLiteral("Boxing Day"), QDate(AY, 12, 26));
 }
 
-void TStdDato::AddUSA(int Y, const QDate& E)
+void TStdDato::AddUSA(int AY, const QDate& AE)
 {
     const auto add = [this](const char* name, const QDate& d) { Add(QString::fromUtf8(name), QString(), d); };
-    add("New Year's Day", QDate(Y, 1, 1));
-    add("Birthday of Martin Luther King", NthWeekday(Y, 1, Qt::Monday, 3));
-    if (Y < 1937 && (1937 - Y) % 4 == 0)
-        add("Inauguration Day", QDate(Y, 3, 4));
-    else if (Y >= 1937 && (Y - 1937) % 4 == 0)
-        add("Inauguration Day", QDate(Y, 1, 20));
-    add("Washington's Birthday", Y < 1971 ? QDate(Y, 2, 22) : NthWeekday(Y, 2, Qt::Monday, 3));
-    add("Armed Forces Day", NthWeekday(Y, 5, Qt::Saturday, 3));
-    if (Y >= 1868 && Y <= 1970)
-        add("Decoration Day", QDate(Y, 5, 30));
-    if (Y >= 1971)
-        add("Memorial Day", LastWeekday(Y, 5, Qt::Monday));
-    add("Flag Day", QDate(Y, 6, 14));
+    add("New Year's Day", QDate(AY, 1, 1));
+    add("Birthday of Martin Luther King", NthWeekday(AY, 1, Qt::Monday, 3));
+    if (AY < 1937 && (1937 - AY) % 4 == 0)
+        add("Inauguration Day", QDate(AY, 3, 4));
+    else if (AY >= 1937 && (AY - 1937) % 4 == 0)
+        add("Inauguration Day", QDate(AY, 1, 20));
+    add("Washington's Birthday", AY < 1971 ? QDate(AY, 2, 22) : NthWeekday(AY, 2, Qt::Monday, 3));
+    add("Armed Forces Day", NthWeekday(AY, 5, Qt::Saturday, 3));
+    if (AY >= 1868 && AY <= 1970)
+        add("Decoration Day", QDate(AY, 5, 30));
+    if (AY >= 1971)
+        add("Memorial Day", LastWeekday(AY, 5, Qt::Monday));
+    add("Flag Day", QDate(AY, 6, 14));
     // A federal holiday since 2021.
-    if (Y >= 2021)
-        add("Juneteenth National Independence Day", QDate(Y, 6, 19));
-    add("United States of America's Independence Day", QDate(Y, 7, 4));
-    add("Labor Day", NthWeekday(Y, 9, Qt::Monday, 1));
-    if (Y >= 1971)
-        add("Columbus Day", NthWeekday(Y, 10, Qt::Monday, 2));
-    add("Election Day", WeekdayOnOrAfter(QDate(Y, 11, 2), Qt::Tuesday));
+    if (AY >= 2021)
+        add("Juneteenth National Independence Day", QDate(AY, 6, 19));
+    add("United States of America's Independence Day", QDate(AY, 7, 4));
+    add("Labor Day", NthWeekday(AY, 9, Qt::Monday, 1));
+    if (AY >= 1971)
+        add("Columbus Day", NthWeekday(AY, 10, Qt::Monday, 2));
+    add("Election Day", WeekdayOnOrAfter(QDate(AY, 11, 2), Qt::Tuesday));
     // Veterans Day moved to the fourth Monday of October from 1971 and back to
     // 11 November from 1978.
-    if (Y >= 1978)
-        add("Veterans Day", QDate(Y, 11, 11));
-    if (Y >= 1971 && Y <= 1977)
-        add("Armistice", NthWeekday(Y, 10, Qt::Monday, 4));
-    add("Thanksgiving Day", NthWeekday(Y, 11, Qt::Thursday, 4));
-    add("Christmas Day", QDate(Y, 12, 25));
-    add("Good Friday", E.addDays(-2));
-    add("Easter Sunday", E);
+    if (AY >= 1978)
+        add("Veterans Day", QDate(AY, 11, 11));
+    if (AY >= 1971 && AY <= 1977)
+        add("Armistice", NthWeekday(AY, 10, Qt::Monday, 4));
+    add("Thanksgiving Day", NthWeekday(AY, 11, Qt::Thursday, 4));
+    add("Christmas Day", QDate(AY, 12, 25));
+    add("Good Friday", AE.addDays(-2));
+    add("Easter Sunday", AE);
 }
 
-void TStdDato::AddGreenland(int Y, const QDate& E)
+void TStdDato::AddGreenland(int AY, const QDate& AE)
 {
-    Add(QStringLiteral("Nytårsdag"), QStringLiteral("New Year's day"), QDate(Y, 1, 1));
-    Add(QStringLiteral("Grundlovsdag"), QStringLiteral("Constitution Day"), QDate(Y, 6, 5));
-    Add(QStringLiteral("Inuiattut ullorsiorneq"), QStringLiteral("Constitution Day"), QDate(Y, 6, 21));
-    Add(QStringLiteral("Juledag"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
-    Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(Y, 12, 26));
-    AddDanishEasterDays(E, true);
+    Add(QStringLiteral("Nytårsdag"), QStringLiteral("New Year's day"), QDate(AY, 1, 1));
+    Add(QStringLiteral("Grundlovsdag"), QStringLiteral("Constitution Day"), QDate(AY, 6, 5));
+    Add(QStringLiteral("Inuiattut ullorsiorneq"), QStringLiteral("Constitution Day"), QDate(AY, 6, 21));
+    Add(QStringLiteral("Juledag"), QStringLiteral("Christmas Day"), QDate(AY, 12, 25));
+    Add(QStringLiteral("2. Juledag"), QStringLiteral("Boxing Day"), QDate(AY, 12, 26));
+    AddDanishEasterDays(AE, true);
 }
 
-void TStdDato::AddFrance(int Y, const QDate& E)
+void TStdDato::AddFrance(int AY, const QDate& AE)
 {
-    Add(QStringLiteral("Nouvel an"), QStringLiteral("New Year's Day"), QDate(Y, 1, 1));
-    Add(QStringLiteral("Fête du travail"), QStringLiteral("Labor Day"), QDate(Y, 5, 1));
-    Add(QStringLiteral("Fête de la Victoire 1945"), QStringLiteral("WWII Victory Day"), QDate(Y, 5, 8));
-    Add(QStringLiteral("Fête nationale"), QStringLiteral("Bastille Day"), QDate(Y, 7, 14));
-    Add(QStringLiteral("Assumption"), QStringLiteral("Assumption"), QDate(Y, 8, 15));
-    Add(QStringLiteral("Toussaint"), QStringLiteral("All Saints Day"), QDate(Y, 11, 1));
-    Add(QStringLiteral("Armistice"), QStringLiteral("Armistice Day"), QDate(Y, 11, 11));
-    Add(QStringLiteral("Noel"), QStringLiteral("Christmas Day"), QDate(Y, 12, 25));
-    Add(QStringLiteral("Paques"), QStringLiteral("Easter Sunday"), E);
-    Add(QStringLiteral("Lundi de paques"), QStringLiteral("Easter Monday"), E.addDays(1));
-    Add(QStringLiteral("Ascension"), QStringLiteral("Ascension Day"), E.addDays(39));
-    Add(QStringLiteral("Pentecôte"), QStringLiteral("Whit Sunday"), E.addDays(49));
-    Add(QStringLiteral("Lundi de pentecôte"), QStringLiteral("Whit Monday"), E.addDays(50));
+    Add(QStringLiteral("Nouvel an"), QStringLiteral("New Year's Day"), QDate(AY, 1, 1));
+    Add(QStringLiteral("Fête du travail"), QStringLiteral("Labor Day"), QDate(AY, 5, 1));
+    Add(QStringLiteral("Fête de la Victoire 1945"), QStringLiteral("WWII Victory Day"), QDate(AY, 5, 8));
+    Add(QStringLiteral("Fête nationale"), QStringLiteral("Bastille Day"), QDate(AY, 7, 14));
+    Add(QStringLiteral("Assumption"), QStringLiteral("Assumption"), QDate(AY, 8, 15));
+    Add(QStringLiteral("Toussaint"), QStringLiteral("All Saints Day"), QDate(AY, 11, 1));
+    Add(QStringLiteral("Armistice"), QStringLiteral("Armistice Day"), QDate(AY, 11, 11));
+    Add(QStringLiteral("Noel"), QStringLiteral("Christmas Day"), QDate(AY, 12, 25));
+    Add(QStringLiteral("Paques"), QStringLiteral("Easter Sunday"), AE);
+    Add(QStringLiteral("Lundi de paques"), QStringLiteral("Easter Monday"), AE.addDays(1));
+    Add(QStringLiteral("Ascension"), QStringLiteral("Ascension Day"), AE.addDays(39));
+    Add(QStringLiteral("Pentecôte"), QStringLiteral("Whit Sunday"), AE.addDays(49));
+    Add(QStringLiteral("Lundi de pentecôte"), QStringLiteral("Whit Monday"), AE.addDays(50));
 }
 
 const THoliDay* TStdDato::GetHoliDay(int AIndex) const
@@ -291,11 +291,11 @@ QList<int> TStdDato::GetHolidaysInMonth(int AMonth, int AYear) const
     return days;
 }
 
-QString TStdDato::GetHolidayName(const QDate& aDate) const
+QString TStdDato::GetHolidayName(const QDate& ADate) const
 {
     QString name;
     for (const THoliDay& h : FListe)
-        if (h.Date == aDate)
+        if (h.Date == ADate)
             name = Language == hdEnglish ? h.EnglishName : h.NativeName;
     return name;
 }

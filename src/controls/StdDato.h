@@ -60,20 +60,20 @@ public:
     QList<int> GetHolidaysInMonth(int AMonth, int AYear = 0) const;
     // The name of the last listed day on aDate (a holiday's name wins over the word
     // for Sunday), in the chosen language; empty when nothing is listed on it.
-    QString GetHolidayName(const QDate& aDate) const;
+    QString GetHolidayName(const QDate& ADate) const;
 
 private:
     int YearOrOwn(int AYear) const { return AYear == 0 ? FYear : AYear; }
-    void Add(const QString& Native, const QString& English, const QDate& aDate);
-    void AddGermany(int Y, const QDate& E);
+    void Add(const QString& ANative, const QString& AEnglish, const QDate& ADate);
+    void AddGermany(int AY, const QDate& AE);
     // The church days Denmark and Greenland share, in their order.
-    void AddDanishEasterDays(const QDate& E, bool AStoreBededag);
-    void AddDenmark(int Y, const QDate& E);
-    void AddNorway(int Y, const QDate& E);
-    void AddSweden(int Y, const QDate& E);
-    void AddUSA(int Y, const QDate& E);
-    void AddGreenland(int Y, const QDate& E);
-    void AddFrance(int Y, const QDate& E);
+    void AddDanishEasterDays(const QDate& AE, bool AStoreBededag);
+    void AddDenmark(int AY, const QDate& AE);
+    void AddNorway(int AY, const QDate& AE);
+    void AddSweden(int AY, const QDate& AE);
+    void AddUSA(int AY, const QDate& AE);
+    void AddGreenland(int AY, const QDate& AE);
+    void AddFrance(int AY, const QDate& AE);
 
     int FYear;
     QString FSundayStr;

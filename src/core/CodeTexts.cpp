@@ -5,11 +5,11 @@ namespace vendrix {
 namespace {
 
 template <typename Enum>
-QString OrdinalsToCSV(TEnumSet<Enum> set, int count)
+QString OrdinalsToCSV(TEnumSet<Enum> ASet, int ACount)
 {
     QString text;
-    for (int i = 0; i < count; ++i) {
-        if (!set.Contains(static_cast<Enum>(i)))
+    for (int i = 0; i < ACount; ++i) {
+        if (!ASet.Contains(static_cast<Enum>(i)))
             continue;
         if (!text.isEmpty())
             text += QLatin1Char(',');

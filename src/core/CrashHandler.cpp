@@ -34,31 +34,31 @@ const QString CrashFilePrefix = QStringLiteral("crash-");
 const QString CallStackHeading = QStringLiteral("Call Stack:");
 
 // Async-signal-safe output helpers.
-void WriteAll(int fd, const char* text, size_t length)
+void WriteAll(int AFd, const char* AText, size_t ALength)
 {
-    while (length > 0) {
-        const ssize_t n = write(fd, text, length);
+    while (ALength > 0) {
+        const ssize_t n = write(AFd, AText, ALength);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return;
-        text += n;
-        length -= size_t(n);
+        AText += n;
+        ALength -= size_t(n);
     }
 }
 
-void WriteText(int fd, const char* text)
+void WriteText(int AFd, const char* AText)
 {
-    WriteAll(fd, text, strlen(text));
+    WriteAll(AFd, AText, strlen(AText));
 }
 
 // Decimal digits of value into buffer (at least 21 bytes); gives the start.
-char* Digits(long long value, char* buffer, size_t size)
+char* Digits(long long AValue, char* ABuffer, size_t ASize)
 {
-    char* p = buffer + size - 1;
+    char* p = ABuffer + ASize - 1;
     *p = '\0';
-    const bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - (unsigned long long)value : (unsigned long long)value;
+    const bool negative = AValue < 0;
+    unsigned long long magnitude = negative ? 0ULL - (unsigned long long)AValue : (unsigned long long)AValue;
     do {
         *--p = char('0' + magnitude % 10);
         magnitude /= 10;
@@ -68,15 +68,15 @@ char* Digits(long long value, char* buffer, size_t size)
     return p;
 }
 
-void WriteNumber(int fd, long long value)
+void WriteNumber(int AFd, long long AValue)
 {
     char buffer[24];
-    WriteText(fd, Digits(value, buffer, sizeof buffer));
+    WriteText(AFd, Digits(AValue, buffer, sizeof buffer));
 }
 
-const char* SignalText(int sig)
+const char* SignalText(int ASig)
 {
-    switch (sig) {
+    switch (ASig) {
     case SIGSEGV: return "SIGSEGV: Segmentation fault";
     case SIGBUS: return "SIGBUS: Bus error";
     case SIGILL: return "SIGILL: Illegal instruction";
@@ -87,49 +87,49 @@ const char* SignalText(int sig)
 }
 
 // <folder>crash-<pid>.txt into path; false when it does not fit.
-bool CrashFilePath(char* path, size_t size)
+bool CrashFilePath(char* APath, size_t ASize)
 {
     char pid[24];
     const char* digits = Digits(getpid(), pid, sizeof pid);
     const size_t folder = strlen(CrashFolderPath);
     const size_t need = folder + 6 + strlen(digits) + 5;
-    if (folder == 0 || need >= size)
+    if (folder == 0 || need >= ASize)
         return false;
-    memcpy(path, CrashFolderPath, folder);
-    memcpy(path + folder, "crash-", 6);
-    memcpy(path + folder + 6, digits, strlen(digits));
-    memcpy(path + folder + 6 + strlen(digits), ".txt", 5);
+    memcpy(APath, CrashFolderPath, folder);
+    memcpy(APath + folder, "crash-", 6);
+    memcpy(APath + folder + 6, digits, strlen(digits));
+    memcpy(APath + folder + 6 + strlen(digits), ".txt", 5);
     return true;
 }
 
 // The crash file: the message, the process, the time (seconds since the epoch), then
 // the call stack. Only async-signal-safe calls.
-void WriteCrashFile(const char* path, const char* message, void* const* frames, int count)
+void WriteCrashFile(const char* APath, const char* AMessage, void* const* AFrames, int ACount)
 {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = open(APath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
-    WriteText(fd, message);
+    WriteText(fd, AMessage);
     WriteText(fd, "\nProcess: ");
     WriteNumber(fd, getpid());
     WriteText(fd, "\nTime: ");
     WriteNumber(fd, (long long)time(nullptr));
     WriteText(fd, "\nCall Stack:\n");
-    backtrace_symbols_fd(frames, count, fd);
+    backtrace_symbols_fd(AFrames, ACount, fd);
     close(fd);
 }
 
-QString FatalMessage(int sig)
+QString FatalMessage(int ASig)
 {
-    return QStringLiteral("Fatal signal %1 (%2)").arg(sig).arg(QString::fromLatin1(SignalText(sig)));
+    return QStringLiteral("Fatal signal %1 (%2)").arg(ASig).arg(QString::fromLatin1(SignalText(ASig)));
 }
 
-void OnFatalSignal(int sig, siginfo_t*, void*)
+void OnFatalSignal(int ASig, siginfo_t*, void*)
 {
     // A second fault while reporting the first ends the process at once.
     if (InFatalHandler.exchange(true)) {
-        signal(sig, SIG_DFL);
-        raise(sig);
+        signal(ASig, SIG_DFL);
+        raise(ASig);
         return;
     }
     void* frames[64];
@@ -139,21 +139,21 @@ void OnFatalSignal(int sig, siginfo_t*, void*)
     if (haveFile) {
         char message[96] = "Fatal signal ";
         char number[24];
-        strcat(message, Digits(sig, number, sizeof number));
+        strcat(message, Digits(ASig, number, sizeof number));
         strcat(message, " (");
-        strcat(message, SignalText(sig));
+        strcat(message, SignalText(ASig));
         strcat(message, ")");
         WriteCrashFile(path, message, frames, count);
     }
     // The full report needs the heap and the database; a process that hangs in it
     // is ended by the alarm and its crash file stays for the next start.
     alarm(15);
-    const bool stored = TMadExceptDebugHandler::ReportFatal(FatalMessage(sig),
+    const bool stored = TMadExceptDebugHandler::ReportFatal(FatalMessage(ASig),
                                                             TMadExceptDebugHandler::CurrentCallStack(1));
     if (stored && haveFile)
         unlink(path);
-    signal(sig, SIG_DFL);
-    raise(sig);
+    signal(ASig, SIG_DFL);
+    raise(ASig);
 }
 
 void OnTerminate()

@@ -40,10 +40,10 @@ class TGuardedApplication : public TApplication {
 public:
     using TApplication::TApplication;
 
-    bool notify(QObject* receiver, QEvent* event) override
+    bool notify(QObject* AReceiver, QEvent* AEvent) override
     {
         try {
-            return TApplication::notify(receiver, event);
+            return TApplication::notify(AReceiver, AEvent);
         } catch (...) {
             TCrashHandler::ReportUnhandledException(std::current_exception());
             return false;

@@ -13,32 +13,32 @@ namespace {
 
 using Int128 = __int128;
 
-Int128 PowerOfTen(int exponent)
+Int128 PowerOfTen(int AExponent)
 {
     Int128 p = 1;
-    for (int i = 0; i < exponent; ++i)
+    for (int i = 0; i < AExponent; ++i)
         p *= 10;
     return p;
 }
 
 // numerator / denominator rounded to a whole number in the given mode.
-Int128 DivideRounded(Int128 numerator, Int128 denominator, TRoundMode mode)
+Int128 DivideRounded(Int128 ANumerator, Int128 ADenominator, TRoundMode AMode)
 {
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
+    if (ADenominator < 0) {
+        ANumerator = -ANumerator;
+        ADenominator = -ADenominator;
     }
-    Int128 quotient = numerator / denominator;
-    const Int128 remainder = numerator % denominator;
+    Int128 quotient = ANumerator / ADenominator;
+    const Int128 remainder = ANumerator % ADenominator;
     const Int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
-    const int away = numerator < 0 ? -1 : 1;
-    switch (mode) {
+    const int away = ANumerator < 0 ? -1 : 1;
+    switch (AMode) {
     case rmHalfAwayFromZero:
-        if (twice >= denominator)
+        if (twice >= ADenominator)
             quotient += away;
         break;
     case rmHalfEven:
-        if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        if (twice > ADenominator || (twice == ADenominator && quotient % 2 != 0))
             quotient += away;
         break;
     case rmTowardZero:
@@ -48,41 +48,41 @@ Int128 DivideRounded(Int128 numerator, Int128 denominator, TRoundMode mode)
 }
 
 // The step of `decimals` decimals in units, for allocations: 100 for cents.
-std::int64_t AllocationStep(int decimals, const char* operation)
+std::int64_t AllocationStep(int ADecimals, const char* AOperation)
 {
-    if (decimals < 4 - 18)
-        throw EOrvantaException(QStringLiteral("TCurrency"), QString::fromLatin1(operation),
-                                QStringLiteral("%1 decimals are not supported").arg(decimals));
-    return static_cast<std::int64_t>(PowerOfTen(std::max(0, 4 - decimals)));
+    if (ADecimals < 4 - 18)
+        throw EOrvantaException(QStringLiteral("TCurrency"), QString::fromLatin1(AOperation),
+                                QStringLiteral("%1 decimals are not supported").arg(ADecimals));
+    return static_cast<std::int64_t>(PowerOfTen(std::max(0, 4 - ADecimals)));
 }
 
 } // namespace
 
-void TCurrency::RaiseOverflow(const char* operation)
+void TCurrency::RaiseOverflow(const char* AOperation)
 {
-    throw EOrvantaException(QStringLiteral("TCurrency"), QString::fromLatin1(operation),
+    throw EOrvantaException(QStringLiteral("TCurrency"), QString::fromLatin1(AOperation),
                             QStringLiteral("The amount is out of range"));
 }
 
-TCurrency TCurrency::FromDouble(double value)
+TCurrency TCurrency::FromDouble(double AValue)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(AValue))
         return TCurrency();
     // Whole amounts (the common case) need no text.
-    if (value == std::trunc(value) && std::fabs(value) < 9.0e14)
-        return FromUnits(static_cast<std::int64_t>(value) * Scale);
+    if (AValue == std::trunc(AValue) && std::fabs(AValue) < 9.0e14)
+        return FromUnits(static_cast<std::int64_t>(AValue) * Scale);
     // Going through the decimal text at 10 places drops the binary noise of the
     // double (1.00005 is stored as 1.0000499999...), so the half is rounded as written.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 10);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::fixed, 10);
     if (result.ec != std::errc())
         return TCurrency();
     return FromString(QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer))).value_or(TCurrency());
 }
 
-std::optional<TCurrency> TCurrency::FromString(const QString& text)
+std::optional<TCurrency> TCurrency::FromString(const QString& AText)
 {
-    const QString t = text.trimmed();
+    const QString t = AText.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     int i = 0;
@@ -138,60 +138,60 @@ QString TCurrency::ToString() const
 
 namespace {
 
-std::int64_t ToUnits(Int128 value, const char* operation, void (*raise)(const char*))
+std::int64_t ToUnits(Int128 AValue, const char* AOperation, void (*ARaise)(const char*))
 {
-    if (value > INT64_MAX || value < INT64_MIN)
-        raise(operation);
-    return static_cast<std::int64_t>(value);
+    if (AValue > INT64_MAX || AValue < INT64_MIN)
+        ARaise(AOperation);
+    return static_cast<std::int64_t>(AValue);
 }
 
 } // namespace
 
-TCurrency TCurrency::Mul(const TDecimal& factor, TRoundMode mode) const
+TCurrency TCurrency::Mul(const TDecimal& AFactor, TRoundMode AMode) const
 {
-    const Int128 exact = static_cast<Int128>(FUnits) * factor.Mantissa();
-    return FromUnits(ToUnits(DivideRounded(exact, PowerOfTen(factor.Decimals()), mode), "Mul", RaiseOverflow));
+    const Int128 exact = static_cast<Int128>(FUnits) * AFactor.Mantissa();
+    return FromUnits(ToUnits(DivideRounded(exact, PowerOfTen(AFactor.Decimals()), AMode), "Mul", RaiseOverflow));
 }
 
-TCurrency TCurrency::Div(const TDecimal& divisor, TRoundMode mode) const
+TCurrency TCurrency::Div(const TDecimal& ADivisor, TRoundMode AMode) const
 {
-    if (divisor.IsZero())
+    if (ADivisor.IsZero())
         throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Div"), QStringLiteral("Division by zero"));
-    const Int128 exact = static_cast<Int128>(FUnits) * PowerOfTen(divisor.Decimals());
-    return FromUnits(ToUnits(DivideRounded(exact, divisor.Mantissa(), mode), "Div", RaiseOverflow));
+    const Int128 exact = static_cast<Int128>(FUnits) * PowerOfTen(ADivisor.Decimals());
+    return FromUnits(ToUnits(DivideRounded(exact, ADivisor.Mantissa(), AMode), "Div", RaiseOverflow));
 }
 
-TCurrency TCurrency::Percent(const TDecimal& rate, TRoundMode mode) const
+TCurrency TCurrency::Percent(const TDecimal& ARate, TRoundMode AMode) const
 {
-    const Int128 exact = static_cast<Int128>(FUnits) * rate.Mantissa();
-    return FromUnits(ToUnits(DivideRounded(exact, PowerOfTen(rate.Decimals()) * 100, mode), "Percent", RaiseOverflow));
+    const Int128 exact = static_cast<Int128>(FUnits) * ARate.Mantissa();
+    return FromUnits(ToUnits(DivideRounded(exact, PowerOfTen(ARate.Decimals()) * 100, AMode), "Percent", RaiseOverflow));
 }
 
-TCurrency TCurrency::Round(int decimals, TRoundMode mode) const
+TCurrency TCurrency::Round(int ADecimals, TRoundMode AMode) const
 {
-    if (decimals >= 4)
+    if (ADecimals >= 4)
         return *this;
     // 10^38 is the largest step the exact arithmetic holds; any coarser step is more
     // than twice every amount, which so rounds to zero.
-    if (4 - decimals > 38)
+    if (4 - ADecimals > 38)
         return TCurrency();
-    const Int128 step = PowerOfTen(4 - decimals);
-    return FromUnits(ToUnits(DivideRounded(FUnits, step, mode) * step, "Round", RaiseOverflow));
+    const Int128 step = PowerOfTen(4 - ADecimals);
+    return FromUnits(ToUnits(DivideRounded(FUnits, step, AMode) * step, "Round", RaiseOverflow));
 }
 
-std::vector<TCurrency> TCurrency::Allocate(int parts, int decimals) const
+std::vector<TCurrency> TCurrency::Allocate(int AParts, int ADecimals) const
 {
-    if (parts < 1)
+    if (AParts < 1)
         throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Allocate"),
-                                QStringLiteral("%1 parts cannot be allocated").arg(parts));
-    return Allocate(std::vector<std::int64_t>(static_cast<std::size_t>(parts), 1), decimals);
+                                QStringLiteral("%1 parts cannot be allocated").arg(AParts));
+    return Allocate(std::vector<std::int64_t>(static_cast<std::size_t>(AParts), 1), ADecimals);
 }
 
-std::vector<TCurrency> TCurrency::Allocate(const std::vector<std::int64_t>& weights, int decimals) const
+std::vector<TCurrency> TCurrency::Allocate(const std::vector<std::int64_t>& AWeights, int ADecimals) const
 {
-    const std::int64_t step = AllocationStep(decimals, "Allocate");
+    const std::int64_t step = AllocationStep(ADecimals, "Allocate");
     Int128 total = 0;
-    for (std::int64_t w : weights) {
+    for (std::int64_t w : AWeights) {
         if (w < 0)
             throw EOrvantaException(QStringLiteral("TCurrency"), QStringLiteral("Allocate"),
                                     QStringLiteral("A weight below zero cannot be allocated"));
@@ -204,25 +204,25 @@ std::vector<TCurrency> TCurrency::Allocate(const std::vector<std::int64_t>& weig
     const Int128 magnitude = FUnits < 0 ? -static_cast<Int128>(FUnits) : static_cast<Int128>(FUnits);
     const Int128 steps = magnitude / step;
     const Int128 residue = magnitude % step;
-    std::vector<Int128> shares(weights.size());
-    std::vector<Int128> remainders(weights.size());
+    std::vector<Int128> shares(AWeights.size());
+    std::vector<Int128> remainders(AWeights.size());
     Int128 given = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        shares[i] = steps * weights[i] / total;
-        remainders[i] = steps * weights[i] % total;
+    for (std::size_t i = 0; i < AWeights.size(); ++i) {
+        shares[i] = steps * AWeights[i] / total;
+        remainders[i] = steps * AWeights[i] % total;
         given += shares[i];
     }
-    std::vector<std::size_t> order(weights.size());
+    std::vector<std::size_t> order(AWeights.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
     for (Int128 left = steps - given, k = 0; k < left; ++k)
         ++shares[order[static_cast<std::size_t>(k)]];
     const auto first = static_cast<std::size_t>(
-        std::find_if(weights.begin(), weights.end(), [](std::int64_t w) { return w > 0; }) - weights.begin());
+        std::find_if(AWeights.begin(), AWeights.end(), [](std::int64_t w) { return w > 0; }) - AWeights.begin());
     std::vector<TCurrency> result;
-    result.reserve(weights.size());
-    for (std::size_t i = 0; i < weights.size(); ++i) {
+    result.reserve(AWeights.size());
+    for (std::size_t i = 0; i < AWeights.size(); ++i) {
         const Int128 units = shares[i] * step + (i == first ? residue : 0);
         result.push_back(FromUnits(static_cast<std::int64_t>(FUnits < 0 ? -units : units)));
     }

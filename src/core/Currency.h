@@ -30,12 +30,12 @@ public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr TCurrency() = default;
-    static constexpr TCurrency FromUnits(std::int64_t units) { TCurrency c; c.FUnits = units; return c; }
-    static TCurrency FromDouble(double value);
-    static constexpr TCurrency FromInt(std::int64_t value) { return FromUnits(Checked(Mul64(value, Scale), "FromInt")); }
+    static constexpr TCurrency FromUnits(std::int64_t AUnits) { TCurrency c; c.FUnits = AUnits; return c; }
+    static TCurrency FromDouble(double AValue);
+    static constexpr TCurrency FromInt(std::int64_t AValue) { return FromUnits(Checked(Mul64(AValue, Scale), "FromInt")); }
     // Reads "-1234.5678", "12", "0.5"; more than four decimals round half away from
     // zero. Anything else gives nothing.
-    static std::optional<TCurrency> FromString(const QString& text);
+    static std::optional<TCurrency> FromString(const QString& AText);
 
     constexpr std::int64_t Units() const { return FUnits; }
 
@@ -56,24 +56,24 @@ public:
     QString ToString() const;
 
     constexpr TCurrency operator-() const { return FromUnits(Checked(Sub64(0, FUnits), "Negate")); }
-    constexpr TCurrency operator+(TCurrency o) const { return FromUnits(Checked(Add64(FUnits, o.FUnits), "Add")); }
-    constexpr TCurrency operator-(TCurrency o) const { return FromUnits(Checked(Sub64(FUnits, o.FUnits), "Subtract")); }
-    constexpr TCurrency& operator+=(TCurrency o) { return *this = *this + o; }
-    constexpr TCurrency& operator-=(TCurrency o) { return *this = *this - o; }
-    constexpr TCurrency operator*(std::int64_t factor) const { return FromUnits(Checked(Mul64(FUnits, factor), "Multiply")); }
+    constexpr TCurrency operator+(TCurrency AO) const { return FromUnits(Checked(Add64(FUnits, AO.FUnits), "Add")); }
+    constexpr TCurrency operator-(TCurrency AO) const { return FromUnits(Checked(Sub64(FUnits, AO.FUnits), "Subtract")); }
+    constexpr TCurrency& operator+=(TCurrency AO) { return *this = *this + AO; }
+    constexpr TCurrency& operator-=(TCurrency AO) { return *this = *this - AO; }
+    constexpr TCurrency operator*(std::int64_t AFactor) const { return FromUnits(Checked(Mul64(FUnits, AFactor), "Multiply")); }
 
     // The amount times a quantity or rate (1.5 pieces × 12.3456 gives 18.5184),
     // rounded to four decimals.
-    TCurrency Mul(const TDecimal& factor, TRoundMode mode = rmHalfAwayFromZero) const;
+    TCurrency Mul(const TDecimal& AFactor, TRoundMode AMode = rmHalfAwayFromZero) const;
     // The amount divided by a quantity (100 / 3 gives 33.3333); a divisor of 0 raises.
-    TCurrency Div(const TDecimal& divisor, TRoundMode mode = rmHalfAwayFromZero) const;
+    TCurrency Div(const TDecimal& ADivisor, TRoundMode AMode = rmHalfAwayFromZero) const;
     // `rate` per cent of the amount (25 % of 80 gives 20).
-    TCurrency Percent(const TDecimal& rate, TRoundMode mode = rmHalfAwayFromZero) const;
+    TCurrency Percent(const TDecimal& ARate, TRoundMode AMode = rmHalfAwayFromZero) const;
 
     // The amount to `decimals` decimals in the given mode. A negative count rounds to
     // tens, hundreds and so on (1250 to -2 gives 1300); four or more decimals leave
     // the amount as it is.
-    TCurrency Round(int decimals, TRoundMode mode = rmHalfAwayFromZero) const;
+    TCurrency Round(int ADecimals, TRoundMode AMode = rmHalfAwayFromZero) const;
     // The two decimals the fiscal control unit takes, an exact half away from zero.
     TCurrency RoundFiscal() const { return Round(2, rmHalfAwayFromZero); }
 
@@ -81,12 +81,12 @@ public:
     // exactly: 100 in 3 gives 33.34, 33.33, 33.33. The larger parts come first; what
     // is finer than `decimals` (an amount with more decimals) goes to the first part.
     // Fewer than one part raises.
-    std::vector<TCurrency> Allocate(int parts, int decimals = 2) const;
+    std::vector<TCurrency> Allocate(int AParts, int ADecimals = 2) const;
     // Splits the amount in proportion to `weights` (non-negative, not all 0), at
     // `decimals` decimals, adding up to it exactly: the steps left over after every
     // part got its share rounded toward zero go to the parts with the largest
     // remainders, the first of equal ones first.
-    std::vector<TCurrency> Allocate(const std::vector<std::int64_t>& weights, int decimals = 2) const;
+    std::vector<TCurrency> Allocate(const std::vector<std::int64_t>& AWeights, int ADecimals = 2) const;
     constexpr auto operator<=>(const TCurrency&) const = default;
 
 private:
@@ -94,16 +94,16 @@ private:
         std::int64_t Value;
         bool Overflow;
     };
-    static constexpr TChecked Add64(std::int64_t a, std::int64_t b) { TChecked r{}; r.Overflow = __builtin_add_overflow(a, b, &r.Value); return r; }
-    static constexpr TChecked Sub64(std::int64_t a, std::int64_t b) { TChecked r{}; r.Overflow = __builtin_sub_overflow(a, b, &r.Value); return r; }
-    static constexpr TChecked Mul64(std::int64_t a, std::int64_t b) { TChecked r{}; r.Overflow = __builtin_mul_overflow(a, b, &r.Value); return r; }
-    static constexpr std::int64_t Checked(TChecked r, const char* operation)
+    static constexpr TChecked Add64(std::int64_t AA, std::int64_t AB) { TChecked r{}; r.Overflow = __builtin_add_overflow(AA, AB, &r.Value); return r; }
+    static constexpr TChecked Sub64(std::int64_t AA, std::int64_t AB) { TChecked r{}; r.Overflow = __builtin_sub_overflow(AA, AB, &r.Value); return r; }
+    static constexpr TChecked Mul64(std::int64_t AA, std::int64_t AB) { TChecked r{}; r.Overflow = __builtin_mul_overflow(AA, AB, &r.Value); return r; }
+    static constexpr std::int64_t Checked(TChecked AR, const char* AOperation)
     {
-        if (r.Overflow)
-            RaiseOverflow(operation);
-        return r.Value;
+        if (AR.Overflow)
+            RaiseOverflow(AOperation);
+        return AR.Value;
     }
-    [[noreturn]] static void RaiseOverflow(const char* operation);
+    [[noreturn]] static void RaiseOverflow(const char* AOperation);
 
     std::int64_t FUnits = 0;
 };

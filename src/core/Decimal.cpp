@@ -7,20 +7,20 @@
 
 namespace vendrix {
 
-TDecimal TDecimal::FromParts(std::int64_t mantissa, int decimals)
+TDecimal TDecimal::FromParts(std::int64_t AMantissa, int ADecimals)
 {
-    if (decimals < 0 || decimals > MaxDecimals)
+    if (ADecimals < 0 || ADecimals > MaxDecimals)
         throw EOrvantaException(QStringLiteral("TDecimal"), QStringLiteral("FromParts"),
-                                QStringLiteral("%1 decimals are not supported").arg(decimals));
+                                QStringLiteral("%1 decimals are not supported").arg(ADecimals));
     TDecimal d;
-    d.FMantissa = mantissa;
-    d.FDecimals = decimals;
+    d.FMantissa = AMantissa;
+    d.FDecimals = ADecimals;
     return d;
 }
 
-std::optional<TDecimal> TDecimal::FromString(const QString& text)
+std::optional<TDecimal> TDecimal::FromString(const QString& AText)
 {
-    const QString t = text.trimmed();
+    const QString t = AText.trimmed();
     int i = 0;
     bool negative = false;
     if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'))) {
@@ -49,10 +49,10 @@ std::optional<TDecimal> TDecimal::FromString(const QString& text)
     return FromParts(negative ? -mantissa : mantissa, decimals < 0 ? 0 : decimals);
 }
 
-TDecimal TDecimal::FromDouble(double value)
+TDecimal TDecimal::FromDouble(double AValue)
 {
     char buffer[64];
-    const auto result = std::isfinite(value) ? std::to_chars(buffer, buffer + sizeof buffer, value,
+    const auto result = std::isfinite(AValue) ? std::to_chars(buffer, buffer + sizeof buffer, AValue,
                                                              std::chars_format::fixed)
                                              : std::to_chars_result{buffer, std::errc::invalid_argument};
     std::optional<TDecimal> d;
@@ -60,7 +60,7 @@ TDecimal TDecimal::FromDouble(double value)
         d = FromString(QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer)));
     if (!d)
         throw EOrvantaException(QStringLiteral("TDecimal"), QStringLiteral("FromDouble"),
-                                QStringLiteral("%1 is no decimal factor").arg(value));
+                                QStringLiteral("%1 is no decimal factor").arg(AValue));
     return *d;
 }
 

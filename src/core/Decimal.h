@@ -15,15 +15,15 @@ public:
     static constexpr int MaxDecimals = 18;
 
     constexpr TDecimal() = default;
-    constexpr TDecimal(std::int64_t value) : FMantissa(value) {}
+    constexpr TDecimal(std::int64_t AValue) : FMantissa(AValue) {}
     // Mantissa × 10^-decimals; decimals outside 0..18 raise.
-    static TDecimal FromParts(std::int64_t mantissa, int decimals);
+    static TDecimal FromParts(std::int64_t AMantissa, int ADecimals);
     // Reads "-12.5", "3", "0.125" (invariant, a point as separator); too many digits,
     // anything else gives nothing.
-    static std::optional<TDecimal> FromString(const QString& text);
+    static std::optional<TDecimal> FromString(const QString& AText);
     // The shortest decimal text that gives the double back (0.1 is 1 at 1 decimal).
     // Not finite or beyond the range raises.
-    static TDecimal FromDouble(double value);
+    static TDecimal FromDouble(double AValue);
 
     constexpr std::int64_t Mantissa() const { return FMantissa; }
     constexpr int Decimals() const { return FDecimals; }

@@ -14,16 +14,16 @@ TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter");
 
 TDialogPrompter::~TDialogPrompter() = default;
 
-int TDialogPrompter::MessageDLGDefButton(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                         TMsgDlgButtons AButtons, int, int HelpCtx)
+int TDialogPrompter::MessageDLGDefButton(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                         TMsgDlgButtons AButtons, int, int AHelpCtx)
 {
-    return MessageDLG(CenterOver, Msg, AType, AButtons, HelpCtx);
+    return MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx);
 }
 
-TModalResult TDialogPrompter::MessageDLGDefaultBtn(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                                   TMsgDlgButtons AButtons, int HelpCtx, TMsgDlgBtn)
+TModalResult TDialogPrompter::MessageDLGDefaultBtn(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                                   TMsgDlgButtons AButtons, int AHelpCtx, TMsgDlgBtn)
 {
-    return TModalResult(MessageDLG(CenterOver, Msg, AType, AButtons, HelpCtx));
+    return TModalResult(MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx));
 }
 
 int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList&, int,
@@ -33,10 +33,10 @@ int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlg
 }
 
 namespace {
-void LogUnanswered(TMsgDlgType AType, const QString& Msg)
+void LogUnanswered(TMsgDlgType AType, const QString& AMsg)
 {
     Log().Add(AType == mtError ? letError : AType == mtWarning ? letWarning : letInfo,
-              QStringLiteral("TDialog.MessageDLGCenter"), Msg);
+              QStringLiteral("TDialog.MessageDLGCenter"), AMsg);
 }
 } // namespace
 
@@ -52,35 +52,35 @@ TDialogPrompter* Prompter()
     return CurrentPrompter.Get();
 }
 
-void MessageDLGCenter(const QString& Msg)
+void MessageDLGCenter(const QString& AMsg)
 {
-    MessageDLGCenter(nullptr, Msg, mtInformation, {mbOK});
+    MessageDLGCenter(nullptr, AMsg, mtInformation, {mbOK});
 }
 
-int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                     int HelpCtx)
+int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                     int AHelpCtx)
 {
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->MessageDLG(CenterOver, Msg, AType, AButtons, HelpCtx);
-    LogUnanswered(AType, Msg);
+        return prompter->MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx);
+    LogUnanswered(AType, AMsg);
     return mrNone;
 }
 
-int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                     int DefButton, int HelpCtx)
+int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                     int ADefButton, int AHelpCtx)
 {
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->MessageDLGDefButton(CenterOver, Msg, AType, AButtons, DefButton, HelpCtx);
-    LogUnanswered(AType, Msg);
+        return prompter->MessageDLGDefButton(ACenterOver, AMsg, AType, AButtons, ADefButton, AHelpCtx);
+    LogUnanswered(AType, AMsg);
     return mrNone;
 }
 
-TModalResult MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                              int HelpCtx, TMsgDlgBtn ADefaultBtn)
+TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                              int AHelpCtx, TMsgDlgBtn ADefaultBtn)
 {
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->MessageDLGDefaultBtn(CenterOver, Msg, AType, AButtons, HelpCtx, ADefaultBtn);
-    LogUnanswered(AType, Msg);
+        return prompter->MessageDLGDefaultBtn(ACenterOver, AMsg, AType, AButtons, AHelpCtx, ADefaultBtn);
+    LogUnanswered(AType, AMsg);
     return mrNone;
 }
 

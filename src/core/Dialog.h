@@ -30,15 +30,15 @@ public:
     virtual ~TDialogPrompter();
     // Shows Msg of that type with those buttons, centred over CenterOver (the main
     // window when none), and returns the modal result of the button pressed.
-    virtual int MessageDLG(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                           int HelpCtx) = 0;
+    virtual int MessageDLG(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                           int AHelpCtx) = 0;
     // The box whose default (and focused) button is the one whose modal result is
     // DefButton; by default the general box.
-    virtual int MessageDLGDefButton(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                    TMsgDlgButtons AButtons, int DefButton, int HelpCtx);
+    virtual int MessageDLGDefButton(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                    TMsgDlgButtons AButtons, int ADefButton, int AHelpCtx);
     // The box whose default button is ADefaultBtn; by default the general box.
-    virtual TModalResult MessageDLGDefaultBtn(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                              TMsgDlgButtons AButtons, int HelpCtx, TMsgDlgBtn ADefaultBtn);
+    virtual TModalResult MessageDLGDefaultBtn(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                              TMsgDlgButtons AButtons, int AHelpCtx, TMsgDlgBtn ADefaultBtn);
     // A box with free button captions; the index of the button pressed, -1 when
     // nobody answers.
     virtual int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
@@ -60,15 +60,15 @@ void SetPrompter(TDialogPrompter* APrompter);
 TDialogPrompter* Prompter();
 
 // An information message with an OK button.
-void MessageDLGCenter(const QString& Msg);
-int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                     int HelpCtx = 0);
+void MessageDLGCenter(const QString& AMsg);
+int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                     int AHelpCtx = 0);
 // The button whose modal result is DefButton is the default and has the focus;
 // when none has that result, no button is default.
-int MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                     int DefButton, int HelpCtx);
-TModalResult MessageDLGCenter(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                              int HelpCtx, TMsgDlgBtn ADefaultBtn);
+int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                     int ADefButton, int AHelpCtx);
+TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                              int AHelpCtx, TMsgDlgBtn ADefaultBtn);
 // One button per caption from left to right; the result is the index of the button
 // pressed (ACancelIdx for Escape).
 int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,

@@ -16,16 +16,16 @@ TServicePoint<std::shared_ptr<const TDomainCheck::TSettings>> settings(
     "core: domain check settings", std::make_shared<const TDomainCheck::TSettings>());
 TServicePoint<TDomainCheck::TMxLookup> mxLookup("core: mail exchanger lookup");
 
-bool SettingBool(const QString& name, int hotel)
+bool SettingBool(const QString& AName, int AHotel)
 {
     const auto installed = settings.Get();
-    return installed->Bool ? installed->Bool(name, hotel) : false;
+    return installed->Bool ? installed->Bool(AName, AHotel) : false;
 }
 
-QString SettingText(const QString& name, int hotel)
+QString SettingText(const QString& AName, int AHotel)
 {
     const auto installed = settings.Get();
-    return installed->Text ? installed->Text(name, hotel) : QString();
+    return installed->Text ? installed->Text(AName, AHotel) : QString();
 }
 
 int LoginHotel()
@@ -34,10 +34,10 @@ int LoginHotel()
     return installed->LoginHotelCustomerNumber ? installed->LoginHotelCustomerNumber() : 0;
 }
 
-void ReplaceAll(QString& text, const QString& from, const QString& to)
+void ReplaceAll(QString& AText, const QString& AFrom, const QString& ATo)
 {
-    while (text.contains(from))
-        text.replace(from, to);
+    while (AText.contains(AFrom))
+        AText.replace(AFrom, ATo);
 }
 
 } // namespace
@@ -88,13 +88,13 @@ bool MailDomainIsValid(const QString& AMailAddress)
     return lookup ? lookup(AMailAddress, server, timeoutMs) : QueryMailExchangers(AMailAddress, server, timeoutMs);
 }
 
-bool DomainIsValid(const QString& aMailAddress)
+bool DomainIsValid(const QString& AMailAddress)
 {
     if (!SettingBool(QStringLiteral("hsValidateDomain"), LoginHotel()))
         return true;
-    if (aMailAddress.isEmpty())
+    if (AMailAddress.isEmpty())
         return false;
-    QString list = aMailAddress.trimmed();
+    QString list = AMailAddress.trimmed();
     ReplaceAll(list, QStringLiteral(" ;"), QStringLiteral(";"));
     ReplaceAll(list, QStringLiteral("; "), QStringLiteral(";"));
     ReplaceAll(list, QStringLiteral(";;"), QStringLiteral(";"));
@@ -112,11 +112,11 @@ bool DomainIsValid(const QString& aMailAddress)
     return any;
 }
 
-QString SecurityMail(TDocumentType aDocumentType, int AHotelCustomerNumber)
+QString SecurityMail(TDocumentType ADocumentType, int AHotelCustomerNumber)
 {
     const char* switchName = nullptr;
     const char* addressName = nullptr;
-    switch (aDocumentType) {
+    switch (ADocumentType) {
     case dtLetter: switchName = "hsCopyNewsLetters"; addressName = "hsCopyNewsLettersAddress"; break;
     case dtConfirmation: switchName = "hsCopyConfirmations"; addressName = "hsCopyConfirmationsAddress"; break;
     case dtOwnerSettlement:

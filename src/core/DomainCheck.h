@@ -34,13 +34,13 @@ bool QueryMailExchangers(const QString& ADomain, const QString& ADnsServer, int 
 
 // True when every address of the ";"-separated list up to the first empty one has
 // a domain with a mail exchanger; always true while hsValidateDomain is off.
-bool DomainIsValid(const QString& aMailAddress);
+bool DomainIsValid(const QString& AMailAddress);
 // True when the DNS server of hsDefaultDNSServer names a mail exchanger for the
 // domain within 5 seconds; a failed query counts as none.
 bool MailDomainIsValid(const QString& AMailAddress);
 // The copy address for documents of that kind of the hotel: its address when the
 // copy is switched on and the address passes DomainIsValid, otherwise "".
-QString SecurityMail(TDocumentType aDocumentType, int AHotelCustomerNumber);
+QString SecurityMail(TDocumentType ADocumentType, int AHotelCustomerNumber);
 
 } // namespace TDomainCheck
 

@@ -14,21 +14,21 @@ template <typename Enum>
 class TEnumSet {
 public:
     constexpr TEnumSet() = default;
-    constexpr TEnumSet(std::initializer_list<Enum> members)
+    constexpr TEnumSet(std::initializer_list<Enum> AMembers)
     {
-        for (Enum m : members)
+        for (Enum m : AMembers)
             FBits |= Bit(m);
     }
 
-    constexpr bool Contains(Enum m) const { return (FBits & Bit(m)) != 0; }
+    constexpr bool Contains(Enum AM) const { return (FBits & Bit(AM)) != 0; }
     constexpr bool IsEmpty() const { return FBits == 0; }
-    constexpr TEnumSet& Include(Enum m) { FBits |= Bit(m); return *this; }
-    constexpr TEnumSet& Exclude(Enum m) { FBits &= ~Bit(m); return *this; }
+    constexpr TEnumSet& Include(Enum AM) { FBits |= Bit(AM); return *this; }
+    constexpr TEnumSet& Exclude(Enum AM) { FBits &= ~Bit(AM); return *this; }
     constexpr std::uint64_t Bits() const { return FBits; }
     constexpr bool operator==(const TEnumSet&) const = default;
 
 private:
-    static constexpr std::uint64_t Bit(Enum m) { return std::uint64_t{1} << static_cast<unsigned>(m); }
+    static constexpr std::uint64_t Bit(Enum AM) { return std::uint64_t{1} << static_cast<unsigned>(AM); }
     std::uint64_t FBits = 0;
 };
 

@@ -65,7 +65,7 @@ THooks& Hooks()
 // Sets a flag for the duration of a scope and always puts it back.
 class FlagScope {
 public:
-    FlagScope(bool& flag, bool value) : FFlag(flag), FOld(flag) { FFlag = value; }
+    FlagScope(bool& AFlag, bool AValue) : FFlag(AFlag), FOld(AFlag) { FFlag = AValue; }
     ~FlagScope() { FFlag = FOld; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
@@ -84,10 +84,10 @@ const QString ProgrammingError =
 const char* const ClockLabels[] = {"0.4 System date", "1.6 Up Time", "2.1 Date", "5.3 Free Memory",
                                    "5.5 Free Disk", "5.6 System Up Time"};
 
-QString RepeatKey(const QStringList& lines)
+QString RepeatKey(const QStringList& ALines)
 {
     QString key = QStringLiteral("1-");
-    for (const QString& line : lines) {
+    for (const QString& line : ALines) {
         const QString trimmed = line.trimmed();
         bool clock = false;
         for (const char* label : ClockLabels)
@@ -98,24 +98,24 @@ QString RepeatKey(const QStringList& lines)
     return key;
 }
 
-QString ProcFileValue(const QString& path, const QString& key)
+QString ProcFileValue(const QString& APath, const QString& AKey)
 {
-    QFile file(path);
+    QFile file(APath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon > 0 && line.left(colon).trimmed() == key)
+        if (colon > 0 && line.left(colon).trimmed() == AKey)
             return line.mid(colon + 1).trimmed();
     }
     return {};
 }
 
 // Bytes of a /proc/meminfo entry ("16315596 kB").
-QString MemoryBytes(const QString& key)
+QString MemoryBytes(const QString& AKey)
 {
-    const QString value = ProcFileValue(QStringLiteral("/proc/meminfo"), key);
+    const QString value = ProcFileValue(QStringLiteral("/proc/meminfo"), AKey);
     return QString::number(value.section(QLatin1Char(' '), 0, 0).toLongLong() * 1024);
 }
 
@@ -125,15 +125,15 @@ QString OwnerName()
     return pw && pw->pw_gecos ? QString::fromLocal8Bit(pw->pw_gecos).section(QLatin1Char(','), 0, 0) : QString();
 }
 
-QString VersionText(const TVersionNumber& v)
+QString VersionText(const TVersionNumber& AV)
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(v.V1).arg(v.V2).arg(v.V3).arg(v.V4);
+    return QStringLiteral("%1.%2.%3.%4").arg(AV.V1).arg(AV.V2).arg(AV.V3).arg(AV.V4);
 }
 
-QString Demangled(const char* symbol)
+QString Demangled(const char* ASymbol)
 {
     // "module(mangled+0x1d) [0x55…]"
-    QString line = QString::fromLocal8Bit(symbol);
+    QString line = QString::fromLocal8Bit(ASymbol);
     const qsizetype open = line.indexOf(QLatin1Char('('));
     const qsizetype plus = line.indexOf(QLatin1Char('+'), open);
     if (open < 0 || plus <= open + 1)
@@ -148,9 +148,9 @@ QString Demangled(const char* symbol)
 }
 
 // The long time format without its time zone: an up-time is a duration.
-QString UpTimeFormat(const QLocale& locale)
+QString UpTimeFormat(const QLocale& ALocale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
+    QString format = ALocale.timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
     return format.trimmed();
 }
@@ -161,36 +161,36 @@ bool OnMainThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-void TakeScreenShot(HandlerState& s)
+void TakeScreenShot(HandlerState& AS)
 {
-    s.ScreenShot = s.NoScreenshot ? QByteArray() : TMadExceptDebugHandler::GetScreenShot(sstPrimaryMonitor);
+    AS.ScreenShot = AS.NoScreenshot ? QByteArray() : TMadExceptDebugHandler::GetScreenShot(sstPrimaryMonitor);
 }
 
-void AddLines(QStringList& lines, const QString& text)
+void AddLines(QStringList& ALines, const QString& AText)
 {
-    if (!text.isEmpty())
-        lines << TErrorReportText::Lines(text);
+    if (!AText.isEmpty())
+        ALines << TErrorReportText::Lines(AText);
 }
 
 // Stores the last report; true when it is in the log (now or as the last one
 // stored). Never raises.
-bool StoreLocked(HandlerState& s, const QString& message)
+bool StoreLocked(HandlerState& AS, const QString& AMessage)
 {
     struct Release {
         HandlerState& s;
         ~Release() { s.ScreenShot.clear(); }
-    } release{s};
+    } release{AS};
     try {
-        const QString key = RepeatKey(s.ReportLines);
-        if (key == s.LastKey)
+        const QString key = RepeatKey(AS.ReportLines);
+        if (key == AS.LastKey)
             return true;
         const std::shared_ptr<IErrorReportStore> store = Hooks().Store.Get();
         if (!store)
             return false;
         const QString note = TMadExceptDebugHandler::GetErrorReportText();
-        if (!store->SaveReport(note, s.ScreenShot, TErrorReportText::MaskSecrets(message).toLocal8Bit()))
+        if (!store->SaveReport(note, AS.ScreenShot, TErrorReportText::MaskSecrets(AMessage).toLocal8Bit()))
             return false;
-        s.LastKey = key;
+        AS.LastKey = key;
         return true;
     } catch (...) {
         return false;
@@ -199,47 +199,47 @@ bool StoreLocked(HandlerState& s, const QString& message)
 
 // The details of an unhandled exception: its own stack-trace text (general kind),
 // then the stack of the thread that failed.
-QStringList UnhandledDetails(const TExceptionInfo& info, const QStringList& callStack)
+QStringList UnhandledDetails(const TExceptionInfo& AInfo, const QStringList& ACallStack)
 {
     QStringList details;
-    if (info.GeneralKind && info.StackTrace != callStack.join(QLatin1Char('\n')))
-        AddLines(details, info.StackTrace);
-    details << QString() << callStack << QString();
+    if (AInfo.GeneralKind && AInfo.StackTrace != ACallStack.join(QLatin1Char('\n')))
+        AddLines(details, AInfo.StackTrace);
+    details << QString() << ACallStack << QString();
     return details;
 }
 
 // "[" + extra + "] " + message, as a silent report marks where it came from.
-QString WithExtra(const QString& extra, const QString& message)
+QString WithExtra(const QString& AExtra, const QString& AMessage)
 {
-    return extra.isEmpty() ? message : QLatin1Char('[') + extra + QStringLiteral("] ") + message;
+    return AExtra.isEmpty() ? AMessage : QLatin1Char('[') + AExtra + QStringLiteral("] ") + AMessage;
 }
 
 // The exception a silent report is about; the caller's own exception takes the mark
 // too, none stands for a programming error.
-TExceptionInfo SilentInfo(Exception* exception, const QString& extra)
+TExceptionInfo SilentInfo(Exception* AException, const QString& AExtra)
 {
     Exception general(ProgrammingError);
-    Exception* reported = exception ? exception : &general;
-    reported->SetMessage(WithExtra(extra, reported->Message()));
+    Exception* reported = AException ? AException : &general;
+    reported->SetMessage(WithExtra(AExtra, reported->Message()));
     return TExceptionInfo::Of(*reported);
 }
 
-TExceptionInfo SilentInfo(const std::exception& exception, const QString& extra)
+TExceptionInfo SilentInfo(const std::exception& AException, const QString& AExtra)
 {
-    TExceptionInfo info = TExceptionInfo::Of(exception);
-    info.Message = WithExtra(extra, info.Message);
+    TExceptionInfo info = TExceptionInfo::Of(AException);
+    info.Message = WithExtra(AExtra, info.Message);
     return info;
 }
 
 // A report without a dialog (and with noScreenshot without a picture); never raises.
-void ReportSilently(bool noScreenshot, const std::function<TExceptionInfo()>& exception)
+void ReportSilently(bool ANoScreenshot, const std::function<TExceptionInfo()>& AException)
 {
     try {
         HandlerState& s = State();
         std::unique_lock lock(s.Lock);
         FlagScope silent(s.Silently, true);
-        FlagScope noShot(s.NoScreenshot, s.NoScreenshot || noScreenshot);
-        TMadExceptDebugHandler::HandleException(nullptr, exception());
+        FlagScope noShot(s.NoScreenshot, s.NoScreenshot || ANoScreenshot);
+        TMadExceptDebugHandler::HandleException(nullptr, AException());
     } catch (...) {
     }
 }
@@ -317,7 +317,7 @@ bool TMadExceptDebugHandler::HasExceptionHook()
     return bool(Hooks().Hook.Get());
 }
 
-QString TMadExceptDebugHandler::HandleException(QObject* Sender, const TExceptionInfo& AException)
+QString TMadExceptDebugHandler::HandleException(QObject* ASender, const TExceptionInfo& AException)
 {
     HandlerState& s = State();
     std::unique_lock lock(s.Lock);
@@ -328,7 +328,7 @@ QString TMadExceptDebugHandler::HandleException(QObject* Sender, const TExceptio
     TakeScreenShot(s);
     AddLines(s.DetailLines, AException.StackTrace);
     s.DetailLines << QString();
-    BuildMessage(Sender, AException.Message);
+    BuildMessage(ASender, AException.Message);
     const QString text = GetErrorReportText();
     StoreLocked(s, AException.Message);
     return text;
@@ -354,7 +354,7 @@ void TMadExceptDebugHandler::InvokeSilentlyNS(const std::exception& AException, 
     ReportSilently(true, [&] { return SilentInfo(AException, AExtraLogging); });
 }
 
-QByteArray TMadExceptDebugHandler::GetScreenShot(TScreenShotType shotType)
+QByteArray TMadExceptDebugHandler::GetScreenShot(TScreenShotType AShotType)
 {
     // Windows may only be painted by the thread that owns them.
     if (!OnMainThread())
@@ -363,7 +363,7 @@ QByteArray TMadExceptDebugHandler::GetScreenShot(TScreenShotType shotType)
     if (!taker)
         return {};
     try {
-        return taker(shotType);
+        return taker(AShotType);
     } catch (...) {
         return {};
     }

@@ -92,7 +92,7 @@ public:
 
     // Makes and stores a report of AException and gives its text. Failures of making
     // the block pass to the caller; failures of storing do not.
-    static QString HandleException(QObject* Sender, const TExceptionInfo& AException);
+    static QString HandleException(QObject* ASender, const TExceptionInfo& AException);
     // Reports without any dialog, for code that catches an exception and carries on;
     // never raises. With AExtraLogging the exception's message becomes
     // "[" + AExtraLogging + "] " + the old message (the caller sees the change). No
@@ -105,7 +105,7 @@ public:
     static void InvokeSilentlyNS(const std::exception& AException, const QString& AExtraLogging = QString());
 
     // A picture from the installed taker; empty off the program's main thread.
-    static QByteArray GetScreenShot(TScreenShotType shotType);
+    static QByteArray GetScreenShot(TScreenShotType AShotType);
     // The report lines of the last report as one text, lines ending in CR LF.
     static QString GetErrorReportText();
     static QStringList ReportLines();

@@ -12,25 +12,25 @@ namespace {
 // The start of a row of the HTML report: <TR ID = "ONE"><TD>.
 const QString RowStart = QStringLiteral("<TR ID = \"ONE\"><TD>");
 
-bool IsOption(const QString& arg)
+bool IsOption(const QString& AArg)
 {
-    return arg.startsWith(QLatin1Char('/')) || arg.startsWith(QLatin1Char('-'));
+    return AArg.startsWith(QLatin1Char('/')) || AArg.startsWith(QLatin1Char('-'));
 }
 
-QString DecodeEntities(QString text)
+QString DecodeEntities(QString AText)
 {
     static const QRegularExpression numeric(QStringLiteral("&#(x?)([0-9A-Fa-f]+);"));
     QString out;
     qsizetype last = 0;
-    for (auto it = numeric.globalMatch(text); it.hasNext();) {
+    for (auto it = numeric.globalMatch(AText); it.hasNext();) {
         const auto m = it.next();
         bool ok = false;
         const uint code = m.captured(2).toUInt(&ok, m.captured(1).isEmpty() ? 10 : 16);
-        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QStringView(AText).mid(last, m.capturedStart() - last);
         out += ok && code > 0 ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1) : m.captured();
         last = m.capturedEnd();
     }
-    out += QStringView(text).mid(last);
+    out += QStringView(AText).mid(last);
     out.replace(QLatin1String("&nbsp;"), QLatin1String(" "), Qt::CaseInsensitive);
     out.replace(QLatin1String("&lt;"), QLatin1String("<"), Qt::CaseInsensitive);
     out.replace(QLatin1String("&gt;"), QLatin1String(">"), Qt::CaseInsensitive);

@@ -20,22 +20,22 @@ namespace vendrix {
 
 namespace {
 
-QString WithSlash(const QString& folder)
+QString WithSlash(const QString& AFolder)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
 }
 
-QString Slashes(QString path)
+QString Slashes(QString APath)
 {
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return APath.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-bool IsFolder(const QString& path)
+bool IsFolder(const QString& APath)
 {
-    return QFileInfo(path).isDir();
+    return QFileInfo(APath).isDir();
 }
 
-QString ResolveFolder(const QString& ADefaultPath, const QString& ASetupPath, bool Once)
+QString ResolveFolder(const QString& ADefaultPath, const QString& ASetupPath, bool AOnce)
 {
     QString result;
     if (ASetupPath.startsWith(QLatin1Char('/')) && !ASetupPath.startsWith(QLatin1String("//"))) {
@@ -51,7 +51,7 @@ QString ResolveFolder(const QString& ADefaultPath, const QString& ASetupPath, bo
         result = WithSlash(VendrixDataFolder()) + WithSlash(Slashes(relative));
     }
     if (!IsFolder(result) && !QDir().mkpath(result)) {
-        if (!Once && !ADefaultPath.isEmpty())
+        if (!AOnce && !ADefaultPath.isEmpty())
             return ResolveFolder(QString(), ADefaultPath, true);
         return {};
     }
@@ -77,24 +77,24 @@ SourcePattern SplitSource(const QString& ASource)
     return {WithSlash(info.path()), info.fileName()};
 }
 
-QStringList MatchingFiles(const SourcePattern& source)
+QStringList MatchingFiles(const SourcePattern& ASource)
 {
-    return QDir(source.Folder).entryList(QStringList{source.Mask}, QDir::Files | QDir::Hidden | QDir::System,
+    return QDir(ASource.Folder).entryList(QStringList{ASource.Mask}, QDir::Files | QDir::Hidden | QDir::System,
                                          QDir::Name);
 }
 
-QString TargetFor(const QString& ADestination, const QString& name)
+QString TargetFor(const QString& ADestination, const QString& AName)
 {
-    return ADestination.endsWith(QLatin1Char('/')) || IsFolder(ADestination) ? WithSlash(ADestination) + name
+    return ADestination.endsWith(QLatin1Char('/')) || IsFolder(ADestination) ? WithSlash(ADestination) + AName
                                                                                : ADestination;
 }
 
 // A name for a copy that does not overwrite: "a (2).txt", "a (3).txt", …
-QString FreeName(const QString& path)
+QString FreeName(const QString& APath)
 {
-    if (!QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(path);
+    if (!QFileInfo::exists(APath))
+        return APath;
+    const QFileInfo info(APath);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int n = 2;; ++n) {
         const QString candidate = info.path() + QLatin1Char('/') + info.completeBaseName()
@@ -104,14 +104,14 @@ QString FreeName(const QString& path)
     }
 }
 
-bool CopyTree(const QString& source, const QString& target)
+bool CopyTree(const QString& ASource, const QString& ATarget)
 {
-    if (!QDir().mkpath(target))
+    if (!QDir().mkpath(ATarget))
         return false;
-    const QDir dir(source);
+    const QDir dir(ASource);
     for (const QFileInfo& entry :
          dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QString to = target + QLatin1Char('/') + entry.fileName();
+        const QString to = ATarget + QLatin1Char('/') + entry.fileName();
         if (entry.isDir() ? !CopyTree(entry.filePath(), to) : !QFile::copy(entry.filePath(), FreeName(to)))
             return false;
     }
@@ -125,13 +125,13 @@ struct RunResult {
     QByteArray Output;
 };
 
-RunResult Run(const QString& program, const QStringList& arguments, bool captureOutput)
+RunResult Run(const QString& AProgram, const QStringList& AArguments, bool ACaptureOutput)
 {
     RunResult r;
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    if (captureOutput)
+    process.setProgram(AProgram);
+    process.setArguments(AArguments);
+    if (ACaptureOutput)
         process.setProcessChannelMode(QProcess::MergedChannels);
     else
         process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -142,7 +142,7 @@ RunResult Run(const QString& program, const QStringList& arguments, bool capture
     process.waitForFinished(-1);
     r.Finished = process.exitStatus() == QProcess::NormalExit;
     r.ExitCode = process.exitCode();
-    if (captureOutput)
+    if (ACaptureOutput)
         r.Output = process.readAll();
     return r;
 }
@@ -317,41 +317,41 @@ QString GetFirstFixedDrive()
     return WithSlash(root.rootPath());
 }
 
-bool FileSearch(const QString& Path, const QString& FileName, bool SubFolders, QStringList& AStrings,
-                bool BreakWhenOneFound)
+bool FileSearch(const QString& APath, const QString& AFileName, bool ASubFolders, QStringList& AStrings,
+                bool ABreakWhenOneFound)
 {
-    const QDir dir(Path);
+    const QDir dir(APath);
     bool found = false;
     for (const QString& name :
-         dir.entryList(QStringList{FileName}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        AStrings << Path + QLatin1Char('/') + name;
+         dir.entryList(QStringList{AFileName}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        AStrings << APath + QLatin1Char('/') + name;
         found = true;
-        if (BreakWhenOneFound)
+        if (ABreakWhenOneFound)
             break;
     }
-    if (!SubFolders || (BreakWhenOneFound && found))
+    if (!ASubFolders || (ABreakWhenOneFound && found))
         return found;
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
-        found = FileSearch(Path + QLatin1Char('/') + sub, FileName, true, AStrings, BreakWhenOneFound) || found;
-        if (BreakWhenOneFound && found)
+        found = FileSearch(APath + QLatin1Char('/') + sub, AFileName, true, AStrings, ABreakWhenOneFound) || found;
+        if (ABreakWhenOneFound && found)
             break;
     }
     return found;
 }
 
-void ScanFolder(const QString& root, const QString& filemask, QStringList& hitlist, bool ScanSubFolders)
+void ScanFolder(const QString& ARoot, const QString& AFilemask, QStringList& AHitlist, bool AScanSubFolders)
 {
-    const QString folder = WithSlash(root);
+    const QString folder = WithSlash(ARoot);
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QStringList{filemask}, QDir::AllEntries | QDir::Hidden | QDir::System
+    for (const QString& name : dir.entryList(QStringList{AFilemask}, QDir::AllEntries | QDir::Hidden | QDir::System
                                                                         | QDir::NoDotAndDotDot,
                                              QDir::Name))
         if (FileExists(folder + name))
-            hitlist << folder + name;
-    if (!ScanSubFolders)
+            AHitlist << folder + name;
+    if (!AScanSubFolders)
         return;
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-        ScanFolder(folder + sub + QLatin1Char('/'), filemask, hitlist, true);
+        ScanFolder(folder + sub + QLatin1Char('/'), AFilemask, AHitlist, true);
 }
 
 void ProcessFilesRecursively(const QString& APath, const TProcessFileProc& AProcessFileProc)
@@ -369,22 +369,22 @@ void ProcessFilesRecursively(const QString& APath, const TProcessFileProc& AProc
         ProcessFilesRecursively(folder, AProcessFileProc);
 }
 
-bool FileCopy(const QString& SourceFileName, const QString& TargetFileName, bool Overwrite)
+bool FileCopy(const QString& ASourceFileName, const QString& ATargetFileName, bool AOverwrite)
 {
-    if (QFileInfo::exists(TargetFileName)) {
-        if (!Overwrite || !QFile::remove(TargetFileName))
+    if (QFileInfo::exists(ATargetFileName)) {
+        if (!AOverwrite || !QFile::remove(ATargetFileName))
             return false;
     }
-    return QFile::copy(SourceFileName, TargetFileName);
+    return QFile::copy(ASourceFileName, ATargetFileName);
 }
 
-bool CopyFiles(const QString& ASource, const QString& ADestination, bool Overwrite)
+bool CopyFiles(const QString& ASource, const QString& ADestination, bool AOverwrite)
 {
     const SourcePattern source = SplitSource(ASource);
     bool ok = true;
     for (const QString& name : MatchingFiles(source)) {
         const QString target = TargetFor(ADestination, name);
-        if (Overwrite && QFileInfo::exists(target)) {
+        if (AOverwrite && QFileInfo::exists(target)) {
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
             QFile::remove(target);
         }
@@ -409,13 +409,13 @@ bool MoveFolder(const QString& ASource, const QString& ADestination)
     return true;
 }
 
-bool RenameFiles(const QString& From, const QString& Dest)
+bool RenameFiles(const QString& AFrom, const QString& ADest)
 {
-    QString target = Dest;
-    const QFileInfo from(From);
-    if (From.contains(QLatin1Char('/')) && !Dest.contains(QLatin1Char('/')))
-        target = WithSlash(from.path()) + Dest;
-    return QFileInfo::exists(From) && !QFileInfo::exists(target) && QDir().rename(From, target);
+    QString target = ADest;
+    const QFileInfo from(AFrom);
+    if (AFrom.contains(QLatin1Char('/')) && !ADest.contains(QLatin1Char('/')))
+        target = WithSlash(from.path()) + ADest;
+    return QFileInfo::exists(AFrom) && !QFileInfo::exists(target) && QDir().rename(AFrom, target);
 }
 
 bool DeleteFolder(const QString& AFolderName, bool AAllowUndo)
@@ -442,21 +442,21 @@ bool DeleteFolderToRecycleBin(const QString& AFolderName)
     return DeleteFolder(AFolderName, true);
 }
 
-void SaveBytesToFile(const QByteArray& Data, const QString& FileName)
+void SaveBytesToFile(const QByteArray& AData, const QString& AFileName)
 {
-    QFile file(FileName);
+    QFile file(AFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
-    if (!Data.isEmpty() && file.write(Data) != Data.size())
-        throw Exception(QStringLiteral("Cannot write file \"%1\". %2").arg(FileName, file.errorString()));
+        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(AFileName, file.errorString()));
+    if (!AData.isEmpty() && file.write(AData) != AData.size())
+        throw Exception(QStringLiteral("Cannot write file \"%1\". %2").arg(AFileName, file.errorString()));
 }
 
-bool ExecuteAndWait(const QString& AFileName, const QStringList& AParameters, bool Wait, int* AExitCode)
+bool ExecuteAndWait(const QString& AFileName, const QStringList& AParameters, bool AWait, int* AExitCode)
 {
     // A document goes to the desktop's opener, which picks the program by its type.
     const QString program = AParameters.isEmpty() ? QStringLiteral("xdg-open") : AFileName;
     const QStringList arguments = AParameters.isEmpty() ? QStringList{AFileName} : AParameters;
-    if (!Wait)
+    if (!AWait)
         return QProcess::startDetached(program, arguments);
     const RunResult r = Run(program, arguments, false);
     if (AExitCode)
@@ -464,29 +464,29 @@ bool ExecuteAndWait(const QString& AFileName, const QStringList& AParameters, bo
     return r.Started && r.Finished;
 }
 
-bool ExecuteWithDOSOutput(const QString& AProgram, const QStringList& AArguments, QString& Output)
+bool ExecuteWithDOSOutput(const QString& AProgram, const QStringList& AArguments, QString& AOutput)
 {
-    Output.clear();
+    AOutput.clear();
     const RunResult r = Run(AProgram, AArguments, true);
     if (!r.Started) {
-        Output = QStringLiteral("TFileCL.ExecuteWithDOSOutput: Could not execute command line (")
+        AOutput = QStringLiteral("TFileCL.ExecuteWithDOSOutput: Could not execute command line (")
                  + QStringList(QStringList{AProgram} + AArguments).join(QLatin1Char(' ')) + QStringLiteral(")!");
         return false;
     }
-    Output = QString::fromLocal8Bit(r.Output);
+    AOutput = QString::fromLocal8Bit(r.Output);
     return true;
 }
 
-bool WinExecAndWait32(const QString& AProgram, const QStringList& AArguments, unsigned& ReturnCode)
+bool WinExecAndWait32(const QString& AProgram, const QStringList& AArguments, unsigned& AReturnCode)
 {
     const RunResult r = Run(AProgram, AArguments, false);
-    ReturnCode = r.Started ? static_cast<unsigned>(r.ExitCode) : 127;
+    AReturnCode = r.Started ? static_cast<unsigned>(r.ExitCode) : 127;
     return r.Started;
 }
 
-bool ExecuteDosCommandAndWait(const QString& AProgram, const QStringList& AArguments, unsigned& ExitCode)
+bool ExecuteDosCommandAndWait(const QString& AProgram, const QStringList& AArguments, unsigned& AExitCode)
 {
-    return WinExecAndWait32(AProgram, AArguments, ExitCode);
+    return WinExecAndWait32(AProgram, AArguments, AExitCode);
 }
 
 } // namespace TFileCL

@@ -74,10 +74,10 @@ QString GetFirstFixedDrive();
 
 // Adds Path + "/" + name of each file matching FileName to AStrings, also below
 // sub-folders when asked; with BreakWhenOneFound only the first. True when found.
-bool FileSearch(const QString& Path, const QString& FileName, bool SubFolders, QStringList& AStrings,
-                bool BreakWhenOneFound);
+bool FileSearch(const QString& APath, const QString& AFileName, bool ASubFolders, QStringList& AStrings,
+                bool ABreakWhenOneFound);
 // Adds the files of root matching filemask to hitlist, then those of its sub-folders.
-void ScanFolder(const QString& root, const QString& filemask, QStringList& hitlist, bool ScanSubFolders);
+void ScanFolder(const QString& ARoot, const QString& AFilemask, QStringList& AHitlist, bool AScanSubFolders);
 using TProcessFileProc = std::function<void(const QString&)>;
 // Calls AProcessFileProc for each file of APath, then goes through its sub-folders.
 void ProcessFilesRecursively(const QString& APath, const TProcessFileProc& AProcessFileProc);
@@ -85,24 +85,24 @@ void ProcessFilesRecursively(const QString& APath, const TProcessFileProc& AProc
 // Copying, moving, renaming, deleting ----------------------------------------------------------
 
 // An existing target is replaced only with Overwrite.
-bool FileCopy(const QString& SourceFileName, const QString& TargetFileName, bool Overwrite);
+bool FileCopy(const QString& ASourceFileName, const QString& ATargetFileName, bool AOverwrite);
 // Copies the files matching ASource (wildcards in its name part) into the folder
 // ADestination (ending in "/") or onto the one file ADestination; not recursive.
 // False when any copy failed; the others are still copied.
-bool CopyFiles(const QString& ASource, const QString& ADestination, bool Overwrite);
+bool CopyFiles(const QString& ASource, const QString& ADestination, bool AOverwrite);
 // Like CopyFiles, moving each file; an existing target is never replaced.
 bool MoveFiles(const QString& ASource, const QString& ADestination);
 // Copies the folder ASource with its contents to ADestination (the source stays); a
 // file that exists there already is copied under a new name. Raises EAbort on failure.
 bool MoveFolder(const QString& ASource, const QString& ADestination);
 // Renames From to Dest; a Dest without folder stays in From's folder.
-bool RenameFiles(const QString& From, const QString& Dest);
+bool RenameFiles(const QString& AFrom, const QString& ADest);
 // Deletes a file or a folder with its contents, to the trash when AAllowUndo.
 bool DeleteFolder(const QString& AFolderName, bool AAllowUndo);
 bool DeleteFileToRecycleBin(const QString& AFileName);
 bool DeleteFolderToRecycleBin(const QString& AFolderName);
 // Creates or empties the file and writes Data; raises Exception when it cannot.
-void SaveBytesToFile(const QByteArray& Data, const QString& FileName);
+void SaveBytesToFile(const QByteArray& AData, const QString& AFileName);
 
 // Programs ------------------------------------------------------------------------------------------
 
@@ -110,15 +110,15 @@ void SaveBytesToFile(const QByteArray& Data, const QString& FileName);
 // AFileName with the desktop's program for it. With Wait it returns when the program
 // has ended: true when it ran to its end (AExitCode then holds its exit code).
 // Without Wait: true when it started.
-bool ExecuteAndWait(const QString& AFileName, const QStringList& AParameters, bool Wait, int* AExitCode = nullptr);
+bool ExecuteAndWait(const QString& AFileName, const QStringList& AParameters, bool AWait, int* AExitCode = nullptr);
 // Runs the program, waits for it and collects what it writes to standard output and
 // standard error. When it cannot start: false and Output
 // "TFileCL.ExecuteWithDOSOutput: Could not execute command line (<program args>)!".
-bool ExecuteWithDOSOutput(const QString& AProgram, const QStringList& AArguments, QString& Output);
+bool ExecuteWithDOSOutput(const QString& AProgram, const QStringList& AArguments, QString& AOutput);
 // Runs the program and waits; true with its exit code, false (ReturnCode 127) when it
 // cannot start.
-bool WinExecAndWait32(const QString& AProgram, const QStringList& AArguments, unsigned& ReturnCode);
-bool ExecuteDosCommandAndWait(const QString& AProgram, const QStringList& AArguments, unsigned& ExitCode);
+bool WinExecAndWait32(const QString& AProgram, const QStringList& AArguments, unsigned& AReturnCode);
+bool ExecuteDosCommandAndWait(const QString& AProgram, const QStringList& AArguments, unsigned& AExitCode);
 
 } // namespace TFileCL
 

@@ -84,9 +84,9 @@ QString SafeFileName(const QString& AText)
     return out;
 }
 
-bool MakePrivateFolder(const QString& Path)
+bool MakePrivateFolder(const QString& APath)
 {
-    const QString path = QDir::cleanPath(QDir(Path).absolutePath());
+    const QString path = QDir::cleanPath(QDir(APath).absolutePath());
     if (QFileInfo(path).isDir())
         return true;
     if (!MakePrivateFolder(QFileInfo(path).path()))
@@ -94,11 +94,11 @@ bool MakePrivateFolder(const QString& Path)
     return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(path).isDir());
 }
 
-bool MakePrivateFile(const QString& FileName)
+bool MakePrivateFile(const QString& AFileName)
 {
-    if (!MakePrivateFolder(QFileInfo(FileName).absolutePath()))
+    if (!MakePrivateFolder(QFileInfo(AFileName).absolutePath()))
         return false;
-    const int fd = ::open(QFile::encodeName(FileName).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(AFileName).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     ::close(fd);

@@ -27,10 +27,10 @@ QString LoginSessionId();
 QString SafeFileName(const QString& AText);
 // Creates Path and every missing folder above it readable by their owner only
 // (0700); folders that exist keep their modes. False when it could not.
-bool MakePrivateFolder(const QString& Path);
+bool MakePrivateFolder(const QString& APath);
 // Creates an empty file readable by its owner only (0600) unless one exists, so a
 // program that creates it later (an embedded database) keeps that mode. False when
 // it could not.
-bool MakePrivateFile(const QString& FileName);
+bool MakePrivateFile(const QString& AFileName);
 
 } // namespace vendrix

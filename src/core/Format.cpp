@@ -6,14 +6,14 @@ namespace vendrix {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& format)
+[[noreturn]] void Fail(const QString& AFormat)
 {
-    throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
+    throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(AFormat));
 }
 
-bool IsIntegral(const QVariant& v)
+bool IsIntegral(const QVariant& AV)
 {
-    switch (v.typeId()) {
+    switch (AV.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
     case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar:
@@ -23,18 +23,18 @@ bool IsIntegral(const QVariant& v)
     }
 }
 
-bool IsFloating(const QVariant& v)
+bool IsFloating(const QVariant& AV)
 {
-    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+    return AV.typeId() == QMetaType::Double || AV.typeId() == QMetaType::Float;
 }
 
-QString GroupThousands(const QString& digits)
+QString GroupThousands(const QString& ADigits)
 {
     // digits: optional sign, integer part, optional fraction.
-    int start = (digits.startsWith(QLatin1Char('-')) ? 1 : 0);
-    int dot = digits.indexOf(QLatin1Char('.'));
-    int end = dot < 0 ? digits.size() : dot;
-    QString result = digits;
+    int start = (ADigits.startsWith(QLatin1Char('-')) ? 1 : 0);
+    int dot = ADigits.indexOf(QLatin1Char('.'));
+    int end = dot < 0 ? ADigits.size() : dot;
+    QString result = ADigits;
     for (int pos = end - 3; pos > start; pos -= 3)
         result.insert(pos, QLatin1Char(','));
     return result;
@@ -42,59 +42,59 @@ QString GroupThousands(const QString& digits)
 
 } // namespace
 
-QString FormatText(const QString& format, const QVariantList& args)
+QString FormatText(const QString& AFormat, const QVariantList& AArgs)
 {
     QString out;
     int next = 0;
-    const int n = format.size();
+    const int n = AFormat.size();
     for (int i = 0; i < n; ++i) {
-        const QChar c = format[i];
+        const QChar c = AFormat[i];
         if (c != QLatin1Char('%')) {
             out += c;
             continue;
         }
         if (++i >= n)
-            Fail(format);
-        if (format[i] == QLatin1Char('%')) {
+            Fail(AFormat);
+        if (AFormat[i] == QLatin1Char('%')) {
             out += QLatin1Char('%');
             continue;
         }
         // Optional index "n:".
         int j = i;
-        while (j < n && format[j].isDigit())
+        while (j < n && AFormat[j].isDigit())
             ++j;
-        if (j < n && j > i && format[j] == QLatin1Char(':')) {
-            next = format.mid(i, j - i).toInt();
+        if (j < n && j > i && AFormat[j] == QLatin1Char(':')) {
+            next = AFormat.mid(i, j - i).toInt();
             i = j + 1;
         }
         bool left = false;
-        if (i < n && format[i] == QLatin1Char('-')) {
+        if (i < n && AFormat[i] == QLatin1Char('-')) {
             left = true;
             ++i;
         }
         int width = -1;
         int start = i;
-        while (i < n && format[i].isDigit())
+        while (i < n && AFormat[i].isDigit())
             ++i;
         if (i > start)
-            width = format.mid(start, i - start).toInt();
+            width = AFormat.mid(start, i - start).toInt();
         int precision = -1;
-        if (i < n && format[i] == QLatin1Char('.')) {
+        if (i < n && AFormat[i] == QLatin1Char('.')) {
             ++i;
             start = i;
-            while (i < n && format[i].isDigit())
+            while (i < n && AFormat[i].isDigit())
                 ++i;
-            precision = format.mid(start, i - start).toInt();
+            precision = AFormat.mid(start, i - start).toInt();
         }
-        if (i >= n || next >= args.size())
-            Fail(format);
-        const QVariant& arg = args[next++];
-        const QChar type = format[i].toLower();
+        if (i >= n || next >= AArgs.size())
+            Fail(AFormat);
+        const QVariant& arg = AArgs[next++];
+        const QChar type = AFormat[i].toLower();
         QString text;
         switch (type.unicode()) {
         case 's':
             if (!arg.canConvert<QString>())
-                Fail(format);
+                Fail(AFormat);
             text = arg.toString();
             if (precision >= 0)
                 text.truncate(precision);
@@ -103,7 +103,7 @@ QString FormatText(const QString& format, const QVariantList& args)
         case 'u':
         case 'x': {
             if (!IsIntegral(arg))
-                Fail(format);
+                Fail(AFormat);
             const qlonglong value = arg.toLongLong();
             if (type == QLatin1Char('x'))
                 text = QString::number(static_cast<qulonglong>(value), 16).toUpper();
@@ -119,7 +119,7 @@ QString FormatText(const QString& format, const QVariantList& args)
         }
         case 'f': case 'g': case 'e': case 'n': case 'm': {
             if (!IsFloating(arg) && !IsIntegral(arg))
-                Fail(format);
+                Fail(AFormat);
             const double value = arg.toDouble();
             if (type == QLatin1Char('g'))
                 text = QString::number(value, 'g', precision < 0 ? 15 : precision);
@@ -132,7 +132,7 @@ QString FormatText(const QString& format, const QVariantList& args)
             break;
         }
         default:
-            Fail(format);
+            Fail(AFormat);
         }
         if (width > text.size())
             text = left ? text.leftJustified(width) : text.rightJustified(width);

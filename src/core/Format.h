@@ -17,6 +17,6 @@ public:
     using Exception::Exception;
 };
 
-QString FormatText(const QString& format, const QVariantList& args);
+QString FormatText(const QString& AFormat, const QVariantList& AArgs);
 
 } // namespace vendrix

@@ -4,12 +4,12 @@ namespace vendrix {
 
 namespace {
 
-QChar FirstSeparator(const QString& pattern, QChar fallback)
+QChar FirstSeparator(const QString& APattern, QChar AFallback)
 {
-    for (QChar c : pattern)
+    for (QChar c : APattern)
         if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
             return c;
-    return fallback;
+    return AFallback;
 }
 
 } // namespace
@@ -20,17 +20,17 @@ const TFormatSettings& TFormatSettings::Current()
     return settings;
 }
 
-TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
+TFormatSettings TFormatSettings::FromLocale(const QLocale& ALocale)
 {
     TFormatSettings s;
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    const QString decimal = ALocale.decimalPoint();
+    const QString group = ALocale.groupSeparator();
     s.DecimalSeparator = decimal.isEmpty() ? QLatin1Char('.') : decimal[0];
     s.ThousandSeparator = group.isEmpty() ? QLatin1Char(',') : group[0];
 
     // Entry completion needs a numeric date of day, month and year; a locale whose
     // short form spells the month out (the C locale's "d MMM yyyy") gets ISO order.
-    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    const QString date = ALocale.dateFormat(QLocale::ShortFormat);
     if (date.contains(QLatin1String("MMM")) || FirstSeparator(date, QChar()).isNull()) {
         s.DateSeparator = QLatin1Char('-');
         s.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
@@ -38,7 +38,7 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
         s.DateSeparator = FirstSeparator(date, QLatin1Char('-'));
         s.ShortDateFormat = date;
     }
-    s.TimeSeparator = FirstSeparator(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
+    s.TimeSeparator = FirstSeparator(ALocale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
     s.ShortTimeFormat = QStringLiteral("hh") + s.TimeSeparator + QStringLiteral("mm");
     s.LongTimeFormat = s.ShortTimeFormat + s.TimeSeparator + QStringLiteral("ss");
     return s;

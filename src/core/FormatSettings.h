@@ -23,7 +23,7 @@ struct TFormatSettings {
 
     // The workstation's settings, read from its locale on first use.
     static const TFormatSettings& Current();
-    static TFormatSettings FromLocale(const QLocale& locale);
+    static TFormatSettings FromLocale(const QLocale& ALocale);
     // Decimal comma, thousands point, "dd-MM-yyyy": the fall-back for amounts typed
     // the Danish way.
     static TFormatSettings Danish();

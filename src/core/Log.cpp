@@ -26,9 +26,9 @@ const char* const KindLabels[] = {
 
 constexpr QLatin1String MaskText("****");
 
-bool IsTextKind(TVarType kind)
+bool IsTextKind(TVarType AKind)
 {
-    switch (kind) {
+    switch (AKind) {
     case vtString: case vtPChar: case vtWideChar: case vtPWideChar: case vtAnsiString: case vtWideString:
     case vtUnicodeString:
         return true;
@@ -39,9 +39,9 @@ bool IsTextKind(TVarType kind)
 
 // General number form: up to 15 significant digits, invariant ".", "1E20" for large
 // and small magnitudes.
-QString FloatText(double value)
+QString FloatText(double AValue)
 {
-    QString text = QString::number(value, 'g', 15);
+    QString text = QString::number(AValue, 'g', 15);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     if (e < 0)
         return text;
@@ -54,28 +54,28 @@ QString FloatText(double value)
     return mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
-void AppendInteger(QString& out, qint64 value)
+void AppendInteger(QString& AOut, qint64 AValue)
 {
     char digits[24];
     int n = 0;
-    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    quint64 magnitude = AValue < 0 ? 0 - quint64(AValue) : quint64(AValue);
     do {
         digits[n++] = char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
-    if (value < 0)
-        out += QLatin1Char('-');
+    if (AValue < 0)
+        AOut += QLatin1Char('-');
     while (n > 0)
-        out += QLatin1Char(digits[--n]);
+        AOut += QLatin1Char(digits[--n]);
 }
 
 // An amount with up to four decimals and no trailing zeros: "12.5", "3".
-void AppendCurrency(QString& out, qint64 units)
+void AppendCurrency(QString& AOut, qint64 AUnits)
 {
-    const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
-    if (units < 0)
-        out += QLatin1Char('-');
-    AppendInteger(out, qint64(magnitude / TCurrency::Scale));
+    const quint64 magnitude = AUnits < 0 ? 0 - quint64(AUnits) : quint64(AUnits);
+    if (AUnits < 0)
+        AOut += QLatin1Char('-');
+    AppendInteger(AOut, qint64(magnitude / TCurrency::Scale));
     int fraction = int(magnitude % TCurrency::Scale);
     if (fraction == 0)
         return;
@@ -84,43 +84,43 @@ void AppendCurrency(QString& out, qint64 units)
         fraction /= 10;
         --width;
     }
-    out += QLatin1Char('.');
+    AOut += QLatin1Char('.');
     for (int scale = 1, w = 1; w < width; ++w, scale *= 10)
         if (fraction < scale * 10)
-            out += QLatin1Char('0');
-    AppendInteger(out, fraction);
+            AOut += QLatin1Char('0');
+    AppendInteger(AOut, fraction);
 }
 
-QString CurrencyText(qint64 units)
+QString CurrencyText(qint64 AUnits)
 {
     QString text;
-    AppendCurrency(text, units);
+    AppendCurrency(text, AUnits);
     return text;
 }
 
-QString VariantText(const QVariant& v)
+QString VariantText(const QVariant& AV)
 {
-    switch (v.typeId()) {
+    switch (AV.typeId()) {
     case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return AV.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
-        return FloatText(v.toDouble());
+        return FloatText(AV.toDouble());
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return AV.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return AV.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     default:
-        if (v.metaType() == QMetaType::fromType<TCurrency>())
-            return CurrencyText(v.value<TCurrency>().Units());
-        return v.toString();
+        if (AV.metaType() == QMetaType::fromType<TCurrency>())
+            return CurrencyText(AV.value<TCurrency>().Units());
+        return AV.toString();
     }
 }
 
-QString AddressText(const void* p)
+QString AddressText(const void* AP)
 {
     const int digits = int(sizeof(void*) * 2);
-    return QStringLiteral("^(%1)").arg(reinterpret_cast<quintptr>(p), digits, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("^(%1)").arg(reinterpret_cast<quintptr>(AP), digits, 16, QLatin1Char('0')).toUpper();
 }
 
 qint64 WallClock()
@@ -165,38 +165,38 @@ public:
     void DeleteOldLogFiles(int) override {}
 };
 
-QStringList SplitLines(const QString& text)
+QStringList SplitLines(const QString& AText)
 {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return QStringList{text};
+    if (!AText.contains(QLatin1Char('\n')) && !AText.contains(QLatin1Char('\r')))
+        return QStringList{AText};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(breaks);
+    QStringList lines = AText.split(breaks);
     // A final line break ends the last line; it does not start another.
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-QString StackWith(const QString& stack, const QString& methodName)
+QString StackWith(const QString& AStack, const QString& AMethodName)
 {
-    const QString quoted = QLatin1Char('"') + methodName + QLatin1Char('"');
-    return stack.isEmpty() ? quoted : stack + QLatin1Char(';') + quoted;
+    const QString quoted = QLatin1Char('"') + AMethodName + QLatin1Char('"');
+    return AStack.isEmpty() ? quoted : AStack + QLatin1Char(';') + quoted;
 }
 
-QString CurrentOf(const QString& stack);
+QString CurrentOf(const QString& AStack);
 
 // The method an entry names for itself, as the stack would show it.
-QString OwnMethod(const QString& methodName)
+QString OwnMethod(const QString& AMethodName)
 {
-    if (methodName.isEmpty() || methodName.contains(QLatin1Char('"')) || methodName.contains(QLatin1Char(';')))
-        return CurrentOf(StackWith({}, methodName));
-    return methodName;
+    if (AMethodName.isEmpty() || AMethodName.contains(QLatin1Char('"')) || AMethodName.contains(QLatin1Char(';')))
+        return CurrentOf(StackWith({}, AMethodName));
+    return AMethodName;
 }
 
-QString CurrentOf(const QString& stack)
+QString CurrentOf(const QString& AStack)
 {
-    const qsizetype at = stack.lastIndexOf(QLatin1Char(';'));
-    QString current = at < 0 ? stack : stack.mid(at + 1);
+    const qsizetype at = AStack.lastIndexOf(QLatin1Char(';'));
+    QString current = at < 0 ? AStack : AStack.mid(at + 1);
     current.remove(QLatin1Char('"'));
     return current.isEmpty() ? QStringLiteral("N/A") : current;
 }
@@ -210,16 +210,16 @@ struct ParsedNames {
 // The names of a value list, cut like any token list (the first empty name ends the
 // list), with their secret marks. A caller logs the same names again and again, so
 // each thread keeps the last few it has cut.
-const ParsedNames& NamesOf(const QString& text)
+const ParsedNames& NamesOf(const QString& AText)
 {
     thread_local std::array<ParsedNames, 8> recent;
     thread_local size_t next = 0;
     for (const ParsedNames& p : recent)
-        if (!p.Names.isEmpty() && p.Text == text)
+        if (!p.Names.isEmpty() && p.Text == AText)
             return p;
     ParsedNames& p = recent[next++ % recent.size()];
-    p = ParsedNames{text, {}, {}};
-    QString rest = text;
+    p = ParsedNames{AText, {}, {}};
+    QString rest = AText;
     rest.replace(QLatin1Char(','), QLatin1Char(';'));
     for (QString name = TString::ResolveNextToken(rest, QLatin1Char(';')); !name.isEmpty();
          name = TString::ResolveNextToken(rest, QLatin1Char(';'))) {
@@ -255,56 +255,56 @@ QString LogEntryDisplayName(TLogEntryType AEntryType)
 
 // TVarRec ---------------------------------------------------------------------------
 
-TVarRec::TVarRec(const void* value) : FType(vtPointer), FDescribed(true)
+TVarRec::TVarRec(const void* AValue) : FType(vtPointer), FDescribed(true)
 {
     FText = QString::fromLatin1(KindLabels[vtPointer]) + QLatin1Char(' ')
-            + (value ? AddressText(value) : QStringLiteral("^(NIL)"));
+            + (AValue ? AddressText(AValue) : QStringLiteral("^(NIL)"));
 }
 
-TVarRec::TVarRec(const QObject* value) : FType(vtObject), FDescribed(true)
+TVarRec::TVarRec(const QObject* AValue) : FType(vtObject), FDescribed(true)
 {
     FText = QString::fromLatin1(KindLabels[vtObject]);
-    if (!value) {
+    if (!AValue) {
         FText += QStringLiteral(" ^(NIL)");
         return;
     }
-    FText += ClassNameKey(value->metaObject()) + QStringLiteral(" (") + value->objectName()
+    FText += ClassNameKey(AValue->metaObject()) + QStringLiteral(" (") + AValue->objectName()
              + QLatin1Char(')');
     // Edit boxes and buttons also show what they say.
-    if (value->inherits("QLineEdit") || value->inherits("QAbstractButton"))
-        FText += QStringLiteral(" (\"") + value->property("text").toString() + QStringLiteral("\")");
+    if (AValue->inherits("QLineEdit") || AValue->inherits("QAbstractButton"))
+        FText += QStringLiteral(" (\"") + AValue->property("text").toString() + QStringLiteral("\")");
 }
 
-TVarRec::TVarRec(const QMetaObject* value) : FType(vtClass)
+TVarRec::TVarRec(const QMetaObject* AValue) : FType(vtClass)
 {
-    FText = value ? ClassNameKey(value) : QStringLiteral("^(NIL)");
+    FText = AValue ? ClassNameKey(AValue) : QStringLiteral("^(NIL)");
 }
 
-TVarRec TVarRec::ShortString(const QString& value)
+TVarRec TVarRec::ShortString(const QString& AValue)
 {
     TVarRec r;
     r.FType = vtString;
-    r.FText = value.left(255);
+    r.FText = AValue.left(255);
     return r;
 }
 
-TVarRec TVarRec::WideString(const QString& value)
+TVarRec TVarRec::WideString(const QString& AValue)
 {
-    TVarRec r(value);
+    TVarRec r(AValue);
     r.FType = vtWideString;
     return r;
 }
 
-TVarRec TVarRec::PChar(const QString& value)
+TVarRec TVarRec::PChar(const QString& AValue)
 {
-    TVarRec r(value);
+    TVarRec r(AValue);
     r.FType = vtPChar;
     return r;
 }
 
-TVarRec TVarRec::PWideChar(const QString& value)
+TVarRec TVarRec::PWideChar(const QString& AValue)
 {
-    TVarRec r(value);
+    TVarRec r(AValue);
     r.FType = vtPWideChar;
     return r;
 }
@@ -329,66 +329,66 @@ TVarRec TVarRec::Masked() const
     return r;
 }
 
-void TVarRec::AppendValue(QString& out) const
+void TVarRec::AppendValue(QString& AOut) const
 {
     if (FMasked) {
-        out += MaskText;
+        AOut += MaskText;
         return;
     }
     switch (FType) {
     case vtInteger:
     case vtInt64:
-        AppendInteger(out, FInt);
+        AppendInteger(AOut, FInt);
         break;
     case vtBoolean:
-        out += FInt ? QLatin1String("True") : QLatin1String("False");
+        AOut += FInt ? QLatin1String("True") : QLatin1String("False");
         break;
     case vtExtended:
-        out += FloatText(FFloat);
+        AOut += FloatText(FFloat);
         break;
     case vtCurrency:
-        AppendCurrency(out, FInt);
+        AppendCurrency(AOut, FInt);
         break;
     case vtString: case vtAnsiString: case vtWideString: case vtUnicodeString:
-        out += QLatin1Char('"');
-        out += FText;
-        out += QLatin1Char('"');
+        AOut += QLatin1Char('"');
+        AOut += FText;
+        AOut += QLatin1Char('"');
         break;
     case vtChar: case vtWideChar: case vtPChar: case vtPWideChar: case vtClass:
-        out += FText;
+        AOut += FText;
         break;
     case vtVariant:
-        out += VariantText(FVariant);
+        AOut += VariantText(FVariant);
         break;
     case vtInterface:
-        out += QLatin1String("(Interfaced object)");
+        AOut += QLatin1String("(Interfaced object)");
         break;
     default:
-        out += QStringLiteral("[#HLvrType(%1)]").arg(int(FType));
+        AOut += QStringLiteral("[#HLvrType(%1)]").arg(int(FType));
         break;
     }
 }
 
-void TVarRec::AppendTo(QString& out, bool withLabel) const
+void TVarRec::AppendTo(QString& AOut, bool AWithLabel) const
 {
     if (FType == vtVariant && !FMasked && FVariant.isNull()) {
-        out += QLatin1String("NULL");
+        AOut += QLatin1String("NULL");
         return;
     }
     if (FDescribed) {
         // The description carries its own label.
-        out += withLabel ? FText : FText.mid(qstrlen(KindLabels[FType])).trimmed();
+        AOut += AWithLabel ? FText : FText.mid(qstrlen(KindLabels[FType])).trimmed();
         return;
     }
-    if (withLabel)
-        out += QLatin1String(KindLabels[FType]);
-    AppendValue(out);
+    if (AWithLabel)
+        AOut += QLatin1String(KindLabels[FType]);
+    AppendValue(AOut);
 }
 
-QString TVarRec::Render(bool withLabel) const
+QString TVarRec::Render(bool AWithLabel) const
 {
     QString out;
-    AppendTo(out, withLabel);
+    AppendTo(out, AWithLabel);
     return out;
 }
 
@@ -455,39 +455,39 @@ QStringList TParameterList::ParseConstArray() const
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void TParameterList::AppendConstArray(QString& out) const
+void TParameterList::AppendConstArray(QString& AOut) const
 {
     if (Style == ppsExtended) {
         for (size_t i = 0; i < ConstArray.size(); ++i) {
             if (i > 0)
-                out += QLatin1Char('\n');
-            out += QLatin1Char(' ');
-            out += ParamNameArray.value(qsizetype(i));
-            out += QLatin1String(": ");
-            ConstArray[i].AppendTo(out, true);
+                AOut += QLatin1Char('\n');
+            AOut += QLatin1Char(' ');
+            AOut += ParamNameArray.value(qsizetype(i));
+            AOut += QLatin1String(": ");
+            ConstArray[i].AppendTo(AOut, true);
         }
         return;
     }
-    const qsizetype start = out.size();
-    out += Style == ppsBasic2 ? QLatin1String(" (") : QLatin1String("(");
+    const qsizetype start = AOut.size();
+    AOut += Style == ppsBasic2 ? QLatin1String(" (") : QLatin1String("(");
     for (size_t i = 0; i < ConstArray.size(); ++i) {
         const TVarRec& value = ConstArray[i];
         if (Style == ppsBasic2) {
-            out += ParamNameArray.value(qsizetype(i));
-            out += QLatin1Char('=');
+            AOut += ParamNameArray.value(qsizetype(i));
+            AOut += QLatin1Char('=');
         }
-        const qsizetype valueStart = out.size();
-        value.AppendTo(out, false);
+        const qsizetype valueStart = AOut.size();
+        value.AppendTo(AOut, false);
         // Without its label a date-time or similar shows only its first word.
         if (!value.IsText()) {
-            const qsizetype blank = out.indexOf(QLatin1Char(' '), valueStart);
-            if (blank >= 0 && blank < out.size() - 1)
-                out.truncate(blank + 1);
+            const qsizetype blank = AOut.indexOf(QLatin1Char(' '), valueStart);
+            if (blank >= 0 && blank < AOut.size() - 1)
+                AOut.truncate(blank + 1);
         }
-        out += QLatin1String("; ");
+        AOut += QLatin1String("; ");
     }
-    out.chop(std::min<qsizetype>(2, out.size() - start));
-    out += QLatin1String(");");
+    AOut.chop(std::min<qsizetype>(2, AOut.size() - start));
+    AOut += QLatin1String(");");
 }
 
 void TDeleteLog::Clear()
@@ -597,13 +597,13 @@ void TLogBase::AddMethodStack(TLogEntryType AEntryType, const QString& AMethodNa
     PostLines(AEntryType, CurrentOf(stack), QStringList{QStringLiteral("MethodStack: ") + stack});
 }
 
-void TLogBase::PostLines(TLogEntryType AEntryType, const QString& AMethodName, QStringList lines)
+void TLogBase::PostLines(TLogEntryType AEntryType, const QString& AMethodName, QStringList ALines)
 {
     auto entry = std::make_unique<TStringListLog>();
     entry->PostedAt = LogClockNow();
     entry->EntryType = AEntryType;
     entry->MethodName = AMethodName;
-    entry->StringList = std::move(lines);
+    entry->StringList = std::move(ALines);
     PostLogMessage(AEntryType, lmkStringListLog, std::move(entry));
 }
 

@@ -55,25 +55,25 @@ enum TVarType {
 class TVarRec {
 public:
     template <std::integral T>
-    TVarRec(T value) : FType(sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? vtInteger : vtInt64),
-                       FInt(static_cast<qint64>(value)) {}
-    TVarRec(bool value) : FType(vtBoolean), FInt(value) {}
-    TVarRec(char value) : FType(vtChar), FText(QChar::fromLatin1(value)) {}
-    TVarRec(QChar value) : FType(vtWideChar), FText(value) {}
-    TVarRec(double value) : FType(vtExtended), FFloat(value) {}
-    TVarRec(const QString& value) : FType(vtUnicodeString), FText(value) {}
-    TVarRec(const char* value) : FType(vtUnicodeString), FText(QString::fromUtf8(value)) {}
-    TVarRec(const QByteArray& value) : FType(vtAnsiString), FText(QString::fromLocal8Bit(value)) {}
-    TVarRec(TCurrency value) : FType(vtCurrency), FInt(value.Units()) {}
-    TVarRec(const QVariant& value) : FType(vtVariant), FVariant(value) {}
-    TVarRec(const void* value);
-    TVarRec(const QObject* value);
-    TVarRec(const QMetaObject* value);
+    TVarRec(T AValue) : FType(sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? vtInteger : vtInt64),
+                       FInt(static_cast<qint64>(AValue)) {}
+    TVarRec(bool AValue) : FType(vtBoolean), FInt(AValue) {}
+    TVarRec(char AValue) : FType(vtChar), FText(QChar::fromLatin1(AValue)) {}
+    TVarRec(QChar AValue) : FType(vtWideChar), FText(AValue) {}
+    TVarRec(double AValue) : FType(vtExtended), FFloat(AValue) {}
+    TVarRec(const QString& AValue) : FType(vtUnicodeString), FText(AValue) {}
+    TVarRec(const char* AValue) : FType(vtUnicodeString), FText(QString::fromUtf8(AValue)) {}
+    TVarRec(const QByteArray& AValue) : FType(vtAnsiString), FText(QString::fromLocal8Bit(AValue)) {}
+    TVarRec(TCurrency AValue) : FType(vtCurrency), FInt(AValue.Units()) {}
+    TVarRec(const QVariant& AValue) : FType(vtVariant), FVariant(AValue) {}
+    TVarRec(const void* AValue);
+    TVarRec(const QObject* AValue);
+    TVarRec(const QMetaObject* AValue);
 
-    static TVarRec ShortString(const QString& value);
-    static TVarRec WideString(const QString& value);
-    static TVarRec PChar(const QString& value);
-    static TVarRec PWideChar(const QString& value);
+    static TVarRec ShortString(const QString& AValue);
+    static TVarRec WideString(const QString& AValue);
+    static TVarRec PChar(const QString& AValue);
+    static TVarRec PWideChar(const QString& AValue);
     static TVarRec Interface();
 
     TVarType VType() const { return FType; }
@@ -85,12 +85,12 @@ public:
     TVarRec Masked() const;
 
     // "Integer = 5", "String = \"x\"", "NULL" for a null variant.
-    QString Render(bool withLabel) const;
-    void AppendTo(QString& out, bool withLabel) const;
+    QString Render(bool AWithLabel) const;
+    void AppendTo(QString& AOut, bool AWithLabel) const;
 
 private:
     TVarRec() = default;
-    void AppendValue(QString& out) const;
+    void AppendValue(QString& AOut) const;
 
     TVarType FType = vtInteger;
     qint64 FInt = 0;
@@ -136,7 +136,7 @@ public:
     // The values as lines in the entry's style.
     QStringList ParseConstArray() const;
     // The same lines appended to out, separated by "\n".
-    void AppendConstArray(QString& out) const;
+    void AppendConstArray(QString& AOut) const;
 
     QString Text;
     TParamPrintStyle Style = ppsBasic;
@@ -160,10 +160,10 @@ public:
     ~TAbstractLogBase() override;
 
     virtual int GetUserNumber() const = 0;
-    virtual void SetUserNumber(int value) = 0;
+    virtual void SetUserNumber(int AValue) = 0;
     virtual QString GetFileName() const { return {}; }
     virtual QString GetFilePath() const = 0;
-    virtual void SetFilePath(const QString& value) = 0;
+    virtual void SetFilePath(const QString& AValue) = 0;
 
     virtual void MethodEnter(const QString& AMethodName) = 0;
     virtual void MethodExit() = 0;
@@ -178,7 +178,7 @@ public:
                      const QString& AParamNames, const TConstArray& AConstArray, TParamPrintStyle AStyle) = 0;
     virtual void AddMethodStack(TLogEntryType AEntryType) = 0;
     virtual void AddMethodStack(TLogEntryType AEntryType, const QString& AMethodName) = 0;
-    virtual void DeleteOldLogFiles(int DaysOld) = 0;
+    virtual void DeleteOldLogFiles(int ADaysOld) = 0;
 
     // ALength copies of AChar at level letNone.
     void AddSeparator(QChar AChar, int ALength);
@@ -219,7 +219,7 @@ protected:
                                 std::unique_ptr<TLogMessage> AEntry) = 0;
 
 private:
-    void PostLines(TLogEntryType AEntryType, const QString& AMethodName, QStringList lines);
+    void PostLines(TLogEntryType AEntryType, const QString& AMethodName, QStringList ALines);
     void PostValues(TLogEntryType AEntryType, const QString& AMethodName, const QString& AString,
                     const QString& AParamNames, const TConstArray& AConstArray, TParamPrintStyle AStyle);
 

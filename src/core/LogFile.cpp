@@ -53,12 +53,12 @@ struct LocalTime {
 
 // Local time of a stamp; the writer converts many stamps of the same second, so the
 // last conversion is kept.
-LocalTime ToLocal(qint64 msecs)
+LocalTime ToLocal(qint64 AMsecs)
 {
     thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
     thread_local std::tm cached{};
-    qint64 second = msecs / 1000;
-    int msec = int(msecs % 1000);
+    qint64 second = AMsecs / 1000;
+    int msec = int(AMsecs % 1000);
     if (msec < 0) {
         msec += 1000;
         --second;
@@ -72,39 +72,39 @@ LocalTime ToLocal(qint64 msecs)
             msec};
 }
 
-void AppendDigits(QString& out, qint64 value, int width)
+void AppendDigits(QString& AOut, qint64 AValue, int AWidth)
 {
     char digits[24];
     int n = sizeof(digits);
-    const bool negative = value < 0;
-    quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
+    const bool negative = AValue < 0;
+    quint64 magnitude = negative ? 0 - quint64(AValue) : quint64(AValue);
     do {
         digits[--n] = char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0 && n > 1);
-    while (int(sizeof(digits)) - n < width && n > 1)
+    while (int(sizeof(digits)) - n < AWidth && n > 1)
         digits[--n] = '0';
     if (negative)
         digits[--n] = '-';
-    out.append(QLatin1String(digits + n, qsizetype(sizeof(digits)) - n));
+    AOut.append(QLatin1String(digits + n, qsizetype(sizeof(digits)) - n));
 }
 
-void AppendTime(QString& out, const LocalTime& t)
+void AppendTime(QString& AOut, const LocalTime& AT)
 {
-    AppendDigits(out, t.Hour, 2);
-    out += QLatin1Char(':');
-    AppendDigits(out, t.Minute, 2);
-    out += QLatin1Char(':');
-    AppendDigits(out, t.Second, 2);
-    out += QLatin1Char('.');
-    AppendDigits(out, t.MSec, 3);
+    AppendDigits(AOut, AT.Hour, 2);
+    AOut += QLatin1Char(':');
+    AppendDigits(AOut, AT.Minute, 2);
+    AOut += QLatin1Char(':');
+    AppendDigits(AOut, AT.Second, 2);
+    AOut += QLatin1Char('.');
+    AppendDigits(AOut, AT.MSec, 3);
 }
 
-void AppendDate(QString& out, const LocalTime& t)
+void AppendDate(QString& AOut, const LocalTime& AT)
 {
-    AppendDigits(out, t.Year, 4);
-    AppendDigits(out, t.Month, 2);
-    AppendDigits(out, t.Day, 2);
+    AppendDigits(AOut, AT.Year, 4);
+    AppendDigits(AOut, AT.Month, 2);
+    AppendDigits(AOut, AT.Day, 2);
 }
 
 struct Context {
@@ -115,71 +115,71 @@ struct Context {
     const QString& Session;
 };
 
-void AppendValue(QString& out, int id, const Context& c)
+void AppendValue(QString& AOut, int AId, const Context& AC)
 {
-    switch (id) {
+    switch (AId) {
     case phHms:
-        AppendTime(out, ToLocal(c.MSecs));
+        AppendTime(AOut, ToLocal(AC.MSecs));
         break;
     case phNow: {
-        const LocalTime t = ToLocal(c.MSecs);
-        AppendDate(out, t);
-        out += QLatin1Char(' ');
-        AppendTime(out, t);
+        const LocalTime t = ToLocal(AC.MSecs);
+        AppendDate(AOut, t);
+        AOut += QLatin1Char(' ');
+        AppendTime(AOut, t);
         break;
     }
     case phType:
-        out += LogEntryLabel(c.Type);
+        AOut += LogEntryLabel(AC.Type);
         break;
     case phMn:
-        out += c.Method;
+        AOut += AC.Method;
         break;
     case phMnColon:
-        if (!c.Method.isEmpty()) {
-            out += c.Method;
-            out += QLatin1String(": ");
+        if (!AC.Method.isEmpty()) {
+            AOut += AC.Method;
+            AOut += QLatin1String(": ");
         }
         break;
     case phUser:
-        AppendDigits(out, c.User, 1);
+        AppendDigits(AOut, AC.User, 1);
         break;
     case phUserColon:
-        AppendDigits(out, c.User, 1);
-        out += QLatin1String(": ");
+        AppendDigits(AOut, AC.User, 1);
+        AOut += QLatin1String(": ");
         break;
     case phSessionColon:
-        out += c.Session;
-        out += QLatin1String(": ");
+        AOut += AC.Session;
+        AOut += QLatin1String(": ");
         break;
     }
 }
 
-QString Fill(const QString& text, bool pre, const Context& c)
+QString Fill(const QString& AText, bool APre, const Context& AC)
 {
-    QString out = text;
+    QString out = AText;
     for (const PlaceholderDef& p : Placeholders) {
-        if (p.Pre != pre || !out.contains(p.Token))
+        if (p.Pre != APre || !out.contains(p.Token))
             continue;
         QString value;
-        AppendValue(value, p.Id, c);
+        AppendValue(value, p.Id, AC);
         out.replace(p.Token, value);
     }
     return out;
 }
 
-std::vector<std::pair<QString, int>> CompileTemplate(const QString& text)
+std::vector<std::pair<QString, int>> CompileTemplate(const QString& AText)
 {
     std::vector<std::pair<QString, int>> parts;
     QString literal;
-    for (qsizetype i = 0; i < text.size();) {
+    for (qsizetype i = 0; i < AText.size();) {
         const PlaceholderDef* found = nullptr;
         for (const PlaceholderDef& p : Placeholders)
-            if (QStringView(text).mid(i).startsWith(p.Token)) {
+            if (QStringView(AText).mid(i).startsWith(p.Token)) {
                 found = &p;
                 break;
             }
         if (!found) {
-            literal += text[i++];
+            literal += AText[i++];
             continue;
         }
         if (!literal.isEmpty())
@@ -192,14 +192,14 @@ std::vector<std::pair<QString, int>> CompileTemplate(const QString& text)
     return parts;
 }
 
-QString WithDelimiter(const QString& folder)
+QString WithDelimiter(const QString& AFolder)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
 }
 
-QString NamePart(const QString& fileName)
+QString NamePart(const QString& AFileName)
 {
-    return QFileInfo(fileName).completeBaseName();
+    return QFileInfo(AFileName).completeBaseName();
 }
 
 QString ExecutableName()
@@ -208,12 +208,12 @@ QString ExecutableName()
 }
 
 // Writes all of bytes, going on after a partial write.
-bool WriteAll(int fd, const QByteArray& bytes)
+bool WriteAll(int AFd, const QByteArray& ABytes)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
+    const char* data = ABytes.constData();
+    qsizetype left = ABytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
+        const ssize_t written = ::write(AFd, data, size_t(left));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -244,13 +244,13 @@ QString TParser::ParsePost(const QString& AText, TLogEntryType AEntryType, const
 // TLogThread ---------------------------------------------------------------------------------
 
 TLogThread::TLogThread(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat, const QString& AFileName,
-                       bool Append, bool SeperateFolder, const QString& AFilePath, const QString& APrefixTemplate)
+                       bool AAppend, bool ASeperateFolder, const QString& AFilePath, const QString& APrefixTemplate)
     : FPrefixTemplate(APrefixTemplate), FPrefixParts(CompileTemplate(APrefixTemplate)),
       FGuId(AGuid == ZeroGuid ? QString() : AGuid), FFileFormat(AFileFormat), FFileName(AFileName),
-      FAppend(Append), FUserNumber(AUserNumber)
+      FAppend(AAppend), FUserNumber(AUserNumber)
 {
     FGeneratedFileName = FileNameGenerate(FGuId, AUserNumber, AFileFormat, AFileName, LogClockNow());
-    FFilePath = GenerateFilePath(AFileName, SeperateFolder, AFilePath);
+    FFilePath = GenerateFilePath(AFileName, ASeperateFolder, AFilePath);
     FThread = std::thread([this] { Execute(); });
 }
 
@@ -311,14 +311,14 @@ QString TLogThread::FileNameGenerate(const QString& AGuid, int AUserNumber, TFil
     return name + (extension.isEmpty() ? QStringLiteral("log") : extension);
 }
 
-QString TLogThread::GenerateFilePath(const QString& AFileName, bool SeperateFolder, const QString& AFilePath)
+QString TLogThread::GenerateFilePath(const QString& AFileName, bool ASeperateFolder, const QString& AFilePath)
 {
     QString folder;
     if (!AFilePath.isEmpty() && QDir().mkpath(AFilePath))
         folder = WithDelimiter(AFilePath);
     else
         folder = VendrixDataFolder() + QStringLiteral("/logs/");
-    if (SeperateFolder) {
+    if (ASeperateFolder) {
         const QString own = NamePart(AFileName);
         folder += (own.isEmpty() ? ExecutableName() : own) + QLatin1Char('/');
     }
@@ -368,10 +368,10 @@ QString TLogThread::FilePath() const
     return FFilePath;
 }
 
-void TLogThread::SetFilePath(const QString& value)
+void TLogThread::SetFilePath(const QString& AValue)
 {
     std::lock_guard lock(FCriticalSection);
-    FFilePath = WithDelimiter(value);
+    FFilePath = WithDelimiter(AValue);
 }
 
 TGUIBinder TLogThread::GUIBinder() const
@@ -380,10 +380,10 @@ TGUIBinder TLogThread::GUIBinder() const
     return FGUIBinder;
 }
 
-void TLogThread::SetGUIBinder(const TGUIBinder& value)
+void TLogThread::SetGUIBinder(const TGUIBinder& AValue)
 {
     std::lock_guard lock(FCriticalSection);
-    FGUIBinder = value;
+    FGUIBinder = AValue;
 }
 
 TLogEntries TLogThread::GUIEntries() const
@@ -392,10 +392,10 @@ TLogEntries TLogThread::GUIEntries() const
     return FGUIEntries;
 }
 
-void TLogThread::SetGUIEntries(TLogEntries value)
+void TLogThread::SetGUIEntries(TLogEntries AValue)
 {
     std::lock_guard lock(FCriticalSection);
-    FGUIEntries = value;
+    FGUIEntries = AValue;
 }
 
 QString TLogThread::EndReason() const
@@ -458,7 +458,7 @@ void TLogThread::Execute()
     FRoom.notify_all();
 }
 
-void TLogThread::WriteBatch(std::deque<Item>& batch)
+void TLogThread::WriteBatch(std::deque<Item>& ABatch)
 {
     QString buffer;
     QString bufferFile;
@@ -474,7 +474,7 @@ void TLogThread::WriteBatch(std::deque<Item>& batch)
         binder = FGUIBinder;
         mirrored = FGUIEntries;
     }
-    for (Item& item : batch) {
+    for (Item& item : ABatch) {
         FProgress.fetch_add(1, std::memory_order_relaxed);
         switch (item.Kind) {
         case lmkStringListLog:
@@ -517,50 +517,50 @@ void TLogThread::WriteBatch(std::deque<Item>& batch)
     flush();
 }
 
-void TLogThread::RenderPrefix(const TLogMessage& entry, QString& out) const
+void TLogThread::RenderPrefix(const TLogMessage& AEntry, QString& AOut) const
 {
-    const Context c{entry.PostedAt, entry.EntryType, entry.MethodName, entry.UserNumber, entry.GUID};
+    const Context c{AEntry.PostedAt, AEntry.EntryType, AEntry.MethodName, AEntry.UserNumber, AEntry.GUID};
     for (const auto& [literal, id] : FPrefixParts) {
         if (id < 0)
-            out += literal;
+            AOut += literal;
         else
-            AppendValue(out, id, c);
+            AppendValue(AOut, id, c);
     }
 }
 
 // Only the prefix is filled in: a placeholder inside the caller's own text stays as
 // written.
-void TLogThread::RenderEntry(const TLogMessage& entry, QString& out) const
+void TLogThread::RenderEntry(const TLogMessage& AEntry, QString& AOut) const
 {
-    const qsizetype start = out.size();
-    if (const auto* lines = dynamic_cast<const TStringListLog*>(&entry)) {
-        RenderPrefix(entry, out);
+    const qsizetype start = AOut.size();
+    if (const auto* lines = dynamic_cast<const TStringListLog*>(&AEntry)) {
+        RenderPrefix(AEntry, AOut);
         if (lines->StringList.size() < 2) {
-            out += lines->StringList.value(0);
-            out += QLatin1Char('\n');
+            AOut += lines->StringList.value(0);
+            AOut += QLatin1Char('\n');
             return;
         }
-        out += QLatin1Char('\n');
-        out += lines->StringList.join(QLatin1Char('\n'));
+        AOut += QLatin1Char('\n');
+        AOut += lines->StringList.join(QLatin1Char('\n'));
     } else {
-        const auto& values = static_cast<const TParameterList&>(entry);
-        RenderPrefix(entry, out);
-        out += values.Text;
+        const auto& values = static_cast<const TParameterList&>(AEntry);
+        RenderPrefix(AEntry, AOut);
+        AOut += values.Text;
         if (values.Style != ppsBasic)
-            out += QLatin1Char('\n');
-        values.AppendConstArray(out);
-        if (QStringView(out).mid(start).contains(QLatin1Char('\r'))) {
-            QString text = out.mid(start);
+            AOut += QLatin1Char('\n');
+        values.AppendConstArray(AOut);
+        if (QStringView(AOut).mid(start).contains(QLatin1Char('\r'))) {
+            QString text = AOut.mid(start);
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            out.truncate(start);
-            out += text;
+            AOut.truncate(start);
+            AOut += text;
         }
-        if (out.endsWith(QLatin1Char('\n')))
-            out.chop(1);
+        if (AOut.endsWith(QLatin1Char('\n')))
+            AOut.chop(1);
     }
     // An entry of several lines ends with an empty line.
-    out += QStringView(out).mid(start).contains(QLatin1Char('\n')) ? QLatin1String("\n\n") : QLatin1String("\n");
+    out += QStringView(AOut).mid(start).contains(QLatin1Char('\n')) ? QLatin1String("\n\n") : QLatin1String("\n");
 }
 
 namespace {
@@ -569,9 +569,9 @@ std::atomic<qint64> RetryIntervalMs{30000};
 
 } // namespace
 
-void TLogThread::SetRetryInterval(std::chrono::milliseconds value)
+void TLogThread::SetRetryInterval(std::chrono::milliseconds AValue)
 {
-    RetryIntervalMs = value.count();
+    RetryIntervalMs = AValue.count();
 }
 
 QString TLogThread::FallbackFileName()
@@ -603,24 +603,24 @@ int OpenForAppending(const QByteArray& APath, QString& AReason)
 
 } // namespace
 
-int TLogThread::OpenOwnFile(const QString& fileName, QString& reason)
+int TLogThread::OpenOwnFile(const QString& AFileName, QString& AReason)
 {
-    const QString folder = QFileInfo(fileName).path() + QLatin1Char('/');
+    const QString folder = QFileInfo(AFileName).path() + QLatin1Char('/');
     if (!MakePrivateFolder(folder)) {
-        reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ") + folder;
+        AReason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Could not force directories; ") + folder;
         return -1;
     }
     if (!FWriteAccess) {
         if (!TWin32CL::HasWriteAccess(folder)) {
-            reason = QString(ClassName) + QStringLiteral(".Create: Unable to write to ") + folder;
+            AReason = QString(ClassName) + QStringLiteral(".Create: Unable to write to ") + folder;
             return -1;
         }
         FWriteAccess = true;
     }
     bool replaced = false;
-    if (FFirstOpen && !FAppend && QFileInfo::exists(fileName)) {
-        if (!QFile::remove(fileName)) {
-            reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ") + fileName;
+    if (FFirstOpen && !FAppend && QFileInfo::exists(AFileName)) {
+        if (!QFile::remove(AFileName)) {
+            AReason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot delete log-file; ") + AFileName;
             return -1;
         }
         replaced = true;
@@ -628,13 +628,13 @@ int TLogThread::OpenOwnFile(const QString& fileName, QString& reason)
     // Another program appending to the same file holds its lock while it writes; wait
     // for it in 2-second steps, at most twice (once when the log is finishing), then
     // write regardless (the lock is advisory).
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = QFile::encodeName(AFileName);
     int fd = -1;
     for (int attempt = 0;; ++attempt) {
         QString why;
         fd = OpenForAppending(path, why);
         if (fd < 0) {
-            reason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot open ") + fileName
+            AReason = QString(ClassName) + QStringLiteral(".Execute.LogFileOpen: Cannot open ") + AFileName
                      + QStringLiteral("; ") + why;
             return -1;
         }
@@ -649,20 +649,20 @@ int TLogThread::OpenOwnFile(const QString& fileName, QString& reason)
     return fd;
 }
 
-QByteArray TLogThread::Notice(TLogEntryType type, const QString& text) const
+QByteArray TLogThread::Notice(TLogEntryType AType, const QString& AText) const
 {
     TStringListLog header;
     header.PostedAt = LogClockNow();
-    header.EntryType = type;
+    header.EntryType = AType;
     header.UserNumber = FUserNumber.load();
     header.GUID = FGuId;
-    header.StringList << text;
+    header.StringList << AText;
     QString out;
     RenderEntry(header, out);
     return out.toUtf8();
 }
 
-void TLogThread::UseFallback(const QString& fileName, const QString& reason)
+void TLogThread::UseFallback(const QString& AFileName, const QString& AReason)
 {
     FNextRetry = std::chrono::steady_clock::now() + std::chrono::milliseconds(RetryIntervalMs.load());
     if (FOnFallback)
@@ -670,51 +670,51 @@ void TLogThread::UseFallback(const QString& fileName, const QString& reason)
     FOnFallback = true;
     {
         std::lock_guard lock(FCriticalSection);
-        FEndReason = reason;
+        FEndReason = AReason;
     }
     // Said once, where someone looking for the missing entries finds it; the
     // fallback file is named only when it could be made.
     const QString text = QStringLiteral("The log file %1 cannot be written (%2); entries go to %3 until it can.");
-    const QByteArray notice = Notice(letError, text.arg(fileName, reason, FallbackFileName()));
+    const QByteArray notice = Notice(letError, text.arg(AFileName, AReason, FallbackFileName()));
     if (WriteFallback(notice)) {
         (void)!::write(STDERR_FILENO, notice.constData(), size_t(notice.size()));
         return;
     }
-    const QByteArray toStandardError = Notice(letError, text.arg(fileName, reason, QStringLiteral("standard error")));
+    const QByteArray toStandardError = Notice(letError, text.arg(AFileName, AReason, QStringLiteral("standard error")));
     (void)!::write(STDERR_FILENO, toStandardError.constData(), size_t(toStandardError.size()));
 }
 
-bool TLogThread::WriteFallback(const QByteArray& bytes)
+bool TLogThread::WriteFallback(const QByteArray& ABytes)
 {
     const QString file = FallbackFileName();
     MakePrivateFolder(QFileInfo(file).path());
     QString reason;
     const int fd = OpenForAppending(QFile::encodeName(file), reason);
     if (fd < 0) {
-        WriteAll(STDERR_FILENO, bytes);
+        WriteAll(STDERR_FILENO, ABytes);
         return false;
     }
     ::flock(fd, LOCK_EX);
-    WriteAll(fd, bytes);
+    WriteAll(fd, ABytes);
     ::close(fd);
     return true;
 }
 
-void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
+void TLogThread::AppendToFile(const QString& AFileName, const QByteArray& ABytes)
 {
     // While the log's own file fails it is tried again now and then, not for every
     // batch.
     if (FOnFallback && std::chrono::steady_clock::now() < FNextRetry) {
-        WriteFallback(bytes);
+        WriteFallback(ABytes);
         return;
     }
     QString reason;
-    const int fd = OpenOwnFile(fileName, reason);
+    const int fd = OpenOwnFile(AFileName, reason);
     if (fd < 0) {
         if (reason.isEmpty())
             return;
-        UseFallback(fileName, reason);
-        WriteFallback(bytes);
+        UseFallback(AFileName, reason);
+        WriteFallback(ABytes);
         return;
     }
     if (std::exchange(FOnFallback, false)) {
@@ -722,16 +722,16 @@ void TLogThread::AppendToFile(const QString& fileName, const QByteArray& bytes)
             std::lock_guard lock(FCriticalSection);
             FEndReason.clear();
         }
-        WriteFallback(Notice(letInfo, QStringLiteral("The log file %1 is written again.").arg(fileName)));
+        WriteFallback(Notice(letInfo, QStringLiteral("The log file %1 is written again.").arg(AFileName)));
     }
     // A failed write loses these entries; the writer goes on with the next ones.
-    WriteAll(fd, bytes);
+    WriteAll(fd, ABytes);
     ::close(fd);
 }
 
-void TLogThread::RemoveOldFiles(int daysOld, const TGUIBinder& binder)
+void TLogThread::RemoveOldFiles(int ADaysOld, const TGUIBinder& ABinder)
 {
-    if (daysOld <= 0)
+    if (ADaysOld <= 0)
         return;
     QString folder;
     QString current;
@@ -742,7 +742,7 @@ void TLogThread::RemoveOldFiles(int daysOld, const TGUIBinder& binder)
     }
     const QString suffix = QFileInfo(current).suffix();
     const QStringList filter{current.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + suffix};
-    const QDateTime limit = QDateTime::fromMSecsSinceEpoch(LogClockNow()).addDays(-daysOld);
+    const QDateTime limit = QDateTime::fromMSecsSinceEpoch(LogClockNow()).addDays(-ADaysOld);
     QDirIterator it(folder, filter, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QFileInfo file(it.next());
@@ -758,15 +758,15 @@ void TLogThread::RemoveOldFiles(int daysOld, const TGUIBinder& binder)
         notice += QStringLiteral("Old file \"") + file.filePath() + QStringLiteral("\" ")
                   + (gone ? QStringLiteral("deleted to recycle bin.")
                           : QStringLiteral("could not be deleted to recycle bin!?"));
-        if (binder)
-            Mirror(binder, letNone, notice);
+        if (ABinder)
+            Mirror(ABinder, letNone, notice);
     }
 }
 
-void TLogThread::Mirror(const TGUIBinder& binder, TLogEntryType type, const QString& text)
+void TLogThread::Mirror(const TGUIBinder& ABinder, TLogEntryType AType, const QString& AText)
 {
     QMetaObject::invokeMethod(
-        binder.Context, [notify = binder.Notify, type, text] { notify(type, text); }, Qt::QueuedConnection);
+        ABinder.Context, [notify = ABinder.Notify, AType, AText] { notify(AType, AText); }, Qt::QueuedConnection);
 }
 
 // TLog ------------------------------------------------------------------------------------------
@@ -782,9 +782,9 @@ QString TLog::PrefixTemplate(TFileNameFormat AFileFormat)
 }
 
 TLog::TLog(QObject* AOwner, const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
-           const QString& AFileName, bool Append, bool SeperateFolder, const QString& AFilePath)
+           const QString& AFileName, bool AAppend, bool ASeperateFolder, const QString& AFilePath)
     : TLogBase(AOwner), FFileFormat(AFileFormat),
-      FThread(std::make_unique<TLogThread>(AGuid, AUserNumber, AFileFormat, AFileName, Append, SeperateFolder,
+      FThread(std::make_unique<TLogThread>(AGuid, AUserNumber, AFileFormat, AFileName, AAppend, ASeperateFolder,
                                            AFilePath, PrefixTemplate(AFileFormat)))
 {
 }
@@ -811,9 +811,9 @@ TGUIBinder TLog::GUIBinder() const
     return FThread->GUIBinder();
 }
 
-void TLog::SetGUIBinder(const TGUIBinder& value)
+void TLog::SetGUIBinder(const TGUIBinder& AValue)
 {
-    FThread->SetGUIBinder(value);
+    FThread->SetGUIBinder(AValue);
 }
 
 TLogEntries TLog::GUIEntries() const
@@ -821,9 +821,9 @@ TLogEntries TLog::GUIEntries() const
     return FThread->GUIEntries();
 }
 
-void TLog::SetGUIEntries(TLogEntries value)
+void TLog::SetGUIEntries(TLogEntries AValue)
 {
-    FThread->SetGUIEntries(value);
+    FThread->SetGUIEntries(AValue);
 }
 
 QString TLog::WriterEndReason() const
@@ -836,9 +836,9 @@ int TLog::GetUserNumber() const
     return FThread->UserNumber();
 }
 
-void TLog::SetUserNumber(int value)
+void TLog::SetUserNumber(int AValue)
 {
-    FThread->SetUserNumber(value);
+    FThread->SetUserNumber(AValue);
 }
 
 QString TLog::GetFileName() const
@@ -851,15 +851,15 @@ QString TLog::GetFilePath() const
     return FThread->FilePath();
 }
 
-void TLog::SetFilePath(const QString& value)
+void TLog::SetFilePath(const QString& AValue)
 {
-    FThread->SetFilePath(value);
+    FThread->SetFilePath(AValue);
 }
 
-void TLog::DeleteOldLogFiles(int DaysOld)
+void TLog::DeleteOldLogFiles(int ADaysOld)
 {
     auto entry = std::make_unique<TDeleteLog>();
-    entry->DaysOld = DaysOld;
+    entry->DaysOld = ADaysOld;
     PostLogMessage(letNone, lmkDeleteLog, std::move(entry));
 }
 

@@ -53,7 +53,7 @@ public:
     // Starts the thread once the file name and folder are known; raises the
     // FileNameGenerate error for fnsPerUser without a user number.
     TLogThread(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat, const QString& AFileName,
-               bool Append, bool SeperateFolder, const QString& AFilePath, const QString& APrefixTemplate);
+               bool AAppend, bool ASeperateFolder, const QString& AFilePath, const QString& APrefixTemplate);
     // Writes what is queued, then ends the thread.
     ~TLogThread();
     // Asks the writer to write what is queued and end, and waits at most ALimit for
@@ -63,7 +63,7 @@ public:
 
     static QString FileNameGenerate(const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
                                     const QString& AFileName, qint64 AMSecs);
-    static QString GenerateFilePath(const QString& AFileName, bool SeperateFolder, const QString& AFilePath);
+    static QString GenerateFilePath(const QString& AFileName, bool ASeperateFolder, const QString& AFilePath);
 
     // Queues one message. With QueueCapacity entries waiting it waits while the
     // writer makes progress; a writer that wrote nothing for StallWait is stalled,
@@ -73,16 +73,16 @@ public:
     bool Post(TLogMessageKind AKind, std::unique_ptr<TLogMessage> AEntry);
 
     int UserNumber() const { return FUserNumber.load(); }
-    void SetUserNumber(int value) { FUserNumber.store(value); }
+    void SetUserNumber(int AValue) { FUserNumber.store(AValue); }
     QString Guid() const { return FGuId; }
     TFileNameFormat FileFormat() const { return FFileFormat; }
     QString FileName() const;
     QString FilePath() const;
-    void SetFilePath(const QString& value);
+    void SetFilePath(const QString& AValue);
     TGUIBinder GUIBinder() const;
-    void SetGUIBinder(const TGUIBinder& value);
+    void SetGUIBinder(const TGUIBinder& AValue);
     TLogEntries GUIEntries() const;
-    void SetGUIEntries(TLogEntries value);
+    void SetGUIEntries(TLogEntries AValue);
 
     // Why the log's own file is not written (its folder could not be made or written
     // to, the file could not be opened); empty while it is. Meanwhile entries go to
@@ -91,7 +91,7 @@ public:
     QString EndReason() const;
     // "<data folder>/<program>.fallback.log".
     static QString FallbackFileName();
-    static void SetRetryInterval(std::chrono::milliseconds value);
+    static void SetRetryInterval(std::chrono::milliseconds AValue);
 
     static constexpr size_t QueueCapacity = 100000;
     static constexpr std::chrono::milliseconds StallWait{1000};
@@ -102,19 +102,19 @@ private:
         std::unique_ptr<TLogMessage> Entry;
     };
     void Execute();
-    void WriteBatch(std::deque<Item>& batch);
-    void RenderEntry(const TLogMessage& entry, QString& out) const;
-    void RenderPrefix(const TLogMessage& entry, QString& out) const;
-    void AppendToFile(const QString& fileName, const QByteArray& bytes);
+    void WriteBatch(std::deque<Item>& ABatch);
+    void RenderEntry(const TLogMessage& AEntry, QString& AOut) const;
+    void RenderPrefix(const TLogMessage& AEntry, QString& AOut) const;
+    void AppendToFile(const QString& AFileName, const QByteArray& ABytes);
     // The log's own file opened for appending and locked, or -1 with the reason
     // (empty when the log is finishing and gave up waiting for another writer's lock).
-    int OpenOwnFile(const QString& fileName, QString& reason);
-    void UseFallback(const QString& fileName, const QString& reason);
+    int OpenOwnFile(const QString& AFileName, QString& AReason);
+    void UseFallback(const QString& AFileName, const QString& AReason);
     // False when the fallback file cannot be written (the bytes went to standard error).
-    bool WriteFallback(const QByteArray& bytes);
-    QByteArray Notice(TLogEntryType type, const QString& text) const;
-    void RemoveOldFiles(int daysOld, const TGUIBinder& binder);
-    static void Mirror(const TGUIBinder& binder, TLogEntryType type, const QString& text);
+    bool WriteFallback(const QByteArray& ABytes);
+    QByteArray Notice(TLogEntryType AType, const QString& AText) const;
+    void RemoveOldFiles(int ADaysOld, const TGUIBinder& ABinder);
+    static void Mirror(const TGUIBinder& ABinder, TLogEntryType AType, const QString& AText);
 
     const QString FPrefixTemplate;
     // The template cut into literal texts (placeholder -1) and placeholders, so the
@@ -160,7 +160,7 @@ class TLog : public TLogBase {
     Q_OBJECT
 public:
     TLog(QObject* AOwner, const QString& AGuid, int AUserNumber, TFileNameFormat AFileFormat,
-         const QString& AFileName, bool Append, bool SeperateFolder, const QString& AFilePath);
+         const QString& AFileName, bool AAppend, bool ASeperateFolder, const QString& AFilePath);
     // Removes files older than DaysToKeepLogFiles days, writes every queued entry and
     // waits for the writer to end.
     ~TLog() override;
@@ -175,19 +175,19 @@ public:
     void LimitWriterWaitAtEnd(std::chrono::milliseconds ALimit) { FWriterWaitAtEnd = ALimit; }
     QString Guid() const;
     int DaysToKeepLogFiles() const { return FDaysToKeepLogFiles; }
-    void SetDaysToKeepLogFiles(int value) { FDaysToKeepLogFiles = value; }
+    void SetDaysToKeepLogFiles(int AValue) { FDaysToKeepLogFiles = AValue; }
     TGUIBinder GUIBinder() const;
-    void SetGUIBinder(const TGUIBinder& value);
+    void SetGUIBinder(const TGUIBinder& AValue);
     TLogEntries GUIEntries() const;
-    void SetGUIEntries(TLogEntries value);
+    void SetGUIEntries(TLogEntries AValue);
     QString WriterEndReason() const;
 
     int GetUserNumber() const override;
-    void SetUserNumber(int value) override;
+    void SetUserNumber(int AValue) override;
     QString GetFileName() const override;
     QString GetFilePath() const override;
-    void SetFilePath(const QString& value) override;
-    void DeleteOldLogFiles(int DaysOld) override;
+    void SetFilePath(const QString& AValue) override;
+    void DeleteOldLogFiles(int ADaysOld) override;
 
 protected:
     void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,

@@ -44,38 +44,38 @@ struct Frame {
     QByteArray Payload;
 };
 
-QByteArray BuildFrame(quint16 version, quint16 kind, quint32 dataId, const QByteArray& payload)
+QByteArray BuildFrame(quint16 AVersion, quint16 AKind, quint32 ADataId, const QByteArray& APayload)
 {
     QByteArray out(HeaderSize, '\0');
     std::memcpy(out.data(), Magic, 4);
-    qToLittleEndian(version, out.data() + 4);
-    qToLittleEndian(kind, out.data() + 6);
-    qToLittleEndian(dataId, out.data() + 8);
-    qToLittleEndian(static_cast<quint32>(payload.size()), out.data() + 12);
-    return out + payload;
+    qToLittleEndian(AVersion, out.data() + 4);
+    qToLittleEndian(AKind, out.data() + 6);
+    qToLittleEndian(ADataId, out.data() + 8);
+    qToLittleEndian(static_cast<quint32>(APayload.size()), out.data() + 12);
+    return out + APayload;
 }
 
 enum class ParseResult { Incomplete, Complete, Broken };
 
 // Takes one frame from the front of buffer when it is complete.
-ParseResult ParseFrame(QByteArray& buffer, Frame& frame)
+ParseResult ParseFrame(QByteArray& ABuffer, Frame& AFrame)
 {
-    if (buffer.size() < HeaderSize)
-        return std::memcmp(buffer.constData(), Magic, static_cast<size_t>(std::min<qsizetype>(buffer.size(), 4))) == 0
+    if (ABuffer.size() < HeaderSize)
+        return std::memcmp(ABuffer.constData(), Magic, static_cast<size_t>(std::min<qsizetype>(ABuffer.size(), 4))) == 0
                    ? ParseResult::Incomplete
                    : ParseResult::Broken;
-    if (std::memcmp(buffer.constData(), Magic, 4) != 0)
+    if (std::memcmp(ABuffer.constData(), Magic, 4) != 0)
         return ParseResult::Broken;
-    const quint32 size = qFromLittleEndian<quint32>(buffer.constData() + 12);
+    const quint32 size = qFromLittleEndian<quint32>(ABuffer.constData() + 12);
     if (size > MaxPayload)
         return ParseResult::Broken;
-    if (buffer.size() < HeaderSize + static_cast<qsizetype>(size))
+    if (ABuffer.size() < HeaderSize + static_cast<qsizetype>(size))
         return ParseResult::Incomplete;
-    frame.Version = qFromLittleEndian<quint16>(buffer.constData() + 4);
-    frame.Kind = qFromLittleEndian<quint16>(buffer.constData() + 6);
-    frame.DataId = qFromLittleEndian<quint32>(buffer.constData() + 8);
-    frame.Payload = buffer.mid(HeaderSize, size);
-    buffer.remove(0, HeaderSize + size);
+    AFrame.Version = qFromLittleEndian<quint16>(ABuffer.constData() + 4);
+    AFrame.Kind = qFromLittleEndian<quint16>(ABuffer.constData() + 6);
+    AFrame.DataId = qFromLittleEndian<quint32>(ABuffer.constData() + 8);
+    AFrame.Payload = ABuffer.mid(HeaderSize, size);
+    ABuffer.remove(0, HeaderSize + size);
     return ParseResult::Complete;
 }
 
@@ -86,29 +86,29 @@ qint64 NowMs()
 
 // One request and its reply on a fresh connection; nothing when the module does not
 // run, is not of this user or did not answer in time.
-std::optional<Frame> Exchange(const QString& path, quint16 version, quint16 kind, quint32 dataId,
-                              const QByteArray& payload, int timeoutMs, bool* running = nullptr)
+std::optional<Frame> Exchange(const QString& APath, quint16 AVersion, quint16 AKind, quint32 ADataId,
+                              const QByteArray& APayload, int ATimeoutMs, bool* ARunning = nullptr)
 {
-    if (running)
-        *running = false;
-    if (path.isEmpty())
+    if (ARunning)
+        *ARunning = false;
+    if (APath.isEmpty())
         return std::nullopt;
     QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs))
+    socket.connectToServer(APath);
+    if (!socket.waitForConnected(ATimeoutMs))
         return std::nullopt;
     const TPeerCredentials server = ReadPeerCredentials(socket.socketDescriptor());
     if (!PeerIsSameUser(server)) {
         Log().Add(letError, QStringLiteral("TModuleChannel.Exchange"),
                   QStringLiteral("The module at %1 runs as another user (uid %2); nothing was sent")
-                      .arg(path)
+                      .arg(APath)
                       .arg(server.Uid));
         return std::nullopt;
     }
-    if (running)
-        *running = true;
-    socket.write(BuildFrame(version, kind, dataId, payload));
-    const qint64 deadline = NowMs() + timeoutMs;
+    if (ARunning)
+        *ARunning = true;
+    socket.write(BuildFrame(AVersion, AKind, ADataId, APayload));
+    const qint64 deadline = NowMs() + ATimeoutMs;
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline - NowMs()))))
             return std::nullopt;
@@ -133,9 +133,9 @@ std::optional<Frame> Exchange(const QString& path, quint16 version, quint16 kind
 
 TServicePoint<TModuleServer*> OwnServer("core: own module server");
 
-QString PeerText(const TPeerCredentials& peer)
+QString PeerText(const TPeerCredentials& APeer)
 {
-    return peer.Valid ? QStringLiteral("pid %1, uid %2").arg(peer.Pid).arg(peer.Uid) : QStringLiteral("unknown peer");
+    return APeer.Valid ? QStringLiteral("pid %1, uid %2").arg(APeer.Pid).arg(APeer.Uid) : QStringLiteral("unknown peer");
 }
 
 } // namespace

@@ -36,14 +36,14 @@ public:
 };
 
 // The progress window of a request to a module, shown at its first step.
-std::unique_ptr<IModuleProgress> StartProgress(QObject* centerOver, TProgramPart module, int max)
+std::unique_ptr<IModuleProgress> StartProgress(QObject* ACenterOver, TProgramPart AModule, int AMax)
 {
     std::unique_ptr<IModuleProgress> progress;
     if (const auto factory = ProgressFactory.Get())
         progress = factory();
     if (!progress)
         progress = std::make_unique<TNoProgress>();
-    progress->Start(centerOver, QStringLiteral("Communicating with ") + ModuleName(module) + QStringLiteral("..."), max);
+    progress->Start(ACenterOver, QStringLiteral("Communicating with ") + ModuleName(AModule) + QStringLiteral("..."), AMax);
     progress->SetCurrentItem(QStringLiteral("Prepare communication"));
     progress->Step();
     return progress;
@@ -58,21 +58,21 @@ QString CurrentTerminal()
 
 // Pauses without running the user's input: the program stays blocked for the user,
 // but its own module server still answers the hand-over of a module it started.
-void Pause(int ms)
+void Pause(int AMs)
 {
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        QTimer::singleShot(AMs, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     } else {
-        QThread::msleep(static_cast<unsigned long>(ms));
+        QThread::msleep(static_cast<unsigned long>(AMs));
     }
 }
 
-bool ActivateTimes(const QString& terminal, TProgramPart module, int times)
+bool ActivateTimes(const QString& ATerminal, TProgramPart AModule, int ATimes)
 {
-    for (int i = 0; i < times; ++i)
-        if (TModuleChannel::Activate(terminal, module))
+    for (int i = 0; i < ATimes; ++i)
+        if (TModuleChannel::Activate(ATerminal, AModule))
             return true;
     return false;
 }
@@ -147,21 +147,21 @@ namespace {
 
 // Starts the module when needed (on the first try only) and brings it to the front,
 // up to ATries times; true when it runs and is shown. ABeforeTry sees the tries left.
-bool ReachModule(IModuleProgress& progress, TProgramPart module, const QString& exe, int tries, int activations,
-                 const std::function<void(int)>& beforeTry = {})
+bool ReachModule(IModuleProgress& AProgress, TProgramPart AModule, const QString& AExe, int ATries, int AActivations,
+                 const std::function<void(int)>& ABeforeTry = {})
 {
-    const QString name = ModuleName(module);
-    for (int left = tries; left >= 1; --left) {
-        progress.SetCurrentItem(QStringLiteral("Start up ") + name + QStringLiteral(" if not started..."));
-        progress.Step();
-        if (beforeTry)
-            beforeTry(left);
-        const bool found = StartModuleIfNeeded(left == tries, module, exe);
-        progress.SetCurrentItem(QStringLiteral("Activate ") + name + QStringLiteral(" restore if minimized..."));
-        progress.Step();
+    const QString name = ModuleName(AModule);
+    for (int left = ATries; left >= 1; --left) {
+        AProgress.SetCurrentItem(QStringLiteral("Start up ") + name + QStringLiteral(" if not started..."));
+        AProgress.Step();
+        if (ABeforeTry)
+            ABeforeTry(left);
+        const bool found = StartModuleIfNeeded(left == ATries, AModule, AExe);
+        AProgress.SetCurrentItem(QStringLiteral("Activate ") + name + QStringLiteral(" restore if minimized..."));
+        AProgress.Step();
         if (!found)
             return false;
-        if (ActivateTimes(CurrentTerminal(), module, activations))
+        if (ActivateTimes(CurrentTerminal(), AModule, AActivations))
             return true;
     }
     return false;
@@ -169,20 +169,20 @@ bool ReachModule(IModuleProgress& progress, TProgramPart module, const QString& 
 
 // Hands the record to the module; a module that could not be reached, or that was
 // reached but did not take the request, has not done it: the user hears so.
-void SendOrReport(IModuleProgress& progress, bool reached, TProgramPart module, const QByteArray& record,
-                  const QString& logMethod, const QString& valueNames, const TConstArray& values)
+void SendOrReport(IModuleProgress& AProgress, bool AReached, TProgramPart AModule, const QByteArray& ARecord,
+                  const QString& ALogMethod, const QString& AValueNames, const TConstArray& AValues)
 {
-    const QString name = ModuleName(module);
+    const QString name = ModuleName(AModule);
     TModuleChannel::TSendResult sent = TModuleChannel::srNotRunning;
-    if (reached) {
-        progress.SetCurrentItem(QStringLiteral("Send Message to ") + name + QStringLiteral("..."));
-        progress.Step();
-        progress.Close();
-        sent = TModuleChannel::SendRecord(CurrentTerminal(), module, 2, record);
+    if (AReached) {
+        AProgress.SetCurrentItem(QStringLiteral("Send Message to ") + name + QStringLiteral("..."));
+        AProgress.Step();
+        AProgress.Close();
+        sent = TModuleChannel::SendRecord(CurrentTerminal(), AModule, 2, ARecord);
     }
     if (sent != TModuleChannel::srAccepted) {
         const QString text = QStringLiteral("Communication with ") + name + QStringLiteral(" failed.");
-        Log().Add(letError, logMethod, text, valueNames, values, ppsBasic2);
+        Log().Add(letError, ALogMethod, text, AValueNames, AValues, ppsBasic2);
         TDialog::MessageDLGCenter(nullptr, text, mtInformation, {mbOK});
     }
 }

@@ -17,35 +17,35 @@ const QDateTime& RecordDateEpoch()
     return epoch;
 }
 
-void PutInt32(QByteArray& out, int offset, qint32 value)
+void PutInt32(QByteArray& AOut, int AOffset, qint32 AValue)
 {
-    qToLittleEndian(value, out.data() + offset);
+    qToLittleEndian(AValue, AOut.data() + AOffset);
 }
 
-qint32 GetInt32(const QByteArray& in, int offset)
+qint32 GetInt32(const QByteArray& AIn, int AOffset)
 {
-    return qFromLittleEndian<qint32>(in.constData() + offset);
+    return qFromLittleEndian<qint32>(AIn.constData() + AOffset);
 }
 
-void PutDouble(QByteArray& out, int offset, double value)
+void PutDouble(QByteArray& AOut, int AOffset, double AValue)
 {
     quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    qToLittleEndian(bits, out.data() + offset);
+    std::memcpy(&bits, &AValue, sizeof bits);
+    qToLittleEndian(bits, AOut.data() + AOffset);
 }
 
-double GetDouble(const QByteArray& in, int offset)
+double GetDouble(const QByteArray& AIn, int AOffset)
 {
-    const quint64 bits = qFromLittleEndian<quint64>(in.constData() + offset);
+    const quint64 bits = qFromLittleEndian<quint64>(AIn.constData() + AOffset);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
 
-void PutShortString(QByteArray& out, int offset, const QString& text)
+void PutShortString(QByteArray& AOut, int AOffset, const QString& AText)
 {
-    const QByteArray s = ToShortString(text);
-    std::memcpy(out.data() + offset, s.constData(), static_cast<size_t>(s.size()));
+    const QByteArray s = ToShortString(AText);
+    std::memcpy(AOut.data() + AOffset, s.constData(), static_cast<size_t>(s.size()));
 }
 
 } // namespace

@@ -53,19 +53,19 @@ const TNotedText MonthShort[] = {
 };
 
 template <size_t N>
-QStringList Translated(const char* const (&texts)[N])
+QStringList Translated(const char* const (&ATexts)[N])
 {
     QStringList list;
-    for (const char* text : texts)
+    for (const char* text : ATexts)
         list << QCoreApplication::translate("DateTimeKL", text);
     return list;
 }
 
 template <size_t N>
-QStringList Translated(const TNotedText (&texts)[N])
+QStringList Translated(const TNotedText (&ATexts)[N])
 {
     QStringList list;
-    for (const TNotedText& text : texts)
+    for (const TNotedText& text : ATexts)
         list << QCoreApplication::translate("DateTimeKL", text.Text, text.Note);
     return list;
 }
@@ -86,16 +86,16 @@ struct TDateNames {
         MonthLongNames = std::move(monthLong);
         MonthShortNames = std::move(monthShort);
     }
-    QStringList Get(QStringList TDateNames::*list) const
+    QStringList Get(QStringList TDateNames::*AList) const
     {
         const QMutexLocker locker(&Lock);
-        return this->*list;
+        return this->*AList;
     }
 };
 
 class TDateTimeRAH : public TRessourceArrayHandler {
 public:
-    explicit TDateTimeRAH(TDateNames& names) : FNames(names) {}
+    explicit TDateTimeRAH(TDateNames& ANames) : FNames(ANames) {}
     void ReloadTexts() override { FNames.Load(); }
 
 private:
@@ -114,9 +114,9 @@ TDateNames& DateNames()
     return names;
 }
 
-bool IsStringValue(const QVariant& v)
+bool IsStringValue(const QVariant& AV)
 {
-    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+    return AV.typeId() == QMetaType::QString || AV.typeId() == QMetaType::QByteArray;
 }
 
 } // namespace
@@ -169,9 +169,9 @@ QString Date() { return QCoreApplication::translate("DateTimeKL", "Date"); }
 
 namespace TInteger {
 
-std::int64_t Round(double X)
+std::int64_t Round(double AX)
 {
-    const double r = std::round(X);
+    const double r = std::round(AX);
     if (!(r > -9.2e18 && r < 9.2e18))
         return std::isnan(r) ? 0 : (r < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max());
     return static_cast<std::int64_t>(r);
@@ -218,19 +218,19 @@ bool VarToBoolDef(const QVariant& AValue, bool ADefaultValue)
     return (VarToIntDef(AValue, ADefaultValue ? 1 : 0) & 0xFF) != 0;
 }
 
-int IncR(int& X, int N)
+int IncR(int& AX, int AN)
 {
     int sum = 0;
-    if (__builtin_add_overflow(X, N, &sum))
+    if (__builtin_add_overflow(AX, AN, &sum))
         throw Exception(QStringLiteral("Integer overflow"));
-    const int old = X;
-    X = sum;
+    const int old = AX;
+    AX = sum;
     return old;
 }
 
-int Max(int Value, int AMax)
+int Max(int AValue, int AMax)
 {
-    return Value < AMax ? Value : AMax;
+    return AValue < AMax ? AValue : AMax;
 }
 
 int NegAsZero(int AValue)
@@ -240,10 +240,10 @@ int NegAsZero(int AValue)
 
 } // namespace TInteger
 
-int IntegerListCompare(const QStringList& List, int Index1, int Index2)
+int IntegerListCompare(const QStringList& AList, int AIndex1, int AIndex2)
 {
-    const qlonglong a = List.at(Index1).trimmed().toLongLong();
-    const qlonglong b = List.at(Index2).trimmed().toLongLong();
+    const qlonglong a = AList.at(AIndex1).trimmed().toLongLong();
+    const qlonglong b = AList.at(AIndex2).trimmed().toLongLong();
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
@@ -282,23 +282,23 @@ QDateTime RoundTimeToHour(const QDateTime& ADateTime)
     return QDateTime(ADateTime.date(), QTime(hour, 0));
 }
 
-QDateTime DateTimeEx(const QDateTime& DateTime)
+QDateTime DateTimeEx(const QDateTime& ADateTime)
 {
-    const QTime t = DateTime.time();
-    return QDateTime(DateTime.date(), QTime(t.hour(), t.minute(), t.second()));
+    const QTime t = ADateTime.time();
+    return QDateTime(ADateTime.date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
-TSQLTimeStamp DateTimeToSQLTimeStampEx(const QDateTime& DateTime)
+TSQLTimeStamp DateTimeToSQLTimeStampEx(const QDateTime& ADateTime)
 {
-    const QDate d = DateTime.date();
-    const QTime t = DateTime.time();
+    const QDate d = ADateTime.date();
+    const QTime t = ADateTime.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0};
 }
 
-QDateTime SQLTimeStampToDateTimeEx(const TSQLTimeStamp& DateTime)
+QDateTime SQLTimeStampToDateTimeEx(const TSQLTimeStamp& ADateTime)
 {
-    return QDateTime(QDate(DateTime.Year, DateTime.Month, DateTime.Day),
-                     QTime(DateTime.Hour, DateTime.Minute, DateTime.Second));
+    return QDateTime(QDate(ADateTime.Year, ADateTime.Month, ADateTime.Day),
+                     QTime(ADateTime.Hour, ADateTime.Minute, ADateTime.Second));
 }
 
 QDateTime DateToEndOfMonth(const QDateTime& AValue)
@@ -317,9 +317,9 @@ int ExtractMinutes(const QDateTime& ADatetime)
     return ADatetime.time().minute();
 }
 
-QDateTime ChangeTimeInDateTime(const QDateTime& Dt, const QTime& Time)
+QDateTime ChangeTimeInDateTime(const QDateTime& ADt, const QTime& ATime)
 {
-    return QDateTime(Dt.date(), Time);
+    return QDateTime(ADt.date(), ATime);
 }
 
 QDate NthDayInMonth(int ANDay, int ADay, int AMonth, int AYear)
@@ -354,10 +354,10 @@ QString TDaysToStr(TDays ADays)
     return text;
 }
 
-QDateTime VarToDateTimeDef(const QVariant& ADateTime, const QDateTime& Default)
+QDateTime VarToDateTimeDef(const QVariant& ADateTime, const QDateTime& ADefault)
 {
     if (ADateTime.isNull())
-        return Default;
+        return ADefault;
     switch (ADateTime.typeId()) {
     case QMetaType::QDateTime:
         return ADateTime.toDateTime();
@@ -365,10 +365,10 @@ QDateTime VarToDateTimeDef(const QVariant& ADateTime, const QDateTime& Default)
         return ADateTime.toDate().startOfDay();
     case QMetaType::QString: {
         QDateTime value;
-        return TString::TryStrToDateTime(ADateTime.toString(), value) ? value : Default;
+        return TString::TryStrToDateTime(ADateTime.toString(), value) ? value : ADefault;
     }
     default:
-        return Default;
+        return ADefault;
     }
 }
 
@@ -381,9 +381,9 @@ bool VarToBooleanDef(const QVariant& AValue, bool ADefaultValue)
     return AValue.typeId() == QMetaType::Bool ? AValue.toBool() : ADefaultValue;
 }
 
-QVariant VarToDef(const QVariant& V, const QVariant& ADefault)
+QVariant VarToDef(const QVariant& AV, const QVariant& ADefault)
 {
-    return V.isNull() ? ADefault : V;
+    return AV.isNull() ? ADefault : AV;
 }
 
 } // namespace TVariantCL

@@ -64,21 +64,21 @@ struct TSQLTimeStamp {
 namespace TInteger {
 
 // The nearest integer, an exact half away from zero (2.5 -> 3, -2.5 -> -3).
-std::int64_t Round(double X);
+std::int64_t Round(double AX);
 // ADefaultValue for Null, an empty text, or a value that does not convert.
 int VarToIntDef(const QVariant& AValue, int ADefaultValue);
 // VarToIntDef read as a truth value from its lowest eight bits (256 is false).
 bool VarToBoolDef(const QVariant& AValue, bool ADefaultValue);
 // Returns the old X and adds N to it; raises Exception when the sum overflows.
-int IncR(int& X, int N);
+int IncR(int& AX, int AN);
 // Value capped at AMax (the smaller of the two).
-int Max(int Value, int AMax);
+int Max(int AValue, int AMax);
 int NegAsZero(int AValue);
 
 } // namespace TInteger
 
 // Compares two items of a list as integers (a non-number counts as 0): -1, 0, 1.
-int IntegerListCompare(const QStringList& List, int Index1, int Index2);
+int IntegerListCompare(const QStringList& AList, int AIndex1, int AIndex2);
 
 namespace TFloat {
 
@@ -95,15 +95,15 @@ namespace TTDateTime {
 // same date.
 QDateTime RoundTimeToHour(const QDateTime& ADateTime);
 // Without milliseconds.
-QDateTime DateTimeEx(const QDateTime& DateTime);
+QDateTime DateTimeEx(const QDateTime& ADateTime);
 // Whole seconds both ways: the fractions are always 0.
-TSQLTimeStamp DateTimeToSQLTimeStampEx(const QDateTime& DateTime);
-QDateTime SQLTimeStampToDateTimeEx(const TSQLTimeStamp& DateTime);
+TSQLTimeStamp DateTimeToSQLTimeStampEx(const QDateTime& ADateTime);
+QDateTime SQLTimeStampToDateTimeEx(const TSQLTimeStamp& ADateTime);
 // The last day of the value's month at 00:00.
 QDateTime DateToEndOfMonth(const QDateTime& AValue);
 int ExtractHours(const QDateTime& ADatetime);
 int ExtractMinutes(const QDateTime& ADatetime);
-QDateTime ChangeTimeInDateTime(const QDateTime& Dt, const QTime& Time);
+QDateTime ChangeTimeInDateTime(const QDateTime& ADt, const QTime& ATime);
 // The ANDay-th week day ADay (1 = Monday .. 7 = Sunday) of the month, or the last
 // such day when the month has fewer. Raises Exception for a week day outside 1-7,
 // a month outside 1-12 or an ANDay of 0.
@@ -113,7 +113,7 @@ QDate NthDayInMonth(int ANDay, int ADay, int AMonth, int AYear);
 bool IsWeekend(const QDate& ADateTime, const QString& ADaysInWeekend = QString());
 // The members as digits, ascending: "06" for Sunday and Saturday.
 QString TDaysToStr(TDays ADays);
-QDateTime VarToDateTimeDef(const QVariant& ADateTime, const QDateTime& Default);
+QDateTime VarToDateTimeDef(const QVariant& ADateTime, const QDateTime& ADefault);
 
 } // namespace TTDateTime
 
@@ -121,7 +121,7 @@ namespace TVariantCL {
 
 // The value's Boolean only when it holds a Boolean; the default for everything else.
 bool VarToBooleanDef(const QVariant& AValue, bool ADefaultValue);
-QVariant VarToDef(const QVariant& V, const QVariant& ADefault);
+QVariant VarToDef(const QVariant& AV, const QVariant& ADefault);
 
 } // namespace TVariantCL
 

@@ -4,38 +4,38 @@
 
 namespace vendrix {
 
-Exception::Exception(const QString& message) : FMessage(message), FWhat(message.toStdString()) {}
+Exception::Exception(const QString& AMessage) : FMessage(AMessage), FWhat(AMessage.toStdString()) {}
 
-void Exception::SetMessage(const QString& message)
+void Exception::SetMessage(const QString& AMessage)
 {
-    FMessage = message;
-    FWhat = message.toStdString();
+    FMessage = AMessage;
+    FWhat = AMessage.toStdString();
 }
 
 Exception::~Exception() = default;
 
 namespace {
-QString ComposeMessage(const QString& className, const QString& procName, const QString& msg)
+QString ComposeMessage(const QString& AClassName, const QString& AProcName, const QString& AMsg)
 {
-    if (className.isEmpty() || procName.isEmpty())
-        return msg;
-    return className + QLatin1Char('.') + procName + QStringLiteral(": ") + msg;
+    if (AClassName.isEmpty() || AProcName.isEmpty())
+        return AMsg;
+    return AClassName + QLatin1Char('.') + AProcName + QStringLiteral(": ") + AMsg;
 }
 } // namespace
 
-EOrvantaException::EOrvantaException(const QString& AClassName, const QString& ProcName,
-                                     const QString& Msg)
-    : Exception(ComposeMessage(AClassName, ProcName, Msg))
+EOrvantaException::EOrvantaException(const QString& AClassName, const QString& AProcName,
+                                     const QString& AMsg)
+    : Exception(ComposeMessage(AClassName, AProcName, AMsg))
 {
 }
 
-EOrvantaException::EOrvantaException(Literal, const QString& message) : Exception(message) {}
+EOrvantaException::EOrvantaException(Literal, const QString& AMessage) : Exception(AMessage) {}
 
-EOrvantaException EOrvantaException::CreateFmt(const QString& AClassName, const QString& ProcName,
-                                               const QString& Msg, const QVariantList& Args)
+EOrvantaException EOrvantaException::CreateFmt(const QString& AClassName, const QString& AProcName,
+                                               const QString& AMsg, const QVariantList& AArgs)
 {
-    const QString format = AClassName + QLatin1Char('.') + ProcName + QStringLiteral(": ") + Msg;
-    return EOrvantaException(Literal{}, FormatText(format, Args));
+    const QString format = AClassName + QLatin1Char('.') + AProcName + QStringLiteral(": ") + AMsg;
+    return EOrvantaException(Literal{}, FormatText(format, AArgs));
 }
 
 } // namespace vendrix

@@ -16,16 +16,16 @@ namespace vendrix {
 // one, a stack-trace text).
 class Exception : public std::exception {
 public:
-    explicit Exception(const QString& message);
+    explicit Exception(const QString& AMessage);
     ~Exception() override;
 
     const char* what() const noexcept override { return FWhat.c_str(); }
     const QString& Message() const { return FMessage; }
     // Replaces the message; used where a layer adds where an error passed through
     // ("TPoolableCollection.Get: " + message) before raising it again.
-    void SetMessage(const QString& message);
+    void SetMessage(const QString& AMessage);
     const QString& StackTrace() const { return FStackTrace; }
-    void SetStackTrace(const QString& text) { FStackTrace = text; }
+    void SetStackTrace(const QString& AText) { FStackTrace = AText; }
 
 private:
     QString FMessage;
@@ -37,16 +37,16 @@ class EOrvantaException : public Exception {
 public:
     // "%s.%s: %s" when both class and method are given; otherwise Msg alone,
     // taken literally (a percent sign in Msg is never interpreted).
-    EOrvantaException(const QString& AClassName, const QString& ProcName, const QString& Msg);
+    EOrvantaException(const QString& AClassName, const QString& AProcName, const QString& AMsg);
 
     // AClassName + "." + ProcName + ": " + Msg used as a format and filled with Args.
     // Arguments that do not fit the format raise the general format error instead.
-    static EOrvantaException CreateFmt(const QString& AClassName, const QString& ProcName,
-                                       const QString& Msg, const QVariantList& Args);
+    static EOrvantaException CreateFmt(const QString& AClassName, const QString& AProcName,
+                                       const QString& AMsg, const QVariantList& AArgs);
 
 protected:
     struct Literal {};
-    EOrvantaException(Literal, const QString& message);
+    EOrvantaException(Literal, const QString& AMessage);
 };
 
 // A silent abort: ends an action the user started without showing an error
@@ -61,14 +61,14 @@ public:
 class EDateChangedException : public EOrvantaException {
 public:
     using EOrvantaException::EOrvantaException;
-    EDateChangedException(const EOrvantaException& e) : EOrvantaException(e) {}
+    EDateChangedException(const EOrvantaException& AE) : EOrvantaException(AE) {}
 };
 
 // The database connection is dead (a roll-back failed on it).
 class EBrokenConnectionException : public EOrvantaException {
 public:
     using EOrvantaException::EOrvantaException;
-    EBrokenConnectionException(const EOrvantaException& e) : EOrvantaException(e) {}
+    EBrokenConnectionException(const EOrvantaException& AE) : EOrvantaException(AE) {}
 };
 
 } // namespace vendrix

@@ -23,16 +23,16 @@ void EnsureSodium()
                                 QStringLiteral("The cryptographic library could not start"));
 }
 
-bool IsArgon2Hash(const QString& text)
+bool IsArgon2Hash(const QString& AText)
 {
-    return text.startsWith(QLatin1String("$argon2id$"));
+    return AText.startsWith(QLatin1String("$argon2id$"));
 }
 
-QByteArray Utf16LE(const QString& text)
+QByteArray Utf16LE(const QString& AText)
 {
     QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (QChar c : text) {
+    bytes.reserve(AText.size() * 2);
+    for (QChar c : AText) {
         bytes.append(static_cast<char>(c.unicode() & 0xFF));
         bytes.append(static_cast<char>(c.unicode() >> 8));
     }
@@ -41,10 +41,10 @@ QByteArray Utf16LE(const QString& text)
 
 // Compares two texts of any lengths in time that depends on neither content:
 // both are reduced to digests of one size first.
-bool ConstantTimeEqual(const QString& a, const QString& b)
+bool ConstantTimeEqual(const QString& AA, const QString& AB)
 {
-    const QByteArray da = QCryptographicHash::hash(Utf16LE(a), QCryptographicHash::Sha256);
-    const QByteArray db = QCryptographicHash::hash(Utf16LE(b), QCryptographicHash::Sha256);
+    const QByteArray da = QCryptographicHash::hash(Utf16LE(AA), QCryptographicHash::Sha256);
+    const QByteArray db = QCryptographicHash::hash(Utf16LE(AB), QCryptographicHash::Sha256);
     return sodium_memcmp(da.constData(), db.constData(), static_cast<size_t>(da.size())) == 0;
 }
 
@@ -66,12 +66,12 @@ QByteArray PinKey()
 
 namespace TString {
 
-QString MakePasswordHash(const QString& password)
+QString MakePasswordHash(const QString& APassword)
 {
     // Whatever was typed is hashed, a text that looks like a hash too: a stored
     // hash is kept by not hashing again, never by passing a typed one through.
     EnsureSodium();
-    const QByteArray utf8 = password.toUtf8();
+    const QByteArray utf8 = APassword.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()), OpsLimit, MemLimit) != 0)
         throw EOrvantaException(QStringLiteral("TString"), QStringLiteral("MakePasswordHash"),
@@ -79,100 +79,100 @@ QString MakePasswordHash(const QString& password)
     return QString::fromLatin1(hash);
 }
 
-bool IsPasswordHash(const QString& password)
+bool IsPasswordHash(const QString& APassword)
 {
-    return IsArgon2Hash(password) || IsLegacyPasswordHash(password);
+    return IsArgon2Hash(APassword) || IsLegacyPasswordHash(APassword);
 }
 
-bool IsLegacyPasswordHash(const QString& password)
+bool IsLegacyPasswordHash(const QString& APassword)
 {
-    if (password.size() != 64)
+    if (APassword.size() != 64)
         return false;
-    for (QChar c : password)
+    for (QChar c : APassword)
         if (!c.isDigit() && !(c >= QLatin1Char('A') && c <= QLatin1Char('F')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
             return false;
     return true;
 }
 
-QString LegacyPasswordHash(const QString& password)
+QString LegacyPasswordHash(const QString& APassword)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(Utf16LE(password.toLower()), QCryptographicHash::Sha256).toHex())
+    return QString::fromLatin1(QCryptographicHash::hash(Utf16LE(APassword.toLower()), QCryptographicHash::Sha256).toHex())
         .toUpper();
 }
 
-QString WrapLegacyPasswordHash(const QString& legacyHash)
+QString WrapLegacyPasswordHash(const QString& ALegacyHash)
 {
-    return LegacyWrappedPrefix + MakePasswordHash(legacyHash.toUpper());
+    return LegacyWrappedPrefix + MakePasswordHash(ALegacyHash.toUpper());
 }
 
-TPasswordCheck CheckPassword(const QString& stored, const QString& typed, TPlainText plain)
+TPasswordCheck CheckPassword(const QString& AStored, const QString& ATyped, TPlainText APlain)
 {
     TPasswordCheck check;
-    if (stored.startsWith(LegacyWrappedPrefix)) {
+    if (AStored.startsWith(LegacyWrappedPrefix)) {
         // The legacy hash of what was typed opens it; the legacy hash itself,
         // typed, does not (its own legacy hash is another text).
-        check = CheckPassword(stored.mid(LegacyWrappedPrefix.size()), LegacyPasswordHash(typed));
+        check = CheckPassword(AStored.mid(LegacyWrappedPrefix.size()), LegacyPasswordHash(ATyped));
         check.NeedsUpgrade = check.Match;
-    } else if (IsArgon2Hash(stored)) {
+    } else if (IsArgon2Hash(AStored)) {
         EnsureSodium();
-        const QByteArray hash = stored.toLatin1();
-        const QByteArray utf8 = typed.toUtf8();
+        const QByteArray hash = AStored.toLatin1();
+        const QByteArray utf8 = ATyped.toUtf8();
         check.Match = crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
                                                static_cast<unsigned long long>(utf8.size())) == 0;
         check.NeedsUpgrade = check.Match && crypto_pwhash_str_needs_rehash(hash.constData(), OpsLimit, MemLimit) != 0;
-    } else if (IsLegacyPasswordHash(stored)) {
-        check.Match = ConstantTimeEqual(LegacyPasswordHash(typed), stored.toUpper());
+    } else if (IsLegacyPasswordHash(AStored)) {
+        check.Match = ConstantTimeEqual(LegacyPasswordHash(ATyped), AStored.toUpper());
         check.NeedsUpgrade = check.Match;
-    } else if (plain == ptExact) {
-        check.Match = ConstantTimeEqual(typed, stored);
+    } else if (APlain == ptExact) {
+        check.Match = ConstantTimeEqual(ATyped, AStored);
         check.NeedsUpgrade = check.Match;
     } else {
-        check.Match = ConstantTimeEqual(typed.toLower(), stored.toLower());
+        check.Match = ConstantTimeEqual(ATyped.toLower(), AStored.toLower());
         check.NeedsUpgrade = check.Match;
     }
     return check;
 }
 
-bool IsSamePassword(const QString& stored, const QString& typed)
+bool IsSamePassword(const QString& AStored, const QString& ATyped)
 {
-    return CheckPassword(stored, typed).Match;
+    return CheckPassword(AStored, ATyped).Match;
 }
 
 } // namespace TString
 
 namespace TString {
 
-QString MakePinHash(int userIdNumber, const QString& pin)
+QString MakePinHash(int AUserIdNumber, const QString& APin)
 {
-    const QByteArray message = QByteArray::number(userIdNumber) + ':' + pin.toUtf8();
+    const QByteArray message = QByteArray::number(AUserIdNumber) + ':' + APin.toUtf8();
     return KeyedPinPrefix
            + QString::fromLatin1(
                QMessageAuthenticationCode::hash(message, PinKey(), QCryptographicHash::Sha256).toHex());
 }
 
-QString PasswordTag(const QString& password)
+QString PasswordTag(const QString& APassword)
 {
     const QByteArray key = QCryptographicHash::hash(QByteArrayLiteral("Vendrix password tag\0") + PinKey(),
                                                     QCryptographicHash::Sha256);
     return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(password.toUtf8(), key, QCryptographicHash::Sha256).left(1).toHex());
+        QMessageAuthenticationCode::hash(APassword.toUtf8(), key, QCryptographicHash::Sha256).left(1).toHex());
 }
 
-bool IsKeyedPinHash(const QString& stored)
+bool IsKeyedPinHash(const QString& AStored)
 {
-    return stored.startsWith(KeyedPinPrefix) && stored.size() == KeyedPinPrefix.size() + 64;
+    return AStored.startsWith(KeyedPinPrefix) && AStored.size() == KeyedPinPrefix.size() + 64;
 }
 
-TPasswordCheck CheckPin(const QString& stored, int userIdNumber, const QString& typed)
+TPasswordCheck CheckPin(const QString& AStored, int AUserIdNumber, const QString& ATyped)
 {
-    if (!IsKeyedPinHash(stored)) {
-        TPasswordCheck check = CheckPassword(stored, typed);
+    if (!IsKeyedPinHash(AStored)) {
+        TPasswordCheck check = CheckPassword(AStored, ATyped);
         check.NeedsUpgrade = check.Match;
         return check;
     }
     EnsureSodium();
-    const QByteArray expected = stored.toLatin1();
-    const QByteArray actual = MakePinHash(userIdNumber, typed).toLatin1();
+    const QByteArray expected = AStored.toLatin1();
+    const QByteArray actual = MakePinHash(AUserIdNumber, ATyped).toLatin1();
     TPasswordCheck check;
     check.Match = actual.size() == expected.size()
                   && sodium_memcmp(actual.constData(), expected.constData(), static_cast<size_t>(actual.size())) == 0;

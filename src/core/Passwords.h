@@ -17,13 +17,13 @@ namespace TString {
 // A new salted Argon2id hash of the password. Every text is hashed as typed, one
 // that looks like a stored hash too.
 // Raises EOrvantaException when the hash cannot be made (out of memory).
-QString MakePasswordHash(const QString& password);
+QString MakePasswordHash(const QString& APassword);
 // An Argon2id hash, or a legacy hash of exactly 64 hexadecimal digits.
-bool IsPasswordHash(const QString& password);
-bool IsLegacyPasswordHash(const QString& password);
+bool IsPasswordHash(const QString& APassword);
+bool IsLegacyPasswordHash(const QString& APassword);
 // The legacy form: SHA-256 over the UTF-16LE bytes of the lower-cased password,
 // as 64 upper-case hexadecimal digits.
-QString LegacyPasswordHash(const QString& password);
+QString LegacyPasswordHash(const QString& APassword);
 
 struct TPasswordCheck {
     bool Match = false;
@@ -38,29 +38,29 @@ enum TPlainText {
     ptExact       // the customers' online passwords, which were always kept as typed
 };
 // Checks a typed password against the stored value.
-TPasswordCheck CheckPassword(const QString& stored, const QString& typed, TPlainText plain = ptIgnoreCase);
+TPasswordCheck CheckPassword(const QString& AStored, const QString& ATyped, TPlainText APlain = ptIgnoreCase);
 // A legacy hash kept safely until its user logs in: "$legacy$" followed by an
 // Argon2id hash of the legacy digits. CheckPassword opens it with the password
 // whose legacy hash it was (and asks for an upgrade), never with the digits.
-QString WrapLegacyPasswordHash(const QString& legacyHash);
-bool IsSamePassword(const QString& stored, const QString& typed);
+QString WrapLegacyPasswordHash(const QString& ALegacyHash);
+bool IsSamePassword(const QString& AStored, const QString& ATyped);
 
 // PINs are short and typed on a pad that looks for the user as each digit comes,
 // so a slow hash per user and key would make the pad lag. A PIN is stored keyed
 // instead: HMAC-SHA256 of the user's number and the PIN under a key derived from
 // the installation's key file (TCipherKeys), "$pinmac$" followed by 64 hexadecimal
 // digits. Without the key file's key the stored values are worthless.
-QString MakePinHash(int userIdNumber, const QString& pin);
-bool IsKeyedPinHash(const QString& stored);
+QString MakePinHash(int AUserIdNumber, const QString& APin);
+bool IsKeyedPinHash(const QString& AStored);
 // Two hexadecimal digits keyed like a PIN: the cheap filter that lets a lookup by
 // password alone (the quick user change) check the slow hash of only the users
 // whose tag matches, about one in 256. Stored beside the password's hash; it
 // tells almost nothing of the password, and nothing without the key file.
-QString PasswordTag(const QString& password);
+QString PasswordTag(const QString& APassword);
 // Checks a typed PIN against the stored value of that user: a keyed value in
 // constant time, any other form (Argon2id, legacy, plain) as CheckPassword does,
 // asking for an upgrade to the keyed form.
-TPasswordCheck CheckPin(const QString& stored, int userIdNumber, const QString& typed);
+TPasswordCheck CheckPin(const QString& AStored, int AUserIdNumber, const QString& ATyped);
 
 } // namespace TString
 

@@ -25,25 +25,25 @@ const TQXSimpleDataSet::Row& TQXSimpleDataSet::Current() const
 int TQXSimpleDataSet::ID() const { return Current().ID; }
 QString TQXSimpleDataSet::Value() const { return Current().Value; }
 
-void TQXSimpleDataSet::SetID(int value)
+void TQXSimpleDataSet::SetID(int AValue)
 {
     Current();
-    FRows[static_cast<size_t>(FCurrent)].ID = value;
-    Reorder(value);
+    FRows[static_cast<size_t>(FCurrent)].ID = AValue;
+    Reorder(AValue);
 }
 
-void TQXSimpleDataSet::SetValue(const QString& value)
+void TQXSimpleDataSet::SetValue(const QString& AValue)
 {
     Current();
-    FRows[static_cast<size_t>(FCurrent)].Value = value.left(ValueSize);
+    FRows[static_cast<size_t>(FCurrent)].Value = AValue.left(ValueSize);
 }
 
-void TQXSimpleDataSet::Reorder(int id)
+void TQXSimpleDataSet::Reorder(int AId)
 {
     // The index on ID keeps the rows ordered; the changed row stays current.
     Row row = FRows[static_cast<size_t>(FCurrent)];
     FRows.erase(FRows.begin() + FCurrent);
-    InsertRecord(id, row.Value);
+    InsertRecord(AId, row.Value);
 }
 
 } // namespace vendrix

@@ -25,8 +25,8 @@ public:
 
     int ID() const;
     QString Value() const;
-    void SetID(int value);
-    void SetValue(const QString& value);
+    void SetID(int AValue);
+    void SetValue(const QString& AValue);
 
 private:
     struct Row {
@@ -34,7 +34,7 @@ private:
         QString Value;
     };
     const Row& Current() const;
-    void Reorder(int id);
+    void Reorder(int AId);
 
     std::vector<Row> FRows;
     int FCurrent = 0;

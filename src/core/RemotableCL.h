@@ -19,7 +19,7 @@ QString ObjToXML(const QObject* AObject);
 // document element named ARootNodeName, or without a name "Root" of
 // "urn:TestNamespace". False when there is no such root; text that is not XML
 // raises Exception with the parser's message.
-bool XMLToObj(const QString& XML, const QString& ARootNodeName, QObject* AObject);
+bool XMLToObj(const QString& AXML, const QString& ARootNodeName, QObject* AObject);
 
 } // namespace TRemotableCL
 

@@ -181,10 +181,10 @@ static_assert(std::size(ReportTypeTexts) == ReportAutomationReportTypeCount);
 static_assert(std::size(DateTypeTexts) == ReportAutomationDateTypeCount);
 
 template <size_t N>
-QStringList Translated(const char* const (&texts)[N])
+QStringList Translated(const char* const (&ATexts)[N])
 {
     QStringList list;
-    for (const char* text : texts)
+    for (const char* text : ATexts)
         list << QCoreApplication::translate("ReportAutomationTL", text);
     return list;
 }

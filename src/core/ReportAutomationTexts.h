@@ -56,25 +56,25 @@ constexpr int ReportAutomationDateTypeCount = radtCustom + 1;
 class TReportAutomationReportTypeSet {
 public:
     TReportAutomationReportTypeSet() = default;
-    TReportAutomationReportTypeSet(std::initializer_list<TReportAutomationReportType> members)
+    TReportAutomationReportTypeSet(std::initializer_list<TReportAutomationReportType> AMembers)
     {
-        for (TReportAutomationReportType m : members)
+        for (TReportAutomationReportType m : AMembers)
             FBits.set(m);
     }
 
-    bool Contains(TReportAutomationReportType m) const { return FBits.test(m); }
-    TReportAutomationReportTypeSet& Include(TReportAutomationReportType m) { FBits.set(m); return *this; }
+    bool Contains(TReportAutomationReportType AM) const { return FBits.test(AM); }
+    TReportAutomationReportTypeSet& Include(TReportAutomationReportType AM) { FBits.set(AM); return *this; }
     bool IsEmpty() const { return FBits.none(); }
     int Count() const { return static_cast<int>(FBits.count()); }
-    TReportAutomationReportTypeSet operator+(const TReportAutomationReportTypeSet& o) const { return Bits(FBits | o.FBits); }
-    TReportAutomationReportTypeSet operator*(const TReportAutomationReportTypeSet& o) const { return Bits(FBits & o.FBits); }
+    TReportAutomationReportTypeSet operator+(const TReportAutomationReportTypeSet& AO) const { return Bits(FBits | AO.FBits); }
+    TReportAutomationReportTypeSet operator*(const TReportAutomationReportTypeSet& AO) const { return Bits(FBits & AO.FBits); }
     bool operator==(const TReportAutomationReportTypeSet&) const = default;
 
 private:
-    static TReportAutomationReportTypeSet Bits(const std::bitset<ReportAutomationReportTypeCount>& bits)
+    static TReportAutomationReportTypeSet Bits(const std::bitset<ReportAutomationReportTypeCount>& ABits)
     {
         TReportAutomationReportTypeSet s;
-        s.FBits = bits;
+        s.FBits = ABits;
         return s;
     }
     std::bitset<ReportAutomationReportTypeCount> FBits;

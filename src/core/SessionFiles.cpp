@@ -21,11 +21,11 @@ namespace {
 
 const QString NotAvailable = QStringLiteral("N/A");
 
-QByteArray ReadAll(int fd)
+QByteArray ReadAll(int AFd)
 {
     QByteArray content;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    for (ssize_t n; (n = ::read(AFd, buffer, sizeof buffer)) != 0;) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -35,12 +35,12 @@ QByteArray ReadAll(int fd)
     return content;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
+bool WriteAll(int AFd, const QByteArray& ABytes)
 {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
+    const char* p = ABytes.constData();
+    qsizetype left = ABytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        const ssize_t n = ::write(AFd, p, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -51,9 +51,9 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b)
+bool SameFile(const struct stat& AA, const struct stat& AB)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return AA.st_dev == AB.st_dev && AA.st_ino == AB.st_ino;
 }
 
 // The kernel's table of file locks; none when it cannot be read. It reports a
@@ -79,9 +79,9 @@ QString DeviceAndInode(const struct stat& AFile)
         .arg(AFile.st_ino);
 }
 
-QByteArray Encoded(const QString& path)
+QByteArray Encoded(const QString& APath)
 {
-    return QFile::encodeName(path);
+    return QFile::encodeName(APath);
 }
 
 } // namespace

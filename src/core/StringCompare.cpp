@@ -7,34 +7,34 @@
 
 namespace vendrix {
 
-TSysCharSet& TSysCharSet::Add(QStringView chars)
+TSysCharSet& TSysCharSet::Add(QStringView AChars)
 {
-    for (QChar c : chars)
+    for (QChar c : AChars)
         if (c.unicode() < 256)
             FBits.set(c.unicode());
     return *this;
 }
 
-TSysCharSet& TSysCharSet::AddRange(char16_t first, char16_t last)
+TSysCharSet& TSysCharSet::AddRange(char16_t AFirst, char16_t ALast)
 {
-    for (char16_t c = first; c <= last && c < 256; ++c)
+    for (char16_t c = AFirst; c <= ALast && c < 256; ++c)
         FBits.set(c);
     return *this;
 }
 
 namespace {
 
-bool IsDigit(QChar c)
+bool IsDigit(QChar AC)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return AC >= QLatin1Char('0') && AC <= QLatin1Char('9');
 }
 
-QString ReplaceMembers(const QString& value, const TSysCharSet& set, const QString& replacement)
+QString ReplaceMembers(const QString& AValue, const TSysCharSet& ASet, const QString& AReplacement)
 {
     QString result;
-    for (QChar c : value)
-        if (set.Contains(c))
-            result += replacement;
+    for (QChar c : AValue)
+        if (ASet.Contains(c))
+            result += AReplacement;
         else
             result += c;
     return result;
@@ -68,11 +68,11 @@ const TSysCharSet& QualifyChars()
     return set;
 }
 
-QString RandomFrom(QStringView alphabet, int length)
+QString RandomFrom(QStringView AAlphabet, int ALength)
 {
     QString result;
-    for (int i = 0; i < length; ++i)
-        result += alphabet[QRandomGenerator::system()->bounded(static_cast<int>(alphabet.size()))];
+    for (int i = 0; i < ALength; ++i)
+        result += AAlphabet[QRandomGenerator::system()->bounded(static_cast<int>(AAlphabet.size()))];
     return result;
 }
 
@@ -80,26 +80,26 @@ QString RandomFrom(QStringView alphabet, int length)
 
 namespace TString {
 
-int CompareStr(QString& Str, const QString& AStr, TCompareOptionSet CompareOptionSet)
+int CompareStr(QString& AText, const QString& AOther, TCompareOptionSet ACompareOptionSet)
 {
-    QString other = AStr;
-    if (CompareOptionSet.Contains(coCaseInsensitive)) {
-        Str = Str.toUpper();
+    QString other = AOther;
+    if (ACompareOptionSet.Contains(coCaseInsensitive)) {
+        AText = AText.toUpper();
         other = other.toUpper();
     }
-    int result = QString::localeAwareCompare(Str, other);
-    if (result != 0 && CompareOptionSet.Contains(coByChar) && !Str.isEmpty() && !other.isEmpty()) {
+    int result = QString::localeAwareCompare(AText, other);
+    if (result != 0 && ACompareOptionSet.Contains(coByChar) && !AText.isEmpty() && !other.isEmpty()) {
         QString kept;
         int missing = 0;
-        for (QChar c : Str) {
+        for (QChar c : AText) {
             if (other.contains(c))
                 kept += c;
             else
                 ++missing;
         }
         result = missing;
-        if (CompareOptionSet.Contains(coRemoveInvalidChars))
-            Str = kept;
+        if (ACompareOptionSet.Contains(coRemoveInvalidChars))
+            AText = kept;
     }
     return result;
 }
@@ -117,21 +117,21 @@ bool CharInString(const TSysCharSet& ACharSet, const QString& AStr)
     return false;
 }
 
-int CountPos(const QString& SubStr, const QString& S)
+int CountPos(const QString& ASubStr, const QString& AS)
 {
-    if (SubStr.isEmpty() || S.isEmpty())
+    if (ASubStr.isEmpty() || AS.isEmpty())
         return 0;
     int count = 0;
-    for (qsizetype i = S.indexOf(SubStr); i >= 0; i = S.indexOf(SubStr, i + SubStr.size()))
+    for (qsizetype i = AS.indexOf(ASubStr); i >= 0; i = AS.indexOf(ASubStr, i + ASubStr.size()))
         ++count;
     return count;
 }
 
-int LastPos(const QString& SubStr, const QString& S)
+int LastPos(const QString& ASubStr, const QString& AS)
 {
-    if (SubStr.isEmpty())
+    if (ASubStr.isEmpty())
         return 0;
-    return static_cast<int>(S.lastIndexOf(SubStr) + 1);
+    return static_cast<int>(AS.lastIndexOf(ASubStr) + 1);
 }
 
 bool Unique(const QString& AString)
@@ -212,14 +212,14 @@ QString StripInvalidChars(const QString& AString, const QString& AValidChars, bo
     return result;
 }
 
-QString StripInvalidFileChars(const QString& Value, const QString& AReplaceChar)
+QString StripInvalidFileChars(const QString& AValue, const QString& AReplaceChar)
 {
-    return ReplaceMembers(Value, InvalidFileChars(), AReplaceChar);
+    return ReplaceMembers(AValue, InvalidFileChars(), AReplaceChar);
 }
 
-QString StripInvalidComponentNameChars(const QString& Value, const QString& AReplaceChar)
+QString StripInvalidComponentNameChars(const QString& AValue, const QString& AReplaceChar)
 {
-    return ReplaceMembers(Value, InvalidComponentNameChars(), AReplaceChar);
+    return ReplaceMembers(AValue, InvalidComponentNameChars(), AReplaceChar);
 }
 
 bool ValidFileName(const QString& AFileName)
@@ -239,9 +239,9 @@ QString StripQuotationMarks(const QString& AString)
     return s.remove(QLatin1Char('"'));
 }
 
-QString StripInvalidSQLChars(const QString& Value)
+QString StripInvalidSQLChars(const QString& AValue)
 {
-    QString s = Value;
+    QString s = AValue;
     return s.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
 }
 
@@ -263,7 +263,7 @@ QString RemoveCountryCodeFromPhoneMask(const QString& APhoneMask)
     return underscore < 0 ? APhoneMask : APhoneMask.mid(underscore + 1);
 }
 
-QString ExcludeRedundantPath(const QString& AFileName, int Depth)
+QString ExcludeRedundantPath(const QString& AFileName, int ADepth)
 {
     QChar sep;
     if (AFileName.contains(QLatin1Char('\\')))
@@ -274,7 +274,7 @@ QString ExcludeRedundantPath(const QString& AFileName, int Depth)
         return AFileName;
     const QStringList parts = AFileName.split(sep);
     // The part before the first separator (the drive) is never shown.
-    const qsizetype folders = std::min<qsizetype>(std::max(Depth, 0), parts.size() - 2);
+    const qsizetype folders = std::min<qsizetype>(std::max(ADepth, 0), parts.size() - 2);
     QString result;
     for (qsizetype i = parts.size() - 1 - folders; i < parts.size(); ++i)
         result += sep + parts[i];
@@ -338,33 +338,33 @@ QString StripRTFTags(const QString& ARTF)
     return result;
 }
 
-QString TrimChar(const QString& S, QChar C)
+QString TrimChar(const QString& AS, QChar AC)
 {
-    return TrimCharRight(TrimCharLeft(S, C), C);
+    return TrimCharRight(TrimCharLeft(AS, AC), AC);
 }
 
-QString TrimCharLeft(const QString& S, QChar C)
+QString TrimCharLeft(const QString& AS, QChar AC)
 {
     qsizetype i = 0;
-    while (i < S.size() && S[i] == C)
+    while (i < AS.size() && AS[i] == AC)
         ++i;
-    return S.mid(i);
+    return AS.mid(i);
 }
 
-QString TrimCharRight(const QString& S, QChar C)
+QString TrimCharRight(const QString& AS, QChar AC)
 {
-    qsizetype n = S.size();
-    while (n > 0 && S[n - 1] == C)
+    qsizetype n = AS.size();
+    while (n > 0 && AS[n - 1] == AC)
         --n;
-    return S.left(n);
+    return AS.left(n);
 }
 
-QString RightTrimChars(const QString& S, const QString& Chars)
+QString RightTrimChars(const QString& AS, const QString& AChars)
 {
-    qsizetype n = S.size();
-    while (n > 0 && Chars.contains(S[n - 1]))
+    qsizetype n = AS.size();
+    while (n > 0 && AChars.contains(AS[n - 1]))
         --n;
-    return S.left(n);
+    return AS.left(n);
 }
 
 QString TrimTrailingLineFeed(const QString& AString)
@@ -372,9 +372,9 @@ QString TrimTrailingLineFeed(const QString& AString)
     return AString.endsWith(QLatin1String("\r\n")) ? AString.chopped(2) : AString;
 }
 
-QString RightSubString(const QString& S, int Index)
+QString RightSubString(const QString& AS, int AIndex)
 {
-    return S.right(std::max(Index, 0));
+    return AS.right(std::max(AIndex, 0));
 }
 
 QString EscapeString(const QString& AStr, bool AOnlyApostrophe)
@@ -435,10 +435,10 @@ QString ConvertParam(const QString& AParam)
     return result;
 }
 
-void NumKeyCommaOnly(QChar& Key)
+void NumKeyCommaOnly(QChar& AKey)
 {
-    if (Key != QChar(8) && Key != QLatin1Char(',') && !IsDigit(Key))
-        Key = QChar(0);
+    if (AKey != QChar(8) && AKey != QLatin1Char(',') && !IsDigit(AKey))
+        AKey = QChar(0);
 }
 
 QString RandomNumbers(int ALength)

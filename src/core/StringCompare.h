@@ -18,11 +18,11 @@ class TSysCharSet {
 public:
     TSysCharSet() = default;
     // Every character of the text.
-    explicit TSysCharSet(QStringView chars) { Add(chars); }
+    explicit TSysCharSet(QStringView AChars) { Add(AChars); }
 
-    TSysCharSet& Add(QStringView chars);
-    TSysCharSet& AddRange(char16_t first, char16_t last);
-    bool Contains(QChar c) const { return c.unicode() < 256 && FBits.test(c.unicode()); }
+    TSysCharSet& Add(QStringView AChars);
+    TSysCharSet& AddRange(char16_t AFirst, char16_t ALast);
+    bool Contains(QChar AC) const { return AC.unicode() < 256 && FBits.test(AC.unicode()); }
 
 private:
     std::bitset<256> FBits;
@@ -46,13 +46,13 @@ namespace TString {
 // coByChar is set (both non-empty), the result is instead the number of characters
 // of Str that occur nowhere in AStr; coRemoveInvalidChars then also drops those
 // characters from Str.
-int CompareStr(QString& Str, const QString& AStr, TCompareOptionSet CompareOptionSet);
+int CompareStr(QString& AText, const QString& AOther, TCompareOptionSet ACompareOptionSet);
 int CharacterCount(QChar ACharValue, const QString& AString);
 bool CharInString(const TSysCharSet& ACharSet, const QString& AStr);
 // Non-overlapping occurrences, counted from the left.
-int CountPos(const QString& SubStr, const QString& S);
+int CountPos(const QString& ASubStr, const QString& AS);
 // 1-based position of the last occurrence; 0 when there is none.
-int LastPos(const QString& SubStr, const QString& S);
+int LastPos(const QString& ASubStr, const QString& AS);
 // No character occurs twice (case-sensitive).
 bool Unique(const QString& AString);
 // Every character is 0-9 (an empty text included).
@@ -72,12 +72,12 @@ QString StripInvalidChars(const QString& AString, const QString& AValidChars, co
 // and every later invalid character becomes the whole AReplaceChar.
 QString StripInvalidChars(const QString& AString, const QString& AValidChars, bool AOnlyLeading, QChar ALeadingChar,
                           const QString& AReplaceChar);
-QString StripInvalidFileChars(const QString& Value, const QString& AReplaceChar);
-QString StripInvalidComponentNameChars(const QString& Value, const QString& AReplaceChar);
+QString StripInvalidFileChars(const QString& AValue, const QString& AReplaceChar);
+QString StripInvalidComponentNameChars(const QString& AValue, const QString& AReplaceChar);
 bool ValidFileName(const QString& AFileName);
 QString StripBrackets(const QString& AString);
 QString StripQuotationMarks(const QString& AString);
-QString StripInvalidSQLChars(const QString& Value);
+QString StripInvalidSQLChars(const QString& AValue);
 // "A&B" -> "A&&B" so that a caption shows the ampersand; a text already holding
 // "&&" is left as it is from there on.
 QString RemoveAmpersand(const QString& AValue);
@@ -85,17 +85,17 @@ QString RemoveAmpersand(const QString& AValue);
 QString RemoveCountryCodeFromPhoneMask(const QString& APhoneMask);
 // The file name and its last Depth folders: "C:\a\b\c\file.txt" with 1 gives
 // "\c\file.txt". Paths with "/" are shortened the same way.
-QString ExcludeRedundantPath(const QString& AFileName, int Depth);
+QString ExcludeRedundantPath(const QString& AFileName, int ADepth);
 QString StripHTMLTags(const QString& AHTML);
 QString StripRTFTags(const QString& ARTF);
 
-QString TrimChar(const QString& S, QChar C);
-QString TrimCharLeft(const QString& S, QChar C);
-QString TrimCharRight(const QString& S, QChar C);
-QString RightTrimChars(const QString& S, const QString& Chars);
+QString TrimChar(const QString& AS, QChar AC);
+QString TrimCharLeft(const QString& AS, QChar AC);
+QString TrimCharRight(const QString& AS, QChar AC);
+QString RightTrimChars(const QString& AS, const QString& AChars);
 // One final "\r\n" removed.
 QString TrimTrailingLineFeed(const QString& AString);
-QString RightSubString(const QString& S, int Index);
+QString RightSubString(const QString& AS, int AIndex);
 
 // Apostrophes doubled and, unless AOnlyApostrophe, "%", "-", "[", "]", "_" put in
 // brackets ("50%" -> "50[%]"). The bracket form is SQL Server's; SQLite and
@@ -113,7 +113,7 @@ TLikeCriterion FormatCriteria(const QString& AFieldName, const QString& AValue, 
 QString ConvertParam(const QString& AParam);
 
 // Lets backspace, "," and digits through; any other key becomes 0 (swallowed).
-void NumKeyCommaOnly(QChar& Key);
+void NumKeyCommaOnly(QChar& AKey);
 QString RandomNumbers(int ALength);
 // Letters and digits, uniformly drawn; empty for a length of 0 or less.
 QString RandomString(int ALength);

@@ -12,149 +12,149 @@ namespace {
 
 // A part of a typed date; a part that is not a number counts as 0, which never
 // makes a valid date.
-int Num(const QString& text)
+int Num(const QString& AText)
 {
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const int value = AText.toInt(&ok);
     return ok ? value : 0;
 }
 
-QDate MakeDate(int year, int month, int day)
+QDate MakeDate(int AYear, int AMonth, int ADay)
 {
-    return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+    return QDate::isValid(AYear, AMonth, ADay) ? QDate(AYear, AMonth, ADay) : QDate();
 }
 
-bool AllDigits(const QString& text)
+bool AllDigits(const QString& AText)
 {
-    if (text.isEmpty())
+    if (AText.isEmpty())
         return false;
-    for (QChar c : text)
+    for (QChar c : AText)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
 }
 
 // Two-digit years fall within the 50 years around today.
-int ExpandYear(int year, int digits, const QDate& today)
+int ExpandYear(int AYear, int ADigits, const QDate& AToday)
 {
-    if (digits > 2)
-        return year;
-    const int window = today.year() - 50;
-    year += window / 100 * 100;
-    if (year < window)
-        year += 100;
-    return year;
+    if (ADigits > 2)
+        return AYear;
+    const int window = AToday.year() - 50;
+    AYear += window / 100 * 100;
+    if (AYear < window)
+        AYear += 100;
+    return AYear;
 }
 
-QString TimeText(const QTime& time, QChar sep)
+QString TimeText(const QTime& ATime, QChar ASep)
 {
-    return time.toString(QStringLiteral("hh") + sep + QStringLiteral("mm"));
+    return ATime.toString(QStringLiteral("hh") + ASep + QStringLiteral("mm"));
 }
 
 // The completion of a time as a value; invalid when the text gives no time.
-QTime QualifyTimeValue(QString text, const TFormatSettings& fs)
+QTime QualifyTimeValue(QString AText, const TFormatSettings& AFs)
 {
-    const QChar sep = fs.TimeSeparator;
-    text.replace(QLatin1Char(','), sep);
-    text = text.trimmed();
-    text.replace(QLatin1Char('.'), sep);
-    text.replace(QLatin1Char(':'), sep);
+    const QChar sep = AFs.TimeSeparator;
+    AText.replace(QLatin1Char(','), sep);
+    AText = AText.trimmed();
+    AText.replace(QLatin1Char('.'), sep);
+    AText.replace(QLatin1Char(':'), sep);
     QTime time;
-    switch (text.size()) {
+    switch (AText.size()) {
     case 1:
     case 2: {
-        const int hour = Num(text);
+        const int hour = Num(AText);
         return hour >= 0 && hour <= 23 ? QTime(hour, 0) : QTime();
     }
     case 3:
-        return QualifyTimeValue(text.left(1) + sep + text.mid(1), fs);
+        return QualifyTimeValue(AText.left(1) + sep + AText.mid(1), AFs);
     case 4:
-        if (!text.contains(sep))
-            text.insert(2, sep);
-        if (TString::TryStrToTime(text, time, fs))
+        if (!AText.contains(sep))
+            AText.insert(2, sep);
+        if (TString::TryStrToTime(AText, time, AFs))
             return time;
-        text.insert(2, sep);
-        return QualifyTimeValue(text, fs);
+        AText.insert(2, sep);
+        return QualifyTimeValue(AText, AFs);
     case 5:
     case 8:
-        return TString::TryStrToTime(text, time, fs) ? time : QTime();
+        return TString::TryStrToTime(AText, time, AFs) ? time : QTime();
     case 6:
-        return QualifyTimeValue(text.left(2) + sep + text.mid(2, 2) + sep + text.mid(4), fs);
+        return QualifyTimeValue(AText.left(2) + sep + AText.mid(2, 2) + sep + AText.mid(4), AFs);
     default:
         return QTime();
     }
 }
 
-QDate CompleteDate(const QDate& sys, const QString& text, const TFormatSettings& fs)
+QDate CompleteDate(const QDate& ASys, const QString& AText, const TFormatSettings& AFs)
 {
-    switch (text.size()) {
+    switch (AText.size()) {
     case 1:
     case 2: {
-        const int day = Num(text);
-        return day >= 1 && day <= 31 ? MakeDate(sys.year(), sys.month(), day) : QDate();
+        const int day = Num(AText);
+        return day >= 1 && day <= 31 ? MakeDate(ASys.year(), ASys.month(), day) : QDate();
     }
     case 4: {
-        const QString full = text.left(2) + fs.DateSeparator + text.mid(2) + fs.DateSeparator + QString::number(sys.year());
+        const QString full = AText.left(2) + AFs.DateSeparator + AText.mid(2) + AFs.DateSeparator + QString::number(ASys.year());
         QDate date;
-        return TString::TryStrToDate(full, date, fs, sys) ? date : QDate();
+        return TString::TryStrToDate(full, date, AFs, ASys) ? date : QDate();
     }
     case 6:
-        return MakeDate(Num(QStringLiteral("20") + text.mid(4, 2)), Num(text.mid(2, 2)), Num(text.left(2)));
+        return MakeDate(Num(QStringLiteral("20") + AText.mid(4, 2)), Num(AText.mid(2, 2)), Num(AText.left(2)));
     case 8: {
-        QDate date = MakeDate(Num(text.left(4)), Num(text.mid(4, 2)), Num(text.mid(6, 2)));
+        QDate date = MakeDate(Num(AText.left(4)), Num(AText.mid(4, 2)), Num(AText.mid(6, 2)));
         if (!date.isValid())
-            date = MakeDate(Num(text.mid(4, 4)), Num(text.mid(2, 2)), Num(text.left(2)));
+            date = MakeDate(Num(AText.mid(4, 4)), Num(AText.mid(2, 2)), Num(AText.left(2)));
         if (!date.isValid()) {
             // "05.12.24": day, month and a two-digit year with the date separator.
-            TFormatSettings shortYear = fs;
-            shortYear.ShortDateFormat = QStringLiteral("dd") + fs.DateSeparator + QStringLiteral("MM")
-                                        + fs.DateSeparator + QStringLiteral("yy");
-            if (!TString::TryStrToDate(text, date, shortYear, sys))
+            TFormatSettings shortYear = AFs;
+            shortYear.ShortDateFormat = QStringLiteral("dd") + AFs.DateSeparator + QStringLiteral("MM")
+                                        + AFs.DateSeparator + QStringLiteral("yy");
+            if (!TString::TryStrToDate(AText, date, shortYear, ASys))
                 date = QDate();
         }
         return date;
     }
     case 10: {
-        const QDate date = MakeDate(Num(text.mid(6, 4)), Num(text.mid(3, 2)), Num(text.left(2)));
-        return date.isValid() ? date : MakeDate(Num(text.left(4)), Num(text.mid(5, 2)), Num(text.mid(8, 2)));
+        const QDate date = MakeDate(Num(AText.mid(6, 4)), Num(AText.mid(3, 2)), Num(AText.left(2)));
+        return date.isValid() ? date : MakeDate(Num(AText.left(4)), Num(AText.mid(5, 2)), Num(AText.mid(8, 2)));
     }
     default:
         return QDate();
     }
 }
 
-bool ParseAmount(const QString& text, QChar decimalSeparator, TCurrency& value)
+bool ParseAmount(const QString& AText, QChar ADecimalSeparator, TCurrency& AValue)
 {
-    if (decimalSeparator != QLatin1Char('.') && text.contains(QLatin1Char('.')))
+    if (ADecimalSeparator != QLatin1Char('.') && AText.contains(QLatin1Char('.')))
         return false;
-    QString t = text;
-    t.replace(decimalSeparator, QLatin1Char('.'));
+    QString t = AText;
+    t.replace(ADecimalSeparator, QLatin1Char('.'));
     const auto parsed = TCurrency::FromString(t);
     if (!parsed)
         return false;
-    value = *parsed;
+    AValue = *parsed;
     return true;
 }
 
 // The amount rounded to `decimals`, with the given separators; a null group
 // separator writes no grouping.
-QString FormatAmount(TCurrency value, int decimals, QChar decimalSeparator, QChar groupSeparator)
+QString FormatAmount(TCurrency AValue, int ADecimals, QChar ADecimalSeparator, QChar AGroupSeparator)
 {
-    const std::int64_t units = value.Round(decimals).Units();
+    const std::int64_t units = AValue.Round(ADecimals).Units();
     const bool negative = units < 0;
     const std::uint64_t abs = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     const QString digits = QString::number(abs / TCurrency::Scale);
     QString whole;
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0 && !groupSeparator.isNull())
-            whole += groupSeparator;
+        if (i > 0 && (digits.size() - i) % 3 == 0 && !AGroupSeparator.isNull())
+            whole += AGroupSeparator;
         whole += digits[i];
     }
     QString text = negative ? QLatin1Char('-') + whole : whole;
-    if (decimals > 0) {
+    if (ADecimals > 0) {
         QString fraction = QString::number(abs % TCurrency::Scale).rightJustified(4, QLatin1Char('0'));
-        fraction = decimals <= 4 ? fraction.left(decimals) : fraction.leftJustified(decimals, QLatin1Char('0'));
-        text += decimalSeparator + fraction;
+        fraction = ADecimals <= 4 ? fraction.left(ADecimals) : fraction.leftJustified(ADecimals, QLatin1Char('0'));
+        text += ADecimalSeparator + fraction;
     }
     return text;
 }
@@ -163,9 +163,9 @@ QString FormatAmount(TCurrency value, int decimals, QChar decimalSeparator, QCha
 
 namespace TString {
 
-bool TryStrToDate(const QString& text, QDate& date, const TFormatSettings& fs, const QDate& today)
+bool TryStrToDate(const QString& AText, QDate& ADate, const TFormatSettings& AFs, const QDate& AToday)
 {
-    QStringList parts = text.trimmed().split(fs.DateSeparator);
+    QStringList parts = AText.trimmed().split(AFs.DateSeparator);
     if (parts.size() < 2 || parts.size() > 3)
         return false;
     for (QString& p : parts) {
@@ -174,7 +174,7 @@ bool TryStrToDate(const QString& text, QDate& date, const TFormatSettings& fs, c
             return false;
     }
     // The order of day, month and year as the short date format writes them.
-    const QString& f = fs.ShortDateFormat;
+    const QString& f = AFs.ShortDateFormat;
     std::array<std::pair<qsizetype, char>, 3> order = {{{f.indexOf(QLatin1Char('d')), 'd'},
                                                         {f.indexOf(QLatin1Char('M')), 'M'},
                                                         {f.indexOf(QLatin1Char('y')), 'y'}}};
@@ -186,7 +186,7 @@ bool TryStrToDate(const QString& text, QDate& date, const TFormatSettings& fs, c
     for (const auto& o : order)
         sequence += QLatin1Char(o.second);
 
-    int day = 0, month = 0, year = today.year(), yearDigits = 4;
+    int day = 0, month = 0, year = AToday.year(), yearDigits = 4;
     if (parts.size() == 2) {
         sequence.remove(QLatin1Char('y'));
         day = Num(parts[sequence.indexOf(QLatin1Char('d'))]);
@@ -200,16 +200,16 @@ bool TryStrToDate(const QString& text, QDate& date, const TFormatSettings& fs, c
         year = Num(y);
         yearDigits = static_cast<int>(y.size());
     }
-    const QDate result = MakeDate(ExpandYear(year, yearDigits, today), month, day);
+    const QDate result = MakeDate(ExpandYear(year, yearDigits, AToday), month, day);
     if (!result.isValid())
         return false;
-    date = result;
+    ADate = result;
     return true;
 }
 
-bool TryStrToTime(const QString& text, QTime& time, const TFormatSettings& fs)
+bool TryStrToTime(const QString& AText, QTime& ATime, const TFormatSettings& AFs)
 {
-    QStringList parts = text.trimmed().split(fs.TimeSeparator);
+    QStringList parts = AText.trimmed().split(AFs.TimeSeparator);
     if (parts.isEmpty() || parts.size() > 3)
         return false;
     int values[3] = {0, 0, 0};
@@ -221,70 +221,70 @@ bool TryStrToTime(const QString& text, QTime& time, const TFormatSettings& fs)
     }
     if (!QTime::isValid(values[0], values[1], values[2]))
         return false;
-    time = QTime(values[0], values[1], values[2]);
+    ATime = QTime(values[0], values[1], values[2]);
     return true;
 }
 
-bool TryStrToDateTime(const QString& text, QDateTime& value, const TFormatSettings& fs, const QDate& today)
+bool TryStrToDateTime(const QString& AText, QDateTime& AValue, const TFormatSettings& AFs, const QDate& AToday)
 {
-    const QString t = text.trimmed();
+    const QString t = AText.trimmed();
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
     QDate date;
     QTime time(0, 0);
-    if (TryStrToDate(blank < 0 ? t : t.left(blank), date, fs, today)
-        && (blank < 0 || TryStrToTime(t.mid(blank + 1), time, fs))) {
-        value = QDateTime(date, time);
+    if (TryStrToDate(blank < 0 ? t : t.left(blank), date, AFs, AToday)
+        && (blank < 0 || TryStrToTime(t.mid(blank + 1), time, AFs))) {
+        AValue = QDateTime(date, time);
         return true;
     }
     const QDateTime iso = QDateTime::fromString(t, Qt::ISODate);
     if (!iso.isValid())
         return false;
-    value = iso;
+    AValue = iso;
     return true;
 }
 
-QDateTime ToDateTime(const QString& ADate, const TFormatSettings& fs, const QDate& today)
+QDateTime ToDateTime(const QString& ADate, const TFormatSettings& AFs, const QDate& AToday)
 {
     if (ADate.trimmed().isEmpty())
         return QDateTime();
     QDateTime value;
-    const QString completed = QualifyDateTime(ADate, fs, today);
-    if (!completed.isEmpty() && TryStrToDateTime(completed, value, fs, today))
+    const QString completed = QualifyDateTime(ADate, AFs, AToday);
+    if (!completed.isEmpty() && TryStrToDateTime(completed, value, AFs, AToday))
         return value;
-    if (TryStrToDateTime(ADate, value, fs, today))
+    if (TryStrToDateTime(ADate, value, AFs, AToday))
         return value;
     return QDateTime();
 }
 
-QString QualifyDateTime(const QString& ADateTime, const TFormatSettings& fs, const QDate& today)
+QString QualifyDateTime(const QString& ADateTime, const TFormatSettings& AFs, const QDate& AToday)
 {
     const QString t = ADateTime.trimmed();
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
     const QString datePart = blank < 0 ? t : t.left(blank).trimmed();
     const QString timePart = blank < 0 ? QString() : t.mid(blank + 1).trimmed();
-    return (QualifyDate(today, datePart, QString(), fs) + QLatin1Char(' ') + QualifyTime(timePart, fs)).trimmed();
+    return (QualifyDate(AToday, datePart, QString(), AFs) + QLatin1Char(' ') + QualifyTime(timePart, AFs)).trimmed();
 }
 
-QString QualifyDate(const QDate& ASystemDate, const QString& ADate, const QString& ResultFormat, const TFormatSettings& fs)
+QString QualifyDate(const QDate& ASystemDate, const QString& ADate, const QString& AResultFormat, const TFormatSettings& AFs)
 {
     const QString text = ADate.trimmed();
     QDate date;
-    if (!TryStrToDate(text, date, fs, ASystemDate))
-        date = CompleteDate(ASystemDate, text, fs);
+    if (!TryStrToDate(text, date, AFs, ASystemDate))
+        date = CompleteDate(ASystemDate, text, AFs);
     if (!date.isValid() || date == QDate(1899, 12, 30))
         return QString();
-    return date.toString(ResultFormat.isEmpty() ? fs.ShortDateFormat : ResultFormat);
+    return date.toString(AResultFormat.isEmpty() ? AFs.ShortDateFormat : AResultFormat);
 }
 
-QString QualifyTime(const QString& ATime, const TFormatSettings& fs)
+QString QualifyTime(const QString& ATime, const TFormatSettings& AFs)
 {
-    const QTime time = QualifyTimeValue(ATime, fs);
-    return time.isValid() ? TimeText(time, fs.TimeSeparator) : QString();
+    const QTime time = QualifyTimeValue(ATime, AFs);
+    return time.isValid() ? TimeText(time, AFs.TimeSeparator) : QString();
 }
 
-QTime ToTime(const QString& ADate, const TFormatSettings& fs)
+QTime ToTime(const QString& ADate, const TFormatSettings& AFs)
 {
-    const QTime time = QualifyTimeValue(ADate, fs);
+    const QTime time = QualifyTimeValue(ADate, AFs);
     return time.isValid() ? QTime(time.hour(), time.minute()) : QTime();
 }
 
@@ -303,55 +303,55 @@ QString QualifyYear(const QString& AYear)
     return QString();
 }
 
-QString Datetime2Str(const QDateTime& ADatetime, const TFormatSettings& fs)
+QString Datetime2Str(const QDateTime& ADatetime, const TFormatSettings& AFs)
 {
     if (!ADatetime.isValid())
         return QString();
-    QString text = ADatetime.date().toString(fs.ShortDateFormat);
+    QString text = ADatetime.date().toString(AFs.ShortDateFormat);
     const QTime time = ADatetime.time();
     if (time != QTime(0, 0)) {
-        const QChar sep = fs.TimeSeparator;
+        const QChar sep = AFs.TimeSeparator;
         text += QLatin1Char(' ')
                 + time.toString(QStringLiteral("hh") + sep + QStringLiteral("mm") + sep + QStringLiteral("ss zzz"));
     }
     return text;
 }
 
-TCurrency ToCurrDef(const QString& AString, TCurrency ADefault, const TFormatSettings& fs)
+TCurrency ToCurrDef(const QString& AString, TCurrency ADefault, const TFormatSettings& AFs)
 {
     const QString t = AString.trimmed();
     if (t.isEmpty())
         return ADefault;
     QString kept;
     for (QChar c : t)
-        if (c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == fs.DecimalSeparator)
+        if (c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == AFs.DecimalSeparator)
             kept += c;
     TCurrency value;
-    if (ParseAmount(kept, fs.DecimalSeparator, value))
+    if (ParseAmount(kept, AFs.DecimalSeparator, value))
         return value;
     if (ParseAmount(kept, TFormatSettings::Danish().DecimalSeparator, value))
         return value;
     return ADefault;
 }
 
-TCurrency ToCurr(const QString& AString, const TFormatSettings& fs)
+TCurrency ToCurr(const QString& AString, const TFormatSettings& AFs)
 {
-    return ToCurrDef(AString, TCurrency(), fs);
+    return ToCurrDef(AString, TCurrency(), AFs);
 }
 
-double ToFloatDef(const QString& AValue, double ADefault, const TFormatSettings& fs)
+double ToFloatDef(const QString& AValue, double ADefault, const TFormatSettings& AFs)
 {
     QString t = AValue.trimmed();
-    if (t.isEmpty() || (fs.DecimalSeparator != QLatin1Char('.') && t.contains(QLatin1Char('.'))))
+    if (t.isEmpty() || (AFs.DecimalSeparator != QLatin1Char('.') && t.contains(QLatin1Char('.'))))
         return ADefault;
-    t.replace(fs.DecimalSeparator, QLatin1Char('.'));
+    t.replace(AFs.DecimalSeparator, QLatin1Char('.'));
     bool ok = false;
     const double value = t.toDouble(&ok);
     return ok ? value : ADefault;
 }
 
 void ExtractCurrencyNumberAndCurrencyCode(const QString& AStr, TCurrency& ACurrencyValue, QString& ACurrencyCode,
-                                          const TFormatSettings& fs)
+                                          const TFormatSettings& AFs)
 {
     const QString t = AStr.trimmed();
     if (t.isEmpty())
@@ -367,7 +367,7 @@ void ExtractCurrencyNumberAndCurrencyCode(const QString& AStr, TCurrency& ACurre
             number += t[i];
     ACurrencyCode = t.mid(i).trimmed().remove(QLatin1Char(' '));
     if (!number.trimmed().isEmpty())
-        ACurrencyValue = ToCurr(number, fs);
+        ACurrencyValue = ToCurr(number, AFs);
 }
 
 QString FormatNumber(int ANumber, int ADigits)
@@ -416,37 +416,37 @@ bool UnformatCompleteNumber(const QString& ACompleteNumber, int& AReferenceNumbe
     return AReferenceNumber != -1 && AGuestNumber != -1;
 }
 
-QString Decimals(int NumberOfDecimalsInPrices)
+QString Decimals(int ANumberOfDecimalsInPrices)
 {
-    if (NumberOfDecimalsInPrices <= 0)
+    if (ANumberOfDecimalsInPrices <= 0)
         return QString();
-    return QLatin1Char('.') + QString(NumberOfDecimalsInPrices, QLatin1Char('0'));
+    return QLatin1Char('.') + QString(ANumberOfDecimalsInPrices, QLatin1Char('0'));
 }
 
-QString FormatPrice(int NumberOfDecimalsInPrices, TCurrency Value, const TFormatSettings& fs)
+QString FormatPrice(int ANumberOfDecimalsInPrices, TCurrency AValue, const TFormatSettings& AFs)
 {
-    return FormatAmount(Value, NumberOfDecimalsInPrices, fs.DecimalSeparator, fs.ThousandSeparator);
+    return FormatAmount(AValue, ANumberOfDecimalsInPrices, AFs.DecimalSeparator, AFs.ThousandSeparator);
 }
 
-QString FormatPriceSOAP(int NumberOfDecimalsInPrices, TCurrency Value)
+QString FormatPriceSOAP(int ANumberOfDecimalsInPrices, TCurrency AValue)
 {
-    return FormatAmount(Value, NumberOfDecimalsInPrices, QLatin1Char('.'), QChar());
+    return FormatAmount(AValue, ANumberOfDecimalsInPrices, QLatin1Char('.'), QChar());
 }
 
-QString LeadingZeros(int NumDigit, int Value)
+QString LeadingZeros(int ANumDigit, int AValue)
 {
-    QString digits = QString::number(Value < 0 ? -static_cast<qint64>(Value) : static_cast<qint64>(Value));
-    if (NumDigit <= 16 && digits.size() < NumDigit)
-        digits = digits.rightJustified(NumDigit, QLatin1Char('0'));
-    const QString text = Value < 0 ? QLatin1Char('-') + digits : digits;
-    return text.size() > NumDigit ? text.right(std::max(NumDigit, 0)) : text;
+    QString digits = QString::number(AValue < 0 ? -static_cast<qint64>(AValue) : static_cast<qint64>(AValue));
+    if (ANumDigit <= 16 && digits.size() < ANumDigit)
+        digits = digits.rightJustified(ANumDigit, QLatin1Char('0'));
+    const QString text = AValue < 0 ? QLatin1Char('-') + digits : digits;
+    return text.size() > ANumDigit ? text.right(std::max(ANumDigit, 0)) : text;
 }
 
-QString LeadingZeros(int NumDigit, const QString& Value)
+QString LeadingZeros(int ANumDigit, const QString& AValue)
 {
-    QString text = Value.rightJustified(std::max(NumDigit, 0), QLatin1Char(' '));
+    QString text = AValue.rightJustified(std::max(ANumDigit, 0), QLatin1Char(' '));
     text.replace(QLatin1Char(' '), QLatin1Char('0'));
-    return text.size() > NumDigit ? text.right(std::max(NumDigit, 0)) : text;
+    return text.size() > ANumDigit ? text.right(std::max(ANumDigit, 0)) : text;
 }
 
 QString LeftPadStr(const QString& AStr, QChar AChar, int ALength)
@@ -456,23 +456,23 @@ QString LeftPadStr(const QString& AStr, QChar AChar, int ALength)
     return AStr.left(std::max(ALength, 0));
 }
 
-QString QXIntToStrNoZero(int i)
+QString QXIntToStrNoZero(int AI)
 {
-    return i == 0 ? QString() : QString::number(i);
+    return AI == 0 ? QString() : QString::number(AI);
 }
 
-QString StrToStringGrid(const QString& S)
+QString StrToStringGrid(const QString& AS)
 {
-    if (S == QLatin1String("0"))
+    if (AS == QLatin1String("0"))
         return QString();
-    if (S == QLatin1String("-1"))
+    if (AS == QLatin1String("-1"))
         return QStringLiteral("1");
-    return S;
+    return AS;
 }
 
-QString Space(bool Condition)
+QString Space(bool ACondition)
 {
-    return Condition ? QStringLiteral(" ") : QString();
+    return ACondition ? QStringLiteral(" ") : QString();
 }
 
 QString FormatFullName(const QString& AFormat, const QString& AFirstName, const QString& ALastName,
@@ -559,12 +559,12 @@ QString Empty(const QString& AStr)
     return t.isEmpty() ? QCoreApplication::translate("TString", "(Empty)") : t;
 }
 
-QString ModalResultToText(int LValue)
+QString ModalResultToText(int AValue)
 {
     static const char* const names[] = {"mrOK", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes", "mrNo", "mrAll"};
-    if (LValue >= 1 && LValue <= 8)
-        return QLatin1String(names[LValue - 1]);
-    return QStringLiteral("mrNotDefined=") + QString::number(LValue);
+    if (AValue >= 1 && AValue <= 8)
+        return QLatin1String(names[AValue - 1]);
+    return QStringLiteral("mrNotDefined=") + QString::number(AValue);
 }
 
 } // namespace TString

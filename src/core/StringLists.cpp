@@ -8,17 +8,17 @@
 
 namespace vendrix {
 
-int TStringList::Add(const QString& text, const QVariant& object)
+int TStringList::Add(const QString& AText, const QVariant& AObject)
 {
-    FItems.append({text, object});
+    FItems.append({AText, AObject});
     return Count() - 1;
 }
 
-int TStringList::IndexOf(const QString& text) const
+int TStringList::IndexOf(const QString& AText) const
 {
     const Qt::CaseSensitivity cs = CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int i = 0; i < Count(); ++i)
-        if (FItems[i].Text.compare(text, cs) == 0)
+        if (FItems[i].Text.compare(AText, cs) == 0)
             return i;
     return -1;
 }
@@ -33,31 +33,31 @@ QStringList TStringList::Texts() const
 
 namespace {
 
-bool IsBlankOrControl(QChar c)
+bool IsBlankOrControl(QChar AC)
 {
-    return c.unicode() <= 32;
+    return AC.unicode() <= 32;
 }
 
-QString TrimmedLeft(const QString& s)
+QString TrimmedLeft(const QString& AS)
 {
     qsizetype i = 0;
-    while (i < s.size() && IsBlankOrControl(s[i]))
+    while (i < AS.size() && IsBlankOrControl(AS[i]))
         ++i;
-    return s.mid(i);
+    return AS.mid(i);
 }
 
-QString TrimmedRight(const QString& s)
+QString TrimmedRight(const QString& AS)
 {
-    qsizetype n = s.size();
-    while (n > 0 && IsBlankOrControl(s[n - 1]))
+    qsizetype n = AS.size();
+    while (n > 0 && IsBlankOrControl(AS[n - 1]))
         --n;
-    return s.left(n);
+    return AS.left(n);
 }
 
 // Leading blanks are allowed, nothing else but digits.
-std::optional<int> StrictInt(const QString& text)
+std::optional<int> StrictInt(const QString& AText)
 {
-    const QString t = TrimmedLeft(text);
+    const QString t = TrimmedLeft(AText);
     if (t.isEmpty() || !TString::IsNumeric(t))
         return std::nullopt;
     bool ok = false;
@@ -79,21 +79,21 @@ QString ToCSV(const QStringList& AStrings, const QString& ASeparator, const QStr
     return APrefix + AStrings.join(ASeparator) + ASuffix;
 }
 
-void Trim(QStringList& S)
+void Trim(QStringList& AS)
 {
-    for (QString& s : S)
+    for (QString& s : AS)
         s = TrimmedRight(TrimmedLeft(s));
 }
 
-void TrimLeft(QStringList& S)
+void TrimLeft(QStringList& AS)
 {
-    for (QString& s : S)
+    for (QString& s : AS)
         s = TrimmedLeft(s);
 }
 
-void TrimRight(QStringList& S)
+void TrimRight(QStringList& AS)
 {
-    for (QString& s : S)
+    for (QString& s : AS)
         s = TrimmedRight(s);
 }
 
@@ -115,19 +115,19 @@ bool StrInStringList(const QString& AStr, const QStringList& AStringList)
     return false;
 }
 
-QString StripLine(const QString& Value, int LineCount, bool DirectionFwd)
+QString StripLine(const QString& AValue, int ALineCount, bool ADirectionFwd)
 {
-    QString text = Value;
+    QString text = AValue;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
     // A final line break ends the last line; it does not start another.
     if (text.endsWith(QLatin1Char('\n')) || text.isEmpty())
         lines.removeLast();
-    if (lines.size() > LineCount && LineCount > 0) {
-        if (DirectionFwd)
-            lines.remove(0, LineCount);
+    if (lines.size() > ALineCount && ALineCount > 0) {
+        if (ADirectionFwd)
+            lines.remove(0, ALineCount);
         else
-            lines.remove(lines.size() - LineCount, LineCount);
+            lines.remove(lines.size() - ALineCount, ALineCount);
     }
     QString result;
     for (const QString& line : lines)
@@ -135,18 +135,18 @@ QString StripLine(const QString& Value, int LineCount, bool DirectionFwd)
     return result;
 }
 
-void AddFolioType(TStringList& Value)
+void AddFolioType(TStringList& AValue)
 {
-    Value.Clear();
+    AValue.Clear();
     for (int type : {1, 2, 3, 5})
-        Value.Add(FolioTypeNames().at(type), type);
+        AValue.Add(FolioTypeNames().at(type), type);
 }
 
-void AddPaymentType(TStringList& Value)
+void AddPaymentType(TStringList& AValue)
 {
-    Value.Clear();
+    AValue.Clear();
     for (int type : {1, 2, 3, 4, 5, 6, 7, 9, 12, 15, 18, 19, 20, 21})
-        Value.Add(PaymentTypeNames().at(type), type);
+        AValue.Add(PaymentTypeNames().at(type), type);
 }
 
 bool ExtractAppParms(QStringList* AParam)
@@ -154,14 +154,14 @@ bool ExtractAppParms(QStringList* AParam)
     return ExtractAppParms(AParam, QCoreApplication::arguments());
 }
 
-bool ExtractAppParms(QStringList* AParam, const QStringList& arguments)
+bool ExtractAppParms(QStringList* AParam, const QStringList& AArguments)
 {
     if (!AParam)
         return false;
     bool added = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i].contains(QLatin1Char('/'))) {
-            AParam->append(arguments[i].mid(1));
+    for (qsizetype i = 1; i < AArguments.size(); ++i) {
+        if (AArguments[i].contains(QLatin1Char('/'))) {
+            AParam->append(AArguments[i].mid(1));
             added = true;
         }
     }
@@ -177,10 +177,10 @@ void FreeObjects(TStringList& AStrings)
     }
 }
 
-int GetIdByNameDef(const TStringList& S, const QString& AStr, int Default)
+int GetIdByNameDef(const TStringList& AS, const QString& AStr, int ADefault)
 {
-    const int index = S.IndexOf(AStr);
-    return index < 0 ? Default : S.Objects(index).toInt();
+    const int index = AS.IndexOf(AStr);
+    return index < 0 ? ADefault : AS.Objects(index).toInt();
 }
 
 std::optional<QStringList> GetNumbersStringList(const QString& AStr, QChar ADelimiter, QChar AContDelimiter)
@@ -222,10 +222,10 @@ QString GetNumbers(const QString& AStr, QChar ADelimiter, QChar AContDelimiter)
 
 } // namespace TTStrings
 
-int IndexOfObjectFrom(const TStringList& Strings, const QVariant& AObject, int StartIndex)
+int IndexOfObjectFrom(const TStringList& AStrings, const QVariant& AObject, int AStartIndex)
 {
-    for (int i = std::max(StartIndex, 0); i < Strings.Count(); ++i)
-        if (Strings.Objects(i) == AObject)
+    for (int i = std::max(AStartIndex, 0); i < AStrings.Count(); ++i)
+        if (AStrings.Objects(i) == AObject)
             return i;
     return -1;
 }

@@ -27,13 +27,13 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     void Clear() { FItems.clear(); }
-    int Add(const QString& text, const QVariant& object = QVariant());
-    const QString& Strings(int index) const { return FItems.at(index).Text; }
-    void SetString(int index, const QString& text) { FItems[index].Text = text; }
-    const QVariant& Objects(int index) const { return FItems.at(index).Object; }
-    void SetObject(int index, const QVariant& object) { FItems[index].Object = object; }
+    int Add(const QString& AText, const QVariant& AObject = QVariant());
+    const QString& Strings(int AIndex) const { return FItems.at(AIndex).Text; }
+    void SetString(int AIndex, const QString& AText) { FItems[AIndex].Text = AText; }
+    const QVariant& Objects(int AIndex) const { return FItems.at(AIndex).Object; }
+    void SetObject(int AIndex, const QVariant& AObject) { FItems[AIndex].Object = AObject; }
     // The first item whose text equals `text` (following CaseSensitive), or -1.
-    int IndexOf(const QString& text) const;
+    int IndexOf(const QString& AText) const;
     QStringList Texts() const;
 
 private:
@@ -46,28 +46,28 @@ namespace TTStrings {
 QString ToCSV(const QStringList& AStrings, const QString& ASeparator, const QString& APrefix = QString(),
               const QString& ASuffix = QString());
 // Each item without leading and/or trailing blanks and control characters.
-void Trim(QStringList& S);
-void TrimLeft(QStringList& S);
-void TrimRight(QStringList& S);
+void Trim(QStringList& AS);
+void TrimLeft(QStringList& AS);
+void TrimRight(QStringList& AS);
 // AStr occurs in AStrComp (case-sensitive), each read up to its first NUL.
 bool StrInStr(const QString& AStr, const QString& AStrComp);
 bool StrInStringList(const QString& AStr, const QStringList& AStringList);
 // Drops the first (DirectionFwd) or last LineCount lines when there are more;
 // every remaining line ends with "\r\n".
-QString StripLine(const QString& Value, int LineCount, bool DirectionFwd);
+QString StripLine(const QString& AValue, int ALineCount, bool ADirectionFwd);
 // The folio types a user may choose ("Sales", "Invoice", "Room", "Table"), each
 // with its type number in the object slot; the list is emptied first.
-void AddFolioType(TStringList& Value);
+void AddFolioType(TStringList& AValue);
 // The payment types a user may choose, each with its type number.
-void AddPaymentType(TStringList& Value);
+void AddPaymentType(TStringList& AValue);
 // The command-line parameters holding "/", without their first character; false
 // when AParam is null or none was added.
 bool ExtractAppParms(QStringList* AParam);
-bool ExtractAppParms(QStringList* AParam, const QStringList& arguments);
+bool ExtractAppParms(QStringList* AParam, const QStringList& AArguments);
 // Deletes the QObject of every slot that holds one and clears every slot.
 void FreeObjects(TStringList& AStrings);
 // The integer in the slot of the item whose text is AStr, or Default.
-int GetIdByNameDef(const TStringList& S, const QString& AStr, int Default);
+int GetIdByNameDef(const TStringList& AS, const QString& AStr, int ADefault);
 // The numbers of "1, 3-5,8" (with "," and "-"): 1, 3, 4, 5, 8. Any character other
 // than blanks, digits and the two delimiters gives an empty list; an empty element
 // ends the list; a range that does not read or runs backwards adds nothing.
@@ -81,7 +81,7 @@ QString GetNumbers(const QString& AStr, QChar ADelimiter = QLatin1Char(','), QCh
 
 // The index of the first item at or after StartIndex whose slot holds AObject,
 // or -1.
-int IndexOfObjectFrom(const TStringList& Strings, const QVariant& AObject, int StartIndex);
+int IndexOfObjectFrom(const TStringList& AStrings, const QVariant& AObject, int AStartIndex);
 
 // The folio type names (by type number 0-7) and payment type names (0-21); fixed
 // English texts.

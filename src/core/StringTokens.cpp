@@ -9,47 +9,47 @@ namespace vendrix {
 
 namespace {
 
-bool IsBlankOrControl(QChar c)
+bool IsBlankOrControl(QChar AC)
 {
-    return c.unicode() <= ' ';
+    return AC.unicode() <= ' ';
 }
 
-QString TrimBlanksAndControls(const QString& s)
+QString TrimBlanksAndControls(const QString& AS)
 {
     int begin = 0;
-    int end = s.size();
-    while (begin < end && IsBlankOrControl(s[begin]))
+    int end = AS.size();
+    while (begin < end && IsBlankOrControl(AS[begin]))
         ++begin;
-    while (end > begin && IsBlankOrControl(s[end - 1]))
+    while (end > begin && IsBlankOrControl(AS[end - 1]))
         --end;
-    return s.mid(begin, end - begin);
+    return AS.mid(begin, end - begin);
 }
 
-QString AsciiUpper(const QString& s)
+QString AsciiUpper(const QString& AS)
 {
-    QString out = s;
+    QString out = AS;
     for (QChar& c : out)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - ('a' - 'A'));
     return out;
 }
 
-QString VariantText(const QVariant& v)
+QString VariantText(const QVariant& AV)
 {
-    if (v.isNull() || !v.isValid())
+    if (AV.isNull() || !AV.isValid())
         return {};
-    switch (v.typeId()) {
+    switch (AV.typeId()) {
     case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return AV.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
+        return QString::number(AV.toDouble(), 'g', 15);
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return AV.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return AV.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     default:
-        return v.toString();
+        return AV.toString();
     }
 }
 
@@ -57,25 +57,25 @@ QString VariantText(const QVariant& v)
 
 namespace TString {
 
-QString ResolveNextToken(QString& S, QChar Token)
+QString ResolveNextToken(QString& AS, QChar AToken)
 {
-    const int at = S.indexOf(Token);
+    const int at = AS.indexOf(AToken);
     if (at < 0) {
-        QString all = S;
-        S.clear();
+        QString all = AS;
+        AS.clear();
         return all;
     }
-    QString token = S.left(at);
-    S.remove(0, at + 1);
+    QString token = AS.left(at);
+    AS.remove(0, at + 1);
     return token;
 }
 
-QString GetField(const QString& s, int FieldIndex, QChar Delimiter)
+QString GetField(const QString& AS, int AFieldIndex, QChar ADelimiter)
 {
-    QString rest = s;
+    QString rest = AS;
     QString field;
-    for (int i = 1; i <= FieldIndex; ++i) {
-        const int at = rest.indexOf(Delimiter);
+    for (int i = 1; i <= AFieldIndex; ++i) {
+        const int at = rest.indexOf(ADelimiter);
         if (at < 0) {
             field = rest;
         } else {
@@ -93,11 +93,11 @@ ShortStringArray Explode(const QString& AStr, QChar ASeparator)
     return AStr.split(ASeparator);
 }
 
-void SplitIPAddress(QString& Host, QString& Port, const QString& Value)
+void SplitIPAddress(QString& AHost, QString& APort, const QString& AValue)
 {
-    const int at = Value.indexOf(QLatin1Char(':'));
-    Host = at < 0 ? Value : Value.left(at);
-    Port = at < 0 ? QString() : Value.mid(at + 1);
+    const int at = AValue.indexOf(QLatin1Char(':'));
+    AHost = at < 0 ? AValue : AValue.left(at);
+    APort = at < 0 ? QString() : AValue.mid(at + 1);
 }
 
 QString Implode(const QList<QByteArray>& AList, QChar ASeparator)
@@ -207,9 +207,9 @@ int StringArrayElementMaxLength(const QStringList& AStringArray)
     return static_cast<int>(longest);
 }
 
-QString ConcatWithWildcard(const QString& Target, const QString& Source, const QString& Wildcard)
+QString ConcatWithWildcard(const QString& ATarget, const QString& ASource, const QString& AWildcard)
 {
-    return Target.isEmpty() ? Source : Target + Wildcard + Source;
+    return ATarget.isEmpty() ? ASource : ATarget + AWildcard + ASource;
 }
 
 QString CommaText(const QStringList& AItems)
@@ -278,15 +278,15 @@ QStringList CommaTextToList(const QString& ACommaText)
     return items;
 }
 
-int PosCSV(const QString& SubStr, const QString& Str, int EmptyValue, const QString& Sep)
+int PosCSV(const QString& ASubStr, const QString& AStr, int AEmptyValue, const QString& ASep)
 {
-    if (Str.isEmpty())
-        return EmptyValue;
-    return static_cast<int>(Str.toUpper().indexOf((Sep + SubStr + Sep).toUpper())) + 1;
+    if (AStr.isEmpty())
+        return AEmptyValue;
+    return static_cast<int>(AStr.toUpper().indexOf((ASep + ASubStr + ASep).toUpper())) + 1;
 }
 
-int PosToken(const QString& SubStr, const QString& Str, int StartCount, int EndCount,
-             const QVariant& StartValues, const QVariant& EndValues, bool BreakAfterFirstMatch)
+int PosToken(const QString& ASubStr, const QString& AStr, int AStartCount, int AEndCount,
+             const QVariant& AStartValues, const QVariant& AEndValues, bool ABreakAfterFirstMatch)
 {
     auto neighbours = [](const QVariant& values, int count) {
         if (values.typeId() != QMetaType::QVariantList && values.typeId() != QMetaType::QStringList)
@@ -298,12 +298,12 @@ int PosToken(const QString& SubStr, const QString& Str, int StartCount, int EndC
         return texts;
     };
     int best = 0;
-    for (const QString& left : neighbours(StartValues, StartCount)) {
-        for (const QString& right : neighbours(EndValues, EndCount)) {
-            const int pos = static_cast<int>(Str.indexOf(left + SubStr + right)) + 1;
+    for (const QString& left : neighbours(AStartValues, AStartCount)) {
+        for (const QString& right : neighbours(AEndValues, AEndCount)) {
+            const int pos = static_cast<int>(AStr.indexOf(left + ASubStr + right)) + 1;
             if (pos == 0)
                 continue;
-            if (BreakAfterFirstMatch)
+            if (ABreakAfterFirstMatch)
                 return pos;
             if (best == 0 || pos < best)
                 best = pos;
@@ -317,22 +317,22 @@ bool IsElementInCommalist(const QString& AElement, const QString& ACommalist)
     return CommaTextToList(ACommalist).contains(AElement, Qt::CaseInsensitive);
 }
 
-bool IndexOf(const QString& Value, const QStringList& Array)
+bool IndexOf(const QString& AValue, const QStringList& AArray)
 {
-    const QString wanted = AsciiUpper(Value);
-    return std::any_of(Array.begin(), Array.end(), [&](const QString& e) { return AsciiUpper(e) == wanted; });
+    const QString wanted = AsciiUpper(AValue);
+    return std::any_of(AArray.begin(), AArray.end(), [&](const QString& e) { return AsciiUpper(e) == wanted; });
 }
 
-bool TextInString(const QStringList& Texts, const QString& AString)
+bool TextInString(const QStringList& ATexts, const QString& AString)
 {
     const QString haystack = AsciiUpper(AString);
-    return std::all_of(Texts.begin(), Texts.end(), [&](const QString& t) { return haystack.contains(AsciiUpper(t)); });
+    return std::all_of(ATexts.begin(), ATexts.end(), [&](const QString& t) { return haystack.contains(AsciiUpper(t)); });
 }
 
-QString ValidNumberCSV(const QString& Value, QChar Separator)
+QString ValidNumberCSV(const QString& AValue, QChar ASeparator)
 {
     QStringList valid;
-    for (const QString& element : Value.split(Separator)) {
+    for (const QString& element : AValue.split(ASeparator)) {
         const bool digits = !element.isEmpty()
                             && std::all_of(element.begin(), element.end(), [](QChar c) {
                                    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -340,20 +340,20 @@ QString ValidNumberCSV(const QString& Value, QChar Separator)
         if (digits)
             valid << element;
     }
-    return valid.join(Separator);
+    return valid.join(ASeparator);
 }
 
-QString TagAdd(const QString& aTag, const QString& AString)
+QString TagAdd(const QString& ATag, const QString& AString)
 {
-    const QString tag = aTag.trimmed();
+    const QString tag = ATag.trimmed();
     return QLatin1Char('<') + tag + QLatin1Char('>') + AString.trimmed() + QStringLiteral("</") + tag
            + QLatin1Char('>');
 }
 
-bool TaggedToString(const QString& aTag, const QString& ATaggedValue, QString& AString)
+bool TaggedToString(const QString& ATag, const QString& ATaggedValue, QString& AString)
 {
     AString.clear();
-    const QString tag = aTag.trimmed();
+    const QString tag = ATag.trimmed();
     const QString open = QLatin1Char('<') + tag + QLatin1Char('>');
     const qsizetype openAt = ATaggedValue.indexOf(open);
     if (openAt < 0)
@@ -381,18 +381,18 @@ QString ExtractData(const QString& ATag, const QString& AXMLStr, bool AUpperCase
     return AUpperCaseResult ? AsciiUpper(value) : value;
 }
 
-int Array2Int(const QList<QChar>& A, int FromPos)
+int Array2Int(const QList<QChar>& AA, int AFromPos)
 {
-    if (FromPos < 0 || A.size() - FromPos != 2)
+    if (AFromPos < 0 || AA.size() - AFromPos != 2)
         return 0;
-    return static_cast<int>(A[FromPos + 1].unicode()) * 65536 + A[FromPos].unicode();
+    return static_cast<int>(AA[AFromPos + 1].unicode()) * 65536 + AA[AFromPos].unicode();
 }
 
-QString Array2String(const QList<QChar>& A, int FromPos)
+QString Array2String(const QList<QChar>& AA, int AFromPos)
 {
-    if (FromPos < 0 || FromPos >= A.size())
+    if (AFromPos < 0 || AFromPos >= AA.size())
         return {};
-    return QString(A.constData() + FromPos, A.size() - FromPos);
+    return QString(AA.constData() + AFromPos, AA.size() - AFromPos);
 }
 
 } // namespace TString

@@ -25,18 +25,18 @@ namespace TString {
 // Removes the leading token up to the first Token character (which goes too) from S
 // and returns it; without one, returns all of S and empties it. No quoting, no
 // trimming: an empty token ("a;;b", ";b") looks exactly like the end of the input.
-QString ResolveNextToken(QString& S, QChar Token);
+QString ResolveNextToken(QString& AS, QChar AToken);
 
 // The 1-based field FieldIndex of s, trimmed of blanks and control characters. A
 // number past the last field gives the last field again; below 1 gives "".
-QString GetField(const QString& s, int FieldIndex, QChar Delimiter);
+QString GetField(const QString& AS, int AFieldIndex, QChar ADelimiter);
 
 // Every piece between separators, empty ones included, and always the piece after the
 // last separator; an empty text gives no pieces.
 ShortStringArray Explode(const QString& AStr, QChar ASeparator);
 
 // Host before the first ":", Port after it; without ":" Port is empty.
-void SplitIPAddress(QString& Host, QString& Port, const QString& Value);
+void SplitIPAddress(QString& AHost, QString& APort, const QString& AValue);
 
 // Joining ----------------------------------------------------------------------------
 
@@ -82,7 +82,7 @@ QString SetToNamedCSV(TEnumSet<Enum> ASet)
 int StringArrayElementMaxLength(const QStringList& AStringArray);
 
 // Source when Target is empty, else Target + Wildcard + Source.
-QString ConcatWithWildcard(const QString& Target, const QString& Source, const QString& Wildcard);
+QString ConcatWithWildcard(const QString& ATarget, const QString& ASource, const QString& AWildcard);
 
 // A platform string list's comma text: items joined by ",", an item quoted (inner
 // quotes doubled) when it holds a blank, a control character, a comma or a quote; a
@@ -95,38 +95,38 @@ QStringList CommaTextToList(const QString& ACommaText);
 
 // Position of Sep + SubStr + Sep in Str, ignoring case; EmptyValue for an empty Str.
 // Str is not wrapped: a list must carry Sep at both ends for its first and last item.
-int PosCSV(const QString& SubStr, const QString& Str, int EmptyValue, const QString& Sep);
+int PosCSV(const QString& ASubStr, const QString& AStr, int AEmptyValue, const QString& ASep);
 
 // Position of SubStr in Str standing between one of several left neighbours and one
 // of several right neighbours. A side given as a list offers its first Count
 // elements; a side given as a single value offers that value (Null: ""). The smallest
 // position over all pairs, or, with BreakAfterFirstMatch, the position of the first
 // pair (left neighbours outer) that occurs; 0 when none occurs.
-int PosToken(const QString& SubStr, const QString& Str, int StartCount, int EndCount,
-             const QVariant& StartValues, const QVariant& EndValues, bool BreakAfterFirstMatch);
+int PosToken(const QString& ASubStr, const QString& AStr, int AStartCount, int AEndCount,
+             const QVariant& AStartValues, const QVariant& AEndValues, bool ABreakAfterFirstMatch);
 
 // AElement is an item of the comma text ACommalist, ignoring case.
 bool IsElementInCommalist(const QString& AElement, const QString& ACommalist);
 
 // An element equals Value, ignoring ASCII case.
-bool IndexOf(const QString& Value, const QStringList& Array);
+bool IndexOf(const QString& AValue, const QStringList& AArray);
 
 // Every element of Texts occurs in AString, ignoring ASCII case (true when empty).
-bool TextInString(const QStringList& Texts, const QString& AString);
+bool TextInString(const QStringList& ATexts, const QString& AString);
 
 // The elements of Value that are non-negative integers written in digits, as written,
 // joined again by Separator.
-QString ValidNumberCSV(const QString& Value, QChar Separator);
+QString ValidNumberCSV(const QString& AValue, QChar ASeparator);
 
 // Tags ---------------------------------------------------------------------------------
 
 // "<tag>value</tag>", tag and value trimmed.
-QString TagAdd(const QString& aTag, const QString& AString);
+QString TagAdd(const QString& ATag, const QString& AString);
 
 // False (and AString empty) when "<tag>" is absent (case-sensitive). Otherwise true,
 // with AString the text between the opening tag and the first closing tag, or empty
 // when the closing tag is missing or stands before the opening one.
-bool TaggedToString(const QString& aTag, const QString& ATaggedValue, QString& AString);
+bool TaggedToString(const QString& ATag, const QString& ATaggedValue, QString& AString);
 
 // The text between the first "<tag>" and the first "</tag>", both found ignoring
 // ASCII case; "" when either is missing or the closing tag comes first.
@@ -136,10 +136,10 @@ QString ExtractData(const QString& ATag, const QString& AXMLStr, bool AUpperCase
 
 // Exactly two characters from FromPos (0-based) to the end: second * 65536 + first.
 // Anything else gives 0.
-int Array2Int(const QList<QChar>& A, int FromPos);
+int Array2Int(const QList<QChar>& AA, int AFromPos);
 
 // The characters from FromPos (0-based) to the end; "" when FromPos is outside.
-QString Array2String(const QList<QChar>& A, int FromPos);
+QString Array2String(const QList<QChar>& AA, int AFromPos);
 
 } // namespace TString
 

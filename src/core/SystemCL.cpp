@@ -21,29 +21,29 @@ struct ShellCommand {
     QString Folder;
 };
 
-ShellCommand ResolveShell(const QString& op, const QString& fn, const QStringList& params, const QString& dir)
+ShellCommand ResolveShell(const QString& AOp, const QString& AFn, const QStringList& AParams, const QString& ADir)
 {
     ShellCommand cmd;
-    if (!dir.isEmpty() && !QFileInfo(dir).isDir()) {
+    if (!ADir.isEmpty() && !QFileInfo(ADir).isDir()) {
         cmd.Error = srPathNotFound;
         return cmd;
     }
-    cmd.Folder = dir;
+    cmd.Folder = ADir;
     const bool address =
-        fn.contains(QLatin1String("://")) || fn.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-    const QFileInfo file(QDir(dir.isEmpty() ? QDir::currentPath() : dir), fn);
+        AFn.contains(QLatin1String("://")) || AFn.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    const QFileInfo file(QDir(ADir.isEmpty() ? QDir::currentPath() : ADir), AFn);
     if (!address && !file.exists()) {
         cmd.Error = srFileNotFound;
         return cmd;
     }
-    const QString verb = op.toLower();
+    const QString verb = AOp.toLower();
     QString handler;
     if (verb == QLatin1String("print")) {
         handler = QStringLiteral("lp");
     } else if (verb.isEmpty() || verb == QLatin1String("open")) {
         if (!address && file.isFile() && file.isExecutable()) {
             cmd.Program = file.absoluteFilePath();
-            cmd.Arguments = params;
+            cmd.Arguments = AParams;
             return cmd;
         }
         handler = QStringLiteral("xdg-open");
@@ -54,22 +54,22 @@ ShellCommand ResolveShell(const QString& op, const QString& fn, const QStringLis
     cmd.Program = QStandardPaths::findExecutable(handler);
     if (cmd.Program.isEmpty())
         cmd.Error = srNoAssociation;
-    cmd.Arguments = {address ? fn : file.absoluteFilePath()};
+    cmd.Arguments = {address ? AFn : file.absoluteFilePath()};
     return cmd;
 }
 
-bool StartDetached(const ShellCommand& cmd)
+bool StartDetached(const ShellCommand& ACmd)
 {
-    return QProcess::startDetached(cmd.Program, cmd.Arguments, cmd.Folder);
+    return QProcess::startDetached(ACmd.Program, ACmd.Arguments, ACmd.Folder);
 }
 
-QString ShellErrorText(int code, const QString& fileName)
+QString ShellErrorText(int ACode, const QString& AFileName)
 {
-    switch (code) {
+    switch (ACode) {
     case srOutOfMemory:
         return QStringLiteral("The operating system is out of memory or resources.\rSolution: Reboot your system!");
     case srFileNotFound:
-        return QStringLiteral("The specified path was not found. FileName: ") + fileName;
+        return QStringLiteral("The specified path was not found. FileName: ") + AFileName;
     case srPathNotFound:
         return QStringLiteral("The specified path was not found.");
     case srAccessDenied:
@@ -103,43 +103,43 @@ QString ShellErrorText(int code, const QString& fileName)
 
 namespace TSystemCL {
 
-int QXExecuteFile(const QString& FileName, const QStringList& Params, const QString& DefaultDir)
+int QXExecuteFile(const QString& AFileName, const QStringList& AParams, const QString& ADefaultDir)
 {
-    ShellCommand cmd = ResolveShell(QString(), FileName, Params, DefaultDir);
+    ShellCommand cmd = ResolveShell(QString(), AFileName, AParams, ADefaultDir);
     if (cmd.Error == srStarted && !StartDetached(cmd))
         cmd.Error = srAccessDenied;
     if (cmd.Error <= 32) {
-        const QString text = ShellErrorText(cmd.Error, FileName);
+        const QString text = ShellErrorText(cmd.Error, AFileName);
         if (!text.isEmpty())
             TDialog::MessageDLGCenter(nullptr, text, mtError, {mbOK});
     }
     return cmd.Error;
 }
 
-int ExecuteFile(const QString& FileName, const QStringList& Params, const QString& DefaultDir)
+int ExecuteFile(const QString& AFileName, const QStringList& AParams, const QString& ADefaultDir)
 {
-    return QXExecuteFile(FileName, Params, DefaultDir);
+    return QXExecuteFile(AFileName, AParams, ADefaultDir);
 }
 
-void ExecuteSysNativeFile(const QString& FileName, const QStringList& Params)
+void ExecuteSysNativeFile(const QString& AFileName, const QStringList& AParams)
 {
-    QXExecuteFile(FileName, Params, QFileInfo(FileName).path());
+    QXExecuteFile(AFileName, AParams, QFileInfo(AFileName).path());
 }
 
-bool QxShellExecuteEx(const QString& Path, const QString& FileName, const QString& Operation,
-                      const QStringList& Parameters)
+bool QxShellExecuteEx(const QString& APath, const QString& AFileName, const QString& AOperation,
+                      const QStringList& AParameters)
 {
     const ShellCommand cmd =
-        ResolveShell(Operation, FileName, Parameters, Path.isEmpty() ? TFileCL::AppPath() : Path);
+        ResolveShell(AOperation, AFileName, AParameters, APath.isEmpty() ? TFileCL::AppPath() : APath);
     return cmd.Error == srStarted && StartDetached(cmd);
 }
 
-int ShellExec(const QString& op, const QString& fn, const QStringList& par, const QString& dir, bool Wait)
+int ShellExec(const QString& AOp, const QString& AFn, const QStringList& APar, const QString& ADir, bool AWait)
 {
-    const ShellCommand cmd = ResolveShell(op, fn, par, dir);
+    const ShellCommand cmd = ResolveShell(AOp, AFn, APar, ADir);
     if (cmd.Error != srStarted)
         return -1;
-    if (!Wait)
+    if (!AWait)
         return StartDetached(cmd) ? 0 : -1;
     QProcess process;
     process.setWorkingDirectory(cmd.Folder);
@@ -150,24 +150,24 @@ int ShellExec(const QString& op, const QString& fn, const QStringList& par, cons
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-bool QXFindCmdLineSwitch(const QString& Switch, const QString& SwitchChars)
+bool QXFindCmdLineSwitch(const QString& ASwitch, const QString& ASwitchChars)
 {
-    return QXFindCmdLineSwitch(Switch, SwitchChars,
+    return QXFindCmdLineSwitch(ASwitch, ASwitchChars,
                                QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList());
 }
 
-bool QXFindCmdLineSwitch(const QString& Switch, const QString& SwitchChars, const QStringList& AArguments)
+bool QXFindCmdLineSwitch(const QString& ASwitch, const QString& ASwitchChars, const QStringList& AArguments)
 {
     for (qsizetype i = 1; i < AArguments.size(); ++i) {
         QString argument = AArguments[i];
         if (argument.isEmpty())
             continue;
-        if (!SwitchChars.isEmpty()) {
-            if (!SwitchChars.contains(argument[0]))
+        if (!ASwitchChars.isEmpty()) {
+            if (!ASwitchChars.contains(argument[0]))
                 continue;
             argument.remove(0, 1);
         }
-        if (argument.compare(Switch, Qt::CaseInsensitive) == 0)
+        if (argument.compare(ASwitch, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -184,22 +184,22 @@ QString GetBuildToolVersionString()
 #endif
 }
 
-void GetFixedColors(TColor& BackGroundColor, TColor& TextColor, TProgramPart UsedBy)
+void GetFixedColors(TColor& ABackGroundColor, TColor& ATextColor, TProgramPart AUsedBy)
 {
-    TextColor = RGBColor(255, 255, 255);
-    switch (UsedBy) {
-    case ppMarketing: BackGroundColor = RGBColor(177, 70, 194); break;
-    case ppVendrix: BackGroundColor = RGBColor(192, 0, 121); break;
-    case ppHotelSetup: BackGroundColor = RGBColor(255, 185, 0); break;
-    case ppManagement: BackGroundColor = RGBColor(231, 72, 86); break;
-    case ppReports: BackGroundColor = RGBColor(78, 180, 82); break;
-    default: BackGroundColor = RGBColor(0, 120, 215); break;
+    ATextColor = RGBColor(255, 255, 255);
+    switch (AUsedBy) {
+    case ppMarketing: ABackGroundColor = RGBColor(177, 70, 194); break;
+    case ppVendrix: ABackGroundColor = RGBColor(192, 0, 121); break;
+    case ppHotelSetup: ABackGroundColor = RGBColor(255, 185, 0); break;
+    case ppManagement: ABackGroundColor = RGBColor(231, 72, 86); break;
+    case ppReports: ABackGroundColor = RGBColor(78, 180, 82); break;
+    default: ABackGroundColor = RGBColor(0, 120, 215); break;
     }
 }
 
-TColor ReturnHallColor(THallColor Value)
+TColor ReturnHallColor(THallColor AValue)
 {
-    switch (Value) {
+    switch (AValue) {
     case HallGreen: return RGBColor(204, 230, 204);
     case HallPink: return RGBColor(255, 204, 204);
     case HallBlue: return RGBColor(204, 204, 255);
@@ -260,27 +260,27 @@ QString EJournalFormatMoney(TCurrency AValue)
 
 TStatusCodeHandler::TStatusCodeHandler(QObject* AOwner) : QObject(AOwner) {}
 
-void TStatusCodeHandler::SetEnabled(bool value)
+void TStatusCodeHandler::SetEnabled(bool AValue)
 {
-    FEnabled = value;
+    FEnabled = AValue;
     Clear();
 }
 
-void TStatusCodeHandler::SetCollectMode(bool value)
+void TStatusCodeHandler::SetCollectMode(bool AValue)
 {
-    FCollectMode = value;
+    FCollectMode = AValue;
     Clear();
 }
 
-void TStatusCodeHandler::DoStatusCode(QObject* Sender)
+void TStatusCodeHandler::DoStatusCode(QObject* ASender)
 {
     if (FEnabled)
-        FHandled = HandleStatusCode(Sender);
+        FHandled = HandleStatusCode(ASender);
 }
 
-void TStatusCodeHandler::DoCollected(bool Value)
+void TStatusCodeHandler::DoCollected(bool AValue)
 {
-    FCollectMode = Value;
+    FCollectMode = AValue;
     FHandled = HandleStatusCode(FCollectedSender);
 }
 

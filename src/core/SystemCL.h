@@ -35,9 +35,9 @@ enum THallColor {
 
 // A colour as the suite stores it: 24 bits, blue in the high byte, red in the low.
 using TColor = quint32;
-constexpr TColor RGBColor(int red, int green, int blue)
+constexpr TColor RGBColor(int ARed, int AGreen, int ABlue)
 {
-    return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
+    return TColor(ARed) | TColor(AGreen) << 8 | TColor(ABlue) << 16;
 }
 
 // What the desktop answered when asked to open something: above 32 it worked.
@@ -51,29 +51,29 @@ namespace TSystemCL {
 // Opens FileName (a program, a document, a web or "mailto:" address) in the working
 // folder DefaultDir; a program gets Params as its arguments. Returns srStarted, or
 // the error code, whose text it shows to the user first.
-int QXExecuteFile(const QString& FileName, const QStringList& Params, const QString& DefaultDir);
-int ExecuteFile(const QString& FileName, const QStringList& Params, const QString& DefaultDir);
+int QXExecuteFile(const QString& AFileName, const QStringList& AParams, const QString& ADefaultDir);
+int ExecuteFile(const QString& AFileName, const QStringList& AParams, const QString& ADefaultDir);
 // QXExecuteFile in the file's own folder.
-void ExecuteSysNativeFile(const QString& FileName, const QStringList& Params);
+void ExecuteSysNativeFile(const QString& AFileName, const QStringList& AParams);
 // Runs Operation ("" or "open", "print") on FileName in Path (the program's folder
 // when empty); true when it started. Reports by result only.
-bool QxShellExecuteEx(const QString& Path, const QString& FileName, const QString& Operation,
-                      const QStringList& Parameters);
+bool QxShellExecuteEx(const QString& APath, const QString& AFileName, const QString& AOperation,
+                      const QStringList& AParameters);
 // Like QxShellExecuteEx; -1 when it could not start, 0 when not waiting, else the
 // exit code.
-int ShellExec(const QString& op, const QString& fn, const QStringList& par, const QString& dir, bool Wait);
+int ShellExec(const QString& AOp, const QString& AFn, const QStringList& APar, const QString& ADir, bool AWait);
 
 // An argument (after the program) equal to Switch, ignoring case; with SwitchChars
 // only arguments that begin with one of them count, compared without it.
-bool QXFindCmdLineSwitch(const QString& Switch, const QString& SwitchChars);
-bool QXFindCmdLineSwitch(const QString& Switch, const QString& SwitchChars, const QStringList& AArguments);
+bool QXFindCmdLineSwitch(const QString& ASwitch, const QString& ASwitchChars);
+bool QXFindCmdLineSwitch(const QString& ASwitch, const QString& ASwitchChars, const QStringList& AArguments);
 
 // The compiler and its version this program was built with.
 QString GetBuildToolVersionString();
 
 // The caption colours of a module; the text is always white.
-void GetFixedColors(TColor& BackGroundColor, TColor& TextColor, TProgramPart UsedBy);
-TColor ReturnHallColor(THallColor Value);
+void GetFixedColors(TColor& ABackGroundColor, TColor& ATextColor, TProgramPart AUsedBy);
+TColor ReturnHallColor(THallColor AValue);
 TProgramPart SelectedArea2ProgramPart(TSelectorAreaFunctions ASelectorAreaFunction);
 
 // Electronic journal formats.
@@ -93,21 +93,21 @@ public:
     explicit TStatusCodeHandler(QObject* AOwner = nullptr);
 
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool value);
+    void SetEnabled(bool AValue);
     bool CollectMode() const { return FCollectMode; }
-    void SetCollectMode(bool value);
+    void SetCollectMode(bool AValue);
     bool Handled() const { return FHandled; }
 
-    void DoStatusCode(QObject* Sender);
+    void DoStatusCode(QObject* ASender);
     // Leaves collect mode as Value says, without clearing, and handles what was
     // collected.
-    void DoCollected(bool Value);
+    void DoCollected(bool AValue);
 
 protected:
     // Forgets what was collected.
     virtual void Clear() = 0;
     // True when the status code was handled.
-    virtual bool HandleStatusCode(QObject* Sender) = 0;
+    virtual bool HandleStatusCode(QObject* ASender) = 0;
 
     QObject* FCollectedSender = nullptr;
 

@@ -6,15 +6,15 @@ namespace vendrix {
 
 namespace {
 
-QString Tr(const char* text)
+QString Tr(const char* AText)
 {
-    return QCoreApplication::translate("TemplateTL", text);
+    return QCoreApplication::translate("TemplateTL", AText);
 }
 
-QStringList Fixed(std::initializer_list<const char*> texts)
+QStringList Fixed(std::initializer_list<const char*> ATexts)
 {
     QStringList list;
-    for (const char* text : texts)
+    for (const char* text : ATexts)
         list << QString::fromLatin1(text);
     return list;
 }

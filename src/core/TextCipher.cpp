@@ -37,12 +37,12 @@ struct TAes128::TContexts {
 
 namespace {
 
-EVP_CIPHER_CTX* MakeContext(const QByteArray& key, bool encrypt)
+EVP_CIPHER_CTX* MakeContext(const QByteArray& AKey, bool AEncrypt)
 {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!ctx
-        || EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-                             nullptr, encrypt ? 1 : 0) != 1
+        || EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(AKey.constData()),
+                             nullptr, AEncrypt ? 1 : 0) != 1
         || EVP_CIPHER_CTX_set_padding(ctx, 0) != 1) {
         EVP_CIPHER_CTX_free(ctx);
         throw EOrvantaException(QStringLiteral("TAes128"), QStringLiteral("Create"),
@@ -51,44 +51,44 @@ EVP_CIPHER_CTX* MakeContext(const QByteArray& key, bool encrypt)
     return ctx;
 }
 
-void CipherBlock(EVP_CIPHER_CTX* ctx, unsigned char* block)
+void CipherBlock(EVP_CIPHER_CTX* ACtx, unsigned char* ABlock)
 {
     unsigned char out[32];
     int length = 0;
-    if (EVP_CipherUpdate(ctx, out, &length, block, 16) != 1 || length != 16)
+    if (EVP_CipherUpdate(ACtx, out, &length, ABlock, 16) != 1 || length != 16)
         throw EOrvantaException(QStringLiteral("TAes128"), QStringLiteral("CipherBlock"),
                                 QStringLiteral("A block could not be enciphered"));
-    std::memcpy(block, out, 16);
+    std::memcpy(ABlock, out, 16);
 }
 
-QString FromAnsi(const QByteArray& bytes)
+QString FromAnsi(const QByteArray& ABytes)
 {
     QString text;
-    text.reserve(bytes.size());
-    for (char b : bytes)
+    text.reserve(ABytes.size());
+    for (char b : ABytes)
         text += FromWindows1252(static_cast<unsigned char>(b));
     return text;
 }
 
-std::optional<unsigned char> AnsiByte(QChar c)
+std::optional<unsigned char> AnsiByte(QChar AC)
 {
-    const char b = ToWindows1252(c.unicode());
-    if (b == '?' && c != QLatin1Char('?'))
+    const char b = ToWindows1252(AC.unicode());
+    if (b == '?' && AC != QLatin1Char('?'))
         return std::nullopt;
     return static_cast<unsigned char>(b);
 }
 
 // Characters outside the code page become "?", as the platform's conversion did.
-QByteArray ToAnsi(const QString& text, bool* complete = nullptr)
+QByteArray ToAnsi(const QString& AText, bool* AComplete = nullptr)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    if (complete)
-        *complete = true;
-    for (QChar c : text) {
+    bytes.reserve(AText.size());
+    if (AComplete)
+        *AComplete = true;
+    for (QChar c : AText) {
         const auto b = AnsiByte(c);
-        if (!b && complete)
-            *complete = false;
+        if (!b && AComplete)
+            *AComplete = false;
         bytes.append(static_cast<char>(b.value_or('?')));
     }
     return bytes;
@@ -99,7 +99,7 @@ QByteArray ToAnsi(const QString& text, bool* complete = nullptr)
 // text, so every enciphered text carries the same three words.
 class TMinStdRandom {
 public:
-    explicit TMinStdRandom(std::int64_t seed) : FSeed(seed) {}
+    explicit TMinStdRandom(std::int64_t ASeed) : FSeed(ASeed) {}
     quint32 Next()
     {
         constexpr std::int64_t IA = 69621, IM = 2147483647, IQ = IM / IA, IR = IM % IA, Mask = 123459876;
@@ -120,17 +120,17 @@ private:
 constexpr std::int64_t CipherSeed = 20041207;
 constexpr int MaxPlainBytes = 32766;
 
-void PutWord(unsigned char* p, quint32 v)
+void PutWord(unsigned char* AP, quint32 AV)
 {
     for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(v >> (8 * i));
+        AP[i] = static_cast<unsigned char>(AV >> (8 * i));
 }
 
-qint32 GetWord(const unsigned char* p)
+qint32 GetWord(const unsigned char* AP)
 {
     quint32 v = 0;
     for (int i = 3; i >= 0; --i)
-        v = (v << 8) | p[i];
+        v = (v << 8) | AP[i];
     return static_cast<qint32>(v);
 }
 
@@ -140,25 +140,25 @@ const char* const DefaultLegacyKey = "Lg9$Hw2@Pq7!Zk4#Mx1%Vb8^Tn3&Rc6*Yd0e";
 
 } // namespace
 
-TAes128::TAes128(const QByteArray& key) : FContexts(std::make_unique<TContexts>())
+TAes128::TAes128(const QByteArray& AKey) : FContexts(std::make_unique<TContexts>())
 {
-    if (key.size() != 16)
+    if (AKey.size() != 16)
         throw EOrvantaException(QStringLiteral("TAes128"), QStringLiteral("Create"),
                                 QStringLiteral("The key must have 16 bytes"));
-    FContexts->Encrypt = MakeContext(key, true);
-    FContexts->Decrypt = MakeContext(key, false);
+    FContexts->Encrypt = MakeContext(AKey, true);
+    FContexts->Decrypt = MakeContext(AKey, false);
 }
 
 TAes128::~TAes128() = default;
 
-void TAes128::EncryptBlock(unsigned char* block) const
+void TAes128::EncryptBlock(unsigned char* ABlock) const
 {
-    CipherBlock(FContexts->Encrypt, block);
+    CipherBlock(FContexts->Encrypt, ABlock);
 }
 
-void TAes128::DecryptBlock(unsigned char* block) const
+void TAes128::DecryptBlock(unsigned char* ABlock) const
 {
-    CipherBlock(FContexts->Decrypt, block);
+    CipherBlock(FContexts->Decrypt, ABlock);
 }
 
 TCipherKeys TCipherKeys::Defaults()
@@ -189,30 +189,30 @@ struct TInstalledKeys {
     QString Notice;
 };
 
-TInstalledKeys ReadInstalledKeys(const QString& path, bool required)
+TInstalledKeys ReadInstalledKeys(const QString& APath, bool ARequired)
 {
     TInstalledKeys result;
-    result.Path = path;
-    result.Required = required;
+    result.Path = APath;
+    result.Required = ARequired;
     result.Generation = KeysGeneration.load();
     try {
-        if (!QFileInfo::exists(path) && required)
+        if (!QFileInfo::exists(APath) && ARequired)
             throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
                                     QStringLiteral("The key file %1 of this installation is missing: the card "
                                                    "numbers and PINs stored in its database were enciphered with its "
                                                    "keys. Restore the file from the backup of the data folder.")
-                                        .arg(path));
-        if (!QFileInfo::exists(path) && !qEnvironmentVariableIsEmpty("ORVANTA_CIPHER_KEYFILE"))
+                                        .arg(APath));
+        if (!QFileInfo::exists(APath) && !qEnvironmentVariableIsEmpty("ORVANTA_CIPHER_KEYFILE"))
             throw EOrvantaException(QStringLiteral("TCipherKeys"), QStringLiteral("Installed"),
-                                    QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
-        if (!QFileInfo::exists(path)) {
+                                    QStringLiteral("cannot read %1: %2").arg(APath, QString::fromLocal8Bit(std::strerror(ENOENT))));
+        if (!QFileInfo::exists(APath)) {
             result.Keys = TCipherKeys::Defaults();
             result.Notice = QStringLiteral("Stored texts are enciphered with the keys built into the program: "
                                            "there is no key file %1.")
-                                .arg(path);
+                                .arg(APath);
         } else {
-            result.Keys = TCipherKeys::Load(path);
-            result.Notice = QStringLiteral("Stored texts are enciphered with the keys of %1.").arg(path);
+            result.Keys = TCipherKeys::Load(APath);
+            result.Notice = QStringLiteral("Stored texts are enciphered with the keys of %1.").arg(APath);
         }
     } catch (const Exception& e) {
         result.Error = e.Message();
@@ -245,13 +245,13 @@ QString RandomKey()
 
 } // namespace
 
-bool TCipherKeys::CreateKeyFile(const QString& fileName)
+bool TCipherKeys::CreateKeyFile(const QString& AFileName)
 {
     const QString cls = QStringLiteral("TCipherKeys");
-    const QString folder = QFileInfo(fileName).absolutePath();
+    const QString folder = QFileInfo(AFileName).absolutePath();
     if (!QDir().mkpath(folder))
         throw EOrvantaException(cls, QStringLiteral("CreateKeyFile"), QStringLiteral("cannot make the folder %1").arg(folder));
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = QFile::encodeName(AFileName);
     // Made for its owner only whatever the umask; an existing file is never
     // overwritten (its keys enciphered stored data).
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -264,7 +264,7 @@ bool TCipherKeys::CreateKeyFile(const QString& fileName)
             ::unlink(path.constData());
         }
         throw EOrvantaException(cls, QStringLiteral("CreateKeyFile"),
-                                QStringLiteral("cannot write %1: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+                                QStringLiteral("cannot write %1: %2").arg(AFileName, QString::fromLocal8Bit(std::strerror(error))));
     }
     const QByteArray text = QStringLiteral("# The keys of this installation: back this file up with the database.\n"
                                            "CurrentKey=%1\nLegacyKey=%2\n")
@@ -276,15 +276,15 @@ bool TCipherKeys::CreateKeyFile(const QString& fileName)
     if (!written) {
         ::unlink(path.constData());
         throw EOrvantaException(cls, QStringLiteral("CreateKeyFile"),
-                                QStringLiteral("cannot write %1: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+                                QStringLiteral("cannot write %1: %2").arg(AFileName, QString::fromLocal8Bit(std::strerror(error))));
     }
     ++KeysGeneration;
     return true;
 }
 
-void TCipherKeys::SetKeyFileRequired(bool value)
+void TCipherKeys::SetKeyFileRequired(bool AValue)
 {
-    KeyFileRequired = value;
+    KeyFileRequired = AValue;
 }
 
 void TCipherKeys::Reload()
@@ -300,42 +300,42 @@ bool TCipherKeys::SharedKeyFileAllowed()
     return qEnvironmentVariable("ORVANTA_CIPHER_KEYFILE_SHARED") == QLatin1String("1");
 }
 
-void TCipherKeys::SetSharedKeyFileAllowed(bool value)
+void TCipherKeys::SetSharedKeyFileAllowed(bool AValue)
 {
-    SharedKeyFile = value ? 1 : 0;
+    SharedKeyFile = AValue ? 1 : 0;
 }
 
-QHash<QString, QString> TCipherKeys::LoadEntries(const QString& fileName)
+QHash<QString, QString> TCipherKeys::LoadEntries(const QString& AFileName)
 {
     QHash<QString, QString> entries;
-    if (!QFileInfo::exists(fileName))
+    if (!QFileInfo::exists(AFileName))
         return entries;
     const QString cls = QStringLiteral("TCipherKeys");
     struct stat st {};
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = QFile::encodeName(AFileName);
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fstat(fd, &st) != 0) {
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
         throw EOrvantaException(cls, QStringLiteral("Load"),
-                                QStringLiteral("cannot read %1: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+                                QStringLiteral("cannot read %1: %2").arg(AFileName, QString::fromLocal8Bit(std::strerror(error))));
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: not a file").arg(fileName));
+        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: not a file").arg(AFileName));
     }
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 && !SharedKeyFileAllowed()) {
         ::close(fd);
         throw EOrvantaException(cls, QStringLiteral("Load"),
                                 QStringLiteral("The key file %1 can be read by other users (mode %2); restrict it to its "
                                                "owner (chmod 600) or allow shared key files")
-                                    .arg(fileName)
+                                    .arg(AFileName)
                                     .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0')));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
-        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString()));
+        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(AFileName, file.errorString()));
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
@@ -349,14 +349,14 @@ QHash<QString, QString> TCipherKeys::LoadEntries(const QString& fileName)
             entries.insert(name, value);
     }
     if (in.status() != QTextStream::Ok)
-        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString()));
+        throw EOrvantaException(cls, QStringLiteral("Load"), QStringLiteral("cannot read %1: %2").arg(AFileName, file.errorString()));
     return entries;
 }
 
-TCipherKeys TCipherKeys::Load(const QString& fileName)
+TCipherKeys TCipherKeys::Load(const QString& AFileName)
 {
     TCipherKeys keys = Defaults();
-    const QHash<QString, QString> entries = LoadEntries(fileName);
+    const QHash<QString, QString> entries = LoadEntries(AFileName);
     keys.Current = entries.value(QStringLiteral("currentkey"), keys.Current);
     keys.Legacy = entries.value(QStringLiteral("legacykey"), keys.Legacy);
     return keys;
@@ -376,10 +376,10 @@ QString TCipherKeys::StartNotice()
     return InstalledKeys().Notice;
 }
 
-QByteArray CipherKeyDigest(const QString& Key)
+QByteArray CipherKeyDigest(const QString& AKey)
 {
     // The key text lives in the ANSI code page, at most 255 characters.
-    const QString key = FromAnsi(ToAnsi(Key.left(255)));
+    const QString key = FromAnsi(ToAnsi(AKey.left(255)));
     QByteArray utf16;
     for (QChar c : key) {
         utf16.append(static_cast<char>(c.unicode() & 0xFF));
@@ -388,10 +388,10 @@ QByteArray CipherKeyDigest(const QString& Key)
     return QCryptographicHash::hash(utf16.left(key.size()), QCryptographicHash::Md5);
 }
 
-QString EncryptText(const QString& Text, const QString& Key)
+QString EncryptText(const QString& AText, const QString& AKey)
 {
     bool complete = true;
-    const QByteArray plain = ToAnsi(Text, &complete);
+    const QByteArray plain = ToAnsi(AText, &complete);
     if (!complete)
         throw EOrvantaException(QStringLiteral("TextCipher"), QStringLiteral("EncryptText"),
                                 QStringLiteral("The text holds characters that cannot be stored enciphered"));
@@ -399,7 +399,7 @@ QString EncryptText(const QString& Text, const QString& Key)
         throw EOrvantaException(QStringLiteral("TextCipher"), QStringLiteral("EncryptText"),
                                 QStringLiteral("The text is too long to be stored enciphered"));
 
-    const TAes128 aes(CipherKeyDigest(Key));
+    const TAes128 aes(CipherKeyDigest(AKey));
     TMinStdRandom random(CipherSeed);
     unsigned char buffer[16];
     PutWord(buffer, random.Next());
@@ -424,11 +424,11 @@ QString EncryptText(const QString& Text, const QString& Key)
     return text;
 }
 
-QString DecryptText(const QString& Text, const QString& Key)
+QString DecryptText(const QString& AText, const QString& AKey)
 {
-    if (!IsEncryptedText(Text))
-        return Text;
-    QString text = Text;
+    if (!IsEncryptedText(AText))
+        return AText;
+    QString text = AText;
     text.replace(QLatin1String("<0-T>"), QString(QChar(0)));
     text.replace(QLatin1String("<Q-T>"), QLatin1String("'"));
     text.replace(QLatin1String("<DQ-T>"), QLatin1String("\""));
@@ -436,7 +436,7 @@ QString DecryptText(const QString& Text, const QString& Key)
     if (stream.size() < 16)
         return QString();
 
-    const TAes128 aes(CipherKeyDigest(Key));
+    const TAes128 aes(CipherKeyDigest(AKey));
     unsigned char block[16];
     std::memcpy(block, stream.constData(), 16);
     aes.DecryptBlock(block);
@@ -453,11 +453,11 @@ QString DecryptText(const QString& Text, const QString& Key)
     return FromAnsi(plain);
 }
 
-bool IsEncryptedText(const QString& Text)
+bool IsEncryptedText(const QString& AText)
 {
-    if (Text.size() <= 15)
+    if (AText.size() <= 15)
         return false;
-    for (QChar c : Text)
+    for (QChar c : AText)
         if (c != QLatin1Char(' ') && c != QLatin1Char('-') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             return true;
     return false;

@@ -26,14 +26,14 @@ namespace vendrix {
 class TAes128 {
 public:
     // key: 16 bytes.
-    explicit TAes128(const QByteArray& key);
+    explicit TAes128(const QByteArray& AKey);
     ~TAes128();
     TAes128(const TAes128&) = delete;
     TAes128& operator=(const TAes128&) = delete;
 
     // block: 16 bytes, changed in place.
-    void EncryptBlock(unsigned char* block) const;
-    void DecryptBlock(unsigned char* block) const;
+    void EncryptBlock(unsigned char* ABlock) const;
+    void DecryptBlock(unsigned char* ABlock) const;
 
 private:
     struct TContexts;
@@ -55,10 +55,10 @@ struct TCipherKeys {
     // missing file gives the defaults. Raises EOrvantaException when the file exists
     // but cannot be read ("cannot read <file>: <reason>"), and when group or others
     // may read it, unless SharedKeyFileAllowed().
-    static TCipherKeys Load(const QString& fileName);
+    static TCipherKeys Load(const QString& AFileName);
     // Every "Name=value" line of the file (names in lower case, empty values left
     // out), read under the same rules as Load; nothing for a missing file.
-    static QHash<QString, QString> LoadEntries(const QString& fileName);
+    static QHash<QString, QString> LoadEntries(const QString& AFileName);
     // The keys of KeyFilePath(), read on first use (and again when another file is
     // named or one was made). Raises (every time) when a key
     // file is configured but could not be read: then nothing is enciphered or
@@ -68,11 +68,11 @@ struct TCipherKeys {
     // Writes a new key file with random keys, readable and writable by its owner
     // only, creating its folder; False (and nothing written) when the file exists.
     // Raises EOrvantaException when it cannot be written.
-    static bool CreateKeyFile(const QString& fileName);
+    static bool CreateKeyFile(const QString& AFileName);
     // The database in use was enciphered with a key file's keys: from now on a
     // missing key file is an error ("The key file ... is missing ..."), never a
     // fall-back to the built-in keys.
-    static void SetKeyFileRequired(bool value);
+    static void SetKeyFileRequired(bool AValue);
     // Reads the key file again at the next use (a start checks that it is there).
     static void Reload();
     // One line for the start of the program's log: where the keys come from, or
@@ -82,21 +82,21 @@ struct TCipherKeys {
     // private key, unless the installation allows it ($ORVANTA_CIPHER_KEYFILE_SHARED=1,
     // or this setter).
     static bool SharedKeyFileAllowed();
-    static void SetSharedKeyFileAllowed(bool value);
+    static void SetSharedKeyFileAllowed(bool AValue);
 };
 
 // MD5 over the first n bytes of the key text's UTF-16LE form, n being the key's
 // length in characters: the AES key that stored data depends on.
-QByteArray CipherKeyDigest(const QString& Key);
+QByteArray CipherKeyDigest(const QString& AKey);
 
 // The enciphered text (an empty text gives the header block only). Raises
 // EOrvantaException for a text that could not be read back: longer than 32,766
 // bytes or holding characters outside Windows-1252.
-QString EncryptText(const QString& Text, const QString& Key);
+QString EncryptText(const QString& AText, const QString& AKey);
 // The deciphered text when Text is enciphered (IsEncryptedText), else Text. A
 // wrong key or damaged text gives an empty or partial result, never an error.
-QString DecryptText(const QString& Text, const QString& Key);
+QString DecryptText(const QString& AText, const QString& AKey);
 // Longer than 15 characters and holding something besides blanks, "-" and digits.
-bool IsEncryptedText(const QString& Text);
+bool IsEncryptedText(const QString& AText);
 
 } // namespace vendrix

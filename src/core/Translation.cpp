@@ -23,9 +23,9 @@ TRessourceHandlerList& TRessourceHandlerList::Shared()
     return list;
 }
 
-void TRessourceHandlerList::Add(std::unique_ptr<TRessourceArrayHandler> handler)
+void TRessourceHandlerList::Add(std::unique_ptr<TRessourceArrayHandler> AHandler)
 {
-    FHandlers.push_back(std::move(handler));
+    FHandlers.push_back(std::move(AHandler));
 }
 
 void TRessourceHandlerList::ChangeLanguage()
@@ -83,10 +83,10 @@ QString ProgramName()
 }
 
 // Every file of the language below the Languages folder.
-QStringList LanguageFiles(const QString& code)
+QStringList LanguageFiles(const QString& ACode)
 {
     QStringList files;
-    QDirIterator it(LanguagesFolder(), {ProgramName() + QStringLiteral("*.") + code}, QDir::Files,
+    QDirIterator it(LanguagesFolder(), {ProgramName() + QStringLiteral("*.") + ACode}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
@@ -94,15 +94,15 @@ QStringList LanguageFiles(const QString& code)
 }
 
 // Whether the file holds exactly these bytes, judged by their checksums.
-bool SameChecksum(const QString& fileName, const QByteArray& data)
+bool SameChecksum(const QString& AFileName, const QByteArray& AData)
 {
     quint32 fileCrc = 0, dataCrc = 0;
     qint64 total = 0;
     int error = 0;
-    CRC32OfFile(fileName, fileCrc, total, error);
+    CRC32OfFile(AFileName, fileCrc, total, error);
     if (error != 0)
         return false;
-    CRC32OfStream(data, dataCrc, total, error);
+    CRC32OfStream(AData, dataCrc, total, error);
     return fileCrc == dataCrc;
 }
 
@@ -115,10 +115,10 @@ QString UserName()
     return context ? context->UserIDCode() : QString();
 }
 
-void LogNotExtracted(int langId, const QString& code, const QString& fileName, const QString& reason)
+void LogNotExtracted(int ALangId, const QString& ACode, const QString& AFileName, const QString& AReason)
 {
     Log().Add(letError, MethodName, QStringLiteral("Error extracting Resource DLL"),
-              QStringLiteral("User;ID;Code;FileName;E"), {UserName(), langId, code, fileName, reason}, ppsBasic2);
+              QStringLiteral("User;ID;Code;FileName;E"), {UserName(), ALangId, ACode, AFileName, AReason}, ppsBasic2);
 }
 
 // Notes the entry into LanguageChange in the log and the exit on every way out.
@@ -129,56 +129,56 @@ struct TLoggedMethod {
     TLoggedMethod& operator=(const TLoggedMethod&) = delete;
 };
 
-bool WriteFile(const QString& fileName, const QByteArray& data)
+bool WriteFile(const QString& AFileName, const QByteArray& AData)
 {
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size() && file.flush();
+    QFile file(AFileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(AData) == AData.size() && file.flush();
 }
 
 // Writes the program's translation to the language file unless it already holds
 // it. Returns lcDone or lcNotExtracted; fileName may change to a replacement name.
-int ExtractLanguage(int langId, QString& fileName)
+int ExtractLanguage(int ALangId, QString& AFileName)
 {
-    const QString code = LanguageIDToCode(langId);
+    const QString code = LanguageIDToCode(ALangId);
     if (code.isEmpty()) {
-        LogNotExtracted(langId, code, fileName, QStringLiteral("The language %1 has no code").arg(langId));
+        LogNotExtracted(ALangId, code, AFileName, QStringLiteral("The language %1 has no code").arg(ALangId));
         return lcNotExtracted;
     }
     QFile resource(QDir(ResourceFolder()).filePath(QStringLiteral("vendrix_") + code.toLower() + QStringLiteral(".qm")));
     if (!resource.open(QIODevice::ReadOnly)) {
-        LogNotExtracted(langId, code, fileName, QStringLiteral("The program carries no translation %1").arg(code));
+        LogNotExtracted(ALangId, code, AFileName, QStringLiteral("The program carries no translation %1").arg(code));
         return lcNotExtracted;
     }
     const QByteArray data = resource.readAll();
     if (data.isEmpty())
         return lcNotExtracted;
 
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    if (QFileInfo::exists(fileName) && SameChecksum(fileName, data))
+    QDir().mkpath(QFileInfo(AFileName).absolutePath());
+    if (QFileInfo::exists(AFileName) && SameChecksum(AFileName, data))
         return lcDone;
     for (const QString& old : LanguageFiles(code))
         QFile::remove(old);
-    if (WriteFile(fileName, data))
+    if (WriteFile(AFileName, data))
         return lcDone;
     // Another instance may hold the old file: write a copy of our own beside it.
-    const QString replacement = QFileInfo(fileName).absoluteDir().filePath(
+    const QString replacement = QFileInfo(AFileName).absoluteDir().filePath(
         ProgramName() + QLatin1Char('_') + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + code);
     if (!WriteFile(replacement, data)) {
-        LogNotExtracted(langId, code, replacement, QStringLiteral("The file could not be written"));
+        LogNotExtracted(ALangId, code, replacement, QStringLiteral("The file could not be written"));
         return lcNotExtracted;
     }
     Log().Add(letError, MethodName, QStringLiteral("Resource DLL was locked. New one created!"),
-              QStringLiteral("User;ID;Code;FileName"), {UserName(), langId, code, replacement}, ppsBasic2);
-    fileName = replacement;
+              QStringLiteral("User;ID;Code;FileName"), {UserName(), ALangId, code, replacement}, ppsBasic2);
+    AFileName = replacement;
     return lcDone;
 }
 
 } // namespace
 
-void SetSetup(const TSetup& setup)
+void SetSetup(const TSetup& ASetup)
 {
-    const bool defaults = setup.ResourceFolder.isEmpty() && setup.LanguagesFolder.isEmpty() && setup.ProgramName.isEmpty();
-    setupPoint.Install(defaults ? nullptr : std::make_shared<const TSetup>(setup));
+    const bool defaults = ASetup.ResourceFolder.isEmpty() && ASetup.LanguagesFolder.isEmpty() && ASetup.ProgramName.isEmpty();
+    setupPoint.Install(defaults ? nullptr : std::make_shared<const TSetup>(ASetup));
 }
 
 TSetup CurrentSetup()
@@ -186,9 +186,9 @@ TSetup CurrentSetup()
     return *setupPoint.Get();
 }
 
-QString LanguageIDToCode(int LangID)
+QString LanguageIDToCode(int ALangID)
 {
-    switch (LangID) {
+    switch (ALangID) {
     case 6: return QStringLiteral("DA");
     case 7: return QStringLiteral("DE");
     case 9: return QStringLiteral("EN");
@@ -200,9 +200,9 @@ QString LanguageIDToCode(int LangID)
     }
 }
 
-QString LanguageFileName(int LangID)
+QString LanguageFileName(int ALangID)
 {
-    const QString code = LanguageIDToCode(LangID);
+    const QString code = LanguageIDToCode(ALangID);
     QString fileName = QDir(LanguagesFolder()).filePath(ProgramName() + QLatin1Char('.') + code);
     QDateTime newest;
     for (const QString& file : LanguageFiles(code)) {
@@ -215,24 +215,24 @@ QString LanguageFileName(int LangID)
     return fileName;
 }
 
-int LanguageChange(int LangID, bool Retranslate)
+int LanguageChange(int ALangID, bool ARetranslate)
 {
-    Q_UNUSED(Retranslate);
+    Q_UNUSED(ARetranslate);
     const TLoggedMethod logged;
     TState& state = State();
-    if (LangID == LanguageEnglish) {
+    if (ALangID == LanguageEnglish) {
         if (state.Translator)
             QCoreApplication::removeTranslator(state.Translator.get());
         state.Translator.reset();
         state.Data.clear();
-        state.Language = LangID;
+        state.Language = ALangID;
         if (const auto hook = languageChanged.Get())
             hook();
         return lcDone;
     }
 
-    QString fileName = LanguageFileName(LangID);
-    const int extracted = ExtractLanguage(LangID, fileName);
+    QString fileName = LanguageFileName(ALangID);
+    const int extracted = ExtractLanguage(ALangID, fileName);
     if (extracted != lcDone)
         return extracted;
 
@@ -255,7 +255,7 @@ int LanguageChange(int LangID, bool Retranslate)
     state.Translator = std::move(translator);
     // A move hands over the same buffer, which the translator keeps reading.
     state.Data = std::move(data);
-    state.Language = LangID;
+    state.Language = ALangID;
     if (const auto hook = languageChanged.Get())
         hook();
     return lcDone;

@@ -27,7 +27,7 @@ class TRessourceHandlerList {
 public:
     static TRessourceHandlerList& Shared();
 
-    void Add(std::unique_ptr<TRessourceArrayHandler> handler);
+    void Add(std::unique_ptr<TRessourceArrayHandler> AHandler);
     // ReloadTexts of every handler, in the order they were added.
     void ChangeLanguage();
     int Count() const { return static_cast<int>(FHandlers.size()); }
@@ -59,15 +59,15 @@ struct TSetup {
     QString LanguagesFolder;
     QString ProgramName;
 };
-void SetSetup(const TSetup& setup);
+void SetSetup(const TSetup& ASetup);
 TSetup CurrentSetup();
 
 // 6 "DA", 7 "DE", 9 "EN", 20 "NO", 29 "SV", 31 "TR", 45 "EU"; "" for any other id.
-QString LanguageIDToCode(int LangID);
+QString LanguageIDToCode(int ALangID);
 // Switches the user interface to the language (9: the built-in English texts).
 // On a failure the previous language stays in use. Retranslate is kept for the
 // callers' sake: Qt tells open windows about every change.
-int LanguageChange(int LangID, bool Retranslate = true);
+int LanguageChange(int ALangID, bool ARetranslate = true);
 // Called after every successful LanguageChange; the session binds it to the
 // broadcast of ntLanguageChanged (no sender, no data).
 void SetLanguageChangedHook(std::function<void()> AHook);
@@ -75,7 +75,7 @@ void SetLanguageChangedHook(std::function<void()> AHook);
 int CurrentLanguage();
 // The language file that LanguageChange uses for the id: the newest file of the
 // language in the Languages folder, else its standard name there.
-QString LanguageFileName(int LangID);
+QString LanguageFileName(int ALangID);
 
 } // namespace TLocalization
 

@@ -17,7 +17,7 @@ struct TCreditCardRecord {
     bool Luhn;
 };
 
-constexpr unsigned Len(int digits) { return 1u << (digits - 12); }
+constexpr unsigned Len(int ADigits) { return 1u << (ADigits - 12); }
 
 // Searched in this order: a longer prefix stands before the shorter one it extends.
 // enRoute numbers have 15 digits and no check digit.
@@ -54,44 +54,44 @@ const TCreditCardRecord CardPrefixes[] = {
     {"6709", "Irish laser", Len(16) | Len(19), true},
 };
 
-QString CardMessage(const char* text)
+QString CardMessage(const char* AText)
 {
-    return QCoreApplication::translate("TString", text);
+    return QCoreApplication::translate("TString", AText);
 }
 
-int DigitOrZero(QChar c)
+int DigitOrZero(QChar AC)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - u'0' : 0;
+    return AC >= QLatin1Char('0') && AC <= QLatin1Char('9') ? AC.unicode() - u'0' : 0;
 }
 
-int StrictNumber(const QString& text)
+int StrictNumber(const QString& AText)
 {
-    if (!TString::IsNumeric(text) || text.isEmpty())
-        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return text.toInt();
+    if (!TString::IsNumeric(AText) || AText.isEmpty())
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(AText));
+    return AText.toInt();
 }
 
-bool IsAtomChar(QChar c)
+bool IsAtomChar(QChar AC)
 {
-    const char16_t u = c.unicode();
+    const char16_t u = AC.unicode();
     if ((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9'))
         return true;
     if (u >= 128 && u <= 255)
         return true;
-    return QStringView(u"!#$%&'*+-=?^_`{|}~").contains(c);
+    return QStringView(u"!#$%&'*+-=?^_`{|}~").contains(AC);
 }
 
-bool IsLetterOrDigit(QChar c)
+bool IsLetterOrDigit(QChar AC)
 {
-    const char16_t u = c.unicode();
+    const char16_t u = AC.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
 }
 
-bool ValidSingleAddress(const QString& address)
+bool ValidSingleAddress(const QString& AAddress)
 {
     int state = 0;
     int dots = 0;
-    for (QChar c : address) {
+    for (QChar c : AAddress) {
         switch (state) {
         case 0: // start of the local part
         case 5: // after a dot in the local part
@@ -175,9 +175,9 @@ const char16_t Gsm7Alphabet[128] = {
     u'x', u'y', u'z', u'\u00E4', u'\u00F6', u'\u00F1', u'\u00FC', u'\u00E0',
 };
 
-int Base64Value(QChar c)
+int Base64Value(QChar AC)
 {
-    const char16_t u = c.unicode();
+    const char16_t u = AC.unicode();
     if (u >= u'A' && u <= u'Z')
         return u - u'A';
     if (u >= u'a' && u <= u'z')
@@ -195,12 +195,12 @@ int Base64Value(QChar c)
 
 namespace TString {
 
-bool LuhnValid(const QString& digits)
+bool LuhnValid(const QString& ADigits)
 {
     int sum = 0;
     bool doubled = false;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        int d = DigitOrZero(digits[i]);
+    for (qsizetype i = ADigits.size() - 1; i >= 0; --i) {
+        int d = DigitOrZero(ADigits[i]);
         if (doubled) {
             d *= 2;
             if (d > 9)
@@ -212,15 +212,15 @@ bool LuhnValid(const QString& digits)
     return sum % 10 == 0;
 }
 
-bool ValidCreditCard(const QString& CardNumber, QString& MessageText)
+bool ValidCreditCard(const QString& ACardNumber, QString& AMessageText)
 {
-    MessageText.clear();
-    QString number = CardNumber;
+    AMessageText.clear();
+    QString number = ACardNumber;
     number.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
     if (number.isEmpty())
         return true;
     if (!IsNumeric(number)) {
-        MessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rInvalid characters in cardnumber!"));
+        AMessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rInvalid characters in cardnumber!"));
         return false;
     }
     const TCreditCardRecord* card = nullptr;
@@ -231,23 +231,23 @@ bool ValidCreditCard(const QString& CardNumber, QString& MessageText)
         }
     }
     if (!card) {
-        MessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rUnknown Card Type!"));
+        AMessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rUnknown Card Type!"));
         return false;
     }
     const qsizetype length = number.size();
     if (length > 28) {
-        MessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rLength is too long!"));
+        AMessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rLength is too long!"));
         return false;
     }
     if (length <= 11 || (card->Lengths & (1u << (length - 12))) == 0) {
-        MessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rLength is incorrect!"));
+        AMessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rLength is incorrect!"));
         return false;
     }
     if (card->Luhn && !LuhnValid(number)) {
-        MessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rBad checksum!"));
+        AMessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rBad checksum!"));
         return false;
     }
-    MessageText = QLatin1String(card->Name);
+    AMessageText = QLatin1String(card->Name);
     return true;
 }
 
@@ -258,7 +258,7 @@ bool ValidEANNumber(const QString& AValue, int AMin, int AMax)
     return length >= AMin && length <= AMax && digits >= AMin && digits <= AMax;
 }
 
-bool ValidateEAN(QString& AValue, int AMinLength, int AMaxLength, bool ForceStripPrefixChars)
+bool ValidateEAN(QString& AValue, int AMinLength, int AMaxLength, bool AForceStripPrefixChars)
 {
     if (AValue.size() < AMinLength)
         return false;
@@ -266,61 +266,61 @@ bool ValidateEAN(QString& AValue, int AMinLength, int AMaxLength, bool ForceStri
     if (digits.size() <= AMaxLength)
         return true;
     const QString surplus = digits.left(digits.size() - std::max(AMaxLength, 0));
-    if (!ForceStripPrefixChars && TrimChar(surplus, QLatin1Char('0')).size() > 0)
+    if (!AForceStripPrefixChars && TrimChar(surplus, QLatin1Char('0')).size() > 0)
         return false;
     AValue = digits.right(std::max(AMaxLength, 0));
     return true;
 }
 
-bool ModulusGtin13(const QString& Value, int& Prefix, int& ArtNo, int& Qty)
+bool ModulusGtin13(const QString& AValue, int& APrefix, int& AArtNo, int& AQty)
 {
-    ArtNo = 0;
-    if (Value.size() != 13)
+    AArtNo = 0;
+    if (AValue.size() != 13)
         return false;
     int sum = 0;
     for (int i = 0; i < 12; ++i)
-        sum += DigitOrZero(Value[i]) * (i % 2 == 1 ? 3 : 1);
+        sum += DigitOrZero(AValue[i]) * (i % 2 == 1 ? 3 : 1);
     const int check = (10 - sum % 10) % 10;
-    if (Value[12] != QChar(u'0' + check))
+    if (AValue[12] != QChar(u'0' + check))
         return false;
-    Prefix = StrictNumber(Value.left(2));
-    ArtNo = StrictNumber(Value.mid(2, 6));
-    Qty = StrictNumber(Value.mid(8, 4));
+    APrefix = StrictNumber(AValue.left(2));
+    AArtNo = StrictNumber(AValue.mid(2, 6));
+    AQty = StrictNumber(AValue.mid(8, 4));
     return true;
 }
 
-bool Modulus10(QString& IdentificationNumber)
+bool Modulus10(QString& AIdentificationNumber)
 {
     int sum = 0;
     int weight = 2;
-    for (qsizetype i = IdentificationNumber.size() - 1; i >= 0; --i) {
-        const int product = DigitOrZero(IdentificationNumber[i]) * weight;
+    for (qsizetype i = AIdentificationNumber.size() - 1; i >= 0; --i) {
+        const int product = DigitOrZero(AIdentificationNumber[i]) * weight;
         sum += product >= 10 ? product / 10 + product % 10 : product;
         weight = weight == 2 ? 1 : 2;
     }
-    IdentificationNumber += QChar(u'0' + (10 - sum % 10) % 10);
+    AIdentificationNumber += QChar(u'0' + (10 - sum % 10) % 10);
     return true;
 }
 
-bool Modulus11(QString& IdentificationNumber)
+bool Modulus11(QString& AIdentificationNumber)
 {
     int sum = 0;
     int weight = 2;
-    for (qsizetype i = IdentificationNumber.size() - 1; i >= 0; --i) {
-        sum += DigitOrZero(IdentificationNumber[i]) * weight;
+    for (qsizetype i = AIdentificationNumber.size() - 1; i >= 0; --i) {
+        sum += DigitOrZero(AIdentificationNumber[i]) * weight;
         weight = weight == 7 ? 2 : weight + 1;
     }
     const int remainder = sum % 11;
     const int check = remainder == 0 ? 0 : 11 - remainder;
-    IdentificationNumber += check == 10 ? QChar(u'-') : QChar(u'0' + check);
+    AIdentificationNumber += check == 10 ? QChar(u'-') : QChar(u'0' + check);
     return true;
 }
 
-bool ValidEmailAddress(const QString& aMailAddress)
+bool ValidEmailAddress(const QString& AMailAddress)
 {
-    if (aMailAddress.isEmpty())
+    if (AMailAddress.isEmpty())
         return true;
-    QString list = aMailAddress.trimmed();
+    QString list = AMailAddress.trimmed();
     for (bool changed = true; changed;) {
         const QString before = list;
         list.replace(QLatin1String(" ;"), QLatin1String(";"));
@@ -354,16 +354,16 @@ QByteArray ConvertTo7Bit(const QString& AText)
     return bytes;
 }
 
-QString MIMEEncode(const QByteArray& data)
+QString MIMEEncode(const QByteArray& AData)
 {
-    return QString::fromLatin1(data.toBase64());
+    return QString::fromLatin1(AData.toBase64());
 }
 
-QString MIMEEncode(const void* P, int ASize)
+QString MIMEEncode(const void* AP, int ASize)
 {
-    if (ASize < 0 || (ASize > 0 && !P))
+    if (ASize < 0 || (ASize > 0 && !AP))
         throw EMimeError(QStringLiteral("Invalid buffer"));
-    return MIMEEncode(QByteArray::fromRawData(static_cast<const char*>(P), ASize));
+    return MIMEEncode(QByteArray::fromRawData(static_cast<const char*>(AP), ASize));
 }
 
 QByteArray MIMEDeCode(const QString& ACode, int& ADiscard)

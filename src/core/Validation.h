@@ -23,39 +23,39 @@ namespace TString {
 // Cleans blanks and dashes and checks the card type by prefix, the length and the
 // Luhn sum. On success MessageText is the card type's name; on failure a message
 // for the user. An empty number is accepted.
-bool ValidCreditCard(const QString& CardNumber, QString& MessageText);
+bool ValidCreditCard(const QString& ACardNumber, QString& AMessageText);
 // The Luhn sum of a number (from the rightmost digit every second one doubled, 9
 // taken off a doubled value above 9) is a multiple of 10; characters that are no
 // digits count as 0.
-bool LuhnValid(const QString& digits);
+bool LuhnValid(const QString& ADigits);
 // The text's length and its number of digits both lie between AMin and AMax.
 bool ValidEANNumber(const QString& AValue, int AMin, int AMax);
 // True for AMinLength or more characters holding at most AMaxLength digits (the
 // text is left as typed). With more digits, the surplus leading digits must be
 // zeros (or ForceStripPrefixChars set); AValue then becomes the last AMaxLength
 // digits.
-bool ValidateEAN(QString& AValue, int AMinLength, int AMaxLength, bool ForceStripPrefixChars);
+bool ValidateEAN(QString& AValue, int AMinLength, int AMaxLength, bool AForceStripPrefixChars);
 // A 13-character GTIN-13 with a valid check digit, read as a variable-measure
 // article: Prefix from digits 1-2, ArtNo from 3-8, Qty from 9-12. ArtNo is 0
 // unless the code is valid. Raises Exception when a code with non-digits passes
 // the check digit.
-bool ModulusGtin13(const QString& Value, int& Prefix, int& ArtNo, int& Qty);
+bool ModulusGtin13(const QString& AValue, int& APrefix, int& AArtNo, int& AQty);
 // Appends the Luhn check digit (weights 2, 1, 2, ... from the right).
-bool Modulus10(QString& IdentificationNumber);
+bool Modulus10(QString& AIdentificationNumber);
 // Appends the modulus-11 check (weights 2..7 from the right); 10 is written "-".
-bool Modulus11(QString& IdentificationNumber);
+bool Modulus11(QString& AIdentificationNumber);
 
 // A ";"-separated list of addresses, each with a local part of atoms or quoted
 // strings and a domain of at least two labels. An empty text is valid.
-bool ValidEmailAddress(const QString& aMailAddress);
+bool ValidEmailAddress(const QString& AMailAddress);
 
 // One byte per character: its index in the GSM 7-bit default alphabet, or the low
 // eight bits of its code when the alphabet lacks it.
 QByteArray ConvertTo7Bit(const QString& AText);
 
 // Standard Base64 with "=" padding, in one line.
-QString MIMEEncode(const QByteArray& data);
-QString MIMEEncode(const void* P, int ASize);
+QString MIMEEncode(const QByteArray& AData);
+QString MIMEEncode(const void* AP, int ASize);
 // Decodes Base64; characters outside the alphabet are skipped, and an incomplete
 // last group is ignored. The padding is decoded as zero bytes, and ADiscard tells
 // how many bytes at the end are such filler. Raises EMimeError ("Invalid Mime

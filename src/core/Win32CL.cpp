@@ -25,16 +25,16 @@ namespace vendrix {
 
 namespace {
 
-QString ReadProcFile(const QString& path)
+QString ReadProcFile(const QString& APath)
 {
-    QFile file(path);
+    QFile file(APath);
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
 // A terminal name as the suite keys it: trimmed, upper case, never "LOCALHOST".
-QString TerminalName(const QString& candidate)
+QString TerminalName(const QString& ACandidate)
 {
-    const QString name = candidate.trimmed().toUpper();
+    const QString name = ACandidate.trimmed().toUpper();
     return name == QLatin1String("LOCALHOST") ? QString() : name;
 }
 
@@ -128,10 +128,10 @@ bool IsDebuggerAttached()
     return match.hasMatch() && match.captured(1) != QLatin1String("0");
 }
 
-QString GetTerminal(const QString& LoginTerminal, bool ALocalTerminalName)
+QString GetTerminal(const QString& ALoginTerminal, bool ALocalTerminalName)
 {
-    if (!LoginTerminal.isEmpty())
-        return LoginTerminal;
+    if (!ALoginTerminal.isEmpty())
+        return ALoginTerminal;
     if (ALocalTerminalName) {
         TCmdParamList options;
         options.Init();
@@ -146,25 +146,25 @@ QString GetTerminal(const QString& LoginTerminal, bool ALocalTerminalName)
     return host.isEmpty() ? QStringLiteral("DEFAULT") : host;
 }
 
-QString ExpandEnvironmentVars(const QString& Str)
+QString ExpandEnvironmentVars(const QString& AStr)
 {
     static const QRegularExpression reference(
         QStringLiteral("\\$\\{([A-Za-z_][A-Za-z0-9_]*)\\}|\\$([A-Za-z_][A-Za-z0-9_]*)|%([A-Za-z_][A-Za-z0-9_()]*)%"));
     QString out;
     qsizetype last = 0;
-    for (auto it = reference.globalMatch(Str); it.hasNext();) {
+    for (auto it = reference.globalMatch(AStr); it.hasNext();) {
         const auto m = it.next();
         QString name = m.captured(1);
         if (name.isEmpty())
             name = m.captured(2);
         if (name.isEmpty())
             name = m.captured(3);
-        out += Str.mid(last, m.capturedStart() - last);
+        out += AStr.mid(last, m.capturedStart() - last);
         const QByteArray key = name.toLocal8Bit();
         out += qEnvironmentVariableIsSet(key.constData()) ? qEnvironmentVariable(key.constData()) : m.captured();
         last = m.capturedEnd();
     }
-    return out + Str.mid(last);
+    return out + AStr.mid(last);
 }
 
 TVersionNumber GetFileVersion(const QString& AFileName)

@@ -37,10 +37,10 @@ bool IsDebuggerAttached();
 // (/Terminal:NAME) or the environment variable ORVANTA_TERMINAL, which name the seat
 // of a shared or remote machine; then the host name. Trimmed and upper-cased,
 // "LOCALHOST" skipped; "DEFAULT" when nothing is found.
-QString GetTerminal(const QString& LoginTerminal, bool ALocalTerminalName);
+QString GetTerminal(const QString& ALoginTerminal, bool ALocalTerminalName);
 // Str with $NAME, ${NAME} and %NAME% replaced by the environment's values; unknown
 // names stay as written.
-QString ExpandEnvironmentVars(const QString& Str);
+QString ExpandEnvironmentVars(const QString& AStr);
 // The version built into this program for its own file; zeros and empty texts for
 // any other file.
 TVersionNumber GetFileVersion(const QString& AFileName);

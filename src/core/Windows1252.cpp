@@ -11,21 +11,21 @@ constexpr char16_t Cp1252High[32] = {
 
 } // namespace
 
-char ToWindows1252(char16_t c)
+char ToWindows1252(char16_t AC)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+    if (AC < 0x80 || (AC >= 0xA0 && AC <= 0xFF))
+        return static_cast<char>(AC);
     for (int i = 0; i < 32; ++i)
-        if (Cp1252High[i] == c)
+        if (Cp1252High[i] == AC)
             return static_cast<char>(0x80 + i);
     return '?';
 }
 
-QChar FromWindows1252(unsigned char b)
+QChar FromWindows1252(unsigned char AB)
 {
-    if (b >= 0x80 && b < 0xA0)
-        return QChar(Cp1252High[b - 0x80]);
-    return QChar(b);
+    if (AB >= 0x80 && AB < 0xA0)
+        return QChar(Cp1252High[AB - 0x80]);
+    return QChar(AB);
 }
 
 QByteArray ToWindows1252(const QString& AText)

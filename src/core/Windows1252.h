@@ -10,8 +10,8 @@
 namespace vendrix {
 
 // The byte of a character; '?' for a character the code page lacks.
-char ToWindows1252(char16_t c);
-QChar FromWindows1252(unsigned char b);
+char ToWindows1252(char16_t AC);
+QChar FromWindows1252(unsigned char AB);
 QByteArray ToWindows1252(const QString& AText);
 
 } // namespace vendrix

@@ -96,9 +96,9 @@ bool CachedSwitch(std::optional<bool> TProcessCache::*ASwitch, TSetting ASetting
     return *(cache.*ASwitch);
 }
 
-bool IsNullOrZero(const QVariant& v)
+bool IsNullOrZero(const QVariant& AV)
 {
-    return v.isNull() || !v.isValid() || v.toInt() == 0;
+    return AV.isNull() || !AV.isValid() || AV.toInt() == 0;
 }
 
 // The address type a customer's kind gives when a customer is copied into an
@@ -116,10 +116,10 @@ int CopyAddressType(int ACustomerType)
 }
 
 // The address columns of ReservationAddress that are written from a row.
-bool IsAddressColumn(const TExtQuery& q, const QString& AName)
+bool IsAddressColumn(const TExtQuery& AQ, const QString& AName)
 {
-    const int at = q.TableDef() ? q.TableDef()->Exist(AName) : -1;
-    return at >= 0 && q.TableDef()->Items(at).Original;
+    const int at = AQ.TableDef() ? AQ.TableDef()->Exist(AName) : -1;
+    return at >= 0 && AQ.TableDef()->Items(at).Original;
 }
 
 } // namespace
@@ -209,9 +209,9 @@ int TAddressML::LanguageCountryPk()
     return hotel.IsEmpty() ? 0 : hotel.Properties().CountryNumber();
 }
 
-void TAddressML::SetAfterScrollEnabled(bool Value)
+void TAddressML::SetAfterScrollEnabled(bool AValue)
 {
-    FDisableCount += Value ? -1 : 1;
+    FDisableCount += AValue ? -1 : 1;
     if (FDisableCount == 0)
         RefreshAddress();
 }
@@ -293,12 +293,12 @@ void TAddressML::OpenCopyCustomer(int ACustomerNumber)
     FCopyCustomerNumber = copy.IsEmpty() ? 0 : ACustomerNumber;
 }
 
-TAddressType TAddressML::AddressTypeForCustomer(bool Single, TAddressType AAddressType)
+TAddressType TAddressML::AddressTypeForCustomer(bool ASingle, TAddressType AAddressType)
 {
     if (FCopyCustomerNumber <= 0)
         return AAddressType;
     const auto customerType = static_cast<TChosenType>(FCopyCustomer->Properties().CustomerTypeNumber());
-    if (Single) {
+    if (ASingle) {
         const TChosenTypeSet allowed =
             TCustomerFX::CSV2CustomerTypeSet(THotelSetupTX::Setting(hsCreateFolioCustomerType, HotelCustomerNumber()));
         if (allowed.Contains(customerType))
@@ -310,7 +310,7 @@ TAddressType TAddressML::AddressTypeForCustomer(bool Single, TAddressType AAddre
     return type == atGuest || type == atCompany || type == atAgency || type == atAgent ? type : atNone;
 }
 
-void TAddressML::CopyFromCustomer(QVariantMap& Row, int ACustomerNumber, int AHotelNumber)
+void TAddressML::CopyFromCustomer(QVariantMap& ARow, int ACustomerNumber, int AHotelNumber)
 {
     if (ACustomerNumber >= 1 && ACustomerNumber != FCopyCustomerNumber)
         OpenCopyCustomer(ACustomerNumber);
@@ -318,13 +318,13 @@ void TAddressML::CopyFromCustomer(QVariantMap& Row, int ACustomerNumber, int AHo
         return;
     const TCustomerFX& c = *FCopyCustomer;
     const int customer = FCopyCustomerNumber;
-    const int oldLink = Row.value(kLink).toInt();
-    Row[kLink] = customer;
+    const int oldLink = ARow.value(kLink).toInt();
+    ARow[kLink] = customer;
     if (!FBillWrittenRestriction) {
-        if (Row.value(kAddressType).toInt() == atNone)
-            Row[kAddressType] = CopyAddressType(c.Properties().CustomerTypeNumber());
+        if (ARow.value(kAddressType).toInt() == atNone)
+            ARow[kAddressType] = CopyAddressType(c.Properties().CustomerTypeNumber());
         const auto copy = [&](const char* to, const char* from) {
-            Row[QLatin1String(to)] = c.GetValues(QLatin1String(from));
+            ARow[QLatin1String(to)] = c.GetValues(QLatin1String(from));
         };
         copy("PaymentTypeWareNumber", "PaymentTypeWareNumber");
         copy("LASTNAME", "LASTNAME");
@@ -337,13 +337,13 @@ void TAddressML::CopyFromCustomer(QVariantMap& Row, int ACustomerNumber, int AHo
         copy("TITLE", "TITLE");
         copy("PHONE", "PHONENUMBER");
         copy("FAX", "FAXNUMBER");
-        Row[QStringLiteral("EMAIL")] = TMailAddressService::Get()->GetMailAddress(customer, maDefaultMail);
+        ARow[QStringLiteral("EMAIL")] = TMailAddressService::Get()->GetMailAddress(customer, maDefaultMail);
         copy("CountryNumber", "CountryNumber");
         TCustomerFieldsPerHotelFX terms;
         terms.OpenCustomerAndHotel(customer, AHotelNumber);
         const bool hasTerms = !terms.IsEmpty();
         const auto term = [&](const char* to, const char* from) {
-            Row[QLatin1String(to)] =
+            ARow[QLatin1String(to)] =
                 QVariant::fromValue(hasTerms ? terms.GetAsCurrency(QLatin1String(from)) : TCurrency());
         };
         term("DISCOUNTRATE", "DiscountAll");
@@ -354,45 +354,45 @@ void TAddressML::CopyFromCustomer(QVariantMap& Row, int ACustomerNumber, int AHo
         term("PHONEDISCOUNTRATE", "DiscountPhone");
         term("PROVISIONRATE", "ProvisionBill");
         copy("MemberCardNumber", "MemberCardNumber");
-        Row[QStringLiteral("PROVISIONTYPE")] = int(ptNone);
+        ARow[QStringLiteral("PROVISIONTYPE")] = int(ptNone);
         if (oldLink != customer)
-            Row[kAttentionName] = QString();
+            ARow[kAttentionName] = QString();
     }
     if (UseCustomerDebitorAsBuyersAccount())
-        Row[QStringLiteral("BuyersAccount")] = c.GetValues(QStringLiteral("DebtorAccount"));
+        ARow[QStringLiteral("BuyersAccount")] = c.GetValues(QStringLiteral("DebtorAccount"));
     const QString companyForm = c.GetAsString(QStringLiteral("CompanyForm"));
     if (!companyForm.isEmpty())
-        Row[QStringLiteral("CompanyForm")] = companyForm;
+        ARow[QStringLiteral("CompanyForm")] = companyForm;
     if (TEANFX::GetEANCount(customer) <= 1)
-        Row[QStringLiteral("CompanyForm")] = TEANFX::GetEAN(customer, EANDefault);
+        ARow[QStringLiteral("CompanyForm")] = TEANFX::GetEAN(customer, EANDefault);
     else if (OnMultipleEAN)
         OnMultipleEAN(this);
-    const int country = Row.value(QStringLiteral("CountryNumber")).toInt();
+    const int country = ARow.value(QStringLiteral("CountryNumber")).toInt();
     const QString countryCode = country > 0 ? TCountryFX::CountryCode(country) : QString();
     if (!countryCode.isEmpty())
-        Row[QStringLiteral("COUNTRYCODE")] = countryCode;
-    const QString zip = Row.value(QStringLiteral("ZIPCODE")).toString();
-    if (Row.value(QStringLiteral("CITY")).toString().trimmed().isEmpty() && !zip.trimmed().isEmpty()) {
+        ARow[QStringLiteral("COUNTRYCODE")] = countryCode;
+    const QString zip = ARow.value(QStringLiteral("ZIPCODE")).toString();
+    if (ARow.value(QStringLiteral("CITY")).toString().trimmed().isEmpty() && !zip.trimmed().isEmpty()) {
         bool duplicates = false;
-        Row[QStringLiteral("CITY")] = TZipCodeFX::GetCity(zip, country, duplicates);
+        ARow[QStringLiteral("CITY")] = TZipCodeFX::GetCity(zip, country, duplicates);
     }
-    ApplyPaymentTerms(Row);
+    ApplyPaymentTerms(ARow);
 }
 
-void TAddressML::ApplyPaymentTerms(QVariantMap& Row)
+void TAddressML::ApplyPaymentTerms(QVariantMap& ARow)
 {
-    if (!Editable() || Row.value(kAddressNumber).toInt() <= 0
-        || !IsNullOrZero(Row.value(QStringLiteral("PaymentAfterMonth")))
-        || !IsNullOrZero(Row.value(QStringLiteral("PaymentAfterDays"))))
+    if (!Editable() || ARow.value(kAddressNumber).toInt() <= 0
+        || !IsNullOrZero(ARow.value(QStringLiteral("PaymentAfterMonth")))
+        || !IsNullOrZero(ARow.value(QStringLiteral("PaymentAfterDays"))))
         return;
-    const int link = Row.value(kLink).toInt();
+    const int link = ARow.value(kLink).toInt();
     if (link > 0 && link != FCopyCustomerNumber)
         OpenCopyCustomer(link);
     const bool hasCustomer = link > 0 && FCopyCustomerNumber == link;
     const int months = hasCustomer ? FCopyCustomer->Properties().PaymentAfterMonth() : 0;
     const int days = hasCustomer ? FCopyCustomer->Properties().PaymentAfterDays() : 0;
-    Row[QStringLiteral("PaymentAfterMonth")] = months > 0 ? months : GetDefaultPaymentAfterMonths();
-    Row[QStringLiteral("PaymentAfterDays")] = days > 0 ? days : GetDefaultPaymentAfterDays();
+    ARow[QStringLiteral("PaymentAfterMonth")] = months > 0 ? months : GetDefaultPaymentAfterMonths();
+    ARow[QStringLiteral("PaymentAfterDays")] = days > 0 ? days : GetDefaultPaymentAfterDays();
 }
 
 // ------------------------------------------------------------------ rows of the list
@@ -412,10 +412,10 @@ QVariantMap TAddressML::CurrentRow()
     return row;
 }
 
-void TAddressML::WriteAddress(TDbState* AState, const QVariantMap& Row, bool AInsert)
+void TAddressML::WriteAddress(TDbState* AState, const QVariantMap& ARow, bool AInsert)
 {
     TBaseReservationAddressFX q(AState);
-    const int number = Row.value(kAddressNumber).toInt();
+    const int number = ARow.value(kAddressNumber).toInt();
     if (AInsert) {
         q.Insert();
         q.Properties().SetAddressNumber(number);
@@ -423,7 +423,7 @@ void TAddressML::WriteAddress(TDbState* AState, const QVariantMap& Row, bool AIn
         q.Properties().SetAddressNumber(number);
         q.Edit();
     }
-    for (auto it = Row.constBegin(); it != Row.constEnd(); ++it) {
+    for (auto it = ARow.constBegin(); it != ARow.constEnd(); ++it) {
         if (it.key().compare(kAddressNumber, Qt::CaseInsensitive) == 0 || !IsAddressColumn(q, it.key()))
             continue;
         if (it.value().isNull() || !it.value().isValid())
@@ -476,11 +476,11 @@ void TAddressML::ReopenOn(int AAddressNumber)
 
 // ------------------------------------------------------------------ AddUpdate
 
-int TAddressML::AddUpdate(bool Single, int AReferenceNumber, int AGuestNumber, int ACustomerNumber,
+int TAddressML::AddUpdate(bool ASingle, int AReferenceNumber, int AGuestNumber, int ACustomerNumber,
                           TAddressType AAddressType, const QString& AOverwriteLastName, int AOwnerHouseNumber)
 {
     OpenCopyCustomer(ACustomerNumber);
-    const TAddressType type = AddressTypeForCustomer(Single, AAddressType);
+    const TAddressType type = AddressTypeForCustomer(ASingle, AAddressType);
     TReservationAddressFX& list = Address();
     if (!(list.HasClient() && list.Client().Active()) && list.Prepared4Folio())
         list.Open4Folio();
@@ -489,7 +489,7 @@ int TAddressML::AddUpdate(bool Single, int AReferenceNumber, int AGuestNumber, i
 
     bool refresh = false;
     if (ListOpen()) {
-        if (Single && list.Client().RecordCount() == 1) {
+        if (ASingle && list.Client().RecordCount() == 1) {
             list.Client().First();
             refresh = true;
         } else if (AReferenceNumber > 0)
@@ -536,7 +536,7 @@ int TAddressML::AddUpdate(bool Single, int AReferenceNumber, int AGuestNumber, i
         TAddressMailListFX::DeleteAddressMails(state, result);
         if (!validate || TAddressMailListFX::ValidMailSyntax(mail))
             TAddressMailListFX::WriteDefaultMail(state, result, mail);
-        if (!Single && AReferenceNumber > 0)
+        if (!ASingle && AReferenceNumber > 0)
             LinkToReservation(state, result, AReferenceNumber, AGuestNumber, type);
     };
     if (callerWork)
@@ -555,7 +555,7 @@ int TAddressML::AddUpdate(bool Single, int AReferenceNumber, int AGuestNumber, i
 
 // ------------------------------------------------------------------ replacement and offered types
 
-TYesNo TAddressML::CanUpdateAddress(TDataSet& AFolioClientDS, int ACustomerNumber, bool RqReplace)
+TYesNo TAddressML::CanUpdateAddress(TDataSet& AFolioClientDS, int ACustomerNumber, bool ARqReplace)
 {
     if (!AFolioClientDS.Active() || !AFolioClientDS.FieldExists(kAddressType))
         return ynYes;
@@ -569,7 +569,7 @@ TYesNo TAddressML::CanUpdateAddress(TDataSet& AFolioClientDS, int ACustomerNumbe
     if (folio <= 0 || THotelSetupTX::SettingBool(hsAllowBillEdit, HotelCustomerNumber())
         || TFolioStoreService::Get()->TransactionCount(folio, true) == 0)
         return ynYes;
-    if (RqReplace)
+    if (ARqReplace)
         return ynNo;
     FBillWrittenRestriction = true;
     return ynUndefined;
@@ -610,16 +610,16 @@ TAddressTypeSet TAddressML::DefaultReservationFolioSet()
     return set;
 }
 
-bool TAddressML::GetNewSet(TAddressTypeSet& AddressTypeSet, bool MainPart, bool SingleRes, int AReference,
+bool TAddressML::GetNewSet(TAddressTypeSet& AAddressTypeSet, bool AMainPart, bool ASingleRes, int AReference,
                            int AGuest, int ASplitBill)
 {
     Q_UNUSED(AReference)
-    AddressTypeSet = {};
+    AAddressTypeSet = {};
     GetTypeSet(AGuest);
     TReservationAddressFX& list = Address();
-    const TAddressTypeSet folioTypes = MainPart ? list.TypeSetMainFolio : list.TypeSetGuestFolio;
+    const TAddressTypeSet folioTypes = AMainPart ? list.TypeSetMainFolio : list.TypeSetGuestFolio;
     const TAddressTypeSet defaults = DefaultReservationFolioSet();
-    if (!MainPart || !folioTypes.IsEmpty()) {
+    if (!AMainPart || !folioTypes.IsEmpty()) {
         bool allHaveFolios = true;
         for (int t = 0; t <= AddressTypeLast; ++t)
             if (defaults.Contains(TAddressType(t)) && !folioTypes.Contains(TAddressType(t)))
@@ -638,24 +638,24 @@ bool TAddressML::GetNewSet(TAddressTypeSet& AddressTypeSet, bool MainPart, bool 
     const bool hallFound = guestTypeOf(wgtHalls, hallType);
     const bool roomFound = guestTypeOf(wgtRooms, roomType);
     TAddressType type = atNone;
-    bool found = (hallFound && TSplitbillCL::GuestType2AddressType(type, hallType, MainPart))
-                 || (roomFound && TSplitbillCL::GuestType2AddressType(type, roomType, MainPart));
-    if (SingleRes && !found)
+    bool found = (hallFound && TSplitbillCL::GuestType2AddressType(type, hallType, AMainPart))
+                 || (roomFound && TSplitbillCL::GuestType2AddressType(type, roomType, AMainPart));
+    if (ASingleRes && !found)
         found = (hallFound && TSplitbillCL::GuestType2AddressType(type, hallType, true))
                 || (roomFound && TSplitbillCL::GuestType2AddressType(type, roomType, true));
     if ((found || folioTypes.IsEmpty()) && type != atNone)
-        AddressTypeSet.Include(type);
-    if (!MainPart)
+        AAddressTypeSet.Include(type);
+    if (!AMainPart)
         for (int t = 0; t <= AddressTypeLast; ++t)
             if (defaults.Contains(TAddressType(t)) && !folioTypes.Contains(TAddressType(t)))
-                AddressTypeSet.Include(TAddressType(t));
-    if (!AddressTypeSet.IsEmpty()) {
-        const TAddressTypeSet present = MainPart ? list.TypeSetMain : list.TypeSetGuest;
+                AAddressTypeSet.Include(TAddressType(t));
+    if (!AAddressTypeSet.IsEmpty()) {
+        const TAddressTypeSet present = AMainPart ? list.TypeSetMain : list.TypeSetGuest;
         TAddressTypeSet kept;
         for (int t = 0; t <= AddressTypeLast; ++t)
-            if (AddressTypeSet.Contains(TAddressType(t)) && present.Contains(TAddressType(t)))
+            if (AAddressTypeSet.Contains(TAddressType(t)) && present.Contains(TAddressType(t)))
                 kept.Include(TAddressType(t));
-        AddressTypeSet = kept;
+        AAddressTypeSet = kept;
     }
     return true;
 }
@@ -670,11 +670,11 @@ bool TAddressML::CanPostLedger()
            && MaySettleOnLedger();
 }
 
-bool TAddressML::CanPostLedger(TResultCodeFolioSet& ResultCodeSet)
+bool TAddressML::CanPostLedger(TResultCodeFolioSet& AResultCodeSet)
 {
-    ResultCodeSet.Clear();
+    AResultCodeSet.Clear();
     if (!MaySettleOnLedger()) {
-        ResultCodeSet.Include(rcfAccess);
+        AResultCodeSet.Include(rcfAccess);
         return false;
     }
     const int hotel = HotelCustomerNumber();
@@ -683,22 +683,22 @@ bool TAddressML::CanPostLedger(TResultCodeFolioSet& ResultCodeSet)
     hotelRow.Open();
     const bool irish =
         !hotelRow.IsEmpty() && TCountryFX::CountryCode(hotelRow.Properties().CountryNumber()) == QLatin1String("IRL");
-    bool result = Address().CanPostLedger(ResultCodeSet, THotelSetupTX::SettingBool(hsForceClientNoOnSent, hotel),
+    bool result = Address().CanPostLedger(AResultCodeSet, THotelSetupTX::SettingBool(hsForceClientNoOnSent, hotel),
                                           irish);
     TResultCodeFolioSet customerCodes;
     if (!AddressCustomer().CanPostLedger(customerCodes, THotelSetupTX::SettingBool(hsForceDebtorAccount, hotel)))
         result = false;
     for (int code = 0; code < ResultCodeFolioCount; ++code)
         if (customerCodes.Contains(TResultCodeFolio(code)))
-            ResultCodeSet.Include(TResultCodeFolio(code));
-    return result && ResultCodeSet.IsEmpty();
+            AResultCodeSet.Include(TResultCodeFolio(code));
+    return result && AResultCodeSet.IsEmpty();
 }
 
-bool TAddressML::ValidateAddress(TResultCodeFolioSet& ResultCodeSet, bool ACompanyFormRequired,
-                                 TOutputDevice AOutputDevice, bool AllTransactionsPrinted)
+bool TAddressML::ValidateAddress(TResultCodeFolioSet& AResultCodeSet, bool ACompanyFormRequired,
+                                 TOutputDevice AOutputDevice, bool AAllTransactionsPrinted)
 {
-    ResultCodeSet.Clear();
-    if (!ListOpen() || AllTransactionsPrinted)
+    AResultCodeSet.Clear();
+    if (!ListOpen() || AAllTransactionsPrinted)
         return true;
     TBasicClient& rows = Address().Client();
     if (Address().CheckEAN() && (ACompanyFormRequired || AOutputDevice == pdEInvoice)) {
@@ -709,37 +709,37 @@ bool TAddressML::ValidateAddress(TResultCodeFolioSet& ResultCodeSet, bool ACompa
                                     ? FAddressCustomer->GetAsString(QStringLiteral("COMPANYNUMBER")).trimmed()
                                     : QString();
         if (rows.FieldByName(QStringLiteral("CompanyForm")).toString().trimmed().isEmpty() && company.isEmpty())
-            ResultCodeSet.Include(THotelSetupTX::GetEInvoiceCountry() == 2 ? rcfAddressEanFormatPeriod
+            AResultCodeSet.Include(THotelSetupTX::GetEInvoiceCountry() == 2 ? rcfAddressEanFormatPeriod
                                                                             : rcfAddressEanFormat);
     }
     if (rows.FieldByName(QStringLiteral("LASTNAME")).toString().trimmed().isEmpty())
-        ResultCodeSet.Include(rcfAddressLastName);
+        AResultCodeSet.Include(rcfAddressLastName);
     if (AOutputDevice == pdEmail && FAddressMail->GetCurrentMail().trimmed().isEmpty())
-        ResultCodeSet.Include(rcfAddressEmail);
-    if (ResultCodeSet.IsEmpty())
+        AResultCodeSet.Include(rcfAddressEmail);
+    if (AResultCodeSet.IsEmpty())
         return true;
-    DataLogError(ClassName() + QStringLiteral(".ValidateAddress Result=False"), ResultCodeFolioSetToStr(ResultCodeSet),
-                 QStringLiteral("ResultCodeSet"), {ResultCodeFolioSetToStr(ResultCodeSet)});
+    DataLogError(ClassName() + QStringLiteral(".ValidateAddress Result=False"), ResultCodeFolioSetToStr(AResultCodeSet),
+                 QStringLiteral("ResultCodeSet"), {ResultCodeFolioSetToStr(AResultCodeSet)});
     return false;
 }
 
 // ------------------------------------------------------------------ current address
 
-bool TAddressML::UpdateAttention(const QString& AName, int LId, int LIdOld)
+bool TAddressML::UpdateAttention(const QString& AName, int AId, int AIdOld)
 {
     if (!ListOpen())
         return false;
     TBasicClient& rows = Address().Client();
     const QVariant contact = rows.FieldByName(kContact);
-    if (rows.FieldByName(kAttentionName).toString() == AName && contact.toInt() == LId)
+    if (rows.FieldByName(kAttentionName).toString() == AName && contact.toInt() == AId)
         return false;
     rows.Edit();
     if (rows.FieldByName(kAttentionName).toString() != AName)
         rows.SetFieldByName(kAttentionName, AName);
-    if (contact.toInt() != LId)
-        rows.SetFieldByName(kContact, LId > 0 ? QVariant(LId) : QVariant());
+    if (contact.toInt() != AId)
+        rows.SetFieldByName(kContact, AId > 0 ? QVariant(AId) : QVariant());
     rows.Post();
-    FPreviousAttentionId = LIdOld;
+    FPreviousAttentionId = AIdOld;
     RefreshAddress();
     return true;
 }
@@ -910,11 +910,11 @@ void TAddressML::Transform()
 
 // ------------------------------------------------------------------ invoice fee
 
-void TAddressML::DoUpdateInvoiceFee(TPaymentData* Sender)
+void TAddressML::DoUpdateInvoiceFee(TPaymentData* ASender)
 {
-    if (!Sender)
+    if (!ASender)
         return;
-    TPaymentData& entry = *Sender;
+    TPaymentData& entry = *ASender;
     TWareFX& fees = TWareFX::SharedFee();
     bool percent = false;
     bool hasInvoiceFee = false;

@@ -55,7 +55,7 @@ public:
     // While enabled, moving to another address of the list refreshes the customer,
     // attention persons and mail rows (RefreshAddress).
     bool AfterScrollEnabled() const { return FDisableCount == 0; }
-    void SetAfterScrollEnabled(bool Value);
+    void SetAfterScrollEnabled(bool AValue);
     bool BillWrittenRestriction() const { return FBillWrittenRestriction; }
     // The customer has more than one EAN number: the folio form lets the user pick.
     std::function<void(TAddressML* Sender)> OnMultipleEAN;
@@ -65,21 +65,21 @@ public:
 
     // Makes (or refreshes) the folio's address of the type from the customer and
     // links it to the reservation guest; the address number, 0 when none.
-    int AddUpdate(bool Single, int AReferenceNumber, int AGuestNumber, int ACustomerNumber, TAddressType AAddressType,
+    int AddUpdate(bool ASingle, int AReferenceNumber, int AGuestNumber, int ACustomerNumber, TAddressType AAddressType,
                   const QString& AOverwriteLastName, int AOwnerHouseNumber);
-    TYesNo CanUpdateAddress(TDataSet& AFolioClientDS, int ACustomerNumber, bool RqReplace);
-    bool GetNewSet(TAddressTypeSet& AddressTypeSet, bool MainPart, bool SingleRes, int AReference, int AGuest,
+    TYesNo CanUpdateAddress(TDataSet& AFolioClientDS, int ACustomerNumber, bool ARqReplace);
+    bool GetNewSet(TAddressTypeSet& AAddressTypeSet, bool AMainPart, bool ASingleRes, int AReference, int AGuest,
                    int ASplitBill);
     bool CanPostLedger();
-    bool CanPostLedger(TResultCodeFolioSet& ResultCodeSet);
-    bool ValidateAddress(TResultCodeFolioSet& ResultCodeSet, bool ACompanyFormRequired, TOutputDevice AOutputDevice,
-                         bool AllTransactionsPrinted);
-    bool UpdateAttention(const QString& AName, int LId, int LIdOld);
+    bool CanPostLedger(TResultCodeFolioSet& AResultCodeSet);
+    bool ValidateAddress(TResultCodeFolioSet& AResultCodeSet, bool ACompanyFormRequired, TOutputDevice AOutputDevice,
+                         bool AAllTransactionsPrinted);
+    bool UpdateAttention(const QString& AName, int AId, int AIdOld);
     void UpdateEAN();
     void HandlePaymentTerms();
     void Transform();
     void RefreshAddress();
-    void DoUpdateInvoiceFee(TPaymentData* Sender);
+    void DoUpdateInvoiceFee(TPaymentData* ASender);
     void DisableAllControls();
     void EnableAllControls();
 
@@ -95,13 +95,13 @@ public:
     static void ResetProcessCaches();
 
 private:
-    TAddressType AddressTypeForCustomer(bool Single, TAddressType AAddressType);
+    TAddressType AddressTypeForCustomer(bool ASingle, TAddressType AAddressType);
     void OpenCopyCustomer(int ACustomerNumber);
-    void CopyFromCustomer(QVariantMap& Row, int ACustomerNumber, int AHotelNumber);
-    void ApplyPaymentTerms(QVariantMap& Row);
+    void CopyFromCustomer(QVariantMap& ARow, int ACustomerNumber, int AHotelNumber);
+    void ApplyPaymentTerms(QVariantMap& ARow);
     void LinkToReservation(TDbState* AState, int AAddressNumber, int AReferenceNumber, int AGuestNumber,
                            TAddressType AAddressType);
-    void WriteAddress(TDbState* AState, const QVariantMap& Row, bool AInsert);
+    void WriteAddress(TDbState* AState, const QVariantMap& ARow, bool AInsert);
     void ReopenOn(int AAddressNumber);
     QVariantMap CurrentRow();
     void GetTypeSet(int AGuest);

@@ -20,18 +20,18 @@ TAddressMailListFX::TAddressMailListFX(TDbState* AState) : TBaseAddressMailFX(AS
 {
 }
 
-void TAddressMailListFX::OpenMail(int aAddressNumber)
+void TAddressMailListFX::OpenMail(int AAddressNumber)
 {
     Client().Close();
     Close();
     ClearValues(true);
-    Properties().SetFkAddress(aAddressNumber);
+    Properties().SetFkAddress(AAddressNumber);
     Client().Open();
     if (!Client().IndexExists(kByType))
         Client().AddIndex(kByType, kMailType);
     Client().SetIndexName(kByType);
     Client().First();
-    FOpenAddress = aAddressNumber;
+    FOpenAddress = AAddressNumber;
 }
 
 int TAddressMailListFX::OpenAddress() const
@@ -50,24 +50,24 @@ QString TAddressMailListFX::GetCurrentMail()
     return {};
 }
 
-bool TAddressMailListFX::UpdateMailNeeded(const QString& AMail, int aAddressNumber) const
+bool TAddressMailListFX::UpdateMailNeeded(const QString& AMail, int AAddressNumber) const
 {
     TBaseAddressMailFX q(State());
-    q.Properties().SetFkAddress(aAddressNumber);
+    q.Properties().SetFkAddress(AAddressNumber);
     q.Properties().SetMailType(maDefaultMail);
     q.Open();
     const QString stored = q.IsEmpty() ? QString() : q.Properties().Mail();
     return stored.trimmed() != AMail.trimmed();
 }
 
-void TAddressMailListFX::InsertDefaultMail(int aAddressNumber, const QString& AMail)
+void TAddressMailListFX::InsertDefaultMail(int AAddressNumber, const QString& AMail)
 {
     TBasicClient& rows = Client();
     if (rows.Locate(kMailType, {int(maDefaultMail)}))
         rows.Edit();
     else {
         rows.Append();
-        rows.SetFieldByName(kFkAddress, aAddressNumber);
+        rows.SetFieldByName(kFkAddress, AAddressNumber);
         rows.SetFieldByName(kMailType, int(maDefaultMail));
     }
     rows.SetFieldByName(kMail, AMail.trimmed());
@@ -103,21 +103,21 @@ bool TAddressMailListFX::SaveMail(bool AValidateSyntax)
     return true;
 }
 
-void TAddressMailListFX::DeleteAddressMails(TDbState* AState, int aAddressNumber)
+void TAddressMailListFX::DeleteAddressMails(TDbState* AState, int AAddressNumber)
 {
     TBaseAddressMailFX q(AState);
-    q.Properties().SetFkAddress(aAddressNumber);
+    q.Properties().SetFkAddress(AAddressNumber);
     q.Delete();
     q.ExecSQL();
 }
 
-void TAddressMailListFX::WriteDefaultMail(TDbState* AState, int aAddressNumber, const QString& AMail)
+void TAddressMailListFX::WriteDefaultMail(TDbState* AState, int AAddressNumber, const QString& AMail)
 {
     if (AMail.trimmed().isEmpty())
         return;
     TBaseAddressMailFX q(AState);
     q.Insert();
-    q.Properties().SetFkAddress(aAddressNumber);
+    q.Properties().SetFkAddress(AAddressNumber);
     q.Properties().SetMail(AMail.trimmed());
     q.Properties().SetMailType(maDefaultMail);
     q.ExecSQL();

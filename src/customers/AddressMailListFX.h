@@ -13,25 +13,25 @@ public:
     explicit TAddressMailListFX(TDbState* AState = nullptr);
 
     // Loads the address's rows into the client, sorted by mail type.
-    void OpenMail(int aAddressNumber);
+    void OpenMail(int AAddressNumber);
     // The address the client was opened on; 0 when closed.
     int OpenAddress() const;
     // The mail of the default-kind row of the client; empty without one.
     QString GetCurrentMail();
     // Whether AMail differs from the default mail stored for the address.
-    bool UpdateMailNeeded(const QString& AMail, int aAddressNumber) const;
+    bool UpdateMailNeeded(const QString& AMail, int AAddressNumber) const;
     // Makes AMail the default mail of the open rows (added when missing).
-    void InsertDefaultMail(int aAddressNumber, const QString& AMail);
+    void InsertDefaultMail(int AAddressNumber, const QString& AMail);
     // Removes rows without a mail.
     void DeleteEmpty();
     // Writes the client's changes; with AValidateSyntax a row whose mail is not a
     // mail address refuses the whole save (false, nothing written).
     bool SaveMail(bool AValidateSyntax);
     // Removes every mail row of the address in the caller's unit of work.
-    static void DeleteAddressMails(TDbState* AState, int aAddressNumber);
+    static void DeleteAddressMails(TDbState* AState, int AAddressNumber);
     // Writes the address's default mail in the caller's unit of work (none for an
     // empty text).
-    static void WriteDefaultMail(TDbState* AState, int aAddressNumber, const QString& AMail);
+    static void WriteDefaultMail(TDbState* AState, int AAddressNumber, const QString& AMail);
     static bool ValidMailSyntax(const QString& AMail);
 
 private:

@@ -38,16 +38,16 @@ void TCalendarNoteFX::SelectForCalendarNotes(int ANoteDate, int ANoteDateEnd)
     FNoteDateEnd = ANoteDateEnd;
 }
 
-TCalendarNoteFX& TCalendarNoteFX::RefreshPeriod(int NoteDate, int NoteDateEnd)
+TCalendarNoteFX& TCalendarNoteFX::RefreshPeriod(int ANoteDate, int ANoteDateEnd)
 {
     using TShared = TObjectComponent<TCalendarNoteFX>;
     const QString name = QStringLiteral("TCalendarNoteFX_RefreshPeriod");
     TShared& shared = GetNexus().FindOrCreate<TShared>(
         name, [&] { return std::make_unique<TShared>(name, std::make_unique<TCalendarNoteFX>()); });
     TCalendarNoteFX& query = *shared.Item;
-    if (query.Active() && query.FNoteDate == NoteDate && query.FNoteDateEnd == NoteDateEnd)
+    if (query.Active() && query.FNoteDate == ANoteDate && query.FNoteDateEnd == ANoteDateEnd)
         return query;
-    query.SelectForCalendarNotes(NoteDate, NoteDateEnd);
+    query.SelectForCalendarNotes(ANoteDate, ANoteDateEnd);
     query.Open();
     return query;
 }

@@ -19,7 +19,7 @@ public:
     // The process-wide query over the notes of the day numbers from NoteDate up to,
     // not including, NoteDateEnd, in day order. It is opened again only when the
     // period asked for differs from the one it holds.
-    static TCalendarNoteFX& RefreshPeriod(int NoteDate, int NoteDateEnd);
+    static TCalendarNoteFX& RefreshPeriod(int ANoteDate, int ANoteDateEnd);
 
     int PeriodStart() const { return FNoteDate; }
     int PeriodEnd() const { return FNoteDateEnd; }

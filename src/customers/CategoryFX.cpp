@@ -17,9 +17,9 @@ const QString kMaxIdentity =
 
 TCategoryFX::TCategoryFX(TDbState* AState) : TBaseCategoryFX(AState, kClass) {}
 
-void TCategoryFX::EditCategory(TDbState* thisState, int AId, const QString& AText, const QString& ADescription)
+void TCategoryFX::EditCategory(TDbState* AThisState, int AId, const QString& AText, const QString& ADescription)
 {
-    TCategoryFX q(thisState);
+    TCategoryFX q(AThisState);
     q.Properties().SetCategoryNumber(AId);
     q.Edit();
     q.Properties().SetText(AText.trimmed());
@@ -41,7 +41,7 @@ void TCategoryFX::SelectCategories()
     SetOrderBySQL(QStringLiteral("ORDER BY Category.SortNumber, Category.Text"));
 }
 
-void TCategoryFX::SelectCategoryGroupMembers(int aGroupNumber)
+void TCategoryFX::SelectCategoryGroupMembers(int AGroupNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectCategoryGroupMembers"),
                     QStringLiteral("SELECT C.CategoryNumber, C.Text FROM Category C"
@@ -49,40 +49,40 @@ void TCategoryFX::SelectCategoryGroupMembers(int aGroupNumber)
                                    " JOIN CategoryGroup G ON G.GroupNumber = X.GroupNumber"
                                    " WHERE COALESCE(C.MarkAsDeleted, 0) = 0 AND G.Type = :Type"
                                    " ORDER BY X.SortNumber, C.SortNumber"));
-    Params().Set(QStringLiteral("Type"), aGroupNumber);
+    Params().Set(QStringLiteral("Type"), AGroupNumber);
 }
 
-void TCategoryFX::SelectCategoryGroupMembers(int aGroupNumber, int aCustomerNumber)
+void TCategoryFX::SelectCategoryGroupMembers(int AGroupNumber, int ACustomerNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectCategoryGroupMembers"),
                     QStringLiteral("SELECT C.CategoryNumber, C.Text, C.Description FROM Category C"
                                    " JOIN CategoryXTabCategoryGroup X ON X.CategoryNumber = C.CategoryNumber"
                                    " WHERE X.GroupNumber = :GroupNumber AND X.CustomerNumber = :CustomerNumber"
                                    " ORDER BY 2"));
-    Params().Set(QStringLiteral("GroupNumber"), aGroupNumber);
-    Params().Set(QStringLiteral("CustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("GroupNumber"), AGroupNumber);
+    Params().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
 }
 
-void TCategoryFX::SelectCategoryGroupMembers(const QString& aGroupNumberStr, int aCustomerNumber,
-                                             bool aExtendedSelext)
+void TCategoryFX::SelectCategoryGroupMembers(const QString& AGroupNumberStr, int ACustomerNumber,
+                                             bool AExtendedSelext)
 {
-    const QString groups = CheckedNumberList(aGroupNumberStr, kClass, QStringLiteral("SelectCategoryGroupMembers"), true);
+    const QString groups = CheckedNumberList(AGroupNumberStr, kClass, QStringLiteral("SelectCategoryGroupMembers"), true);
     SelectSQL().Add(ClassName(), QStringLiteral("SelectCategoryGroupMembers"),
                     QStringLiteral("SELECT C.CategoryNumber, C.Text, C.Description%1 FROM Category C"
                                    " JOIN CategoryXTabCategoryGroup X ON X.CategoryNumber = C.CategoryNumber"
                                    " JOIN CategoryGroup G ON G.GroupNumber = X.GroupNumber"
                                    " WHERE X.CustomerNumber = :CustomerNumber%2 ORDER BY C.Text")
-                        .arg(aExtendedSelext ? QStringLiteral(", G.GroupNumber, G.GDescription, G.GText") : QString(),
+                        .arg(AExtendedSelext ? QStringLiteral(", G.GroupNumber, G.GDescription, G.GText") : QString(),
                              groups.isEmpty() ? QString() : QStringLiteral(" AND X.GroupNumber IN (%1)").arg(groups)));
-    Params().Set(QStringLiteral("CustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
 }
 
-void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr, const QString& aGroupNumberStr,
-                                             int aCustomerNumber)
+void TCategoryFX::SelectCategoryGroupMembers(const QString& ACollectionNumberStr, const QString& AGroupNumberStr,
+                                             int ACustomerNumber)
 {
     const QString method = QStringLiteral("SelectCategoryGroupMembers2");
-    const QString collections = CheckedNumberList(aCollectionNumberStr, kClass, method, true);
-    const QString groups = CheckedNumberList(aGroupNumberStr, kClass, method, true);
+    const QString collections = CheckedNumberList(ACollectionNumberStr, kClass, method, true);
+    const QString groups = CheckedNumberList(AGroupNumberStr, kClass, method, true);
     QStringList parts;
     if (!collections.isEmpty())
         parts << QStringLiteral(
@@ -112,16 +112,16 @@ void TCategoryFX::SelectCategoryGroupMembers(const QString& aCollectionNumberStr
     SelectSQL().Add(ClassName(), method,
                     QStringLiteral("SELECT * FROM (%1) U ORDER BY SortNumberGroup, SortNumber")
                         .arg(parts.join(QStringLiteral(" UNION ALL "))));
-    Params().Set(QStringLiteral("CustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
 }
 
-void TCategoryFX::SelectForHallSetup(int aGroupType)
+void TCategoryFX::SelectForHallSetup(int AGroupType)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForHallSetup"),
                     QStringLiteral("SELECT Category.* FROM Category WHERE Category.CategoryNumber IN"
                                    " (SELECT X.CategoryNumber FROM CategoryXTabCategoryGroup X"
                                    " JOIN CategoryGroup G ON G.GroupNumber = X.GroupNumber WHERE G.Type = :Type)"));
-    Params().Set(QStringLiteral("Type"), aGroupType);
+    Params().Set(QStringLiteral("Type"), AGroupType);
 }
 
 void TCategoryFX::SelectOnlyActive()
@@ -129,10 +129,10 @@ void TCategoryFX::SelectOnlyActive()
     WhereSQL().Add(QStringLiteral("AND COALESCE(Category.MarkAsDeleted, 0) = 0"));
 }
 
-void TCategoryFX::SelectOnlyIncluded(const QString& aIncludedTypes, TChosenType aCustomerType)
+void TCategoryFX::SelectOnlyIncluded(const QString& AIncludedTypes, TChosenType ACustomerType)
 {
-    QString types = CheckedNumberList(aIncludedTypes, kClass, QStringLiteral("SelectOnlyIncluded"), true);
-    if (aCustomerType == ctSalesChannel)
+    QString types = CheckedNumberList(AIncludedTypes, kClass, QStringLiteral("SelectOnlyIncluded"), true);
+    if (ACustomerType == ctSalesChannel)
         types += QStringLiteral("%1%2,%3,%4")
                      .arg(types.isEmpty() ? QString() : QStringLiteral(","))
                      .arg(int(cgtHotelProperties))

@@ -20,23 +20,23 @@ public:
 
     // Sets text and description (trimmed) of an existing category; a missing one
     // is left alone.
-    static void EditCategory(TDbState* thisState, int AId, const QString& AText, const QString& ADescription);
+    static void EditCategory(TDbState* AThisState, int AId, const QString& AText, const QString& ADescription);
     // The highest category number, 0 for none; a new category takes the next.
     int MaxIdentity();
 
     void SelectCategories();
     // Categories in a group of the kind AGroupNumber (a TCategoryGroupType).
-    void SelectCategoryGroupMembers(int aGroupNumber);
-    void SelectCategoryGroupMembers(int aGroupNumber, int aCustomerNumber);
+    void SelectCategoryGroupMembers(int AGroupNumber);
+    void SelectCategoryGroupMembers(int AGroupNumber, int ACustomerNumber);
     // aGroupNumberStr: a comma list of groups, all groups when empty.
-    void SelectCategoryGroupMembers(const QString& aGroupNumberStr, int aCustomerNumber, bool aExtendedSelext);
-    void SelectCategoryGroupMembers(const QString& aCollectionNumberStr, const QString& aGroupNumberStr,
-                                    int aCustomerNumber);
-    void SelectForHallSetup(int aGroupType);
+    void SelectCategoryGroupMembers(const QString& AGroupNumberStr, int ACustomerNumber, bool AExtendedSelext);
+    void SelectCategoryGroupMembers(const QString& ACollectionNumberStr, const QString& AGroupNumberStr,
+                                    int ACustomerNumber);
+    void SelectForHallSetup(int AGroupType);
     void SelectOnlyActive();
     // aIncludedTypes: a comma list of group kinds; a sales channel also sees the
     // property kinds.
-    void SelectOnlyIncluded(const QString& aIncludedTypes, TChosenType aCustomerType);
+    void SelectOnlyIncluded(const QString& AIncludedTypes, TChosenType ACustomerType);
 
     static TCategoryFX& Shared();
     // The categories of the discount groups, once per group they are in.

@@ -98,7 +98,7 @@ bool FindInList(TCountryFX& AList, const QString& AField, const QString& AText)
     return false;
 }
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar AC) { return AC >= QLatin1Char('0') && AC <= QLatin1Char('9'); }
 
 TCountryFX& SharedList(const QString& AName, const std::function<void(TCountryFX&)>& ASelect, const QString& AOrder)
 {
@@ -423,29 +423,29 @@ QString TCountryFX::GetCSVKeysForWare(TDbState* AState, int ATranslationType, in
     return JoinedNumbers(q);
 }
 
-QString TCountryFX::GetCSVKeysForProducts(TDbState* S) { return CSVKeysFor(S, "Products", "ProductNumber", 2); }
-QString TCountryFX::GetCSVKeysForRoomSubTypes(TDbState* S) { return CSVKeysFor(S, "RoomSubTypes", "RoomSubTypeNumber", 3); }
-QString TCountryFX::GetCSVKeysForHalls(TDbState* S) { return CSVKeysFor(S, "ConferenceRooms", "ConferenceRoomNumber", 4); }
-QString TCountryFX::GetCSVKeysForTableSetups(TDbState* S)
+QString TCountryFX::GetCSVKeysForProducts(TDbState* AS) { return CSVKeysFor(AS, "Products", "ProductNumber", 2); }
+QString TCountryFX::GetCSVKeysForRoomSubTypes(TDbState* AS) { return CSVKeysFor(AS, "RoomSubTypes", "RoomSubTypeNumber", 3); }
+QString TCountryFX::GetCSVKeysForHalls(TDbState* AS) { return CSVKeysFor(AS, "ConferenceRooms", "ConferenceRoomNumber", 4); }
+QString TCountryFX::GetCSVKeysForTableSetups(TDbState* AS)
 {
-    return CSVKeysFor(S, "ConferenceroomTables", "ConferenceRoomTableNumber", 5);
+    return CSVKeysFor(AS, "ConferenceroomTables", "ConferenceRoomTableNumber", 5);
 }
-QString TCountryFX::GetCSVKeysForHallTypes(TDbState* S)
+QString TCountryFX::GetCSVKeysForHallTypes(TDbState* AS)
 {
-    return CSVKeysFor(S, "ConferenceRoomTypes", "ConferenceRoomTypeNumber", 6);
+    return CSVKeysFor(AS, "ConferenceRoomTypes", "ConferenceRoomTypeNumber", 6);
 }
-QString TCountryFX::GetCSVKeysForProductGroup(TDbState* S) { return CSVKeysFor(S, "ProductGroup", "ProductGroupID", 9); }
-QString TCountryFX::GetCSVKeysForRoomTypes(TDbState* S) { return CSVKeysFor(S, "RoomTypes", "RoomTypeNumber", 10); }
-QString TCountryFX::GetCSVKeysForColors(TDbState* S) { return CSVKeysFor(S, "ColorHotelXTAB", "ColorHotelXTABID", 12); }
-QString TCountryFX::GetCSVKeysForGDPR(TDbState* S) { return CSVKeysFor(S, "GDPRApprove", "Id", 13); }
-QString TCountryFX::GetCSVKeysForImageSelector(TDbState* S) { return CSVKeysFor(S, "OnlineImageURL", "ID", 14); }
-QString TCountryFX::GetCSVKeysForWareGroups(TDbState* S) { return CSVKeysFor(S, "Waregroups", "WareGroupNumber", 15); }
-QString TCountryFX::GetCSVKeysForReceiptLayoutWaregroup(TDbState* S)
+QString TCountryFX::GetCSVKeysForProductGroup(TDbState* AS) { return CSVKeysFor(AS, "ProductGroup", "ProductGroupID", 9); }
+QString TCountryFX::GetCSVKeysForRoomTypes(TDbState* AS) { return CSVKeysFor(AS, "RoomTypes", "RoomTypeNumber", 10); }
+QString TCountryFX::GetCSVKeysForColors(TDbState* AS) { return CSVKeysFor(AS, "ColorHotelXTAB", "ColorHotelXTABID", 12); }
+QString TCountryFX::GetCSVKeysForGDPR(TDbState* AS) { return CSVKeysFor(AS, "GDPRApprove", "Id", 13); }
+QString TCountryFX::GetCSVKeysForImageSelector(TDbState* AS) { return CSVKeysFor(AS, "OnlineImageURL", "ID", 14); }
+QString TCountryFX::GetCSVKeysForWareGroups(TDbState* AS) { return CSVKeysFor(AS, "Waregroups", "WareGroupNumber", 15); }
+QString TCountryFX::GetCSVKeysForReceiptLayoutWaregroup(TDbState* AS)
 {
-    return CSVKeysFor(S, "WareGroupBillSortTypesXTab", "ItemId", 17);
+    return CSVKeysFor(AS, "WareGroupBillSortTypesXTab", "ItemId", 17);
 }
-QString TCountryFX::GetCSVKeysForFacilityGroup(TDbState* S) { return CSVKeysFor(S, "FacilityGroup", "Id", 18); }
-QString TCountryFX::GetCSVKeysForFacilityItem(TDbState* S) { return CSVKeysFor(S, "FacilityItem", "Id", 19); }
+QString TCountryFX::GetCSVKeysForFacilityGroup(TDbState* AS) { return CSVKeysFor(AS, "FacilityGroup", "Id", 18); }
+QString TCountryFX::GetCSVKeysForFacilityItem(TDbState* AS) { return CSVKeysFor(AS, "FacilityItem", "Id", 19); }
 
 // ---------------------------------------------------------------- shared lists
 

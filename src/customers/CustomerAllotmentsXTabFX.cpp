@@ -9,13 +9,13 @@ TCustomerAllotmentsXTabFX::TCustomerAllotmentsXTabFX(TDbState* AState)
 {
 }
 
-void TCustomerAllotmentsXTabFX::SelectAllotment(int aCustomerNumber, int aHotelNumber)
+void TCustomerAllotmentsXTabFX::SelectAllotment(int ACustomerNumber, int AHotelNumber)
 {
     WhereSQL().Add(QStringLiteral("AND %1 = %2 AND %3 = %4")
                        .arg(TCustomerAllotmentsXTabDef::CustomerNumber())
-                       .arg(aCustomerNumber)
+                       .arg(ACustomerNumber)
                        .arg(TCustomerAllotmentsXTabDef::HotelNumber())
-                       .arg(aHotelNumber));
+                       .arg(AHotelNumber));
 }
 
 } // namespace vendrix

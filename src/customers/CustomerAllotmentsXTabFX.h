@@ -11,7 +11,7 @@ public:
     explicit TCustomerAllotmentsXTabFX(TDbState* AState = nullptr);
 
     // The customer's allotments in the hotel.
-    void SelectAllotment(int aCustomerNumber, int aHotelNumber);
+    void SelectAllotment(int ACustomerNumber, int AHotelNumber);
 };
 
 } // namespace vendrix

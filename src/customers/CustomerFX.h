@@ -199,75 +199,75 @@ public:
     // out unless said otherwise.
     // The customers below aCustomerNumber (every customer's when 0 or less) by
     // links of that type: CustomerNumber, FullName; by last name.
-    void SelectLink(int aCustomerNumber, TCustomerLinkType aLinkType);
+    void SelectLink(int ACustomerNumber, TCustomerLinkType ALinkType);
     // The same as a prepared statement with CustomerNumber (0 = every customer)
     // and LinkTypeNumber set through the typed writes before each open; adds
     // FirstName and LastName.
     void SelectLink();
     // The customers of which the customer is a contact person.
-    void SelectUpLinks(int aCustomerNumber);
+    void SelectUpLinks(int ACustomerNumber);
     // The customers linked to the customer in either direction by that type, each
     // once, with contact columns and the default mail address.
-    void SelectLinks(int aCustomerNumber, TCustomerLinkType aLinkType);
+    void SelectLinks(int ACustomerNumber, TCustomerLinkType ALinkType);
     // Every customer at either end of a link of that type.
-    void SelectLinkTypes(TCustomerLinkType aLinkType);
+    void SelectLinkTypes(TCustomerLinkType ALinkType);
     // The customer links (type 0) in both directions; UPLINK 1 where the customer
     // is the upper end.
-    void SelectLinkedCustomers(int aCustomerNumber);
+    void SelectLinkedCustomers(int ACustomerNumber);
     // The link tree that holds the customer: its topmost customers found upwards,
     // then every customer below them by links of the given types, with Selected 1
     // on the customer itself (left out without AIncludeCustomer). Cycles end; a
     // walk stops LinkTreeDepthLimit links away in either direction.
-    void SelectLinkRecursive(int aCustomerNumber, TCustomerLinkTypes aLinkTypes, bool AIncludeCustomer);
+    void SelectLinkRecursive(int ACustomerNumber, TCustomerLinkTypes ALinkTypes, bool AIncludeCustomer);
     static constexpr int LinkTreeDepthLimit = 100;
-    void SelectCustomersLinkedToMe(int aCustNo, TCustomerFieldTypeSet aFieldSet, TChosenType aCustType);
-    void SelectCustomersLinkedToByMe(int aCustNo, TCustomerFieldTypeSet aFieldSet, TChosenType aCustType);
-    void SelectMyContactPersons(int aCustNo, TCustomerFieldTypeSet aFieldSet, TCustomerSelectOptionSet aOptions);
-    void SelectMyCompanies(int aCustNo, TCustomerFieldTypeSet aFieldSet, TCustomerSelectOptionSet aOptions);
-    void SelectCustomersWhereIAmContactPerson(int aCustNo, TCustomerFieldTypeSet aFieldSet);
+    void SelectCustomersLinkedToMe(int ACustNo, TCustomerFieldTypeSet AFieldSet, TChosenType ACustType);
+    void SelectCustomersLinkedToByMe(int ACustNo, TCustomerFieldTypeSet AFieldSet, TChosenType ACustType);
+    void SelectMyContactPersons(int ACustNo, TCustomerFieldTypeSet AFieldSet, TCustomerSelectOptionSet AOptions);
+    void SelectMyCompanies(int ACustNo, TCustomerFieldTypeSet AFieldSet, TCustomerSelectOptionSet AOptions);
+    void SelectCustomersWhereIAmContactPerson(int ACustNo, TCustomerFieldTypeSet AFieldSet);
     void SelectAllContactPersons();
     // The contact persons carrying an outside id, deleted ones included, for the
     // customer-firm export.
     void SelectContactPersonsGrindal();
     // The live customers linked by type 0 in both directions.
-    static int LinkNumber(int aCustomerNumber);
-    static int GetCompanyLinkNumber(int aCustomerNumber);
+    static int LinkNumber(int ACustomerNumber);
+    static int GetCompanyLinkNumber(int ACustomerNumber);
     // Both empty when the customer does not exist.
-    static void LinkInfo(int aCustomerNumber, QString& IATA, QString& Phone);
+    static void LinkInfo(int ACustomerNumber, QString& AIATA, QString& APhone);
 
     // ------------------------------------------------------------ updates and guards (CustomerFXUpdates.cpp)
     // Writes run on the caller's state, which commits.
-    static void AlterStatus(TDbState* aState, int aCustomerNumber, int AValue);
+    static void AlterStatus(TDbState* AState, int ACustomerNumber, int AValue);
     // The flag updates leave a locked customer (LockedCustomers) unchanged; a
     // flag never set counts as off. True when the row changed.
-    static bool AlterAddressHidden(TDbState* aState, int aCustomerNumber, bool AValue);
-    static bool AlterGDPRMailBlocked(TDbState* aState, int aCustomerNumber, bool AValue);
-    static bool AlterNoMandatoryEmail(TDbState* aState, int aCustomerNumber, bool AValue);
+    static bool AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue);
+    static bool AlterGDPRMailBlocked(TDbState* AState, int ACustomerNumber, bool AValue);
+    static bool AlterNoMandatoryEmail(TDbState* AState, int ACustomerNumber, bool AValue);
     // Whether the hotel still has live reservations arriving on the system date or later.
-    static bool BlockDeletion(int aHotelNumber);
+    static bool BlockDeletion(int AHotelNumber);
     // Whether the customer's deleted mark may change: always for a customer that
     // is no hotel; a hotel row only for the support login, when it is not the
     // local hotel and BlockDeletion of its hotel number is false.
-    static bool AllowChangeOfStatus(int aNumber, bool IsMasterLogin);
+    static bool AllowChangeOfStatus(int ANumber, bool AIsMasterLogin);
     // Whether the customer is the guest address of a guest not yet checked out.
-    static bool NotAllCheckedOut(TDbState* aState, int aCustomerNumber);
-    static void CopyAllotments(TDbState* aState, int aBaseCustomer, int aTargetCustomer, int aHotelNumber);
-    static void CopyAttachments(TDbState* aState, int aBaseCustomer, int aTargetCustomer);
+    static bool NotAllCheckedOut(TDbState* AState, int ACustomerNumber);
+    static void CopyAllotments(TDbState* AState, int ABaseCustomer, int ATargetCustomer, int AHotelNumber);
+    static void CopyAttachments(TDbState* AState, int ABaseCustomer, int ATargetCustomer);
     // Runs the procedure DeleteInvalidCustomers when one is registered (else
     // nothing runs and the counts are 0). Without a state it takes one of its own,
     // committed only when the procedure ran.
-    static TDeleteInfo DeleteInvalidCustomers(TDbState* aState = nullptr);
+    static TDeleteInfo DeleteInvalidCustomers(TDbState* AState = nullptr);
     // A contact person from the customer firm's system: a new customer number of
     // the customer series, the phone number cut to 30 characters, the point of
     // sale named by aPOS (else hsDefaultPOS with aUseDefaultPOS).
-    void GrindalInsert(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
-                       const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
-                       const QString& aDeleted, bool aUseDefaultPOS);
+    void GrindalInsert(const QString& AExternalID, const QString& AFirstName, const QString& AMiddlename,
+                       const QString& ALastName, const QString& APhoneNumber, const QString& APOS,
+                       const QString& ADeleted, bool AUseDefaultPOS);
     // Updates the contact persons with that outside id (an empty id is refused);
     // aDeleted "True" marks them deleted. Returns the rows changed.
-    int GrindalUpdate(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
-                      const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
-                      const QString& aDeleted, bool aUseDefaultPOS);
+    int GrindalUpdate(const QString& AExternalID, const QString& AFirstName, const QString& AMiddlename,
+                      const QString& ALastName, const QString& APhoneNumber, const QString& APOS,
+                      const QString& ADeleted, bool AUseDefaultPOS);
     // The customers anonymised from the start of AFromDate's day to the end of
     // AToDate's; at most AMaxNumberOfRecords rows when above 0.
     void SelectForGDPRReport(const QDateTime& AFromDate, const QDateTime& AToDate, int AMaxNumberOfRecords,
@@ -298,24 +298,24 @@ public:
     // The same search through the procedure GettingCustomerSearchResult, with its
     // twenty parameters bound; the caller opens. aState is not used: the query runs
     // on its own state. aCriteria must be empty (conditions are built in code).
-    void Search(TDbState* aState, quint8 aIncludeDeleted, quint8 aIncludeLinkRecords, quint8 aExcludeSalesChannels,
-                quint8 aSwitchNameOrder, quint8 aCustomerType, int aRoomNumber, int aCustomerNumber,
-                const QString& aFirstName, const QString& aLastName, const QString& aPhone, const QString& aMobile,
-                const QString& aMemberCard, const QString& aMemberCardEncrypted, const QString& aIATANumber,
-                const QString& aCompanyNumber, const QString& aDebtorAccount, const QString& aMailAddress,
-                const QString& aEAN, const QString& aCardString, const QString& aCriteria);
+    void Search(TDbState* AState, quint8 AIncludeDeleted, quint8 AIncludeLinkRecords, quint8 AExcludeSalesChannels,
+                quint8 ASwitchNameOrder, quint8 ACustomerType, int ARoomNumber, int ACustomerNumber,
+                const QString& AFirstName, const QString& ALastName, const QString& APhone, const QString& AMobile,
+                const QString& AMemberCard, const QString& AMemberCardEncrypted, const QString& AIATANumber,
+                const QString& ACompanyNumber, const QString& ADebtorAccount, const QString& AMailAddress,
+                const QString& AEAN, const QString& ACardString, const QString& ACriteria);
 
 private:
     void SetSelect(const QString& AProcName, const QString& AText);
 
     // The linked-customer builder of the selections with a field set.
     enum TLinkDirection { ldToCustomer, ldFromCustomer };
-    void SelectLinkedBy(int aCustNo, TCustomerLinkType aLinkType, TLinkDirection aDirection,
-                        TCustomerFieldTypeSet aFieldSet, TChosenType aCustType, TCustomerSelectOptionSet aOptions);
+    void SelectLinkedBy(int ACustNo, TCustomerLinkType ALinkType, TLinkDirection ADirection,
+                        TCustomerFieldTypeSet AFieldSet, TChosenType ACustType, TCustomerSelectOptionSet AOptions);
     // The columns of an imported contact person; the point of sale named by aPOS,
     // else hsDefaultPOS with aUseDefaultPOS, else none.
-    void SetContactPersonColumns(const QString& aFirstName, const QString& aMiddlename, const QString& aLastName,
-                                 const QString& aPhoneNumber, const QString& aPOS, bool aUseDefaultPOS);
+    void SetContactPersonColumns(const QString& AFirstName, const QString& AMiddlename, const QString& ALastName,
+                                 const QString& APhoneNumber, const QString& APOS, bool AUseDefaultPOS);
 };
 
 } // namespace vendrix

@@ -13,11 +13,11 @@ TCustomerFX::TCustomerFX(TDbState* AState) : TBaseCustomerFX(AState, QStringLite
     TableDef()->Add(QStringLiteral("OwnerRoomNumber"), ftInteger, 0, false, true, false, 0, 0);
 }
 
-void TCustomerFX::SetActive(bool Value)
+void TCustomerFX::SetActive(bool AValue)
 {
-    if (Value && !Active() && !(HasClient() && Client().Active()))
+    if (AValue && !Active() && !(HasClient() && Client().Active()))
         BuildStatement();
-    TBaseCustomerFX::SetActive(Value);
+    TBaseCustomerFX::SetActive(AValue);
 }
 
 void TCustomerFX::BuildStatement()

@@ -18,30 +18,30 @@ public:
 
     // Opening builds the statement from the current criteria first (unless the
     // client dataset is open already).
-    void SetActive(bool Value) override;
+    void SetActive(bool AValue) override;
 
     bool IncludeDeleted() const { return FCriteria.IncludeDeleted; }
-    void SetIncludeDeleted(bool Value) { FCriteria.IncludeDeleted = Value; }
+    void SetIncludeDeleted(bool AValue) { FCriteria.IncludeDeleted = AValue; }
     // The customer number must match exactly; else numbers beginning with it.
     bool CorrectMatch() const { return FCriteria.CorrectMatch; }
-    void SetCorrectMatch(bool Value) { FCriteria.CorrectMatch = Value; }
+    void SetCorrectMatch(bool AValue) { FCriteria.CorrectMatch = AValue; }
     bool IncludeNotes() const { return FColumns.IncludeNotes; }
-    void SetIncludeNotes(bool Value) { FColumns.IncludeNotes = Value; }
+    void SetIncludeNotes(bool AValue) { FColumns.IncludeNotes = AValue; }
     bool IncludeSalesman() const { return FColumns.IncludeSalesman; }
-    void SetIncludeSalesman(bool Value) { FColumns.IncludeSalesman = Value; }
+    void SetIncludeSalesman(bool AValue) { FColumns.IncludeSalesman = AValue; }
     bool IncludeLinkColumn() const { return FColumns.IncludeLinkColumn; }
-    void SetIncludeLinkColumn(bool Value) { FColumns.IncludeLinkColumn = Value; }
+    void SetIncludeLinkColumn(bool AValue) { FColumns.IncludeLinkColumn = AValue; }
     bool ExcludeSalesChannels() const { return FCriteria.ExcludeSalesChannels; }
-    void SetExcludeSalesChannels(bool Value) { FCriteria.ExcludeSalesChannels = Value; }
+    void SetExcludeSalesChannels(bool AValue) { FCriteria.ExcludeSalesChannels = AValue; }
     // The database holds more than one hotel: the owned room's hotel is named.
     bool IsKolvane() const { return FColumns.IncludeHotelName; }
-    void SetIsKolvane(bool Value) { FColumns.IncludeHotelName = Value; }
+    void SetIsKolvane(bool AValue) { FColumns.IncludeHotelName = AValue; }
     TCustomerSearchType CustomerSearchType() const { return FCriteria.CustomerSearchType; }
-    void SetCustomerSearchType(TCustomerSearchType Value) { FCriteria.CustomerSearchType = Value; }
+    void SetCustomerSearchType(TCustomerSearchType AValue) { FCriteria.CustomerSearchType = AValue; }
     // The customer a link or contact person is chosen for (csLinks,
     // csContactPerson): it and the customers linked to it are left out.
     int BaseLink() const { return FCriteria.BaseLink; }
-    void SetBaseLink(int Value) { FCriteria.BaseLink = Value; }
+    void SetBaseLink(int AValue) { FCriteria.BaseLink = AValue; }
     // Extra conditions built in code: a column, an operator, a bound value.
     void AddCriteria(const QString& AField, TSearchOperator AOperator, const QVariant& AValue)
     {
@@ -49,20 +49,20 @@ public:
     }
     void ClearCriteria() { FCriteria.Criteria.clear(); }
 
-    void SetCustomerTypeNumber(TChosenType Value) { FCriteria.CustomerTypeNumber = Value; }
-    void SetFirstName(const QString& Value) { FCriteria.FirstName = Value; }
-    void SetLastName(const QString& Value) { FCriteria.LastName = Value; }
-    void SetPhoneNumber(const QString& Value) { FCriteria.PhoneNumber = Value; }
-    void SetCellPhoneNumber(const QString& Value) { FCriteria.CellPhoneNumber = Value; }
-    void SetCustomerNumber(int Value) { FCriteria.CustomerNumber = Value; }
-    void SetMemberCardNumber(const QString& Value) { FCriteria.MemberCardNumber = Value; }
-    void SetIATANumber(const QString& Value) { FCriteria.IATANumber = Value; }
-    void SetCompanyNumber(const QString& Value) { FCriteria.CompanyNumber = Value; }
-    void SetDebtorAccount(const QString& Value) { FCriteria.DebtorAccount = Value; }
-    void SetRoomNumber(const QString& Value) { FCriteria.RoomNumber = Value; }
-    void SetMailAddress(const QString& Value) { FCriteria.MailAddress = Value; }
-    void SetEAN(const QString& Value) { FCriteria.EAN = Value; }
-    void SetCardString(const QString& Value) { FCriteria.CardString = Value; }
+    void SetCustomerTypeNumber(TChosenType AValue) { FCriteria.CustomerTypeNumber = AValue; }
+    void SetFirstName(const QString& AValue) { FCriteria.FirstName = AValue; }
+    void SetLastName(const QString& AValue) { FCriteria.LastName = AValue; }
+    void SetPhoneNumber(const QString& AValue) { FCriteria.PhoneNumber = AValue; }
+    void SetCellPhoneNumber(const QString& AValue) { FCriteria.CellPhoneNumber = AValue; }
+    void SetCustomerNumber(int AValue) { FCriteria.CustomerNumber = AValue; }
+    void SetMemberCardNumber(const QString& AValue) { FCriteria.MemberCardNumber = AValue; }
+    void SetIATANumber(const QString& AValue) { FCriteria.IATANumber = AValue; }
+    void SetCompanyNumber(const QString& AValue) { FCriteria.CompanyNumber = AValue; }
+    void SetDebtorAccount(const QString& AValue) { FCriteria.DebtorAccount = AValue; }
+    void SetRoomNumber(const QString& AValue) { FCriteria.RoomNumber = AValue; }
+    void SetMailAddress(const QString& AValue) { FCriteria.MailAddress = AValue; }
+    void SetEAN(const QString& AValue) { FCriteria.EAN = AValue; }
+    void SetCardString(const QString& AValue) { FCriteria.CardString = AValue; }
 
     const QString& SearchFirstName() const { return FCriteria.FirstName; }
     const QString& SearchLastName() const { return FCriteria.LastName; }

@@ -48,20 +48,20 @@ QString TwoWayLinks(const QString& AColumns, bool AOfCustomer)
 
 } // namespace
 
-void TCustomerFX::SelectLink(int aCustomerNumber, TCustomerLinkType aLinkType)
+void TCustomerFX::SelectLink(int ACustomerNumber, TCustomerLinkType ALinkType)
 {
     ClearSQL(true);
     SetSelect(QStringLiteral("SelectLink"),
               QStringLiteral("SELECT Customer.CustomerNumber, %1 AS FullName FROM Customer"
                              " INNER JOIN CustomerLinks ON CustomerLinks.CustomerLinkNumber = Customer.CustomerNumber")
                   .arg(FullName(QStringLiteral("Customer"))));
-    if (aCustomerNumber > 0) {
+    if (ACustomerNumber > 0) {
         WhereSQL().Add(QStringLiteral("AND CustomerLinks.CustomerNumber = :pCustomerNumber"));
-        Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+        Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     }
     WhereSQL().Add(QStringLiteral("AND CustomerLinks.LinkTypeNumber = :pLinkType"));
     WhereSQL().Add(QStringLiteral("AND COALESCE(Customer.MarkAsDeleted, 0) <> 1"));
-    Params().Set(QStringLiteral("pLinkType"), int(aLinkType));
+    Params().Set(QStringLiteral("pLinkType"), int(ALinkType));
     SetOrderBySQL(QStringLiteral("ORDER BY Customer.LastName"));
 }
 
@@ -84,7 +84,7 @@ void TCustomerFX::SelectLink()
     CreateSQL();
 }
 
-void TCustomerFX::SelectUpLinks(int aCustomerNumber)
+void TCustomerFX::SelectUpLinks(int ACustomerNumber)
 {
     ClearSQL(true);
     SetSelect(QStringLiteral("SelectUpLinks"),
@@ -94,10 +94,10 @@ void TCustomerFX::SelectUpLinks(int aCustomerNumber)
                              " WHERE CustomerLinks.LinkTypeNumber = 1 AND CustomerLinks.CustomerLinkNumber = :pCustomerNumber"
                              " AND %2 ORDER BY Customer.CustomerNumber")
                   .arg(FullName(QStringLiteral("Customer")), Live(QStringLiteral("Customer"))));
-    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
 }
 
-void TCustomerFX::SelectLinks(int aCustomerNumber, TCustomerLinkType aLinkType)
+void TCustomerFX::SelectLinks(int ACustomerNumber, TCustomerLinkType ALinkType)
 {
     ClearSQL(true);
     const QString columns = QStringLiteral("Customer.CustomerNumber AS CustomerNumber, Customer.CustomerTypeNumber, "
@@ -105,11 +105,11 @@ void TCustomerFX::SelectLinks(int aCustomerNumber, TCustomerLinkType aLinkType)
                                            "Customer.IATANumber, Customer.MemberCardNumber, Customer.FlagD, %1 AS FullName, %2")
                                 .arg(FullName(QStringLiteral("Customer")), DefaultMail(QStringLiteral("Customer")));
     SetSelect(QStringLiteral("SelectLinks"), TwoWayLinks(columns, true));
-    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
-    Params().Set(QStringLiteral("pLinkType"), int(aLinkType));
+    Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
+    Params().Set(QStringLiteral("pLinkType"), int(ALinkType));
 }
 
-void TCustomerFX::SelectLinkTypes(TCustomerLinkType aLinkType)
+void TCustomerFX::SelectLinkTypes(TCustomerLinkType ALinkType)
 {
     ClearSQL(true);
     const QString columns = QStringLiteral("Customer.CustomerNumber AS CustomerNumber, Customer.CustomerTypeNumber, "
@@ -117,10 +117,10 @@ void TCustomerFX::SelectLinkTypes(TCustomerLinkType aLinkType)
                                            "%1 AS FullName, %2, Customer.FlagD")
                                 .arg(FullName(QStringLiteral("Customer")), DefaultMail(QStringLiteral("Customer")));
     SetSelect(QStringLiteral("SelectLinkTypes"), TwoWayLinks(columns, false));
-    Params().Set(QStringLiteral("pLinkType"), int(aLinkType));
+    Params().Set(QStringLiteral("pLinkType"), int(ALinkType));
 }
 
-void TCustomerFX::SelectLinkedCustomers(int aCustomerNumber)
+void TCustomerFX::SelectLinkedCustomers(int ACustomerNumber)
 {
     ClearSQL(true);
     const QString part = QStringLiteral(
@@ -136,10 +136,10 @@ void TCustomerFX::SelectLinkedCustomers(int aCustomerNumber)
                   + QStringLiteral(" UNION ")
                   + part.arg(name, QStringLiteral("CustomerNumber"), QStringLiteral("CustomerLinkNumber"), live)
                   + QStringLiteral(" ORDER BY CustomerNumber"));
-    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
 }
 
-void TCustomerFX::SelectLinkRecursive(int aCustomerNumber, TCustomerLinkTypes aLinkTypes, bool AIncludeCustomer)
+void TCustomerFX::SelectLinkRecursive(int ACustomerNumber, TCustomerLinkTypes ALinkTypes, bool AIncludeCustomer)
 {
     // Upwards and Downwards hold each customer once per distance, so a cycle
     // (a family linked both ways) ends at the depth limit at the latest and the
@@ -176,23 +176,23 @@ void TCustomerFX::SelectLinkRecursive(int aCustomerNumber, TCustomerLinkTypes aL
                   " AND (:pIncludeCustomer = 1 OR C.CustomerNumber <> :pCustomerNumber)"
                   " ORDER BY C.CustomerNumber")
                   .arg(FullName(QStringLiteral("C")), DefaultMail(QStringLiteral("C")), Live(QStringLiteral("C"))));
-    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     Params().Set(QStringLiteral("pDepth"), LinkTreeDepthLimit);
     Params().Set(QStringLiteral("pIncludeCustomer"), AIncludeCustomer ? 1 : 0);
     // A type not asked for is matched by no link.
     for (TCustomerLinkType kind : {clCustomerLink, clContactPerson, clFamilyLink})
-        Params().Set(QStringLiteral("pKind%1").arg(int(kind)), aLinkTypes.Contains(kind) ? int(kind) : -1);
+        Params().Set(QStringLiteral("pKind%1").arg(int(kind)), ALinkTypes.Contains(kind) ? int(kind) : -1);
 }
 
 // ---------------------------------------------------------------- the linked-customer builder
 
-void TCustomerFX::SelectLinkedBy(int aCustNo, TCustomerLinkType aLinkType, TLinkDirection aDirection,
-                                 TCustomerFieldTypeSet aFieldSet, TChosenType aCustType,
-                                 TCustomerSelectOptionSet aOptions)
+void TCustomerFX::SelectLinkedBy(int ACustNo, TCustomerLinkType ALinkType, TLinkDirection ADirection,
+                                 TCustomerFieldTypeSet AFieldSet, TChosenType ACustType,
+                                 TCustomerSelectOptionSet AOptions)
 {
     ClearSQL(true);
     QString columns;
-    if (aFieldSet.Contains(cftAll)) {
+    if (AFieldSet.Contains(cftAll)) {
         columns = QStringLiteral("Customer.*, ") + DefaultMail(QStringLiteral("Customer"));
     } else {
         QStringList chosen;
@@ -212,52 +212,52 @@ void TCustomerFX::SelectLinkedBy(int aCustNo, TCustomerLinkType aLinkType, TLink
             {cftCellPhoneNumber, QStringLiteral("Customer.CellPhoneNumber")},
         };
         for (const auto& column : order)
-            if (aFieldSet.Contains(column.Type))
+            if (AFieldSet.Contains(column.Type))
                 chosen << column.Column;
         columns = chosen.join(QStringLiteral(", ")) + QStringLiteral(", Customer.MarkAsDeleted, Customer.MemberCardNumber");
     }
-    QString join = aDirection == ldToCustomer
+    QString join = ADirection == ldToCustomer
                        ? QStringLiteral(" JOIN CustomerLinks ON CustomerLinks.CustomerNumber = Customer.CustomerNumber")
                        : QStringLiteral(" JOIN CustomerLinks ON CustomerLinks.CustomerLinkNumber = Customer.CustomerNumber");
-    if (aDirection == ldFromCustomer || aCustNo > 0) {
-        join += aDirection == ldToCustomer ? QStringLiteral(" AND CustomerLinks.CustomerLinkNumber = :pCustomerNumber")
+    if (ADirection == ldFromCustomer || ACustNo > 0) {
+        join += ADirection == ldToCustomer ? QStringLiteral(" AND CustomerLinks.CustomerLinkNumber = :pCustomerNumber")
                                            : QStringLiteral(" AND CustomerLinks.CustomerNumber = :pCustomerNumber");
-        Params().Set(QStringLiteral("pCustomerNumber"), aCustNo);
+        Params().Set(QStringLiteral("pCustomerNumber"), ACustNo);
     }
     join += QStringLiteral(" AND CustomerLinks.LinkTypeNumber = :pLinkType");
-    Params().Set(QStringLiteral("pLinkType"), int(aLinkType));
-    if (aCustType != ctDummy && aCustType != ctNotDefined) {
+    Params().Set(QStringLiteral("pLinkType"), int(ALinkType));
+    if (ACustType != ctDummy && ACustType != ctNotDefined) {
         join += QStringLiteral(" AND Customer.CustomerTypeNumber = :pCustomerType");
-        Params().Set(QStringLiteral("pCustomerType"), int(aCustType));
+        Params().Set(QStringLiteral("pCustomerType"), int(ACustType));
     }
-    if (aOptions.Contains(csoExcludeDeleted))
+    if (AOptions.Contains(csoExcludeDeleted))
         join += QStringLiteral(" AND COALESCE(Customer.MarkAsDeleted, 0) = 0");
     SetSelect(QStringLiteral("SelectLinkedBy"), QStringLiteral("SELECT %1 FROM Customer%2").arg(columns, join));
 }
 
-void TCustomerFX::SelectCustomersLinkedToMe(int aCustNo, TCustomerFieldTypeSet aFieldSet, TChosenType aCustType)
+void TCustomerFX::SelectCustomersLinkedToMe(int ACustNo, TCustomerFieldTypeSet AFieldSet, TChosenType ACustType)
 {
-    SelectLinkedBy(aCustNo, clCustomerLink, ldFromCustomer, aFieldSet, aCustType, {csoExcludeDeleted});
+    SelectLinkedBy(ACustNo, clCustomerLink, ldFromCustomer, AFieldSet, ACustType, {csoExcludeDeleted});
 }
 
-void TCustomerFX::SelectCustomersLinkedToByMe(int aCustNo, TCustomerFieldTypeSet aFieldSet, TChosenType aCustType)
+void TCustomerFX::SelectCustomersLinkedToByMe(int ACustNo, TCustomerFieldTypeSet AFieldSet, TChosenType ACustType)
 {
-    SelectLinkedBy(aCustNo, clCustomerLink, ldToCustomer, aFieldSet, aCustType, {csoExcludeDeleted});
+    SelectLinkedBy(ACustNo, clCustomerLink, ldToCustomer, AFieldSet, ACustType, {csoExcludeDeleted});
 }
 
-void TCustomerFX::SelectMyContactPersons(int aCustNo, TCustomerFieldTypeSet aFieldSet, TCustomerSelectOptionSet aOptions)
+void TCustomerFX::SelectMyContactPersons(int ACustNo, TCustomerFieldTypeSet AFieldSet, TCustomerSelectOptionSet AOptions)
 {
-    SelectLinkedBy(aCustNo, clContactPerson, ldFromCustomer, aFieldSet, ctDummy, aOptions);
+    SelectLinkedBy(ACustNo, clContactPerson, ldFromCustomer, AFieldSet, ctDummy, AOptions);
 }
 
-void TCustomerFX::SelectMyCompanies(int aCustNo, TCustomerFieldTypeSet aFieldSet, TCustomerSelectOptionSet aOptions)
+void TCustomerFX::SelectMyCompanies(int ACustNo, TCustomerFieldTypeSet AFieldSet, TCustomerSelectOptionSet AOptions)
 {
-    SelectLinkedBy(aCustNo, clContactPerson, ldToCustomer, aFieldSet, ctDummy, aOptions);
+    SelectLinkedBy(ACustNo, clContactPerson, ldToCustomer, AFieldSet, ctDummy, AOptions);
 }
 
-void TCustomerFX::SelectCustomersWhereIAmContactPerson(int aCustNo, TCustomerFieldTypeSet aFieldSet)
+void TCustomerFX::SelectCustomersWhereIAmContactPerson(int ACustNo, TCustomerFieldTypeSet AFieldSet)
 {
-    SelectLinkedBy(aCustNo, clContactPerson, ldToCustomer, aFieldSet, ctDummy, {});
+    SelectLinkedBy(ACustNo, clContactPerson, ldToCustomer, AFieldSet, ctDummy, {});
 }
 
 void TCustomerFX::SelectAllContactPersons()
@@ -283,7 +283,7 @@ void TCustomerFX::SelectContactPersonsGrindal()
         " ORDER BY C.CustomerNumber"));
 }
 
-int TCustomerFX::LinkNumber(int aCustomerNumber)
+int TCustomerFX::LinkNumber(int ACustomerNumber)
 {
     TBaseQuery q;
     q.SetCommand(QStringLiteral(
@@ -293,26 +293,26 @@ int TCustomerFX::LinkNumber(int aCustomerNumber)
         " + (SELECT COUNT(*) FROM CustomerLinks L JOIN Customer C ON C.CustomerNumber = L.CustomerNumber"
         " WHERE L.CustomerLinkNumber = :pCustomerNumber AND L.LinkTypeNumber = 0 AND COALESCE(C.MarkAsDeleted, 0) = 0)"
         " AS NUMBER"));
-    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
 }
 
-int TCustomerFX::GetCompanyLinkNumber(int aCustomerNumber)
+int TCustomerFX::GetCompanyLinkNumber(int ACustomerNumber)
 {
     TCustomerFX q;
-    q.Properties().SetCustomerNumber(aCustomerNumber);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Open();
     return q.IsEmpty() ? 0 : q.Properties().CompanyLinkNumber();
 }
 
-void TCustomerFX::LinkInfo(int aCustomerNumber, QString& IATA, QString& Phone)
+void TCustomerFX::LinkInfo(int ACustomerNumber, QString& AIATA, QString& APhone)
 {
     TCustomerFX q;
-    q.Properties().SetCustomerNumber(aCustomerNumber);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Open();
-    IATA = q.IsEmpty() ? QString() : q.Properties().IATANumber();
-    Phone = q.IsEmpty() ? QString() : q.Properties().PHONENUMBER();
+    AIATA = q.IsEmpty() ? QString() : q.Properties().IATANumber();
+    APhone = q.IsEmpty() ? QString() : q.Properties().PHONENUMBER();
 }
 
 } // namespace vendrix

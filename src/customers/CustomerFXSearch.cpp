@@ -22,16 +22,16 @@ void TCustomerFX::SelectSearchResult(const TCustomerSearchCriteria& ACriteriaPro
     TCustomerSearch::ResultStatement(ACriteriaProxy, columns).Apply(*this, QStringLiteral("SelectSearchResult"));
 }
 
-void TCustomerFX::Search(TDbState* aState, quint8 aIncludeDeleted, quint8 aIncludeLinkRecords,
-                         quint8 aExcludeSalesChannels, quint8 aSwitchNameOrder, quint8 aCustomerType, int aRoomNumber,
-                         int aCustomerNumber, const QString& aFirstName, const QString& aLastName, const QString& aPhone,
-                         const QString& aMobile, const QString& aMemberCard, const QString& aMemberCardEncrypted,
-                         const QString& aIATANumber, const QString& aCompanyNumber, const QString& aDebtorAccount,
-                         const QString& aMailAddress, const QString& aEAN, const QString& aCardString,
-                         const QString& aCriteria)
+void TCustomerFX::Search(TDbState* AState, quint8 AIncludeDeleted, quint8 AIncludeLinkRecords,
+                         quint8 AExcludeSalesChannels, quint8 ASwitchNameOrder, quint8 ACustomerType, int ARoomNumber,
+                         int ACustomerNumber, const QString& AFirstName, const QString& ALastName, const QString& APhone,
+                         const QString& AMobile, const QString& AMemberCard, const QString& AMemberCardEncrypted,
+                         const QString& AIATANumber, const QString& ACompanyNumber, const QString& ADebtorAccount,
+                         const QString& AMailAddress, const QString& AEAN, const QString& ACardString,
+                         const QString& ACriteria)
 {
-    Q_UNUSED(aState)
-    if (!aCriteria.trimmed().isEmpty())
+    Q_UNUSED(AState)
+    if (!ACriteria.trimmed().isEmpty())
         throw EOrvantaException(ClassName(), QStringLiteral("Search"),
                                 QStringLiteral("A search takes no condition text; conditions are built in code"));
     ClearSQL(false);
@@ -41,26 +41,26 @@ void TCustomerFX::Search(TDbState* aState, quint8 aIncludeDeleted, quint8 aInclu
         " :RoomNumber, :CustomerType, :CustomerNumber, :FirstName, :LastName, :Phone, :Mobile, :MemberCard, "
         ":MemberCardEncrypted, :IATANumber, :CompanyNumber, :DebtorAccount, :MailAddress, :EAN, :CardString, :Criteria "));
     Params().Clear();
-    Params().Set(QStringLiteral("IncludeDeleted"), int(aIncludeDeleted));
-    Params().Set(QStringLiteral("IncludeLinkRecords"), int(aIncludeLinkRecords));
-    Params().Set(QStringLiteral("ExcludeSalesChannels"), int(aExcludeSalesChannels));
-    Params().Set(QStringLiteral("SwitchNameOrder"), int(aSwitchNameOrder));
-    Params().Set(QStringLiteral("RoomNumber"), aRoomNumber);
-    Params().Set(QStringLiteral("CustomerType"), int(aCustomerType));
-    Params().Set(QStringLiteral("CustomerNumber"), aCustomerNumber);
-    Params().Set(QStringLiteral("FirstName"), aFirstName);
-    Params().Set(QStringLiteral("LastName"), aLastName);
-    Params().Set(QStringLiteral("Phone"), aPhone);
-    Params().Set(QStringLiteral("Mobile"), aMobile);
-    Params().Set(QStringLiteral("MemberCard"), aMemberCard);
-    Params().Set(QStringLiteral("MemberCardEncrypted"), aMemberCardEncrypted);
-    Params().Set(QStringLiteral("IATANumber"), aIATANumber);
-    Params().Set(QStringLiteral("CompanyNumber"), aCompanyNumber);
-    Params().Set(QStringLiteral("DebtorAccount"), aDebtorAccount);
-    Params().Set(QStringLiteral("MailAddress"), aMailAddress);
-    Params().Set(QStringLiteral("EAN"), aEAN);
-    Params().Set(QStringLiteral("CardString"), aCardString);
-    Params().Set(QStringLiteral("Criteria"), aCriteria);
+    Params().Set(QStringLiteral("IncludeDeleted"), int(AIncludeDeleted));
+    Params().Set(QStringLiteral("IncludeLinkRecords"), int(AIncludeLinkRecords));
+    Params().Set(QStringLiteral("ExcludeSalesChannels"), int(AExcludeSalesChannels));
+    Params().Set(QStringLiteral("SwitchNameOrder"), int(ASwitchNameOrder));
+    Params().Set(QStringLiteral("RoomNumber"), ARoomNumber);
+    Params().Set(QStringLiteral("CustomerType"), int(ACustomerType));
+    Params().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
+    Params().Set(QStringLiteral("FirstName"), AFirstName);
+    Params().Set(QStringLiteral("LastName"), ALastName);
+    Params().Set(QStringLiteral("Phone"), APhone);
+    Params().Set(QStringLiteral("Mobile"), AMobile);
+    Params().Set(QStringLiteral("MemberCard"), AMemberCard);
+    Params().Set(QStringLiteral("MemberCardEncrypted"), AMemberCardEncrypted);
+    Params().Set(QStringLiteral("IATANumber"), AIATANumber);
+    Params().Set(QStringLiteral("CompanyNumber"), ACompanyNumber);
+    Params().Set(QStringLiteral("DebtorAccount"), ADebtorAccount);
+    Params().Set(QStringLiteral("MailAddress"), AMailAddress);
+    Params().Set(QStringLiteral("EAN"), AEAN);
+    Params().Set(QStringLiteral("CardString"), ACardString);
+    Params().Set(QStringLiteral("Criteria"), ACriteria);
     CreateSQL();
 }
 

@@ -21,8 +21,8 @@ constexpr int kPhoneNumberLength = 30;
 
 // A flag update; with ASkipLocked not of a locked customer, nor of one whose flag
 // (NULL counting as 0) has the value already. AColumn is one of the callers' own.
-bool AlterFlag(TDbState* aState, const QString& AMethod, const QString& AColumn, bool ASkipLocked,
-               int aCustomerNumber, bool AValue)
+bool AlterFlag(TDbState* AState, const QString& AMethod, const QString& AColumn, bool ASkipLocked,
+               int ACustomerNumber, bool AValue)
 {
     QString sql = QStringLiteral("/*TCustomerFX.%1*/UPDATE Customer SET %2 = :pValue WHERE CustomerNumber = :pCustomerNumber")
                       .arg(AMethod, AColumn);
@@ -30,9 +30,9 @@ bool AlterFlag(TDbState* aState, const QString& AMethod, const QString& AColumn,
         sql += QStringLiteral(" AND COALESCE(%1, 0) <> :pValue AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
                               " WHERE L.CustomerNumber = Customer.CustomerNumber)")
                    .arg(AColumn);
-    TBaseQuery q(aState);
+    TBaseQuery q(AState);
     q.SetCommand(sql);
-    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     q.CommandParams().Set(QStringLiteral("pValue"), AValue ? 1 : 0);
     return q.ExecSQL() > 0;
 }
@@ -53,39 +53,39 @@ QString SystemDateText()
 
 } // namespace
 
-void TCustomerFX::AlterStatus(TDbState* aState, int aCustomerNumber, int AValue)
+void TCustomerFX::AlterStatus(TDbState* AState, int ACustomerNumber, int AValue)
 {
-    TCustomerFX q(aState);
-    q.Properties().SetCustomerNumber(aCustomerNumber);
+    TCustomerFX q(AState);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Edit();
     q.Properties().SetMARKASDELETED(AValue);
     q.ExecSQL();
 }
 
-bool TCustomerFX::AlterAddressHidden(TDbState* aState, int aCustomerNumber, bool AValue)
+bool TCustomerFX::AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue)
 {
-    return AlterFlag(aState, QStringLiteral("AlterAddressHidden"), QStringLiteral("AddressHidden"), true,
-                     aCustomerNumber, AValue);
+    return AlterFlag(AState, QStringLiteral("AlterAddressHidden"), QStringLiteral("AddressHidden"), true,
+                     ACustomerNumber, AValue);
 }
 
-bool TCustomerFX::AlterGDPRMailBlocked(TDbState* aState, int aCustomerNumber, bool AValue)
+bool TCustomerFX::AlterGDPRMailBlocked(TDbState* AState, int ACustomerNumber, bool AValue)
 {
-    return AlterFlag(aState, QStringLiteral("AlterGDPRMailBlocked"), QStringLiteral("GDPRMailBlocked"), true,
-                     aCustomerNumber, AValue);
+    return AlterFlag(AState, QStringLiteral("AlterGDPRMailBlocked"), QStringLiteral("GDPRMailBlocked"), true,
+                     ACustomerNumber, AValue);
 }
 
-bool TCustomerFX::AlterNoMandatoryEmail(TDbState* aState, int aCustomerNumber, bool AValue)
+bool TCustomerFX::AlterNoMandatoryEmail(TDbState* AState, int ACustomerNumber, bool AValue)
 {
-    return AlterFlag(aState, QStringLiteral("AlterNoMandatoryEmail"), QStringLiteral("NoMandatoryEmail"), false,
-                     aCustomerNumber, AValue);
+    return AlterFlag(AState, QStringLiteral("AlterNoMandatoryEmail"), QStringLiteral("NoMandatoryEmail"), false,
+                     ACustomerNumber, AValue);
 }
 
-bool TCustomerFX::BlockDeletion(int aHotelNumber)
+bool TCustomerFX::BlockDeletion(int AHotelNumber)
 {
     // Statuses up to 5: confirmed, provisional, guaranteed, waiting list,
     // tentative and in house.
     TSqlParams params;
-    params.Set(QStringLiteral("pHotelNumber"), aHotelNumber);
+    params.Set(QStringLiteral("pHotelNumber"), AHotelNumber);
     params.Set(QStringLiteral("pSystemDate"), SystemDateText());
     return Count(nullptr,
                  QStringLiteral("/*TCustomerFX.BlockDeletion*/SELECT COUNT(*) AS RESCOUNT FROM ReservationMain"
@@ -96,24 +96,24 @@ bool TCustomerFX::BlockDeletion(int aHotelNumber)
            > 0;
 }
 
-bool TCustomerFX::AllowChangeOfStatus(int aNumber, bool IsMasterLogin)
+bool TCustomerFX::AllowChangeOfStatus(int ANumber, bool AIsMasterLogin)
 {
     TCustomerFX q;
-    q.Properties().SetCustomerNumber(aNumber);
+    q.Properties().SetCustomerNumber(ANumber);
     q.Open();
     if (q.IsEmpty())
         return false;
     if (q.Properties().CustomerTypeNumber() != ctHotelKind)
         return true;
-    return IsMasterLogin && !q.Properties().LocalHotel() && !BlockDeletion(q.Properties().HotelNumber());
+    return AIsMasterLogin && !q.Properties().LocalHotel() && !BlockDeletion(q.Properties().HotelNumber());
 }
 
-bool TCustomerFX::NotAllCheckedOut(TDbState* aState, int aCustomerNumber)
+bool TCustomerFX::NotAllCheckedOut(TDbState* AState, int ACustomerNumber)
 {
     // Statuses below 6 have not left the house.
     TSqlParams params;
-    params.Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
-    return Count(aState,
+    params.Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
+    return Count(AState,
                  QStringLiteral("/*TCustomerFX.NotAllCheckedOut*/SELECT COUNT(*) FROM ReservationAddress RA"
                                 " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
                                 " AND RA.AddressType = 1 AND COALESCE(RA.Link, 0) = :pCustomerNumber"
@@ -123,27 +123,27 @@ bool TCustomerFX::NotAllCheckedOut(TDbState* aState, int aCustomerNumber)
            > 0;
 }
 
-void TCustomerFX::CopyAllotments(TDbState* aState, int aBaseCustomer, int aTargetCustomer, int aHotelNumber)
+void TCustomerFX::CopyAllotments(TDbState* AState, int ABaseCustomer, int ATargetCustomer, int AHotelNumber)
 {
-    TExtStoredProc proc(QStringLiteral("CopyAllotments"), aState);
-    proc.ParamByName(QStringLiteral("BaseCustomer")).Value = aBaseCustomer;
-    proc.ParamByName(QStringLiteral("TargetCustomer")).Value = aTargetCustomer;
-    proc.ParamByName(QStringLiteral("HotelNumber")).Value = aHotelNumber;
+    TExtStoredProc proc(QStringLiteral("CopyAllotments"), AState);
+    proc.ParamByName(QStringLiteral("BaseCustomer")).Value = ABaseCustomer;
+    proc.ParamByName(QStringLiteral("TargetCustomer")).Value = ATargetCustomer;
+    proc.ParamByName(QStringLiteral("HotelNumber")).Value = AHotelNumber;
     proc.ExecProc();
 }
 
-void TCustomerFX::CopyAttachments(TDbState* aState, int aBaseCustomer, int aTargetCustomer)
+void TCustomerFX::CopyAttachments(TDbState* AState, int ABaseCustomer, int ATargetCustomer)
 {
-    TExtStoredProc proc(QStringLiteral("CopyCustomerAttachments"), aState);
-    proc.ParamByName(QStringLiteral("FromCustomerNumber")).Value = aBaseCustomer;
-    proc.ParamByName(QStringLiteral("ToCustomerNumber")).Value = aTargetCustomer;
+    TExtStoredProc proc(QStringLiteral("CopyCustomerAttachments"), AState);
+    proc.ParamByName(QStringLiteral("FromCustomerNumber")).Value = ABaseCustomer;
+    proc.ParamByName(QStringLiteral("ToCustomerNumber")).Value = ATargetCustomer;
     proc.ExecProc();
 }
 
-TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* aState)
+TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* AState)
 {
     const QString name = QStringLiteral("DeleteInvalidCustomers");
-    TDbState* state = aState ? aState : TXState::Get(QStringLiteral("TCustomerFX.DeleteInvalidCustomers"));
+    TDbState* state = AState ? AState : TXState::Get(QStringLiteral("TCustomerFX.DeleteInvalidCustomers"));
     TDeleteInfo info;
     bool ran = false;
     try {
@@ -160,33 +160,33 @@ TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* aState)
                 info.TimeSpent = p->Value.toDateTime();
         }
     } catch (...) {
-        if (!aState)
+        if (!AState)
             TXState::DropAfterFailure(state, QStringLiteral("TCustomerFX.DeleteInvalidCustomers"));
         throw;
     }
-    if (!aState)
+    if (!AState)
         TXState::Drop(state, ran);
     return info;
 }
 
-void TCustomerFX::SetContactPersonColumns(const QString& aFirstName, const QString& aMiddlename,
-                                          const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
-                                          bool aUseDefaultPOS)
+void TCustomerFX::SetContactPersonColumns(const QString& AFirstName, const QString& AMiddlename,
+                                          const QString& ALastName, const QString& APhoneNumber, const QString& APOS,
+                                          bool AUseDefaultPOS)
 {
-    Properties().SetFIRSTNAME(aFirstName);
-    Properties().SetMiddleName(aMiddlename);
-    Properties().SetLASTNAME(aLastName);
-    Properties().SetPHONENUMBER(aPhoneNumber.left(kPhoneNumberLength));
-    int pos = TPointOfSaleLookup::GetNumberFromText(aPOS);
-    if (pos < 0 && aUseDefaultPOS)
+    Properties().SetFIRSTNAME(AFirstName);
+    Properties().SetMiddleName(AMiddlename);
+    Properties().SetLASTNAME(ALastName);
+    Properties().SetPHONENUMBER(APhoneNumber.left(kPhoneNumberLength));
+    int pos = TPointOfSaleLookup::GetNumberFromText(APOS);
+    if (pos < 0 && AUseDefaultPOS)
         pos = THotelSetupTX::SettingInt(hsDefaultPOS, 0);
     if (pos >= 0)
         Properties().SetPointOfSaleNumber(pos);
 }
 
-void TCustomerFX::GrindalInsert(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
-                                const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
-                                const QString& /*aDeleted*/, bool aUseDefaultPOS)
+void TCustomerFX::GrindalInsert(const QString& AExternalID, const QString& AFirstName, const QString& AMiddlename,
+                                const QString& ALastName, const QString& APhoneNumber, const QString& APOS,
+                                const QString& /*aDeleted*/, bool AUseDefaultPOS)
 {
     Reset();
     Insert();
@@ -195,24 +195,24 @@ void TCustomerFX::GrindalInsert(const QString& aExternalID, const QString& aFirs
     Properties().SetESTABLISHDATE(today);
     Properties().SetArchiveDate(today);
     Properties().SetCustomerTypeNumber(ctContactPerson);
-    Properties().SetExternalID(aExternalID);
-    SetContactPersonColumns(aFirstName, aMiddlename, aLastName, aPhoneNumber, aPOS, aUseDefaultPOS);
+    Properties().SetExternalID(AExternalID);
+    SetContactPersonColumns(AFirstName, AMiddlename, ALastName, APhoneNumber, APOS, AUseDefaultPOS);
     ExecSQL();
 }
 
-int TCustomerFX::GrindalUpdate(const QString& aExternalID, const QString& aFirstName, const QString& aMiddlename,
-                               const QString& aLastName, const QString& aPhoneNumber, const QString& aPOS,
-                               const QString& aDeleted, bool aUseDefaultPOS)
+int TCustomerFX::GrindalUpdate(const QString& AExternalID, const QString& AFirstName, const QString& AMiddlename,
+                               const QString& ALastName, const QString& APhoneNumber, const QString& APOS,
+                               const QString& ADeleted, bool AUseDefaultPOS)
 {
     // An empty id would name every customer without one.
-    if (aExternalID.trimmed().isEmpty())
+    if (AExternalID.trimmed().isEmpty())
         throw EOrvantaException(kClass, QStringLiteral("GrindalUpdate"),
                                 QStringLiteral("A contact person is updated by its outside id, and none was given"));
     Reset();
-    Properties().SetExternalID(aExternalID);
+    Properties().SetExternalID(AExternalID);
     Edit();
-    SetContactPersonColumns(aFirstName, aMiddlename, aLastName, aPhoneNumber, aPOS, aUseDefaultPOS);
-    if (aDeleted.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+    SetContactPersonColumns(AFirstName, AMiddlename, ALastName, APhoneNumber, APOS, AUseDefaultPOS);
+    if (ADeleted.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         Properties().SetMARKASDELETED(1);
     return ExecSQL();
 }

@@ -32,22 +32,22 @@ TCustomerFieldsPerHotelFX::TCustomerFieldsPerHotelFX(TDbState* AState)
 {
 }
 
-void TCustomerFieldsPerHotelFX::OpenCustomerAndHotel(int aCustomerNumber, int aHotelNumber)
+void TCustomerFieldsPerHotelFX::OpenCustomerAndHotel(int ACustomerNumber, int AHotelNumber)
 {
     Close();
-    Properties().SetCustomerNumber(aCustomerNumber);
-    Properties().SetHotelNumber(aHotelNumber);
+    Properties().SetCustomerNumber(ACustomerNumber);
+    Properties().SetHotelNumber(AHotelNumber);
     Open();
 }
 
-void TCustomerFieldsPerHotelFX::SelectForCustomer(int aCustomer, int aHotelNumber)
+void TCustomerFieldsPerHotelFX::SelectForCustomer(int ACustomer, int AHotelNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForCustomer"),
                     QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :CustomerNumber"
                                    " AND HotelNumber = :HotelNumber AND (%1)")
                         .arg(ContentCondition()));
-    Params().Set(QStringLiteral("CustomerNumber"), aCustomer);
-    Params().Set(QStringLiteral("HotelNumber"), aHotelNumber);
+    Params().Set(QStringLiteral("CustomerNumber"), ACustomer);
+    Params().Set(QStringLiteral("HotelNumber"), AHotelNumber);
 }
 
 TProvisionType TCustomerFieldsPerHotelFX::GetProvisionType() const
@@ -66,46 +66,46 @@ TProvisionType TCustomerFieldsPerHotelFX::GetProvisionType() const
     return ptNone;
 }
 
-void TCustomerFieldsPerHotelFX::SaveFieldValue(TDbState* aState, int aHotelNumber, int aCustomerNumber,
-                                               const QString& aFieldName, const TCurrency& aValue)
+void TCustomerFieldsPerHotelFX::SaveFieldValue(TDbState* AState, int AHotelNumber, int ACustomerNumber,
+                                               const QString& AFieldName, const TCurrency& AValue)
 {
-    SaveValue(aState, aHotelNumber, aCustomerNumber, aFieldName, QVariant::fromValue(aValue));
+    SaveValue(AState, AHotelNumber, ACustomerNumber, AFieldName, QVariant::fromValue(AValue));
 }
 
-void TCustomerFieldsPerHotelFX::SaveFieldValue(TDbState* aState, int aHotelNumber, int aCustomerNumber,
-                                               const QString& aFieldName, int aValue)
+void TCustomerFieldsPerHotelFX::SaveFieldValue(TDbState* AState, int AHotelNumber, int ACustomerNumber,
+                                               const QString& AFieldName, int AValue)
 {
-    SaveValue(aState, aHotelNumber, aCustomerNumber, aFieldName, aValue == -1 ? QVariant() : QVariant(aValue));
+    SaveValue(AState, AHotelNumber, ACustomerNumber, AFieldName, AValue == -1 ? QVariant() : QVariant(AValue));
 }
 
-void TCustomerFieldsPerHotelFX::SaveValue(TDbState* aState, int aHotelNumber, int aCustomerNumber,
-                                          const QString& aFieldName, const QVariant& aValue)
+void TCustomerFieldsPerHotelFX::SaveValue(TDbState* AState, int AHotelNumber, int ACustomerNumber,
+                                          const QString& AFieldName, const QVariant& AValue)
 {
-    TCustomerFieldsPerHotelFX q(aState);
-    const int at = q.TableDef()->Exist(aFieldName);
+    TCustomerFieldsPerHotelFX q(AState);
+    const int at = q.TableDef()->Exist(AFieldName);
     if (at < 0 || !q.TableDef()->Items(at).Original)
         throw EOrvantaException(kClass, QStringLiteral("SaveFieldValue"),
-                                QStringLiteral("'%1' is no column of CustomerFieldsPerHotel").arg(aFieldName));
+                                QStringLiteral("'%1' is no column of CustomerFieldsPerHotel").arg(AFieldName));
     const QString column = q.TableDef()->Items(at).FieldName;
     if (column == QLatin1String("CustomerNumber") || column == QLatin1String("HotelNumber"))
         throw EOrvantaException(kClass, QStringLiteral("SaveFieldValue"),
                                 QStringLiteral("The key column '%1' is not written here").arg(column));
-    q.OpenCustomerAndHotel(aCustomerNumber, aHotelNumber);
+    q.OpenCustomerAndHotel(ACustomerNumber, AHotelNumber);
     const bool exists = !q.IsEmpty();
     q.Reset();
     if (exists) {
-        q.Properties().SetCustomerNumber(aCustomerNumber);
-        q.Properties().SetHotelNumber(aHotelNumber);
+        q.Properties().SetCustomerNumber(ACustomerNumber);
+        q.Properties().SetHotelNumber(AHotelNumber);
         q.Edit();
     } else {
         q.Insert();
-        q.Properties().SetCustomerNumber(aCustomerNumber);
-        q.Properties().SetHotelNumber(aHotelNumber);
+        q.Properties().SetCustomerNumber(ACustomerNumber);
+        q.Properties().SetHotelNumber(AHotelNumber);
     }
-    if (aValue.isNull())
+    if (AValue.isNull())
         q.SetAsNullValue(column);
     else
-        q.SetValues(column, aValue);
+        q.SetValues(column, AValue);
     q.ExecSQL();
 }
 

@@ -146,13 +146,13 @@ void ReloadTranslatedTexts()
 
 } // namespace TCustomerTexts
 
-TNorwegian::TNorwegian(const QString& aAbonnementsType, const QString& aFornavn, const QString& aEfternavn,
-                       const QString& aVejnavn, const QString& aHusnr, const QString& aPostnr,
-                       const QString& aPoststed, const QString& aTelefon, const QString& aMobil,
-                       const QString& aMail, const QString& aWeb, const QString& aCVR)
-    : Telefon(aTelefon), Mobil(aMobil), Mail(aMail), Web(aWeb), CVR(aCVR), FAbonnementsType(aAbonnementsType),
-      FFornavn(aFornavn), FEfternavn(aEfternavn), FVejnavn(aVejnavn), FHusnr(aHusnr), FPostnr(aPostnr),
-      FPoststed(aPoststed)
+TNorwegian::TNorwegian(const QString& AAbonnementsType, const QString& AFornavn, const QString& AEfternavn,
+                       const QString& AVejnavn, const QString& AHusnr, const QString& APostnr,
+                       const QString& APoststed, const QString& ATelefon, const QString& AMobil,
+                       const QString& AMail, const QString& AWeb, const QString& ACVR)
+    : Telefon(ATelefon), Mobil(AMobil), Mail(AMail), Web(AWeb), CVR(ACVR), FAbonnementsType(AAbonnementsType),
+      FFornavn(AFornavn), FEfternavn(AEfternavn), FVejnavn(AVejnavn), FHusnr(AHusnr), FPostnr(APostnr),
+      FPoststed(APoststed)
 {
 }
 

@@ -46,10 +46,10 @@ void ReloadTranslatedTexts();
 // One hit of the Norwegian telephone directory.
 class TNorwegian {
 public:
-    TNorwegian(const QString& aAbonnementsType, const QString& aFornavn, const QString& aEfternavn,
-               const QString& aVejnavn, const QString& aHusnr, const QString& aPostnr, const QString& aPoststed,
-               const QString& aTelefon, const QString& aMobil, const QString& aMail, const QString& aWeb,
-               const QString& aCVR);
+    TNorwegian(const QString& AAbonnementsType, const QString& AFornavn, const QString& AEfternavn,
+               const QString& AVejnavn, const QString& AHusnr, const QString& APostnr, const QString& APoststed,
+               const QString& ATelefon, const QString& AMobil, const QString& AMail, const QString& AWeb,
+               const QString& ACVR);
     const QString& AbonnementsType() const { return FAbonnementsType; }
     const QString& Fornavn() const { return FFornavn; }
     const QString& Efternavn() const { return FEfternavn; }

@@ -22,52 +22,52 @@ int FirstNumber(const QString& ASql, const TSqlParams& AParams)
 
 TCustomerLinkFX::TCustomerLinkFX(TDbState* AState) : TBaseCustomerLinksFX(AState, QStringLiteral("TCustomerLinkFX")) {}
 
-bool TCustomerLinkFX::LinkExists(int aFromCustomerNumber, int aToCustomerNumber, TCustomerLinkType aCustomerLinkType)
+bool TCustomerLinkFX::LinkExists(int AFromCustomerNumber, int AToCustomerNumber, TCustomerLinkType ACustomerLinkType)
 {
     TCustomerLinkFX q;
-    q.Properties().SetCustomerNumber(aFromCustomerNumber);
-    q.Properties().SetCustomerLinkNumber(aToCustomerNumber);
-    q.Properties().SetLinkTypeNumber(aCustomerLinkType);
+    q.Properties().SetCustomerNumber(AFromCustomerNumber);
+    q.Properties().SetCustomerLinkNumber(AToCustomerNumber);
+    q.Properties().SetLinkTypeNumber(ACustomerLinkType);
     q.Open();
     return !q.IsEmpty();
 }
 
-bool TCustomerLinkFX::AddLink(TDbState* aState, int aFromCustomerNumber, int aToCustomerNumber,
-                              TCustomerLinkType aCustomerLinkType)
+bool TCustomerLinkFX::AddLink(TDbState* AState, int AFromCustomerNumber, int AToCustomerNumber,
+                              TCustomerLinkType ACustomerLinkType)
 {
     // The table keeps one link from a customer to another: a link of another type
     // between them in this direction leaves the pair as it is.
     TCustomerLinkFX existing;
-    existing.Properties().SetCustomerNumber(aFromCustomerNumber);
-    existing.Properties().SetCustomerLinkNumber(aToCustomerNumber);
+    existing.Properties().SetCustomerNumber(AFromCustomerNumber);
+    existing.Properties().SetCustomerLinkNumber(AToCustomerNumber);
     existing.Open();
     if (!existing.IsEmpty())
         return false;
-    TCustomerLinkFX q(aState);
+    TCustomerLinkFX q(AState);
     q.Insert();
-    q.Properties().SetCustomerNumber(aFromCustomerNumber);
-    q.Properties().SetCustomerLinkNumber(aToCustomerNumber);
-    q.Properties().SetLinkTypeNumber(aCustomerLinkType);
+    q.Properties().SetCustomerNumber(AFromCustomerNumber);
+    q.Properties().SetCustomerLinkNumber(AToCustomerNumber);
+    q.Properties().SetLinkTypeNumber(ACustomerLinkType);
     q.ExecSQL();
     return true;
 }
 
-int TCustomerLinkFX::GetCustomerLinkNumber(int aCustomerNumber, TCustomerLinkType aCustomerLinkType)
+int TCustomerLinkFX::GetCustomerLinkNumber(int ACustomerNumber, TCustomerLinkType ACustomerLinkType)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("CustomerNumber"), aCustomerNumber);
-    params.Set(QStringLiteral("LinkTypeNumber"), int(aCustomerLinkType));
+    params.Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
+    params.Set(QStringLiteral("LinkTypeNumber"), int(ACustomerLinkType));
     return FirstNumber(kGetCustomerLinkNumber, params);
 }
 
-int TCustomerLinkFX::GetCustomerNumber(int aCustomerLinkNumber)
+int TCustomerLinkFX::GetCustomerNumber(int ACustomerLinkNumber)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("CustomerLinkNumber"), aCustomerLinkNumber);
+    params.Set(QStringLiteral("CustomerLinkNumber"), ACustomerLinkNumber);
     return FirstNumber(kGetCustomerNumber, params);
 }
 
-void TCustomerLinkFX::RemoveLinksBetween(TDbState* aState, int aUpper, int aLower)
+void TCustomerLinkFX::RemoveLinksBetween(TDbState* AState, int AUpper, int ALower)
 {
     const QString statements[] = {
         QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ DELETE FROM CUSTOMERLINKS WHERE "
@@ -84,10 +84,10 @@ void TCustomerLinkFX::RemoveLinksBetween(TDbState* aState, int aUpper, int aLowe
                        " (AGENTLINKNUMBER = :LOWER OR AGENTLINKNUMBER = :UPPER) "),
     };
     for (const QString& sql : statements) {
-        TBaseQuery q(aState);
+        TBaseQuery q(AState);
         q.SetCommand(sql);
-        q.CommandParams().Set(QStringLiteral("UPPER"), aUpper);
-        q.CommandParams().Set(QStringLiteral("LOWER"), aLower);
+        q.CommandParams().Set(QStringLiteral("UPPER"), AUpper);
+        q.CommandParams().Set(QStringLiteral("LOWER"), ALower);
         q.ExecSQL();
     }
 }

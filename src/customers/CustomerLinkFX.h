@@ -19,20 +19,20 @@ public:
     // writing nothing, when the link exists already (read on the read-only state).
     // One customer links to another once: a link of another type from the same
     // customer to the same customer is not added either (the reverse direction is).
-    static bool AddLink(TDbState* aState, int aFromCustomerNumber, int aToCustomerNumber,
-                        TCustomerLinkType aCustomerLinkType);
+    static bool AddLink(TDbState* AState, int AFromCustomerNumber, int AToCustomerNumber,
+                        TCustomerLinkType ACustomerLinkType);
     // Removes every link between the two customers, either way round, and clears
     // the company, agency and agent links between them on the caller's state; an
     // error of a statement leaves the rest unrun for the caller to roll back.
-    static void RemoveLinksBetween(TDbState* aState, int aUpper, int aLower);
+    static void RemoveLinksBetween(TDbState* AState, int AUpper, int ALower);
     // Whether the link exists, as committed (the read-only state).
-    static bool LinkExists(int aFromCustomerNumber, int aToCustomerNumber, TCustomerLinkType aCustomerLinkType);
+    static bool LinkExists(int AFromCustomerNumber, int AToCustomerNumber, TCustomerLinkType ACustomerLinkType);
     // The lower end of the customer's first link of that type (for a company and
     // clContactPerson: its first contact person); 0 when none.
-    static int GetCustomerLinkNumber(int aCustomerNumber, TCustomerLinkType aCustomerLinkType);
+    static int GetCustomerLinkNumber(int ACustomerNumber, TCustomerLinkType ACustomerLinkType);
     // The customer that holds a link to aCustomerLinkNumber, of any link type
     // (for a contact person: its company); 0 when none.
-    static int GetCustomerNumber(int aCustomerLinkNumber);
+    static int GetCustomerNumber(int ACustomerLinkNumber);
 };
 
 } // namespace vendrix

@@ -37,16 +37,16 @@ const QString fHotelNumber = QStringLiteral("HotelNumber");
 const QString fSettlementType = QStringLiteral("OwnerSettlementType");
 const QString fSettlementPercent = QStringLiteral("OwnerSettlementPercent");
 
-bool IsNull(const QVariant& v)
+bool IsNull(const QVariant& AV)
 {
-    return !v.isValid() || v.isNull();
+    return !AV.isValid() || AV.isNull();
 }
 
 // ---------------------------------------------------------------- check-out check
 
-bool Intersects(TSplitBillGuestTypeSet A, TSplitBillGuestTypeSet B)
+bool Intersects(TSplitBillGuestTypeSet AA, TSplitBillGuestTypeSet AB)
 {
-    return (A.Bits() & B.Bits()) != 0;
+    return (AA.Bits() & AB.Bits()) != 0;
 }
 
 // Whether the payment ware's number is an item of the setting's comma list.
@@ -147,18 +147,18 @@ TCustomerMX::TCustomerMX(TDbState* AState) : TBaseMX(AState) {}
 
 TCustomerMX::~TCustomerMX() = default;
 
-void TCustomerMX::SetCustomerNumber(int Value)
+void TCustomerMX::SetCustomerNumber(int AValue)
 {
-    if (Value != FCustomerNumber)
+    if (AValue != FCustomerNumber)
         FreeRooms();
-    FCustomerNumber = Value;
+    FCustomerNumber = AValue;
 }
 
-void TCustomerMX::SetHotelNumber(int Value)
+void TCustomerMX::SetHotelNumber(int AValue)
 {
-    if (Value != FHotelNumber)
+    if (AValue != FHotelNumber)
         FreeRooms();
-    FHotelNumber = Value;
+    FHotelNumber = AValue;
 }
 
 void TCustomerMX::FreeRooms()
@@ -316,25 +316,25 @@ TCustomerMissingDataType TCustomerMX::CheckForMissingDataForCheckout(const TCust
     }
 }
 
-void TCustomerMX::DeleteLink(TDbState* aState, const QString& aUpper, const QString& aLower, const QString& aOpposite)
+void TCustomerMX::DeleteLink(TDbState* AState, const QString& AUpper, const QString& ALower, const QString& AOpposite)
 {
     // The numbers come from the card as text; only whole numbers reach the statements.
     bool upperOk = false;
     bool lowerOk = false;
-    const int upper = aUpper.trimmed().toInt(&upperOk);
-    const int lower = aLower.trimmed().toInt(&lowerOk);
+    const int upper = AUpper.trimmed().toInt(&upperOk);
+    const int lower = ALower.trimmed().toInt(&lowerOk);
     if (!upperOk || !lowerOk)
         throw EOrvantaException(QStringLiteral("TCustomerMX"), QStringLiteral("DeleteLink"),
-                                QStringLiteral("Customer numbers expected: '%1', '%2'").arg(aUpper, aLower));
+                                QStringLiteral("Customer numbers expected: '%1', '%2'").arg(AUpper, ALower));
     try {
-        TCustomerLinkFX::RemoveLinksBetween(aState, upper, lower);
+        TCustomerLinkFX::RemoveLinksBetween(AState, upper, lower);
     } catch (const EDbError& e) {
         // Another user holding either customer is told as before; the caller's unit
         // of work rolls back whatever ran.
-        if (TBaseQuery::GetSQLErrorCode(aState, e) == secLockTimeOut)
+        if (TBaseQuery::GetSQLErrorCode(AState, e) == secLockTimeOut)
             throw EOrvantaException(QString(), QString(), QCoreApplication::translate("TCustomerMX",
                                                                 "Could not remove link\r\nAnother user is working on %1")
-                                        .arg(aOpposite));
+                                        .arg(AOpposite));
         throw;
     }
 }
@@ -402,7 +402,7 @@ int TCustomerMX::SaveBWCorporateToCustomer(TbwrCorporateRow& ABWCorporate, int A
     return number;
 }
 
-bool TCustomerMX::SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue)
+bool TCustomerMX::SetNoCredit(TDbState* AState, int ACustomerPk, bool AValue)
 {
     if (ACustomerPk < 1)
         return false;
@@ -417,7 +417,7 @@ bool TCustomerMX::SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue)
         if (IsNull(ware) || ware.toInt() < 1)
             return false;
     }
-    const auto customer = OpenCustomerRow(aState, ACustomerPk);
+    const auto customer = OpenCustomerRow(AState, ACustomerPk);
     TBasicClient& rows = customer->Client();
     if (rows.IsEmpty())
         return false;
@@ -428,17 +428,17 @@ bool TCustomerMX::SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue)
     return true;
 }
 
-void TCustomerMX::CustomerDeleteSignatureFile(TDbState* aState, int ACustomerNumber)
+void TCustomerMX::CustomerDeleteSignatureFile(TDbState* AState, int ACustomerNumber)
 {
-    const int attachment = TCustomerFX::SignatureFileAttachment(aState, ACustomerNumber, int(fgSignatureFile));
+    const int attachment = TCustomerFX::SignatureFileAttachment(AState, ACustomerNumber, int(fgSignatureFile));
     if (attachment < 0)
         return;
-    TBaseCustomerAttachmentXTabFX link(aState);
+    TBaseCustomerAttachmentXTabFX link(AState);
     link.Properties().SetCustomerNumber(ACustomerNumber);
     link.Properties().SetAttachmentNumber(attachment);
     link.Delete();
     link.ExecSQL();
-    TBaseAttachmentFX file(aState);
+    TBaseAttachmentFX file(AState);
     file.Properties().SetAttachmentNumber(attachment);
     file.Delete();
     file.ExecSQL();
@@ -530,13 +530,13 @@ void TCustomer2MX::FillCustomerNames()
     }
 }
 
-void TCustomer2MX::ClientUpdate(TqxObserver* Sender, int Msg, void* Data)
+void TCustomer2MX::ClientUpdate(TqxObserver* ASender, int AMsg, void* AData)
 {
-    TImplementedBaseMX::ClientUpdate(Sender, Msg, Data);
-    if (!FCustomerOTA || static_cast<TDataSet*>(Data) != &FCustomerOTA->Client())
+    TImplementedBaseMX::ClientUpdate(ASender, AMsg, AData);
+    if (!FCustomerOTA || static_cast<TDataSet*>(AData) != &FCustomerOTA->Client())
         return;
     TBasicClient& accounts = FCustomerOTA->Client();
-    switch (Msg) {
+    switch (AMsg) {
     case reAfterOpen:
         // The requestor's name and id beside each account, and the account's
         // customer by number and name.
@@ -558,9 +558,9 @@ void TCustomer2MX::ClientUpdate(TqxObserver* Sender, int Msg, void* Data)
     }
 }
 
-int TCustomer2MX::GetProductNumber(int Idx)
+int TCustomer2MX::GetProductNumber(int AIdx)
 {
-    const QString field = QStringLiteral("OvernightProductNumber%1").arg(Idx + 1);
+    const QString field = QStringLiteral("OvernightProductNumber%1").arg(AIdx + 1);
     const TDataSet& rows = FFieldsPerHotel->HasClient() && FFieldsPerHotel->Client().Active()
                                ? static_cast<const TDataSet&>(FFieldsPerHotel->Client())
                                : static_cast<const TDataSet&>(*FFieldsPerHotel);

@@ -43,9 +43,9 @@ public:
 
     int CustomerNumber() const { return FCustomerNumber; }
     // A different customer or hotel frees the room list.
-    void SetCustomerNumber(int Value);
+    void SetCustomerNumber(int AValue);
     int HotelNumber() const { return FHotelNumber; }
-    void SetHotelNumber(int Value);
+    void SetHotelNumber(int AValue);
 
     // The rooms with their owners (RoomNumber, CustomerNumber, HotelNumber,
     // OwnerSettlementType, OwnerSettlementPercent), made on first read and
@@ -71,15 +71,15 @@ public:
     // either number, in aState. A failure is raised and the caller's unit of work
     // rolls back (nothing half-removed is kept); a lock another user holds is
     // raised as "Could not remove link / Another user is working on <aOpposite>".
-    static void DeleteLink(TDbState* aState, const QString& aUpper, const QString& aLower, const QString& aOpposite);
+    static void DeleteLink(TDbState* AState, const QString& AUpper, const QString& ALower, const QString& AOpposite);
     // Each in a unit of work of its own, rolled back whole on failure. The
     // customer's number is written back into the row, which is then posted.
     static int SaveBWRMemberToCustomer(TbwrMemberRow& ABWRMember, int ACustomerNumber);
     static int SaveBWCorporateToCustomer(TbwrCorporateRow& ABWCorporate, int ACustomerNumber, int AHotelCustomerNumber);
     // The customer's payment ware becomes the first no-credit payment ware (false,
     // and nothing changes, without one), or is cleared. False for a number below 1.
-    static bool SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue);
-    static void CustomerDeleteSignatureFile(TDbState* aState, int ACustomerNumber);
+    static bool SetNoCredit(TDbState* AState, int ACustomerPk, bool AValue);
+    static void CustomerDeleteSignatureFile(TDbState* AState, int ACustomerNumber);
     static void AddCustomerFollowUp(int ACustomerNumber, const QString& AMessage);
     // "<country code>-<zip> <city>" of the current row; empty for a closed query.
     static QString GetCountryZipCodeCityFMT(const TCustomerFX& ACustomer);
@@ -109,13 +109,13 @@ public:
     static constexpr int ProductCount() { return 8; }
     // The current per-hotel row's OvernightProductNumber<Idx + 1>; raises when the
     // column is missing.
-    int GetProductNumber(int Idx);
+    int GetProductNumber(int AIdx);
     // The products above 0, joined by ", ".
     QString ProductNumbers();
 
 protected:
     TExtQueryClass GetMasterFXClass() override;
-    void ClientUpdate(TqxObserver* Sender, int Msg, void* Data) override;
+    void ClientUpdate(TqxObserver* ASender, int AMsg, void* AData) override;
 
 private:
     void FillCustomerNames();

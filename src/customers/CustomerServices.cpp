@@ -20,11 +20,11 @@ TMailAddressTypeSet CSV2MailAddressType(const QString& AText)
     return result;
 }
 
-void TNoMailAddressService::Save(TDbState*, int aCustomerNumber, const QString&, TMailAddressType)
+void TNoMailAddressService::Save(TDbState*, int ACustomerNumber, const QString&, TMailAddressType)
 {
     // Nothing could keep the address: saying so beats losing it quietly.
     throw EOrvantaException(QStringLiteral("TMailAddressesFX"), QStringLiteral("Save"),
-                            QStringLiteral("No mail address store is installed (customer %1)").arg(aCustomerNumber));
+                            QStringLiteral("No mail address store is installed (customer %1)").arg(ACustomerNumber));
 }
 
 } // namespace vendrix

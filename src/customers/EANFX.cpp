@@ -30,10 +30,10 @@ QString Columns()
 }
 
 // The stored types of the customer on the caller's state.
-QList<int> StoredTypes(TDbState* aState, int aCustomerNumber)
+QList<int> StoredTypes(TDbState* AState, int ACustomerNumber)
 {
-    TEANFX q(aState);
-    q.Properties().SetCustomerNumber(aCustomerNumber);
+    TEANFX q(AState);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Open();
     QList<int> types;
     for (q.First(); !q.Eof(); q.Next())
@@ -41,11 +41,11 @@ QList<int> StoredTypes(TDbState* aState, int aCustomerNumber)
     return types;
 }
 
-void DeleteType(TDbState* aState, int aCustomerNumber, int aEANType)
+void DeleteType(TDbState* AState, int ACustomerNumber, int AEANType)
 {
-    TEANFX q(aState);
-    q.Properties().SetCustomerNumber(aCustomerNumber);
-    q.Properties().SetEANType(aEANType);
+    TEANFX q(AState);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
+    q.Properties().SetEANType(AEANType);
     q.Delete();
     q.ExecSQL();
 }
@@ -63,28 +63,28 @@ QVariant TextOrNull(const QString& AText)
 
 TEANFX::TEANFX(TDbState* AState) : TBaseCustomerEANSFX(AState, kClass) {}
 
-void TEANFX::SelectAll(int aCustomerNumber)
+void TEANFX::SelectAll(int ACustomerNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectAll"),
                     Columns() + QStringLiteral(" AND CE.CustomerNumber = :CustomerNumber ORDER BY CED.EANType"));
-    Params().Set(fCustomerNumber, aCustomerNumber);
+    Params().Set(fCustomerNumber, ACustomerNumber);
 }
 
-void TEANFX::SelectFilled(int aCustomerNumber)
+void TEANFX::SelectFilled(int ACustomerNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectFilled"),
                     Columns() + QStringLiteral(" WHERE CE.CustomerNumber = :CustomerNumber ORDER BY CED.EANType"));
-    Params().Set(fCustomerNumber, aCustomerNumber);
+    Params().Set(fCustomerNumber, ACustomerNumber);
 }
 
-QString TEANFX::GetEAN(int aCustomerNumber, TEANType aEANType)
+QString TEANFX::GetEAN(int ACustomerNumber, TEANType AEANType)
 {
     TEANFX q;
-    q.Properties().SetCustomerNumber(aCustomerNumber);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Open();
     QString fallback;
     for (q.First(); !q.Eof(); q.Next()) {
-        if (q.Properties().EANType() == int(aEANType))
+        if (q.Properties().EANType() == int(AEANType))
             return q.Properties().EAN();
         if (q.Properties().EANType() == int(EANDefault))
             fallback = q.Properties().EAN();
@@ -92,34 +92,34 @@ QString TEANFX::GetEAN(int aCustomerNumber, TEANType aEANType)
     return fallback;
 }
 
-int TEANFX::GetEANCount(int aCustomerNumber)
+int TEANFX::GetEANCount(int ACustomerNumber)
 {
     TEANFX q;
-    q.Properties().SetCustomerNumber(aCustomerNumber);
+    q.Properties().SetCustomerNumber(ACustomerNumber);
     return q.GetCount();
 }
 
-void TEANFX::Save(TDbState* aState, int aCustomerNumber, TEANType aEANType, const QString& aEAN,
-                  const QString& aEANDescription)
+void TEANFX::Save(TDbState* AState, int ACustomerNumber, TEANType AEANType, const QString& AEAN,
+                  const QString& AEANDescription)
 {
-    const bool exists = StoredTypes(aState, aCustomerNumber).contains(int(aEANType));
-    if (aEAN.trimmed().isEmpty()) {
+    const bool exists = StoredTypes(AState, ACustomerNumber).contains(int(AEANType));
+    if (AEAN.trimmed().isEmpty()) {
         if (exists)
-            DeleteType(aState, aCustomerNumber, aEANType);
+            DeleteType(AState, ACustomerNumber, AEANType);
         return;
     }
-    TEANFX q(aState);
+    TEANFX q(AState);
     if (exists) {
-        q.Properties().SetCustomerNumber(aCustomerNumber);
-        q.Properties().SetEANType(aEANType);
+        q.Properties().SetCustomerNumber(ACustomerNumber);
+        q.Properties().SetEANType(AEANType);
         q.Edit();
     } else {
         q.Insert();
-        q.Properties().SetCustomerNumber(aCustomerNumber);
-        q.Properties().SetEANType(aEANType);
+        q.Properties().SetCustomerNumber(ACustomerNumber);
+        q.Properties().SetEANType(AEANType);
     }
-    q.Properties().SetEAN(aEAN.trimmed());
-    const QVariant description = TextOrNull(aEANDescription);
+    q.Properties().SetEAN(AEAN.trimmed());
+    const QVariant description = TextOrNull(AEANDescription);
     if (description.isNull())
         q.SetAsNullValue(QStringLiteral("EANDescription"));
     else
@@ -127,7 +127,7 @@ void TEANFX::Save(TDbState* aState, int aCustomerNumber, TEANType aEANType, cons
     q.ExecSQL();
 }
 
-void TEANFX::Save(TDbState* aState, int aCustomerNumber, TCustomerEANDataset& aDS)
+void TEANFX::Save(TDbState* AState, int ACustomerNumber, TCustomerEANDataset& ADS)
 {
     struct TEntry {
         int Type;
@@ -136,22 +136,22 @@ void TEANFX::Save(TDbState* aState, int aCustomerNumber, TCustomerEANDataset& aD
     };
     QList<TEntry> entries;
     QSet<int> kept;
-    const int type = aDS.FieldIndex(fEANType);
-    const int number = aDS.FieldIndex(fEAN);
-    const int description = aDS.FieldIndex(fTypeDescription);
-    for (int i = 0; i < aDS.RecordCount(); ++i) {
-        aDS.SetRecNo(i);
-        const QString ean = aDS.FieldValue(number).toString().trimmed();
+    const int type = ADS.FieldIndex(fEANType);
+    const int number = ADS.FieldIndex(fEAN);
+    const int description = ADS.FieldIndex(fTypeDescription);
+    for (int i = 0; i < ADS.RecordCount(); ++i) {
+        ADS.SetRecNo(i);
+        const QString ean = ADS.FieldValue(number).toString().trimmed();
         if (ean.isEmpty())
             continue;
-        entries.append({aDS.FieldValue(type).toInt(), ean, aDS.FieldValue(description).toString()});
+        entries.append({ADS.FieldValue(type).toInt(), ean, ADS.FieldValue(description).toString()});
         kept.insert(entries.last().Type);
     }
-    for (int stored : StoredTypes(aState, aCustomerNumber))
+    for (int stored : StoredTypes(AState, ACustomerNumber))
         if (!kept.contains(stored))
-            DeleteType(aState, aCustomerNumber, stored);
+            DeleteType(AState, ACustomerNumber, stored);
     for (const TEntry& entry : entries)
-        Save(aState, aCustomerNumber, static_cast<TEANType>(entry.Type), entry.EAN, entry.Description);
+        Save(AState, ACustomerNumber, static_cast<TEANType>(entry.Type), entry.EAN, entry.Description);
 }
 
 // ---------------------------------------------------------------- TCustomerEANDataset
@@ -166,25 +166,25 @@ TCustomerEANDataset::TCustomerEANDataset()
                TFieldDef{fCustomerType, ftString, 50}});
 }
 
-void TCustomerEANDataset::LoadAll(int aCustomerNumber)
+void TCustomerEANDataset::LoadAll(int ACustomerNumber)
 {
     for (int i = 0; i < FieldCount(); ++i)
         FieldDefs(i).ReadOnly = false;
     EmptyDataSet();
     TEANFX q;
-    q.SelectAll(aCustomerNumber);
-    AddRows(q, aCustomerNumber, QVariant());
+    q.SelectAll(ACustomerNumber);
+    AddRows(q, ACustomerNumber, QVariant());
     for (const QString& name : {fCustomerNumber, fEANType, fTypeName})
         FieldDefs(FieldIndex(name)).ReadOnly = true;
     First();
 }
 
-void TCustomerEANDataset::AddRows(TEANFX& AQuery, int aCustomerNumber, const QVariant& ACustomerType)
+void TCustomerEANDataset::AddRows(TEANFX& AQuery, int ACustomerNumber, const QVariant& ACustomerType)
 {
     AQuery.Open();
     for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
         Append();
-        SetFieldByName(fCustomerNumber, aCustomerNumber);
+        SetFieldByName(fCustomerNumber, ACustomerNumber);
         SetFieldByName(fEANType, AQuery.FieldByName(QStringLiteral("EANType")));
         SetFieldByName(fTypeName, AQuery.FieldByName(QStringLiteral("EANText")));
         SetFieldByName(fTypeDescription, AQuery.FieldByName(QStringLiteral("EANDescription")));
@@ -194,35 +194,35 @@ void TCustomerEANDataset::AddRows(TEANFX& AQuery, int aCustomerNumber, const QVa
     }
 }
 
-void TCustomerEANDataset::AddFilled(int aCustomerNumber, const QString& ACustomerType)
+void TCustomerEANDataset::AddFilled(int ACustomerNumber, const QString& ACustomerType)
 {
     TEANFX q;
-    q.SelectFilled(aCustomerNumber);
-    AddRows(q, aCustomerNumber, ACustomerType);
+    q.SelectFilled(ACustomerNumber);
+    AddRows(q, ACustomerNumber, ACustomerType);
 }
 
-void TCustomerEANDataset::UpdateDataset(int aCustomerNumber)
+void TCustomerEANDataset::UpdateDataset(int ACustomerNumber)
 {
-    const TChosenType kind = TCustomerFX::GetCustomerTypeNumber(aCustomerNumber);
+    const TChosenType kind = TCustomerFX::GetCustomerTypeNumber(ACustomerNumber);
     int company = 0;
     TChosenType companyKind = ctDummy;
     if (kind == ctContactPerson) {
-        company = TCustomerLinkFX::GetCustomerNumber(aCustomerNumber);
+        company = TCustomerLinkFX::GetCustomerNumber(ACustomerNumber);
         if (company > 0)
             companyKind = TCustomerFX::GetCustomerTypeNumber(company);
     }
     switch (THotelSetupTX::SettingInt(hsCopyEANToBookingMode, 0)) {
     case 0:
-        AddFilled(aCustomerNumber, TCustomerTexts::KindCaption(kind));
+        AddFilled(ACustomerNumber, TCustomerTexts::KindCaption(kind));
         break;
     case 1:
         if (kind != ctContactPerson)
-            AddFilled(aCustomerNumber, TCustomerTexts::KindCaption(kind));
+            AddFilled(ACustomerNumber, TCustomerTexts::KindCaption(kind));
         else if (company > 0)
             AddFilled(company, TCustomerTexts::KindCaption(companyKind));
         break;
     case 2:
-        AddFilled(aCustomerNumber, TCustomerTexts::KindCaption(kind));
+        AddFilled(ACustomerNumber, TCustomerTexts::KindCaption(kind));
         if (company > 0)
             AddFilled(company, TCustomerTexts::KindCaption(companyKind));
         break;

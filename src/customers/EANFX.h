@@ -18,10 +18,10 @@ public:
     TCustomerEANDataset();
 
     // One row per defined type; the customer, the type and its name read-only.
-    void LoadAll(int aCustomerNumber);
+    void LoadAll(int ACustomerNumber);
     // The rows of the customer (and of the company of a contact person) as the
     // setting that copies EAN numbers into bookings says.
-    void UpdateDataset(int aCustomerNumber);
+    void UpdateDataset(int ACustomerNumber);
 
     // The current row's values; empty (0) while the list is closed or empty.
     QString EAN() const;
@@ -31,8 +31,8 @@ public:
     int EANType() const;
 
 private:
-    void AddRows(TEANFX& AQuery, int aCustomerNumber, const QVariant& ACustomerType);
-    void AddFilled(int aCustomerNumber, const QString& ACustomerType);
+    void AddRows(TEANFX& AQuery, int ACustomerNumber, const QVariant& ACustomerType);
+    void AddFilled(int ACustomerNumber, const QString& ACustomerType);
     QString Text(const QString& AField) const;
     void SetText(const QString& AField, const QString& AValue);
 };
@@ -42,19 +42,19 @@ public:
     explicit TEANFX(TDbState* AState = nullptr);
 
     // One row per defined type with the customer's number and description.
-    void SelectAll(int aCustomerNumber);
+    void SelectAll(int ACustomerNumber);
     // The customer's rows only, with their type names.
-    void SelectFilled(int aCustomerNumber);
+    void SelectFilled(int ACustomerNumber);
 
     // The customer's number of the type, else of the default type, else empty.
-    static QString GetEAN(int aCustomerNumber, TEANType aEANType);
-    static int GetEANCount(int aCustomerNumber);
+    static QString GetEAN(int ACustomerNumber, TEANType AEANType);
+    static int GetEANCount(int ACustomerNumber);
     // Stores one type in aState: a number updates or inserts, an empty one deletes.
-    static void Save(TDbState* aState, int aCustomerNumber, TEANType aEANType, const QString& aEAN,
-                     const QString& aEANDescription);
+    static void Save(TDbState* AState, int ACustomerNumber, TEANType AEANType, const QString& AEAN,
+                     const QString& AEANDescription);
     // Stores the whole list in aState: the customer keeps exactly the types that
     // have a number in it.
-    static void Save(TDbState* aState, int aCustomerNumber, TCustomerEANDataset& aDS);
+    static void Save(TDbState* AState, int ACustomerNumber, TCustomerEANDataset& ADS);
 };
 
 } // namespace vendrix

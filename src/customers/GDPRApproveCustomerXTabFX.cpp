@@ -29,13 +29,13 @@ TGDPRApproveCustomerXTabFX::TGDPRApproveCustomerXTabFX(TDbState* AState)
 {
 }
 
-bool TGDPRApproveCustomerXTabFX::IsConsented(TDbState* aState, int aCustomerNumber, TGDPRApproveType aGDPRApproveType)
+bool TGDPRApproveCustomerXTabFX::IsConsented(TDbState* AState, int ACustomerNumber, TGDPRApproveType AGDPRApproveType)
 {
-    const int approval = TGDPRApproveFX::FirstApprovalOfType(aGDPRApproveType, aState);
+    const int approval = TGDPRApproveFX::FirstApprovalOfType(AGDPRApproveType, AState);
     if (approval == 0)
         return false;
-    TGDPRApproveCustomerXTabFX q(aState);
-    q.Properties().SetFK_CustomerNumber(aCustomerNumber);
+    TGDPRApproveCustomerXTabFX q(AState);
+    q.Properties().SetFK_CustomerNumber(ACustomerNumber);
     q.Properties().SetFK_GDPRApproveId(approval);
     q.Open();
     if (q.IsEmpty())
@@ -45,12 +45,12 @@ bool TGDPRApproveCustomerXTabFX::IsConsented(TDbState* aState, int aCustomerNumb
                      row.FieldByName(QStringLiteral("RejectSequence")));
 }
 
-bool TGDPRApproveCustomerXTabFX::NewsLetterConsented(TDbState* aState, int aCustomerNumber)
+bool TGDPRApproveCustomerXTabFX::NewsLetterConsented(TDbState* AState, int ACustomerNumber)
 {
-    return IsConsented(aState, aCustomerNumber, TGDPRatNewsLetter);
+    return IsConsented(AState, ACustomerNumber, TGDPRatNewsLetter);
 }
 
-void TGDPRApproveCustomerXTabFX::SelectActiveConsent(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
+void TGDPRApproveCustomerXTabFX::SelectActiveConsent(int ACustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
 {
     QStringList kinds;
     for (int kind = TGDPRatUnknown; kind <= TGDPRpubQ; ++kind)
@@ -61,7 +61,7 @@ void TGDPRApproveCustomerXTabFX::SelectActiveConsent(int aCustomerNumber, const 
         "/*TGDPRApproveCustomerXTabFX.SelectActiveConsent*/SELECT COUNT(*) FROM GDPRApproveCustomerXTab "
         "JOIN GDPRApprove ON GDPRApprove.Id = GDPRApproveCustomerXTab.FK_GDPRApproveId AND GDPRApprove.ENABLE = 1 "
         "AND GDPRApproveCustomerXTab.FK_CustomerNumber = :pCustomerNumber"));
-    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     if (!kinds.isEmpty())
         SelectSQL().Add(QStringLiteral("AND GDPRApprove.GDPRApprovalType IN (%1)").arg(kinds.join(QLatin1Char(','))));
     // Active: a consent that came after any rejection, the same rule as
@@ -71,46 +71,46 @@ void TGDPRApproveCustomerXTabFX::SelectActiveConsent(int aCustomerNumber, const 
                                   "GDPRApproveCustomerXTab.ApproveSequence > GDPRApproveCustomerXTab.RejectSequence)"));
 }
 
-bool TGDPRApproveCustomerXTabFX::ActiveConsentExists(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
+bool TGDPRApproveCustomerXTabFX::ActiveConsentExists(int ACustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes)
 {
     TGDPRApproveCustomerXTabFX q;
-    q.SelectActiveConsent(aCustomerNumber, AGDPRApproveTypes);
+    q.SelectActiveConsent(ACustomerNumber, AGDPRApproveTypes);
     q.Open();
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }
 
-void TGDPRApproveCustomerXTabFX::ClearRejection(TDbState* aState, int aGDPRApproveID, int aCustomerNumber)
+void TGDPRApproveCustomerXTabFX::ClearRejection(TDbState* AState, int AGDPRApproveID, int ACustomerNumber)
 {
-    TBaseQuery q(aState);
+    TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TGDPRApproveCustomerXTabFX.ClearRejection*/UPDATE GDPRApproveCustomerXTab "
                                 "SET FK_UserIdNumberReject = NULL, DateReject = NULL, RejectSequence = NULL "
                                 "WHERE FK_GDPRApproveId = :pApproveId AND FK_CustomerNumber = :pCustomerNumber"));
-    q.CommandParams().Set(QStringLiteral("pApproveId"), aGDPRApproveID);
-    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pApproveId"), AGDPRApproveID);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     q.ExecSQL();
 }
 
-void TGDPRApproveCustomerXTabFX::StampSequence(TDbState* aState, int aGDPRApproveID, int aCustomerNumber,
-                                               bool aApprove)
+void TGDPRApproveCustomerXTabFX::StampSequence(TDbState* AState, int AGDPRApproveID, int ACustomerNumber,
+                                               bool AApprove)
 {
     // One statement: the answer's number is one more than the row's latest,
     // whoever else writes the row at the same time.
-    TBaseQuery q(aState);
+    TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TGDPRApproveCustomerXTabFX.StampSequence*/UPDATE GDPRApproveCustomerXTab SET %1 = "
                                 "(CASE WHEN COALESCE(ApproveSequence, 0) > COALESCE(RejectSequence, 0) "
                                 "THEN COALESCE(ApproveSequence, 0) ELSE COALESCE(RejectSequence, 0) END) + 1 "
                                 "WHERE FK_GDPRApproveId = :pApproveId AND FK_CustomerNumber = :pCustomerNumber")
-                     .arg(aApprove ? QStringLiteral("ApproveSequence") : QStringLiteral("RejectSequence")));
-    q.CommandParams().Set(QStringLiteral("pApproveId"), aGDPRApproveID);
-    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+                     .arg(AApprove ? QStringLiteral("ApproveSequence") : QStringLiteral("RejectSequence")));
+    q.CommandParams().Set(QStringLiteral("pApproveId"), AGDPRApproveID);
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     q.ExecSQL();
 }
 
-int TGDPRApproveCustomerXTabFX::NumberStoredAnswers(TDbState& aState)
+int TGDPRApproveCustomerXTabFX::NumberStoredAnswers(TDbState& AState)
 {
     // Rows written before the sequence: their dates give the order; a consent and
     // a rejection of the same time count as rejected, as they always did.
-    TBaseQuery q(&aState);
+    TBaseQuery q(&AState);
     q.SetCommand(QStringLiteral(
         "/*TGDPRApproveCustomerXTabFX.NumberStoredAnswers*/UPDATE GDPRApproveCustomerXTab SET "
         "ApproveSequence = CASE WHEN DateApprove IS NULL THEN NULL "

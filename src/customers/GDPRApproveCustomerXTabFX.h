@@ -15,20 +15,20 @@ public:
 
     // Whether the customer has consented to the first approval of the type, read
     // in aState (the read-only state when none).
-    static bool IsConsented(TDbState* aState, int aCustomerNumber, TGDPRApproveType aGDPRApproveType);
-    static bool NewsLetterConsented(TDbState* aState, int aCustomerNumber);
+    static bool IsConsented(TDbState* AState, int ACustomerNumber, TGDPRApproveType AGDPRApproveType);
+    static bool NewsLetterConsented(TDbState* AState, int ACustomerNumber);
     // Whether the customer has an active consent to an enabled approval of the
     // kinds (any kind for an empty set).
-    static bool ActiveConsentExists(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes);
-    void SelectActiveConsent(int aCustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes);
+    static bool ActiveConsentExists(int ACustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes);
+    void SelectActiveConsent(int ACustomerNumber, const TGDPRApproveTypeSet& AGDPRApproveTypes);
     // Clears the customer's rejection of the approval in aState.
-    static void ClearRejection(TDbState* aState, int aGDPRApproveID, int aCustomerNumber);
+    static void ClearRejection(TDbState* AState, int AGDPRApproveID, int ACustomerNumber);
     // Numbers the row's consent (aApprove) or rejection as the latest answer of the
     // row: consent and rejection are ordered by these numbers, never by time.
-    static void StampSequence(TDbState* aState, int aGDPRApproveID, int aCustomerNumber, bool aApprove);
+    static void StampSequence(TDbState* AState, int AGDPRApproveID, int ACustomerNumber, bool AApprove);
     // Gives the rows of before the sequence their numbers, from their dates; how
     // many rows. Run once by the schema update that added the sequence.
-    static int NumberStoredAnswers(TDbState& aState);
+    static int NumberStoredAnswers(TDbState& AState);
     // Records a consent (AValue) or rejection by the signed-in user in this
     // query's state, with its customer log row; the caller commits.
     void Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText);

@@ -21,7 +21,7 @@ void TGDPRApproveFX::SelectEnabled()
     WhereSQL().Add(QStringLiteral("WHERE ENABLE = 1 "));
 }
 
-void TGDPRApproveFX::SelectForCustomer(int aCustomerNumber, TChosenType aCustomerType)
+void TGDPRApproveFX::SelectForCustomer(int ACustomerNumber, TChosenType ACustomerType)
 {
     SetSelectMode({smCustom});
     SelectSQL().Add(QStringLiteral(
@@ -32,11 +32,11 @@ void TGDPRApproveFX::SelectForCustomer(int aCustomerNumber, TChosenType aCustome
         "LEFT JOIN GDPRApproveCustomerXTab X ON X.FK_GDPRApproveId = GDPRApprove.Id AND X.FK_CustomerNumber = :pCustomerNumber "
         "LEFT JOIN Personel PA ON PA.UserIDNumber = X.FK_UserIdNumberApprove "
         "LEFT JOIN Personel PR ON PR.UserIDNumber = X.FK_UserIdNumberReject"));
-    Params().Set(QStringLiteral("pCustomerNumber"), aCustomerNumber);
+    Params().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
     WhereSQL().Add(QStringLiteral("WHERE GDPRApprove.Enable = 1 AND COALESCE(GDPRApprove.IncludedInCommonTerms, 0) = 0"));
-    if (aCustomerType == ctContactPerson)
+    if (ACustomerType == ctContactPerson)
         WhereSQL().Add(QStringLiteral("AND GDPRApprove.Id IN (1, 2)"));
-    else if (aCustomerType != ctGuest)
+    else if (ACustomerType != ctGuest)
         WhereSQL().Add(QStringLiteral("AND GDPRApprove.Id = 1"));
 }
 

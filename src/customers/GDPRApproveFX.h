@@ -51,7 +51,7 @@ public:
     // consent state (CONSENT, ConsentedBy, RejectedBy and the customer's row):
     // a guest sees them all, a contact person approvals 1 and 2, any other kind
     // approval 1.
-    void SelectForCustomer(int aCustomerNumber, TChosenType aCustomerType);
+    void SelectForCustomer(int ACustomerNumber, TChosenType ACustomerType);
     // The newsletter approvals with the customer's consent (NewsLetterConsent),
     // IncludedInCommonTerms and the newsletter's Name and Id (NewsletterId).
     void SelectForCustomerNewsLetter(int ACustomerNumber);

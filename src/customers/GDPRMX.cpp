@@ -95,23 +95,23 @@ bool TGDPRMX::ValidateData()
     return errors.Count() == 0;
 }
 
-void TGDPRMX::ValidateRowData(TDataSet* DataSet)
+void TGDPRMX::ValidateRowData(TDataSet* ADataSet)
 {
-    if (!DataSet)
+    if (!ADataSet)
         return;
     TValidateDataSet& errors = ValidateDataSet();
-    const int record = DataSet->RecNo();
+    const int record = ADataSet->RecNo();
     errors.ErrorDeleteAll(kDataSetName, record);
-    if (!FApprovals || DataSet != &FApprovals->Client() || record < 0)
+    if (!FApprovals || ADataSet != &FApprovals->Client() || record < 0)
         return;
-    const int type = DataSet->FieldByName(QStringLiteral("GDPRApprovalType")).toInt();
-    if (DataSet->FieldByName(QStringLiteral("Name")).toString().trimmed().isEmpty())
+    const int type = ADataSet->FieldByName(QStringLiteral("GDPRApprovalType")).toInt();
+    if (ADataSet->FieldByName(QStringLiteral("Name")).toString().trimmed().isEmpty())
         errors.ErrorAdd(kDataSetName, record, ecNameEmpty, QStringLiteral("Name"));
-    if (DataSet->FieldByName(QStringLiteral("DescriptionShort")).toString().trimmed().isEmpty())
+    if (ADataSet->FieldByName(QStringLiteral("DescriptionShort")).toString().trimmed().isEmpty())
         errors.ErrorAdd(kDataSetName, record, ecDescriptionShortEmpty, QStringLiteral("DescriptionShort"));
     if (type < 1)
         errors.ErrorAdd(kDataSetName, record, ecApprovalTypeMissing, QStringLiteral("GDPRApprovalType"));
-    if (DataSet->FieldByName(QStringLiteral("FK_NewsletterId")).toInt() > 0 && type != TGDPRatNewsLetter)
+    if (ADataSet->FieldByName(QStringLiteral("FK_NewsletterId")).toInt() > 0 && type != TGDPRatNewsLetter)
         errors.ErrorAdd(kDataSetName, record, ecNewsletterOnOtherType, QStringLiteral("FK_NewsletterId"));
 }
 

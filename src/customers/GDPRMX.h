@@ -39,7 +39,7 @@ public:
     TBasicClient* GetMasterDataset() override { return nullptr; }
     TBasicClient* GetDetailDataset() override;
     bool ValidateData() override;
-    void ValidateRowData(TDataSet* DataSet) override;
+    void ValidateRowData(TDataSet* ADataSet) override;
     std::vector<TBasicClient*> Clients() override;
 
     TGDPRApproveFX* Approvals() const { return FApprovals.get(); }

@@ -30,9 +30,9 @@ EOrvantaException Failure(const QString& AMethod, const QString& AText)
     return EOrvantaException(TReservationAddress::ClassName(), AMethod, AText);
 }
 
-bool IsNull(const QVariant& v)
+bool IsNull(const QVariant& AV)
 {
-    return !v.isValid() || v.isNull();
+    return !AV.isValid() || AV.isNull();
 }
 
 // One condition of a filter text: a field compared with a number or a text.
@@ -168,16 +168,16 @@ TDbState* TReservationAddress::XState() const
     return FLinks->State();
 }
 
-void TReservationAddress::SetXState(TDbState* Value)
+void TReservationAddress::SetXState(TDbState* AValue)
 {
     if (AddressOpen() || LinksOpen())
         return;
-    FLinks->SetState(Value);
-    FAddress->SetState(Value);
+    FLinks->SetState(AValue);
+    FAddress->SetState(AValue);
     if (FCustomer)
-        FCustomer->SetState(Value);
+        FCustomer->SetState(AValue);
     if (FContactPerson)
-        FContactPerson->SetState(Value);
+        FContactPerson->SetState(AValue);
 }
 
 bool TReservationAddress::Modified() const
@@ -205,7 +205,7 @@ bool TReservationAddress::Active() const
     return LinksOpen();
 }
 
-void TReservationAddress::SetActive(bool Value)
+void TReservationAddress::SetActive(bool AValue)
 {
     if (AddressOpen())
         Addresses().Close();
@@ -216,7 +216,7 @@ void TReservationAddress::SetActive(bool Value)
         Links().SetFiltered(false);
     FReloadCustomer = true;
     FReloadContactPerson = true;
-    if (!Value)
+    if (!AValue)
         return;
     FAddress->SelectAddresses(FReferenceNumber, FGuestNumber, FAddressType);
     FLinks->SelectByReferenceNumber(FReferenceNumber, FGuestNumber, FAddressType);
@@ -292,16 +292,16 @@ void TReservationAddress::Open(int AReferenceNumber, int AGuestNumber, TAddressT
     SetActive(true);
 }
 
-void TReservationAddress::SetSearchReferenceNumber(int Value)
+void TReservationAddress::SetSearchReferenceNumber(int AValue)
 {
     if (!AddressOpen() && !LinksOpen())
-        FReferenceNumber = Value;
+        FReferenceNumber = AValue;
 }
 
-void TReservationAddress::SetHotelNumber(int Value)
+void TReservationAddress::SetHotelNumber(int AValue)
 {
     if (!AddressOpen())
-        FHotelNumber = Value;
+        FHotelNumber = AValue;
 }
 
 // ---------------------------------------------------------------- inserting
@@ -503,11 +503,11 @@ bool TReservationAddress::Filtered() const
     return LinksOpen() && Links().Filtered();
 }
 
-void TReservationAddress::SetFiltered(bool Value)
+void TReservationAddress::SetFiltered(bool AValue)
 {
     if (!FLinks->HasClient())
         return;
-    Links().SetFiltered(Value);
+    Links().SetFiltered(AValue);
     FollowLink();
 }
 
@@ -641,14 +641,14 @@ void TReservationAddress::SetOpenPositive(const QString& AField, int AValue)
     SetOpen(AField, AValue < 1 ? QVariant() : QVariant(AValue));
 }
 
-void TReservationAddress::SetCustomerLink(int V)
+void TReservationAddress::SetCustomerLink(int AV)
 {
-    SetEditing(kLink, V < 1 ? QVariant() : QVariant(V));
+    SetEditing(kLink, AV < 1 ? QVariant() : QVariant(AV));
 }
 
-void TReservationAddress::SetMemberCardNumber(const QString& V)
+void TReservationAddress::SetMemberCardNumber(const QString& AV)
 {
-    SetOpen(QStringLiteral("MemberCardNumber"), V.isEmpty() ? QVariant() : QVariant(V));
+    SetOpen(QStringLiteral("MemberCardNumber"), AV.isEmpty() ? QVariant() : QVariant(AV));
 }
 
 QString TReservationAddress::AttentionName() const
@@ -703,71 +703,71 @@ int TReservationAddress::FolioCount() const
 
 // ---------------------------------------------------------------- copies
 
-void TReservationAddress::GetAddress(TAddressInfo& A)
+void TReservationAddress::GetAddress(TAddressInfo& AA)
 {
-    A.AddressType = AddressType();
-    A.Title = Title();
-    A.Initial = Initial();
-    A.FirstName = FirstName();
-    A.LastName = LastName();
-    A.Address1 = Address1();
-    A.Address2 = Address2();
-    A.Address3 = Address3();
-    A.CountryCode = CountryCode();
-    A.CountryNumber = CountryNumber();
-    A.ZipCode = ZipCode();
-    A.City = City();
-    A.Phone = Phone();
-    A.Cell = Cell();
-    A.Fax = Fax();
-    A.EMail = EMail();
-    A.AttentionName = AttentionName();
-    A.ProvisionType = ProvisionType();
-    A.ProvisionRate = ProvisionRate();
-    A.DiscountRate = AllDiscountRate();
-    A.PhoneDiscountRate = PhoneDiscountRate();
-    A.RoomDiscountRate = RoomDiscountRate();
-    A.MeetingDiscountRate = MeetingDiscountRate();
-    A.HallDiscountRate = HallDiscountRate();
-    A.PayTvDiscountRate = PayTvDiscountRate();
-    A.BuyersOrderID = BuyersOrderID();
-    A.BuyersAccount = BuyersAccount();
-    A.CustomerLink = CustomerLink();
-    A.ContactPersonNumber = ContactPersonCustomerNumber();
+    AA.AddressType = AddressType();
+    AA.Title = Title();
+    AA.Initial = Initial();
+    AA.FirstName = FirstName();
+    AA.LastName = LastName();
+    AA.Address1 = Address1();
+    AA.Address2 = Address2();
+    AA.Address3 = Address3();
+    AA.CountryCode = CountryCode();
+    AA.CountryNumber = CountryNumber();
+    AA.ZipCode = ZipCode();
+    AA.City = City();
+    AA.Phone = Phone();
+    AA.Cell = Cell();
+    AA.Fax = Fax();
+    AA.EMail = EMail();
+    AA.AttentionName = AttentionName();
+    AA.ProvisionType = ProvisionType();
+    AA.ProvisionRate = ProvisionRate();
+    AA.DiscountRate = AllDiscountRate();
+    AA.PhoneDiscountRate = PhoneDiscountRate();
+    AA.RoomDiscountRate = RoomDiscountRate();
+    AA.MeetingDiscountRate = MeetingDiscountRate();
+    AA.HallDiscountRate = HallDiscountRate();
+    AA.PayTvDiscountRate = PayTvDiscountRate();
+    AA.BuyersOrderID = BuyersOrderID();
+    AA.BuyersAccount = BuyersAccount();
+    AA.CustomerLink = CustomerLink();
+    AA.ContactPersonNumber = ContactPersonCustomerNumber();
 }
 
-void TReservationAddress::SetAddress(const TAddressInfo& A)
+void TReservationAddress::SetAddress(const TAddressInfo& AA)
 {
     if (!AddressEditing())
         return;
-    SetTitle(A.Title);
-    SetInitial(A.Initial);
-    SetFirstName(A.FirstName);
-    SetLastName(A.LastName);
-    SetAddress1(A.Address1);
-    SetAddress2(A.Address2);
-    SetAddress3(A.Address3);
-    SetCountryCode(A.CountryCode);
-    SetCountryNumber(A.CountryNumber);
-    SetZipCode(A.ZipCode);
-    SetCity(A.City);
-    SetPhone(A.Phone);
-    SetCell(A.Cell);
-    SetFax(A.Fax);
-    SetEMail(A.EMail);
-    SetAttentionName(A.AttentionName);
-    SetProvisionType(A.ProvisionType);
-    SetProvisionRate(A.ProvisionRate);
-    SetAllDiscountRate(A.DiscountRate);
-    SetPhoneDiscountRate(A.PhoneDiscountRate);
-    SetRoomDiscountRate(A.RoomDiscountRate);
-    SetMeetingDiscountRate(A.MeetingDiscountRate);
-    SetHallDiscountRate(A.HallDiscountRate);
-    SetPayTvDiscountRate(A.PayTvDiscountRate);
-    SetBuyersOrderID(A.BuyersOrderID);
-    SetBuyersAccount(A.BuyersAccount);
-    SetCustomerLink(A.CustomerLink);
-    SetContactPersonCustomerNumber(A.ContactPersonNumber);
+    SetTitle(AA.Title);
+    SetInitial(AA.Initial);
+    SetFirstName(AA.FirstName);
+    SetLastName(AA.LastName);
+    SetAddress1(AA.Address1);
+    SetAddress2(AA.Address2);
+    SetAddress3(AA.Address3);
+    SetCountryCode(AA.CountryCode);
+    SetCountryNumber(AA.CountryNumber);
+    SetZipCode(AA.ZipCode);
+    SetCity(AA.City);
+    SetPhone(AA.Phone);
+    SetCell(AA.Cell);
+    SetFax(AA.Fax);
+    SetEMail(AA.EMail);
+    SetAttentionName(AA.AttentionName);
+    SetProvisionType(AA.ProvisionType);
+    SetProvisionRate(AA.ProvisionRate);
+    SetAllDiscountRate(AA.DiscountRate);
+    SetPhoneDiscountRate(AA.PhoneDiscountRate);
+    SetRoomDiscountRate(AA.RoomDiscountRate);
+    SetMeetingDiscountRate(AA.MeetingDiscountRate);
+    SetHallDiscountRate(AA.HallDiscountRate);
+    SetPayTvDiscountRate(AA.PayTvDiscountRate);
+    SetBuyersOrderID(AA.BuyersOrderID);
+    SetBuyersAccount(AA.BuyersAccount);
+    SetCustomerLink(AA.CustomerLink);
+    SetContactPersonCustomerNumber(AA.ContactPersonNumber);
 }
 
 TAddressInfo TReservationAddress::AddressInfo()
@@ -781,17 +781,17 @@ TAddressInfo TReservationAddress::AddressInfo()
     return info;
 }
 
-void TReservationAddress::SetAddressInfo(const TAddressInfo& Value)
+void TReservationAddress::SetAddressInfo(const TAddressInfo& AValue)
 {
-    SetAddress(Value);
+    SetAddress(AValue);
     if (!AddressOpen())
         return;
-    SetPaymentAfterMonth(Value.PaymentAfterMonth);
-    SetPaymentAfterDays(Value.PaymentAfterDays);
-    SetSendReminder(Value.SendReminder);
+    SetPaymentAfterMonth(AValue.PaymentAfterMonth);
+    SetPaymentAfterDays(AValue.PaymentAfterDays);
+    SetSendReminder(AValue.SendReminder);
 }
 
-bool TReservationAddress::CopyAddressToGuest(int CopyToGuestNumber)
+bool TReservationAddress::CopyAddressToGuest(int ACopyToGuestNumber)
 {
     if (!AddressOpen() || Addresses().State() != dsBrowse)
         return false;
@@ -804,7 +804,7 @@ bool TReservationAddress::CopyAddressToGuest(int CopyToGuestNumber)
     const TRowSet::TSnapshot links = LinksOpen() ? Links().Snapshot() : TRowSet::TSnapshot();
     try {
         SetApplyMode(amInsert);
-        Insert(CopyToGuestNumber, type);
+        Insert(ACopyToGuestNumber, type);
         SetAddress(info);
         Post();
         return true;
@@ -865,15 +865,15 @@ void TReservationAddress::AssignCustomer(TCustomerFX* AValue, std::unique_ptr<TC
     ACustomer->Open();
 }
 
-void TReservationAddress::SetCustomer(TCustomerFX* Value)
+void TReservationAddress::SetCustomer(TCustomerFX* AValue)
 {
-    AssignCustomer(Value, FCustomer, kLink);
+    AssignCustomer(AValue, FCustomer, kLink);
     FReloadCustomer = false;
 }
 
-void TReservationAddress::SetContactPerson(TCustomerFX* Value)
+void TReservationAddress::SetContactPerson(TCustomerFX* AValue)
 {
-    AssignCustomer(Value, FContactPerson, kContactPerson);
+    AssignCustomer(AValue, FContactPerson, kContactPerson);
     FReloadContactPerson = false;
 }
 

@@ -36,14 +36,14 @@ public:
     // ------------------------------------------------------------ the dataset protocol
     TDbState* XState() const override;
     // Ignored while either query is open.
-    void SetXState(TDbState* Value) override;
+    void SetXState(TDbState* AValue) override;
     bool Modified() const override;
     bool IsBOF() const override;
     bool IsEOF() const override;
     bool Active() const override;
     // Loads (or closes). Without a reference number OnSearchReferenceMissing fires
     // and the component stays closed.
-    void SetActive(bool Value) override;
+    void SetActive(bool AValue) override;
     int Count() const override;
     void First() override;
     void Prior() override;
@@ -82,17 +82,17 @@ public:
     void FilterSetAndEnable(const QString& AFilter, bool ALocateFirstRow);
     QString Filter() const { return FFilterText; }
     bool Filtered() const;
-    void SetFiltered(bool Value);
+    void SetFiltered(bool AValue);
 
     // ------------------------------------------------------------ copies
     void GetAddress(TAddressInfo& AAddressInfo);
     void SetAddress(const TAddressInfo& AAddressInfo);
     TAddressInfo AddressInfo();
-    void SetAddressInfo(const TAddressInfo& Value);
+    void SetAddressInfo(const TAddressInfo& AValue);
     // A new address of the same type for the guest, filled from the current one.
     // False (and nothing pending from the attempt) when the address row is not
     // browsing or the copy fails.
-    bool CopyAddressToGuest(int CopyToGuestNumber);
+    bool CopyAddressToGuest(int ACopyToGuestNumber);
 
     QString FullName(const QString& AFormat) const;
     // The folios billing to the current address (any guest, open or not).
@@ -100,9 +100,9 @@ public:
 
     // ------------------------------------------------------------ the linked customer and contact person
     TCustomerFX* Customer();
-    void SetCustomer(TCustomerFX* Value);
+    void SetCustomer(TCustomerFX* AValue);
     TCustomerFX* ContactPerson();
-    void SetContactPerson(TCustomerFX* Value);
+    void SetContactPerson(TCustomerFX* AValue);
 
     // ------------------------------------------------------------ properties
     int AddressNumber() const;
@@ -112,109 +112,109 @@ public:
     TDataSetState DSState() const;
     int SearchReferenceNumber() const { return FReferenceNumber; }
     // Taken only while both queries are closed.
-    void SetSearchReferenceNumber(int Value);
+    void SetSearchReferenceNumber(int AValue);
     int HotelNumber() const { return FHotelNumber; }
     // Taken only while the address query is closed.
-    void SetHotelNumber(int Value);
+    void SetHotelNumber(int AValue);
     bool IsBWRProfile() const { return FK_BestWestern() > 0; }
     bool SwitchFirstLastAttentionName = false;
 
     // Edit or insert state only.
     QString Title() const { return Text(QStringLiteral("TITLE")); }
-    void SetTitle(const QString& V) { SetEditing(QStringLiteral("TITLE"), V); }
+    void SetTitle(const QString& AV) { SetEditing(QStringLiteral("TITLE"), AV); }
     QString Initial() const { return Text(QStringLiteral("INITIAL")); }
-    void SetInitial(const QString& V) { SetEditing(QStringLiteral("INITIAL"), V); }
+    void SetInitial(const QString& AV) { SetEditing(QStringLiteral("INITIAL"), AV); }
     QString FirstName() const { return Text(QStringLiteral("FIRSTNAME")); }
-    void SetFirstName(const QString& V) { SetEditing(QStringLiteral("FIRSTNAME"), V); }
+    void SetFirstName(const QString& AV) { SetEditing(QStringLiteral("FIRSTNAME"), AV); }
     QString LastName() const { return Text(QStringLiteral("LASTNAME")); }
-    void SetLastName(const QString& V) { SetEditing(QStringLiteral("LASTNAME"), V); }
+    void SetLastName(const QString& AV) { SetEditing(QStringLiteral("LASTNAME"), AV); }
     QString Address1() const { return Text(QStringLiteral("ADDRESS1")); }
-    void SetAddress1(const QString& V) { SetEditing(QStringLiteral("ADDRESS1"), V); }
+    void SetAddress1(const QString& AV) { SetEditing(QStringLiteral("ADDRESS1"), AV); }
     QString Address2() const { return Text(QStringLiteral("ADDRESS2")); }
-    void SetAddress2(const QString& V) { SetEditing(QStringLiteral("ADDRESS2"), V); }
+    void SetAddress2(const QString& AV) { SetEditing(QStringLiteral("ADDRESS2"), AV); }
     QString Address3() const { return Text(QStringLiteral("ADDRESS3")); }
-    void SetAddress3(const QString& V) { SetEditing(QStringLiteral("ADDRESS3"), V); }
+    void SetAddress3(const QString& AV) { SetEditing(QStringLiteral("ADDRESS3"), AV); }
     QString CountryCode() const { return Text(QStringLiteral("COUNTRYCODE")); }
-    void SetCountryCode(const QString& V) { SetEditing(QStringLiteral("COUNTRYCODE"), V); }
+    void SetCountryCode(const QString& AV) { SetEditing(QStringLiteral("COUNTRYCODE"), AV); }
     QString ZipCode() const { return Text(QStringLiteral("ZIPCODE")); }
-    void SetZipCode(const QString& V) { SetEditing(QStringLiteral("ZIPCODE"), V); }
+    void SetZipCode(const QString& AV) { SetEditing(QStringLiteral("ZIPCODE"), AV); }
     QString City() const { return Text(QStringLiteral("CITY")); }
-    void SetCity(const QString& V) { SetEditing(QStringLiteral("CITY"), V); }
+    void SetCity(const QString& AV) { SetEditing(QStringLiteral("CITY"), AV); }
     QString Phone() const { return Text(QStringLiteral("PHONE")); }
-    void SetPhone(const QString& V) { SetEditing(QStringLiteral("PHONE"), V); }
+    void SetPhone(const QString& AV) { SetEditing(QStringLiteral("PHONE"), AV); }
     QString Fax() const { return Text(QStringLiteral("FAX")); }
-    void SetFax(const QString& V) { SetEditing(QStringLiteral("FAX"), V); }
+    void SetFax(const QString& AV) { SetEditing(QStringLiteral("FAX"), AV); }
     QString EMail() const { return Text(QStringLiteral("EMAIL")); }
-    void SetEMail(const QString& V) { SetEditing(QStringLiteral("EMAIL"), V); }
+    void SetEMail(const QString& AV) { SetEditing(QStringLiteral("EMAIL"), AV); }
     // The stored name; with SwitchFirstLastAttentionName "Berg, Anna" reads "Anna Berg".
     QString AttentionName() const;
-    void SetAttentionName(const QString& V) { SetEditing(QStringLiteral("ATTENTIONNAME"), V); }
+    void SetAttentionName(const QString& AV) { SetEditing(QStringLiteral("ATTENTIONNAME"), AV); }
     bool IsNameAutoGenerated() const { return Flag(QStringLiteral("IsNameAutoGenerated")); }
-    void SetIsNameAutoGenerated(bool V) { SetEditing(QStringLiteral("IsNameAutoGenerated"), V); }
+    void SetIsNameAutoGenerated(bool AV) { SetEditing(QStringLiteral("IsNameAutoGenerated"), AV); }
     bool AddressHidden() const { return Flag(QStringLiteral("AddressHidden")); }
-    void SetAddressHidden(bool V) { SetEditing(QStringLiteral("AddressHidden"), V); }
+    void SetAddressHidden(bool AV) { SetEditing(QStringLiteral("AddressHidden"), AV); }
     bool DoAnonymize() const { return Flag(QStringLiteral("DoAnonymize")); }
-    void SetDoAnonymize(bool V) { SetEditing(QStringLiteral("DoAnonymize"), V); }
+    void SetDoAnonymize(bool AV) { SetEditing(QStringLiteral("DoAnonymize"), AV); }
     bool SendReminder() const { return Flag(QStringLiteral("SendReminder")); }
-    void SetSendReminder(bool V) { SetEditing(QStringLiteral("SendReminder"), V); }
+    void SetSendReminder(bool AV) { SetEditing(QStringLiteral("SendReminder"), AV); }
     bool ProvisionPostOnGuest() const { return Flag(QStringLiteral("ProvisionPostOnGuest")); }
-    void SetProvisionPostOnGuest(bool V) { SetEditing(QStringLiteral("ProvisionPostOnGuest"), V); }
+    void SetProvisionPostOnGuest(bool AV) { SetEditing(QStringLiteral("ProvisionPostOnGuest"), AV); }
     int FK_BestWestern() const { return Number(QStringLiteral("FK_BestWestern")); }
-    void SetFK_BestWestern(int V) { SetEditing(QStringLiteral("FK_BestWestern"), V); }
+    void SetFK_BestWestern(int AV) { SetEditing(QStringLiteral("FK_BestWestern"), AV); }
     int AllContactsLinkID() const { return Number(QStringLiteral("AllContactsLinkID")); }
-    void SetAllContactsLinkID(int V) { SetEditing(QStringLiteral("AllContactsLinkID"), V); }
+    void SetAllContactsLinkID(int AV) { SetEditing(QStringLiteral("AllContactsLinkID"), AV); }
     int ContactPersonCustomerNumber() const { return Number(QStringLiteral("ContactpersonCustomerNumber")); }
-    void SetContactPersonCustomerNumber(int V) { SetEditing(QStringLiteral("ContactpersonCustomerNumber"), V); }
+    void SetContactPersonCustomerNumber(int AV) { SetEditing(QStringLiteral("ContactpersonCustomerNumber"), AV); }
     TProvisionType ProvisionType() const { return TProvisionType(Number(QStringLiteral("PROVISIONTYPE"))); }
-    void SetProvisionType(TProvisionType V) { SetEditing(QStringLiteral("PROVISIONTYPE"), int(V)); }
+    void SetProvisionType(TProvisionType AV) { SetEditing(QStringLiteral("PROVISIONTYPE"), int(AV)); }
     QDateTime DateOfBirth() const;
-    void SetDateOfBirth(const QDateTime& V) { SetEditing(QStringLiteral("DateOfBirth"), V); }
+    void SetDateOfBirth(const QDateTime& AV) { SetEditing(QStringLiteral("DateOfBirth"), AV); }
     TCurrency ProvisionRate() const { return Money(QStringLiteral("PROVISIONRATE")); }
-    void SetProvisionRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("PROVISIONRATE"), V); }
+    void SetProvisionRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("PROVISIONRATE"), AV); }
     TCurrency AllDiscountRate() const { return Money(QStringLiteral("DISCOUNTRATE")); }
-    void SetAllDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("DISCOUNTRATE"), V); }
+    void SetAllDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("DISCOUNTRATE"), AV); }
     TCurrency RoomDiscountRate() const { return Money(QStringLiteral("RoomDiscountRate")); }
-    void SetRoomDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("RoomDiscountRate"), V); }
+    void SetRoomDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("RoomDiscountRate"), AV); }
     TCurrency MeetingDiscountRate() const { return Money(QStringLiteral("MeetingDiscountRate")); }
-    void SetMeetingDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("MeetingDiscountRate"), V); }
+    void SetMeetingDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("MeetingDiscountRate"), AV); }
     TCurrency HallDiscountRate() const { return Money(QStringLiteral("HallDiscountRate")); }
-    void SetHallDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("HallDiscountRate"), V); }
+    void SetHallDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("HallDiscountRate"), AV); }
     TCurrency PhoneDiscountRate() const { return Money(QStringLiteral("PHONEDISCOUNTRATE")); }
-    void SetPhoneDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("PHONEDISCOUNTRATE"), V); }
+    void SetPhoneDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("PHONEDISCOUNTRATE"), AV); }
     TCurrency PayTvDiscountRate() const { return Money(QStringLiteral("PayTVDiscount")); }
-    void SetPayTvDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("PayTVDiscount"), V); }
+    void SetPayTvDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("PayTVDiscount"), AV); }
     TCurrency OwnerDiscountRate() const { return Money(QStringLiteral("OwnerDiscountRate")); }
-    void SetOwnerDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("OwnerDiscountRate"), V); }
+    void SetOwnerDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("OwnerDiscountRate"), AV); }
     TCurrency FlatDiscountRate() const { return Money(QStringLiteral("FlatDiscountRate")); }
-    void SetFlatDiscountRate(const TCurrency& V) { SetEditingMoney(QStringLiteral("FlatDiscountRate"), V); }
+    void SetFlatDiscountRate(const TCurrency& AV) { SetEditingMoney(QStringLiteral("FlatDiscountRate"), AV); }
     // Below 1 clears the column.
     int CustomerLink() const { return Number(QStringLiteral("LINK")); }
-    void SetCustomerLink(int V);
+    void SetCustomerLink(int AV);
 
     // Written whenever the address query is open (the dataset refuses a row that
     // is not being edited).
     QString CompanyForm() const { return Text(QStringLiteral("CompanyForm")); }
-    void SetCompanyForm(const QString& V) { SetOpen(QStringLiteral("CompanyForm"), V); }
+    void SetCompanyForm(const QString& AV) { SetOpen(QStringLiteral("CompanyForm"), AV); }
     QString Cell() const { return Text(QStringLiteral("Cell")); }
-    void SetCell(const QString& V) { SetOpen(QStringLiteral("Cell"), V); }
+    void SetCell(const QString& AV) { SetOpen(QStringLiteral("Cell"), AV); }
     QString BuyersOrderID() const { return Text(QStringLiteral("BuyersOrderID")); }
-    void SetBuyersOrderID(const QString& V) { SetOpen(QStringLiteral("BuyersOrderID"), V); }
+    void SetBuyersOrderID(const QString& AV) { SetOpen(QStringLiteral("BuyersOrderID"), AV); }
     QString BuyersAccount() const { return Text(QStringLiteral("BuyersAccount")); }
-    void SetBuyersAccount(const QString& V) { SetOpen(QStringLiteral("BuyersAccount"), V); }
+    void SetBuyersAccount(const QString& AV) { SetOpen(QStringLiteral("BuyersAccount"), AV); }
     int PaymentAfterDays() const { return Number(QStringLiteral("PaymentAfterDays")); }
-    void SetPaymentAfterDays(int V) { SetOpen(QStringLiteral("PaymentAfterDays"), V); }
+    void SetPaymentAfterDays(int AV) { SetOpen(QStringLiteral("PaymentAfterDays"), AV); }
     int PaymentAfterMonth() const { return Number(QStringLiteral("PaymentAfterMonth")); }
-    void SetPaymentAfterMonth(int V) { SetOpen(QStringLiteral("PaymentAfterMonth"), V); }
+    void SetPaymentAfterMonth(int AV) { SetOpen(QStringLiteral("PaymentAfterMonth"), AV); }
     // Below 1 clears the column.
     int CountryNumber() const { return Number(QStringLiteral("CountryNumber")); }
-    void SetCountryNumber(int V) { SetOpenPositive(QStringLiteral("CountryNumber"), V); }
+    void SetCountryNumber(int AV) { SetOpenPositive(QStringLiteral("CountryNumber"), AV); }
     int AttentionNumber() const { return Number(QStringLiteral("ContactpersonCustomerNumber")); }
-    void SetAttentionNumber(int V) { SetOpenPositive(QStringLiteral("ContactpersonCustomerNumber"), V); }
+    void SetAttentionNumber(int AV) { SetOpenPositive(QStringLiteral("ContactpersonCustomerNumber"), AV); }
     int ReservationLanguage() const { return Number(QStringLiteral("ReservationLanguage")); }
-    void SetReservationLanguage(int V) { SetOpenPositive(QStringLiteral("ReservationLanguage"), V); }
+    void SetReservationLanguage(int AV) { SetOpenPositive(QStringLiteral("ReservationLanguage"), AV); }
     // The stored text (not deciphered); an empty text clears the column.
     QString MemberCardNumber() const { return Text(QStringLiteral("MemberCardNumber")); }
-    void SetMemberCardNumber(const QString& V);
+    void SetMemberCardNumber(const QString& AV);
     bool AddressAnonymized() const { return Flag(QStringLiteral("AddressAnonymized")); }
 
     std::function<void(TReservationAddress*)> OnSearchReferenceMissing;

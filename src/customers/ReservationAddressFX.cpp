@@ -25,9 +25,9 @@ const QString kReference = QStringLiteral("REFERENCENUMBER");
 const QString kGuest = QStringLiteral("GUESTNUMBER");
 const QString kAddress = QStringLiteral("AddressNumber");
 
-bool NullValue(const QVariant& v)
+bool NullValue(const QVariant& AV)
 {
-    return !v.isValid() || v.isNull();
+    return !AV.isValid() || AV.isNull();
 }
 
 // A look-up's first row of a statement on the read-only state (or the given one).
@@ -123,8 +123,8 @@ void TReservationAddressFX::Select4Folio()
     FPrepared4Folio = true;
 }
 
-void TReservationAddressFX::Setup4Folio(TFolioType AFolioType, int aAddressNumber, int aReferenceNumber,
-                                        int aGuestNumber)
+void TReservationAddressFX::Setup4Folio(TFolioType AFolioType, int AAddressNumber, int AReferenceNumber,
+                                        int AGuestNumber)
 {
     if (AFolioType == ftSales || AFolioType == ftTable)
         return;
@@ -136,11 +136,11 @@ void TReservationAddressFX::Setup4Folio(TFolioType AFolioType, int aAddressNumbe
         Select4Folio();
     for (const QString& name : {kReference, kGuest, kAddress})
         Params().Set(name, QVariant());
-    if (aReferenceNumber > 0) {
-        SetAsInteger(kReference, aReferenceNumber);
-        SetAsInteger(kGuest, aGuestNumber);
-    } else if (aAddressNumber > 0) {
-        SetAsInteger(kAddress, aAddressNumber);
+    if (AReferenceNumber > 0) {
+        SetAsInteger(kReference, AReferenceNumber);
+        SetAsInteger(kGuest, AGuestNumber);
+    } else if (AAddressNumber > 0) {
+        SetAsInteger(kAddress, AAddressNumber);
     }
 }
 
@@ -176,20 +176,20 @@ void TReservationAddressFX::Open4Folio()
     }
 }
 
-void TReservationAddressFX::UpdateAddressTypeSet(const TDataSet& BiDiDataset, int AGuest)
+void TReservationAddressFX::UpdateAddressTypeSet(const TDataSet& ABiDiDataset, int AGuest)
 {
     TypeSetGuest = {};
     TypeSetMain = {};
     TypeSetGuestFolio = {};
     TypeSetMainFolio = {};
-    if (!BiDiDataset.Active())
+    if (!ABiDiDataset.Active())
         return;
-    const int typeField = BiDiDataset.FieldIndex(TReservationAddressDef::ADDRESSTYPE());
-    const int guestField = BiDiDataset.FieldIndex(kGuest);
-    const int folioField = BiDiDataset.FieldIndex(QStringLiteral("FolioNumber"));
+    const int typeField = ABiDiDataset.FieldIndex(TReservationAddressDef::ADDRESSTYPE());
+    const int guestField = ABiDiDataset.FieldIndex(kGuest);
+    const int folioField = ABiDiDataset.FieldIndex(QStringLiteral("FolioNumber"));
     if (typeField < 0)
         return;
-    auto& rows = const_cast<TDataSet&>(BiDiDataset);
+    auto& rows = const_cast<TDataSet&>(ABiDiDataset);
     const int keep = rows.RecNo();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const int type = rows.FieldValue(typeField).toInt();
@@ -214,19 +214,19 @@ bool TReservationAddressFX::FindAddressByType(TAddressType AAddressType)
     return cursor && cursor->Locate(TReservationAddressDef::ADDRESSTYPE(), {int(AAddressType)});
 }
 
-bool TReservationAddressFX::FindById(int aValue)
+bool TReservationAddressFX::FindById(int AValue)
 {
     TDataSet* cursor = Cursor();
-    return cursor && cursor->Locate(kAddress, {aValue});
+    return cursor && cursor->Locate(kAddress, {AValue});
 }
 
-bool TReservationAddressFX::FindGuestAddressByType(TAddressType AAddressType, int aGuestNumber)
+bool TReservationAddressFX::FindGuestAddressByType(TAddressType AAddressType, int AGuestNumber)
 {
     TDataSet* cursor = Cursor();
     if (!cursor || !cursor->FieldExists(kGuest))
         return false;
     return cursor->Locate(kGuest + QStringLiteral(";") + TReservationAddressDef::ADDRESSTYPE(),
-                          {aGuestNumber, int(AAddressType)});
+                          {AGuestNumber, int(AAddressType)});
 }
 
 QString TReservationAddressFX::GetLastName(TAddressType AAddressType)
@@ -266,15 +266,15 @@ void TReservationAddressFX::UpdateEanText(const QString& AValue)
     SetCurrentValue(TReservationAddressDef::CompanyForm(), AValue);
 }
 
-bool TReservationAddressFX::CanPostLedger(bool AhsForceClientNoOnSent) const
+bool TReservationAddressFX::CanPostLedger(bool AAhsForceClientNoOnSent) const
 {
-    return !(AhsForceClientNoOnSent && Current(TReservationAddressDef::LINK()).toInt() < 1);
+    return !(AAhsForceClientNoOnSent && Current(TReservationAddressDef::LINK()).toInt() < 1);
 }
 
-bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& ResultCodeSet, bool AhsForceClientNoOnSent,
+bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& AResultCodeSet, bool AAhsForceClientNoOnSent,
                                           bool ASkipCityZipCheck) const
 {
-    ResultCodeSet.Clear();
+    AResultCodeSet.Clear();
     bool directOk = false;
     const int direct = State() && State()->DbUser ? State()->DbUser->Value(QStringLiteral("Direct")).toInt(&directOk) : 0;
     const int link = Current(TReservationAddressDef::LINK()).toInt();
@@ -282,7 +282,7 @@ bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& ResultCodeSet, bo
     bool passes = false;
     if (directOk && direct != 0)
         passes = link > 0;
-    else if (!AhsForceClientNoOnSent)
+    else if (!AAhsForceClientNoOnSent)
         passes = true;
     else
         passes = link >= 1 && !blank(TReservationAddressDef::LASTNAME()) && !blank(TReservationAddressDef::ADDRESS1())
@@ -299,11 +299,11 @@ bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& ResultCodeSet, bo
                      {TReservationAddressDef::ZIPCODE(), rcfPaymentLedgerZipCode}};
         for (const auto& part : parts)
             if (blank(part.Field))
-                ResultCodeSet.Include(part.Code);
-        if (!ResultCodeSet.IsEmpty())
+                AResultCodeSet.Include(part.Code);
+        if (!AResultCodeSet.IsEmpty())
             return false;
     }
-    ResultCodeSet.Include(rcfPaymentLedger);
+    AResultCodeSet.Include(rcfPaymentLedger);
     return false;
 }
 
@@ -352,12 +352,12 @@ bool TReservationAddressFX::DataProtected() const
            && Current(TReservationAddressDef::AddressHidden()).toInt() != 0;
 }
 
-void TReservationAddressFX::SetDataProtected(bool Value)
+void TReservationAddressFX::SetDataProtected(bool AValue)
 {
     if (!Cursor() || Cursor()->IsEmpty() || Current(TReservationAddressDef::ADDRESSTYPE()).toInt() != atGuest
-        || (Current(TReservationAddressDef::AddressHidden()).toInt() != 0) == Value)
+        || (Current(TReservationAddressDef::AddressHidden()).toInt() != 0) == AValue)
         return;
-    SetCurrentValue(TReservationAddressDef::AddressHidden(), Value ? 1 : 0);
+    SetCurrentValue(TReservationAddressDef::AddressHidden(), AValue ? 1 : 0);
 }
 
 double TReservationAddressFX::DiscountRate() const
@@ -394,49 +394,49 @@ TAddressTypeSet TReservationAddressFX::CSV2AddressTypeSet(const QString& ACSVStr
 
 // ---------------------------------------------------------------- look-ups
 
-int TReservationAddressFX::GetCount(int aReferenceNumber)
+int TReservationAddressFX::GetCount(int AReferenceNumber)
 {
     TReservationAddressXTabFX q;
-    q.Properties().SetREFERENCENUMBER(aReferenceNumber);
+    q.Properties().SetREFERENCENUMBER(AReferenceNumber);
     return q.GetCount();
 }
 
-int TReservationAddressFX::GetCustomerNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+int TReservationAddressFX::GetCustomerNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     return FirstRow(
         nullptr,
         [&](TReservationAddressFX& q) {
-            q.SelectAddressesReferenceGuestNumber(aReferenceNumber, aGuestNumber, AAddressType);
+            q.SelectAddressesReferenceGuestNumber(AReferenceNumber, AGuestNumber, AAddressType);
         },
         [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::LINK()); }, 0);
 }
 
-QString TReservationAddressFX::GetLastNameFromReservation(int aReferenceNumber, int aGuestNumber,
+QString TReservationAddressFX::GetLastNameFromReservation(int AReferenceNumber, int AGuestNumber,
                                                           TAddressType AAddressType)
 {
     return FirstRow(
         nullptr,
         [&](TReservationAddressFX& q) {
-            q.SelectAddressesReferenceGuestNumber(aReferenceNumber, aGuestNumber, AAddressType);
+            q.SelectAddressesReferenceGuestNumber(AReferenceNumber, AGuestNumber, AAddressType);
         },
         [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::LASTNAME()); }, QString());
 }
 
-int TReservationAddressFX::GetCountryNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+int TReservationAddressFX::GetCountryNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     return FirstRow(
-        nullptr, [&](TReservationAddressFX& q) { q.SelectAddresses(aReferenceNumber, aGuestNumber, AAddressType); },
+        nullptr, [&](TReservationAddressFX& q) { q.SelectAddresses(AReferenceNumber, AGuestNumber, AAddressType); },
         [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::CountryNumber()); }, 0);
 }
 
-int TReservationAddressFX::GetLanguageNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+int TReservationAddressFX::GetLanguageNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     return FirstRow(
-        nullptr, [&](TReservationAddressFX& q) { q.SelectAddresses(aReferenceNumber, aGuestNumber, AAddressType); },
+        nullptr, [&](TReservationAddressFX& q) { q.SelectAddresses(AReferenceNumber, AGuestNumber, AAddressType); },
         [](TReservationAddressFX& q) { return q.GetAsInteger(TReservationAddressDef::ReservationLanguage()); }, 0);
 }
 
-QString TReservationAddressFX::GetLanguageCode(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType,
+QString TReservationAddressFX::GetLanguageCode(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType,
                                                int& ACountryNumber)
 {
     TReservationAddressFX q;
@@ -450,8 +450,8 @@ QString TReservationAddressFX::GetLanguageCode(int aReferenceNumber, int aGuestN
                                      " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
                                      " AND RAX.AddressTypeNumber = :pType"
                                      " ORDER BY C.CountryNumber LIMIT 1"));
-    q.Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    q.Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    q.Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.Params().Set(QStringLiteral("pGuest"), AGuestNumber);
     q.Params().Set(QStringLiteral("pType"), int(AAddressType));
     q.Open();
     if (q.IsEmpty())
@@ -460,40 +460,40 @@ QString TReservationAddressFX::GetLanguageCode(int aReferenceNumber, int aGuestN
     return q.FieldByName(QStringLiteral("LanguageCode")).toString();
 }
 
-QString TReservationAddressFX::GetReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+QString TReservationAddressFX::GetReservationEmail(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     return FirstRow(
         nullptr,
-        [&](TReservationAddressFX& q) { q.SelectForReservationEmail(aReferenceNumber, aGuestNumber, AAddressType); },
+        [&](TReservationAddressFX& q) { q.SelectForReservationEmail(AReferenceNumber, AGuestNumber, AAddressType); },
         [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::EMAIL()); }, QString());
 }
 
-QString TReservationAddressFX::GetReservationOrderID(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType)
+QString TReservationAddressFX::GetReservationOrderID(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     return FirstRow(
         nullptr,
-        [&](TReservationAddressFX& q) { q.SelectForReservationOrderID(aReferenceNumber, aGuestNumber, AAddressType); },
+        [&](TReservationAddressFX& q) { q.SelectForReservationOrderID(AReferenceNumber, AGuestNumber, AAddressType); },
         [](TReservationAddressFX& q) { return q.GetAsString(TReservationAddressDef::BuyersOrderID()); }, QString());
 }
 
-QString TReservationAddressFX::GetContactpersonName(int aAddressNumber)
+QString TReservationAddressFX::GetContactpersonName(int AAddressNumber)
 {
     return FirstRow(
-        nullptr, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(aAddressNumber); },
+        nullptr, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(AAddressNumber); },
         [](TReservationAddressFX& q) { return q.Properties().ATTENTIONNAME(); }, QString());
 }
 
-int TReservationAddressFX::GetContactpersonCustomerNumber(TDbState* AState, int aAddressNumber)
+int TReservationAddressFX::GetContactpersonCustomerNumber(TDbState* AState, int AAddressNumber)
 {
     return FirstRow(
-        AState, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(aAddressNumber); },
+        AState, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(AAddressNumber); },
         [](TReservationAddressFX& q) { return q.Properties().ContactpersonCustomerNumber(); }, 0);
 }
 
-QString TReservationAddressFX::GetAddress1Text(TDbState* AState, int aAddressNumber)
+QString TReservationAddressFX::GetAddress1Text(TDbState* AState, int AAddressNumber)
 {
     return FirstRow(
-        AState, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(aAddressNumber); },
+        AState, [&](TReservationAddressFX& q) { q.Properties().SetAddressNumber(AAddressNumber); },
         [](TReservationAddressFX& q) { return q.Properties().ADDRESS1(); }, QString());
 }
 
@@ -556,27 +556,27 @@ void TReservationAddressFX::SelectAddressesReferenceGuestNumberPrepared()
     CreateSQL();
 }
 
-void TReservationAddressFX::SelectGuestLinkColumn(const QString& AText, int aReferenceNumber, int aGuestNumber,
+void TReservationAddressFX::SelectGuestLinkColumn(const QString& AText, int AReferenceNumber, int AGuestNumber,
                                                   TAddressType AGuestType)
 {
     ClearSQL(true);
     SetSelect(AText);
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("pGuest"), AGuestNumber);
     Params().Set(QStringLiteral("pType"), int(AGuestType));
 }
 
-void TReservationAddressFX::SelectForReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType)
+void TReservationAddressFX::SelectForReservationEmail(int AReferenceNumber, int AGuestNumber, TAddressType AGuestType)
 {
     SelectGuestLinkColumn(QStringLiteral("/*TReservationAddressFX.GetEmailAddressFromReservation*/SELECT RA.Email"
                                          " FROM ReservationAddress RA"
                                          " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
                                          " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
                                          " AND RAX.AddressTypeNumber = :pType"),
-                          aReferenceNumber, aGuestNumber, AGuestType);
+                          AReferenceNumber, AGuestNumber, AGuestType);
 }
 
-void TReservationAddressFX::SelectForReservationOrderID(int aReferenceNumber, int aGuestNumber,
+void TReservationAddressFX::SelectForReservationOrderID(int AReferenceNumber, int AGuestNumber,
                                                         TAddressType AGuestType)
 {
     SelectGuestLinkColumn(QStringLiteral("/*TReservationAddressFX.SelectForReservationOrderID*/SELECT RA.BuyersOrderID"
@@ -584,7 +584,7 @@ void TReservationAddressFX::SelectForReservationOrderID(int aReferenceNumber, in
                                          " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
                                          " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
                                          " AND RAX.AddressTypeNumber = :pType"),
-                          aReferenceNumber, aGuestNumber, AGuestType);
+                          AReferenceNumber, AGuestNumber, AGuestType);
 }
 
 void TReservationAddressFX::SelectWithOpenOwnerFolio()

@@ -34,7 +34,7 @@ public:
     // Rows: the address columns plus GuestNumber (0 for an invoice address, NULL
     // for a folio's address that no guest links) and FolioNumber (NULL when no
     // folio bills to it), once per folio that bills to the address.
-    void Setup4Folio(TFolioType AFolioType, int aAddressNumber, int aReferenceNumber, int aGuestNumber);
+    void Setup4Folio(TFolioType AFolioType, int AAddressNumber, int AReferenceNumber, int AGuestNumber);
     void Select4Folio();
     bool Prepared4Folio() const { return FPrepared4Folio; }
     // Opens the client in ProperFolioOrder: guest number descending (the head,
@@ -42,7 +42,7 @@ public:
     // type, address number and folio number. Logs and raises again when the order
     // cannot be made.
     void Open4Folio();
-    void UpdateAddressTypeSet(const TDataSet& BiDiDataset, int AGuest);
+    void UpdateAddressTypeSet(const TDataSet& ABiDiDataset, int AGuest);
 
     TAddressTypeSet TypeSetGuest;
     TAddressTypeSet TypeSetMain;
@@ -51,8 +51,8 @@ public:
 
     // ------------------------------------------------------------ the current row
     bool FindAddressByType(TAddressType AAddressType);
-    bool FindById(int aValue);
-    bool FindGuestAddressByType(TAddressType AAddressType, int aGuestNumber);
+    bool FindById(int AValue);
+    bool FindGuestAddressByType(TAddressType AAddressType, int AGuestNumber);
     // The last name of the first row of the type; the cursor then goes to the
     // first row of the type that was current before.
     QString GetLastName(TAddressType AAddressType);
@@ -64,12 +64,12 @@ public:
     QString FullName() const { return GetAddressFullName(Cursor()); }
     bool CheckEAN() const;
     void UpdateEanText(const QString& AValue);
-    bool CanPostLedger(bool AhsForceClientNoOnSent) const;
-    bool CanPostLedger(TResultCodeFolioSet& ResultCodeSet, bool AhsForceClientNoOnSent, bool ASkipCityZipCheck) const;
+    bool CanPostLedger(bool AAhsForceClientNoOnSent) const;
+    bool CanPostLedger(TResultCodeFolioSet& AResultCodeSet, bool AAhsForceClientNoOnSent, bool ASkipCityZipCheck) const;
     void DecorateLedger(QString& AWareText, TLedgerPaymentInfo ALedgerPaymentInfo) const;
     void DecorateVoucher(QString& AWareText, TVoucherPaymentInfo AVoucherPaymentInfo) const;
     bool DataProtected() const;
-    void SetDataProtected(bool Value);
+    void SetDataProtected(bool AValue);
     double DiscountRate() const;
     double HallDiscountRate() const;
     double MeetingDiscountRate() const;
@@ -82,20 +82,20 @@ public:
     static TAddressTypeSet CSV2AddressTypeSet(const QString& ACSVStr);
 
     // ------------------------------------------------------------ look-ups
-    static int GetCount(int aReferenceNumber);
-    static int GetCustomerNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
-    static QString GetLastNameFromReservation(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
-    static int GetCountryNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
-    static int GetLanguageNumber(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
+    static int GetCount(int AReferenceNumber);
+    static int GetCustomerNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    static QString GetLastNameFromReservation(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    static int GetCountryNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    static int GetLanguageNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
     // The spoken language's ISO 639-1 code, else the country's language code;
     // ACountryNumber is written only when the address is found.
-    static QString GetLanguageCode(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType,
+    static QString GetLanguageCode(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType,
                                    int& ACountryNumber);
-    static QString GetReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
-    static QString GetReservationOrderID(int aReferenceNumber, int aGuestNumber, TAddressType AAddressType);
-    static QString GetContactpersonName(int aAddressNumber);
-    static int GetContactpersonCustomerNumber(TDbState* AState, int aAddressNumber);
-    static QString GetAddress1Text(TDbState* AState, int aAddressNumber);
+    static QString GetReservationEmail(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    static QString GetReservationOrderID(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
+    static QString GetContactpersonName(int AAddressNumber);
+    static int GetContactpersonCustomerNumber(TDbState* AState, int AAddressNumber);
+    static QString GetAddress1Text(TDbState* AState, int AAddressNumber);
     // The highest open folio of the room owner's addresses; 0 when none.
     static int GetAddressFolioByOwnerId(int AOwnerId);
 
@@ -103,33 +103,33 @@ public:
     void SelectAddressesReferenceGuestNumber(int ARefno, int AGuestNo, TAddressType AAddressType);
     // Parameters :ReferenceNumber, :GuestNumber and :AddressType.
     void SelectAddressesReferenceGuestNumberPrepared();
-    void SelectForReservationEmail(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
-    void SelectForReservationOrderID(int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
+    void SelectForReservationEmail(int AReferenceNumber, int AGuestNumber, TAddressType AGuestType);
+    void SelectForReservationOrderID(int AReferenceNumber, int AGuestNumber, TAddressType AGuestType);
     // Parameter :Fk_RoomNumber.
     void SelectWithOpenOwnerFolio();
 
     // ------------------------------------------------------------ letters and reports
     // Every variant returns CityOverwrite: the city, or when it is blank the city
     // of the address's zip code in the address's country.
-    void SelectCityExtended(int aReferenceNumber, int aGuestNumber, bool ABestGuess, bool AAddBestWestern,
+    void SelectCityExtended(int AReferenceNumber, int AGuestNumber, bool ABestGuess, bool AAddBestWestern,
                             bool AAddCustomerVarious);
-    void SelectCityExtended(int aAddressNumber, bool AAddBestWestern);
-    void SelectCityExtendedByRoomLineNumber(int aRoomLineNumber);
+    void SelectCityExtended(int AAddressNumber, bool AAddBestWestern);
+    void SelectCityExtendedByRoomLineNumber(int ARoomLineNumber);
     // Parameter :ReferenceNumber (a sub-reservation): the course name of its main reservations.
     void SelectCourse();
     // The distinct e-mails of the guest addresses of the reservation guests given.
     void SelectEmails(const QList<QPair<int, int>>& AReservationGuests);
     void SelectForGDPRReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumbersCSV,
                              int AMaxRows, TReportSortMode ASortMode);
-    void SelectGuestData(int aReferenceNumber, int aGuestNumber);
-    void SelectNoCustomerNumberCount(int aReferenceNumber);
+    void SelectGuestData(int AReferenceNumber, int AGuestNumber);
+    void SelectNoCustomerNumberCount(int AReferenceNumber);
     // The course reports of a window from the arrival date at the start time to
     // the departure date before it. The status and type lists are comma lists of
     // numbers (empty: any); anything else in them raises. A reference number above
     // 0 lists the instructors of that reservation only, whatever its dates.
     void SelectInstructorForCourseReport(const QDate& AArrivalDate, const QDate& ADepartureDate,
                                          const QDateTime& AStartTime, const QString& AStatusesCSV,
-                                         const QString& ATypesCSV, int aReferenceNumber);
+                                         const QString& ATypesCSV, int AReferenceNumber);
     void SelectSubReservationsForCourseReport(const QDate& AArrivalDate, const QDate& ADepartureDate,
                                               const QDateTime& AStartTime, const QString& AStatusesCSV,
                                               const QString& ATypesCSV);
@@ -137,16 +137,16 @@ public:
     void SelectByCustomerRelInhouseAndFuture();
 
     // ------------------------------------------------------------ updates in the caller's state
-    static void DeleteAddressNumber(TDbState* AState, int aAddressNumber);
-    static void AlterAddressHidden(TDbState* AState, int aCustomerNumber, bool AValue);
-    static void UpdateDoAnonymize(TDbState* AState, int aCustomerNumber);
-    static void UpdateDoAnynomize(TDbState* AState, int aAddressNumber, bool AValue);
-    static bool UpdateHouseOwner(TDbState* AState, int aAddressNumber, int AOwnerRoomNumber);
-    static void UpdateSendReminder(TDbState* AState, int aAddressNumber, bool AValue);
-    static void SetIsNameAutoGenerated(TDbState* AState, int aAddressNumber, bool AValue);
-    static void SetGuestLink(TDbState* AState, int aAddressNumber, int aCustomerNumber);
-    static void SetGuestLinkByRefGuest(TDbState* AState, int aReferenceNumber, int aGuestNumber, int aCustomerNumber);
-    static void SetGuestLinks(TDbState* AState, int aReferenceNumber, int aCustomerNumber);
+    static void DeleteAddressNumber(TDbState* AState, int AAddressNumber);
+    static void AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue);
+    static void UpdateDoAnonymize(TDbState* AState, int ACustomerNumber);
+    static void UpdateDoAnynomize(TDbState* AState, int AAddressNumber, bool AValue);
+    static bool UpdateHouseOwner(TDbState* AState, int AAddressNumber, int AOwnerRoomNumber);
+    static void UpdateSendReminder(TDbState* AState, int AAddressNumber, bool AValue);
+    static void SetIsNameAutoGenerated(TDbState* AState, int AAddressNumber, bool AValue);
+    static void SetGuestLink(TDbState* AState, int AAddressNumber, int ACustomerNumber);
+    static void SetGuestLinkByRefGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ACustomerNumber);
+    static void SetGuestLinks(TDbState* AState, int AReferenceNumber, int ACustomerNumber);
     static bool ReservationAddressAnonymize(TDbState* AState, int AHotelCustomerNumber, bool AMainHotel);
 
     // Orders the addresses of SelectAddressesReferenceGuestNumber by their type,
@@ -165,7 +165,7 @@ private:
     // :pGuest and :pType.
     void BindCourseReportWindow(const QString& AMethod, const QDate& AArrivalDate, const QDate& ADepartureDate,
                                 const QDateTime& AStartTime, const QString& AStatusesCSV, const QString& ATypesCSV);
-    void SelectGuestLinkColumn(const QString& AText, int aReferenceNumber, int aGuestNumber, TAddressType AGuestType);
+    void SelectGuestLinkColumn(const QString& AText, int AReferenceNumber, int AGuestNumber, TAddressType AGuestType);
     bool FPrepared4Folio = false;
 };
 

@@ -59,7 +59,7 @@ void TReservationAddressFX::BindCourseReportWindow(const QString& AMethod, const
 // The city fill-in (CityOverwrite): the address's city, or when it is blank the
 // city of the first zip code row of the address's zip code in the address's
 // country. The loyalty and customer-extra columns are NULL unless asked for.
-void TReservationAddressFX::SelectCityExtended(int aReferenceNumber, int aGuestNumber, bool ABestGuess,
+void TReservationAddressFX::SelectCityExtended(int AReferenceNumber, int AGuestNumber, bool ABestGuess,
                                                bool AAddBestWestern, bool AAddCustomerVarious)
 {
     ClearSQL(true);
@@ -95,14 +95,14 @@ void TReservationAddressFX::SelectCityExtended(int aReferenceNumber, int aGuestN
         " = (SELECT MIN(CASE B.ADDRESSTYPE WHEN 2 THEN 1 WHEN 3 THEN 2 WHEN 5 THEN 3 WHEN 1 THEN 4 WHEN 4 THEN 5"
         " ELSE 6 END) FROM ReservationAddress B JOIN ReservationAddressXTab BX ON BX.AddressNumber = B.AddressNumber"
         " WHERE BX.ReferenceNumber = :pReference AND BX.GuestNumber = :pGuest))"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("pGuest"), AGuestNumber);
     Params().Set(QStringLiteral("pBestGuess"), ABestGuess ? 1 : 0);
     Params().Set(QStringLiteral("pBestWestern"), AAddBestWestern ? 1 : 0);
     Params().Set(QStringLiteral("pVarious"), AAddCustomerVarious ? 1 : 0);
 }
 
-void TReservationAddressFX::SelectCityExtended(int aAddressNumber, bool AAddBestWestern)
+void TReservationAddressFX::SelectCityExtended(int AAddressNumber, bool AAddBestWestern)
 {
     ClearSQL(true);
     // Attention: the address's own, else the contact person's name.
@@ -129,13 +129,13 @@ void TReservationAddressFX::SelectCityExtended(int aAddressNumber, bool AAddBest
         " LEFT JOIN BestWestern BW ON BW.BWR_ID = RA.FK_BestWestern"
         " WHERE RA.AddressNumber BETWEEN :pFirstAddress AND :pLastAddress"));
     // No address number: every address. One range either way, so the key serves both.
-    const bool one = aAddressNumber > 0;
-    Params().Set(QStringLiteral("pFirstAddress"), one ? aAddressNumber : std::numeric_limits<int>::min());
-    Params().Set(QStringLiteral("pLastAddress"), one ? aAddressNumber : std::numeric_limits<int>::max());
+    const bool one = AAddressNumber > 0;
+    Params().Set(QStringLiteral("pFirstAddress"), one ? AAddressNumber : std::numeric_limits<int>::min());
+    Params().Set(QStringLiteral("pLastAddress"), one ? AAddressNumber : std::numeric_limits<int>::max());
     Params().Set(QStringLiteral("pBestWestern"), AAddBestWestern ? 1 : 0);
 }
 
-void TReservationAddressFX::SelectCityExtendedByRoomLineNumber(int aRoomLineNumber)
+void TReservationAddressFX::SelectCityExtendedByRoomLineNumber(int ARoomLineNumber)
 {
     ClearSQL(true);
     SetSelect(QStringLiteral(
@@ -155,7 +155,7 @@ void TReservationAddressFX::SelectCityExtendedByRoomLineNumber(int aRoomLineNumb
         " LEFT JOIN BestWestern BW ON BW.BWR_ID = RA.FK_BestWestern"
         " LEFT JOIN Reservations R ON R.ReferenceNumber = RAX.ReferenceNumber AND R.GuestNumber = RAX.GuestNumber"
         " WHERE L.LineNumber = :pLine"));
-    Params().Set(QStringLiteral("pLine"), aRoomLineNumber);
+    Params().Set(QStringLiteral("pLine"), ARoomLineNumber);
 }
 
 void TReservationAddressFX::SelectCourse()
@@ -231,7 +231,7 @@ void TReservationAddressFX::SelectForGDPRReport(const QDate& AFromDate, const QD
     Params().Set(QStringLiteral("pMax"), AMaxRows > 0 ? AMaxRows : std::numeric_limits<int>::max());
 }
 
-void TReservationAddressFX::SelectGuestData(int aReferenceNumber, int aGuestNumber)
+void TReservationAddressFX::SelectGuestData(int AReferenceNumber, int AGuestNumber)
 {
     ClearSQL(true);
     SetSelect(QStringLiteral("/*TReservationAddressFX.SelectGuestData*/SELECT RA.* FROM ReservationAddress RA"
@@ -241,11 +241,11 @@ void TReservationAddressFX::SelectGuestData(int aReferenceNumber, int aGuestNumb
                              " WHERE RA.ADDRESSTYPE = :pAddressType AND RAX.ReferenceNumber = :pReference"
                              " AND RAX.GuestNumber = :pGuest"));
     Params().Set(QStringLiteral("pAddressType"), int(atGuest));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("pGuest"), AGuestNumber);
 }
 
-void TReservationAddressFX::SelectNoCustomerNumberCount(int aReferenceNumber)
+void TReservationAddressFX::SelectNoCustomerNumberCount(int AReferenceNumber)
 {
     ClearSQL(true);
     SetSelect(QStringLiteral("/*TReservationAddressFX.SelectNoCustomerNumberCount*/SELECT COUNT(*) AS NoCustomerCount"
@@ -253,17 +253,17 @@ void TReservationAddressFX::SelectNoCustomerNumberCount(int aReferenceNumber)
                              " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
                              " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber > 0"
                              " AND RAX.AddressTypeNumber = 1 AND COALESCE(RA.LINK, -1) = -1"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
 }
 
 void TReservationAddressFX::SelectInstructorForCourseReport(const QDate& AArrivalDate, const QDate& ADepartureDate,
                                                             const QDateTime& AStartTime, const QString& AStatusesCSV,
-                                                            const QString& ATypesCSV, int aReferenceNumber)
+                                                            const QString& ATypesCSV, int AReferenceNumber)
 {
     ClearSQL(true);
     BindCourseReportWindow(QStringLiteral("SelectInstructorForCourseReport"), AArrivalDate, ADepartureDate,
                            AStartTime, AStatusesCSV, ATypesCSV);
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     // Conference lines of resource type 17 and their meeting guests (not the head).
     SetSelect(QStringLiteral(
         "/*TReservationAddressFX.SelectInstructorForCourseReport*/SELECT CL.ReferenceNumber, M.GuestNumber,"
@@ -346,21 +346,21 @@ void TReservationAddressFX::SelectByCustomerRelInhouseAndFuture()
 
 // ---------------------------------------------------------------- updates
 
-void TReservationAddressFX::DeleteAddressNumber(TDbState* AState, int aAddressNumber)
+void TReservationAddressFX::DeleteAddressNumber(TDbState* AState, int AAddressNumber)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("pAddress"), aAddressNumber);
+    params.Set(QStringLiteral("pAddress"), AAddressNumber);
     Exec(AState,
          QStringLiteral("/*TReservationAddressFX.DeleteAddressNumber*/DELETE FROM ReservationAddress"
                         " WHERE AddressNumber = :pAddress"),
          params);
 }
 
-void TReservationAddressFX::AlterAddressHidden(TDbState* AState, int aCustomerNumber, bool AValue)
+void TReservationAddressFX::AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue)
 {
     // A flag never set (NULL) counts as off.
     TSqlParams params;
-    params.Set(QStringLiteral("pCustomer"), aCustomerNumber);
+    params.Set(QStringLiteral("pCustomer"), ACustomerNumber);
     params.Set(QStringLiteral("pValue"), AValue ? 1 : 0);
     Exec(AState,
          QStringLiteral("/*TReservationAddressFX.AlterAddressHidden*/UPDATE ReservationAddress SET AddressHidden = :pValue"
@@ -368,10 +368,10 @@ void TReservationAddressFX::AlterAddressHidden(TDbState* AState, int aCustomerNu
          params);
 }
 
-void TReservationAddressFX::UpdateDoAnonymize(TDbState* AState, int aCustomerNumber)
+void TReservationAddressFX::UpdateDoAnonymize(TDbState* AState, int ACustomerNumber)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("pCustomer"), aCustomerNumber);
+    params.Set(QStringLiteral("pCustomer"), ACustomerNumber);
     Exec(AState,
          QStringLiteral("/*TReservationAddressFX.UpdateDoAnonymize*/UPDATE ReservationAddress SET DoAnonymize = 1"
                         " WHERE LINK = :pCustomer AND COALESCE(AddressAnonymized, 0) = 0 AND ADDRESSTYPE = 1"),
@@ -381,64 +381,64 @@ void TReservationAddressFX::UpdateDoAnonymize(TDbState* AState, int aCustomerNum
 namespace {
 
 // One column of one address, written in the caller's state.
-void UpdateOne(TDbState* AState, const QString& ASql, int aAddressNumber, const QVariant& AValue)
+void UpdateOne(TDbState* AState, const QString& ASql, int AAddressNumber, const QVariant& AValue)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("pAddress"), aAddressNumber);
+    params.Set(QStringLiteral("pAddress"), AAddressNumber);
     params.Set(QStringLiteral("pValue"), AValue);
     Exec(AState, ASql, params);
 }
 
 } // namespace
 
-void TReservationAddressFX::UpdateDoAnynomize(TDbState* AState, int aAddressNumber, bool AValue)
+void TReservationAddressFX::UpdateDoAnynomize(TDbState* AState, int AAddressNumber, bool AValue)
 {
     UpdateOne(AState,
               QStringLiteral("/*TReservationAddressFX.UpdateDoAnynomize*/UPDATE ReservationAddress"
                              " SET DoAnonymize = :pValue WHERE AddressNumber = :pAddress"),
-              aAddressNumber, AValue ? 1 : 0);
+              AAddressNumber, AValue ? 1 : 0);
 }
 
-bool TReservationAddressFX::UpdateHouseOwner(TDbState* AState, int aAddressNumber, int AOwnerRoomNumber)
+bool TReservationAddressFX::UpdateHouseOwner(TDbState* AState, int AAddressNumber, int AOwnerRoomNumber)
 {
     UpdateOne(AState,
               QStringLiteral("/*TReservationAddressFX.UpdateHouseOwner*/UPDATE ReservationAddress"
                              " SET FK_RoomNumber = :pValue WHERE AddressNumber = :pAddress"),
-              aAddressNumber, AOwnerRoomNumber);
+              AAddressNumber, AOwnerRoomNumber);
     return true;
 }
 
-void TReservationAddressFX::UpdateSendReminder(TDbState* AState, int aAddressNumber, bool AValue)
+void TReservationAddressFX::UpdateSendReminder(TDbState* AState, int AAddressNumber, bool AValue)
 {
     UpdateOne(AState,
               QStringLiteral("/*TReservationAddressFX.UpdateSendReminder*/UPDATE ReservationAddress"
                              " SET SendReminder = :pValue WHERE AddressNumber = :pAddress"),
-              aAddressNumber, AValue ? 1 : 0);
+              AAddressNumber, AValue ? 1 : 0);
 }
 
-void TReservationAddressFX::SetIsNameAutoGenerated(TDbState* AState, int aAddressNumber, bool AValue)
+void TReservationAddressFX::SetIsNameAutoGenerated(TDbState* AState, int AAddressNumber, bool AValue)
 {
     UpdateOne(AState,
               QStringLiteral("/*TReservationAddressFX.SetIsNameAutoGenerated*/UPDATE ReservationAddress"
                              " SET IsNameAutoGenerated = :pValue WHERE AddressNumber = :pAddress"),
-              aAddressNumber, AValue ? 1 : 0);
+              AAddressNumber, AValue ? 1 : 0);
 }
 
-void TReservationAddressFX::SetGuestLink(TDbState* AState, int aAddressNumber, int aCustomerNumber)
+void TReservationAddressFX::SetGuestLink(TDbState* AState, int AAddressNumber, int ACustomerNumber)
 {
     UpdateOne(AState,
               QStringLiteral("/*TReservationAddressFX.SetGuestLink*/UPDATE ReservationAddress"
                              " SET LINK = :pValue WHERE AddressNumber = :pAddress"),
-              aAddressNumber, aCustomerNumber);
+              AAddressNumber, ACustomerNumber);
 }
 
-void TReservationAddressFX::SetGuestLinkByRefGuest(TDbState* AState, int aReferenceNumber, int aGuestNumber,
-                                                   int aCustomerNumber)
+void TReservationAddressFX::SetGuestLinkByRefGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                   int ACustomerNumber)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("pCustomer"), aCustomerNumber);
-    params.Set(QStringLiteral("pReference"), aReferenceNumber);
-    params.Set(QStringLiteral("pGuest"), aGuestNumber);
+    params.Set(QStringLiteral("pCustomer"), ACustomerNumber);
+    params.Set(QStringLiteral("pReference"), AReferenceNumber);
+    params.Set(QStringLiteral("pGuest"), AGuestNumber);
     Exec(AState,
          QStringLiteral("/*TReservationAddressFX.SetGuestLinkByRefGuest*/UPDATE ReservationAddress SET Link = :pCustomer"
                         " WHERE AddressType = 1 AND COALESCE(Link, 0) = 0 AND AddressNumber IN"
@@ -447,13 +447,13 @@ void TReservationAddressFX::SetGuestLinkByRefGuest(TDbState* AState, int aRefere
          params);
 }
 
-void TReservationAddressFX::SetGuestLinks(TDbState* AState, int aReferenceNumber, int aCustomerNumber)
+void TReservationAddressFX::SetGuestLinks(TDbState* AState, int AReferenceNumber, int ACustomerNumber)
 {
     // Name-list guests whose address has no e-mail or the head's e-mail are the
     // same person as the head's customer; another e-mail is another person.
     TSqlParams params;
-    params.Set(QStringLiteral("pCustomer"), aCustomerNumber);
-    params.Set(QStringLiteral("pReference"), aReferenceNumber);
+    params.Set(QStringLiteral("pCustomer"), ACustomerNumber);
+    params.Set(QStringLiteral("pReference"), AReferenceNumber);
     Exec(AState,
          QStringLiteral("/*TReservationAddressFX.SetGuestLinks*/UPDATE ReservationAddress SET Link = :pCustomer"
                         " WHERE AddressType = 1 AND COALESCE(Link, 0) = 0 AND AddressNumber IN"

@@ -16,8 +16,8 @@ TReservationAddressXTabFX::TReservationAddressXTabFX(TDbState* AState)
 {
 }
 
-void TReservationAddressXTabFX::SelectByReferenceNumber(int aReferenceNumber, int aGuestNumber,
-                                                        TAddressType aAddressType)
+void TReservationAddressXTabFX::SelectByReferenceNumber(int AReferenceNumber, int AGuestNumber,
+                                                        TAddressType AAddressType)
 {
     ClearSQL(true);
     // A guest number of 0 or less takes every guest; with a guest, the guests
@@ -29,9 +29,9 @@ void TReservationAddressXTabFX::SelectByReferenceNumber(int aReferenceNumber, in
                              " AND L2.LineNumber IN (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1"
                              " WHERE L1.ReferenceNumber = :pReference AND L1.GuestNumber = :pGuest)))"
                              " AND (:pType = 0 OR AddressTypeNumber = :pType)"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    Params().Set(QStringLiteral("pGuest"), aGuestNumber);
-    Params().Set(QStringLiteral("pType"), int(aAddressType));
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("pGuest"), AGuestNumber);
+    Params().Set(QStringLiteral("pType"), int(AAddressType));
     SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber, AddressTypeNumber"));
 }
 
@@ -50,7 +50,7 @@ void TReservationAddressXTabFX::SelectLocale()
                              " AND RAX.AddressTypeNumber = :AddressTypeNumber LIMIT 1"));
 }
 
-void TReservationAddressXTabFX::SelectMailAddresses(int aReferenceNumber)
+void TReservationAddressXTabFX::SelectMailAddresses(int AReferenceNumber)
 {
     ClearSQL(true);
     const QString mail = QStringLiteral(
@@ -69,45 +69,45 @@ void TReservationAddressXTabFX::SelectMailAddresses(int aReferenceNumber)
             + mail.arg(QStringLiteral("M3"), QStringLiteral("RA.ContactpersonCustomerNumber")).arg(int(maConfirmationMail))
             + mail.arg(QStringLiteral("M4"), QStringLiteral("RA.ContactpersonCustomerNumber")).arg(int(maDefaultMail))
             + QStringLiteral(" WHERE RAX.ReferenceNumber = :pReference"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
 }
 
-int TReservationAddressXTabFX::GetReservationAddressNumber(int aReferenceNumber, int aGuestNumber,
-                                                           TAddressType aAddressType, TDbState* AState)
+int TReservationAddressXTabFX::GetReservationAddressNumber(int AReferenceNumber, int AGuestNumber,
+                                                           TAddressType AAddressType, TDbState* AState)
 {
     TReservationAddressXTabFX q(AState);
-    q.Properties().SetREFERENCENUMBER(aReferenceNumber);
-    q.Properties().SetGUESTNUMBER(aGuestNumber);
-    q.Properties().SetAddressTypeNumber(int(aAddressType));
+    q.Properties().SetREFERENCENUMBER(AReferenceNumber);
+    q.Properties().SetGUESTNUMBER(AGuestNumber);
+    q.Properties().SetAddressTypeNumber(int(AAddressType));
     q.Open();
     return q.IsEmpty() ? 0 : q.Properties().ADDRESSNUMBER();
 }
 
-void TReservationAddressXTabFX::DeleteAddressNumber(TDbState* AState, int aAddressNumber)
+void TReservationAddressXTabFX::DeleteAddressNumber(TDbState* AState, int AAddressNumber)
 {
     TReservationAddressXTabFX q(AState);
-    q.Properties().SetADDRESSNUMBER(aAddressNumber);
+    q.Properties().SetADDRESSNUMBER(AAddressNumber);
     q.Delete();
     q.ExecSQL();
 }
 
-bool TReservationAddressXTabFX::Exists(int aReferenceNumber, int aGuestNumber)
+bool TReservationAddressXTabFX::Exists(int AReferenceNumber, int AGuestNumber)
 {
     TReservationAddressXTabFX q;
-    q.Properties().SetREFERENCENUMBER(aReferenceNumber);
-    q.Properties().SetGUESTNUMBER(aGuestNumber);
+    q.Properties().SetREFERENCENUMBER(AReferenceNumber);
+    q.Properties().SetGUESTNUMBER(AGuestNumber);
     return q.GetCount() > 0;
 }
 
-int TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(int aReferenceNumber, int aGuestNumber,
+int TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(int AReferenceNumber, int AGuestNumber,
                                                                           TDbState* AState)
 {
-    const int address = GetReservationAddressNumber(aReferenceNumber, aGuestNumber, atGuest, AState);
+    const int address = GetReservationAddressNumber(AReferenceNumber, AGuestNumber, atGuest, AState);
     if (address < 1)
         return -1;
     TReservationAddressXTabFX q(AState);
     q.Properties().SetADDRESSNUMBER(address);
-    q.WhereSQL().Add(QStringLiteral("AND %1 <> %2").arg(TReservationAddressXTabDef::GUESTNUMBER()).arg(aGuestNumber));
+    q.WhereSQL().Add(QStringLiteral("AND %1 <> %2").arg(TReservationAddressXTabDef::GUESTNUMBER()).arg(AGuestNumber));
     q.Open();
     return q.IsEmpty() ? -1 : q.Properties().GUESTNUMBER();
 }

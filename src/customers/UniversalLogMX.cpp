@@ -26,12 +26,12 @@ enum TLogSubType {
 };
 
 // One row dated now: the date and the time are read apart, as every row does.
-void Log(TDbState* aState, const QString& aUser, const QString& aDescription, const QString& aText, int aSubType,
-         int aLink)
+void Log(TDbState* AState, const QString& AUser, const QString& ADescription, const QString& AText, int ASubType,
+         int ALink)
 {
     const QString date = THotelSetupTX::SystemDateTimeGet().toString(QStringLiteral("yyyyMMdd"));
     const QString time = THotelSetupTX::SystemDateTimeGet().toString(QStringLiteral("hh:mm"));
-    TUniversalLogMX::SaveLog(aState, date, time, aUser, aDescription, aText, aSubType, aLink);
+    TUniversalLogMX::SaveLog(AState, date, time, AUser, ADescription, AText, ASubType, ALink);
 }
 
 // One row of a link event: on Customer, naming the other customer.
@@ -45,111 +45,111 @@ struct TLinkRow {
 };
 
 // The two rows of a link event, in the order given.
-void LogLink(TDbState* aState, const QString& aUser, const TLinkRow& AFirst, const TLinkRow& ASecond)
+void LogLink(TDbState* AState, const QString& AUser, const TLinkRow& AFirst, const TLinkRow& ASecond)
 {
     for (const TLinkRow* row : {&AFirst, &ASecond})
-        Log(aState, aUser, QString::fromLatin1(row->Description),
+        Log(AState, AUser, QString::fromLatin1(row->Description),
             QStringLiteral("%1 %2 %3").arg(QLatin1String(row->Prefix)).arg(row->Other).arg(row->OtherName),
             row->SubType, row->Customer);
 }
 
 } // namespace
 
-void TUniversalLogMX::SaveLog(TDbState* aState, const QString& aDate, const QString& aTime, const QString& aUser,
-                              const QString& aDescription, const QString& aText, int aSubType, int aLink)
+void TUniversalLogMX::SaveLog(TDbState* AState, const QString& ADate, const QString& ATime, const QString& AUser,
+                              const QString& ADescription, const QString& AText, int ASubType, int ALink)
 {
-    TBaseUniversalLogFX q(aState, QStringLiteral("TUniversalLogFX"));
+    TBaseUniversalLogFX q(AState, QStringLiteral("TUniversalLogFX"));
     q.Insert();
-    q.Properties().SetDateStamp(aDate);
-    q.Properties().SetTime(aTime);
-    q.Properties().SetUserId(aUser);
+    q.Properties().SetDateStamp(ADate);
+    q.Properties().SetTime(ATime);
+    q.Properties().SetUserId(AUser);
     // The log's texts are cut to their columns, alike on both engines.
-    q.Properties().SetDescription(aDescription.left(100));
-    q.Properties().SetAText(aText.left(100));
-    q.Properties().SetSubType(aSubType);
-    q.Properties().SetLink(aLink);
+    q.Properties().SetDescription(ADescription.left(100));
+    q.Properties().SetAText(AText.left(100));
+    q.Properties().SetSubType(ASubType);
+    q.Properties().SetLink(ALink);
     q.ExecSQL();
 }
 
-void TUniversalLogMX::Basics(TDbState* aState, const QString& aUser, const QString& aModule, int aCustomer, bool aNew)
+void TUniversalLogMX::Basics(TDbState* AState, const QString& AUser, const QString& AModule, int ACustomer, bool ANew)
 {
-    if (aNew)
-        Log(aState, aUser, QStringLiteral("Customer created"), QStringLiteral("Customer created by ") + aModule,
-            lstCreated, aCustomer);
+    if (ANew)
+        Log(AState, AUser, QStringLiteral("Customer created"), QStringLiteral("Customer created by ") + AModule,
+            lstCreated, ACustomer);
     else
-        Log(aState, aUser, QStringLiteral("Customer altered"), QStringLiteral("Customer altered by ") + aModule,
-            lstAltered, aCustomer);
+        Log(AState, AUser, QStringLiteral("Customer altered"), QStringLiteral("Customer altered by ") + AModule,
+            lstAltered, ACustomer);
 }
 
-void TUniversalLogMX::CustomerDeleted(TDbState* aState, const QString& aUser, int aCustomer)
+void TUniversalLogMX::CustomerDeleted(TDbState* AState, const QString& AUser, int ACustomer)
 {
-    Log(aState, aUser, QStringLiteral("Customer marked as deleted"), QStringLiteral("Customer has been marked as deleted"),
-        lstDeleted, aCustomer);
+    Log(AState, AUser, QStringLiteral("Customer marked as deleted"), QStringLiteral("Customer has been marked as deleted"),
+        lstDeleted, ACustomer);
 }
 
-void TUniversalLogMX::CustomerRestored(TDbState* aState, const QString& aUser, int aCustomer)
+void TUniversalLogMX::CustomerRestored(TDbState* AState, const QString& AUser, int ACustomer)
 {
-    Log(aState, aUser, QStringLiteral("Customer restored"), QStringLiteral("Customer has been restored"), lstRestored,
-        aCustomer);
+    Log(AState, AUser, QStringLiteral("Customer restored"), QStringLiteral("Customer has been restored"), lstRestored,
+        ACustomer);
 }
 
-void TUniversalLogMX::ContactPersonLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                          const QString& aBaseName, const QString& aTargetName)
+void TUniversalLogMX::ContactPersonLinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                          const QString& ABaseName, const QString& ATargetName)
 {
-    LogLink(aState, aUser,
-            {aTarget, lstContactPersonLinkedTarget, "Customer linked", "to contact person", aBase, aBaseName},
-            {aBase, lstContactPersonLinkedBase, "Contact person linked", "to customer", aTarget, aTargetName});
+    LogLink(AState, AUser,
+            {ATarget, lstContactPersonLinkedTarget, "Customer linked", "to contact person", ABase, ABaseName},
+            {ABase, lstContactPersonLinkedBase, "Contact person linked", "to customer", ATarget, ATargetName});
 }
 
-void TUniversalLogMX::ContactPersonUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                            const QString& aBaseName, const QString& aTargetName)
+void TUniversalLogMX::ContactPersonUnlinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                            const QString& ABaseName, const QString& ATargetName)
 {
-    LogLink(aState, aUser,
-            {aBase, lstContactPersonUnlinkedBase, "Customer unlinked", "from contact person", aTarget, aTargetName},
-            {aTarget, lstContactPersonUnlinkedTarget, "Contact person unlinked", "from customer", aBase, aBaseName});
+    LogLink(AState, AUser,
+            {ABase, lstContactPersonUnlinkedBase, "Customer unlinked", "from contact person", ATarget, ATargetName},
+            {ATarget, lstContactPersonUnlinkedTarget, "Contact person unlinked", "from customer", ABase, ABaseName});
 }
 
-void TUniversalLogMX::CustomerLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                     const QString& aBaseName, const QString& aTargetName)
+void TUniversalLogMX::CustomerLinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                     const QString& ABaseName, const QString& ATargetName)
 {
-    LogLink(aState, aUser, {aTarget, lstLinkedTarget, "Customer linked", "to customer", aBase, aBaseName},
-            {aBase, lstLinkedBase, "Customer linked", "to customer", aTarget, aTargetName});
+    LogLink(AState, AUser, {ATarget, lstLinkedTarget, "Customer linked", "to customer", ABase, ABaseName},
+            {ABase, lstLinkedBase, "Customer linked", "to customer", ATarget, ATargetName});
 }
 
-void TUniversalLogMX::CustomerUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                       const QString& aBaseName, const QString& aTargetName)
+void TUniversalLogMX::CustomerUnlinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                       const QString& ABaseName, const QString& ATargetName)
 {
-    LogLink(aState, aUser, {aBase, lstUnlinked, "Customer unlinked", "from customer", aTarget, aTargetName},
-            {aTarget, lstUnlinked, "Customer unlinked", "from customer", aBase, aBaseName});
+    LogLink(AState, AUser, {ABase, lstUnlinked, "Customer unlinked", "from customer", ATarget, ATargetName},
+            {ATarget, lstUnlinked, "Customer unlinked", "from customer", ABase, ABaseName});
 }
 
-void TUniversalLogMX::TurnoverTransferred(TDbState* aState, const QString& aUser, int aBase, int aTarget)
+void TUniversalLogMX::TurnoverTransferred(TDbState* AState, const QString& AUser, int ABase, int ATarget)
 {
-    Log(aState, aUser, QStringLiteral("Turnover transferred to customer # %1").arg(aTarget),
-        QStringLiteral("Customer has been altered"), lstAltered, aBase);
-    Log(aState, aUser, QStringLiteral("Turnover transferred from customer # %1").arg(aBase),
-        QStringLiteral("Customer has been altered"), lstAltered, aTarget);
+    Log(AState, AUser, QStringLiteral("Turnover transferred to customer # %1").arg(ATarget),
+        QStringLiteral("Customer has been altered"), lstAltered, ABase);
+    Log(AState, AUser, QStringLiteral("Turnover transferred from customer # %1").arg(ABase),
+        QStringLiteral("Customer has been altered"), lstAltered, ATarget);
 }
 
-void TUniversalLogMX::GDPRMailSend(TDbState* aState, const QString& aUser, const QString& aMailAddress, int aCustomer)
+void TUniversalLogMX::GDPRMailSend(TDbState* AState, const QString& AUser, const QString& AMailAddress, int ACustomer)
 {
-    Log(aState, aUser, QStringLiteral("GDPR mail sent"), QStringLiteral("GDPR mail sent to ") + aMailAddress,
-        lstGDPRMail, aCustomer);
+    Log(AState, AUser, QStringLiteral("GDPR mail sent"), QStringLiteral("GDPR mail sent to ") + AMailAddress,
+        lstGDPRMail, ACustomer);
 }
 
-void TUniversalLogMX::GDPRLinkActivated(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText)
+void TUniversalLogMX::GDPRLinkActivated(TDbState* AState, const QString& AUser, int ACustomer, const QString& AText)
 {
-    Log(aState, aUser, QStringLiteral("GDPR link activated"), aText, lstGDPRLink, aCustomer);
+    Log(AState, AUser, QStringLiteral("GDPR link activated"), AText, lstGDPRLink, ACustomer);
 }
 
-void TUniversalLogMX::GDPRConsent(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText)
+void TUniversalLogMX::GDPRConsent(TDbState* AState, const QString& AUser, int ACustomer, const QString& AText)
 {
-    Log(aState, aUser, QStringLiteral("GDPR consent"), aText, lstGDPRConsent, aCustomer);
+    Log(AState, AUser, QStringLiteral("GDPR consent"), AText, lstGDPRConsent, ACustomer);
 }
 
-void TUniversalLogMX::GDPRRejection(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText)
+void TUniversalLogMX::GDPRRejection(TDbState* AState, const QString& AUser, int ACustomer, const QString& AText)
 {
-    Log(aState, aUser, QStringLiteral("GDPR rejection"), aText, lstGDPRRejection, aCustomer);
+    Log(AState, AUser, QStringLiteral("GDPR rejection"), AText, lstGDPRRejection, ACustomer);
 }
 
 } // namespace vendrix

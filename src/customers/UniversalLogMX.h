@@ -15,26 +15,26 @@ class TUniversalLogMX {
 public:
     TUniversalLogMX() = delete;
 
-    static void Basics(TDbState* aState, const QString& aUser, const QString& aModule, int aCustomer, bool aNew);
-    static void CustomerDeleted(TDbState* aState, const QString& aUser, int aCustomer);
-    static void CustomerRestored(TDbState* aState, const QString& aUser, int aCustomer);
-    static void ContactPersonLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                    const QString& aBaseName, const QString& aTargetName);
-    static void ContactPersonUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                      const QString& aBaseName, const QString& aTargetName);
-    static void CustomerLinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                               const QString& aBaseName, const QString& aTargetName);
-    static void CustomerUnlinked(TDbState* aState, const QString& aUser, int aBase, int aTarget,
-                                 const QString& aBaseName, const QString& aTargetName);
-    static void TurnoverTransferred(TDbState* aState, const QString& aUser, int aBase, int aTarget);
-    static void GDPRMailSend(TDbState* aState, const QString& aUser, const QString& aMailAddress, int aCustomer);
-    static void GDPRLinkActivated(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText);
-    static void GDPRConsent(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText);
-    static void GDPRRejection(TDbState* aState, const QString& aUser, int aCustomer, const QString& aText);
+    static void Basics(TDbState* AState, const QString& AUser, const QString& AModule, int ACustomer, bool ANew);
+    static void CustomerDeleted(TDbState* AState, const QString& AUser, int ACustomer);
+    static void CustomerRestored(TDbState* AState, const QString& AUser, int ACustomer);
+    static void ContactPersonLinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                    const QString& ABaseName, const QString& ATargetName);
+    static void ContactPersonUnlinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                      const QString& ABaseName, const QString& ATargetName);
+    static void CustomerLinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                               const QString& ABaseName, const QString& ATargetName);
+    static void CustomerUnlinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
+                                 const QString& ABaseName, const QString& ATargetName);
+    static void TurnoverTransferred(TDbState* AState, const QString& AUser, int ABase, int ATarget);
+    static void GDPRMailSend(TDbState* AState, const QString& AUser, const QString& AMailAddress, int ACustomer);
+    static void GDPRLinkActivated(TDbState* AState, const QString& AUser, int ACustomer, const QString& AText);
+    static void GDPRConsent(TDbState* AState, const QString& AUser, int ACustomer, const QString& AText);
+    static void GDPRRejection(TDbState* AState, const QString& AUser, int ACustomer, const QString& AText);
 
     // One row with these values; aDate "yyyymmdd", aTime "hh:mm".
-    static void SaveLog(TDbState* aState, const QString& aDate, const QString& aTime, const QString& aUser,
-                        const QString& aDescription, const QString& aText, int aSubType, int aLink);
+    static void SaveLog(TDbState* AState, const QString& ADate, const QString& ATime, const QString& AUser,
+                        const QString& ADescription, const QString& AText, int ASubType, int ALink);
 };
 
 } // namespace vendrix

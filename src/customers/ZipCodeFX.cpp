@@ -16,24 +16,24 @@ void TZipCodeFX::SelectCityByZipcode()
                                    " AND REPLACE(ZipCode, ' ', '') = :ZipCode ORDER BY ZipCodeNumber"));
 }
 
-QString TZipCodeFX::GetCity(const QString& aZipCode, int aCountryNumber, bool& aDuplicates)
+QString TZipCodeFX::GetCity(const QString& AZipCode, int ACountryNumber, bool& ADuplicates)
 {
-    aDuplicates = false;
+    ADuplicates = false;
     TZipCodeFX q;
     q.SelectCityByZipcode();
-    q.Params().Set(QStringLiteral("CountryNumber"), aCountryNumber);
-    q.Params().Set(QStringLiteral("ZipCode"), aZipCode.left(30));
+    q.Params().Set(QStringLiteral("CountryNumber"), ACountryNumber);
+    q.Params().Set(QStringLiteral("ZipCode"), AZipCode.left(30));
     q.Open();
     if (q.IsEmpty())
         return QCoreApplication::translate("TZipCodeFX", "No city found");
-    aDuplicates = q.RecordCount() > 1;
+    ADuplicates = q.RecordCount() > 1;
     q.First();
     return q.FieldByName(QStringLiteral("CityName")).toString();
 }
 
-bool TZipCodeFX::FindByZipcodeAndCountry(const QString& aZipCode, int aCountryNumber)
+bool TZipCodeFX::FindByZipcodeAndCountry(const QString& AZipCode, int ACountryNumber)
 {
-    return Locate(QStringLiteral("ZipCode;CountryNumber"), {aZipCode, aCountryNumber});
+    return Locate(QStringLiteral("ZipCode;CountryNumber"), {AZipCode, ACountryNumber});
 }
 
 TZipCodeFX& TZipCodeFX::Shared()

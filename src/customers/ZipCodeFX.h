@@ -11,8 +11,8 @@ public:
 
     // The city of the zip code in the country, blanks in stored zip codes not
     // counted; "No city found" when none, aDuplicates when several.
-    static QString GetCity(const QString& aZipCode, int aCountryNumber, bool& aDuplicates);
-    bool FindByZipcodeAndCountry(const QString& aZipCode, int aCountryNumber);
+    static QString GetCity(const QString& AZipCode, int ACountryNumber, bool& ADuplicates);
+    bool FindByZipcodeAndCountry(const QString& AZipCode, int ACountryNumber);
     // Parameters CountryNumber and ZipCode.
     void SelectCityByZipcode();
     static TZipCodeFX& Shared();

@@ -94,19 +94,19 @@ void TAuditContext::Apply(TDbState& AState)
     Kept().insert(connection, values);
 }
 
-void TAuditContext::SQLiteValue(sqlite3_context* context, int argc, sqlite3_value** argv)
+void TAuditContext::SQLiteValue(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
+    if (AArgc != 1 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(AContext);
         return;
     }
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(AArgv[0])));
     TAuditContextValues values;
     {
         std::lock_guard lock(contextLock);
-        const auto it = Kept().constFind(sqlite3_context_db_handle(context));
+        const auto it = Kept().constFind(sqlite3_context_db_handle(AContext));
         if (it == Kept().constEnd()) {
-            sqlite3_result_null(context);
+            sqlite3_result_null(AContext);
             return;
         }
         values = *it;
@@ -119,11 +119,11 @@ void TAuditContext::SQLiteValue(sqlite3_context* context, int argc, sqlite3_valu
     else if (name.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0)
         text = TimeText(values.Time);
     if (text.isEmpty()) {
-        sqlite3_result_null(context);
+        sqlite3_result_null(AContext);
         return;
     }
     const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(AContext, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 QString TAuditContext::PostgreSQLCreate()

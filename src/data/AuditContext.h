@@ -34,7 +34,7 @@ public:
     static void Apply(TDbState& AState);
     // The SQLite body of AuditContextValue(name): the value kept for the calling
     // connection as text, NULL when none.
-    static void SQLiteValue(sqlite3_context* context, int argc, sqlite3_value** argv);
+    static void SQLiteValue(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv);
     // The PostgreSQL function AuditContextValue(name), safe to run again.
     static QString PostgreSQLCreate();
 };

@@ -11,32 +11,32 @@ namespace {
 // A letter lowered by its simple Unicode mapping. QChar leaves the capital
 // dotted I alone (its full mapping is two characters); its simple mapping is
 // "i", which PostgreSQL's lower() under C.UTF-8 gives too.
-char32_t LowerLetter(char32_t cp)
+char32_t LowerLetter(char32_t ACp)
 {
-    return cp == 0x0130 ? U'i' : QChar::toLower(cp);
+    return ACp == 0x0130 ? U'i' : QChar::toLower(ACp);
 }
 
 // The next code point of UTF-8 text, lowered; advances at. Bytes that are no
 // valid UTF-8 stand for themselves.
-char32_t NextLowered(const unsigned char* text, int bytes, int& at)
+char32_t NextLowered(const unsigned char* AText, int ABytes, int& AAt)
 {
-    const unsigned char lead = text[at++];
+    const unsigned char lead = AText[AAt++];
     if (lead < 0x80)
         return (lead >= 'A' && lead <= 'Z') ? char32_t(lead + 32) : char32_t(lead);
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     char32_t cp = lead & (0x3F >> extra);
-    if (extra == 0 || at + extra > bytes)
+    if (extra == 0 || AAt + extra > ABytes)
         return lead;
     for (; extra > 0; --extra)
-        cp = (cp << 6) | (text[at++] & 0x3F);
+        cp = (cp << 6) | (AText[AAt++] & 0x3F);
     return LowerLetter(cp);
 }
 
-std::vector<char32_t> Lowered(const QString& text)
+std::vector<char32_t> Lowered(const QString& AText)
 {
     std::vector<char32_t> result;
-    result.reserve(static_cast<size_t>(text.size()));
-    for (const char32_t cp : text.toUcs4())
+    result.reserve(static_cast<size_t>(AText.size()));
+    for (const char32_t cp : AText.toUcs4())
         result.push_back(LowerLetter(cp));
     return result;
 }
@@ -45,28 +45,28 @@ std::vector<char32_t> Lowered(const QString& text)
 
 namespace TCaselessText {
 
-int Compare(const char* a, int aBytes, const char* b, int bBytes)
+int Compare(const char* AA, int ABytes, const char* AB, int ABBytes)
 {
-    const auto* ua = reinterpret_cast<const unsigned char*>(a);
-    const auto* ub = reinterpret_cast<const unsigned char*>(b);
+    const auto* ua = reinterpret_cast<const unsigned char*>(AA);
+    const auto* ub = reinterpret_cast<const unsigned char*>(AB);
     int i = 0;
     int j = 0;
-    while (i < aBytes && j < bBytes) {
-        const char32_t ca = NextLowered(ua, aBytes, i);
-        const char32_t cb = NextLowered(ub, bBytes, j);
+    while (i < ABytes && j < ABBytes) {
+        const char32_t ca = NextLowered(ua, ABytes, i);
+        const char32_t cb = NextLowered(ub, ABBytes, j);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
-    if (i < aBytes)
+    if (i < ABytes)
         return 1;
-    return j < bBytes ? -1 : 0;
+    return j < ABBytes ? -1 : 0;
 }
 
-QString Fold(const QString& text)
+QString Fold(const QString& AText)
 {
     QString folded;
-    folded.reserve(text.size());
-    for (const char32_t cp : text.toUcs4())
+    folded.reserve(AText.size());
+    for (const char32_t cp : AText.toUcs4())
         folded.append(QChar::fromUcs4(LowerLetter(cp)));
     return folded;
 }
@@ -92,10 +92,10 @@ QString FoldProbe()
 }
 
 // The key range [from, to) of texts beginning with prefix under the fold; false for an empty prefix.
-static bool PrefixBounds(const QString& prefix, QString& from, QString& to)
+static bool PrefixBounds(const QString& APrefix, QString& AFrom, QString& ATo)
 {
-    from = Fold(prefix);
-    QList<uint> chars = from.toUcs4();
+    AFrom = Fold(APrefix);
+    QList<uint> chars = AFrom.toUcs4();
     if (chars.isEmpty())
         return false;
     // The next code point that folding leaves alone, so that the bound is not
@@ -106,18 +106,18 @@ static bool PrefixBounds(const QString& prefix, QString& from, QString& to)
     if (next > 0x10FFFF)
         return false;
     chars.back() = next;
-    to = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+    ATo = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
     return true;
 }
 
-int Compare(const QString& a, const QString& b)
+int Compare(const QString& AA, const QString& AB)
 {
-    const QByteArray ua = a.toUtf8();
-    const QByteArray ub = b.toUtf8();
+    const QByteArray ua = AA.toUtf8();
+    const QByteArray ub = AB.toUtf8();
     return Compare(ua.constData(), static_cast<int>(ua.size()), ub.constData(), static_cast<int>(ub.size()));
 }
 
-bool Like(const QString& pattern, const QString& text, char32_t escape)
+bool Like(const QString& APattern, const QString& AText, char32_t AEscape)
 {
     // Pattern items: a lowered character, or '%' / '_' as wildcards.
     struct Item {
@@ -125,9 +125,9 @@ bool Like(const QString& pattern, const QString& text, char32_t escape)
         enum { Literal, Any, One } kind;
     };
     std::vector<Item> items;
-    const std::vector<char32_t> p = Lowered(pattern);
+    const std::vector<char32_t> p = Lowered(APattern);
     for (size_t k = 0; k < p.size(); ++k) {
-        if (escape && p[k] == LowerLetter(escape) && k + 1 < p.size())
+        if (AEscape && p[k] == LowerLetter(AEscape) && k + 1 < p.size())
             items.push_back({p[++k], Item::Literal});
         else if (p[k] == U'%')
             items.push_back({0, Item::Any});
@@ -136,7 +136,7 @@ bool Like(const QString& pattern, const QString& text, char32_t escape)
         else
             items.push_back({p[k], Item::Literal});
     }
-    const std::vector<char32_t> t = Lowered(text);
+    const std::vector<char32_t> t = Lowered(AText);
     // Greedy matching that backs up to the last '%'.
     size_t pi = 0, ti = 0, starItem = SIZE_MAX, starText = 0;
     while (ti < t.size()) {

@@ -22,7 +22,7 @@ namespace TCaselessText {
 inline QString CollationName() { return QStringLiteral("CASELESS"); }
 
 // The text as both engines fold it: each character lowered by its simple mapping.
-QString Fold(const QString& text);
+QString Fold(const QString& AText);
 
 // The letters whose lowering a PostgreSQL database must share with Fold before
 // Vendrix works on it: the Latin, Greek and Cyrillic capitals and small letters
@@ -31,11 +31,11 @@ QString Fold(const QString& text);
 QString FoldProbe();
 
 // <0, 0, >0 as a sorts before, with or after b.
-int Compare(const char* a, int aBytes, const char* b, int bBytes);
-int Compare(const QString& a, const QString& b);
+int Compare(const char* AA, int ABytes, const char* AB, int ABBytes);
+int Compare(const QString& AA, const QString& AB);
 // SQL LIKE ('%' any run, '_' one character; escape, when not 0, takes the next
 // character literally) without regard to case.
-bool Like(const QString& pattern, const QString& text, char32_t escape = 0);
+bool Like(const QString& APattern, const QString& AText, char32_t AEscape = 0);
 
 // The key range [From, To) that holds every text beginning with APrefix (taken
 // literally) under the fold, in code-point order: what an index on the column
@@ -51,7 +51,7 @@ struct TPrefixRange {
 std::optional<TPrefixRange> PrefixRange(const QString& APrefix);
 
 // Registers the collation and like() on a connection; false when SQLite refused.
-bool InstallOnSQLite(sqlite3* connection);
+bool InstallOnSQLite(sqlite3* AConnection);
 
 } // namespace TCaselessText
 

@@ -14,44 +14,44 @@ namespace vendrix {
 
 namespace TCaselessTextRegistration {
 
-inline int Collate(void*, int aBytes, const void* a, int bBytes, const void* b)
+inline int Collate(void*, int ABytes, const void* AA, int ABBytes, const void* AB)
 {
-    return TCaselessText::Compare(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes);
+    return TCaselessText::Compare(static_cast<const char*>(AA), ABytes, static_cast<const char*>(AB), ABBytes);
 }
 
-inline QString TextArg(sqlite3_value* value)
+inline QString TextArg(sqlite3_value* AValue)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(AValue)), sqlite3_value_bytes(AValue));
 }
 
 // like(pattern, text [, escape]): "text LIKE pattern [ESCAPE escape]".
-inline void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+inline void LikeFunction(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
-            sqlite3_result_null(context);
+    for (int i = 0; i < AArgc; ++i)
+        if (sqlite3_value_type(AArgv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(AContext);
             return;
         }
     char32_t escape = 0;
-    if (argc == 3) {
-        const QList<uint> chars = TextArg(argv[2]).toUcs4();
+    if (AArgc == 3) {
+        const QList<uint> chars = TextArg(AArgv[2]).toUcs4();
         if (chars.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            sqlite3_result_error(AContext, "ESCAPE expression must be a single character", -1);
             return;
         }
         escape = chars.first();
     }
-    sqlite3_result_int(context, TCaselessText::Like(TextArg(argv[0]), TextArg(argv[1]), escape) ? 1 : 0);
+    sqlite3_result_int(AContext, TCaselessText::Like(TextArg(AArgv[0]), TextArg(AArgv[1]), escape) ? 1 : 0);
 }
 
 // Registers the collation and like() on a connection; false when SQLite refused.
-inline bool Install(sqlite3* connection)
+inline bool Install(sqlite3* AConnection)
 {
     const QByteArray name = TCaselessText::CollationName().toLatin1();
-    if (sqlite3_create_collation_v2(connection, name.constData(), SQLITE_UTF8, nullptr, Collate, nullptr) != SQLITE_OK)
+    if (sqlite3_create_collation_v2(AConnection, name.constData(), SQLITE_UTF8, nullptr, Collate, nullptr) != SQLITE_OK)
         return false;
     for (const int args : {2, 3})
-        if (sqlite3_create_function_v2(connection, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        if (sqlite3_create_function_v2(AConnection, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        LikeFunction, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             return false;

@@ -4,9 +4,9 @@
 
 namespace vendrix {
 
-bool TCaselessText::InstallOnSQLite(sqlite3* connection)
+bool TCaselessText::InstallOnSQLite(sqlite3* AConnection)
 {
-    return TCaselessTextRegistration::Install(connection);
+    return TCaselessTextRegistration::Install(AConnection);
 }
 
 } // namespace vendrix

@@ -8,9 +8,9 @@ namespace {
 TServicePoint<const TDatabaseDef*> registered("data: table catalogue");
 }
 
-void SetCatalogue(const TDatabaseDef* catalogue)
+void SetCatalogue(const TDatabaseDef* ACatalogue)
 {
-    registered.Install(catalogue);
+    registered.Install(ACatalogue);
 }
 
 const TDatabaseDef* Catalogue()

@@ -8,7 +8,7 @@ namespace vendrix {
 
 class TDatabaseDef;
 
-void SetCatalogue(const TDatabaseDef* catalogue);
+void SetCatalogue(const TDatabaseDef* ACatalogue);
 // The registered catalogue, or none.
 const TDatabaseDef* Catalogue();
 

@@ -10,7 +10,7 @@ namespace vendrix {
 // An object owned by the nexus under a name.
 class TComponent {
 public:
-    explicit TComponent(const QString& name) : FName(name) {}
+    explicit TComponent(const QString& AName) : FName(AName) {}
     virtual ~TComponent() = default;
     const QString& Name() const { return FName; }
 
@@ -22,7 +22,7 @@ private:
 template <typename T>
 class TObjectComponent : public TComponent {
 public:
-    TObjectComponent(const QString& name, std::unique_ptr<T> item) : TComponent(name), Item(std::move(item)) {}
+    TObjectComponent(const QString& AName, std::unique_ptr<T> AItem) : TComponent(AName), Item(std::move(AItem)) {}
     std::unique_ptr<T> Item;
 };
 

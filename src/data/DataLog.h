@@ -8,10 +8,10 @@
 
 namespace vendrix {
 
-void DataLogError(const QString& source, const QString& text, const QString& names = QString(),
-                  const QVariantList& values = {});
-void DataLogWarning(const QString& source, const QString& text);
-void DataLogInfo(const QString& source, const QString& text, const QString& names = QString(),
-                 const QVariantList& values = {});
+void DataLogError(const QString& ASource, const QString& AText, const QString& ANames = QString(),
+                  const QVariantList& AValues = {});
+void DataLogWarning(const QString& ASource, const QString& AText);
+void DataLogInfo(const QString& ASource, const QString& AText, const QString& ANames = QString(),
+                 const QVariantList& AValues = {});
 
 } // namespace vendrix

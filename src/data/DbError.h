@@ -10,8 +10,8 @@ namespace vendrix {
 
 class EDbError : public Exception {
 public:
-    EDbError(const QString& message, const QString& nativeCode, int sqlErrorCode = 0)
-        : Exception(message), FNativeCode(nativeCode), FSQLErrorCode(sqlErrorCode)
+    EDbError(const QString& AMessage, const QString& ANativeCode, int ASqlErrorCode = 0)
+        : Exception(AMessage), FNativeCode(ANativeCode), FSQLErrorCode(ASqlErrorCode)
     {
     }
     const QString& NativeCode() const { return FNativeCode; }

@@ -86,11 +86,11 @@ void TNestedTransaction::EndInnermost(const QStringList& AStatements)
         State.ExecuteKept(statement + name);
 }
 
-TRecoverableStatement::TRecoverableStatement(TDbState* state)
+TRecoverableStatement::TRecoverableStatement(TDbState* AState)
 {
-    if (state && state->InTransaction() && state->Dialect().FailedStatementAbortsTransaction()) {
-        state->NestedTran().BeginTran();
-        FState = state;
+    if (AState && AState->InTransaction() && AState->Dialect().FailedStatementAbortsTransaction()) {
+        AState->NestedTran().BeginTran();
+        FState = AState;
     }
 }
 
@@ -125,20 +125,20 @@ std::atomic<quint64> preparedGenerations{0};
 std::atomic<quint64> schemaChanges{0};
 
 // Whether a statement (after its origin comments) creates, alters or drops.
-bool ChangesSchema(const QString& sql)
+bool ChangesSchema(const QString& ASql)
 {
     qsizetype at = 0;
     for (;;) {
-        while (at < sql.size() && sql.at(at).isSpace())
+        while (at < ASql.size() && ASql.at(at).isSpace())
             ++at;
-        if (!QStringView(sql).sliced(at).startsWith(QLatin1String("/*")))
+        if (!QStringView(ASql).sliced(at).startsWith(QLatin1String("/*")))
             break;
-        const qsizetype end = sql.indexOf(QLatin1String("*/"), at + 2);
+        const qsizetype end = ASql.indexOf(QLatin1String("*/"), at + 2);
         if (end < 0)
             return false;
         at = end + 2;
     }
-    const QStringView rest = QStringView(sql).sliced(at);
+    const QStringView rest = QStringView(ASql).sliced(at);
     for (const char* verb : {"CREATE", "ALTER", "DROP"})
         if (rest.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
             return true;
@@ -146,9 +146,9 @@ bool ChangesSchema(const QString& sql)
 }
 } // namespace
 
-void TDbState::SchemaChangedBy(const QString& sql)
+void TDbState::SchemaChangedBy(const QString& ASql)
 {
-    if (FDialect.Provider() != TDbProvider::SQLite || !ChangesSchema(sql))
+    if (FDialect.Provider() != TDbProvider::SQLite || !ChangesSchema(ASql))
         return;
     // This connection knows the change already; its kept statements were
     // prepared before it.
@@ -178,8 +178,8 @@ void TDbState::RetireKeptStatements()
 }
 
 
-TDbState::TDbState(const TSqlDialect& dialect)
-    : FDialect(dialect), d(std::make_unique<TPrivate>()), FPreparedGeneration(++preparedGenerations)
+TDbState::TDbState(const TSqlDialect& ADialect)
+    : FDialect(ADialect), d(std::make_unique<TPrivate>()), FPreparedGeneration(++preparedGenerations)
 {
 }
 
@@ -204,22 +204,22 @@ TDbState::~TDbState()
     }
 }
 
-void TDbState::CheckThread(const char* method) const
+void TDbState::CheckThread(const char* AMethod) const
 {
     if (FOwnerThread != std::thread::id() && FOwnerThread != std::this_thread::get_id())
-        throw EOrvantaException(ClassName(), QString::fromLatin1(method),
+        throw EOrvantaException(ClassName(), QString::fromLatin1(AMethod),
                                 QStringLiteral("The connection %1 belongs to another thread").arg(Title()));
 }
 
-void TDbState::RaiseDbError(const QString& method, const QSqlError& error, const QString& sql) const
+void TDbState::RaiseDbError(const QString& AMethod, const QSqlError& AError, const QString& ASql) const
 {
-    throw EDbError(QStringLiteral("%1.%2: %3\r%4").arg(ClassName(), method, error.text(), sql),
-                   error.nativeErrorCode());
+    throw EDbError(QStringLiteral("%1.%2: %3\r%4").arg(ClassName(), AMethod, AError.text(), ASql),
+                   AError.nativeErrorCode());
 }
 
-void TDbState::SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool ReadOnly)
+void TDbState::SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool AReadOnly)
 {
-    SetWriteable(!ReadOnly);
+    SetWriteable(!AReadOnly);
     FParams = AParams;
     FConnectionName = QStringLiteral("vendrix_state_%1_%2").arg(AConnectionName).arg(++connectionCounter);
 }
@@ -241,11 +241,11 @@ bool TDbState::TextInCodePointOrder() const
     return FDialect.Provider() == TDbProvider::SQLite || (Connected() && FTextInCodePointOrder);
 }
 
-void TDbState::SetConnected(bool value)
+void TDbState::SetConnected(bool AValue)
 {
-    if (value == Connected())
+    if (AValue == Connected())
         return;
-    if (value)
+    if (AValue)
         Open();
     else
         Close();
@@ -358,34 +358,34 @@ QSqlDatabase& TDbState::Database()
     return d->Db;
 }
 
-QSqlQuery& TDbState::PreparedQuery(const QString& sql)
+QSqlQuery& TDbState::PreparedQuery(const QString& ASql)
 {
-    return *PreparedStatement(sql).Query;
+    return *PreparedStatement(ASql).Query;
 }
 
-TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& sql)
+TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& ASql)
 {
     Database();
-    const auto found = d->Prepared.find(sql);
+    const auto found = d->Prepared.find(ASql);
     if (found == d->Prepared.end())
         return nullptr;
     ++found->second->Uses;
     return found->second.get();
 }
 
-TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& sql)
+TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& ASql)
 {
     QSqlError error;
-    TPreparedStatement* kept = PreparedStatement(sql, error);
+    TPreparedStatement* kept = PreparedStatement(ASql, error);
     if (!kept)
-        RaiseDbError(QStringLiteral("PreparedQuery"), error, sql);
+        RaiseDbError(QStringLiteral("PreparedQuery"), error, ASql);
     return *kept;
 }
 
-TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& sql, QSqlError& AError)
+TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& ASql, QSqlError& AError)
 {
     QSqlDatabase& db = Database();
-    auto found = d->Prepared.find(sql);
+    auto found = d->Prepared.find(ASql);
     if (found != d->Prepared.end()) {
         ++found->second->Uses;
         return found->second.get();
@@ -415,18 +415,18 @@ TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& sql, QS
     auto kept = std::make_unique<TPreparedStatement>();
     kept->Query = std::make_unique<QSqlQuery>(db);
     kept->Query->setForwardOnly(true);
-    if (!kept->Query->prepare(sql)) {
+    if (!kept->Query->prepare(ASql)) {
         AError = kept->Query->lastError();
         return nullptr;
     }
     kept->Uses = 1;
-    return d->Prepared.emplace(sql, std::move(kept)).first->second.get();
+    return d->Prepared.emplace(ASql, std::move(kept)).first->second.get();
 }
 
-void TDbState::ForgetPrepared(const QString& sql)
+void TDbState::ForgetPrepared(const QString& ASql)
 {
     // Run may still be using it: retired, not freed.
-    const auto found = d->Prepared.find(sql);
+    const auto found = d->Prepared.find(ASql);
     if (found == d->Prepared.end())
         return;
     NextPreparedGeneration();
@@ -434,53 +434,53 @@ void TDbState::ForgetPrepared(const QString& sql)
     d->Prepared.erase(found);
 }
 
-void TDbState::ExecSession(const QString& sql)
+void TDbState::ExecSession(const QString& ASql)
 {
     if (RecordStatements)
-        SentStatements << sql;
+        SentStatements << ASql;
     QSqlQuery q(d->Db);
-    if (!q.exec(sql))
-        RaiseDbError(QStringLiteral("Execute"), q.lastError(), sql);
+    if (!q.exec(ASql))
+        RaiseDbError(QStringLiteral("Execute"), q.lastError(), ASql);
 }
 
-int TDbState::Execute(const QString& SQL)
+int TDbState::Execute(const QString& ASQL)
 {
     CheckThread("Execute");
     QSqlQuery q(Database());
-    if (!q.exec(SQL))
-        RaiseDbError(QStringLiteral("Execute"), q.lastError(), SQL);
-    SchemaChangedBy(SQL);
+    if (!q.exec(ASQL))
+        RaiseDbError(QStringLiteral("Execute"), q.lastError(), ASQL);
+    SchemaChangedBy(ASQL);
     return q.numRowsAffected();
 }
 
-void TDbState::ExecuteKept(const QString& SQL)
+void TDbState::ExecuteKept(const QString& ASQL)
 {
     if (!FDialect.InProcess()) {
-        Execute(SQL);
+        Execute(ASQL);
         return;
     }
     CheckThread("ExecuteKept");
-    QSqlQuery& q = PreparedQuery(SQL);
+    QSqlQuery& q = PreparedQuery(ASQL);
     const bool ok = q.exec();
     const QSqlError error = q.lastError();
     q.finish();
     if (!ok) {
-        ForgetPrepared(SQL);
-        RaiseDbError(QStringLiteral("Execute"), error, SQL);
+        ForgetPrepared(ASQL);
+        RaiseDbError(QStringLiteral("Execute"), error, ASQL);
     }
 }
 
-void TDbState::SetLockTimeOut(int milliseconds)
+void TDbState::SetLockTimeOut(int AMilliseconds)
 {
     CheckThread("SetLockTimeOut");
-    FLockTimeOut = milliseconds;
+    FLockTimeOut = AMilliseconds;
     FLockTimeOutChosen = true;
-    ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(milliseconds));
+    ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(AMilliseconds));
 }
 
-void TDbState::SetExplicitDefaults(bool SetDirtyRead)
+void TDbState::SetExplicitDefaults(bool ASetDirtyRead)
 {
-    Q_UNUSED(SetDirtyRead) // both engines read committed data only; there is no dirty read to ask for
+    Q_UNUSED(ASetDirtyRead) // both engines read committed data only; there is no dirty read to ask for
     AnnounceReconnect();
     FLockTimeOutChosen = false;
     if (Connected() && FLockTimeOut != DefaultLockTimeOut) {
@@ -633,11 +633,11 @@ void TDbState::Cancel()
 QString TDbState::GetDatabaseName() const { return DbUser ? DbUser->DatabaseName() : QString(); }
 QString TDbState::GetServerName() const { return DbUser ? DbUser->ServerName() : QString(); }
 
-QString TDbState::GetServiceParam(const QString& SectionName, const QString& KeyName, const QString& DefaultValue) const
+QString TDbState::GetServiceParam(const QString& ASectionName, const QString& AKeyName, const QString& ADefaultValue) const
 {
     if (!DbUser || !DbUser->Sections())
         return QString();
-    return DbUser->Sections()->Value(SectionName + QLatin1Char('/') + KeyName, DefaultValue);
+    return DbUser->Sections()->Value(ASectionName + QLatin1Char('/') + AKeyName, ADefaultValue);
 }
 
 void TDbState::StartTransaction(const QString& AStateName)
@@ -668,9 +668,9 @@ int WriterWaitLimit()
     return limit;
 }
 
-void SetWriterWaitLimit(int milliseconds)
+void SetWriterWaitLimit(int AMilliseconds)
 {
-    writerWaitLimit.store(milliseconds);
+    writerWaitLimit.store(AMilliseconds);
 }
 
 namespace {
@@ -760,7 +760,7 @@ protected:
         // SQLite keeps application functions per connection.
         TSqlFunctionRegistry::InstallOnSQLite(Database());
     }
-    QString LockTimeOutSQL(int ms) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(ms); }
+    QString LockTimeOutSQL(int AMs) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(AMs); }
     // A writer takes the database's write lock at once, so two units of work never
     // deadlock upgrading their read locks.
     QString BeginSQL() const override { return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"); }
@@ -925,7 +925,7 @@ protected:
                            QString());
         }
     }
-    QString LockTimeOutSQL(int ms) const override { return QStringLiteral("SET lock_timeout = %1").arg(ms); }
+    QString LockTimeOutSQL(int AMs) const override { return QStringLiteral("SET lock_timeout = %1").arg(AMs); }
     QString BeginSQL() const override { return QStringLiteral("BEGIN"); }
     // Reads what the server sent without waiting: a terminated backend has closed
     // the socket, which marks the connection bad.
@@ -980,11 +980,11 @@ protected:
     }
     // The driver's libpq connection; the driver names its type after libpq's
     // struct ("pg_conn*").
-    PGconn* Handle(bool& known)
+    PGconn* Handle(bool& AKnown)
     {
         const QVariant handle = Connection().driver()->handle();
-        known = qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0;
-        return known ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+        AKnown = qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0;
+        return AKnown ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
     }
     QString ServerDateTimeSQL() const override { return QStringLiteral("SELECT LOCALTIMESTAMP"); }
     int QuerySPID() override
@@ -1001,10 +1001,10 @@ protected:
 namespace {
 
 // ";" parts the name: letters, digits, "-", "_" and "." stay, anything else is "_".
-QString Clean(const QString& text)
+QString Clean(const QString& AText)
 {
     QString out;
-    for (const QChar c : text)
+    for (const QChar c : AText)
         out += c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' ? c : u'_';
     return out;
 }
@@ -1024,9 +1024,9 @@ QString PostgresApplicationName()
         .left(63);
 }
 
-std::unique_ptr<TDbState> CreateDbState(const QString& provider)
+std::unique_ptr<TDbState> CreateDbState(const QString& AProvider)
 {
-    if (provider.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0)
+    if (AProvider.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0)
         return std::make_unique<TPostgresConnection>();
     return std::make_unique<TSQLiteConnection>();
 }

@@ -40,14 +40,14 @@ inline std::atomic<int> DefaultLockTimeOut{2000};
 // up (ORVANTA_WRITER_WAIT in seconds; 30 s when unset). A state whose user set
 // its lock time-out waits that long instead.
 int WriterWaitLimit();
-void SetWriterWaitLimit(int milliseconds);
+void SetWriterWaitLimit(int AMilliseconds);
 
 class IDbConnection {
 public:
     virtual ~IDbConnection() = default;
-    virtual void SetConnected(bool value) = 0;
+    virtual void SetConnected(bool AValue) = 0;
     virtual bool Connected() const = 0;
-    virtual void SetParams(const QStringList& value) = 0;
+    virtual void SetParams(const QStringList& AValue) = 0;
     virtual QStringList Params() const = 0;
     virtual QDateTime GetServerDateTime() = 0;
     virtual QString Title() const = 0;
@@ -56,7 +56,7 @@ public:
     virtual void Reconnect() = 0;
     virtual void RollBack() = 0;
     virtual void BeginTrans() = 0;
-    virtual int Execute(const QString& SQL) = 0;
+    virtual int Execute(const QString& ASQL) = 0;
     virtual QString GetDatabaseName() const = 0;
     virtual QString GetServerName() const = 0;
     virtual bool InTransaction() const = 0;
@@ -68,7 +68,7 @@ class TDbState;
 // Savepoints inside the state's open transaction, innermost last.
 class TNestedTransaction {
 public:
-    explicit TNestedTransaction(TDbState& state) : State(state) {}
+    explicit TNestedTransaction(TDbState& AState) : State(AState) {}
     TDbState& State;
     const QStringList& Names() const { return FNames; }
     int Count() const { return static_cast<int>(FNames.size()); }
@@ -97,7 +97,7 @@ private:
 // and outside a transaction, it does nothing.
 class TRecoverableStatement {
 public:
-    explicit TRecoverableStatement(TDbState* state);
+    explicit TRecoverableStatement(TDbState* AState);
     // Without Done() the statement failed: its work is undone.
     ~TRecoverableStatement();
     TRecoverableStatement(const TRecoverableStatement&) = delete;
@@ -110,7 +110,7 @@ private:
 
 class TDbState : public IDbConnection {
 public:
-    explicit TDbState(const TSqlDialect& dialect);
+    explicit TDbState(const TSqlDialect& ADialect);
     ~TDbState() override;
     TDbState(const TDbState&) = delete;
     TDbState& operator=(const TDbState&) = delete;
@@ -122,7 +122,7 @@ public:
     // business date changed under the running module); invalid normally.
     QDateTime ReconnectWithdrawnSince;
     bool Writeable() const { return FWriteable; }
-    virtual void SetWriteable(bool value) { FWriteable = value; }
+    virtual void SetWriteable(bool AValue) { FWriteable = AValue; }
     TStateItem* PoolStateItem = nullptr;
     TDbUser* DbUser = nullptr;
 
@@ -130,7 +130,7 @@ public:
     // Stores the time-out and sends it to the server at once. A time-out set here
     // (not the default a connect brings) also bounds a SQLite writer's wait for
     // its turn (WriterWaitLimit).
-    void SetLockTimeOut(int milliseconds);
+    void SetLockTimeOut(int AMilliseconds);
     bool LockTimeOutChosen() const { return FLockTimeOutChosen; }
 
     // While one lives, a lost connection of the state is not made again before the
@@ -166,12 +166,12 @@ public:
     void SetTextRulesUnchecked() { FCheckTextRules = false; }
 
     // Prepares an unopened state; does not connect.
-    void SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool ReadOnly);
+    void SetupConnection(const QString& AConnectionName, const QStringList& AParams, bool AReadOnly);
 
     // IDbConnection
-    void SetConnected(bool value) override;
+    void SetConnected(bool AValue) override;
     bool Connected() const override;
-    void SetParams(const QStringList& value) override { FParams = value; }
+    void SetParams(const QStringList& AValue) override { FParams = AValue; }
     QStringList Params() const override { return FParams; }
     QDateTime GetServerDateTime() override;
     QString Title() const override;
@@ -180,11 +180,11 @@ public:
     void Reconnect() override;
     void RollBack() override;
     void BeginTrans() override;
-    int Execute(const QString& SQL) override;
+    int Execute(const QString& ASQL) override;
     // Runs a statement of the program's own that is run again and again (a
     // savepoint's): kept prepared where the engine prepares any statement (in
     // process), else sent as it stands.
-    void ExecuteKept(const QString& SQL);
+    void ExecuteKept(const QString& ASQL);
     QString GetDatabaseName() const override;
     QString GetServerName() const override;
     bool InTransaction() const override { return FInTransaction; }
@@ -196,8 +196,8 @@ public:
     TNestedTransaction& NestedTran();
     // Re-applies the session defaults after a connect (lock time-out); refuses with
     // EDateChangedException once reconnecting was withdrawn.
-    void SetExplicitDefaults(bool SetDirtyRead);
-    QString GetServiceParam(const QString& SectionName, const QString& KeyName, const QString& DefaultValue) const;
+    void SetExplicitDefaults(bool ASetDirtyRead);
+    QString GetServiceParam(const QString& ASectionName, const QString& AKeyName, const QString& ADefaultValue) const;
     // Begins a transaction on this state; a state already handed back is logged as
     // misuse first.
     void StartTransaction(const QString& AStateName);
@@ -207,23 +207,23 @@ public:
     // A statement prepared once on this connection and kept for reuse, found by
     // its text, for statements that run very often (drawing numbers). The kept
     // statements go when the connection closes. A failed prepare is raised.
-    QSqlQuery& PreparedQuery(const QString& sql);
+    QSqlQuery& PreparedQuery(const QString& ASql);
     // A kept statement with what the query layer learnt about it on earlier runs
     // (data/PreparedStatement.h).
     using TPreparedStatement = TDbPreparedStatement;
-    TPreparedStatement& PreparedStatement(const QString& sql);
+    TPreparedStatement& PreparedStatement(const QString& ASql);
     // The same, nullptr with the engine's error when the statement cannot be prepared.
-    TPreparedStatement* PreparedStatement(const QString& sql, QSqlError& AError);
+    TPreparedStatement* PreparedStatement(const QString& ASql, QSqlError& AError);
     // The kept statement of that text, nullptr when none is kept.
-    TPreparedStatement* FindPrepared(const QString& sql);
+    TPreparedStatement* FindPrepared(const QString& ASql);
     // Changes whenever a kept statement may have gone (dropped, or the connection
     // closed); unique among all states, so a caller may hold on to a kept
     // statement while the number it saw stays.
     quint64 PreparedGeneration() const { return FPreparedGeneration; }
     // Drops a kept statement (after it failed: the schema may have changed).
-    void ForgetPrepared(const QString& sql);
+    void ForgetPrepared(const QString& ASql);
     // Notes a statement run on this connection that changed tables or indexes.
-    void SchemaChangedBy(const QString& sql);
+    void SchemaChangedBy(const QString& ASql);
     // At most this many statements are kept per connection; beyond it the
     // least used half goes.
     static constexpr size_t MaxPrepared = 256;
@@ -243,7 +243,7 @@ public:
 protected:
     // Engine specifics.
     virtual void ApplySessionSettings() = 0;        // after every open
-    virtual QString LockTimeOutSQL(int ms) const = 0;
+    virtual QString LockTimeOutSQL(int AMs) const = 0;
     virtual QString BeginSQL() const = 0;
     // Sends the begin of a transaction; an engine may wait its turn first.
     virtual void SendBegin();
@@ -259,11 +259,11 @@ protected:
     virtual QString ServerDateTimeSQL() const = 0;
     virtual int QuerySPID() = 0;
 
-    void ExecSession(const QString& sql);
+    void ExecSession(const QString& ASql);
     // The connection as it is, without the checks of Database().
     const QSqlDatabase& Connection() const;
-    void CheckThread(const char* method) const;
-    [[noreturn]] void RaiseDbError(const QString& method, const QSqlError& error, const QString& sql) const;
+    void CheckThread(const char* AMethod) const;
+    [[noreturn]] void RaiseDbError(const QString& AMethod, const QSqlError& AError, const QString& ASql) const;
     void Open();
     void Close();
 
@@ -306,7 +306,7 @@ private:
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").
-std::unique_ptr<TDbState> CreateDbState(const QString& provider);
+std::unique_ptr<TDbState> CreateDbState(const QString& AProvider);
 
 // What a PostgreSQL connection of this process tells the server about itself
 // ("program;process id;machine"), so other sessions can say who holds a lock.

@@ -16,54 +16,54 @@ namespace {
 
 const QString kFileName = QStringLiteral("UserID.sys");
 
-QString StripBrackets(QString text)
+QString StripBrackets(QString AText)
 {
-    text.remove(QLatin1Char('['));
-    text.remove(QLatin1Char(']'));
-    return text;
+    AText.remove(QLatin1Char('['));
+    AText.remove(QLatin1Char(']'));
+    return AText;
 }
 
 // A password in a file that other users can read is worth a warning: it is the
 // database's key.
-void WarnWhenReadableByOthers(const QString& path)
+void WarnWhenReadableByOthers(const QString& APath)
 {
-    const QFile::Permissions p = QFile::permissions(path);
+    const QFile::Permissions p = QFile::permissions(APath);
     if (p & (QFile::ReadGroup | QFile::ReadOther))
         DataLogWarning(QStringLiteral("TDbUserSys.Create"),
                        QStringLiteral("%1 holds a database password and can be read by other users; "
                                       "restrict it to its owner (chmod 600).")
-                           .arg(path));
+                           .arg(APath));
 }
 
 } // namespace
 
-QString ParamValue(const QStringList& params, const QString& name)
+QString ParamValue(const QStringList& AParams, const QString& AName)
 {
-    const QString prefix = name + QLatin1Char('=');
-    for (const QString& line : params)
+    const QString prefix = AName + QLatin1Char('=');
+    for (const QString& line : AParams)
         if (line.startsWith(prefix, Qt::CaseInsensitive))
             return line.mid(prefix.size());
     return QString();
 }
 
-void SetParamValue(QStringList& params, const QString& name, const QString& value)
+void SetParamValue(QStringList& AParams, const QString& AName, const QString& AValue)
 {
-    const QString prefix = name + QLatin1Char('=');
-    for (QString& line : params) {
+    const QString prefix = AName + QLatin1Char('=');
+    for (QString& line : AParams) {
         if (line.startsWith(prefix, Qt::CaseInsensitive)) {
-            line = prefix + value;
+            line = prefix + AValue;
             return;
         }
     }
-    params << prefix + value;
+    AParams << prefix + AValue;
 }
 
-QString TDbUser::Value(const QString& name) const { return ParamValue(Params, name); }
-void TDbUser::SetValue(const QString& name, const QString& value) { SetParamValue(Params, name, value); }
+QString TDbUser::Value(const QString& AName) const { return ParamValue(Params, AName); }
+void TDbUser::SetValue(const QString& AName, const QString& AValue) { SetParamValue(Params, AName, AValue); }
 
-void TDbUser::RemoveValue(const QString& name)
+void TDbUser::RemoveValue(const QString& AName)
 {
-    const QString prefix = name + QLatin1Char('=');
+    const QString prefix = AName + QLatin1Char('=');
     Params.erase(std::remove_if(Params.begin(), Params.end(),
                                 [&](const QString& l) { return l.startsWith(prefix, Qt::CaseInsensitive); }),
                  Params.end());
@@ -78,9 +78,9 @@ QString TDbUser::Provider() const
     return p.isEmpty() ? QStringLiteral("sqlite") : p;
 }
 
-TDbUserSys::TDbUserSys(const QString& path)
+TDbUserSys::TDbUserSys(const QString& APath)
 {
-    IniUserID = std::make_unique<TUserIdFile>(TUserIdFile::Read(path));
+    IniUserID = std::make_unique<TUserIdFile>(TUserIdFile::Read(APath));
     FSections = IniUserID.get();
 }
 
@@ -91,9 +91,9 @@ TDbUser* TDbUserCollection::CurrentDbUser() const
     return FItems[static_cast<size_t>(FIndex)].get();
 }
 
-QString FindDbUserFile(const QString& programFolder)
+QString FindDbUserFile(const QString& AProgramFolder)
 {
-    const QString appDir = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    const QString appDir = AProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : AProgramFolder;
     QStringList folders{appDir, appDir + QStringLiteral("/.."), appDir + QStringLiteral("/../..")};
     const QString home = qEnvironmentVariable("ORVANTA_HOME");
     if (!home.isEmpty())

@@ -32,9 +32,9 @@ public:
     virtual ~TDbUser() = default;
 
     QStringList Params;
-    QString Value(const QString& name) const;
-    void SetValue(const QString& name, const QString& value);
-    void RemoveValue(const QString& name);
+    QString Value(const QString& AName) const;
+    void SetValue(const QString& AName, const QString& AValue);
+    void RemoveValue(const QString& AName);
 
     // The settings file the set was read from; none for a set added by Sync.
     const TUserIdFile* Sections() const { return FSections; }
@@ -50,17 +50,17 @@ class TDbUserSys : public TDbUser {
 public:
     // Reads the settings file into a new current set of the collection (see the
     // collection's Read).
-    explicit TDbUserSys(const QString& path);
+    explicit TDbUserSys(const QString& APath);
     std::unique_ptr<TUserIdFile> IniUserID;
 };
 
 class TDbUserCollection {
 public:
     int Index() const { return FIndex; }
-    void SetIndex(int index) { FIndex = index; }
+    void SetIndex(int AIndex) { FIndex = AIndex; }
     int Count() const { return static_cast<int>(FItems.size()); }
     TDbUser* CurrentDbUser() const;
-    TDbUser& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
+    TDbUser& Items(int AIndex) const { return *FItems.at(static_cast<size_t>(AIndex)); }
 
     // Finds the settings file and reads it into a new current set (TDbUserSys.Create).
     // AUserName switches the login; ADbUserFilePath skips the search. Raises when the
@@ -79,10 +79,10 @@ private:
 
 // Where the settings file is: the first existing UserID.sys next to the program,
 // in its parent or grandparent folder, or in $ORVANTA_HOME; empty when none.
-QString FindDbUserFile(const QString& programFolder = QString());
+QString FindDbUserFile(const QString& AProgramFolder = QString());
 
 // Helpers for name=value parameter lists.
-QString ParamValue(const QStringList& params, const QString& name);
-void SetParamValue(QStringList& params, const QString& name, const QString& value);
+QString ParamValue(const QStringList& AParams, const QString& AName);
+void SetParamValue(QStringList& AParams, const QString& AName, const QString& AValue);
 
 } // namespace vendrix

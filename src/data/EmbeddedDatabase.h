@@ -16,7 +16,7 @@ QString DefaultEmbeddedDatabasePath();
 
 // Opens (creating when missing) the SQLite database file under connectionName.
 // created tells whether the file was new. Raises EOrvantaException on failure.
-QSqlDatabase OpenEmbeddedDatabase(const QString& path, const QString& connectionName, bool* created = nullptr);
+QSqlDatabase OpenEmbeddedDatabase(const QString& APath, const QString& AConnectionName, bool* ACreated = nullptr);
 
 // An embedded database file that must not be opened: empty, not a SQLite file,
 // or failing SQLite's quick check. Nothing was written to it.

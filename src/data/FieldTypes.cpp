@@ -2,9 +2,9 @@
 
 namespace vendrix {
 
-QString FieldTypeName(TFieldType type)
+QString FieldTypeName(TFieldType AType)
 {
-    switch (type) {
+    switch (AType) {
     case ftUnknown: return QStringLiteral("ftUnknown");
     case ftString: return QStringLiteral("ftString");
     case ftSmallint: return QStringLiteral("ftSmallint");

@@ -20,7 +20,7 @@ enum TFieldType {
 };
 
 // The member's name ("ftInteger"), as error texts show it.
-QString FieldTypeName(TFieldType type);
+QString FieldTypeName(TFieldType AType);
 
 // NULL rule of a criterion; how each turns into SQL is the SQL composer's business.
 enum TNullInWhere : unsigned char { niwNone = 0, niwOR = 1, niwNAND = 2, niwAND = 3, niwNOR = 4 };

@@ -22,30 +22,30 @@ TNexus::~TNexus()
         FComponents.pop_back();
 }
 
-TComponent* TNexus::FindComponentLocked(const QString& name) const
+TComponent* TNexus::FindComponentLocked(const QString& AName) const
 {
     for (const auto& c : FComponents)
-        if (c->Name() == name)
+        if (c->Name() == AName)
             return c.get();
     return nullptr;
 }
 
-TComponent& TNexus::AddLocked(std::unique_ptr<TComponent> component)
+TComponent& TNexus::AddLocked(std::unique_ptr<TComponent> AComponent)
 {
-    FComponents.push_back(std::move(component));
+    FComponents.push_back(std::move(AComponent));
     return *FComponents.back();
 }
 
-TComponent* TNexus::FindComponent(const QString& name) const
+TComponent* TNexus::FindComponent(const QString& AName) const
 {
     std::lock_guard lock(FLock);
-    return FindComponentLocked(name);
+    return FindComponentLocked(AName);
 }
 
-TComponent& TNexus::Add(std::unique_ptr<TComponent> component)
+TComponent& TNexus::Add(std::unique_ptr<TComponent> AComponent)
 {
     std::lock_guard lock(FLock);
-    return AddLocked(std::move(component));
+    return AddLocked(std::move(AComponent));
 }
 
 TNexus& GetNexus()

@@ -15,23 +15,23 @@ namespace vendrix {
 
 class TNexus {
 public:
-    TComponent* FindComponent(const QString& name) const;
+    TComponent* FindComponent(const QString& AName) const;
     // Takes ownership; the component is found again by its name.
-    TComponent& Add(std::unique_ptr<TComponent> component);
+    TComponent& Add(std::unique_ptr<TComponent> AComponent);
     // The component of that name, created by create() when missing (under the lock).
     template <typename T>
-    T& FindOrCreate(const QString& name, const std::function<std::unique_ptr<T>()>& create)
+    T& FindOrCreate(const QString& AName, const std::function<std::unique_ptr<T>()>& ACreate)
     {
         std::lock_guard lock(FLock);
-        if (TComponent* found = FindComponentLocked(name))
+        if (TComponent* found = FindComponentLocked(AName))
             return dynamic_cast<T&>(*found);
-        return dynamic_cast<T&>(AddLocked(create()));
+        return dynamic_cast<T&>(AddLocked(ACreate()));
     }
     ~TNexus();
 
 private:
-    TComponent* FindComponentLocked(const QString& name) const;
-    TComponent& AddLocked(std::unique_ptr<TComponent> component);
+    TComponent* FindComponentLocked(const QString& AName) const;
+    TComponent& AddLocked(std::unique_ptr<TComponent> AComponent);
     mutable std::recursive_mutex FLock;
     std::vector<std::unique_ptr<TComponent>> FComponents;
 };

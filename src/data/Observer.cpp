@@ -13,24 +13,24 @@ TqxObserver::~TqxObserver()
     SetSubject(nullptr);
 }
 
-void TqxObserver::SetSubject(TqxSubject* Value)
+void TqxObserver::SetSubject(TqxSubject* AValue)
 {
     if (FSubject)
         FSubject->Detach(this);
-    if (Value)
-        Value->Attach(this);
+    if (AValue)
+        AValue->Attach(this);
 }
 
-void TqxObserver::Update(int Msg, void* Data)
+void TqxObserver::Update(int AMsg, void* AData)
 {
     if (OnUpdate && !IsUpdating())
-        OnUpdate(this, Msg, Data);
+        OnUpdate(this, AMsg, AData);
 }
 
-void TqxObserver::Call(int Msg, void* Caller, const QVariantList& Data)
+void TqxObserver::Call(int AMsg, void* ACaller, const QVariantList& AData)
 {
     if (OnCall)
-        OnCall(this, Msg, Caller, Data);
+        OnCall(this, AMsg, ACaller, AData);
 }
 
 TqxSubject::~TqxSubject()
@@ -100,10 +100,10 @@ int TqxSubject::Count() const
     return static_cast<int>(FList.size());
 }
 
-TqxObserver* TqxSubject::Items(int index) const
+TqxObserver* TqxSubject::Items(int AIndex) const
 {
     std::lock_guard lock(FLock);
-    return FList.at(static_cast<size_t>(index));
+    return FList.at(static_cast<size_t>(AIndex));
 }
 
 std::vector<TqxObserver*> TqxSubject::Snapshot() const
@@ -112,7 +112,7 @@ std::vector<TqxObserver*> TqxSubject::Snapshot() const
     return FList;
 }
 
-void TqxSubject::Notify(int Msg, void* Data)
+void TqxSubject::Notify(int AMsg, void* AData)
 {
     if (!Enabled)
         return;
@@ -123,8 +123,8 @@ void TqxSubject::Notify(int Msg, void* Data)
         if (!HasObserver(observer))
             continue;
         try {
-            observer->Update(Msg, Data);
-            observer->Call(Msg, nullptr, {Data ? QVariant::fromValue(Data) : QVariant()});
+            observer->Update(AMsg, AData);
+            observer->Call(AMsg, nullptr, {AData ? QVariant::fromValue(AData) : QVariant()});
         } catch (Exception& e) {
             e.SetMessage(QStringLiteral("%1\r%2.Notify: %3")
                              .arg(e.Message(), QString::fromLatin1(ClassName()))
@@ -134,19 +134,19 @@ void TqxSubject::Notify(int Msg, void* Data)
     }
 }
 
-void TqxSubject::Notify(int Msg, void* Caller, const QVariantList& Data)
+void TqxSubject::Notify(int AMsg, void* ACaller, const QVariantList& AData)
 {
     if (!Enabled)
         return;
     for (TqxObserver* observer : Snapshot())
         if (HasObserver(observer))
-            observer->Call(Msg, Caller, Data);
+            observer->Call(AMsg, ACaller, AData);
 }
 
-void TqxObservers::Remove(TqxObserver* observer)
+void TqxObservers::Remove(TqxObserver* AObserver)
 {
     const auto it = std::find_if(FItems.begin(), FItems.end(),
-                                 [observer](const auto& item) { return item.get() == observer; });
+                                 [AObserver](const auto& item) { return item.get() == AObserver; });
     if (it != FItems.end())
         FItems.erase(it);
 }

@@ -36,7 +36,7 @@ public:
 
     TqxSubject* Subject() const { return FSubject; }
     // Detaches from the former subject first, then attaches to Value (if any).
-    void SetSubject(TqxSubject* Value);
+    void SetSubject(TqxSubject* AValue);
 
     TqxUpdateNotifyEvent OnUpdate;
     TqxCallNotifyEvent OnCall;
@@ -46,8 +46,8 @@ public:
     void EndUpdate() { if (FUpdateCount > 0) --FUpdateCount; }
     bool IsUpdating() const { return FUpdateCount > 0; }
 
-    virtual void Update(int Msg, void* Data);
-    virtual void Call(int Msg, void* Caller, const QVariantList& Data);
+    virtual void Update(int AMsg, void* AData);
+    virtual void Call(int AMsg, void* ACaller, const QVariantList& AData);
 
 private:
     friend class TqxSubject;
@@ -72,14 +72,14 @@ public:
     void Clear();
     bool HasObserver(TqxObserver* AObserver) const;
     int Count() const;
-    TqxObserver* Items(int index) const;
+    TqxObserver* Items(int AIndex) const;
 
     // Sends Msg to every observer in attachment order: Update, then Call with Data
     // as the single value. An observer's error stops the notification and reaches
     // the sender with "\r<class>.Notify: <position>" added to its message.
-    void Notify(int Msg, void* Data);
+    void Notify(int AMsg, void* AData);
     // Sends Msg to every observer's Call only; errors pass unchanged.
-    void Notify(int Msg, void* Caller, const QVariantList& Data);
+    void Notify(int AMsg, void* ACaller, const QVariantList& AData);
 
 protected:
     virtual const char* ClassName() const { return "TqxSubject"; }
@@ -97,9 +97,9 @@ private:
 // A plain owning list of observers.
 class TqxObservers {
 public:
-    void Add(std::unique_ptr<TqxObserver> observer) { FItems.push_back(std::move(observer)); }
-    void Remove(TqxObserver* observer);
-    TqxObserver* GetItem(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
+    void Add(std::unique_ptr<TqxObserver> AObserver) { FItems.push_back(std::move(AObserver)); }
+    void Remove(TqxObserver* AObserver);
+    TqxObserver* GetItem(int AIndex) const { return FItems.at(static_cast<size_t>(AIndex)).get(); }
     int Count() const { return static_cast<int>(FItems.size()); }
 
 private:

@@ -28,31 +28,31 @@ void TPoolMeta::SetInUse(bool AInUse, const QString& AInstanceName)
         FInstanceName += QLatin1Char('/');
 }
 
-bool TPoolMeta::Differs(const TPoolMeta& other) const
+bool TPoolMeta::Differs(const TPoolMeta& AOther) const
 {
-    if (FInstanceName != other.FInstanceName)
+    if (FInstanceName != AOther.FInstanceName)
         return true;
-    return IsRange() == other.IsRange();
+    return IsRange() == AOther.IsRange();
 }
 
-bool TPoolMeta::MatchesParams(const TPoolMeta& other) const
+bool TPoolMeta::MatchesParams(const TPoolMeta& AOther) const
 {
-    return Params == other.Params;
+    return Params == AOther.Params;
 }
 
-bool TPoolMeta::Matches(const TPoolMeta& other) const
+bool TPoolMeta::Matches(const TPoolMeta& AOther) const
 {
-    if (!MatchesParams(other))
+    if (!MatchesParams(AOther))
         return false;
-    if (other.IsSharedSingleton())
+    if (AOther.IsSharedSingleton())
         return true;
     if (!FInUse)
         return true;
-    if (other.IsSingleton())
+    if (AOther.IsSingleton())
         throw ERangeError(QStringLiteral("%1.Equals Reserved item is in use: PoolItemMetaClass = %2\r"
                                          "New Item: InstanceName=%3\rPool Item located: InstanceName=%4; InUse=%5")
-                              .arg(ClassName(), other.ClassName(), FInstanceName, other.FInstanceName)
-                              .arg(other.FInUse ? 1 : 0));
+                              .arg(ClassName(), AOther.ClassName(), FInstanceName, AOther.FInstanceName)
+                              .arg(AOther.FInUse ? 1 : 0));
     return false;
 }
 

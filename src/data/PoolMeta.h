@@ -21,13 +21,13 @@ public:
     // name=value lines that must be equal (same lines, same order) for keys to match.
     QStringList Params;
 
-    virtual bool Differs(const TPoolMeta& other) const;
+    virtual bool Differs(const TPoolMeta& AOther) const;
     // Whether this key (of a pooled item) serves the requested key; raises when a
     // reserved key is requested while its item is in use.
-    virtual bool Matches(const TPoolMeta& other) const;
+    virtual bool Matches(const TPoolMeta& AOther) const;
     virtual bool NeedsUniqueCheck() const = 0;
     virtual bool IsValid() const = 0;
-    virtual void SetStateChanged(const QDateTime& when) { FStateChanged = when; }
+    virtual void SetStateChanged(const QDateTime& AWhen) { FStateChanged = AWhen; }
     void SetInUse(bool AInUse, const QString& AInstanceName);
 
     virtual bool IsRange() const { return false; }
@@ -36,7 +36,7 @@ public:
     virtual QString ClassName() const = 0;
 
 protected:
-    bool MatchesParams(const TPoolMeta& other) const;
+    bool MatchesParams(const TPoolMeta& AOther) const;
 
 private:
     bool FInUse = false;

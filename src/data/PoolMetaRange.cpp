@@ -10,16 +10,16 @@ TPoolMetaRange::TPoolMetaRange(const QString& ARangeName, int AMaxCount, bool AR
     SetInUse(true, ARangeName);
 }
 
-bool TPoolMetaRange::Matches(const TPoolMeta& other) const
+bool TPoolMetaRange::Matches(const TPoolMeta& AOther) const
 {
-    if (!other.IsRange())
+    if (!AOther.IsRange())
         return false;
-    return TPoolMeta::Matches(other);
+    return TPoolMeta::Matches(AOther);
 }
 
-void TPoolMetaRange::SetStateChanged(const QDateTime& when)
+void TPoolMetaRange::SetStateChanged(const QDateTime& AWhen)
 {
-    TPoolMeta::SetStateChanged(when);
+    TPoolMeta::SetStateChanged(AWhen);
     if (Recyclable && OnRangeMinPeriodKeepEvent)
         OnRangeMinPeriodKeepEvent(this);
 }

@@ -19,11 +19,11 @@ public:
     std::function<void(TPoolMetaRange*)> OnRangeMaxPeriodExpireEvent;
     std::function<void(TPoolMetaRange*)> OnRangeMinPeriodKeepEvent;
 
-    bool Matches(const TPoolMeta& other) const override;
+    bool Matches(const TPoolMeta& AOther) const override;
     bool NeedsUniqueCheck() const override { return true; }
     bool IsValid() const override { return true; }
     bool IsRange() const override { return true; }
-    void SetStateChanged(const QDateTime& when) override;
+    void SetStateChanged(const QDateTime& AWhen) override;
     QString ClassName() const override { return QStringLiteral("TPoolMetaRange"); }
 };
 

@@ -8,11 +8,11 @@ TPoolMetaSingleton::TPoolMetaSingleton(const QString& AInstanceName, bool AShare
     SetInUse(true, AInstanceName);
 }
 
-bool TPoolMetaSingleton::Matches(const TPoolMeta& other) const
+bool TPoolMetaSingleton::Matches(const TPoolMeta& AOther) const
 {
-    if (!other.IsSingleton() || other.InstanceName() != InstanceName())
+    if (!AOther.IsSingleton() || AOther.InstanceName() != InstanceName())
         return false;
-    return TPoolMeta::Matches(other);
+    return TPoolMeta::Matches(AOther);
 }
 
 } // namespace vendrix

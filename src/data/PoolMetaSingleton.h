@@ -9,7 +9,7 @@ class TPoolMetaSingleton : public TPoolMeta {
 public:
     TPoolMetaSingleton(const QString& AInstanceName, bool AShared);
     bool Shared;
-    bool Matches(const TPoolMeta& other) const override;
+    bool Matches(const TPoolMeta& AOther) const override;
     bool NeedsUniqueCheck() const override { return !Shared; }
     bool IsValid() const override { return !InstanceName().isEmpty(); }
     bool IsSharedSingleton() const override { return Shared; }

@@ -27,44 +27,44 @@ bool TPoolableCollection::CanCreate(const TPoolMeta& AMeta) const
     return true;
 }
 
-TPoolableItem* TPoolableCollection::Get(std::unique_ptr<TPoolMeta>& key)
+TPoolableItem* TPoolableCollection::Get(std::unique_ptr<TPoolMeta>& AKey)
 {
     try {
-        if (!key->IsValid())
+        if (!AKey->IsValid())
             throw EOrvantaException(ClassName(), QStringLiteral("Get"),
                                     QStringLiteral("Invalid Pool Meta Data! Validation failed"));
-        const int index = IndexOfMeta(*key);
+        const int index = IndexOfMeta(*AKey);
         if (index >= 0) {
             TPoolableItem* item = FItems[static_cast<size_t>(index)].get();
-            item->PoolMeta().SetInUse(true, key->InstanceName());
-            key.reset();
+            item->PoolMeta().SetInUse(true, AKey->InstanceName());
+            AKey.reset();
             return item;
         }
         const auto counted = [this](const auto& item) { return CountsAgainstCapacity(item->PoolMeta()); };
-        if (!UnlimitedCapacity && CountsAgainstCapacity(*key)
+        if (!UnlimitedCapacity && CountsAgainstCapacity(*AKey)
             && std::count_if(FItems.begin(), FItems.end(), counted) >= FCapacity)
             throw ERangeError(QStringLiteral("%1.Get: Capacity range overflow: Capacity = %2. by PoolMetaClass = '%3' "
                                              "and item '%4'.\rItems in pool collection: %5.")
                                   .arg(ClassName())
                                   .arg(FCapacity)
-                                  .arg(key->ClassName(), key->InstanceName(), CollectItemNamesAsCSV()));
+                                  .arg(AKey->ClassName(), AKey->InstanceName(), CollectItemNamesAsCSV()));
         return nullptr;
     } catch (Exception& e) {
-        key.reset();
+        AKey.reset();
         e.SetMessage(QStringLiteral("TPoolableCollection.Get: ") + e.Message());
         throw;
     }
 }
 
-TPoolableItem& TPoolableCollection::Create(std::unique_ptr<TPoolableItem> item, std::unique_ptr<TPoolMeta> key)
+TPoolableItem& TPoolableCollection::Create(std::unique_ptr<TPoolableItem> AItem, std::unique_ptr<TPoolMeta> AKey)
 {
-    if (!CanCreate(*key))
+    if (!CanCreate(*AKey))
         throw ERangeError(QStringLiteral("%1.Get.BeforeCreateCheck Reserved item in use: PoolItemMetaClass = '%2'")
-                              .arg(item->ClassName(), key->ClassName()));
-    item->FMeta = std::move(key);
-    item->FID = FNextID++;
-    item->FCollection = this;
-    FItems.push_back(std::move(item));
+                              .arg(AItem->ClassName(), AKey->ClassName()));
+    AItem->FMeta = std::move(AKey);
+    AItem->FID = FNextID++;
+    AItem->FCollection = this;
+    FItems.push_back(std::move(AItem));
     return *FItems.back();
 }
 

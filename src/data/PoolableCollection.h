@@ -11,7 +11,7 @@ namespace vendrix {
 
 class TPoolableCollection {
 public:
-    explicit TPoolableCollection(int capacity) : FCapacity(capacity) {}
+    explicit TPoolableCollection(int ACapacity) : FCapacity(ACapacity) {}
     virtual ~TPoolableCollection() = default;
     TPoolableCollection(const TPoolableCollection&) = delete;
     TPoolableCollection& operator=(const TPoolableCollection&) = delete;
@@ -20,7 +20,7 @@ public:
     bool Recyclable = false;
     int Capacity() const { return FCapacity; }
     int Count() const { return static_cast<int>(FItems.size()); }
-    TPoolableItem& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
+    TPoolableItem& Items(int AIndex) const { return *FItems.at(static_cast<size_t>(AIndex)); }
 
     // The last item whose key matches, or -1.
     int IndexOfMeta(const TPoolMeta& AMeta) const;
@@ -29,9 +29,9 @@ public:
     // Nothing found: nullptr and the key stays with the caller, who creates the
     // item with it. Raises (consuming the key) on an invalid key or a full
     // collection; every error is prefixed "TPoolableCollection.Get: ".
-    TPoolableItem* Get(std::unique_ptr<TPoolMeta>& key);
+    TPoolableItem* Get(std::unique_ptr<TPoolMeta>& AKey);
     // Adds an item under its key when CanCreate accepts the key; raises otherwise.
-    TPoolableItem& Create(std::unique_ptr<TPoolableItem> item, std::unique_ptr<TPoolMeta> key);
+    TPoolableItem& Create(std::unique_ptr<TPoolableItem> AItem, std::unique_ptr<TPoolMeta> AKey);
     virtual void Return(TPoolableItem* AItem);
     // Removes and frees an item (used when the thread that owned it has ended).
     void Remove(TPoolableItem* AItem);

@@ -10,9 +10,9 @@ namespace vendrix {
 
 namespace {
 
-bool IsTableColumn(const TAttribute& a)
+bool IsTableColumn(const TAttribute& AA)
 {
-    return a.Original && a.DataType != ftUnknown && a.ResultField.isEmpty();
+    return AA.Original && AA.DataType != ftUnknown && AA.ResultField.isEmpty();
 }
 
 class TSQLiteDialect final : public TSqlDialect {
@@ -25,26 +25,26 @@ public:
     QString TextTypeSetupSQL() const override { return QString(); }
     bool InProcess() const override { return true; }
     bool FailedStatementAbortsTransaction() const override { return false; }
-    QString SpaceSQL(int n) const override
+    QString SpaceSQL(int AN) const override
     {
-        return QStringLiteral("printf('%") + QString::number(n) + QStringLiteral("s', '')");
+        return QStringLiteral("printf('%") + QString::number(AN) + QStringLiteral("s', '')");
     }
-    QString PositionSQL(const QString& substring, const QString& text) const override
+    QString PositionSQL(const QString& ASubstring, const QString& AText) const override
     {
-        return QStringLiteral("instr(%1, %2)").arg(text, substring);
+        return QStringLiteral("instr(%1, %2)").arg(AText, ASubstring);
     }
-    QString MoneySumSQL(const QString& expression) const override
+    QString MoneySumSQL(const QString& AExpression) const override
     {
-        return QStringLiteral("(SUM(CAST(ROUND((%1) * 10000) AS INTEGER)) / 10000.0)").arg(expression);
+        return QStringLiteral("(SUM(CAST(ROUND((%1) * 10000) AS INTEGER)) / 10000.0)").arg(AExpression);
     }
     QString FieldExistSQL() const override
     {
         return QStringLiteral("SELECT name FROM pragma_table_info(:pTableName) "
                               "WHERE lower(name) = lower(:pFieldName)");
     }
-    QString ColumnTypeSQL(const TAttribute& a) const override
+    QString ColumnTypeSQL(const TAttribute& AA) const override
     {
-        switch (a.DataType) {
+        switch (AA.DataType) {
         case ftString: case ftWideString: case ftMemo: case ftWideMemo:
             return QStringLiteral("TEXT COLLATE ") + TCaselessText::CollationName();
         case ftGuid:
@@ -62,12 +62,12 @@ public:
             return QStringLiteral("BLOB");
         }
     }
-    QString IdentityColumnSQL(const TAttribute& a, bool& carriesKey) const override
+    QString IdentityColumnSQL(const TAttribute& AA, bool& ACarriesKey) const override
     {
         // Only the INTEGER PRIMARY KEY counts up by itself in SQLite. AUTOINCREMENT
         // never hands out a number again, as the server's identity columns do not.
-        carriesKey = true;
-        return a.FieldName + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+        ACarriesKey = true;
+        return AA.FieldName + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     }
     QString LockTableSQL(const QString&) const override { return QString(); }
     QString TableColumnsSQL() const override
@@ -91,7 +91,7 @@ public:
     }
     QString ServerVersionSQL() const override { return QStringLiteral("SELECT 'SQLite ' || sqlite_version()"); }
     QString ProductVersionSQL() const override { return QStringLiteral("SELECT sqlite_version()"); }
-    QVariant CurrencyParam(const TCurrency& value) const override { return value.ToDouble(); }
+    QVariant CurrencyParam(const TCurrency& AValue) const override { return AValue.ToDouble(); }
 };
 
 class TPostgreSQLDialect final : public TSqlDialect {
@@ -99,9 +99,9 @@ public:
     TDbProvider Provider() const override { return TDbProvider::PostgreSQL; }
     QString Name() const override { return QStringLiteral("postgres"); }
     QString DriverName() const override { return QStringLiteral("QPSQL"); }
-    QString RowLockSQL(TSQLTableHintSet hints) const override
+    QString RowLockSQL(TSQLTableHintSet AHints) const override
     {
-        if (hints.Contains(sthRowLock) || hints.Contains(sthLock))
+        if (AHints.Contains(sthRowLock) || AHints.Contains(sthLock))
             return QStringLiteral("FOR UPDATE");
         return QString();
     }
@@ -118,14 +118,14 @@ public:
     }
     bool InProcess() const override { return false; }
     bool FailedStatementAbortsTransaction() const override { return true; }
-    QString SpaceSQL(int n) const override { return QStringLiteral("repeat(' ', %1)").arg(n); }
-    QString PositionSQL(const QString& substring, const QString& text) const override
+    QString SpaceSQL(int AN) const override { return QStringLiteral("repeat(' ', %1)").arg(AN); }
+    QString PositionSQL(const QString& ASubstring, const QString& AText) const override
     {
-        return QStringLiteral("strpos(%1, %2)").arg(text, substring);
+        return QStringLiteral("strpos(%1, %2)").arg(AText, ASubstring);
     }
-    QString MoneySumSQL(const QString& expression) const override
+    QString MoneySumSQL(const QString& AExpression) const override
     {
-        return QStringLiteral("SUM(CAST((%1) AS NUMERIC(19,4)))").arg(expression);
+        return QStringLiteral("SUM(CAST((%1) AS NUMERIC(19,4)))").arg(AExpression);
     }
     QString FieldExistSQL() const override
     {
@@ -134,9 +134,9 @@ public:
                               "AND lower(table_name) = lower(:pTableName) "
                               "AND lower(column_name) = lower(:pFieldName)");
     }
-    QString ColumnTypeSQL(const TAttribute& a) const override
+    QString ColumnTypeSQL(const TAttribute& AA) const override
     {
-        switch (a.DataType) {
+        switch (AA.DataType) {
         case ftString: case ftWideString: case ftMemo: case ftWideMemo:
             // Without a length, as on SQLite: the catalogue's sizes are for forms.
             return QStringLiteral("CITEXT");
@@ -160,14 +160,14 @@ public:
             return QStringLiteral("BYTEA");
         }
     }
-    QString IdentityColumnSQL(const TAttribute& a, bool& carriesKey) const override
+    QString IdentityColumnSQL(const TAttribute& AA, bool& ACarriesKey) const override
     {
-        carriesKey = false;
-        return a.FieldName + QStringLiteral(" INTEGER GENERATED BY DEFAULT AS IDENTITY NOT NULL");
+        ACarriesKey = false;
+        return AA.FieldName + QStringLiteral(" INTEGER GENERATED BY DEFAULT AS IDENTITY NOT NULL");
     }
-    QString LockTableSQL(const QString& table) const override
+    QString LockTableSQL(const QString& ATable) const override
     {
-        return QStringLiteral("LOCK TABLE ") + table + QStringLiteral(" IN EXCLUSIVE MODE");
+        return QStringLiteral("LOCK TABLE ") + ATable + QStringLiteral(" IN EXCLUSIVE MODE");
     }
     QString TableColumnsSQL() const override
     {
@@ -204,7 +204,7 @@ public:
         return QStringLiteral("SELECT substring(current_setting('server_version') from '^[0-9.]+')");
     }
     // Bound as text so the NUMERIC column receives the exact decimal.
-    QVariant CurrencyParam(const TCurrency& value) const override { return value.ToString(); }
+    QVariant CurrencyParam(const TCurrency& AValue) const override { return AValue.ToString(); }
 };
 
 } // namespace
@@ -214,13 +214,13 @@ QString TSqlDialect::TableHintSQL(TSQLTableHintSet) const
     return QStringLiteral(" ");
 }
 
-QString TSqlDialect::CreateTableSQL(const TTableDef& def, bool ifNotExists) const
+QString TSqlDialect::CreateTableSQL(const TTableDef& ADef, bool AIfNotExists) const
 {
     QStringList columns;
     QStringList keys;
     QString primaryKey; // the identity column when it is the primary key
-    for (int i = 0; i < def.Count(); ++i) {
-        const TAttribute& a = def.Items(i);
+    for (int i = 0; i < ADef.Count(); ++i) {
+        const TAttribute& a = ADef.Items(i);
         if (!IsTableColumn(a))
             continue;
         if (a.DataType == ftAutoInc && primaryKey.isEmpty()) {
@@ -242,40 +242,40 @@ QString TSqlDialect::CreateTableSQL(const TTableDef& def, bool ifNotExists) cons
         else if (keys != QStringList{primaryKey})
             columns << QStringLiteral("UNIQUE ") + keyList;
     }
-    return (ifNotExists ? QStringLiteral("CREATE TABLE IF NOT EXISTS ") : QStringLiteral("CREATE TABLE "))
-           + TableName(def.TableName) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return (AIfNotExists ? QStringLiteral("CREATE TABLE IF NOT EXISTS ") : QStringLiteral("CREATE TABLE "))
+           + TableName(ADef.TableName) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-QString TSqlDialect::AddColumnSQL(const TTableDef& def, const TAttribute& column) const
+QString TSqlDialect::AddColumnSQL(const TTableDef& ADef, const TAttribute& AColumn) const
 {
-    return QStringLiteral("ALTER TABLE ") + TableName(def.TableName) + QStringLiteral(" ADD COLUMN ")
-           + column.FieldName + QLatin1Char(' ') + ColumnTypeSQL(column);
+    return QStringLiteral("ALTER TABLE ") + TableName(ADef.TableName) + QStringLiteral(" ADD COLUMN ")
+           + AColumn.FieldName + QLatin1Char(' ') + ColumnTypeSQL(AColumn);
 }
 
-QString TSqlDialect::CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns,
-                                    bool unique, const QString& partial) const
+QString TSqlDialect::CreateIndexSQL(const QString& AIndexName, const QString& ATable, const QString& AColumns,
+                                    bool AUnique, const QString& APartial) const
 {
-    return (unique ? QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") : QStringLiteral("CREATE INDEX IF NOT EXISTS "))
-           + indexName + QStringLiteral(" ON ") + TableName(table)
-           + QStringLiteral(" (") + columns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(','))
-           + QLatin1Char(')') + (partial.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partial);
+    return (AUnique ? QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") : QStringLiteral("CREATE INDEX IF NOT EXISTS "))
+           + AIndexName + QStringLiteral(" ON ") + TableName(ATable)
+           + QStringLiteral(" (") + AColumns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(','))
+           + QLatin1Char(')') + (APartial.isEmpty() ? QString() : QStringLiteral(" WHERE ") + APartial);
 }
 
-QString TSqlDialect::AnalyzeSQL(const QString& table) const
+QString TSqlDialect::AnalyzeSQL(const QString& ATable) const
 {
-    return table.isEmpty() ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE ") + TableName(table);
+    return ATable.isEmpty() ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE ") + TableName(ATable);
 }
 
-QVariant TSqlDialect::DateTimeParam(const QDateTime& value) const
+QVariant TSqlDialect::DateTimeParam(const QDateTime& AValue) const
 {
     // Text in the form of CURRENT_TIMESTAMP: SQLite compares it in order, and
     // PostgreSQL reads it as a time stamp without any time-zone shift.
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return AValue.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-QVariant TSqlDialect::TimeParam(const QTime& value) const
+QVariant TSqlDialect::TimeParam(const QTime& AValue) const
 {
-    return value.toString(QStringLiteral("HH:mm:ss.zzz"));
+    return AValue.toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
 const TSqlDialect& TSqlDialect::SQLite()
@@ -290,9 +290,9 @@ const TSqlDialect& TSqlDialect::PostgreSQL()
     return dialect;
 }
 
-const TSqlDialect& TSqlDialect::For(TDbProvider provider)
+const TSqlDialect& TSqlDialect::For(TDbProvider AProvider)
 {
-    return provider == TDbProvider::PostgreSQL ? PostgreSQL() : SQLite();
+    return AProvider == TDbProvider::PostgreSQL ? PostgreSQL() : SQLite();
 }
 
 } // namespace vendrix

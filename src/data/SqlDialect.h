@@ -25,7 +25,7 @@ class TSqlDialect {
 public:
     virtual ~TSqlDialect() = default;
 
-    static const TSqlDialect& For(TDbProvider provider);
+    static const TSqlDialect& For(TDbProvider AProvider);
     static const TSqlDialect& SQLite();
     static const TSqlDialect& PostgreSQL();
 
@@ -35,10 +35,10 @@ public:
 
     // The clause that follows a table name in FROM. The engines take no read hints;
     // a single blank keeps the surrounding words apart.
-    QString TableHintSQL(TSQLTableHintSet hints) const;
+    QString TableHintSQL(TSQLTableHintSet AHints) const;
     // The clause that ends a SELECT which asked for row locks ("" when the engine
     // locks otherwise: SQLite takes the database's write lock at BEGIN IMMEDIATE).
-    virtual QString RowLockSQL(TSQLTableHintSet hints) const = 0;
+    virtual QString RowLockSQL(TSQLTableHintSet AHints) const = 0;
     // Whether statements run inside this process (SQLite) rather than on a server
     // a round trip away: then two simple statements can cost less than one that
     // must read the table it changes.
@@ -56,16 +56,16 @@ public:
     // statements would then add); neither engine has one.
     virtual bool HasLegacyPlanHint() const { return false; }
     // The name under which a table of the catalogue is addressed in statements.
-    QString TableName(const QString& table) const { return table; }
+    QString TableName(const QString& ATable) const { return ATable; }
     // An expression giving a text of n blanks.
-    virtual QString SpaceSQL(int n) const = 0;
+    virtual QString SpaceSQL(int AN) const = 0;
     // An expression giving the position (from 1) of substring in text, 0 when
     // it does not occur.
-    virtual QString PositionSQL(const QString& substring, const QString& text) const = 0;
+    virtual QString PositionSQL(const QString& ASubstring, const QString& AText) const = 0;
     // The exact sum of a money column or expression, read as money: PostgreSQL
     // adds NUMERIC values; SQLite, which may hold money as REAL, adds whole
     // ten-thousandths, so no float error enters a total.
-    virtual QString MoneySumSQL(const QString& expression) const = 0;
+    virtual QString MoneySumSQL(const QString& AExpression) const = 0;
     // One row when column :pFieldName exists in table :pTableName (both compared
     // case-insensitively).
     virtual QString FieldExistSQL() const = 0;
@@ -76,24 +76,24 @@ public:
     // type available in a database before tables use it; "" when none is needed.
     virtual QString TextTypeSetupSQL() const = 0;
     // Column type in CREATE TABLE.
-    virtual QString ColumnTypeSQL(const TAttribute& column) const = 0;
+    virtual QString ColumnTypeSQL(const TAttribute& AColumn) const = 0;
     // CREATE TABLE for the table's own columns, with its primary key. A column
     // that numbers itself always counts up on insert; where the engine can number
     // only its primary key, that column becomes the primary key and the declared
     // key a unique constraint (an identity is unique, so nothing is lost).
-    QString CreateTableSQL(const TTableDef& def, bool ifNotExists = false) const;
+    QString CreateTableSQL(const TTableDef& ADef, bool AIfNotExists = false) const;
     // ALTER TABLE that adds one column of the definition. The column may be
     // NULL: the rows already there have no value for it.
-    QString AddColumnSQL(const TTableDef& def, const TAttribute& column) const;
+    QString AddColumnSQL(const TTableDef& ADef, const TAttribute& AColumn) const;
     // CREATE [UNIQUE] INDEX of the columns (";"-separated), unless it exists; a
     // partial index ends with WHERE and the condition (the same on both engines).
-    QString CreateIndexSQL(const QString& indexName, const QString& table, const QString& columns,
-                           bool unique = false, const QString& partial = QString()) const;
+    QString CreateIndexSQL(const QString& AIndexName, const QString& ATable, const QString& AColumns,
+                           bool AUnique = false, const QString& APartial = QString()) const;
     // Refreshes the planner's statistics of one table, or of all when table is "".
-    QString AnalyzeSQL(const QString& table = QString()) const;
+    QString AnalyzeSQL(const QString& ATable = QString()) const;
     // Holds other writers of the table off until the transaction ends ("" where
     // the transaction's begin already holds the database's write lock).
-    virtual QString LockTableSQL(const QString& table) const = 0;
+    virtual QString LockTableSQL(const QString& ATable) const = 0;
 
     // Schema inspection. Each statement gives its rows in the order of table name
     // (compared without regard to case, as the engine may fold it) and position:
@@ -109,16 +109,16 @@ public:
     virtual QString ProductVersionSQL() const = 0;
 
     // Bound values of types the engines store differently.
-    virtual QVariant CurrencyParam(const TCurrency& value) const = 0;
-    QVariant DateTimeParam(const QDateTime& value) const;
-    QVariant DateParam(const QDate& value) const { return DateTimeParam(value.startOfDay()); }
-    QVariant TimeParam(const QTime& value) const;
-    QVariant BooleanParam(bool value) const { return value ? 1 : 0; }
+    virtual QVariant CurrencyParam(const TCurrency& AValue) const = 0;
+    QVariant DateTimeParam(const QDateTime& AValue) const;
+    QVariant DateParam(const QDate& AValue) const { return DateTimeParam(AValue.startOfDay()); }
+    QVariant TimeParam(const QTime& AValue) const;
+    QVariant BooleanParam(bool AValue) const { return AValue ? 1 : 0; }
 
 protected:
     // The definition of a column that numbers itself; carriesKey tells whether it
     // also is the table's primary key.
-    virtual QString IdentityColumnSQL(const TAttribute& column, bool& carriesKey) const = 0;
+    virtual QString IdentityColumnSQL(const TAttribute& AColumn, bool& ACarriesKey) const = 0;
 };
 
 } // namespace vendrix

@@ -23,16 +23,16 @@ std::vector<TSqlFunction>& Functions()
 
 } // namespace
 
-void TSqlFunctionRegistry::Register(const TSqlFunction& function)
+void TSqlFunctionRegistry::Register(const TSqlFunction& AFunction)
 {
     std::lock_guard lock(registryLock);
     for (TSqlFunction& known : Functions()) {
-        if (known.Name.compare(function.Name, Qt::CaseInsensitive) == 0) {
-            known = function;
+        if (known.Name.compare(AFunction.Name, Qt::CaseInsensitive) == 0) {
+            known = AFunction;
             return;
         }
     }
-    Functions().push_back(function);
+    Functions().push_back(AFunction);
 }
 
 std::vector<TSqlFunction> TSqlFunctionRegistry::All()
@@ -41,13 +41,13 @@ std::vector<TSqlFunction> TSqlFunctionRegistry::All()
     return Functions();
 }
 
-void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& db)
+void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& ADb)
 {
     const QString cls = QStringLiteral("TSqlFunctionRegistry");
-    const QVariant handle = db.driver()->handle();
+    const QVariant handle = ADb.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
-                                QStringLiteral("The connection %1 is no SQLite connection").arg(db.connectionName()));
+                                QStringLiteral("The connection %1 is no SQLite connection").arg(ADb.connectionName()));
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     // Text columns compare with this collation: without it no table can be read.
     if (!TCaselessText::InstallOnSQLite(connection))

@@ -26,11 +26,11 @@ struct TSqlFunction {
 class TSqlFunctionRegistry {
 public:
     // Registers (or replaces, by name without regard to case) a function.
-    static void Register(const TSqlFunction& function);
+    static void Register(const TSqlFunction& AFunction);
     static std::vector<TSqlFunction> All();
     // Registers every function on an open SQLite connection; raises when the
     // driver gives no SQLite handle or SQLite refuses a function.
-    static void InstallOnSQLite(QSqlDatabase& db);
+    static void InstallOnSQLite(QSqlDatabase& ADb);
 };
 
 } // namespace vendrix

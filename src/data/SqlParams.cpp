@@ -4,16 +4,16 @@
 
 namespace vendrix {
 
-bool SqlUsesParam(const QString& sql, const QString& name)
+bool SqlUsesParam(const QString& ASql, const QString& AName)
 {
     // A plain scan: compiling a pattern for every parameter of every statement
     // cost more than running many of the statements.
-    const QString marker = QLatin1Char(':') + name;
-    for (qsizetype at = sql.indexOf(marker); at >= 0; at = sql.indexOf(marker, at + 1)) {
+    const QString marker = QLatin1Char(':') + AName;
+    for (qsizetype at = ASql.indexOf(marker); at >= 0; at = ASql.indexOf(marker, at + 1)) {
         const qsizetype next = at + marker.size();
-        if (next >= sql.size())
+        if (next >= ASql.size())
             return true;
-        const QChar c = sql.at(next);
+        const QChar c = ASql.at(next);
         const bool identifier = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
                                 || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
         if (!identifier)
@@ -22,50 +22,50 @@ bool SqlUsesParam(const QString& sql, const QString& name)
     return false;
 }
 
-const QString* TParamUse::Placeholder(const QString& sql, const QString& name)
+const QString* TParamUse::Placeholder(const QString& ASql, const QString& AName)
 {
     for (const TEntry& known : FNames)
-        if (known.Name == name)
+        if (known.Name == AName)
             return known.Used ? &known.Placeholder : nullptr;
-    const bool used = SqlUsesParam(sql, name);
-    FNames.push_back(TEntry{name, used, used ? QLatin1Char(':') + name : QString()});
+    const bool used = SqlUsesParam(ASql, AName);
+    FNames.push_back(TEntry{AName, used, used ? QLatin1Char(':') + AName : QString()});
     return used ? &FNames.back().Placeholder : nullptr;
 }
 
-int TSqlParams::IndexOf(const QString& name) const
+int TSqlParams::IndexOf(const QString& AName) const
 {
     // Names are nearly always asked for as they were set: those are found by a
     // plain comparison first. Names of another length never match: only those
     // are compared without case.
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i].first == name)
+        if (FItems[i].first == AName)
             return static_cast<int>(i);
     for (size_t i = 0; i < FItems.size(); ++i) {
         const QString& item = FItems[i].first;
-        if (item.size() == name.size() && item.compare(name, Qt::CaseInsensitive) == 0)
+        if (item.size() == AName.size() && item.compare(AName, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     }
     return -1;
 }
 
-void TSqlParams::Set(const QString& name, const QVariant& value)
+void TSqlParams::Set(const QString& AName, const QVariant& AValue)
 {
-    const int index = IndexOf(name);
+    const int index = IndexOf(AName);
     if (index >= 0)
-        FItems[static_cast<size_t>(index)].second = value;
+        FItems[static_cast<size_t>(index)].second = AValue;
     else
-        FItems.emplace_back(name, value);
+        FItems.emplace_back(AName, AValue);
 }
 
-QVariant TSqlParams::Value(const QString& name) const
+QVariant TSqlParams::Value(const QString& AName) const
 {
-    const int index = IndexOf(name);
+    const int index = IndexOf(AName);
     return index >= 0 ? FItems[static_cast<size_t>(index)].second : QVariant();
 }
 
-void TSqlParams::Remove(const QString& name)
+void TSqlParams::Remove(const QString& AName)
 {
-    const int index = IndexOf(name);
+    const int index = IndexOf(AName);
     if (index >= 0)
         FItems.erase(FItems.begin() + index);
 }
@@ -84,9 +84,9 @@ void CheckBindableValue(const QString& AName, const QVariant& AValue)
 
 namespace {
 
-bool IdentifierChar(QChar c)
+bool IdentifierChar(QChar AC)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    return AC.isLetterOrNumber() || AC == QLatin1Char('_') || AC == QLatin1Char('$');
 }
 
 // Where the statement ends (the index of its ";") read by one engine's rules, or

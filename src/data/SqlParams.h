@@ -9,7 +9,7 @@
 namespace vendrix {
 
 // Whether the statement refers to the parameter :name (the whole name).
-bool SqlUsesParam(const QString& sql, const QString& name);
+bool SqlUsesParam(const QString& ASql, const QString& AName);
 
 // Raises EOrvantaException for a text value holding a NUL character: PostgreSQL
 // cannot store one and SQLite would keep it where other programs cut the text, so
@@ -31,10 +31,10 @@ void CheckSingleStatement(const QString& AMethod, const QString& ASql,
 // statement has few parameters: a short list beats hashing the names).
 class TParamUse {
 public:
-    bool Uses(const QString& sql, const QString& name) { return Placeholder(sql, name) != nullptr; }
+    bool Uses(const QString& ASql, const QString& AName) { return Placeholder(ASql, AName) != nullptr; }
     // The placeholder (":name") of a parameter the statement refers to, nullptr
     // when it does not refer to it.
-    const QString* Placeholder(const QString& sql, const QString& name);
+    const QString* Placeholder(const QString& ASql, const QString& AName);
     void Clear() { FNames.clear(); }
 
 private:
@@ -48,10 +48,10 @@ private:
 
 class TSqlParams {
 public:
-    void Set(const QString& name, const QVariant& value);
-    bool Contains(const QString& name) const { return IndexOf(name) >= 0; }
-    QVariant Value(const QString& name) const;
-    void Remove(const QString& name);
+    void Set(const QString& AName, const QVariant& AValue);
+    bool Contains(const QString& AName) const { return IndexOf(AName) >= 0; }
+    QVariant Value(const QString& AName) const;
+    void Remove(const QString& AName);
     void Clear() { FItems.clear(); }
     int Count() const { return static_cast<int>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
@@ -61,7 +61,7 @@ public:
     std::vector<Item>::const_iterator end() const { return FItems.end(); }
 
 private:
-    int IndexOf(const QString& name) const;
+    int IndexOf(const QString& AName) const;
     std::vector<Item> FItems;
 };
 

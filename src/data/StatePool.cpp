@@ -18,16 +18,16 @@ std::atomic<int> threadCounter{0};
 // Bumped whenever a pool goes, so threads drop their cached default state.
 std::atomic<quint64> poolGeneration{1};
 
-QString ProviderName(TDbAccessProviderType provider)
+QString ProviderName(TDbAccessProviderType AProvider)
 {
-    return provider == daptAdo ? QStringLiteral("Ado") : QStringLiteral("Dbx");
+    return AProvider == daptAdo ? QStringLiteral("Ado") : QStringLiteral("Dbx");
 }
 
-QStringList ConnectionParams(const QString& server, const QString& database, const QString& user,
-                             const QString& password)
+QStringList ConnectionParams(const QString& AServer, const QString& ADatabase, const QString& AUser,
+                             const QString& APassword)
 {
-    return {QStringLiteral("HostName=") + server, QStringLiteral("Database=") + database,
-            QStringLiteral("User_Name=") + user, QStringLiteral("Password=") + password};
+    return {QStringLiteral("HostName=") + AServer, QStringLiteral("Database=") + ADatabase,
+            QStringLiteral("User_Name=") + AUser, QStringLiteral("Password=") + APassword};
 }
 
 // Each thread's cached default state, and the clean-up of its connections when the
@@ -67,7 +67,7 @@ TStateCollection* GetStateCollection()
     return &GetPoolSingleton().GetCollection<TStateCollection>();
 }
 
-TStateItem::TStateItem(std::unique_ptr<TDbState> state) : FState(std::move(state)) {}
+TStateItem::TStateItem(std::unique_ptr<TDbState> AState) : FState(std::move(AState)) {}
 
 TStateItem::~TStateItem() = default;
 
@@ -94,23 +94,23 @@ void TStateCollection::Init()
         DBUserList().ReadSettingsFile(QString(), QString(), ptNormal);
 }
 
-void TStateCollection::Init(TPoolType APoolType, const QString& ConnectionString)
+void TStateCollection::Init(TPoolType APoolType, const QString& AConnectionString)
 {
     Q_UNUSED(APoolType)
     std::lock_guard lock(FLock);
-    DBUserList().Sync(ConnectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    DBUserList().Sync(AConnectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts));
 }
 
-void TStateCollection::AssignDbUserParams(TPoolMeta& meta, TDbAccessProviderType provider)
+void TStateCollection::AssignDbUserParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider)
 {
     TDbUser* current = DBUserList().CurrentDbUser();
     if (!current)
         return;
-    if (ParamValue(meta.Params, QStringLiteral("Database")).isEmpty())
-        meta.Params = current->Params;
-    SetParamValue(meta.Params, QStringLiteral("DbAccessProvider"), ProviderName(provider));
+    if (ParamValue(AMeta.Params, QStringLiteral("Database")).isEmpty())
+        AMeta.Params = current->Params;
+    SetParamValue(AMeta.Params, QStringLiteral("DbAccessProvider"), ProviderName(AProvider));
     // Connections are bound to their thread: keys of different threads never match.
-    SetParamValue(meta.Params, QStringLiteral("Thread"), QString::number(CurrentThreadNo()));
+    SetParamValue(AMeta.Params, QStringLiteral("Thread"), QString::number(CurrentThreadNo()));
 }
 
 bool TStateCollection::CountsAgainstCapacity(const TPoolMeta& AMeta) const
@@ -118,11 +118,11 @@ bool TStateCollection::CountsAgainstCapacity(const TPoolMeta& AMeta) const
     return !AMeta.IsSharedSingleton();
 }
 
-TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> key)
+TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> AKey)
 {
     TDbUser* current = DBUserList().CurrentDbUser();
-    const QString host = ParamValue(key->Params, QStringLiteral("HostName"));
-    const QString database = ParamValue(key->Params, QStringLiteral("Database"));
+    const QString host = ParamValue(AKey->Params, QStringLiteral("HostName"));
+    const QString database = ParamValue(AKey->Params, QStringLiteral("Database"));
     if (current && !database.isEmpty()
         && (host != current->Value(QStringLiteral("HostName")) || database != current->Value(QStringLiteral("Database"))))
         throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
@@ -132,12 +132,12 @@ TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> key)
                                     .arg(DBUserList().Index())
                                     .arg(current->Value(QStringLiteral("HostName")),
                                          current->Value(QStringLiteral("Database"))));
-    if (ParamValue(key->Params, QStringLiteral("DbAccessProvider")) != QLatin1String("Dbx"))
+    if (ParamValue(AKey->Params, QStringLiteral("DbAccessProvider")) != QLatin1String("Dbx"))
         throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
                                 QStringLiteral("No connection state exists for the provider '%1'")
-                                    .arg(ParamValue(key->Params, QStringLiteral("DbAccessProvider"))));
-    const bool readOnly = key->InstanceName() == kReadOnlyState;
-    QStringList params = key->Params;
+                                    .arg(ParamValue(AKey->Params, QStringLiteral("DbAccessProvider"))));
+    const bool readOnly = AKey->InstanceName() == kReadOnlyState;
+    QStringList params = AKey->Params;
     params.erase(std::remove_if(params.begin(), params.end(),
                                 [](const QString& line) {
                                     return line.startsWith(QLatin1String("DbAccessProvider="))
@@ -148,28 +148,28 @@ TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> key)
     state->DbUser = current;
     TDbState* raw = state.get();
     auto& item = static_cast<TStateItem&>(TPoolableCollection::Create(std::make_unique<TStateItem>(std::move(state)),
-                                                                       std::move(key)));
+                                                                       std::move(AKey)));
     raw->PoolStateItem = &item;
     raw->SetupConnection(QString::number(item.ID()), params, readOnly);
     return item;
 }
 
-void TStateCollection::PrepareState(TDbState* state)
+void TStateCollection::PrepareState(TDbState* AState)
 {
-    if (state->Connected() && state->TransactionCount() < 0)
-        state->SetConnected(false);
-    const bool connecting = !state->Connected();
+    if (AState->Connected() && AState->TransactionCount() < 0)
+        AState->SetConnected(false);
+    const bool connecting = !AState->Connected();
     if (connecting)
-        state->SetConnected(true);
+        AState->SetConnected(true);
     // A connect (or a lock time-out changed by the last user) brings the session
     // back to its defaults; a state handed out as it was sends nothing. A reserved
     // state only ever serves its own name, so it keeps what its user set.
-    const bool reserved = state->PoolStateItem && state->PoolStateItem->PoolMeta().IsSingleton();
-    if (connecting || (!reserved && (state->LockTimeOut() != DefaultLockTimeOut || state->LockTimeOutChosen())))
-        state->SetExplicitDefaults(true);
+    const bool reserved = AState->PoolStateItem && AState->PoolStateItem->PoolMeta().IsSingleton();
+    if (connecting || (!reserved && (AState->LockTimeOut() != DefaultLockTimeOut || AState->LockTimeOutChosen())))
+        AState->SetExplicitDefaults(true);
 }
 
-TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool WithPut)
+TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool AWithPut)
 {
     TThreadStates& cache = ThreadStates();
     if (cache.DefaultState && cache.Generation == poolGeneration.load())
@@ -187,7 +187,7 @@ TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool WithPut)
     if (TPoolableItem* item = TPoolableCollection::Get(key)) {
         state = static_cast<TStateItem*>(item)->DbState();
         found = true;
-    } else if (WithPut) {
+    } else if (AWithPut) {
         state = CreateItem(std::move(key)).DbState();
     }
     if (state && !state->Connected()) {
@@ -204,10 +204,10 @@ TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool WithPut)
     return state;
 }
 
-TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> key, const QString& name, bool notify)
+TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify)
 {
     const int countBefore = Count();
-    if (TPoolableItem* item = TPoolableCollection::Get(key)) {
+    if (TPoolableItem* item = TPoolableCollection::Get(AKey)) {
         TDbState* state = static_cast<TStateItem*>(item)->DbState();
         PrepareState(state);
         // A new unit of work sees no identity of the one before it.
@@ -215,7 +215,7 @@ TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> key, const QStr
         state->LastRowCount = 0;
         return state;
     }
-    TStateItem& item = CreateItem(std::move(key));
+    TStateItem& item = CreateItem(std::move(AKey));
     TDbState* state = item.DbState();
     try {
         PrepareState(state);
@@ -225,9 +225,9 @@ TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> key, const QStr
         TPoolableCollection::Return(&item);
         throw;
     }
-    if (notify && state->Connected() && Count() > countBefore
+    if (ANotify && state->Connected() && Count() > countBefore
         && DBUserList().CurrentDbUser()->DatabaseName().toUpper() != QLatin1String("MSDB")
-        && name != QLatin1String("SingleUserMode") && BroadcasterAvailable())
+        && AName != QLatin1String("SingleUserMode") && BroadcasterAvailable())
         if (TOrvantaBroadcaster* b = GetBroadcaster())
             b->Notify(bmStateTaken, state);
     return state;
@@ -338,10 +338,10 @@ TDbState* TStateCollection::ThreadWriterInTransaction()
     return nullptr;
 }
 
-void TStateCollection::ReleaseThread(int threadNo)
+void TStateCollection::ReleaseThread(int AThreadNo)
 {
     std::lock_guard lock(FLock);
-    const QString thread = QStringLiteral("Thread=") + QString::number(threadNo);
+    const QString thread = QStringLiteral("Thread=") + QString::number(AThreadNo);
     for (int i = Count() - 1; i >= 0; --i)
         if (Items(i).PoolMeta().Params.contains(thread))
             Remove(&Items(i));

@@ -21,7 +21,7 @@ enum TDbAccessProviderType : int;
 
 class TStateItem : public TPoolableItem {
 public:
-    explicit TStateItem(std::unique_ptr<TDbState> state);
+    explicit TStateItem(std::unique_ptr<TDbState> AState);
     ~TStateItem() override;
     TDbState* DbState() const { return FState.get(); }
     QString ClassName() const override { return QStringLiteral("TStateItem"); }
@@ -41,7 +41,7 @@ public:
     std::function<void(TDbState*)> OnDefaultStateConnect;
 
     // The read-only default state of the calling thread.
-    TDbState* Get(TDbAccessProviderType AProvider, bool WithPut);
+    TDbState* Get(TDbAccessProviderType AProvider, bool AWithPut);
     // A writable state under a name: with AReserved the one dedicated state of that
     // name, otherwise any free state of this thread with the same connection.
     TDbState* Get(const QString& AName, bool AReserved, TDbAccessProviderType AProvider);
@@ -54,7 +54,7 @@ public:
     // own database login (at most two states may be pooled).
     void UpdateSystemUser(const QString& AUserName);
     void Init();
-    void Init(TPoolType APoolType, const QString& ConnectionString);
+    void Init(TPoolType APoolType, const QString& AConnectionString);
     std::unique_ptr<TPoolMeta> Read(const QString& AServerName, const QString& ADatabaseName,
                                     const QString& AUser_Name, const QString& APassword);
     std::unique_ptr<TPoolMeta> Reserve(const QString& AInstanceName, const QString& AServerName,
@@ -70,7 +70,7 @@ public:
     TDbState* ThreadWriterInTransaction();
 
     // Closes and removes the states of a thread that ends.
-    void ReleaseThread(int threadNo);
+    void ReleaseThread(int AThreadNo);
     QString ClassName() const override { return QStringLiteral("TStateCollection"); }
 
 protected:
@@ -79,10 +79,10 @@ protected:
     bool CountsAgainstCapacity(const TPoolMeta& AMeta) const override;
 
 private:
-    TStateItem& CreateItem(std::unique_ptr<TPoolMeta> key);
-    void PrepareState(TDbState* state);
-    void AssignDbUserParams(TPoolMeta& meta, TDbAccessProviderType provider);
-    TDbState* GetLocked(std::unique_ptr<TPoolMeta> key, const QString& name, bool notify);
+    TStateItem& CreateItem(std::unique_ptr<TPoolMeta> AKey);
+    void PrepareState(TDbState* AState);
+    void AssignDbUserParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider);
+    TDbState* GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify);
 
     std::recursive_mutex FLock;
     std::unique_ptr<TDbUserCollection> FDBUserList;

@@ -7,16 +7,16 @@ namespace vendrix {
 
 namespace {
 
-bool SameName(const QString& a, const QString& b)
+bool SameName(const QString& AA, const QString& AB)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return AA.compare(AB, Qt::CaseInsensitive) == 0;
 }
 
-QString ValueText(const QVariant& value)
+QString ValueText(const QVariant& AValue)
 {
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    return value.toString();
+    if (AValue.typeId() == QMetaType::Bool)
+        return AValue.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return AValue.toString();
 }
 
 } // namespace
@@ -103,9 +103,9 @@ int TTableDef::Add(const QString& AFieldName, bool AIsCurrency, int APrecision,
     return index;
 }
 
-int TTableDef::Add(const TAttribute& AAttribute, const QString& NewFieldName)
+int TTableDef::Add(const TAttribute& AAttribute, const QString& ANewFieldName)
 {
-    const QString name = NewFieldName.isEmpty() ? AAttribute.FieldName : NewFieldName;
+    const QString name = ANewFieldName.isEmpty() ? AAttribute.FieldName : ANewFieldName;
     const int existing = Exist(name);
     if (existing >= 0) {
         TAttribute& a = Items(existing);
@@ -155,17 +155,17 @@ int TTableDef::Add(const QString& AFieldName, const TValueList& AValues)
     return Count() - 1;
 }
 
-TAttribute& TTableDef::AddLookup(const QString& AFieldName, const TTableDef& lookupDef,
-                                 TDataSet* LookupDataSet, const QString& AKeyFieldNames,
+TAttribute& TTableDef::AddLookup(const QString& AFieldName, const TTableDef& ALookupDef,
+                                 TDataSet* ALookupDataSet, const QString& AKeyFieldNames,
                                  const QString& ALookupKeyFieldNames,
                                  const QString& ALookupResultFieldName)
 {
-    const TAttribute& result = lookupDef.GetItem(ALookupResultFieldName);
+    const TAttribute& result = ALookupDef.GetItem(ALookupResultFieldName);
     const int index = Add(AFieldName, result.DataType, result.FieldSize, false, true, false, 0, 0,
                           AKeyFieldNames, ALookupKeyFieldNames, QStringLiteral("virtuel"),
                           ALookupResultFieldName);
     TAttribute& a = Items(index);
-    a.BasicTab = LookupDataSet;
+    a.BasicTab = ALookupDataSet;
     a.Original = false;
     return a;
 }
@@ -178,28 +178,28 @@ int TTableDef::Exist(const QString& AFieldName) const
     return -1;
 }
 
-TAttribute& TTableDef::GetItem(const QString& FieldName)
+TAttribute& TTableDef::GetItem(const QString& AFieldName)
 {
-    return const_cast<TAttribute&>(std::as_const(*this).GetItem(FieldName));
+    return const_cast<TAttribute&>(std::as_const(*this).GetItem(AFieldName));
 }
 
-const TAttribute& TTableDef::GetItem(const QString& FieldName) const
+const TAttribute& TTableDef::GetItem(const QString& AFieldName) const
 {
-    const int index = Exist(FieldName);
+    const int index = Exist(AFieldName);
     if (index < 0)
         throw Exception(QStringLiteral("TTableDef.GetItem: TableDef '%1' does not contain an item named '%2'!")
-                            .arg(TableName, FieldName));
+                            .arg(TableName, AFieldName));
     return Items(index);
 }
 
-QVariant TTableDef::GetValues(const QString& FieldName) const { return GetItem(FieldName).FieldValue; }
-void TTableDef::SetValues(const QString& FieldName, const QVariant& Value) { GetItem(FieldName).FieldValue = Value; }
+QVariant TTableDef::GetValues(const QString& AFieldName) const { return GetItem(AFieldName).FieldValue; }
+void TTableDef::SetValues(const QString& AFieldName, const QVariant& AValue) { GetItem(AFieldName).FieldValue = AValue; }
 QVariant TTableDef::GetValuesIdx(int AIndex) const { return Items(AIndex).FieldValue; }
-void TTableDef::SetValuesIdx(int AIndex, const QVariant& Value) { Items(AIndex).FieldValue = Value; }
-TNullInWhere TTableDef::GetNullExt(const QString& FieldName) const { return GetItem(FieldName).FieldNull; }
-void TTableDef::SetNullExt(const QString& FieldName, TNullInWhere Value) { GetItem(FieldName).FieldNull = Value; }
-TOperatorInWhereSet TTableDef::GetOperatorExt(const QString& FieldName) const { return GetItem(FieldName).FieldOperator; }
-void TTableDef::SetOperatorExt(const QString& FieldName, TOperatorInWhereSet Value) { GetItem(FieldName).FieldOperator = Value; }
+void TTableDef::SetValuesIdx(int AIndex, const QVariant& AValue) { Items(AIndex).FieldValue = AValue; }
+TNullInWhere TTableDef::GetNullExt(const QString& AFieldName) const { return GetItem(AFieldName).FieldNull; }
+void TTableDef::SetNullExt(const QString& AFieldName, TNullInWhere AValue) { GetItem(AFieldName).FieldNull = AValue; }
+TOperatorInWhereSet TTableDef::GetOperatorExt(const QString& AFieldName) const { return GetItem(AFieldName).FieldOperator; }
+void TTableDef::SetOperatorExt(const QString& AFieldName, TOperatorInWhereSet AValue) { GetItem(AFieldName).FieldOperator = AValue; }
 
 void TTableDef::ClearAttrValues(bool AFullClear)
 {
@@ -228,10 +228,10 @@ void TTableDef::Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFiel
     AAttribute.FieldSize = AFieldSize;
 }
 
-void TTableDef::RenameAttribute(const QString& Old, const QString& New)
+void TTableDef::RenameAttribute(const QString& AOld, const QString& ANew)
 {
-    TAttribute& a = GetItem(Old);
-    a.FieldName = New;
+    TAttribute& a = GetItem(AOld);
+    a.FieldName = ANew;
     a.Original = false;
 }
 
@@ -268,22 +268,22 @@ QString TTableDef::GetAssignedFieldValues() const
     return TableName + QStringLiteral(" params: ") + TString::CommaText(entries);
 }
 
-void TTableDef::Assign(const TTableDef& Source)
+void TTableDef::Assign(const TTableDef& ASource)
 {
     FItems.clear();
-    FItems.reserve(Source.FItems.size());
-    for (const auto& src : Source.FItems) {
+    FItems.reserve(ASource.FItems.size());
+    for (const auto& src : ASource.FItems) {
         auto a = std::make_unique<TAttribute>();
         a->Assign(*src);
         FItems.push_back(std::move(a));
     }
-    TableName = Source.TableName;
-    FOwner = Source.FOwner;
+    TableName = ASource.TableName;
+    FOwner = ASource.FOwner;
 }
 
-TTableDef& TDatabaseDef::Add(std::unique_ptr<TTableDef> tableDef)
+TTableDef& TDatabaseDef::Add(std::unique_ptr<TTableDef> ATableDef)
 {
-    FTables.push_back(std::move(tableDef));
+    FTables.push_back(std::move(ATableDef));
     return *FTables.back();
 }
 

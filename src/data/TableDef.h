@@ -76,8 +76,8 @@ public:
 
 class TTableDef {
 public:
-    explicit TTableDef(const QString& tableName = QString(), const QString& owner = QString())
-        : TableName(tableName), FOwner(owner)
+    explicit TTableDef(const QString& ATableName = QString(), const QString& AOwner = QString())
+        : TableName(ATableName), FOwner(AOwner)
     {
     }
     TTableDef(const TTableDef&) = delete;
@@ -92,8 +92,8 @@ public:
     const QString& Owner() const { return FOwner; }
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TAttribute& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }
-    const TAttribute& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
+    TAttribute& Items(int AIndex) { return *FItems.at(static_cast<size_t>(AIndex)); }
+    const TAttribute& Items(int AIndex) const { return *FItems.at(static_cast<size_t>(AIndex)); }
 
     // Appends a column, or on an existing name replaces only its DataType, KeyNames
     // and FKeyNames. Returns the column's position.
@@ -108,7 +108,7 @@ public:
             const QString& AFKeyNames = QString(), const QString& AFTableName = QString(),
             const QString& AResultField = QString());
     // Appends a copy of AAttribute (not Original) under NewFieldName or its own name.
-    int Add(const TAttribute& AAttribute, const QString& NewFieldName);
+    int Add(const TAttribute& AAttribute, const QString& ANewFieldName);
     // Sets the criterion value of an existing column or appends a bare column with it.
     int Add(const QString& AFieldName, const QVariant& AValue);
     // Sets the list criterion of an existing column or appends a bare column with it.
@@ -116,32 +116,32 @@ public:
 
     // Adds a lookup column that shows ALookupResultFieldName of the lookup dataset,
     // whose definition gives the column's type and size.
-    TAttribute& AddLookup(const QString& AFieldName, const TTableDef& lookupDef,
-                          TDataSet* LookupDataSet, const QString& AKeyFieldNames,
+    TAttribute& AddLookup(const QString& AFieldName, const TTableDef& ALookupDef,
+                          TDataSet* ALookupDataSet, const QString& AKeyFieldNames,
                           const QString& ALookupKeyFieldNames,
                           const QString& ALookupResultFieldName);
 
     int Exist(const QString& AFieldName) const;
     // Raises "TTableDef.GetItem: TableDef '<table>' does not contain an item named '<name>'!"
-    TAttribute& GetItem(const QString& FieldName);
-    const TAttribute& GetItem(const QString& FieldName) const;
-    TAttribute& operator[](const QString& FieldName) { return GetItem(FieldName); }
-    const TAttribute& operator[](const QString& FieldName) const { return GetItem(FieldName); }
+    TAttribute& GetItem(const QString& AFieldName);
+    const TAttribute& GetItem(const QString& AFieldName) const;
+    TAttribute& operator[](const QString& AFieldName) { return GetItem(AFieldName); }
+    const TAttribute& operator[](const QString& AFieldName) const { return GetItem(AFieldName); }
 
-    QVariant GetValues(const QString& FieldName) const;
-    void SetValues(const QString& FieldName, const QVariant& Value);
+    QVariant GetValues(const QString& AFieldName) const;
+    void SetValues(const QString& AFieldName, const QVariant& AValue);
     QVariant GetValuesIdx(int AIndex) const;
-    void SetValuesIdx(int AIndex, const QVariant& Value);
-    TNullInWhere GetNullExt(const QString& FieldName) const;
-    void SetNullExt(const QString& FieldName, TNullInWhere Value);
-    TOperatorInWhereSet GetOperatorExt(const QString& FieldName) const;
-    void SetOperatorExt(const QString& FieldName, TOperatorInWhereSet Value);
+    void SetValuesIdx(int AIndex, const QVariant& AValue);
+    TNullInWhere GetNullExt(const QString& AFieldName) const;
+    void SetNullExt(const QString& AFieldName, TNullInWhere AValue);
+    TOperatorInWhereSet GetOperatorExt(const QString& AFieldName) const;
+    void SetOperatorExt(const QString& AFieldName, TOperatorInWhereSet AValue);
 
     void ClearAttrValues(bool AFullClear);
     void ClearPrefixes();
     void PrefixAllAttr(const QString& APrefix);
     void Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFieldSize);
-    void RenameAttribute(const QString& Old, const QString& New);
+    void RenameAttribute(const QString& AOld, const QString& ANew);
     int DeleteAttribute(const QString& AFieldName);
 
     QString GetKeyFieldNames() const;
@@ -150,7 +150,7 @@ public:
 
     // Empties this definition and copies every column of Source (criteria dropped)
     // and its table name and owner.
-    void Assign(const TTableDef& Source);
+    void Assign(const TTableDef& ASource);
 
 private:
     std::vector<std::unique_ptr<TAttribute>> FItems;
@@ -161,9 +161,9 @@ class TDatabaseDef {
 public:
     QString DatabaseName;
 
-    TTableDef& Add(std::unique_ptr<TTableDef> tableDef);
+    TTableDef& Add(std::unique_ptr<TTableDef> ATableDef);
     int Count() const { return static_cast<int>(FTables.size()); }
-    const TTableDef& Items(int index) const { return *FTables.at(static_cast<size_t>(index)); }
+    const TTableDef& Items(int AIndex) const { return *FTables.at(static_cast<size_t>(AIndex)); }
     // The first definition with that table name (case-insensitive), or none.
     const TTableDef* GetTableByName(const QString& ATableName) const;
 

@@ -17,20 +17,20 @@ namespace {
 
 const QString kClass = QStringLiteral("TUserIdFile");
 
-QString Blanks(const QString& text)
+QString Blanks(const QString& AText)
 {
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == QLatin1Char(' ') || text[begin] == QLatin1Char('\t')))
+    qsizetype end = AText.size();
+    while (begin < end && (AText[begin] == QLatin1Char(' ') || AText[begin] == QLatin1Char('\t')))
         ++begin;
-    while (end > begin && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QLatin1Char('\t')))
+    while (end > begin && (AText[end - 1] == QLatin1Char(' ') || AText[end - 1] == QLatin1Char('\t')))
         --end;
-    return text.mid(begin, end - begin);
+    return AText.mid(begin, end - begin);
 }
 
-[[noreturn]] void CannotRead(const QString& fileName, const QString& reason)
+[[noreturn]] void CannotRead(const QString& AFileName, const QString& AReason)
 {
-    throw EOrvantaException(kClass, QStringLiteral("Read"), QStringLiteral("cannot read %1: %2").arg(fileName, reason));
+    throw EOrvantaException(kClass, QStringLiteral("Read"), QStringLiteral("cannot read %1: %2").arg(AFileName, AReason));
 }
 
 } // namespace

@@ -18,10 +18,10 @@ TStateCollection& Pool()
     return *pool;
 }
 
-bool HostedIn(const QString& list)
+bool HostedIn(const QString& AList)
 {
     const QString server = TXState::GetDefaultState()->GetServerName().toUpper();
-    return !server.isEmpty() && list.toUpper().contains(server);
+    return !server.isEmpty() && AList.toUpper().contains(server);
 }
 
 // Work that waits for the thread's unit of work to end.
@@ -60,9 +60,9 @@ bool TXState::WhenThreadWriterFree(std::function<void()> AWork)
     return true;
 }
 
-TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool Reserved)
+TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool AReserved)
 {
-    TDbState* state = AState ? AState : Pool().Get(AStateName, Reserved, daptDbx);
+    TDbState* state = AState ? AState : Pool().Get(AStateName, AReserved, daptDbx);
     if (AStartTransaction) {
         if (state->InTransaction()) {
             const TPoolMeta* meta = state->PoolStateItem ? &state->PoolStateItem->PoolMeta() : nullptr;

@@ -22,7 +22,7 @@ public:
     // AStartTransaction a new transaction is begun (one left open on a given state
     // is logged and rolled back first).
     static TDbState* Get(const QString& AStateName, TDbState* AState = nullptr, bool AStartTransaction = true,
-                         bool Reserved = false);
+                         bool AReserved = false);
     // Ends the unit of work: commits (ACommit) or rolls back a writable state's
     // transaction and hands the state back, unless AKeepConnection. A failed commit
     // is rolled back and reported after the state went back.
@@ -48,8 +48,8 @@ public:
 // A unit of work that rolls back unless committed.
 class TXStateGuard {
 public:
-    explicit TXStateGuard(const QString& AStateName, bool Reserved = false)
-        : FState(TXState::Get(AStateName, nullptr, true, Reserved))
+    explicit TXStateGuard(const QString& AStateName, bool AReserved = false)
+        : FState(TXState::Get(AStateName, nullptr, true, AReserved))
     {
     }
     ~TXStateGuard();

@@ -26,24 +26,24 @@ const QString NoMethod = QStringLiteral("N/A"); // how the log base names the ab
 
 // "TFolioMX.Post" gives class and procedure; a name without a full stop is a
 // procedure of no class.
-void SplitMethod(const QString& method, QString& className, QString& procedureName)
+void SplitMethod(const QString& AMethod, QString& AClassName, QString& AProcedureName)
 {
-    className.clear();
-    procedureName.clear();
-    if (method.isEmpty() || method == NoMethod)
+    AClassName.clear();
+    AProcedureName.clear();
+    if (AMethod.isEmpty() || AMethod == NoMethod)
         return;
-    const QStringList parts = method.split(QLatin1Char('.'));
+    const QStringList parts = AMethod.split(QLatin1Char('.'));
     if (parts.size() == 1) {
-        procedureName = method;
+        AProcedureName = AMethod;
     } else {
-        className = parts[0];
-        procedureName = parts[1];
+        AClassName = parts[0];
+        AProcedureName = parts[1];
     }
 }
 
-bool IsLocked(TDbState* state, const EDbError& e)
+bool IsLocked(TDbState* AState, const EDbError& AE)
 {
-    const int code = TBaseQuery::GetSQLErrorCode(state, e);
+    const int code = TBaseQuery::GetSQLErrorCode(AState, AE);
     return code == secLockTimeOut || code == secDeadlock;
 }
 
@@ -109,7 +109,7 @@ void TDatabaseLog::LogBinder(TLogEntryType AEntryType, TLogMessageKind AMessageT
     Enqueue(Item{AMessageType, std::move(AEntry), AMethodStack});
 }
 
-bool TDatabaseLog::Enqueue(Item item)
+bool TDatabaseLog::Enqueue(Item AItem)
 {
     bool wake = false;
     {
@@ -128,7 +128,7 @@ bool TDatabaseLog::Enqueue(Item item)
         }
         if (FEnded)
             return false;
-        FQueue.push_back(std::move(item));
+        FQueue.push_back(std::move(AItem));
         ++FPosted;
         // Waking the writer is a system call; it is only needed when it sleeps.
         wake = FWriterAsleep;
@@ -241,11 +241,11 @@ void TDatabaseLog::Execute()
     FDone.notify_all();
 }
 
-void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
+void TDatabaseLog::WriteBatch(std::vector<Item>& ABatch)
 {
     std::vector<TOrvantaExecuterLogFieldsRec> rows;
-    rows.reserve(batch.size());
-    for (const Item& item : batch)
+    rows.reserve(ABatch.size());
+    for (const Item& item : ABatch)
         rows.push_back(Record(*item.Entry, item.Kind, item.MethodStack));
     int lockedWhileStopping = 0;
     bool reconnected = false;
@@ -296,7 +296,7 @@ void TDatabaseLog::WriteBatch(std::vector<Item>& batch)
                 reconnected = true;
                 continue;
             }
-            Fail(QString::fromUtf8(e.what()), batch);
+            Fail(QString::fromUtf8(e.what()), ABatch);
             return;
         }
     }
@@ -315,9 +315,9 @@ void TDatabaseLog::DailyCleanup()
     }
 }
 
-void TDatabaseLog::Fail(const QString& message, std::vector<Item>& batch)
+void TDatabaseLog::Fail(const QString& AMessage, std::vector<Item>& ABatch)
 {
-    FLost += qint64(batch.size());
+    FLost += qint64(ABatch.size());
     // The entries are not lost to the reader: the file log the settings name takes them.
     QString fileName;
     try {
@@ -327,7 +327,7 @@ void TDatabaseLog::Fail(const QString& message, std::vector<Item>& batch)
                                                     p.ASeperateFolder, LogFileFolder(p),
                                                     TLog::PrefixTemplate(p.AFileFormat));
         }
-        for (Item& item : batch) {
+        for (Item& item : ABatch) {
             if (item.Entry->GUID.isEmpty())
                 item.Entry->GUID = FGuid;
             FFileLog->Post(item.Kind, std::move(item.Entry));
@@ -338,13 +338,13 @@ void TDatabaseLog::Fail(const QString& message, std::vector<Item>& batch)
     }
     {
         std::lock_guard lock(FQueueLock);
-        FLastError = message;
+        FLastError = AMessage;
         FFileLogName = fileName;
     }
     const QString text = QStringLiteral("%1 log entries could not be stored in the database%2: %3")
-                             .arg(batch.size())
+                             .arg(ABatch.size())
                              .arg(fileName.isEmpty() ? QString() : QStringLiteral(" and went to the file log ") + fileName)
-                             .arg(message);
+                             .arg(AMessage);
     qCWarning(lcDatabaseLog).noquote() << QStringLiteral("TDatabaseLog: ") + text;
     // One report for a run of refused batches, not one per batch.
     if (FReported)

@@ -46,7 +46,7 @@ public:
     static void Register();
 
     int GetUserNumber() const override { return FUserNumber.load(); }
-    void SetUserNumber(int value) override { FUserNumber.store(value); }
+    void SetUserNumber(int AValue) override { FUserNumber.store(AValue); }
     QString GetFilePath() const override { return {}; }
     void SetFilePath(const QString&) override {}
     QString GetFileName() const override { return {}; }
@@ -96,11 +96,11 @@ private:
         std::unique_ptr<TLogMessage> Entry;
         QString MethodStack;
     };
-    bool Enqueue(Item item);
+    bool Enqueue(Item AItem);
     void Execute();
-    void WriteBatch(std::vector<Item>& batch);
+    void WriteBatch(std::vector<Item>& ABatch);
     void DailyCleanup();
-    void Fail(const QString& message, std::vector<Item>& batch);
+    void Fail(const QString& AMessage, std::vector<Item>& ABatch);
     bool Stopping() const;
 
     const QString FGuid;

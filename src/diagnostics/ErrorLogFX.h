@@ -21,7 +21,7 @@ public:
 
     QDateTime Date() const { return GetAsDateTime(QStringLiteral("Date")); }
     int ErrorLogNumber() const { return GetAsInteger(QStringLiteral("ErrorLogNumber")); }
-    void SetErrorLogNumber(int Value) { SetAsInteger(QStringLiteral("ErrorLogNumber"), Value); }
+    void SetErrorLogNumber(int AValue) { SetAsInteger(QStringLiteral("ErrorLogNumber"), AValue); }
     QByteArray LogFile() const { return GetAsBlob(QStringLiteral("LogFile")); }
     QString Note() const { return GetAsString(QStringLiteral("Note")); }
     QByteArray ScreenDump() const { return GetAsBlob(QStringLiteral("ScreenDump")); }

@@ -28,10 +28,10 @@ struct TReportValues {
     bool Silently = false;
 };
 
-TReportValues ReadPlain(const QString& note)
+TReportValues ReadPlain(const QString& ANote)
 {
     using namespace TErrorReportText;
-    const QStringList lines = Lines(note);
+    const QStringList lines = Lines(ANote);
     TReportValues v;
     v.Description = PlainValue(lines, QStringLiteral("2.6 Message"));
     v.ProgramPart = PlainValue(lines, QStringLiteral("2.3 Module Name"));
@@ -41,10 +41,10 @@ TReportValues ReadPlain(const QString& note)
     return v;
 }
 
-TReportValues ReadHtml(const QString& note)
+TReportValues ReadHtml(const QString& ANote)
 {
     using namespace TErrorReportText;
-    const QStringList lines = HtmlTextLines(note);
+    const QStringList lines = HtmlTextLines(ANote);
     TReportValues v;
     v.Description = HtmlValue(lines, QStringLiteral("2.6 Message"));
     if (v.Description.isEmpty())
@@ -67,15 +67,15 @@ TReportValues ReadHtml(const QString& note)
     return v;
 }
 
-int CountOn(const QDate& day)
+int CountOn(const QDate& ADay)
 {
     TErrorLogFX fx;
-    return fx.GetErrorLogCount(day);
+    return fx.GetErrorLogCount(ADay);
 }
 
-QString YesNo(bool value)
+QString YesNo(bool AValue)
 {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
+    return AValue ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 } // namespace
@@ -96,21 +96,21 @@ TErrorLogViewCX::TErrorLogViewCX()
     });
 }
 
-void TErrorLogViewCX::AppendReport(int number, const QDateTime& date, const QString& note, int state)
+void TErrorLogViewCX::AppendReport(int ANumber, const QDateTime& ADate, const QString& ANote, int AState)
 {
-    const TReportValues v = TErrorReportText::IsHtml(note) ? ReadHtml(note) : ReadPlain(note);
+    const TReportValues v = TErrorReportText::IsHtml(ANote) ? ReadHtml(ANote) : ReadPlain(ANote);
     FRows.ReadOnly = false;
     FRows.Append();
-    FRows.SetFieldValue(fDate, date.date());
-    FRows.SetFieldValue(fTime, date.time());
+    FRows.SetFieldValue(fDate, ADate.date());
+    FRows.SetFieldValue(fTime, ADate.time());
     FRows.SetFieldValue(fDescription, v.Description.left(200));
-    FRows.SetFieldValue(fHTMLText, note);
+    FRows.SetFieldValue(fHTMLText, ANote);
     FRows.SetFieldValue(fUser, v.User.left(50));
-    FRows.SetFieldValue(fFollowUpNumber, number);
+    FRows.SetFieldValue(fFollowUpNumber, ANumber);
     FRows.SetFieldValue(fProgramPart, v.ProgramPart.left(20));
     FRows.SetFieldValue(fSystemDate, v.SystemDate.left(30));
     FRows.SetFieldValue(fSilently, v.Silently);
-    FRows.SetFieldValue(fMailed, state == eltSendt);
+    FRows.SetFieldValue(fMailed, AState == eltSendt);
     FRows.Post();
 }
 

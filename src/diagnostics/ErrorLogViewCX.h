@@ -68,7 +68,7 @@ public:
     QString DisplayText(int ARow, TField AField) const;
 
 private:
-    void AppendReport(int number, const QDateTime& date, const QString& note, int state);
+    void AppendReport(int ANumber, const QDateTime& ADate, const QString& ANote, int AState);
 
     TRowSet FRows;
 };

@@ -20,12 +20,12 @@ const QString FXName = QStringLiteral("TOrvantaExecuterLogFX");
 constexpr int RowsPerStatement = 100;
 constexpr int ColumnsPerRow = 8;
 
-QString InsertSQL(int rows)
+QString InsertSQL(int ARows)
 {
     QString sql = QStringLiteral("/*TOrvantaExecuterLogFX.WriteToLog*/INSERT INTO OrvantaExecuterLog "
                                  "(LogType, ClassName, ProcedureName, FK_UserIDNumber, LogText, ModuleName, "
                                  "SessionId, DateStamp) VALUES ");
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < ARows; ++r) {
         sql += r == 0 ? QStringLiteral("(") : QStringLiteral(",(");
         for (int c = 0; c < ColumnsPerRow; ++c)
             sql += (c == 0 ? QStringLiteral(":p%1_%2") : QStringLiteral(",:p%1_%2")).arg(r).arg(c);
@@ -35,14 +35,14 @@ QString InsertSQL(int rows)
 }
 
 // Empty texts are written as empty texts, never as NULL.
-QString Text(const QString& value, int size = -1)
+QString Text(const QString& AValue, int ASize = -1)
 {
-    return value.isNull() ? QStringLiteral("") : value.left(size);
+    return AValue.isNull() ? QStringLiteral("") : AValue.left(ASize);
 }
 
-int ColumnSize(const QString& column)
+int ColumnSize(const QString& AColumn)
 {
-    return TOrvantaExecuterLogFX::Def().GetItem(column).FieldSize;
+    return TOrvantaExecuterLogFX::Def().GetItem(AColumn).FieldSize;
 }
 
 } // namespace

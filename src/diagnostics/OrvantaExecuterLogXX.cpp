@@ -27,10 +27,10 @@ bool TOrvantaExecuterLogXX::RefreshData()
     return true;
 }
 
-void TOrvantaExecuterLogXX::SetHandleInvalidData(THandleInvalidData Value)
+void TOrvantaExecuterLogXX::SetHandleInvalidData(THandleInvalidData AValue)
 {
-    FMX->HandleInvalidData = Value;
-    TBaseXX::SetHandleInvalidData(std::move(Value));
+    FMX->HandleInvalidData = AValue;
+    TBaseXX::SetHandleInvalidData(std::move(AValue));
 }
 
 const std::vector<TOrvantaExecuterLogXX::TColumn>& TOrvantaExecuterLogXX::Columns()

@@ -29,7 +29,7 @@ public:
     bool GetModified() override { return false; }
     bool ValidateData() override { return false; }
     void DiscardData() override {}
-    void SetHandleInvalidData(THandleInvalidData Value) override;
+    void SetHandleInvalidData(THandleInvalidData AValue) override;
 
     // The grid's columns in their order: field, caption and width (0: default).
     struct TColumn {

@@ -21,8 +21,8 @@ public:
 protected:
     // The arrangement's events: built-in defaults, and the window's own sections.
     virtual void SetFormComponents() = 0;
-    virtual void ReadProperties(TIniText& PSFile, const QString& Key) = 0;
-    virtual void SaveProperties(TIniText& PSFile, const QString& Key) = 0;
+    virtual void ReadProperties(TIniText& APSFile, const QString& AKey) = 0;
+    virtual void SaveProperties(TIniText& APSFile, const QString& AKey) = 0;
 
 private:
     TUIsetting* FUISetting = nullptr;

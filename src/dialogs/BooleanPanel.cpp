@@ -49,9 +49,9 @@ TBooleanFunction TBooleanPanel::BooleanFunction() const
                             QStringLiteral("No button down!?"));
 }
 
-void TBooleanPanel::SetBooleanFunction(TBooleanFunction Value)
+void TBooleanPanel::SetBooleanFunction(TBooleanFunction AValue)
 {
-    switch (Value) {
+    switch (AValue) {
     case bfAND: sbAnd->setChecked(true); return;
     case bfOR: sbOr->setChecked(true); return;
     case bfNOT: sbNot->setChecked(true); return;
@@ -65,11 +65,11 @@ bool TBooleanPanel::ShownFor(TUserGroup AGroup, int AHotelCount)
     return (AGroup == ugLumivert || AGroup == ugSupervisor || AGroup == ugPowerUser) && AHotelCount > 1;
 }
 
-void TBooleanPanel::SetOnChange(std::function<void(TBooleanPanel*)> Value)
+void TBooleanPanel::SetOnChange(std::function<void(TBooleanPanel*)> AValue)
 {
     if (GetLoginSMX()->SignedIn())
         setVisible(ShownFor(GetLoginSMX()->UserGroup(), int(THotelSMX::Hotels().size())));
-    FOnChange = std::move(Value);
+    FOnChange = std::move(AValue);
 }
 
 } // namespace vendrix

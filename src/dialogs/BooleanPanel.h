@@ -23,10 +23,10 @@ public:
     // none is down.
     TBooleanFunction BooleanFunction() const;
     // Puts that button down; raises for any other value.
-    void SetBooleanFunction(TBooleanFunction Value);
+    void SetBooleanFunction(TBooleanFunction AValue);
     // With a user signed in, first shows the panel only to the groups that may
     // combine criteria in a chain; then every button's click raises the handler.
-    void SetOnChange(std::function<void(TBooleanPanel*)> Value);
+    void SetOnChange(std::function<void(TBooleanPanel*)> AValue);
     // Whether a user of that group sees the panel among that many hotels.
     static bool ShownFor(TUserGroup AGroup, int AHotelCount);
 

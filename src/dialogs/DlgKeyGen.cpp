@@ -31,12 +31,12 @@ TKeyGenCollection* TDlgKeyGen::CreateWinControlCollection()
     return FWinControlCollection.get();
 }
 
-void TDlgKeyGen::SetActiveCtrl(QWidget* Value)
+void TDlgKeyGen::SetActiveCtrl(QWidget* AValue)
 {
-    if (!Value)
+    if (!AValue)
         return;
-    FActiveCtrl = Value;
-    FCurrentControlIndex = Value->property("Tag").toInt();
+    FActiveCtrl = AValue;
+    FCurrentControlIndex = AValue->property("Tag").toInt();
 }
 
 QString TDlgKeyGen::FHelperBuffer() const
@@ -44,9 +44,9 @@ QString TDlgKeyGen::FHelperBuffer() const
     return FNoPad->Buffer();
 }
 
-void TDlgKeyGen::SetFHelperBuffer(const QString& Value)
+void TDlgKeyGen::SetFHelperBuffer(const QString& AValue)
 {
-    FNoPad->SetBuffer(Value);
+    FNoPad->SetBuffer(AValue);
 }
 
 TKeyGenProperty* TDlgKeyGen::ActiveBinding() const
@@ -68,29 +68,29 @@ void TDlgKeyGen::Navigate(TNavigateDirection ADirection)
         OnNavigate(this);
 }
 
-void TDlgKeyGen::HandleKey(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)
+void TDlgKeyGen::HandleKey(QObject* ASender, int& AKey, Qt::KeyboardModifiers AShift)
 {
-    Q_UNUSED(Shift)
-    const bool fromForm = Sender == this;
-    const bool mainDigit = Key >= 48 && Key <= 57;
-    const bool padDigit = Key >= 96 && Key <= 105;
+    Q_UNUSED(AShift)
+    const bool fromForm = ASender == this;
+    const bool mainDigit = AKey >= 48 && AKey <= 57;
+    const bool padDigit = AKey >= 96 && AKey <= 105;
     if (mainDigit || padDigit) {
         // Pad digits are already in the buffer; keyboard digits are typed here.
         if (fromForm) {
             FirstKeyReplaces();
-            SetFHelperBuffer(FHelperBuffer() + QString::number(Key - (mainDigit ? 48 : 96)));
+            SetFHelperBuffer(FHelperBuffer() + QString::number(AKey - (mainDigit ? 48 : 96)));
         }
-        UpdateActiveCtrl(Sender);
-    } else if (Key == 8 && fromForm)
+        UpdateActiveCtrl(ASender);
+    } else if (AKey == 8 && fromForm)
         FNoPad->sbBack()->click();
-    else if (Key == 46 && fromForm)
+    else if (AKey == 46 && fromForm)
         FNoPad->sbClear()->click();
-    else if (Key == 13)
+    else if (AKey == 13)
         SetModalResult(mrOk);
-    else if (Key == 27)
+    else if (AKey == 27)
         SetModalResult(mrCancel);
     else
-        UpdateActiveCtrl(Sender);
+        UpdateActiveCtrl(ASender);
 }
 
 int TDlgKeyGen::VirtualKey(const QKeyEvent* AEvent)

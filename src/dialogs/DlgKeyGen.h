@@ -31,20 +31,20 @@ public:
     TFrameNoPadContinue* frmNoPad() const { return FNoPad; }
     QWidget* ActiveCtrl() const { return FActiveCtrl; }
     // Ignores none; the control's "Tag" property names its binding.
-    virtual void SetActiveCtrl(QWidget* Value);
+    virtual void SetActiveCtrl(QWidget* AValue);
     int CurrentControlIndex() const { return FCurrentControlIndex; }
     std::function<void(QObject*)> OnNavigate;
     // The pad's buffer.
     QString FHelperBuffer() const;
-    void SetFHelperBuffer(const QString& Value);
+    void SetFHelperBuffer(const QString& AValue);
 
     // Shows the buffer in the active control (and stores it in its binding).
-    virtual void UpdateActiveCtrl(QObject* Sender) = 0;
+    virtual void UpdateActiveCtrl(QObject* ASender) = 0;
     // The base only raises OnNavigate.
     virtual void Navigate(TNavigateDirection ADirection);
     // The one key handler of the pad (Sender a pad button) and the keyboard
     // (Sender the dialog).
-    virtual void HandleKey(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    virtual void HandleKey(QObject* ASender, int& AKey, Qt::KeyboardModifiers AShift);
     void FormKeyDown(QKeyEvent* AEvent);
 
     // The bindings, none when the dialog uses none.

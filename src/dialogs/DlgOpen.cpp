@@ -131,22 +131,22 @@ void TDlgOpen::SelectRow(int ARow)
     SetActiveCtrl(FDisplays[ARow]);
 }
 
-void TDlgOpen::SetActiveCtrl(QWidget* Value)
+void TDlgOpen::SetActiveCtrl(QWidget* AValue)
 {
-    TDlgKeyGen::SetActiveCtrl(Value);
-    if (!Value)
+    TDlgKeyGen::SetActiveCtrl(AValue);
+    if (!AValue)
         return;
     for (int row = 0; row < 3; ++row)
-        FMarkers[row]->setVisible(FDisplays[row] == Value);
-    Value->setFocus();
+        FMarkers[row]->setVisible(FDisplays[row] == AValue);
+    AValue->setFocus();
     // Typing continues the shown number, "0" included.
-    if (auto* display = qobject_cast<TRCADigital*>(Value))
+    if (auto* display = qobject_cast<TRCADigital*>(AValue))
         SetFHelperBuffer(FloatText(display->FloatValue()));
 }
 
-void TDlgOpen::UpdateActiveCtrl(QObject* Sender)
+void TDlgOpen::UpdateActiveCtrl(QObject* ASender)
 {
-    Q_UNUSED(Sender)
+    Q_UNUSED(ASender)
     auto* display = qobject_cast<TRCADigital*>(ActiveCtrl());
     if (!display) {
         TDialog::MessageDLGCenter(this, ActiveCtrl() ? ClassNameKey(ActiveCtrl()->metaObject())

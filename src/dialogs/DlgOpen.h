@@ -25,8 +25,8 @@ public:
     // Sender: the dialog; raised when the continue toggle is pressed.
     std::function<void(QObject*)> OnConinueChange;
 
-    void SetActiveCtrl(QWidget* Value) override;
-    void UpdateActiveCtrl(QObject* Sender) override;
+    void SetActiveCtrl(QWidget* AValue) override;
+    void UpdateActiveCtrl(QObject* ASender) override;
     void Navigate(TNavigateDirection ADirection) override;
     void FormShow();
     void FormKeyUp(int AKey);

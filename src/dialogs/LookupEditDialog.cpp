@@ -40,9 +40,9 @@ TImplementedBaseMX* TLookupEditDialog::MX() const
     return FXX ? FXX->MX() : nullptr;
 }
 
-void TLookupEditDialog::SetXX(TImplementedBaseXX* Value)
+void TLookupEditDialog::SetXX(TImplementedBaseXX* AValue)
 {
-    FXX = Value;
+    FXX = AValue;
     FMasterSource = MX() ? MX()->GetMasterDataset() : nullptr;
     FDetailSource = MX() ? MX()->GetDetailDataset() : nullptr;
 }

@@ -24,7 +24,7 @@ public:
     explicit TLookupEditDialog(QWidget* AOwner = nullptr);
 
     TImplementedBaseXX* XX() const { return FXX; }
-    virtual void SetXX(TImplementedBaseXX* Value);
+    virtual void SetXX(TImplementedBaseXX* AValue);
     TImplementedBaseMX* MX() const;
     TBasicClient* MasterSource() const { return FMasterSource; }
     TBasicClient* DetailSource() const { return FDetailSource; }
@@ -47,7 +47,7 @@ public:
 protected:
     // A failed post: leave AReRaise set to pass the error on; clear it to keep the
     // dialog open without a message.
-    virtual void HandleEditError(const std::exception& E, bool& AReRaise);
+    virtual void HandleEditError(const std::exception& AE, bool& AReRaise);
     // "OK" only while the controller holds changes; concrete dialogs add their own
     // conditions.
     virtual void UpdateControls();

@@ -63,9 +63,9 @@ bool TLookupFrame::AllowClear() const
     return !FClearButton->isHidden();
 }
 
-void TLookupFrame::SetAllowClear(bool Value)
+void TLookupFrame::SetAllowClear(bool AValue)
 {
-    FClearButton->setVisible(Value);
+    FClearButton->setVisible(AValue);
 }
 
 bool TLookupFrame::AllowEdit() const
@@ -73,9 +73,9 @@ bool TLookupFrame::AllowEdit() const
     return !FListButton->isHidden();
 }
 
-void TLookupFrame::SetAllowEdit(bool Value)
+void TLookupFrame::SetAllowEdit(bool AValue)
 {
-    FListButton->setVisible(Value);
+    FListButton->setVisible(AValue);
 }
 
 bool TLookupFrame::IsEditable()

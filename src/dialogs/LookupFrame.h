@@ -39,9 +39,9 @@ public:
     std::function<void(TLookupFrame*)> OnClear;
 
     bool AllowClear() const;
-    void SetAllowClear(bool Value);
+    void SetAllowClear(bool AValue);
     bool AllowEdit() const;
-    void SetAllowEdit(bool Value);
+    void SetAllowEdit(bool AValue);
 
     // The record being edited and its key field the frame sets.
     void SetDataSource(TRowSet* ADataSet, const QString& AFieldName);

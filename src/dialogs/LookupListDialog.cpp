@@ -60,9 +60,9 @@ TImplementedBaseMX* TLookupListDialog::MX() const
     return FXX ? FXX->MX() : nullptr;
 }
 
-void TLookupListDialog::SetXX(TImplementedBaseXX* Value)
+void TLookupListDialog::SetXX(TImplementedBaseXX* AValue)
 {
-    FXX = Value;
+    FXX = AValue;
     // The rows first: a derived dialog sets up their fields (visible, captions).
     FMasterSource = MX() ? MX()->GetMasterDataset() : nullptr;
     FDetailSource = MX() ? MX()->GetDetailDataset() : nullptr;

@@ -28,7 +28,7 @@ public:
 
     TImplementedBaseXX* XX() const { return FXX; }
     // Set before showing: binds the grid to the controller's master dataset.
-    void SetXX(TImplementedBaseXX* Value);
+    void SetXX(TImplementedBaseXX* AValue);
     TImplementedBaseMX* MX() const;
     TBasicClient* MasterSource() const { return FMasterSource; }
     TBasicClient* DetailSource() const { return FDetailSource; }
@@ -36,7 +36,7 @@ public:
     // The key of the current row; setting it positions the list (a negative key:
     // the first row).
     virtual int KeyValue() = 0;
-    virtual void SetKeyValue(int Value) = 0;
+    virtual void SetKeyValue(int AValue) = 0;
 
     // Each answers whether the list changed.
     bool Insert();

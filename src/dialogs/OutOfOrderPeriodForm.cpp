@@ -89,17 +89,17 @@ QDateTime TPeriodSelectionForm::EndDateTime() const
     return Read(edEndDate, edEndTime);
 }
 
-void TPeriodSelectionForm::SetStartDateTime(const QDateTime& Value)
+void TPeriodSelectionForm::SetStartDateTime(const QDateTime& AValue)
 {
-    QDateTime value = Value;
+    QDateTime value = AValue;
     if (value.isValid() && value < Now())
         value = Now();
     Show(edStartDate, edStartTime, value);
 }
 
-void TPeriodSelectionForm::SetEndDateTime(const QDateTime& Value)
+void TPeriodSelectionForm::SetEndDateTime(const QDateTime& AValue)
 {
-    QDateTime value = Value;
+    QDateTime value = AValue;
     const QDateTime start = StartDateTime();
     if (value.isValid() && start.isValid() && value < start)
         value = start.addSecs(900);

@@ -25,11 +25,11 @@ public:
     // Invalid when the edits hold no date.
     QDateTime StartDateTime() const;
     // An invalid value empties the edits; one before now shows now.
-    void SetStartDateTime(const QDateTime& Value);
+    void SetStartDateTime(const QDateTime& AValue);
     QDateTime EndDateTime() const;
     // An invalid value empties the edits; one before the start shows the start
     // plus 15 minutes.
-    void SetEndDateTime(const QDateTime& Value);
+    void SetEndDateTime(const QDateTime& AValue);
 
     // Completes every visible edit; when a visible edit is still empty the modal
     // result becomes none (the embedding dialog stays open). Whether all were filled.

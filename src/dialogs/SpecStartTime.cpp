@@ -72,9 +72,9 @@ QString TFormSpecStartTime::ChosenEndTime() const
     return edEndTime->text();
 }
 
-void TFormSpecStartTime::SetChosenWare(const QString& Value)
+void TFormSpecStartTime::SetChosenWare(const QString& AValue)
 {
-    lblWareName->setText(Value);
+    lblWareName->setText(AValue);
 }
 
 QDate TFormSpecStartTime::StartDate() const
@@ -83,9 +83,9 @@ QDate TFormSpecStartTime::StartDate() const
     return TString::TryStrToDate(lblDate->text(), date) ? date : QDate();
 }
 
-void TFormSpecStartTime::SetStartDate(const QDate& Value)
+void TFormSpecStartTime::SetStartDate(const QDate& AValue)
 {
-    lblDate->setText(Value.toString(TFormatSettings::Current().ShortDateFormat));
+    lblDate->setText(AValue.toString(TFormatSettings::Current().ShortDateFormat));
 }
 
 void TFormSpecStartTime::showEvent(QShowEvent* AEvent)

@@ -24,15 +24,15 @@ public:
     static constexpr TColor VendrixColor = 165 + 256 * 5 + 65536 * 107;
 
     bool FromVendrix() const { return FFromVendrix; }
-    void SetFromVendrix(bool Value) { FFromVendrix = Value; }
+    void SetFromVendrix(bool AValue) { FFromVendrix = AValue; }
     bool ShowEndTime() const { return FShowEndTime; }
-    void SetShowEndTime(bool Value) { FShowEndTime = Value; }
+    void SetShowEndTime(bool AValue) { FShowEndTime = AValue; }
     QString ChosenStartTime() const;
     QString ChosenEndTime() const;
-    void SetChosenWare(const QString& Value);
+    void SetChosenWare(const QString& AValue);
     // Shown in the short date format and read back from the label.
     QDate StartDate() const;
-    void SetStartDate(const QDate& Value);
+    void SetStartDate(const QDate& AValue);
 
     TTitleLabel* TitleLabel = nullptr;
     QLabel* lblDate = nullptr;

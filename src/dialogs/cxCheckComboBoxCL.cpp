@@ -45,27 +45,27 @@ void TcxCheckComboBoxCL::AddItem(QComboBox* ACombo, const QString& AText, const 
     static_cast<QStandardItemModel*>(ACombo->model())->appendRow(item);
 }
 
-void TcxCheckComboBoxCL::AddItems(QComboBox* ACombo, const TAddItemsParams& p)
+void TcxCheckComboBoxCL::AddItems(QComboBox* ACombo, const TAddItemsParams& AP)
 {
-    if (!ACombo || !p.DataSet || !p.DataSet->Active())
+    if (!ACombo || !AP.DataSet || !AP.DataSet->Active())
         return;
-    TDataSet& ds = *p.DataSet;
+    TDataSet& ds = *AP.DataSet;
     Prepare(ACombo);
-    if (p.Clear)
+    if (AP.Clear)
         static_cast<QStandardItemModel*>(ACombo->model())->clear();
-    if (p.FromFirst)
+    if (AP.FromFirst)
         ds.First();
     for (TExtQueryAsStringsType type : {eqastNone, eqastEmpty, eqastDefault, eqastAll})
-        if (p.Types.contains(type))
-            AddItem(ACombo, TTDataSet::PseudoEntryText(type), QString(), 0, p.State);
+        if (AP.Types.contains(type))
+            AddItem(ACombo, TTDataSet::PseudoEntryText(type), QString(), 0, AP.State);
     for (; !ds.Eof(); ds.Next()) {
-        QString text = FieldText(ds, p.ResultField);
-        if (!p.SortField.isEmpty())
-            text = FieldText(ds, p.SortField).rightJustified(3) + QStringLiteral(". ") + text;
-        if (!p.ResultField2.isEmpty())
-            text += QLatin1Char(' ') + FieldText(ds, p.ResultField2);
-        const int tag = !p.KeyField.isEmpty() && !p.CharKey ? ds.FieldByName(p.KeyField).toInt() : 0;
-        AddItem(ACombo, text, QString(), tag, p.State);
+        QString text = FieldText(ds, AP.ResultField);
+        if (!AP.SortField.isEmpty())
+            text = FieldText(ds, AP.SortField).rightJustified(3) + QStringLiteral(". ") + text;
+        if (!AP.ResultField2.isEmpty())
+            text += QLatin1Char(' ') + FieldText(ds, AP.ResultField2);
+        const int tag = !AP.KeyField.isEmpty() && !AP.CharKey ? ds.FieldByName(AP.KeyField).toInt() : 0;
+        AddItem(ACombo, text, QString(), tag, AP.State);
     }
 }
 

@@ -371,15 +371,15 @@ int TcxGridDBTableViewCL::GetFieldIndexByName(const QTableView* AView, const QSt
     return model ? model->Rows()->FieldIndex(AFieldName) : -1;
 }
 
-int TcxGridDBTableViewCL::GetIndexFromPoint(const QTableView* AView, int X, int Y)
+int TcxGridDBTableViewCL::GetIndexFromPoint(const QTableView* AView, int AX, int AY)
 {
     if (!AView)
         return -1;
-    const QModelIndex hit = AView->indexAt(QPoint(X, Y));
+    const QModelIndex hit = AView->indexAt(QPoint(AX, AY));
     return hit.isValid() ? hit.row() : -1;
 }
 
-int TcxGridDBTableViewCL::GetDropRecSortNumberValue(QObject* ASender, int X, int Y,
+int TcxGridDBTableViewCL::GetDropRecSortNumberValue(QObject* ASender, int AX, int AY,
                                                     const QString& ASortOrderFieldName, TDataSet** AFromDataSet)
 {
     if (AFromDataSet)
@@ -390,7 +390,7 @@ int TcxGridDBTableViewCL::GetDropRecSortNumberValue(QObject* ASender, int X, int
     TRowSetModel* model = Model(view);
     if (!model || !model->Rows())
         return 0;
-    const int record = GetIndexFromPoint(view, X, Y);
+    const int record = GetIndexFromPoint(view, AX, AY);
     TRowSet* rows = model->Rows();
     if (AFromDataSet)
         *AFromDataSet = rows;

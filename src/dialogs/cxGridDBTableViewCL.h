@@ -66,12 +66,12 @@ public:
     static int GetFieldIndexByName(const QTableView* AView, const QString& AFieldName);
     // The record under a point of the view's rows (viewport coordinates); -1 when
     // the point is on no record cell.
-    static int GetIndexFromPoint(const QTableView* AView, int X, int Y);
+    static int GetIndexFromPoint(const QTableView* AView, int AX, int AY);
     // The sort number of the record a drag was dropped on (ASender: the view or
     // its viewport); 0 without a grid, a data set or a record there. Raises when
     // the data set or the view lacks the sort-number field. AFromDataSet gets the
     // view's data set.
-    static int GetDropRecSortNumberValue(QObject* ASender, int X, int Y, const QString& ASortOrderFieldName,
+    static int GetDropRecSortNumberValue(QObject* ASender, int AX, int AY, const QString& ASortOrderFieldName,
                                          TDataSet** AFromDataSet = nullptr);
     // Hides the columns of nested data-set fields.
     static void RemoveDataSetFields(QTableView* AView);

@@ -14,9 +14,9 @@ int TFolioStoreAnswers::FolioCount(TDbState* AState, int AReferenceNumber, int A
     return TFolioFX::Count(AState, AReferenceNumber, AGuestNumber, AAddressNumber, AOpenFolio);
 }
 
-bool TFolioStoreAnswers::GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill)
+bool TFolioStoreAnswers::GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill)
 {
-    return TSplitBillWaregroupXTabFX::GetGuestType(GuestType, AWaregroup, ASplitBill);
+    return TSplitBillWaregroupXTabFX::GetGuestType(AGuestType, AWaregroup, ASplitBill);
 }
 
 bool TFolioStoreAnswers::WaregroupsNotIncludedInSplitbill()

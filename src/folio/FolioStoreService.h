@@ -10,7 +10,7 @@ class TFolioStoreAnswers : public TNoFolioStoreService {
 public:
     int FolioCount(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AAddressNumber,
                    bool AOpenFolio) override;
-    bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) override;
+    bool GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill) override;
     bool WaregroupsNotIncludedInSplitbill() override;
     int TransactionCount(int AFolioNumber, bool APrinted) override;
     bool AllPrintedForReservationAddress(int AAddressNumber) override;

@@ -149,10 +149,10 @@ std::unique_ptr<TExternalReferenceFX> TTransactionExternalRefXtabMX::GetTree(int
     return TExternalReferenceFX::GetTree(root, ARootGroup, false, AState);
 }
 
-void TTransactionExternalRefXtabMX::SetState(TDbState* Value)
+void TTransactionExternalRefXtabMX::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
-    FQuery->SetState(Value);
+    TBaseMX::SetState(AValue);
+    FQuery->SetState(AValue);
 }
 
 bool TTransactionExternalRefXtabMX::RefreshData()

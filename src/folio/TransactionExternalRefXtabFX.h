@@ -55,7 +55,7 @@ public:
 
     TTransactionExternalRefXtabFX& Query() { return *FQuery; }
 
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     bool RefreshData() override;
     bool ApplyData() override;
     bool ValidateData() override { return true; }

@@ -24,11 +24,11 @@ public:
     static constexpr const char* HiddenWord = "VENDRIX";
 
     TProgramPart AreaNumber() const { return FAreaNumber; }
-    void SetAreaNumber(TProgramPart Value) { FAreaNumber = Value; }
+    void SetAreaNumber(TProgramPart AValue) { FAreaNumber = AValue; }
     QString UserName() const { return FUserName; }
-    void SetUserName(const QString& Value) { FUserName = Value; }
+    void SetUserName(const QString& AValue) { FUserName = AValue; }
     QString Version() const { return FVersion; }
-    void SetVersion(const QString& Value) { FVersion = Value; }
+    void SetVersion(const QString& AValue) { FVersion = AValue; }
 
     // The letter of the hidden word expected next, from 1.
     int TypedLetter() const { return FTypedLetter; }

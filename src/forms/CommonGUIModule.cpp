@@ -141,24 +141,24 @@ bool TCommonGUIModule::HasMainFormPlacementChanged() const
     return form->geometry() != FBounds || WindowStateOf(form) != FWindowState;
 }
 
-QVariant TCommonGUIModule::GetVariable(const QString& Name)
+QVariant TCommonGUIModule::GetVariable(const QString& AName)
 {
     if (!FHasValues)
         ReadUpdateUi();
-    const QString prefix = Name + QLatin1Char('=');
+    const QString prefix = AName + QLatin1Char('=');
     for (const QString& line : FValues)
         if (line.startsWith(prefix, Qt::CaseInsensitive))
             return TVariantTextCL::Decode(line.mid(prefix.size()));
     return QVariant();
 }
 
-void TCommonGUIModule::SetVariable(const QString& Name, const QVariant& Value)
+void TCommonGUIModule::SetVariable(const QString& AName, const QVariant& AValue)
 {
-    const QVariant current = GetVariable(Name);
-    if (current.isNull() == Value.isNull() && current == Value && current.typeId() == Value.typeId())
+    const QVariant current = GetVariable(AName);
+    if (current.isNull() == AValue.isNull() && current == AValue && current.typeId() == AValue.typeId())
         return;
-    const QString line = Name + QLatin1Char('=') + TVariantTextCL::Encode(Value);
-    const QString prefix = Name + QLatin1Char('=');
+    const QString line = AName + QLatin1Char('=') + TVariantTextCL::Encode(AValue);
+    const QString prefix = AName + QLatin1Char('=');
     bool replaced = false;
     for (QString& existing : FValues)
         if (existing.startsWith(prefix, Qt::CaseInsensitive)) {

@@ -38,8 +38,8 @@ public:
     void SaveUi(bool ASaveWindowState);
     // The main window's bounds or state differ from the remembered ones.
     bool HasMainFormPlacementChanged() const;
-    QVariant GetVariable(const QString& Name);
-    void SetVariable(const QString& Name, const QVariant& Value);
+    QVariant GetVariable(const QString& AName);
+    void SetVariable(const QString& AName, const QVariant& AValue);
     bool GetVariableModified() const { return FModified == 1; }
 
     QRect Bounds() const { return FBounds; }
@@ -47,7 +47,7 @@ public:
     int MonitorNum() const { return FMonitorNum; }
     int Modified() const { return FModified; }
     QString FormName() const { return FFormName.isEmpty() ? QStringLiteral("TCommonGUIModule") : FFormName; }
-    void SetFormName(const QString& Value) { FFormName = Value; }
+    void SetFormName(const QString& AValue) { FFormName = AValue; }
     const QStringList& Values() const { return FValues; }
 
     // The window whose placement is kept (the program's main window by default).

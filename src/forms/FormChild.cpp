@@ -64,10 +64,10 @@ void TFormChild::UpdateHotelBox(const QList<TExtQueryAsStringsType>& ATypes, boo
     HotelBoxChange();
 }
 
-void TFormChild::SetHotelNumber(int Value)
+void TFormChild::SetHotelNumber(int AValue)
 {
-    SetHotel(Value);
-    const int index = HotelBox->findData(qint64(Value));
+    SetHotel(AValue);
+    const int index = HotelBox->findData(qint64(AValue));
     if (index >= 1)
         HotelBox->setCurrentIndex(index);
 }

@@ -20,7 +20,7 @@ public:
     void ApplyModuleColors() override;
     virtual void UpdateHotelBox(const QList<TExtQueryAsStringsType>& ATypes, bool AIgnoreUserLogin);
     // Selects the matching hotel only when it is not the first entry.
-    void SetHotelNumber(int Value);
+    void SetHotelNumber(int AValue);
     void HotelBoxChange();
 
     TTitleLabel* lblTitle = nullptr;

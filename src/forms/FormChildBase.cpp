@@ -18,18 +18,18 @@
 namespace vendrix {
 
 namespace {
-QFrame* Panel(QWidget* parent)
+QFrame* Panel(QWidget* AParent)
 {
-    auto* panel = new QFrame(parent);
+    auto* panel = new QFrame(AParent);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
     return panel;
 }
 
-QPushButton* Button(QFrame* panel, const QString& caption)
+QPushButton* Button(QFrame* APanel, const QString& ACaption)
 {
-    auto* button = new QPushButton(caption, panel);
-    panel->layout()->addWidget(button);
+    auto* button = new QPushButton(ACaption, APanel);
+    APanel->layout()->addWidget(button);
     return button;
 }
 
@@ -102,11 +102,11 @@ void TFormChildBase::ScreenBinder()
     ApplyModuleColors();
 }
 
-void TFormChildBase::SetXX(TBaseXX* Value)
+void TFormChildBase::SetXX(TBaseXX* AValue)
 {
-    if (FXX && FXX != Value && !FXX->Keep)
+    if (FXX && FXX != AValue && !FXX->Keep)
         delete FXX;
-    FXX = Value;
+    FXX = AValue;
     if (!FXX)
         return;
     const bool editable = FXX->Editable();
@@ -130,9 +130,9 @@ void TFormChildBase::SetXX(TBaseXX* Value)
     }
 }
 
-void TFormChildBase::SetChildType(TChildType Value)
+void TFormChildBase::SetChildType(TChildType AValue)
 {
-    FChildType = Value;
+    FChildType = AValue;
     ApplyChildType();
 }
 
@@ -160,9 +160,9 @@ bool TFormChildBase::LockHandled() const
     return !FXX || FXX->LockHandled;
 }
 
-void TFormChildBase::Maximize(QWidget* AForm, bool Refresh)
+void TFormChildBase::Maximize(QWidget* AForm, bool ARefresh)
 {
-    Maximize(AForm, this, Refresh);
+    Maximize(AForm, this, ARefresh);
 }
 
 bool TFormChildBase::GuardedSave(const std::function<bool()>& ASave)

@@ -29,11 +29,11 @@ public:
     virtual TBaseXX* XX() const { return FXX; }
     // Takes the controller (a previous one goes unless it is Keep) and sets up the
     // buttons by its rights; a locked, read-only controller is reported once.
-    virtual void SetXX(TBaseXX* Value);
+    virtual void SetXX(TBaseXX* AValue);
     TChildType ChildType() const { return FChildType; }
-    void SetChildType(TChildType Value);
+    void SetChildType(TChildType AValue);
     bool Zoomed() const { return FZoomed; }
-    virtual void SetZoomed(bool Value) { FZoomed = Value; }
+    virtual void SetZoomed(bool AValue) { FZoomed = AValue; }
     bool RunScreenBinder = true;
     // True when there is no controller or the controller handled its lock.
     bool LockHandled() const;
@@ -47,7 +47,7 @@ public:
     void ApplyModuleColors() override;
     using TFormOrvanta::Maximize;
     // This form fills AForm's document area.
-    void Maximize(QWidget* AForm, bool Refresh);
+    void Maximize(QWidget* AForm, bool ARefresh);
 
     void bbSaveClick();
     void bbSaveCloseClick();

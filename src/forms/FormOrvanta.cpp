@@ -26,14 +26,14 @@ namespace vendrix {
 namespace {
 TProgramPart CurrentProgramPart = ppVendrix;
 
-void SetColors(QWidget* w, TColor background, TColor text)
+void SetColors(QWidget* AW, TColor ABackground, TColor AText)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, TColorCL::ToQColor(background));
-    if (text != clDefault)
-        p.setColor(QPalette::WindowText, TColorCL::ToQColor(text));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    QPalette p = AW->palette();
+    p.setColor(QPalette::Window, TColorCL::ToQColor(ABackground));
+    if (AText != clDefault)
+        p.setColor(QPalette::WindowText, TColorCL::ToQColor(AText));
+    AW->setPalette(p);
+    AW->setAutoFillBackground(true);
 }
 } // namespace
 
@@ -84,9 +84,9 @@ void TFormOrvanta::ApplyModuleColors()
     }
 }
 
-void TFormOrvanta::SetCaptionColor(TColor Value)
+void TFormOrvanta::SetCaptionColor(TColor AValue)
 {
-    FCaptionColor = Value;
+    FCaptionColor = AValue;
     UpdateCaptionColor();
 }
 
@@ -130,9 +130,9 @@ bool TFormOrvanta::event(QEvent* AEvent)
     return result;
 }
 
-void TFormOrvanta::Maximize(QWidget* PForm, QWidget* CForm, bool)
+void TFormOrvanta::Maximize(QWidget* APForm, QWidget* ACForm, bool)
 {
-    TTForm::Maximize(PForm, CForm);
+    TTForm::Maximize(APForm, ACForm);
 }
 
 bool TFormOrvanta::MatchesCriteria(QObject* ACriteria)
@@ -216,10 +216,10 @@ int TFormOrvanta::ShowModal()
     return FModalResult;
 }
 
-void TFormOrvanta::SetModalResult(int Value)
+void TFormOrvanta::SetModalResult(int AValue)
 {
-    FModalResult = Value;
-    if (FLoop && Value != mrNone)
+    FModalResult = AValue;
+    if (FLoop && AValue != mrNone)
         FLoop->quit();
 }
 

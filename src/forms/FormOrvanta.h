@@ -30,16 +30,16 @@ public:
     static void SetProgramPart(TProgramPart APart);
 
     bool CaptionColorActive() const { return FCaptionColorActive; }
-    void SetCaptionColorActive(bool Value) { FCaptionColorActive = Value; }
+    void SetCaptionColorActive(bool AValue) { FCaptionColorActive = AValue; }
     TColor CaptionColor() const { return FCaptionColor; }
-    virtual void SetCaptionColor(TColor Value);
+    virtual void SetCaptionColor(TColor AValue);
     TColor BackgroundColor() const { return FBackgroundColor; }
     TColor TextColor() const { return FTextColor; }
 
     // Runs at the end of construction (each class's constructor runs its own).
     virtual void ApplyModuleColors();
     // Makes CForm fill PForm's document area; Refresh is not used.
-    virtual void Maximize(QWidget* PForm, QWidget* CForm, bool Refresh);
+    virtual void Maximize(QWidget* APForm, QWidget* ACForm, bool ARefresh);
     virtual void MergeSelected() {}
     // Paints the caption bar in CaptionColor (lighter while the program is in the
     // background); nothing when inactive or for the desktop's own colour.
@@ -72,7 +72,7 @@ public:
     bool IsModal() const { return FLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
     // A modal form ends with a result other than mrNone.
-    void SetModalResult(int Value);
+    void SetModalResult(int AValue);
 
 protected:
     bool event(QEvent* AEvent) override;

@@ -11,10 +11,10 @@ namespace vendrix {
 
 TFormOrvanta_W10::TFormOrvanta_W10(QWidget* AOwner) : TFormOrvanta(AOwner) {}
 
-void TFormOrvanta_W10::SetSkinEnabled(bool Value)
+void TFormOrvanta_W10::SetSkinEnabled(bool AValue)
 {
-    FSkinEnabled = Value;
-    if (!Value)
+    FSkinEnabled = AValue;
+    if (!AValue)
         for (QWidget* w : findChildren<QWidget*>())
             w->setStyleSheet(QString());
 }

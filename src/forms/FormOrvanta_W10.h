@@ -16,7 +16,7 @@ public:
 
     bool SkinEnabled() const { return FSkinEnabled; }
     // Off removes the style sheets of every control of the form.
-    void SetSkinEnabled(bool Value);
+    void SetSkinEnabled(bool AValue);
     // After loading: without skin every control but the push buttons loses its
     // style sheet.
     void Loaded();

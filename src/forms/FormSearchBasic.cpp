@@ -12,11 +12,11 @@ TFormSearchBasic::TFormSearchBasic(QWidget* AOwner) : TFormChild(AOwner)
     connect(bbZoom, &QPushButton::clicked, this, [this] { SetZoomed(!Zoomed()); });
 }
 
-void TFormSearchBasic::SetZoomed(bool Value)
+void TFormSearchBasic::SetZoomed(bool AValue)
 {
-    TFormChild::SetZoomed(Value);
-    const int points = Value ? 18 : 9;
-    const int rowHeight = Value ? 36 : 18;
+    TFormChild::SetZoomed(AValue);
+    const int points = AValue ? 18 : 9;
+    const int rowHeight = AValue ? 36 : 18;
     for (QTableView* grid : findChildren<QTableView*>()) {
         grid->setUpdatesEnabled(false);
         QFont font = grid->font();

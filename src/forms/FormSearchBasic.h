@@ -12,7 +12,7 @@ public:
     explicit TFormSearchBasic(QWidget* AOwner = nullptr);
     // The child base's zoom, then every grid of the form: 18-point text and
     // 36-pixel rows zoomed, 9 points and 18 pixels not.
-    void SetZoomed(bool Value) override;
+    void SetZoomed(bool AValue) override;
 };
 
 } // namespace vendrix

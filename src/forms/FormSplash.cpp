@@ -44,10 +44,10 @@ TFormSplash::TFormSplash(QWidget* AOwner) : TFormOrvanta(AOwner)
     ApplyModuleColors();
 }
 
-void TFormSplash::SetSplashCaption(const QString& Value)
+void TFormSplash::SetSplashCaption(const QString& AValue)
 {
-    FSplashCaption = Value;
-    pnlLabel->setText(Value);
+    FSplashCaption = AValue;
+    pnlLabel->setText(AValue);
     if (isVisible())
         repaint();
 }

@@ -19,9 +19,9 @@ public:
     explicit TFormSplash(QWidget* AOwner = nullptr);
 
     QString SplashCaption() const { return FSplashCaption; }
-    void SetSplashCaption(const QString& Value);
+    void SetSplashCaption(const QString& AValue);
     QWidget* CenterOver() const { return FCenterOver; }
-    void SetCenterOver(QWidget* Value) { FCenterOver = Value; }
+    void SetCenterOver(QWidget* AValue) { FCenterOver = AValue; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;

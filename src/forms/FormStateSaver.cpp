@@ -59,16 +59,16 @@ QString TFormStateSaver::Key() const
     return FOwner->objectName();
 }
 
-bool TFormStateSaver::IsValueControl(QWidget* w) const
+bool TFormStateSaver::IsValueControl(QWidget* AW) const
 {
-    if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QCheckBox*>(w) ||
-        qobject_cast<QRadioButton*>(w) || qobject_cast<QLineEdit*>(w) || IsRadioGroup(w))
+    if (qobject_cast<QTextEdit*>(AW) || qobject_cast<QPlainTextEdit*>(AW) || qobject_cast<QCheckBox*>(AW) ||
+        qobject_cast<QRadioButton*>(AW) || qobject_cast<QLineEdit*>(AW) || IsRadioGroup(AW))
         return true;
     if (!ExtendedControls)
         return false;
-    if (qobject_cast<TSlideToggle*>(w))
+    if (qobject_cast<TSlideToggle*>(AW))
         return true;
-    auto* tool = qobject_cast<QToolButton*>(w);
+    auto* tool = qobject_cast<QToolButton*>(AW);
     return tool && tool->isCheckable();
 }
 

@@ -25,7 +25,7 @@ public:
 
     QString Key() const;
     bool UseClassName() const { return FUseClassName; }
-    void SetUseClassName(bool Value) { FUseClassName = Value; }
+    void SetUseClassName(bool AValue) { FUseClassName = AValue; }
     // Also slide toggles, checkable tool buttons (the form bases).
     bool ExtendedControls = false;
     // Asked for each candidate control; false leaves it out.

@@ -42,25 +42,25 @@ TFrameCalendardInfo::TFrameCalendardInfo(QWidget* AOwner)
     SetTextColor(FTextColor);
 }
 
-void TFrameCalendardInfo::SetDate(const QDate& Value)
+void TFrameCalendardInfo::SetDate(const QDate& AValue)
 {
-    FDate = Value;
+    FDate = AValue;
     setUpdatesEnabled(false);
-    LabelDateWeekDayName->setText(QLocale().dayName(Value.dayOfWeek(), QLocale::LongFormat));
-    LabelDateMonth->setText(QLocale().toString(Value, QStringLiteral("d. MMMM")));
-    LabelDateYear->setText(QString::number(Value.year()));
+    LabelDateWeekDayName->setText(QLocale().dayName(AValue.dayOfWeek(), QLocale::LongFormat));
+    LabelDateMonth->setText(QLocale().toString(AValue, QStringLiteral("d. MMMM")));
+    LabelDateYear->setText(QString::number(AValue.year()));
     setUpdatesEnabled(true);
 }
 
-void TFrameCalendardInfo::SetTaskCount(int Value)
+void TFrameCalendardInfo::SetTaskCount(int AValue)
 {
-    FTaskCount = Value;
+    FTaskCount = AValue;
     UpdateTasks();
 }
 
-void TFrameCalendardInfo::SetTaskCountToday(int Value)
+void TFrameCalendardInfo::SetTaskCountToday(int AValue)
 {
-    FTaskCountToday = Value;
+    FTaskCountToday = AValue;
     UpdateTasks();
 }
 
@@ -69,9 +69,9 @@ bool TFrameCalendardInfo::ShowTaskCount() const
     return !LayoutGroupTasks->isHidden();
 }
 
-void TFrameCalendardInfo::SetShowTaskCount(bool Value)
+void TFrameCalendardInfo::SetShowTaskCount(bool AValue)
 {
-    FShowTaskCount = Value;
+    FShowTaskCount = AValue;
     UpdateTasks();
 }
 
@@ -80,21 +80,21 @@ bool TFrameCalendardInfo::ShowTaskCountToday() const
     return !LayoutGroupTasks->isHidden();
 }
 
-void TFrameCalendardInfo::SetShowTaskCountToday(bool Value)
+void TFrameCalendardInfo::SetShowTaskCountToday(bool AValue)
 {
-    FShowTaskCountToday = Value;
+    FShowTaskCountToday = AValue;
     UpdateTasks();
 }
 
-void TFrameCalendardInfo::SetTaskFlash(bool Value)
+void TFrameCalendardInfo::SetTaskFlash(bool AValue)
 {
-    FTaskFlash = Value;
+    FTaskFlash = AValue;
     UpdateTasks();
 }
 
-void TFrameCalendardInfo::SetTaskHint(const QString& Value)
+void TFrameCalendardInfo::SetTaskHint(const QString& AValue)
 {
-    FTaskHint = Value;
+    FTaskHint = AValue;
     UpdateTasks();
 }
 
@@ -130,18 +130,18 @@ QString TFrameCalendardInfo::HolidayName() const
     return LabelDateHolidayName->text();
 }
 
-void TFrameCalendardInfo::SetHolidayName(const QString& Value)
+void TFrameCalendardInfo::SetHolidayName(const QString& AValue)
 {
-    LabelDateHolidayName->setText(Value);
-    LabelDateHolidayName->setToolTip(Value);
-    LabelDateHolidayName->setVisible(!Value.isEmpty());
+    LabelDateHolidayName->setText(AValue);
+    LabelDateHolidayName->setToolTip(AValue);
+    LabelDateHolidayName->setVisible(!AValue.isEmpty());
 }
 
-void TFrameCalendardInfo::SetColor(TColor Value)
+void TFrameCalendardInfo::SetColor(TColor AValue)
 {
-    FColor = Value;
+    FColor = AValue;
     QPalette p = palette();
-    p.setColor(QPalette::Window, TColorCL::ToQColor(Value));
+    p.setColor(QPalette::Window, TColorCL::ToQColor(AValue));
     setPalette(p);
 }
 
@@ -150,12 +150,12 @@ TColor TFrameCalendardInfo::TextColor() const
     return TColorCL::FromQColor(LabelDateYear->palette().color(QPalette::WindowText));
 }
 
-void TFrameCalendardInfo::SetTextColor(TColor Value)
+void TFrameCalendardInfo::SetTextColor(TColor AValue)
 {
-    FTextColor = Value;
+    FTextColor = AValue;
     for (QLabel* label : {LabelDateYear, LabelDateMonth, LabelDateWeekDayName}) {
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, TColorCL::ToQColor(Value));
+        p.setColor(QPalette::WindowText, TColorCL::ToQColor(AValue));
         label->setPalette(p);
     }
 }

@@ -18,26 +18,26 @@ public:
     explicit TFrameCalendardInfo(QWidget* AOwner = nullptr);
 
     QDate Date() const { return FDate; }
-    void SetDate(const QDate& Value);
+    void SetDate(const QDate& AValue);
     int TaskCount() const { return FTaskCount; }
-    void SetTaskCount(int Value);
+    void SetTaskCount(int AValue);
     int TaskCountToday() const { return FTaskCountToday; }
-    void SetTaskCountToday(int Value);
+    void SetTaskCountToday(int AValue);
     // Whether the task item shows.
     bool ShowTaskCount() const;
-    void SetShowTaskCount(bool Value);
+    void SetShowTaskCount(bool AValue);
     bool ShowTaskCountToday() const;
-    void SetShowTaskCountToday(bool Value);
+    void SetShowTaskCountToday(bool AValue);
     bool TaskFlash() const { return FTaskFlash; }
-    void SetTaskFlash(bool Value);
+    void SetTaskFlash(bool AValue);
     QString TaskHint() const { return FTaskHint; }
-    void SetTaskHint(const QString& Value);
+    void SetTaskHint(const QString& AValue);
     QString HolidayName() const;
-    void SetHolidayName(const QString& Value);
+    void SetHolidayName(const QString& AValue);
     TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
+    void SetColor(TColor AValue);
     TColor TextColor() const;
-    void SetTextColor(TColor Value);
+    void SetTextColor(TColor AValue);
 
     void TimerTaskBlinkTimer();
 

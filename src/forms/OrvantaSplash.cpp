@@ -76,9 +76,9 @@ QString TOrvantaSplash::Caption() const
     return SplashPanelCaption->text().trimmed();
 }
 
-void TOrvantaSplash::SetCaption(const QString& Value)
+void TOrvantaSplash::SetCaption(const QString& AValue)
 {
-    SplashPanelCaption->setText(QStringLiteral(" ") + Value);
+    SplashPanelCaption->setText(QStringLiteral(" ") + AValue);
     RepaintNow();
 }
 
@@ -87,9 +87,9 @@ QString TOrvantaSplash::CurrentItem() const
     return SplashlblCurrentItem->text();
 }
 
-void TOrvantaSplash::SetCurrentItem(const QString& Value)
+void TOrvantaSplash::SetCurrentItem(const QString& AValue)
 {
-    SplashlblCurrentItem->setText(Value);
+    SplashlblCurrentItem->setText(AValue);
     RepaintNow();
 }
 
@@ -98,11 +98,11 @@ int TOrvantaSplash::MaxPosition() const
     return Gauge1->maximum();
 }
 
-void TOrvantaSplash::SetMaxPosition(int Value)
+void TOrvantaSplash::SetMaxPosition(int AValue)
 {
-    if (Value <= 0)
+    if (AValue <= 0)
         return;
-    Gauge1->setMaximum(Value);
+    Gauge1->setMaximum(AValue);
     Gauge1->setVisible(true);
 }
 
@@ -111,9 +111,9 @@ int TOrvantaSplash::CurrentPosition() const
     return Gauge1->value();
 }
 
-void TOrvantaSplash::SetCurrentPosition(int Value)
+void TOrvantaSplash::SetCurrentPosition(int AValue)
 {
-    Gauge1->setValue(qBound(Gauge1->minimum(), Value, Gauge1->maximum()));
+    Gauge1->setValue(qBound(Gauge1->minimum(), AValue, Gauge1->maximum()));
 }
 
 bool TOrvantaSplash::ShowGauge() const
@@ -121,14 +121,14 @@ bool TOrvantaSplash::ShowGauge() const
     return !Gauge1->isHidden();
 }
 
-void TOrvantaSplash::SetShowGauge(bool Value)
+void TOrvantaSplash::SetShowGauge(bool AValue)
 {
-    Gauge1->setVisible(Value);
+    Gauge1->setVisible(AValue);
 }
 
-void TOrvantaSplash::SetOnCancel(TSplashCancel Value)
+void TOrvantaSplash::SetOnCancel(TSplashCancel AValue)
 {
-    FOnCancel = std::move(Value);
+    FOnCancel = std::move(AValue);
     SplashCancelButton->setVisible(bool(FOnCancel));
 }
 

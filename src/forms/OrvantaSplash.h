@@ -31,22 +31,22 @@ public:
 
     // Read trimmed; written after one blank.
     QString Caption() const;
-    void SetCaption(const QString& Value);
+    void SetCaption(const QString& AValue);
     QString CurrentItem() const;
-    void SetCurrentItem(const QString& Value);
+    void SetCurrentItem(const QString& AValue);
     int MaxPosition() const;
     // Above 0: the bar's maximum, and the bar is shown; 0 or less changes nothing.
-    void SetMaxPosition(int Value);
+    void SetMaxPosition(int AValue);
     int CurrentPosition() const;
-    void SetCurrentPosition(int Value);
+    void SetCurrentPosition(int AValue);
     int Pos() const { return CurrentPosition(); }
-    void SetPos(int Value) { SetCurrentPosition(Value); }
+    void SetPos(int AValue) { SetCurrentPosition(AValue); }
     bool ShowGauge() const;
-    void SetShowGauge(bool Value);
+    void SetShowGauge(bool AValue);
     QWidget* CenterOver() const { return FCenterOver; }
-    void SetCenterOver(QWidget* Value) { FCenterOver = Value; }
+    void SetCenterOver(QWidget* AValue) { FCenterOver = AValue; }
     const TSplashCancel& OnCancel() const { return FOnCancel; }
-    void SetOnCancel(TSplashCancel Value);
+    void SetOnCancel(TSplashCancel AValue);
 
     // Empties the step, puts the bar at 0 and shows it, hides Cancel and forgets
     // its handler.

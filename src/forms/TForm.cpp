@@ -22,27 +22,27 @@ struct TEdges {
     int Height() const { return bottom - top; }
 };
 
-QRect Bounds(const QWidget* w)
+QRect Bounds(const QWidget* AW)
 {
-    return w->isWindow() ? w->frameGeometry() : w->geometry();
+    return AW->isWindow() ? AW->frameGeometry() : AW->geometry();
 }
 
-void SetBounds(QWidget* w, int left, int top, int width, int height)
+void SetBounds(QWidget* AW, int ALeft, int ATop, int AWidth, int AHeight)
 {
-    if (w->isWindow()) {
+    if (AW->isWindow()) {
         // The frame goes to left, top; the client keeps what the frame does not take.
-        const QRect frame = w->frameGeometry();
-        const QRect client = w->geometry();
-        w->resize(width - (frame.width() - client.width()), height - (frame.height() - client.height()));
-        w->move(left, top);
+        const QRect frame = AW->frameGeometry();
+        const QRect client = AW->geometry();
+        AW->resize(AWidth - (frame.width() - client.width()), AHeight - (frame.height() - client.height()));
+        AW->move(ALeft, ATop);
     } else {
-        w->setGeometry(left, top, width, height);
+        AW->setGeometry(ALeft, ATop, AWidth, AHeight);
     }
 }
 
-QWidget* ClientArea(QMdiArea* area)
+QWidget* ClientArea(QMdiArea* AArea)
 {
-    return area->viewport();
+    return AArea->viewport();
 }
 
 const char* const TabOrderProperty = "TabOrder";
@@ -100,26 +100,26 @@ QRect TTForm::WorkArea(const QWidget* AForm)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void TTForm::CenterOverParent(QWidget* PForm, QWidget* CForm)
+void TTForm::CenterOverParent(QWidget* APForm, QWidget* ACForm)
 {
-    if (!PForm || !CForm)
+    if (!APForm || !ACForm)
         return;
     QWidget* main = MainWindow();
-    QWidget* parentFrame = FrameOf(PForm);
-    QWidget* childFrame = FrameOf(CForm);
-    const QRect work = WorkArea(PForm);
-    const bool parentIsMain = IsMDIForm(PForm);
+    QWidget* parentFrame = FrameOf(APForm);
+    QWidget* childFrame = FrameOf(ACForm);
+    const QRect work = WorkArea(APForm);
+    const bool parentIsMain = IsMDIForm(APForm);
     const bool parentHasOwner = parentFrame->parentWidget() != nullptr;
-    const bool childIsDocument = IsMDIChild(CForm);
+    const bool childIsDocument = IsMDIChild(ACForm);
     const QRect p = Bounds(parentFrame);
     const QRect c = Bounds(childFrame);
 
     TEdges r;
     auto beyond = [&work](const TEdges& e) { return e.left > work.width() || e.top > work.height(); };
     if (parentIsMain) {
-        QWidget* client = ClientArea(MdiArea(PForm));
+        QWidget* client = ClientArea(MdiArea(APForm));
         r = {0, 0, client->width(), client->height()};
-    } else if (parentHasOwner && main && !IsMDIChild(PForm)) {
+    } else if (parentHasOwner && main && !IsMDIChild(APForm)) {
         // A window of its own already stands in screen coordinates.
         r = {0, 0, 0, 0};
     } else if (parentHasOwner && main) {
@@ -135,7 +135,7 @@ void TTForm::CenterOverParent(QWidget* PForm, QWidget* CForm)
     } else if (parentHasOwner) {
         r = {p.left(), p.top(), p.left() + p.width(), p.top() + p.height()};
     } else {
-        const QRect desktop = PForm->screen() ? PForm->screen()->geometry() : work;
+        const QRect desktop = APForm->screen() ? APForm->screen()->geometry() : work;
         r = {desktop.left(), desktop.top(), desktop.left() + desktop.width(), desktop.top() + desktop.height()};
     }
     if (beyond(r)) {
@@ -152,10 +152,10 @@ void TTForm::CenterOverParent(QWidget* PForm, QWidget* CForm)
     } else if (parentIsMain) {
         left = p.left() + (r.right - c.width()) / 2 + (p.width() - r.right) / 2;
         top = p.top() + (r.bottom - c.height()) / 2 + (p.height() - r.bottom) / 2;
-    } else if ((IsMDIChild(PForm) || parentHasOwner) && childIsDocument) {
+    } else if ((IsMDIChild(APForm) || parentHasOwner) && childIsDocument) {
         left = p.left() + (p.width() - c.width()) / 2;
         top = p.top() + (p.height() - c.height()) / 2;
-    } else if (IsMDIChild(PForm) || parentHasOwner) {
+    } else if (IsMDIChild(APForm) || parentHasOwner) {
         left = p.left() + r.left + (p.width() - c.width()) / 2;
         top = p.top() + r.top + (p.height() - c.height()) / 2;
     } else {
@@ -178,32 +178,32 @@ void TTForm::CenterOverParent(QWidget* PForm, QWidget* CForm)
     SetBounds(childFrame, left, top, c.width(), c.height());
 }
 
-void TTForm::CenterOverMDIArea(QWidget* PForm, QWidget* CForm)
+void TTForm::CenterOverMDIArea(QWidget* APForm, QWidget* ACForm)
 {
-    QMdiArea* area = MdiArea(PForm);
-    if (!area || !CForm)
+    QMdiArea* area = MdiArea(APForm);
+    if (!area || !ACForm)
         return;
     QWidget* client = ClientArea(area);
     const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-    QWidget* childFrame = FrameOf(CForm);
+    QWidget* childFrame = FrameOf(ACForm);
     const QRect c = Bounds(childFrame);
     SetBounds(childFrame, origin.x() + (client->width() - c.width()) / 2,
               origin.y() + (client->height() - c.height()) / 2, c.width(), c.height());
-    if (childFrame->isWindow() && childFrame->parentWidget() != PForm) {
+    if (childFrame->isWindow() && childFrame->parentWidget() != APForm) {
         const QRect placed = childFrame->geometry();
-        childFrame->setParent(PForm, childFrame->windowFlags());
+        childFrame->setParent(APForm, childFrame->windowFlags());
         childFrame->setGeometry(placed);
     }
 }
 
-void TTForm::CenterOverParentMDIForm(QWidget* PForm, QWidget* CForm)
+void TTForm::CenterOverParentMDIForm(QWidget* APForm, QWidget* ACForm)
 {
-    QMdiArea* area = MdiArea(PForm);
-    if (!area || !CForm)
+    QMdiArea* area = MdiArea(APForm);
+    if (!area || !ACForm)
         return;
     const TEdges r{0, 0, ClientArea(area)->width(), ClientArea(area)->height()};
-    QWidget* childFrame = FrameOf(CForm);
-    const QRect p = Bounds(FrameOf(PForm));
+    QWidget* childFrame = FrameOf(ACForm);
+    const QRect p = Bounds(FrameOf(APForm));
     const QRect c = Bounds(childFrame);
     int left = p.left() + (r.left + r.right) / 2 - c.width() / 2;
     int top = p.top() + (r.top + r.bottom) / 2 - c.height() / 2;
@@ -220,27 +220,27 @@ void TTForm::CenterOverParentMDIForm(QWidget* PForm, QWidget* CForm)
     SetBounds(childFrame, left, top, width, height);
 }
 
-void TTForm::Maximize(QWidget* PForm, QWidget* CForm)
+void TTForm::Maximize(QWidget* APForm, QWidget* ACForm)
 {
-    if (!CForm)
+    if (!ACForm)
         return;
-    QMdiArea* area = MdiArea(PForm);
+    QMdiArea* area = MdiArea(APForm);
     QPoint origin(0, 0);
-    if (!IsMDIChild(CForm) && area)
+    if (!IsMDIChild(ACForm) && area)
         origin = ClientArea(area)->mapToGlobal(QPoint(0, 0));
     const QSize size = area ? ClientArea(area)->size() : QSize();
-    SetBounds(FrameOf(CForm), origin.x(), origin.y(), size.width(), size.height());
+    SetBounds(FrameOf(ACForm), origin.x(), origin.y(), size.width(), size.height());
 }
 
-bool TTForm::ChildFitInMainClientRect(QWidget* ChildForm)
+bool TTForm::ChildFitInMainClientRect(QWidget* AChildForm)
 {
-    if (!ChildForm)
+    if (!AChildForm)
         return true;
     QMdiArea* area = MdiArea(MainWindow());
     if (!area)
         return false;
     const QSize client = ClientArea(area)->size();
-    const QRect c = Bounds(FrameOf(ChildForm));
+    const QRect c = Bounds(FrameOf(AChildForm));
     return client.width() > c.width() && client.height() > c.height();
 }
 
@@ -260,22 +260,22 @@ void TTForm::SetControlFocus(QWidget* ACtrl, bool AEndOfText)
         edit->setCursorPosition(int(edit->text().size()));
 }
 
-void TTForm::SetTabOrders(QWidget* Parent, bool ByColumns)
+void TTForm::SetTabOrders(QWidget* AParent, bool AByColumns)
 {
-    if (!Parent)
+    if (!AParent)
         return;
     QList<QWidget*> sorted;
-    for (QWidget* child : Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : AParent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
         // A child equal in both keys to ones already in the list goes after them.
-        auto key = [ByColumns](const QWidget* w) {
-            return ByColumns ? std::pair(w->x(), w->y()) : std::pair(w->y(), w->x());
+        auto key = [AByColumns](const QWidget* w) {
+            return AByColumns ? std::pair(w->x(), w->y()) : std::pair(w->y(), w->x());
         };
         const auto at = std::upper_bound(sorted.begin(), sorted.end(), child,
                                          [&key](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
         sorted.insert(at, child);
-        SetTabOrders(child, ByColumns);
+        SetTabOrders(child, AByColumns);
     }
     QWidget* previous = nullptr;
     for (int i = 0; i < sorted.size(); ++i) {
@@ -286,14 +286,14 @@ void TTForm::SetTabOrders(QWidget* Parent, bool ByColumns)
     }
 }
 
-void TTForm::SetChildTaborders(QWidget* Parent)
+void TTForm::SetChildTaborders(QWidget* AParent)
 {
-    SetTabOrders(Parent, false);
+    SetTabOrders(AParent, false);
 }
 
-void TTForm::SetChildTabordersLEFT(QWidget* Parent)
+void TTForm::SetChildTabordersLEFT(QWidget* AParent)
 {
-    SetTabOrders(Parent, true);
+    SetTabOrders(AParent, true);
 }
 
 int TTForm::TabOrder(QWidget* AControl)
@@ -302,30 +302,30 @@ int TTForm::TabOrder(QWidget* AControl)
     return v.isValid() ? v.toInt() : -1;
 }
 
-void TTForm::LockControlPaint(QWidget* Cntrl, bool BlnLockStatus)
+void TTForm::LockControlPaint(QWidget* ACntrl, bool ABlnLockStatus)
 {
-    if (Cntrl)
-        LockWindowDraw(Cntrl, BlnLockStatus ? 0 : 1);
+    if (ACntrl)
+        LockWindowDraw(ACntrl, ABlnLockStatus ? 0 : 1);
 }
 
-void TTForm::LockWindowDraw(QWidget* AWindow, quintptr wParam)
+void TTForm::LockWindowDraw(QWidget* AWindow, quintptr AWParam)
 {
     if (!AWindow)
         return;
-    AWindow->setUpdatesEnabled(wParam != 0);
-    if (wParam != 0)
+    AWindow->setUpdatesEnabled(AWParam != 0);
+    if (AWParam != 0)
         AWindow->update();
 }
 
-void TTForm::mapParentWinControlsReq(QWidget* Parent, const TProcFindWinControl& LocatedWinControl)
+void TTForm::mapParentWinControlsReq(QWidget* AParent, const TProcFindWinControl& ALocatedWinControl)
 {
-    if (!Parent)
+    if (!AParent)
         return;
-    for (QWidget* child : Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : AParent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
-        LocatedWinControl(child);
-        mapParentWinControlsReq(child, LocatedWinControl);
+        ALocatedWinControl(child);
+        mapParentWinControlsReq(child, ALocatedWinControl);
     }
 }
 

@@ -38,36 +38,36 @@ public:
     // The window that moves when the form is placed: its sub-window or itself.
     static QWidget* FrameOf(QWidget* AForm);
 
-    static void CenterOverParent(QWidget* PForm, QWidget* CForm);
-    static void CenterOverMDIArea(QWidget* PForm, QWidget* CForm);
-    static void CenterOverParentMDIForm(QWidget* PForm, QWidget* CForm);
-    static void Maximize(QWidget* PForm, QWidget* CForm);
+    static void CenterOverParent(QWidget* APForm, QWidget* ACForm);
+    static void CenterOverMDIArea(QWidget* APForm, QWidget* ACForm);
+    static void CenterOverParentMDIForm(QWidget* APForm, QWidget* ACForm);
+    static void Maximize(QWidget* APForm, QWidget* ACForm);
     // True when the form is nil or strictly smaller than the main window's document
     // area in both directions.
-    static bool ChildFitInMainClientRect(QWidget* ChildForm);
+    static bool ChildFitInMainClientRect(QWidget* AChildForm);
     static int GetTextWidth(const QString& AText, const QFont& AFont);
     // Focuses the control when its window is visible and enabled; a line edit's
     // caret goes to the end of its text when asked, focused or not.
     static void SetControlFocus(QWidget* ACtrl, bool AEndOfText);
     // Tab order by rows (top, then left) or by columns (left, then top), each
     // parent's children among themselves, depth first.
-    static void SetChildTaborders(QWidget* Parent);
-    static void SetChildTabordersLEFT(QWidget* Parent);
+    static void SetChildTaborders(QWidget* AParent);
+    static void SetChildTabordersLEFT(QWidget* AParent);
     // The place of a child in its parent's tab order, from 0; -1 when it takes no
     // part.
     static int TabOrder(QWidget* AControl);
     // True stops the drawing of the control, False resumes it and repaints. Calls
     // are not counted: one resume undoes any number of stops.
-    static void LockControlPaint(QWidget* Cntrl, bool BlnLockStatus);
-    static void LockWindowDraw(QWidget* AWindow, quintptr wParam);
+    static void LockControlPaint(QWidget* ACntrl, bool ABlnLockStatus);
+    static void LockWindowDraw(QWidget* AWindow, quintptr AWParam);
     // Calls the callback for every child widget below Parent, parents first.
-    static void mapParentWinControlsReq(QWidget* Parent, const TProcFindWinControl& LocatedWinControl);
+    static void mapParentWinControlsReq(QWidget* AParent, const TProcFindWinControl& ALocatedWinControl);
     // Raises a window to the top of the other windows.
     static void RwBringToFront(QWidget* AWindow);
 
 private:
     static QRect WorkArea(const QWidget* AForm);
-    static void SetTabOrders(QWidget* Parent, bool ByColumns);
+    static void SetTabOrders(QWidget* AParent, bool AByColumns);
 };
 
 // Makes another window of the program the active one; always True.

@@ -15,7 +15,7 @@ namespace vendrix {
 class TUISettingBase : public QObject {
     Q_OBJECT
 public:
-    TUISettingBase(QObject* AOwner, const QString& AReportName, TUISettingType AType, bool LoadUserSettings);
+    TUISettingBase(QObject* AOwner, const QString& AReportName, TUISettingType AType, bool ALoadUserSettings);
     ~TUISettingBase() override;
 
     const QString& ReportName() const { return FReportName; }

@@ -11,14 +11,14 @@
 
 namespace vendrix {
 
-TUIsetting::TUIsetting(QObject* AOwner, const QString& AReportName, bool LoadUserSettings, bool AForceSaveUISetting,
+TUIsetting::TUIsetting(QObject* AOwner, const QString& AReportName, bool ALoadUserSettings, bool AForceSaveUISetting,
                        TEvents AEvents, bool AUseClassName)
-    : TUISettingBase(AOwner, AReportName, uistRosiIniFile, LoadUserSettings), ForceSaveUISetting(AForceSaveUISetting),
+    : TUISettingBase(AOwner, AReportName, uistRosiIniFile, ALoadUserSettings), ForceSaveUISetting(AForceSaveUISetting),
       FEvents(std::move(AEvents)), FUseClassName(AUseClassName)
 {
     FAllowUISetting = TUISettingStore::AllowUISetting();
     std::optional<QString> loaded;
-    if (LoadUserSettings && GetLoginSMX()->SignedIn()) {
+    if (ALoadUserSettings && GetLoginSMX()->SignedIn()) {
         if (FDefaultUISettingUserId == -1)
             LookUpDefaultUser();
         loaded = TUISettingStore::Load(FReportName, GetLoginSMX()->UserIDNumber(), FDefaultUISettingUserId);
@@ -42,11 +42,11 @@ TUIsetting::TUIsetting(QObject* AOwner, const QString& AReportName, bool LoadUse
 
 TUIsetting::~TUIsetting() = default;
 
-void TUIsetting::SetUseClassName(bool Value)
+void TUIsetting::SetUseClassName(bool AValue)
 {
-    FUseClassName = Value;
+    FUseClassName = AValue;
     if (FSaver)
-        FSaver->SetUseClassName(Value);
+        FSaver->SetUseClassName(AValue);
 }
 
 QString TUIsetting::SaverKey() const

@@ -34,7 +34,7 @@ public:
         std::function<bool(QWidget* AControl)> ComponentFilter;
     };
 
-    TUIsetting(QObject* AOwner, const QString& AReportName, bool LoadUserSettings, bool ForceSaveUISetting,
+    TUIsetting(QObject* AOwner, const QString& AReportName, bool ALoadUserSettings, bool AForceSaveUISetting,
                TEvents AEvents = {}, bool AUseClassName = false);
     ~TUIsetting() override;
 
@@ -52,7 +52,7 @@ public:
     void DefaultAction();
 
     bool UseClassName() const { return FUseClassName; }
-    void SetUseClassName(bool Value);
+    void SetUseClassName(bool AValue);
     bool UseCustomName = false;
     bool ForceSaveUISetting = false;
     TEvents& Events() { return FEvents; }

@@ -67,8 +67,8 @@ protected:
     // The form's built-in defaults.
     virtual void SetFormComponents() = 0;
     // The form's own sections (column layouts …) under the key.
-    virtual void SaveProperties(TIniText& PSFile, const QString& Key) = 0;
-    virtual void ReadProperties(TIniText& PSFile, const QString& Key) = 0;
+    virtual void SaveProperties(TIniText& APSFile, const QString& AKey) = 0;
+    virtual void ReadProperties(TIniText& APSFile, const QString& AKey) = 0;
     // Which controls the saver keeps (default: all it can).
     virtual bool ComponentFilter(QWidget*) { return true; }
     bool event(QEvent* AEvent) override;

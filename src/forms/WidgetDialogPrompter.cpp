@@ -30,14 +30,14 @@ protected:
     }
 };
 
-bool CanShow(TMsgDlgType AType, const QString& Msg)
+bool CanShow(TMsgDlgType AType, const QString& AMsg)
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app && QThread::currentThread() == app->thread())
         return true;
     Log().Add(AType == mtError ? letError : AType == mtWarning ? letWarning : letInfo,
               QStringLiteral("TDialog.MessageDLGCenter"),
-              QStringLiteral("Not shown (no window on this thread): ") + Msg);
+              QStringLiteral("Not shown (no window on this thread): ") + AMsg);
     return false;
 }
 
@@ -68,12 +68,12 @@ constexpr TButtonKind ButtonKinds[] = {
     {mbHelp, QMessageBox::Help, mrHelp},      {mbClose, QMessageBox::Close, mrClose},
 };
 
-std::unique_ptr<TMessageDialog> Build(const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int HelpCtx,
+std::unique_ptr<TMessageDialog> Build(const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons, int AHelpCtx,
                                       TMsgDlgBtn ADefaultBtn = TMsgDlgBtn(-1))
 {
-    auto box = std::make_unique<TMessageDialog>(IconOf(AType), TWidgetDialogPrompter::TypeCaption(AType), Msg,
+    auto box = std::make_unique<TMessageDialog>(IconOf(AType), TWidgetDialogPrompter::TypeCaption(AType), AMsg,
                                                 QMessageBox::NoButton);
-    box->setProperty("HelpContext", HelpCtx);
+    box->setProperty("HelpContext", AHelpCtx);
     for (const TButtonKind& kind : ButtonKinds) {
         if (!AButtons.Contains(kind.Btn))
             continue;
@@ -88,16 +88,16 @@ std::unique_ptr<TMessageDialog> Build(const QString& Msg, TMsgDlgType AType, TMs
     return box;
 }
 
-int ResultOf(const QMessageBox& box)
+int ResultOf(const QMessageBox& ABox)
 {
     // Closed without a button (title bar, Escape without a cancel button).
-    const QAbstractButton* clicked = box.clickedButton();
+    const QAbstractButton* clicked = ABox.clickedButton();
     return clicked ? clicked->property(TWidgetDialogPrompter::ModalResultProperty).toInt() : int(mrCancel);
 }
 
-QWidget* Reference(QObject* CenterOver)
+QWidget* Reference(QObject* ACenterOver)
 {
-    if (auto* form = qobject_cast<QWidget*>(CenterOver))
+    if (auto* form = qobject_cast<QWidget*>(ACenterOver))
         return form;
     return TTForm::MainWindow();
 }
@@ -133,15 +133,15 @@ QString TWidgetDialogPrompter::TypeCaption(TMsgDlgType AType)
     return QGuiApplication::applicationDisplayName();
 }
 
-int TWidgetDialogPrompter::MessageDLG(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                      TMsgDlgButtons AButtons, int HelpCtx)
+int TWidgetDialogPrompter::MessageDLG(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                      TMsgDlgButtons AButtons, int AHelpCtx)
 {
-    if (!CanShow(AType, Msg))
+    if (!CanShow(AType, AMsg))
         return mrNone;
     int result = mrNone;
     {
-        auto box = Build(Msg, AType, AButtons, HelpCtx);
-        if (QWidget* reference = Reference(CenterOver)) {
+        auto box = Build(AMsg, AType, AButtons, AHelpCtx);
+        if (QWidget* reference = Reference(ACenterOver)) {
             box->setWindowTitle(reference->windowTitle());
             box->Place = [reference = QPointer<QWidget>(reference)](TMessageDialog* dialog) {
                 TTForm::CenterOverParent(reference, dialog);
@@ -150,32 +150,32 @@ int TWidgetDialogPrompter::MessageDLG(QObject* CenterOver, const QString& Msg, T
         box->exec();
         result = ResultOf(*box);
     }
-    if (IsPlacedInside(CenterOver))
-        ReleaseMouse(CenterOver);
+    if (IsPlacedInside(ACenterOver))
+        ReleaseMouse(ACenterOver);
     return result;
 }
 
-int TWidgetDialogPrompter::MessageDLGDefButton(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                               TMsgDlgButtons AButtons, int DefButton, int HelpCtx)
+int TWidgetDialogPrompter::MessageDLGDefButton(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                               TMsgDlgButtons AButtons, int ADefButton, int AHelpCtx)
 {
-    if (!CanShow(AType, Msg))
+    if (!CanShow(AType, AMsg))
         return mrNone;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     int result = mrNone;
     try {
-        auto box = Build(Msg, AType, AButtons, HelpCtx);
+        auto box = Build(AMsg, AType, AButtons, AHelpCtx);
         for (QAbstractButton* b : box->buttons()) {
             auto* button = qobject_cast<QPushButton*>(b);
             if (!button)
                 continue;
-            const bool isDefault = button->property(ModalResultProperty).toInt() == DefButton;
+            const bool isDefault = button->property(ModalResultProperty).toInt() == ADefButton;
             // Without a matching button no button is default at all.
             button->setAutoDefault(false);
             button->setDefault(isDefault);
             if (isDefault)
                 box->setDefaultButton(button);
         }
-        if (QWidget* reference = Reference(CenterOver))
+        if (QWidget* reference = Reference(ACenterOver))
             box->Place = [reference = QPointer<QWidget>(reference)](TMessageDialog* dialog) {
                 TTForm::CenterOverParent(reference, dialog);
                 if (QPushButton* button = dialog->defaultButton())
@@ -187,29 +187,29 @@ int TWidgetDialogPrompter::MessageDLGDefButton(QObject* CenterOver, const QStrin
         QApplication::restoreOverrideCursor();
         throw;
     }
-    if (CenterOver)
-        ReleaseMouse(CenterOver);
+    if (ACenterOver)
+        ReleaseMouse(ACenterOver);
     QApplication::restoreOverrideCursor();
     return result;
 }
 
-TModalResult TWidgetDialogPrompter::MessageDLGDefaultBtn(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                                         TMsgDlgButtons AButtons, int HelpCtx, TMsgDlgBtn ADefaultBtn)
+TModalResult TWidgetDialogPrompter::MessageDLGDefaultBtn(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                                         TMsgDlgButtons AButtons, int AHelpCtx, TMsgDlgBtn ADefaultBtn)
 {
-    if (!CanShow(AType, Msg))
+    if (!CanShow(AType, AMsg))
         return mrNone;
     int result = mrNone;
     {
-        auto box = Build(Msg, AType, AButtons, HelpCtx, ADefaultBtn);
-        if (QWidget* reference = Reference(CenterOver))
+        auto box = Build(AMsg, AType, AButtons, AHelpCtx, ADefaultBtn);
+        if (QWidget* reference = Reference(ACenterOver))
             box->Place = [reference = QPointer<QWidget>(reference)](TMessageDialog* dialog) {
                 TTForm::CenterOverParent(reference, dialog);
             };
         box->exec();
         result = ResultOf(*box);
     }
-    if (CenterOver)
-        ReleaseMouse(CenterOver);
+    if (ACenterOver)
+        ReleaseMouse(ACenterOver);
     return TModalResult(result);
 }
 

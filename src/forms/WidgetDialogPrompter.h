@@ -13,12 +13,12 @@ namespace vendrix {
 
 class TWidgetDialogPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                   int HelpCtx) override;
-    int MessageDLGDefButton(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
-                            int DefButton, int HelpCtx) override;
-    TModalResult MessageDLGDefaultBtn(QObject* CenterOver, const QString& Msg, TMsgDlgType AType,
-                                      TMsgDlgButtons AButtons, int HelpCtx, TMsgDlgBtn ADefaultBtn) override;
+    int MessageDLG(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                   int AHelpCtx) override;
+    int MessageDLGDefButton(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                            int ADefButton, int AHelpCtx) override;
+    TModalResult MessageDLGDefaultBtn(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType,
+                                      TMsgDlgButtons AButtons, int AHelpCtx, TMsgDlgBtn ADefaultBtn) override;
     int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
                               int ADefaultIdx, int ACancelIdx) override;
     void SetLastDialogToBack() override;

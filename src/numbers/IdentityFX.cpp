@@ -56,11 +56,11 @@ private:
     std::unordered_map<int, std::unique_ptr<TIdentityFX>> FByThread;
 };
 
-TIdentityFX& NumberObject(const QString& name, TDbState* state)
+TIdentityFX& NumberObject(const QString& AName, TDbState* AState)
 {
     return GetNexus()
-        .FindOrCreate<TNumberObjects>(name, [&] { return std::make_unique<TNumberObjects>(name); })
-        .ForThread(state);
+        .FindOrCreate<TNumberObjects>(AName, [&] { return std::make_unique<TNumberObjects>(AName); })
+        .ForThread(AState);
 }
 
 // The calling thread's state that holds SQLite's write lock, if any.
@@ -76,14 +76,14 @@ TDbState* SQLiteWriterOfThisThread()
 // A state of its own for work that must be committed at once, and its return.
 class TReservedState {
 public:
-    TReservedState(const QString& name, TDbState* given)
+    TReservedState(const QString& AName, TDbState* AGiven)
     {
-        if (given) {
-            FState = given;
+        if (AGiven) {
+            FState = AGiven;
         } else if (TDbState* writer = SQLiteWriterOfThisThread()) {
             FState = writer;
         } else {
-            FState = TXState::Get(name, nullptr, false, true);
+            FState = TXState::Get(AName, nullptr, false, true);
             FOwn = true;
         }
     }
@@ -107,18 +107,18 @@ private:
     bool FOwn = false;
 };
 
-QString DateText(const QDateTime& date)
+QString DateText(const QDateTime& ADate)
 {
     // Day 1 of the original calendar is 31 December 1899; earlier dates and no
     // date at all are sent as the first day of 1900.
-    if (!date.isValid() || date.date() < QDate(1899, 12, 31))
+    if (!ADate.isValid() || ADate.date() < QDate(1899, 12, 31))
         return QStringLiteral("19000101");
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    return ADate.toString(QStringLiteral("yyyyMMdd"));
 }
 
 class TSeriesList : public TComponent {
 public:
-    explicit TSeriesList(QString list) : TComponent(QStringLiteral("TIdentityFX_SeriesCSV")), List(std::move(list)) {}
+    explicit TSeriesList(QString AList) : TComponent(QStringLiteral("TIdentityFX_SeriesCSV")), List(std::move(AList)) {}
     const QString List;
 };
 
@@ -134,11 +134,11 @@ TIdentityFX::TIdentityFX(TDbState* AState)
                                 QStringLiteral("The database procedure GetNextNumber is missing"));
 }
 
-void TIdentityFX::SetState(TDbState* Value)
+void TIdentityFX::SetState(TDbState* AValue)
 {
-    TExtQuery::SetState(Value);
+    TExtQuery::SetState(AValue);
     if (FNextSP)
-        FNextSP->SetState(Value);
+        FNextSP->SetState(AValue);
 }
 
 int TIdentityFX::DrawByProcedure(const QString& ASeries, int AIncrease, int AHotelCustomerNumber, int ADepartment,
@@ -262,12 +262,12 @@ int TIdentityFX::GetIdentity(TIdentityType AIdentityType, int AHotelCustomerNumb
     return rows.HotelCounter(AHotelCustomerNumber).value_or(0);
 }
 
-int TIdentityFX::NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTable, int Increase,
+int TIdentityFX::NightAuditGetNextNumber(TDbState* AState, TIdentityType ATheTable, int AIncrease,
                                          int AHotelCustomerNumber)
 {
     TExtStoredProc sp(QStringLiteral("GetNextNumber"), AState, false);
-    sp.ParamByName(QStringLiteral("TableName")).Value = TIdentityTypes::SeriesName(TheTable).trimmed();
-    sp.ParamByName(QStringLiteral("Increase")).Value = Increase;
+    sp.ParamByName(QStringLiteral("TableName")).Value = TIdentityTypes::SeriesName(ATheTable).trimmed();
+    sp.ParamByName(QStringLiteral("Increase")).Value = AIncrease;
     sp.ParamByName(QStringLiteral("HotelCustomerNumber")).Value = AHotelCustomerNumber;
     sp.ParamByName(QStringLiteral("AChangeDate")).Value = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     sp.ExecProc();

@@ -26,7 +26,7 @@ public:
     explicit TIdentityFX(TDbState* AState = nullptr);
 
     // Moves the query and its procedure object to the state.
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     TExtStoredProc& NextSP() { return *FNextSP; }
 
     // The first number of a block of AIncrease consecutive numbers of the series
@@ -50,7 +50,7 @@ public:
     // The stored counter of the hotel's series row; 0 when it has none.
     static int GetIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
     // The night audit's draw: on AState, unchecked, without the reserved state.
-    static int NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTable, int Increase, int AHotelCustomerNumber);
+    static int NightAuditGetNextNumber(TDbState* AState, TIdentityType ATheTable, int AIncrease, int AHotelCustomerNumber);
     // The departments that keep a bill series of their own, e.g. "3,12"; empty
     // under cotMPMS or when hsSeparateEconomyByStaffDep is off. Read once per
     // process: departments added later are seen after a restart.

@@ -17,10 +17,10 @@ TIdentityInvoiceFX::TIdentityInvoiceFX(TDbState* AState)
 {
 }
 
-void TIdentityInvoiceFX::SetActive(bool Value)
+void TIdentityInvoiceFX::SetActive(bool AValue)
 {
-    TExtQuery::SetActive(Value);
-    if (Value && Active())
+    TExtQuery::SetActive(AValue);
+    if (AValue && Active())
         Result().ReadOnly = false;
 }
 

@@ -28,7 +28,7 @@ public:
     void ApplyUpdates();
 
     // Opened rows can be edited until they are applied.
-    void SetActive(bool Value) override;
+    void SetActive(bool AValue) override;
 };
 
 } // namespace vendrix

@@ -14,9 +14,9 @@ const TIdentityType kSeries[] = {idtBill, idtInvoice, idtReservation, idtCancell
 
 // Reservations and cancellations are kept per hotel number, the others per
 // hotel customer number.
-bool KeyedByHotelNumber(TIdentityType type)
+bool KeyedByHotelNumber(TIdentityType AType)
 {
-    return type == idtReservation || type == idtCancellation;
+    return AType == idtReservation || AType == idtCancellation;
 }
 
 } // namespace
@@ -206,10 +206,10 @@ bool TIdentityXX::ValidateData()
     return Editable() && FIdentityMX->ValidateData();
 }
 
-void TIdentityXX::SetHandleInvalidData(THandleInvalidData Value)
+void TIdentityXX::SetHandleInvalidData(THandleInvalidData AValue)
 {
-    FIdentityMX->HandleInvalidData = Value;
-    TBaseXX::SetHandleInvalidData(std::move(Value));
+    FIdentityMX->HandleInvalidData = AValue;
+    TBaseXX::SetHandleInvalidData(std::move(AValue));
 }
 
 std::vector<TBasicClient*> TIdentityXX::Clients()

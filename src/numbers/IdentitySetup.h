@@ -57,7 +57,7 @@ public:
     bool ApplyData() override;
     bool GetModified() override;
     bool ValidateData() override;
-    void SetHandleInvalidData(THandleInvalidData Value) override;
+    void SetHandleInvalidData(THandleInvalidData AValue) override;
 
 protected:
     std::vector<TBasicClient*> Clients() override;

@@ -57,9 +57,9 @@ constexpr const char* seriesNames[] = {
 };
 static_assert(std::size(seriesNames) == IdentityTypeCount);
 
-bool Is(const QString& name, const char* series)
+bool Is(const QString& AName, const char* ASeries)
 {
-    return name.compare(QLatin1String(series), Qt::CaseInsensitive) == 0;
+    return AName.compare(QLatin1String(ASeries), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -10,13 +10,13 @@ namespace vendrix {
 
 namespace {
 
-int Max(TDbState* state, const QString& sql, const QString& hotelColumn, int hotel)
+int Max(TDbState* AState, const QString& ASql, const QString& AHotelColumn, int AHotel)
 {
-    TBaseQuery q(state ? state : TXState::GetDefaultState());
-    QString text = sql;
-    if (hotel >= 0) {
-        text += QStringLiteral(" WHERE %1 = :pHotel").arg(hotelColumn);
-        q.CommandParams().Set(QStringLiteral("pHotel"), hotel);
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    QString text = ASql;
+    if (AHotel >= 0) {
+        text += QStringLiteral(" WHERE %1 = :pHotel").arg(AHotelColumn);
+        q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
     }
     q.SetCommand(text);
     q.Open();

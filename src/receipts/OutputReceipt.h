@@ -19,12 +19,12 @@ public:
     // already chosen, else the folio's.
     void InitLayout(int AReceiptLayoutPk, int AFolioLayoutPk);
     void SetPaymentFlags(bool ALedgerVoucher, bool AFiscalPayment);
-    void SetOutputDevice(TOutputDevice Value) { FOutputDevice = Value; }
-    void SetPrintType(TBillPrintType Value) { FPrintType = Value; }
-    void SetLanguageCountryPk(int Value) { FLanguageCountryPk = Value; }
-    void SetInvoiceLayoutPk(int Value) { FInvoiceLayoutPk = Value; }
-    void SetTemplateName(const QString& Value) { FTemplateName = Value; }
-    void SetPrinterName(const QString& Value) { FPrinterRecord.PrinterName = Value; }
+    void SetOutputDevice(TOutputDevice AValue) { FOutputDevice = AValue; }
+    void SetPrintType(TBillPrintType AValue) { FPrintType = AValue; }
+    void SetLanguageCountryPk(int AValue) { FLanguageCountryPk = AValue; }
+    void SetInvoiceLayoutPk(int AValue) { FInvoiceLayoutPk = AValue; }
+    void SetTemplateName(const QString& AValue) { FTemplateName = AValue; }
+    void SetPrinterName(const QString& AValue) { FPrinterRecord.PrinterName = AValue; }
 };
 
 } // namespace vendrix

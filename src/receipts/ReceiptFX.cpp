@@ -57,33 +57,33 @@ const QString fiscalColumns = QStringLiteral("RF.CashId, RF.ExternalNumber, RF.M
 
 TReceiptFX::TReceiptFX(TDbState* AState, const QString& AClassName) : TBaseInvoiceFX(AState, AClassName) {}
 
-bool TReceiptFX::CancelBill(TDbState* AState, int FkInvoice, int AUserIdNumber)
+bool TReceiptFX::CancelBill(TDbState* AState, int AFkInvoice, int AUserIdNumber)
 {
     TBaseQuery update(AState);
     update.SetCommand(QStringLiteral("/*TReceiptFX.CancelBill*/UPDATE Invoice SET CancelDate = :CancelDate,"
                                      " FkStaffCancel = :FkStaffCancel WHERE PkInvoice = :PkInvoice"));
     update.CommandParams().Set(QStringLiteral("CancelDate"), QDateTime::currentDateTime());
     update.CommandParams().Set(QStringLiteral("FkStaffCancel"), AUserIdNumber);
-    update.CommandParams().Set(QStringLiteral("PkInvoice"), FkInvoice);
+    update.CommandParams().Set(QStringLiteral("PkInvoice"), AFkInvoice);
     return update.ExecSQL() == 1;
 }
 
-bool TReceiptFX::UnCancelBill(TDbState* AState, int FkInvoice)
+bool TReceiptFX::UnCancelBill(TDbState* AState, int AFkInvoice)
 {
     TBaseQuery update(AState);
     update.SetCommand(QStringLiteral("/*TReceiptFX.UnCancelBill*/UPDATE Invoice SET CancelDate = NULL,"
                                      " FkStaffCancel = NULL WHERE PkInvoice = :PkInvoice"));
-    update.CommandParams().Set(QStringLiteral("PkInvoice"), FkInvoice);
+    update.CommandParams().Set(QStringLiteral("PkInvoice"), AFkInvoice);
     return update.ExecSQL() == 1;
 }
 
-bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int FkInvoice)
+bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int AFkInvoice)
 {
     TBaseQuery update(AState);
     update.SetCommand(QStringLiteral("/*TReceiptFX.MarkCopyPrinted*/UPDATE Invoice SET CopyPrinted = :CopyPrinted"
                                      " WHERE PkInvoice = :PkInvoice"));
     update.CommandParams().Set(QStringLiteral("CopyPrinted"), 1);
-    update.CommandParams().Set(QStringLiteral("PkInvoice"), FkInvoice);
+    update.CommandParams().Set(QStringLiteral("PkInvoice"), AFkInvoice);
     return update.ExecSQL() == 1;
 }
 
@@ -107,11 +107,11 @@ int TReceiptFX::InvoiceRelated(int AFkInvoice)
     return query.IsEmpty() ? 0 : query.FieldByName(QStringLiteral("PkInvoice")).toInt();
 }
 
-QVariant TReceiptFX::LookupRelatedInfo(int FkInvoiceCancelled)
+QVariant TReceiptFX::LookupRelatedInfo(int AFkInvoiceCancelled)
 {
     TReceiptFX query;
     query.SelectForInvoiceCancelInfo();
-    query.Properties().SetPkInvoice(FkInvoiceCancelled);
+    query.Properties().SetPkInvoice(AFkInvoiceCancelled);
     query.Open();
     if (query.IsEmpty())
         return QVariant();
@@ -131,7 +131,7 @@ QList<int> TReceiptFX::DepartmentList(const QString& ADepCSV)
     return numbers;
 }
 
-void TReceiptFX::SelectByFolio(bool IncludeAll, int AFolioNumber, const QString& ADepCSV, int ADepartmentNumber,
+void TReceiptFX::SelectByFolio(bool AIncludeAll, int AFolioNumber, const QString& ADepCSV, int ADepartmentNumber,
                                int APkInvoice)
 {
     Close();
@@ -149,7 +149,7 @@ void TReceiptFX::SelectByFolio(bool IncludeAll, int AFolioNumber, const QString&
                                          " WHERE EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX"
                                          " INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
                                          " WHERE ITX.FkInvoice = I.PkInvoice AND T.FolioNumber = :FolioNumber)"));
-    if (!IncludeAll)
+    if (!AIncludeAll)
         SelectSQL().Add(QStringLiteral(" AND I.CancelDate IS NULL AND I.ReceiptType <> 0"));
     const QString department = DepartmentRule(DepartmentList(ADepCSV), ADepartmentNumber, false);
     if (!department.isEmpty()) {
@@ -212,33 +212,33 @@ void TReceiptFX::SelectWithAnnex(const QString& ADepCSV, int ADepartmentNumber)
         Params().Set(QStringLiteral("FkDepartment"), 0);
 }
 
-bool TReceiptFX::Find(bool LInvoiceWithAnnex, int AFolioNumber, int APkInvoice, int LoginDepartmentPK,
-                      const QString& IdentityBillSeriesCSV)
+bool TReceiptFX::Find(bool AInvoiceWithAnnex, int AFolioNumber, int APkInvoice, int ALoginDepartmentPK,
+                      const QString& AIdentityBillSeriesCSV)
 {
     Close();
     Reset();
-    if (LInvoiceWithAnnex) {
-        SelectWithAnnex(IdentityBillSeriesCSV, LoginDepartmentPK);
+    if (AInvoiceWithAnnex) {
+        SelectWithAnnex(AIdentityBillSeriesCSV, ALoginDepartmentPK);
         Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
         Params().Set(QStringLiteral("PkInvoice"), APkInvoice > 0 ? APkInvoice : 0);
         if (Params().Contains(QStringLiteral("FkDepartment")))
-            Params().Set(QStringLiteral("FkDepartment"), LoginDepartmentPK);
+            Params().Set(QStringLiteral("FkDepartment"), ALoginDepartmentPK);
     } else {
-        SelectByFolio(false, AFolioNumber, IdentityBillSeriesCSV, LoginDepartmentPK, APkInvoice);
+        SelectByFolio(false, AFolioNumber, AIdentityBillSeriesCSV, ALoginDepartmentPK, APkInvoice);
     }
     Open();
     const bool found = !IsEmpty();
     if (!found && GetGlobalLog())
         Log().Add(letError, ClassName() + QStringLiteral("Find"), QStringLiteral("Result;FolioNumber;PkInvoice;PkDepartment;IBS_CSV"),
-                  TConstArray{false, AFolioNumber, APkInvoice, LoginDepartmentPK, IdentityBillSeriesCSV}, ppsBasic);
+                  TConstArray{false, AFolioNumber, APkInvoice, ALoginDepartmentPK, AIdentityBillSeriesCSV}, ppsBasic);
     return found;
 }
 
-void TReceiptFX::Select4Receipt(bool WithAnnex)
+void TReceiptFX::Select4Receipt(bool AWithAnnex)
 {
     if (Active())
         return;
-    if (WithAnnex) {
+    if (AWithAnnex) {
         SelectWithAnnex(QString(), 0);
         Params().Set(QStringLiteral("IncludeAll"), 1);
         return;
@@ -307,44 +307,44 @@ void TReceiptFX::SelectAddressType(const QString& APkInvoiceCSV)
             + list + QLatin1Char(')'));
 }
 
-bool TReceiptFX::UpdateFiscalData(const QString& LGin, const QString& LCreditor)
+bool TReceiptFX::UpdateFiscalData(const QString& AGin, const QString& ACreditor)
 {
     const int key = CurrentPkInvoice();
     if (key <= 0)
         return false;
-    if (LGin.isEmpty())
+    if (AGin.isEmpty())
         return true;
     TBaseQuery update(State());
     update.SetCommand(QStringLiteral("/*TReceiptFX.UpdateFiscalData*/UPDATE Invoice SET GiroId = :GiroId,"
                                      " CreditorId = :CreditorId WHERE PkInvoice = :PkInvoice"));
-    update.CommandParams().Set(QStringLiteral("GiroId"), LGin);
-    update.CommandParams().Set(QStringLiteral("CreditorId"), LCreditor);
+    update.CommandParams().Set(QStringLiteral("GiroId"), AGin);
+    update.CommandParams().Set(QStringLiteral("CreditorId"), ACreditor);
     update.CommandParams().Set(QStringLiteral("PkInvoice"), key);
     update.ExecSQL();
     return true;
 }
 
-void TReceiptFX::UpdatePicture(int LPkInvoice, const QString& LPictureFileName)
+void TReceiptFX::UpdatePicture(int APkInvoice, const QString& APictureFileName)
 {
-    if (LPictureFileName.isEmpty() || !QFileInfo::exists(LPictureFileName)) {
-        Properties().SetPkInvoice(LPkInvoice);
+    if (APictureFileName.isEmpty() || !QFileInfo::exists(APictureFileName)) {
+        Properties().SetPkInvoice(APkInvoice);
         return;
     }
     try {
-        QFile file(LPictureFileName);
+        QFile file(APictureFileName);
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(file.errorString());
         TBaseQuery update(State());
         update.SetCommand(
             QStringLiteral("/*TReceiptFX.UpdatePicture*/UPDATE Invoice SET Picture = :Picture WHERE PkInvoice = :PkInvoice"));
         update.CommandParams().Set(QStringLiteral("Picture"), file.readAll());
-        update.CommandParams().Set(QStringLiteral("PkInvoice"), LPkInvoice);
+        update.CommandParams().Set(QStringLiteral("PkInvoice"), APkInvoice);
         update.ExecSQL();
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("%1.UpdatePicture (PkInvoice=%2;PictureFile=%3)\r%4")
                             .arg(ClassName())
-                            .arg(LPkInvoice)
-                            .arg(LPictureFileName, e.Message()));
+                            .arg(APkInvoice)
+                            .arg(APictureFileName, e.Message()));
     }
 }
 

@@ -79,12 +79,12 @@ public:
     // Cancels the receipt on AState: CancelDate becomes the workstation's time and
     // FkStaffCancel the cancelling user; FkStaff keeps the user who made it. True
     // when exactly one row changed.
-    static bool CancelBill(TDbState* AState, int FkInvoice, int AUserIdNumber);
+    static bool CancelBill(TDbState* AState, int AFkInvoice, int AUserIdNumber);
     // Makes a cancelled receipt valid again on AState (CancelDate and the
     // canceller cleared); false for an unknown key.
-    static bool UnCancelBill(TDbState* AState, int FkInvoice);
+    static bool UnCancelBill(TDbState* AState, int AFkInvoice);
     // The receipt's copy has been printed (CopyPrinted set); false for an unknown key.
-    static bool MarkCopyPrinted(TDbState* AState, int FkInvoice);
+    static bool MarkCopyPrinted(TDbState* AState, int AFkInvoice);
     // The highest BillNumber or InvoiceNumber used in a hotel (every hotel for a
     // negative number); 0 without receipts.
     static int GetHighestBillNumberUsed(const QString& AFieldName, int AHotelNumber);
@@ -92,7 +92,7 @@ public:
     // One process-wide query answers and is opened again only for another key.
     static int InvoiceRelated(int AFkInvoice);
     // [BillNumber, InvoiceNumber] of the cancelled receipt; Null without a row.
-    static QVariant LookupRelatedInfo(int FkInvoiceCancelled);
+    static QVariant LookupRelatedInfo(int AFkInvoiceCancelled);
     // The departments of a comma list that keep their own bill series, read as
     // whole numbers (anything else is left out).
     static QList<int> DepartmentList(const QString& ADepCSV);
@@ -102,16 +102,16 @@ public:
     // IncludeAll. With a department list, a department of the list sees only its
     // own receipts, any other department every receipt but those of the list.
     // Parameters "FolioNumber" and, when APkInvoice is above 0, "PkInvoice".
-    void SelectByFolio(bool IncludeAll, int AFolioNumber, const QString& ADepCSV, int ADepartmentNumber,
+    void SelectByFolio(bool AIncludeAll, int AFolioNumber, const QString& ADepCSV, int ADepartmentNumber,
                        int APkInvoice = 0);
     // Loads the folio's receipt to print (every one when APkInvoice is not above
     // 0), with the annexes when asked; false, logged, when there is none.
-    bool Find(bool LInvoiceWithAnnex, int AFolioNumber, int APkInvoice, int LoginDepartmentPK,
-              const QString& IdentityBillSeriesCSV);
+    bool Find(bool AInvoiceWithAnnex, int AFolioNumber, int APkInvoice, int ALoginDepartmentPK,
+              const QString& AIdentityBillSeriesCSV);
     // Prepares the receipt select when the query is closed: with annexes the
     // annex select of every receipt of the folio (parameters "FolioNumber",
     // "PkInvoice"), else the plain select of the PkInvoice criterion.
-    void Select4Receipt(bool WithAnnex);
+    void Select4Receipt(bool AWithAnnex);
     // "SELECT BillNumber, InvoiceNumber"; the caller sets the PkInvoice criterion.
     void SelectForInvoiceCancelInfo();
     // The hotel and the language country (the receipt's, else its folio address's)
@@ -125,10 +125,10 @@ public:
     // Giro line and creditor of the receipt (the PkInvoice criterion, else the
     // current row) on the query's state; false without a key. Nothing is written
     // for an empty giro line.
-    bool UpdateFiscalData(const QString& LGin, const QString& LCreditor);
+    bool UpdateFiscalData(const QString& AGin, const QString& ACreditor);
     // Stores the file as the receipt's picture; a missing file or name only sets
     // the PkInvoice criterion.
-    void UpdatePicture(int LPkInvoice, const QString& LPictureFileName);
+    void UpdatePicture(int APkInvoice, const QString& APictureFileName);
 
     // The document kind of the current row's FolioType: 0 none, 1 sale, 3 room,
     // 5 a table (a stand when AStand), others an invoice.
@@ -173,10 +173,10 @@ public:
     // shown sale lines and no shown payment line. Bill, customer and owner-house
     // lists and AHotelCustomerNumber (above 0) narrow both; an empty user or
     // payment list selects nothing. FolioTypeSet is not used.
-    void SelectForBillBatchReport(const QString& UserCsvSet, const QString& PaymentCsvSet, const QString& BillCsv,
-                                  const QString& CustomerCsv, const QString& OwnerHouseCsv, TFolioTypeSet FolioTypeSet,
-                                  const QDateTime& BeginDate, const QDateTime& EndDate, bool OwnerHouseOnly,
-                                  bool OnlyWares, TBillReportOrderBy OrderBy, int AHotelCustomerNumber);
+    void SelectForBillBatchReport(const QString& AUserCsvSet, const QString& APaymentCsvSet, const QString& ABillCsv,
+                                  const QString& ACustomerCsv, const QString& AOwnerHouseCsv, TFolioTypeSet AFolioTypeSet,
+                                  const QDateTime& ABeginDate, const QDateTime& AEndDate, bool AOwnerHouseOnly,
+                                  bool AOnlyWares, TBillReportOrderBy AOrderBy, int AHotelCustomerNumber);
 
     // The revenue lines (result accounts, no payment or transfer wares) of the valid
     // receipts made from AFromDate's day to AToDate's day: with AGroupByAccount per
@@ -188,7 +188,7 @@ public:
     // A hotel list (not "-1") keeps the receipts and folios of its hotels, a
     // payment ware list the receipts whose first ledger line has one of its wares.
     void SelectForBillSumReport(const QDateTime& AFromDate, const QDateTime& AToDate,
-                                const QString& AHotelCustomerNumberCSV, TBillReportOrderBy Abrob, bool AGroupByAccount,
+                                const QString& AHotelCustomerNumberCSV, TBillReportOrderBy AAbrob, bool AGroupByAccount,
                                 const QString& APaymentWareCSV);
 
     // The pre-bills made on ADate's day with the cash box of their fiscal row:

@@ -74,28 +74,28 @@ void TReceiptFX::SelectForBillPerCustomerReport(const TBillReportRec& ABillRepor
         Params().Set(QStringLiteral("CustomerNumber"), ABillReportRec.CustomerNumber);
 }
 
-void TReceiptFX::SelectForBillBatchReport(const QString& UserCsvSet, const QString& PaymentCsvSet, const QString& BillCsv,
-                                          const QString& CustomerCsv, const QString& OwnerHouseCsv,
-                                          TFolioTypeSet /*FolioTypeSet*/, const QDateTime& BeginDate,
-                                          const QDateTime& EndDate, bool OwnerHouseOnly, bool OnlyWares,
-                                          TBillReportOrderBy OrderBy, int AHotelCustomerNumber)
+void TReceiptFX::SelectForBillBatchReport(const QString& AUserCsvSet, const QString& APaymentCsvSet, const QString& ABillCsv,
+                                          const QString& ACustomerCsv, const QString& AOwnerHouseCsv,
+                                          TFolioTypeSet /*FolioTypeSet*/, const QDateTime& ABeginDate,
+                                          const QDateTime& AEndDate, bool AOwnerHouseOnly, bool AOnlyWares,
+                                          TBillReportOrderBy AOrderBy, int AHotelCustomerNumber)
 {
     Close();
     ClearValues(true);
     SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
     const QString method = QStringLiteral("SelectForBillBatchReport");
-    const QString users = CheckedNumberList(UserCsvSet, ClassName(), method, true);
-    const QString payments = CheckedNumberList(PaymentCsvSet, ClassName(), method, true);
-    const QString bills = CheckedNumberList(BillCsv, ClassName(), method, true);
-    const QString customers = CheckedNumberList(CustomerCsv, ClassName(), method, true);
-    const QString ownerHouses = CheckedNumberList(OwnerHouseCsv, ClassName(), method, true);
-    const bool rooms = OwnerHouseOnly || !ownerHouses.isEmpty() || OrderBy == brobOwnerHouseNumber;
-    const bool addresses = rooms || !customers.isEmpty() || OrderBy == brobCustomer;
+    const QString users = CheckedNumberList(AUserCsvSet, ClassName(), method, true);
+    const QString payments = CheckedNumberList(APaymentCsvSet, ClassName(), method, true);
+    const QString bills = CheckedNumberList(ABillCsv, ClassName(), method, true);
+    const QString customers = CheckedNumberList(ACustomerCsv, ClassName(), method, true);
+    const QString ownerHouses = CheckedNumberList(AOwnerHouseCsv, ClassName(), method, true);
+    const bool rooms = AOwnerHouseOnly || !ownerHouses.isEmpty() || AOrderBy == brobOwnerHouseNumber;
+    const bool addresses = rooms || !customers.isEmpty() || AOrderBy == brobCustomer;
 
     QString columns = QStringLiteral("/*TReceiptFX.SelectForBillBatchReport*/SELECT DISTINCT I.PkInvoice AS PkInvoice, T.FolioNumber AS FolioNumber,"
                                      " I.BillNumber AS BillNumber");
     QString order;
-    switch (OrderBy) {
+    switch (AOrderBy) {
     case brobCustomer:
         columns += QStringLiteral(", RA.LINK AS Link");
         order = QStringLiteral(" ORDER BY Link, BillNumber");
@@ -138,14 +138,14 @@ void TReceiptFX::SelectForBillBatchReport(const QString& UserCsvSet, const QStri
         filters += QStringLiteral(" AND RA.LINK IN (%1)").arg(customers);
     if (!ownerHouses.isEmpty())
         filters += QStringLiteral(" AND RM.Number IN (%1)").arg(ownerHouses);
-    if (OwnerHouseOnly)
+    if (AOwnerHouseOnly)
         filters += QStringLiteral(" AND COALESCE(RM.Number, 0) > 0");
     if (AHotelCustomerNumber > 0)
         filters += QStringLiteral(" AND F.HotelCustomerNumber = :Hotel AND I.FkCustomerHotel = :Hotel");
 
     QString sql;
     // The receipts with shown sale lines but no shown payment line.
-    if (OnlyWares)
+    if (AOnlyWares)
         sql = columns + from + filters
               + QStringLiteral(" AND T.Payment = 0 AND T.ShowOnBillFlag = 1 AND NOT EXISTS (SELECT 1 FROM"
                                " InvoiceTransactionXTab ITX1 INNER JOIN Transactions T1 ON T1.TransactionNumber = ITX1.FkTransaction"
@@ -157,8 +157,8 @@ void TReceiptFX::SelectForBillBatchReport(const QString& UserCsvSet, const QStri
            + filters + QStringLiteral(" AND (T.ShowOnBillFlag = 1) AND (WG.Payment = 1)")
            + InOrNothing(QStringLiteral("W.WareNumber"), payments) + order;
     SelectSQL().Add(ClassName(), method, sql);
-    Params().Set(QStringLiteral("BeginDate"), Dialect().DateTimeParam(BeginDate.date().startOfDay()));
-    Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(EndDate.date().startOfDay()));
+    Params().Set(QStringLiteral("BeginDate"), Dialect().DateTimeParam(ABeginDate.date().startOfDay()));
+    Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(AEndDate.date().startOfDay()));
     if (AHotelCustomerNumber > 0)
         Params().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
 }

@@ -25,7 +25,7 @@ QString FirstLedgerLine(const QString& AColumn)
 } // namespace
 
 void TReceiptFX::SelectForBillSumReport(const QDateTime& AFromDate, const QDateTime& AToDate,
-                                        const QString& AHotelCustomerNumberCSV, TBillReportOrderBy Abrob,
+                                        const QString& AHotelCustomerNumberCSV, TBillReportOrderBy AAbrob,
                                         bool AGroupByAccount, const QString& APaymentWareCSV)
 {
     Close();
@@ -79,9 +79,9 @@ void TReceiptFX::SelectForBillSumReport(const QDateTime& AFromDate, const QDateT
                               " raComp.AddressNumber, raComp.LASTNAME, raComp.ATTENTIONNAME, RA.LASTNAME, RA.ATTENTIONNAME,"
                               " raComp.BuyersAccount, raComp.BuyersOrderID, raGuest.LASTNAME")
                    .arg(billDate);
-        if (Abrob == brobBill)
+        if (AAbrob == brobBill)
             sql += QStringLiteral(" ORDER BY BillDate, Invoice.BillNumber, Accounts.AccountNumber, Accounts.Code, LastName, AttentionName, ArrName");
-        else if (Abrob == brobPayment)
+        else if (AAbrob == brobPayment)
             sql += QStringLiteral(" ORDER BY BillDate, Invoice.BillNumber, Accounts.AccountNumber, Accounts.Code, LastName, AttentionName");
     }
     SelectSQL().Add(ClassName(), method, sql);

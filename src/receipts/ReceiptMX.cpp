@@ -75,15 +75,15 @@ TReceiptMX::~TReceiptMX()
     }
 }
 
-void TReceiptMX::SetState(TDbState* Value)
+void TReceiptMX::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
+    TBaseMX::SetState(AValue);
     if (FReceipt) {
         FReceipt->Close();
-        FReceipt->SetState(Value);
+        FReceipt->SetState(AValue);
     }
     if (FOwnTransactionReceipt)
-        FOwnTransactionReceipt->SetState(Value);
+        FOwnTransactionReceipt->SetState(AValue);
 }
 
 void TReceiptMX::DiscardData()
@@ -226,9 +226,9 @@ int TReceiptMX::LoginDepartmentPk()
     return login && login->SignedIn() ? login->PK_Department() : 0;
 }
 
-bool TReceiptMX::ChooseIdentityType(TIdentityType& LIdentityType)
+bool TReceiptMX::ChooseIdentityType(TIdentityType& AIdentityType)
 {
-    if (LIdentityType == idtPrebill)
+    if (AIdentityType == idtPrebill)
         return true;
     const TFolioType folioType = Folio ? Folio->FolioType() : ftNotDefined;
     if (THotelSetupTX::SettingBool(hsUseInvoiceNumber, 0)
@@ -243,11 +243,11 @@ bool TReceiptMX::ChooseIdentityType(TIdentityType& LIdentityType)
                 ResultCode = rcfPaymentLedgerTodayRq;
                 return false;
             }
-            LIdentityType = idtInvoice;
+            AIdentityType = idtInvoice;
             return true;
         }
     }
-    LIdentityType = idtBill;
+    AIdentityType = idtBill;
     return true;
 }
 
@@ -287,12 +287,12 @@ void TReceiptMX::PrepareInvoiceRow(int ALoginUserId)
         row.SetFkInvoiceRelated(FkInvoiceCancelled);
 }
 
-int TReceiptMX::AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk)
+int TReceiptMX::AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk)
 {
     TReceiptFX& receipt = Receipt();
     TInvoiceAccess& row = receipt.Properties();
     row.SetFkDepartment(ALoginDepartmentPk);
-    if (LIdentityType == idtBill || LIdentityType == idtInvoice) {
+    if (AIdentityType == idtBill || AIdentityType == idtInvoice) {
         const int bill = TIdentityFX::GetNext(idtBill, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(),
                                               receipt.State());
         if (bill < 1)
@@ -305,22 +305,22 @@ int TReceiptMX::AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCust
         row.SetReceiptNumber(bill);
         row.SetReceiptType(1);
     }
-    if (LIdentityType == idtInvoice || LIdentityType == idtPrebill) {
-        const int number = TIdentityFX::GetNext(LIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk,
+    if (AIdentityType == idtInvoice || AIdentityType == idtPrebill) {
+        const int number = TIdentityFX::GetNext(AIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk,
                                                 QDateTime(), receipt.State());
         if (number < 1)
             throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
                                     QStringLiteral("Invalid ReceiptNumber= %1; Type= %2; HCN=%3;LoginDepId=%4")
                                         .arg(number)
-                                        .arg(IdentityTypeName(LIdentityType))
+                                        .arg(IdentityTypeName(AIdentityType))
                                         .arg(AHotelCustomerNumber)
                                         .arg(ALoginDepartmentPk));
-        if (LIdentityType == idtInvoice)
+        if (AIdentityType == idtInvoice)
             row.SetInvoiceNumber(number);
         row.SetReceiptNumber(number);
-        row.SetReceiptType(ReceiptTypeOf(LIdentityType));
+        row.SetReceiptType(ReceiptTypeOf(AIdentityType));
     }
-    if (LIdentityType != idtPrebill)
+    if (AIdentityType != idtPrebill)
         row.SetCancelDate(FCreatedDate);
     receipt.ExecSQL();
     qint64 key = 0;
@@ -330,7 +330,7 @@ int TReceiptMX::AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCust
     return static_cast<int>(key);
 }
 
-bool TReceiptMX::MakeReceipt(TIdentityType LIdentityType, int ALoginUserId)
+bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId)
 {
     if (!Folio)
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("No folio to bill"));
@@ -345,7 +345,7 @@ bool TReceiptMX::MakeReceipt(TIdentityType LIdentityType, int ALoginUserId)
         ResultCode = rcfPrintDevice;
         return false;
     }
-    if (!ChooseIdentityType(LIdentityType))
+    if (!ChooseIdentityType(AIdentityType))
         return false;
     TTransactionFX& content = TransactionReceipt();
     if (!content.GetReceiptContent_(folioId, 0, FOutputReceipt->InvoiceLayoutPk(), language, bptBill))
@@ -360,7 +360,7 @@ bool TReceiptMX::MakeReceipt(TIdentityType LIdentityType, int ALoginUserId)
     PrepareInvoiceRow(ALoginUserId);
     if (!state->InTransaction())
         state->StartTransaction(ClassName() + QStringLiteral(".MakeReceipt"));
-    const int key = AssignReceiptNumbers(LIdentityType, Folio->Properties().HotelCustomerNumber(), LoginDepartmentPk());
+    const int key = AssignReceiptNumbers(AIdentityType, Folio->Properties().HotelCustomerNumber(), LoginDepartmentPk());
     TInvoiceTransactionXTabFX links(state);
     links.InsertNewBill(folioId, key);
     if (!PictureFileName.isEmpty())
@@ -375,10 +375,10 @@ bool TReceiptMX::MakeReceipt(TIdentityType LIdentityType, int ALoginUserId)
     return true;
 }
 
-bool TReceiptMX::MakeReceipt(int ALoginUserId, int LLanguageCountryPk)
+bool TReceiptMX::MakeReceipt(int ALoginUserId, int ALanguageCountryPk)
 {
     FOutputReceipt->InitOutputReceipt(FOutputReceipt->OutputKind(), FOutputReceipt->PrintType(),
-                                      FOutputReceipt->OutputDevice(), LLanguageCountryPk);
+                                      FOutputReceipt->OutputDevice(), ALanguageCountryPk);
     return MakeReceipt(idtAllotment, ALoginUserId);
 }
 
@@ -399,22 +399,22 @@ bool TReceiptMX::CancelBillNumber(TReceiptFX& ABill)
 
 // --- Output settings ---------------------------------------------------------
 
-void TReceiptMX::SetOutputDevice(TOutputDevice Value)
+void TReceiptMX::SetOutputDevice(TOutputDevice AValue)
 {
-    FOutputReceipt->SetOutputDevice(Value);
-    if (Value == pdEInvoice && (FTransactionReceipt || FOwnTransactionReceipt))
+    FOutputReceipt->SetOutputDevice(AValue);
+    if (AValue == pdEInvoice && (FTransactionReceipt || FOwnTransactionReceipt))
         TransactionReceipt().ReceiptContentSP().Close();
 }
 
-TOutputDevice TReceiptMX::GetOutputDeviceExt(TOutputDevice LOutputDevice) const
+TOutputDevice TReceiptMX::GetOutputDeviceExt(TOutputDevice AOutputDevice) const
 {
     bool direct = false;
     if (FState && FState->DbUser)
         direct = (FState->DbUser->Value(QStringLiteral("Direct")).toInt() & 0xFF) != 0;
     const TOutputDevice forced = ClassState().ForcedOutputDevice;
-    if (forced != pdNone && !(direct && LOutputDevice == pdEInvoice))
+    if (forced != pdNone && !(direct && AOutputDevice == pdEInvoice))
         return forced;
-    return LOutputDevice;
+    return AOutputDevice;
 }
 
 TDocumentType TReceiptMX::GetDocumentType() const
@@ -429,13 +429,13 @@ TDocumentType TReceiptMX::GetDocumentType() const
     return TReceiptFX::FolioTypeToDocumentType(static_cast<int>(Folio->FolioType4Bill()), TableIsStand);
 }
 
-int TReceiptMX::GetCopyCount(TDocumentType LOutputKind, const TDataSet& LDataset)
+int TReceiptMX::GetCopyCount(TDocumentType AOutputKind, const TDataSet& ADataset)
 {
-    const bool ledgerVoucher = BoolField(LDataset, QStringLiteral("Ledger"))
-                               || BoolField(LDataset, QStringLiteral("Voucher"));
-    const bool fiscal = LDataset.FieldExists(QStringLiteral("CashPayment")) && !LDataset.IsEmpty()
-                        && LDataset.FieldByName(QStringLiteral("CashPayment")).toInt() > 0;
-    return TPrinterTypeFX::Shared().GetCopyCount(LOutputKind, ledgerVoucher, fiscal);
+    const bool ledgerVoucher = BoolField(ADataset, QStringLiteral("Ledger"))
+                               || BoolField(ADataset, QStringLiteral("Voucher"));
+    const bool fiscal = ADataset.FieldExists(QStringLiteral("CashPayment")) && !ADataset.IsEmpty()
+                        && ADataset.FieldByName(QStringLiteral("CashPayment")).toInt() > 0;
+    return TPrinterTypeFX::Shared().GetCopyCount(AOutputKind, ledgerVoucher, fiscal);
 }
 
 bool TReceiptMX::eInvoiceWithAttachment()

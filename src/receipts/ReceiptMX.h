@@ -53,7 +53,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TReceiptMX"); }
 
     // Moves the receipt query (closed) and the transaction query to the state.
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     // Cancels the receipt query's pending changes, closes it, clears the bill
     // dataset's Copy flag and fires AfterGenerateReceipt.
     void DiscardData() override;
@@ -70,15 +70,15 @@ public:
     // type (idtAllotment: chosen by the identity rule) for the user. False without
     // writing when the output is refused, the device is a fiscal printer
     // (rcfPrintDevice), the identity rule fails or the folio has nothing to bill.
-    bool MakeReceipt(TIdentityType LIdentityType, int ALoginUserId);
+    bool MakeReceipt(TIdentityType AIdentityType, int ALoginUserId);
     // The folio controller's form: the output keeps its kind, print type and
     // device in the given language; the series by the identity rule.
-    bool MakeReceipt(int ALoginUserId, int LLanguageCountryPk);
+    bool MakeReceipt(int ALoginUserId, int ALanguageCountryPk);
     // The identity rule on the caller's type: a pre-bill stays; an invoice when
     // hsUseInvoiceNumber is on, the folio is an invoice, room or hall folio and it
     // holds unbilled on-account payments (refused with rcfPaymentLedgerTodayRq
     // when none of them is of the hotel's day); else a bill.
-    bool ChooseIdentityType(TIdentityType& LIdentityType);
+    bool ChooseIdentityType(TIdentityType& AIdentityType);
     // ReceiptType of a series: idtInvoice 2, idtPrebill 0, any other 1.
     static int ReceiptTypeOf(TIdentityType AIdentityType);
     // Decided once per MakeReceipt: the set holds the folio's bill kind and no
@@ -101,15 +101,15 @@ public:
     // --- Output settings ---------------------------------------------------
     TOutputDevice OutputDevice() const { return FOutputReceipt->OutputDevice(); }
     // For pdEInvoice the receipt content is read again.
-    void SetOutputDevice(TOutputDevice Value);
+    void SetOutputDevice(TOutputDevice AValue);
     // The device that receives the receipt: the forced device unless the
     // connection is direct and an e-invoice was asked for.
-    TOutputDevice GetOutputDeviceExt(TOutputDevice LOutputDevice) const;
+    TOutputDevice GetOutputDeviceExt(TOutputDevice AOutputDevice) const;
     // The document kind of the loaded receipt's folio kind, else of the folio.
     TDocumentType GetDocumentType() const;
     // Copies of the kind from the printer types, by the dataset's Ledger/Voucher
     // and CashPayment fields.
-    static int GetCopyCount(TDocumentType LOutputKind, const TDataSet& LDataset);
+    static int GetCopyCount(TDocumentType AOutputKind, const TDataSet& ADataset);
     bool eInvoiceWithAttachment();
     bool InvoiceWithAnnex() const;
     // The payment types of the folio's lines on the receipt (every line for a
@@ -119,9 +119,9 @@ public:
     // BeforeGenerateReceipt (its answer is the result) and the layout.
     bool PrepareOutput(int ALanguageCountryPk);
     QString PrinterNameX() const;
-    void SetPrinterNameX(const QString& Value) { FPrinterNameX = Value; }
+    void SetPrinterNameX(const QString& AValue) { FPrinterNameX = AValue; }
     QString TemplateNameX() const { return FOutputReceipt->TemplateName(); }
-    void SetTemplateNameX(const QString& Value) { FOutputReceipt->SetTemplateName(Value); }
+    void SetTemplateNameX(const QString& AValue) { FOutputReceipt->SetTemplateName(AValue); }
 
     // --- Receipt content (ReceiptMXContent.cpp, ReceiptMXHeader.cpp,
     // ReceiptMXVat.cpp, ReceiptMXDeposit.cpp) ----------------------------------
@@ -135,8 +135,8 @@ public:
     // The datasets of one requested deposit (Date, Text, Amount of ADeposit's
     // current row) before anything is posted; false, leaving the datasets as they
     // were, when a dataset or the deposit is closed.
-    bool InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, int LReferenceNumber, int LGuestNumber,
-                     int LAddressNumber);
+    bool InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, int AReferenceNumber, int AGuestNumber,
+                     int AAddressNumber);
     // A transfer line prints as a ware unless its text names a folio, room or
     // reservation as its target.
     static bool IsTransferShownAsWare(const QString& ABillText);
@@ -192,7 +192,7 @@ public:
     // the next receipt for batch and reprint runs (the rows of one receipt
     // together), then decides on the approval of a bill (OnReceiptAprovalStart;
     // without it DoReceiptAprovalEnd ends the run) or runs AfterGenerate.
-    bool GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& ACardText = {});
+    bool GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& ACardText = {});
     // The report step: BeforeGenerateReport (false ends it), on screen
     // BeforeGenerateReceiptGui, then OnPrintReport's answer; true without
     // BeforeGenerateReport.
@@ -205,7 +205,7 @@ public:
     // Whether the approval dialog was started for the bill.
     bool StartApproval();
     // The approval path ended: Tag 1 and OnReceiptAprovalEnd.
-    void DoReceiptAprovalEnd(TReceiptMX* Sender);
+    void DoReceiptAprovalEnd(TReceiptMX* ASender);
     int Tag = 0;
     // Whether the receipt's hotel has a fiscal control unit (set by the owner;
     // none when unset).
@@ -226,10 +226,10 @@ public:
     // rcfBalanceReceipt when the totals do not check out (the receipt stays
     // cancelled). Begins a transaction on the state when none is open; the
     // caller commits.
-    bool FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& LReceipt, int AFolioNumber);
+    bool FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& AReceipt, int AFolioNumber);
     // After output, success or not: a failed run empties the first report item;
     // then AfterGenerate.
-    void FinalizeReceiptObjects(bool LResult);
+    void FinalizeReceiptObjects(bool AResult);
     // A successful run fires the class event OnBillExport and writes the bill
     // export file; AfterGenerateReceipt fires; AResult becomes whether
     // ResultCode is rcfNone.
@@ -237,7 +237,7 @@ public:
     // The unit's answer as the receipt's ReceiptFiscal row on LState (a
     // transaction is begun when none is open; the caller commits). Nothing
     // without a receipt key or without a register marking on the bill.
-    void ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal);
+    void ReceiptFiscalInsert(TDbState* AState, const QString& ATerminal);
 
     // --- Bill export file (ReceiptMXExport.cpp) -------------------------------
     // With hsBillExportFormat 1, the copy of a bill paid on voucher is written as
@@ -292,7 +292,7 @@ public:
 
 private:
     void PrepareInvoiceRow(int ALoginUserId);
-    int AssignReceiptNumbers(TIdentityType LIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
+    int AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
     static int LoginDepartmentPk();
     TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
     void SetMailSubject(TReceiptFX* AReceipt);

@@ -28,8 +28,8 @@ int DepositWare(const TDataSet& ADeposit)
 
 } // namespace
 
-bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, int LReferenceNumber, int LGuestNumber,
-                             int LAddressNumber)
+bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, int AReferenceNumber, int AGuestNumber,
+                             int AAddressNumber)
 {
     ResultCode = rcfNone;
     AResultCode = rcfNone;
@@ -43,7 +43,7 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
     for (TBasicClient* dataset : {&bill, &wares, &payments, &vat})
         dataset->EmptyDataSet();
     FExchangeActive = ynUndefined;
-    FillBillHeader(nullptr, LReferenceNumber, QString(), false, LAddressNumber, LGuestNumber);
+    FillBillHeader(nullptr, AReferenceNumber, QString(), false, AAddressNumber, AGuestNumber);
 
     // The deposit is taxed as a sale of its ware: the rate of the ware's result
     // account in the hotel, net and VAT split once at two decimals.
@@ -72,7 +72,7 @@ bool TReceiptMX::InitDeposit(TResultCodeFolio& AResultCode, TDataSet* ADeposit, 
     vat.SetFieldByName(QStringLiteral("VatResult"), tax.ToDouble());
     vat.Post();
 
-    const QString reference = QLatin1Char('G') + TString::FormatCompleteNumber(LReferenceNumber, LGuestNumber, false);
+    const QString reference = QLatin1Char('G') + TString::FormatCompleteNumber(AReferenceNumber, AGuestNumber, false);
     const QVariant due = ADeposit->FieldByName(QStringLiteral("Date"));
     wares.Append();
     wares.SetFieldByName(QStringLiteral("OrderId"), 1);

@@ -53,7 +53,7 @@ bool TReceiptMX::SendFiscalReceipt()
     return SuccessFCU;
 }
 
-bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& LReceipt,
+bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileName, TReceiptFX& AReceipt,
                                  int AFolioNumber)
 {
     AResultCode = ResultCode;
@@ -65,13 +65,13 @@ bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileNa
         return false;
     }
     AFileName.clear();
-    TDbState* state = LReceipt.State() ? LReceipt.State() : State();
+    TDbState* state = AReceipt.State() ? AReceipt.State() : State();
     if (state && !state->InTransaction())
         state->BeginTrans();
-    if (!LReceipt.UpdateFiscalData(BillText(BillCD(), "GiroIdentificationNumber"),
+    if (!AReceipt.UpdateFiscalData(BillText(BillCD(), "GiroIdentificationNumber"),
                                    BillText(BillCD(), "CreditorNumber")))
         return false;
-    const int key = LReceipt.CurrentPkInvoice();
+    const int key = AReceipt.CurrentPkInvoice();
     TCurrency front, behind, net, tax;
     if (TFolioFX::GetTotalCheck(front, behind, net, tax, AFolioNumber, key)) {
         if (!TReceiptFX::UnCancelBill(state, key))
@@ -88,11 +88,11 @@ bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileNa
     return false;
 }
 
-void TReceiptMX::FinalizeReceiptObjects(bool LResult)
+void TReceiptMX::FinalizeReceiptObjects(bool AResult)
 {
-    if (!LResult && !ReportItemList.isEmpty())
+    if (!AResult && !ReportItemList.isEmpty())
         ReportItemList.first().clear();
-    AfterGenerate(LResult);
+    AfterGenerate(AResult);
 }
 
 void TReceiptMX::AfterGenerate(bool& AResult)
@@ -107,17 +107,17 @@ void TReceiptMX::AfterGenerate(bool& AResult)
     AResult = ResultCode == rcfNone;
 }
 
-void TReceiptMX::ReceiptFiscalInsert(TDbState* LState, const QString& ATerminal)
+void TReceiptMX::ReceiptFiscalInsert(TDbState* AState, const QString& ATerminal)
 {
     const int key = Receipt().CurrentPkInvoice();
-    if (key <= 0 || !LState)
+    if (key <= 0 || !AState)
         return;
     const QString marking = BillText(BillCD(), "CashRegisterMarking");
     if (marking.isEmpty())
         return;
-    if (!LState->InTransaction())
-        LState->BeginTrans();
-    TBaseReceiptFiscalFX fiscal(LState);
+    if (!AState->InTransaction())
+        AState->BeginTrans();
+    TBaseReceiptFiscalFX fiscal(AState);
     fiscal.Insert();
     fiscal.Properties().SetFkInvoice(key);
     fiscal.Properties().SetCashId(BillCD().FieldByName(QStringLiteral("CashId")).toInt());

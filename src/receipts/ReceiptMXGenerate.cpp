@@ -68,11 +68,11 @@ void TReceiptMX::PrintGiftCertificates()
     restore();
 }
 
-void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* Sender)
+void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* ASender)
 {
     Tag = 1;
     if (OnReceiptAprovalEnd)
-        OnReceiptAprovalEnd(Sender);
+        OnReceiptAprovalEnd(ASender);
 }
 
 bool TReceiptMX::StartApproval()
@@ -154,7 +154,7 @@ bool TReceiptMX::ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, 
     return answer;
 }
 
-bool TReceiptMX::GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& ACardText)
+bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& ACardText)
 {
     ResultCode = rcfNone;
     bool approvalAsked = false;
@@ -167,7 +167,7 @@ bool TReceiptMX::GenerateReceiptMx(int LanguageCountryPk, const TCardTextHook& A
     bool built = false;
     do {
         const bool prepared =
-            startType == bptBill && !InvoiceWithAnnex() ? true : PrepareOutput(LanguageCountryPk);
+            startType == bptBill && !InvoiceWithAnnex() ? true : PrepareOutput(ALanguageCountryPk);
         const TOutputDevice device = OutputDevice();
         const TBillPrintType printType = OutputReceipt().PrintType();
         const bool ownView = printType == bptStatement || printType == bptPreBill;

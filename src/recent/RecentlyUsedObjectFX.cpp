@@ -31,13 +31,13 @@ const QDateTime kAnyDay(QDate(1900, 1, 1), QTime(0, 0));
 
 // The first n characters of a text, never ending in the first half of a
 // surrogate pair (which the database would refuse or mangle).
-QString Cut(const QString& text, int n)
+QString Cut(const QString& AText, int AN)
 {
-    if (text.size() <= n)
-        return text;
-    if (text.at(n - 1).isHighSurrogate())
-        --n;
-    return text.left(n);
+    if (AText.size() <= AN)
+        return AText;
+    if (AText.at(AN - 1).isHighSurrogate())
+        --AN;
+    return AText.left(AN);
 }
 
 // Recording a use runs these two or three statements, kept prepared on the
@@ -76,9 +76,9 @@ void RunKept(TDbState* AState, QSqlQuery& AQuery)
 }
 
 // A text to bind: NULL when empty, else cut to the column's width.
-QVariant TextParam(const QString& text, int size)
+QVariant TextParam(const QString& AText, int ASize)
 {
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Cut(text, size));
+    return AText.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Cut(AText, ASize));
 }
 
 // Runs one fixed statement of the clean-up on AState.
@@ -121,37 +121,37 @@ const QString kRowsWithText = QStringLiteral(
 // Hides, in the opened rows, every row that matches the row at index keep,
 // except that row; gives the index the kept row has afterwards.
 template <typename TMatch>
-int HideMatching(TRowSet& rows, int keep, int from, const TMatch& matches)
+int HideMatching(TRowSet& ARows, int AKeep, int AFrom, const TMatch& AMatches)
 {
-    int i = from;
-    while (i < rows.RecordCount()) {
-        if (i == keep) {
+    int i = AFrom;
+    while (i < ARows.RecordCount()) {
+        if (i == AKeep) {
             ++i;
             continue;
         }
-        rows.SetRecNo(i);
-        if (!matches(rows)) {
+        ARows.SetRecNo(i);
+        if (!AMatches(ARows)) {
             ++i;
             continue;
         }
-        rows.Delete();
-        if (i < keep)
-            --keep;
+        ARows.Delete();
+        if (i < AKeep)
+            --AKeep;
     }
-    return keep;
+    return AKeep;
 }
 
 // The rows a business object shows: its client when that is open, else its result.
-TRowSet& ShownRows(TExtQuery& query)
+TRowSet& ShownRows(TExtQuery& AQuery)
 {
-    if (query.HasClient() && query.Client().Active())
-        return query.Client();
-    return query.Result();
+    if (AQuery.HasClient() && AQuery.Client().Active())
+        return AQuery.Client();
+    return AQuery.Result();
 }
 
 // Lets the in-memory removal change a loaded, read-only result.
 struct TWritableRows {
-    explicit TWritableRows(TRowSet& rows) : Rows(rows), Was(rows.ReadOnly) { rows.ReadOnly = false; }
+    explicit TWritableRows(TRowSet& ARows) : Rows(ARows), Was(ARows.ReadOnly) { ARows.ReadOnly = false; }
     ~TWritableRows() { Rows.ReadOnly = Was; }
     TRowSet& Rows;
     bool Was;
@@ -238,25 +238,25 @@ void TRecentlyUsedObjectFX::OpenYieldFilters(int AUserIdNumber)
              RecentYieldFilters, AUserIdNumber, kListLimit);
 }
 
-void TRecentlyUsedObjectFX::OpenStaff(int aUserIdNumber, bool aIncludeDeleted)
+void TRecentlyUsedObjectFX::OpenStaff(int AUserIdNumber, bool AIncludeDeleted)
 {
     OpenList(QStringLiteral("OpenStaff"), QStringLiteral("RUO.*, P.FirstName, P.LastName"),
-             QStringLiteral("  %1 JOIN Personel P").arg(aIncludeDeleted ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
+             QStringLiteral("  %1 JOIN Personel P").arg(AIncludeDeleted ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
                  + GetTableHintSQL() + QStringLiteral("ON P.UserIDNumber = RUO.ObjectNumber"),
-             RecentPersonel, aUserIdNumber, 0);
+             RecentPersonel, AUserIdNumber, 0);
 }
 
-void TRecentlyUsedObjectFX::OpenBetweenTypes(TRecentlyUsedObjectTypes StartType, TRecentlyUsedObjectTypes EndType,
-                                             int UserIdNumber)
+void TRecentlyUsedObjectFX::OpenBetweenTypes(TRecentlyUsedObjectTypes AStartType, TRecentlyUsedObjectTypes AEndType,
+                                             int AUserIdNumber)
 {
     Close();
     ClearValues(true);
     ClearSQL(true);
     TableDef()->PrefixAllAttr(QString());
-    Properties().SetUserIDNumber(UserIdNumber);
+    Properties().SetUserIDNumber(AUserIdNumber);
     WhereSQL().Add(QStringLiteral("AND ObjectTypeNumber BETWEEN :StartType AND :EndType"));
-    Params().Set(QStringLiteral("StartType"), int(StartType));
-    Params().Set(QStringLiteral("EndType"), int(EndType));
+    Params().Set(QStringLiteral("StartType"), int(AStartType));
+    Params().Set(QStringLiteral("EndType"), int(AEndType));
 }
 
 void TRecentlyUsedObjectFX::SelectInvoice(TRecentlyUsedObjectTypes AObjectType, int AUserIdNumber)
@@ -300,7 +300,7 @@ void TRecentlyUsedObjectFX::SelectObject(TRecentlyUsedObjectTypes AObjectType, i
 // ------------------------------------------------------------------------ writing
 
 void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp,
-                                int AUserNumber, int Status, int AObjectNumber, int AObjectNumber2,
+                                int AUserNumber, int AStatus, int AObjectNumber, int AObjectNumber2,
                                 const QString& AObjectString, const QString& AObjectString2)
 {
     if (AObjectNumber == 0)
@@ -335,7 +335,7 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     }
     write.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp));
     write.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
-    write.bindValue(QStringLiteral(":Status"), Status);
+    write.bindValue(QStringLiteral(":Status"), AStatus);
     write.bindValue(QStringLiteral(":ObjectString"), TextParam(AObjectString, ObjectStringSize));
     write.bindValue(QStringLiteral(":ObjectString2"), TextParam(AObjectString2, ObjectString2Size));
     RunKept(AState, write);
@@ -350,7 +350,7 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
 }
 
 void TRecentlyUsedObjectFX::Update(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp,
-                                   int AUserNumber, int Status, int AObjectNumber, const QString& AObjectString)
+                                   int AUserNumber, int AStatus, int AObjectNumber, const QString& AObjectString)
 {
     Q_UNUSED(ATimeStamp)
     Q_UNUSED(AUserNumber)
@@ -358,14 +358,14 @@ void TRecentlyUsedObjectFX::Update(TDbState* AState, TRecentlyUsedObjectTypes AT
     rows.Properties().SetObjectTypeNumber(AType);
     rows.Properties().SetObjectNumber(AObjectNumber);
     rows.Edit();
-    rows.Properties().SetStatus(Status);
+    rows.Properties().SetStatus(AStatus);
     if (!AObjectString.isEmpty())
         rows.Properties().SetObjectString(Cut(AObjectString, ObjectStringSize));
     rows.ExecSQL();
 }
 
-bool TRecentlyUsedObjectFX::CleanUp(TDbState* AState, const QString& ObjectString,
-                                    TRecentlyUsedObjectTypes ObjectType)
+bool TRecentlyUsedObjectFX::CleanUp(TDbState* AState, const QString& AObjectString,
+                                    TRecentlyUsedObjectTypes AObjectType)
 {
     // Under a savepoint a failed statement takes only the trim back with it: the
     // caller's unit of work stays usable on both engines.
@@ -373,21 +373,21 @@ bool TRecentlyUsedObjectFX::CleanUp(TDbState* AState, const QString& ObjectStrin
     try {
         if (nested)
             AState->NestedTran().BeginTran();
-        if (ObjectType == recentAll) {
+        if (AObjectType == recentAll) {
             RunCleanUpStatement(AState, kRowsOfGoneUsers, recentAll);
             RunCleanUpStatement(AState, kStaffRowsOfGoneUsers, RecentPersonel);
             RunCleanUpStatement(AState, kBeyondNewestPerKindAndUser, recentAll, kKeepPerKind);
-        } else if (!ObjectString.isEmpty()) {
-            RunCleanUpStatement(AState, kRowsWithText, ObjectType, 0, ObjectString);
+        } else if (!AObjectString.isEmpty()) {
+            RunCleanUpStatement(AState, kRowsWithText, AObjectType, 0, AObjectString);
         } else {
-            RunCleanUpStatement(AState, kBeyondNewestOfKindPerUser, ObjectType, kKeepOfOneKind);
+            RunCleanUpStatement(AState, kBeyondNewestOfKindPerUser, AObjectType, kKeepOfOneKind);
         }
         if (nested)
             AState->NestedTran().Commit();
         return true;
     } catch (const Exception& e) {
         DataLogError(kClass + QStringLiteral(".CleanUp"), e.Message(), QStringLiteral("ObjectTypeNumber"),
-                     {int(ObjectType)});
+                     {int(AObjectType)});
         if (nested) {
             try {
                 AState->NestedTran().Rollback();

@@ -32,9 +32,9 @@ public:
     void OpenYieldFilters(int AUserIdNumber);
     // Every staff row of the user; rows of users gone from Personel only with
     // aIncludeDeleted.
-    void OpenStaff(int aUserIdNumber, bool aIncludeDeleted);
+    void OpenStaff(int AUserIdNumber, bool AIncludeDeleted);
     // Every row of the user whose kind lies between the two (both included).
-    void OpenBetweenTypes(TRecentlyUsedObjectTypes StartType, TRecentlyUsedObjectTypes EndType, int UserIdNumber);
+    void OpenBetweenTypes(TRecentlyUsedObjectTypes AStartType, TRecentlyUsedObjectTypes AEndType, int AUserIdNumber);
     // The newest row per display text among the user's last 100 rows of the kind,
     // for folios that still exist.
     void SelectInvoice(TRecentlyUsedObjectTypes AObjectType, int AUserIdNumber);
@@ -50,7 +50,7 @@ public:
     // leaves the stored one. Raises without AObjectNumber; database errors reach
     // the caller.
     static void Add(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp, int AUserNumber,
-                    int Status, int AObjectNumber, int AObjectNumber2, const QString& AObjectString,
+                    int AStatus, int AObjectNumber, int AObjectNumber2, const QString& AObjectString,
                     const QString& AObjectString2);
     // The same with status 0.
     static void Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber, const QDateTime& ATimeStamp,
@@ -59,7 +59,7 @@ public:
     // Sets status and (when given) text on every row of the object of that kind,
     // in every user's list; each row stays in its owner's list and keeps its time.
     static void Update(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp,
-                       int AUserNumber, int Status, int AObjectNumber, const QString& AObjectString);
+                       int AUserNumber, int AStatus, int AObjectNumber, const QString& AObjectString);
     // Trims the table on AState; false when a statement failed, and then nothing
     // of the trim stays (the caller's unit of work goes on).
     // recentAll: drops the rows of users gone from Personel, the staff rows of
@@ -67,7 +67,7 @@ public:
     // with ObjectString: drops the rows of that kind with that text. Another kind
     // without: keeps per user the 10 newest rows of the kind. Rows of open folios
     // (status 1) always stay.
-    static bool CleanUp(TDbState* AState, const QString& ObjectString, TRecentlyUsedObjectTypes ObjectType);
+    static bool CleanUp(TDbState* AState, const QString& AObjectString, TRecentlyUsedObjectTypes AObjectType);
 
     // In the opened result only (nothing is written): keeps the first row of each
     // object (same ObjectNumber when it is 1 or more, else same ObjectString) and

@@ -5,13 +5,13 @@
 
 namespace vendrix {
 
-void TRecentlyUsedObjectTX::Add(TRecentlyUsedObjectTypes aType, int aUserNumber, const QDateTime& aTimeStamp,
-                                const QString& ObjectString, int ObjectNumber, const QString& ObjectString2,
-                                int ObjectNumber2)
+void TRecentlyUsedObjectTX::Add(TRecentlyUsedObjectTypes AType, int AUserNumber, const QDateTime& ATimeStamp,
+                                const QString& AObjectString, int AObjectNumber, const QString& AObjectString2,
+                                int AObjectNumber2)
 {
     TXStateGuard work(QStringLiteral("TRecentlyUsedObjectTX.Add"));
-    TRecentlyUsedObjectFX::Add(work.State(), aType, aTimeStamp, aUserNumber, 0, ObjectNumber, ObjectNumber2,
-                               ObjectString, ObjectString2);
+    TRecentlyUsedObjectFX::Add(work.State(), AType, ATimeStamp, AUserNumber, 0, AObjectNumber, AObjectNumber2,
+                               AObjectString, AObjectString2);
     work.Commit();
 }
 

@@ -12,8 +12,8 @@ namespace vendrix {
 
 class TRecentlyUsedObjectTX {
 public:
-    static void Add(TRecentlyUsedObjectTypes aType, int aUserNumber, const QDateTime& aTimeStamp,
-                    const QString& ObjectString, int ObjectNumber, const QString& ObjectString2, int ObjectNumber2);
+    static void Add(TRecentlyUsedObjectTypes AType, int AUserNumber, const QDateTime& ATimeStamp,
+                    const QString& AObjectString, int AObjectNumber, const QString& AObjectString2, int AObjectNumber2);
 };
 
 } // namespace vendrix

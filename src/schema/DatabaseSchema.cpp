@@ -44,14 +44,14 @@ constexpr int kUpdateLockTimeOut = 60000;
 constexpr int kUserGroupSupervisor = 2;
 constexpr int kUserTypeOrdinary = 1;
 
-bool IsTableColumn(const TAttribute& a)
+bool IsTableColumn(const TAttribute& AA)
 {
-    return a.Original && a.DataType != ftUnknown && a.FTableName.isEmpty();
+    return AA.Original && AA.DataType != ftUnknown && AA.FTableName.isEmpty();
 }
 
-QString IndexName(const QString& table, const QStringList& columns)
+QString IndexName(const QString& ATable, const QStringList& AColumns)
 {
-    const QString name = QStringLiteral("IX_") + table + QLatin1Char('_') + columns.join(QLatin1Char('_'));
+    const QString name = QStringLiteral("IX_") + ATable + QLatin1Char('_') + AColumns.join(QLatin1Char('_'));
     if (name.size() <= kMaxIdentifier)
         return name;
     // Cut names stay apart by a digest of the whole name.
@@ -59,12 +59,12 @@ QString IndexName(const QString& table, const QStringList& columns)
     return name.left(kMaxIdentifier - 9) + QLatin1Char('_') + QString::fromLatin1(digest);
 }
 
-bool StartsWith(const QStringList& list, const QStringList& prefix)
+bool StartsWith(const QStringList& AList, const QStringList& APrefix)
 {
-    if (prefix.size() > list.size())
+    if (APrefix.size() > AList.size())
         return false;
-    for (int i = 0; i < prefix.size(); ++i)
-        if (list[i].compare(prefix[i], Qt::CaseInsensitive) != 0)
+    for (int i = 0; i < APrefix.size(); ++i)
+        if (AList[i].compare(APrefix[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
 }
@@ -98,30 +98,30 @@ bool HasCatalogueTable(TDbState& AState)
     return false;
 }
 
-void Report(const TSchemaProgress& progress, const QString& line)
+void Report(const TSchemaProgress& AProgress, const QString& ALine)
 {
-    if (progress)
-        progress(line);
+    if (AProgress)
+        AProgress(ALine);
 }
 
-const TTableDef& CatalogueTable(const QString& name)
+const TTableDef& CatalogueTable(const QString& AName)
 {
-    const TTableDef* def = OrvantaDef().GetTableByName(name);
+    const TTableDef* def = OrvantaDef().GetTableByName(AName);
     if (!def)
         throw EOrvantaException(kClass, QStringLiteral("CreateTables"),
-                                QStringLiteral("The catalogue has no table '%1'").arg(name));
+                                QStringLiteral("The catalogue has no table '%1'").arg(AName));
     return *def;
 }
 
-void CreateIndexes(TDbState& state, const QSet<QString>& tables, const TSchemaProgress& progress)
+void CreateIndexes(TDbState& AState, const QSet<QString>& ATables, const TSchemaProgress& AProgress)
 {
     std::vector<const TSchemaIndex*> wanted;
     for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes())
-        if (tables.contains(index.TableName.toLower()))
+        if (ATables.contains(index.TableName.toLower()))
             wanted.push_back(&index);
-    Report(progress, QStringLiteral("Creating %1 indexes").arg(wanted.size()));
+    Report(AProgress, QStringLiteral("Creating %1 indexes").arg(wanted.size()));
     for (const TSchemaIndex* index : wanted)
-        TMSSQLRDBFX::CreateIndex(&state, index->Name, index->TableName, index->Columns);
+        TMSSQLRDBFX::CreateIndex(&AState, index->Name, index->TableName, index->Columns);
 }
 
 QSet<QString> AllTables()
@@ -135,25 +135,25 @@ QSet<QString> AllTables()
 
 // The wanted number of a new row, or the next above the highest when a row of
 // the database's own holds it already.
-int FreeNumber(TDbState& state, const QString& table, const QString& column, int wanted)
+int FreeNumber(TDbState& AState, const QString& ATable, const QString& AColumn, int AWanted)
 {
-    if (TDatabaseSchemaFX::CountOfNumber(state, table, column, wanted) == 0)
-        return wanted;
-    return TDatabaseSchemaFX::HighestNumber(state, table, column) + 1;
+    if (TDatabaseSchemaFX::CountOfNumber(AState, ATable, AColumn, AWanted) == 0)
+        return AWanted;
+    return TDatabaseSchemaFX::HighestNumber(AState, ATable, AColumn) + 1;
 }
 
 // The hotel, its business date, a department to log in to and the supervisor,
 // each only when the database has none yet (it may hold data of its own).
-void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
+void CreateFirstHotel(TDbState& AState, const TSchemaProgress& AProgress)
 {
-    int hotel = TDatabaseSchemaFX::FirstHotelCustomer(state, HotelKindCondition());
+    int hotel = TDatabaseSchemaFX::FirstHotelCustomer(AState, HotelKindCondition());
     if (hotel == 0) {
-        hotel = FreeNumber(state, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
+        hotel = FreeNumber(AState, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
                            TDatabaseSchema::FirstHotelCustomerNumber);
-        Report(progress, QStringLiteral("Creating the hotel %1 (customer number %2)")
+        Report(AProgress, QStringLiteral("Creating the hotel %1 (customer number %2)")
                              .arg(TDatabaseSchema::FirstHotelNumber)
                              .arg(hotel));
-        TBaseCustomerFX customer(&state, kClass);
+        TBaseCustomerFX customer(&AState, kClass);
         customer.Insert();
         customer.Properties().SetCustomerNumber(hotel);
         customer.Properties().SetCustomerTypeNumber(ctHotelKind);
@@ -164,23 +164,23 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
         customer.ExecSQL();
     }
 
-    if (TDatabaseSchemaFX::SystemRowCount(state) == 0) {
-        TBaseSystemFX system(&state, kClass);
+    if (TDatabaseSchemaFX::SystemRowCount(AState) == 0) {
+        TBaseSystemFX system(&AState, kClass);
         system.Insert();
         system.Properties().SetNumber(1);
         system.Properties().SetSystemDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         system.ExecSQL();
     }
 
-    if (TDatabaseSchemaFX::UserCountOfGroup(state, kUserGroupSupervisor) > 0)
+    if (TDatabaseSchemaFX::UserCountOfGroup(AState, kUserGroupSupervisor) > 0)
         return;
-    const int user = FreeNumber(state, QStringLiteral("Personel"), QStringLiteral("UserIDNumber"),
+    const int user = FreeNumber(AState, QStringLiteral("Personel"), QStringLiteral("UserIDNumber"),
                                 TDatabaseSchema::SupervisorUserIDNumber);
-    Report(progress, QStringLiteral("Creating the supervisor %1 (password to be set at the first login)")
+    Report(AProgress, QStringLiteral("Creating the supervisor %1 (password to be set at the first login)")
                          .arg(TDatabaseSchema::SupervisorLoginCode()));
 
     // A user logs in to a department of a hotel.
-    TBaseDepartmentsFX department(&state, kClass);
+    TBaseDepartmentsFX department(&AState, kClass);
     department.Insert();
     department.Properties().SetName(QStringLiteral("Reception"));
     department.Properties().SetHotelNumber(TDatabaseSchema::FirstHotelNumber);
@@ -191,7 +191,7 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
         throw EOrvantaException(kClass, QStringLiteral("CreateFirstHotel"),
                                 QStringLiteral("The department got no number"));
 
-    TBasePersonelFX personel(&state, kClass);
+    TBasePersonelFX personel(&AState, kClass);
     personel.Insert();
     personel.Properties().SetUserIDNumber(user);
     personel.Properties().SetUserIDCode(TDatabaseSchema::SupervisorLoginCode());
@@ -206,33 +206,33 @@ void CreateFirstHotel(TDbState& state, const TSchemaProgress& progress)
     personel.Properties().SetMarkAsDeleted(0);
     personel.ExecSQL();
 
-    TBasePersonelDepartmentsXtabFX inDepartment(&state, kClass);
+    TBasePersonelDepartmentsXtabFX inDepartment(&AState, kClass);
     inDepartment.Insert();
     inDepartment.Properties().SetUserIDNumber(user);
     inDepartment.Properties().SetFK_Department(static_cast<int>(departmentId));
     inDepartment.ExecSQL();
 
-    TBasePersonelHotelXTabFX inHotel(&state, kClass);
+    TBasePersonelHotelXTabFX inHotel(&AState, kClass);
     inHotel.Insert();
     inHotel.Properties().SetFK_UserIdNumber(user);
     inHotel.Properties().SetFK_HotelCustomerNumber(hotel);
     inHotel.ExecSQL();
 }
 
-bool IsTextColumn(const TAttribute& a)
+bool IsTextColumn(const TAttribute& AA)
 {
-    return IsTableColumn(a)
-           && (a.DataType == ftString || a.DataType == ftWideString || a.DataType == ftMemo || a.DataType == ftWideMemo);
+    return IsTableColumn(AA)
+           && (AA.DataType == ftString || AA.DataType == ftWideString || AA.DataType == ftMemo || AA.DataType == ftWideMemo);
 }
 
 // Text columns made before text compared without regard to case get the
 // engine's case-insensitive type (see TSqlDialect::TextTypeSetupSQL).
-void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
+void MakeTextCaseless(TDbState& AState, const TSchemaProgress& AProgress)
 {
-    Report(progress, QStringLiteral("Making text compare without regard to case"));
-    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
-        state.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/") + state.Dialect().TextTypeSetupSQL());
-        const QHash<QString, QSet<QString>> plain = TDatabaseSchemaFX::PostgresTextColumns(state);
+    Report(AProgress, QStringLiteral("Making text compare without regard to case"));
+    if (AState.Dialect().Provider() == TDbProvider::PostgreSQL) {
+        AState.Execute(QStringLiteral("/*TDatabaseSchema.MakeTextCaseless*/") + AState.Dialect().TextTypeSetupSQL());
+        const QHash<QString, QSet<QString>> plain = TDatabaseSchemaFX::PostgresTextColumns(AState);
         for (int i = 0; i < OrvantaDef().Count(); ++i) {
             const TTableDef& def = OrvantaDef().Items(i);
             const auto table = plain.constFind(def.TableName.toLower());
@@ -243,14 +243,14 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
                 if (IsTextColumn(def.Items(c)) && table->contains(def.Items(c).FieldName.toLower()))
                     changes << TDatabaseSchemaFX::ColumnCaseless(def.Items(c).FieldName);
             if (!changes.isEmpty())
-                TDatabaseSchemaFX::AlterColumns(state, def.TableName, changes);
+                TDatabaseSchemaFX::AlterColumns(AState, def.TableName, changes);
         }
         return;
     }
     // SQLite cannot alter a column: the collation is written into the table's
     // stored definition, and the indexes are built again in its order.
     QHash<QString, QString> changed;
-    for (const auto& [name, stored] : TDatabaseSchemaFX::SqliteTableTexts(state)) {
+    for (const auto& [name, stored] : TDatabaseSchemaFX::SqliteTableTexts(AState)) {
         const TTableDef* def = OrvantaDef().GetTableByName(name);
         if (!def)
             continue;
@@ -266,24 +266,24 @@ void MakeTextCaseless(TDbState& state, const TSchemaProgress& progress)
         if (sql != stored)
             changed.insert(name, sql);
     }
-    TDatabaseSchemaFX::StoreSqliteTableTexts(state, changed);
+    TDatabaseSchemaFX::StoreSqliteTableTexts(AState, changed);
 }
 
 // Column changes ----------------------------------------------------------------
 
 // A column's type in the words the dialect writes it, without its collation.
-QString WantedType(const TSqlDialect& dialect, const TAttribute& a)
+QString WantedType(const TSqlDialect& ADialect, const TAttribute& AA)
 {
-    const QString type = dialect.ColumnTypeSQL(a).toUpper();
+    const QString type = ADialect.ColumnTypeSQL(AA).toUpper();
     const int collate = type.indexOf(QStringLiteral(" COLLATE"));
     return collate < 0 ? type : type.left(collate);
 }
 
 // The type an engine reports for a column, in the same words.
-QString FoundType(const TSqlDialect& dialect, const QString& AType)
+QString FoundType(const TSqlDialect& ADialect, const QString& AType)
 {
     const QString type = AType.trimmed().toUpper();
-    if (dialect.Provider() != TDbProvider::PostgreSQL)
+    if (ADialect.Provider() != TDbProvider::PostgreSQL)
         return type;
     static const QHash<QString, QString> names = {
         {QStringLiteral("NUMERIC"), QStringLiteral("NUMERIC(19,4)")},
@@ -378,16 +378,16 @@ QList<TColumnWork> ColumnWork(TDbState* AState)
     return work;
 }
 
-void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
+void ApplyWidenings(TDbState& AState, const QList<TColumnWork>& AWork)
 {
-    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
+    if (AState.Dialect().Provider() == TDbProvider::PostgreSQL) {
         for (const TColumnWork& w : AWork) {
             QStringList changes;
             if (w.FoundType != w.WantedType)
                 changes << TDatabaseSchemaFX::ColumnType(w.Change.ColumnName, w.WantedType);
             if (w.FoundRequired && !w.WantedRequired)
                 changes << TDatabaseSchemaFX::ColumnNullable(w.Change.ColumnName);
-            TDatabaseSchemaFX::AlterColumns(state, w.Change.TableName, changes);
+            TDatabaseSchemaFX::AlterColumns(AState, w.Change.TableName, changes);
         }
         return;
     }
@@ -395,7 +395,7 @@ void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
     // collation and NOT NULL.
     QHash<QString, QString> tables;
     QHash<QString, QString> names; // lower-case name -> stored name
-    for (const auto& [name, text] : TDatabaseSchemaFX::SqliteTableTexts(state)) {
+    for (const auto& [name, text] : TDatabaseSchemaFX::SqliteTableTexts(AState)) {
         names.insert(name.toLower(), name);
         tables.insert(name, text);
     }
@@ -411,7 +411,7 @@ void ApplyWidenings(TDbState& state, const QList<TColumnWork>& AWork)
         sql.replace(column, QStringLiteral("\\1 ") + w.WantedType + QStringLiteral("\\2") + kept);
         changed.insert(name, sql);
     }
-    TDatabaseSchemaFX::StoreSqliteTableTexts(state, changed);
+    TDatabaseSchemaFX::StoreSqliteTableTexts(AState, changed);
 }
 
 // Runs AWork in a writable unit of work of its own that waits for another
@@ -435,27 +435,27 @@ void InSchemaWork(const QString& AName, const std::function<void(TDbState*)>& AW
 // of the catalogue. PostgreSQL converts the stored values to exact four-decimal
 // amounts; SQLite keeps its values (they are rounded to four decimals when read)
 // and takes the new type for the values written from now on.
-void MakeColumnMoney(TDbState& state, const QString& table, const QString& column, const TSchemaProgress& progress)
+void MakeColumnMoney(TDbState& AState, const QString& ATable, const QString& AColumn, const TSchemaProgress& AProgress)
 {
-    if (state.Dialect().Provider() == TDbProvider::PostgreSQL) {
-        const QString type = TDatabaseSchemaFX::PostgresColumnType(state, table, column);
+    if (AState.Dialect().Provider() == TDbProvider::PostgreSQL) {
+        const QString type = TDatabaseSchemaFX::PostgresColumnType(AState, ATable, AColumn);
         if (type.isEmpty() || type == QLatin1String("numeric"))
             return;
-        Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
-        TDatabaseSchemaFX::MakeColumnMoney(state, table, column);
+        Report(AProgress, QStringLiteral("Making %1.%2 an amount of money").arg(ATable, AColumn));
+        TDatabaseSchemaFX::MakeColumnMoney(AState, ATable, AColumn);
         return;
     }
-    const auto [name, stored] = TDatabaseSchemaFX::SqliteTableText(state, table);
+    const auto [name, stored] = TDatabaseSchemaFX::SqliteTableText(AState, ATable);
     if (name.isEmpty())
         return;
     QString sql = stored;
-    const QRegularExpression real(QStringLiteral("\\b(%1)\\s+REAL\\b").arg(QRegularExpression::escape(column)),
+    const QRegularExpression real(QStringLiteral("\\b(%1)\\s+REAL\\b").arg(QRegularExpression::escape(AColumn)),
                                   QRegularExpression::CaseInsensitiveOption);
     if (!sql.contains(real))
         return;
-    Report(progress, QStringLiteral("Making %1.%2 an amount of money").arg(table, column));
+    Report(AProgress, QStringLiteral("Making %1.%2 an amount of money").arg(ATable, AColumn));
     sql.replace(real, QStringLiteral("\\1 NUMERIC(19,4)"));
-    TDatabaseSchemaFX::StoreSqliteTableTexts(state, {{name, sql}});
+    TDatabaseSchemaFX::StoreSqliteTableTexts(AState, {{name, sql}});
 }
 
 TServicePoint<TDatabaseSchema::TStoredSettingsStep> storedSettingsCorrection("schema: stored settings correction");
@@ -475,14 +475,14 @@ bool& WritesKeyFile()
 // A new database gets the keys of its installation: a key file of random keys
 // (unless one is there; one left by a creation that did not finish is taken), and
 // the record that the database depends on it, in the creation's unit of work.
-void NewInstallationKeys(TDbState& state, const TSchemaProgress& progress)
+void NewInstallationKeys(TDbState& AState, const TSchemaProgress& AProgress)
 {
     if (!WritesKeyFile())
         return;
     const QString path = TCipherKeys::KeyFilePath();
     if (TCipherKeys::CreateKeyFile(path))
-        Report(progress, QStringLiteral("Created the key file %1 (back it up with the database)").arg(path));
-    TMSSQLRDBFX::SaveScriptDoneOnce(&state, kKeyFileScript);
+        Report(AProgress, QStringLiteral("Created the key file %1 (back it up with the database)").arg(path));
+    TMSSQLRDBFX::SaveScriptDoneOnce(&AState, kKeyFileScript);
 }
 
 // The migration that runs a higher area's step; on a new database only when
@@ -499,33 +499,33 @@ TSchemaMigration OwnerMigration(int ANumber, const QString& AName, const QString
     return migration;
 }
 
-void CreatePostingIndexes(TDbState& state)
+void CreatePostingIndexes(TDbState& AState)
 {
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
                              QStringLiteral("Transactions"), QStringLiteral("GlobalTransactionNumber"));
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_Folio_GTN"), QStringLiteral("Transactions"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_Folio_GTN"), QStringLiteral("Transactions"),
                              QStringLiteral("FolioNumber;GlobalTransactionNumber"));
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Transactions_DateStamp"), QStringLiteral("Transactions"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_DateStamp"), QStringLiteral("Transactions"),
                              QStringLiteral("DateStamp"));
 }
 
-void CreateBillNumberIndexes(TDbState& state)
+void CreateBillNumberIndexes(TDbState& AState)
 {
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Invoice_BillNumber"), QStringLiteral("Invoice"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Invoice_BillNumber"), QStringLiteral("Invoice"),
                              QStringLiteral("BillNumber"));
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Invoice_InvoiceNumber"), QStringLiteral("Invoice"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Invoice_InvoiceNumber"), QStringLiteral("Invoice"),
                              QStringLiteral("InvoiceNumber"));
 }
 
-void CreateSearchIndexes(TDbState& state)
+void CreateSearchIndexes(TDbState& AState)
 {
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_LastName"), QStringLiteral("Customer"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Customer_LastName"), QStringLiteral("Customer"),
                              QStringLiteral("LastName"));
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_PhoneNumberCompact"), QStringLiteral("Customer"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Customer_PhoneNumberCompact"), QStringLiteral("Customer"),
                              QStringLiteral("PhoneNumberCompact"));
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Customer_CellPhoneNumberCompact"), QStringLiteral("Customer"),
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Customer_CellPhoneNumberCompact"), QStringLiteral("Customer"),
                              QStringLiteral("CellPhoneNumberCompact"));
-    TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_Ware_WareName"), QStringLiteral("Ware"), QStringLiteral("WareName"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Ware_WareName"), QStringLiteral("Ware"), QStringLiteral("WareName"));
 }
 
 std::vector<TSchemaMigration> MakeMigrations()
@@ -779,7 +779,7 @@ QStringList TDatabaseSchema::Pending(TDbState* AState)
     return pending;
 }
 
-QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& progress)
+QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& AProgress)
 {
     if (!AState->Writeable() || !AState->InTransaction())
         throw EOrvantaException(kClass, QStringLiteral("Update"),
@@ -797,11 +797,11 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
     for (const TSchemaMigration& migration : Migrations()) {
         if (done.contains(migration.ScriptName()))
             continue;
-        Report(progress, QStringLiteral("Migration %1: %2").arg(migration.Number).arg(migration.Description));
+        Report(AProgress, QStringLiteral("Migration %1: %2").arg(migration.Number).arg(migration.Description));
         if (!fresh)
-            migration.Run(*AState, progress);
+            migration.Run(*AState, AProgress);
         else if (migration.RunOnNewDatabase)
-            migration.RunOnNewDatabase(*AState, progress);
+            migration.RunOnNewDatabase(*AState, AProgress);
         TMSSQLRDBFX::SaveScriptDoneOnce(AState, migration.ScriptName());
         run << migration.ScriptName();
     }
@@ -809,20 +809,20 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& pro
     if (fresh)
         TMSSQLRDBFX::SaveScriptDoneOnce(AState, ColumnCheckScriptName());
     if (!run.isEmpty()) {
-        Report(progress, QStringLiteral("Refreshing the statistics"));
+        Report(AProgress, QStringLiteral("Refreshing the statistics"));
         TMSSQLRDBFX::UpdateStatistics(AState);
     }
     return run;
 }
 
-QStringList TDatabaseSchema::Update(const TSchemaProgress& progress)
+QStringList TDatabaseSchema::Update(const TSchemaProgress& AProgress)
 {
     // An up-to-date database is only read: no write lock is taken, so a start
     // never waits for another program's writer.
     if (UpToDate())
         return {};
     QStringList run;
-    InSchemaWork(QStringLiteral("TDatabaseSchema.Update"), [&](TDbState* state) { run = Update(state, progress); });
+    InSchemaWork(QStringLiteral("TDatabaseSchema.Update"), [&](TDbState* state) { run = Update(state, AProgress); });
     return run;
 }
 
@@ -927,16 +927,16 @@ QList<TSchemaColumnChange> TDatabaseSchema::ColumnChanges(TDbState* AState)
     return changes;
 }
 
-QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& progress)
+QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& AProgress)
 {
     QList<TColumnWork> safe;
     QList<TSchemaColumnChange> left;
     for (const TColumnWork& w : ColumnWork(AState)) {
         if (w.Change.Safe) {
-            Report(progress, QStringLiteral("Widening %1").arg(w.Change.Text()));
+            Report(AProgress, QStringLiteral("Widening %1").arg(w.Change.Text()));
             safe << w;
         } else {
-            Report(progress, QStringLiteral("Not changed, to be changed by hand: %1").arg(w.Change.Text()));
+            Report(AProgress, QStringLiteral("Not changed, to be changed by hand: %1").arg(w.Change.Text()));
             left << w.Change;
         }
     }
@@ -944,19 +944,19 @@ QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(TDbState* AStat
     return left;
 }
 
-QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(const TSchemaProgress& progress)
+QList<TSchemaColumnChange> TDatabaseSchema::ApplyColumnWidenings(const TSchemaProgress& AProgress)
 {
     // Only read while nothing is to be widened: no write lock is taken.
     const QList<TSchemaColumnChange> changes = ColumnChanges(TXState::GetDefaultState());
     if (std::none_of(changes.begin(), changes.end(), [](const TSchemaColumnChange& c) { return c.Safe; })) {
         for (const TSchemaColumnChange& c : changes)
-            Report(progress, QStringLiteral("Not changed, to be changed by hand: %1").arg(c.Text()));
+            Report(AProgress, QStringLiteral("Not changed, to be changed by hand: %1").arg(c.Text()));
         return changes;
     }
     QList<TSchemaColumnChange> left;
     InSchemaWork(QStringLiteral("TDatabaseSchema.ApplyColumnWidenings"), [&](TDbState* state) {
         TMSSQLRDBFX::LockSchema(state);
-        left = ApplyColumnWidenings(state, progress);
+        left = ApplyColumnWidenings(state, AProgress);
     });
     return left;
 }
@@ -988,14 +988,14 @@ QString TDatabaseSchema::ColumnCheckScriptName()
     return name;
 }
 
-QList<TSchemaColumnChange> TDatabaseSchema::CheckColumnsAtStart(const TSchemaProgress& progress)
+QList<TSchemaColumnChange> TDatabaseSchema::CheckColumnsAtStart(const TSchemaProgress& AProgress)
 {
     const QString checked = ColumnCheckScriptName();
     QStringList done;
     TMSSQLRDBFX::MakeScriptList(TXState::GetDefaultState(), done);
     if (done.contains(checked))
         return {};
-    const QList<TSchemaColumnChange> left = ApplyColumnWidenings(progress);
+    const QList<TSchemaColumnChange> left = ApplyColumnWidenings(AProgress);
     if (left.isEmpty())
         InSchemaWork(QStringLiteral("TDatabaseSchema.CheckColumnsAtStart"), [&](TDbState* state) {
             // Another start may record it at the same time.

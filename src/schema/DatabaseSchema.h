@@ -63,10 +63,10 @@ public:
     // AState (a writable state in a transaction; committing is the caller's),
     // then refreshes the statistics. Returns the script names of the migrations
     // run: none when the database was up to date.
-    static QStringList Update(TDbState* AState, const TSchemaProgress& progress = {});
+    static QStringList Update(TDbState* AState, const TSchemaProgress& AProgress = {});
     // The same in a unit of work of its own, committed when every migration
     // succeeded and rolled back otherwise.
-    static QStringList Update(const TSchemaProgress& progress = {});
+    static QStringList Update(const TSchemaProgress& AProgress = {});
     // The script names of the migrations not yet recorded (all of them when the
     // record's table is missing and AState may not create it).
     static QStringList Pending(TDbState* AState);
@@ -92,15 +92,15 @@ public:
     static QList<TSchemaColumnChange> ColumnChanges(TDbState* AState);
     // Applies the safe changes on AState (a writable state in a transaction) and
     // gives the changes left, each reported through progress by table and column.
-    static QList<TSchemaColumnChange> ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& progress = {});
+    static QList<TSchemaColumnChange> ApplyColumnWidenings(TDbState* AState, const TSchemaProgress& AProgress = {});
     // The same in a unit of work of its own (the database maintenance run).
-    static QList<TSchemaColumnChange> ApplyColumnWidenings(const TSchemaProgress& progress = {});
+    static QList<TSchemaColumnChange> ApplyColumnWidenings(const TSchemaProgress& AProgress = {});
     // The column check of a start (ApplyColumnWidenings), made only when the
     // catalogue's columns changed since the last check that left nothing to
     // change by hand, which is recorded with the migrations (a new database's
     // record says its columns were made as the catalogue has them): an
     // up-to-date database reads no column of its tables.
-    static QList<TSchemaColumnChange> CheckColumnsAtStart(const TSchemaProgress& progress = {});
+    static QList<TSchemaColumnChange> CheckColumnsAtStart(const TSchemaProgress& AProgress = {});
     // How often this process read the columns of the database's tables.
     static quint64 ColumnInspections();
     // The record of a column check against the catalogue as it is now.

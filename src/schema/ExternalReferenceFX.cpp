@@ -15,54 +15,54 @@ const QString kNoValue = QStringLiteral("");
 
 // A recursive walk named ExtRef over the parent links: downward from the anchor
 // rows to all their descendants, or upward to all their ancestors.
-QStringList Walk(const QString& anchor, bool downward)
+QStringList Walk(const QString& AAnchor, bool ADownward)
 {
     return {QStringLiteral(" WITH RECURSIVE ExtRef(ID, ParentID, Value, Qualifier) AS"),
             QStringLiteral("("),
             QStringLiteral(" SELECT ID, ParentID, Value, Qualifier"),
             QStringLiteral("FROM ExternalReference"),
-            anchor,
+            AAnchor,
             QStringLiteral("UNION ALL"),
             QStringLiteral(" SELECT E.ID, E.ParentID, E.Value, E.Qualifier"),
             QStringLiteral("FROM ExternalReference E"),
-            downward ? QStringLiteral("INNER JOIN ExtRef ER ON E.ParentID = ER.ID")
+            ADownward ? QStringLiteral("INNER JOIN ExtRef ER ON E.ParentID = ER.ID")
                      : QStringLiteral("INNER JOIN ExtRef ER ON ER.ParentID = E.ID"),
             QStringLiteral(")"),
             QStringLiteral(" SELECT ID, ParentID, Value, Qualifier"),
             QStringLiteral("FROM ExtRef")};
 }
 
-QString IdList(const std::vector<int>& ids)
+QString IdList(const std::vector<int>& AIds)
 {
     QStringList items;
-    for (int id : ids)
+    for (int id : AIds)
         items << QString::number(id);
     return items.join(QLatin1Char(','));
 }
 
 // A list of ids that came back from the database, written anew from the parsed
 // numbers so that nothing else reaches the statement.
-QString CheckedIdList(const QString& ids)
+QString CheckedIdList(const QString& AIds)
 {
     std::vector<int> numbers;
-    for (const QString& item : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& item : AIds.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int id = item.trimmed().toInt(&ok);
         if (!ok)
             throw EOrvantaException(kClass, QStringLiteral("SelectByref"),
-                                    QStringLiteral("'%1' is no list of node ids").arg(ids));
+                                    QStringLiteral("'%1' is no list of node ids").arg(AIds));
         numbers.push_back(id);
     }
     return IdList(numbers);
 }
 
 // The distinct ids of the query's rows, in the order they came.
-QString DistinctIds(TExternalReferenceFX& query)
+QString DistinctIds(TExternalReferenceFX& AQuery)
 {
     QStringList ids;
     QSet<int> seen;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const int id = query.Properties().ID();
+    for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
+        const int id = AQuery.Properties().ID();
         if (!seen.contains(id)) {
             seen.insert(id);
             ids << QString::number(id);
@@ -340,10 +340,10 @@ void TExternalReferenceFX::RemoveEmptyParents(TDbState* AState, int AParentID)
     query.RemoveEmptyNodes(AParentID);
 }
 
-bool TExternalReferenceFX::IsNodeEmpty(int AparentID)
+bool TExternalReferenceFX::IsNodeEmpty(int AAparentID)
 {
     Reset();
-    Properties().SetParentID(AparentID);
+    Properties().SetParentID(AAparentID);
     Open();
     const bool empty = IsEmpty();
     Close();

@@ -81,7 +81,7 @@ public:
     void SelectForSetCRSConfLeg(int AHotelNumber, const QDateTime& AFromDate, const QDateTime& AToDate);
 
     // Steps on this query's own state.
-    bool IsNodeEmpty(int AparentID);
+    bool IsNodeEmpty(int AAparentID);
     void RemoveNode(int AID);
     void RemoveEmptyNodes(int AID);
 

@@ -18,22 +18,22 @@ const QString kScriptsOnce = QStringLiteral("ScriptsOnce");
 constexpr int kScriptNameSize = 50;
 
 // Names are written into DDL text, so only plain identifiers pass.
-void CheckName(const QString& method, const QString& name)
+void CheckName(const QString& AMethod, const QString& AName)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifier.match(name).hasMatch())
-        throw EOrvantaException(kClass, method, QStringLiteral("'%1' is no valid object name").arg(name));
+    if (!identifier.match(AName).hasMatch())
+        throw EOrvantaException(kClass, AMethod, QStringLiteral("'%1' is no valid object name").arg(AName));
 }
 
-void RunDDL(TDbState* AState, const QString& method, const QString& sql)
+void RunDDL(TDbState* AState, const QString& AMethod, const QString& ASql)
 {
-    AState->Execute(QStringLiteral("/*TMSSQLRDBFX.%1*/").arg(method) + sql);
+    AState->Execute(QStringLiteral("/*TMSSQLRDBFX.%1*/").arg(AMethod) + ASql);
 }
 
-QString FirstValue(TMSSQLRDBFX& query)
+QString FirstValue(TMSSQLRDBFX& AQuery)
 {
-    query.Open();
-    return query.IsEmpty() ? QString() : query.FieldValue(0).toString();
+    AQuery.Open();
+    return AQuery.IsEmpty() ? QString() : AQuery.FieldValue(0).toString();
 }
 
 // Whether the record of scripts exists; it is created when missing and the
@@ -50,18 +50,18 @@ bool EnsureScriptsOnce(TDbState* AState)
     return true;
 }
 
-void InsertScript(TDbState* AState, const QString& method, const QString& name)
+void InsertScript(TDbState* AState, const QString& AMethod, const QString& AName)
 {
-    if (name.isEmpty() || name.size() > kScriptNameSize)
-        throw EOrvantaException(kClass, method,
+    if (AName.isEmpty() || AName.size() > kScriptNameSize)
+        throw EOrvantaException(kClass, AMethod,
                                 QStringLiteral("A script name must have 1 to %1 characters: '%2'")
                                     .arg(kScriptNameSize)
-                                    .arg(name));
+                                    .arg(AName));
     TBaseQuery insert(AState);
     insert.SetCommand(QStringLiteral("/*TMSSQLRDBFX.%1*/INSERT INTO ScriptsOnce (FileName, Done) "
                                      "VALUES (:pFileName, :pDone)")
-                          .arg(method));
-    insert.CommandParams().Set(QStringLiteral("pFileName"), name);
+                          .arg(AMethod));
+    insert.CommandParams().Set(QStringLiteral("pFileName"), AName);
     insert.CommandParams().Set(QStringLiteral("pDone"), AState->Dialect().DateParam(QDate::currentDate()));
     insert.ExecSQL();
 }

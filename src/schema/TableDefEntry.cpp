@@ -4,22 +4,22 @@ namespace vendrix {
 
 namespace {
 
-QString Text(const char* s)
+QString Text(const char* AS)
 {
-    return s ? QString::fromLatin1(s) : QString();
+    return AS ? QString::fromLatin1(AS) : QString();
 }
 
 } // namespace
 
-void AddEntries(TTableDef& def, std::span<const TTableDefEntry> entries)
+void AddEntries(TTableDef& ADef, std::span<const TTableDefEntry> AEntries)
 {
-    for (const TTableDefEntry& e : entries) {
+    for (const TTableDefEntry& e : AEntries) {
         const QString name = Text(e.FieldName);
         const bool plainColumn = !e.FTableName;
         if (plainColumn && e.DataType == ftBCD)
-            def.Add(name, true, 10, e.DataType, e.Size, e.Required, e.Visible, e.KeyField, 0, 0);
+            ADef.Add(name, true, 10, e.DataType, e.Size, e.Required, e.Visible, e.KeyField, 0, 0);
         else
-            def.Add(name, e.DataType, e.Size, e.Required, e.Visible, e.KeyField, 0, 0,
+            ADef.Add(name, e.DataType, e.Size, e.Required, e.Visible, e.KeyField, 0, 0,
                     Text(e.KeyNames), Text(e.FKeyNames), Text(e.FTableName), Text(e.ResultField));
     }
 }

@@ -26,6 +26,6 @@ struct TTableDefEntry {
 // Adds the entries in their order, each with sort and group number 0. A plain
 // ftBCD column is a money column and goes through the currency overload
 // (currency display, precision 10); everything else through the main overload.
-void AddEntries(TTableDef& def, std::span<const TTableDefEntry> entries);
+void AddEntries(TTableDef& ADef, std::span<const TTableDefEntry> AEntries);
 
 } // namespace vendrix

@@ -81,7 +81,7 @@ void TDmMaxInstance::TooManyHandler()
         FMaxInstance->Title = FLastTitle;
 }
 
-bool TDmMaxInstance::FindModule(TModuleWindow& Handle, TProgramPart AProgramPart) const
+bool TDmMaxInstance::FindModule(TModuleWindow& AHandle, TProgramPart AProgramPart) const
 {
     TMaxInstance probe;
     probe.Title = ModuleName(AProgramPart);
@@ -91,7 +91,7 @@ bool TDmMaxInstance::FindModule(TModuleWindow& Handle, TProgramPart AProgramPart
     probe.MaxInstances = ModuleSlots(AProgramPart);
     const bool running = probe.GetSem() != TMaxInstance::WaitObject0;
     probe.FreeSem();
-    Handle = running && !FConfig.Terminal.isEmpty() ? TModuleRegistry::Read(FConfig.Terminal, probe.Title)
+    AHandle = running && !FConfig.Terminal.isEmpty() ? TModuleRegistry::Read(FConfig.Terminal, probe.Title)
                                                     : TModuleWindow{};
     return running;
 }

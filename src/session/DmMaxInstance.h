@@ -39,7 +39,7 @@ public:
     // Whether module AProgramPart runs with every slot taken; its registry entry
     // goes to Handle then (empty otherwise, or without a terminal name). No slot
     // stays taken.
-    bool FindModule(TModuleWindow& Handle, TProgramPart AProgramPart) const;
+    bool FindModule(TModuleWindow& AHandle, TProgramPart AProgramPart) const;
     // Notes the main window under "Vendrix" and ATitle when either changed.
     void WriteHandleToRegistry(const QString& ATitle, const TModuleWindow& AMainFormHandle);
 

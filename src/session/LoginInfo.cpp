@@ -9,9 +9,9 @@ QString PersonelTypeSetSQL(TPersonelTypeSet ASet)
     return EnumSetToCSV(ASet, utNotDefined, utCallbackService);
 }
 
-TLoginInfoClass::TLoginInfoClass(bool WithOld)
+TLoginInfoClass::TLoginInfoClass(bool AWithOld)
 {
-    if (WithOld)
+    if (AWithOld)
         FOld = std::make_unique<TLoginInfoClass>(false);
 }
 
@@ -46,53 +46,53 @@ ALWAYS_KEEP(GDPRAvailable, bool)
 #undef ALWAYS_KEEP
 
 // The key fields keep the last real value through a logout (new value -1).
-void TLoginInfoClass::SetUserId(int v)
+void TLoginInfoClass::SetUserId(int AV)
 {
-    if (FOld && v == -1 && FUserId > 0)
+    if (FOld && AV == -1 && FUserId > 0)
         FOld->FUserId = FUserId;
-    FUserId = v;
+    FUserId = AV;
 }
 
-void TLoginInfoClass::SetDepartmentId(int v)
+void TLoginInfoClass::SetDepartmentId(int AV)
 {
-    if (FOld && v == -1 && FDepartmentId > 0)
+    if (FOld && AV == -1 && FDepartmentId > 0)
         FOld->FDepartmentId = FDepartmentId;
-    FDepartmentId = v;
+    FDepartmentId = AV;
 }
 
-void TLoginInfoClass::SetCashDeskId(int v)
+void TLoginInfoClass::SetCashDeskId(int AV)
 {
-    if (FOld && v != -1 && FCashDeskId > 0)
+    if (FOld && AV != -1 && FCashDeskId > 0)
         FOld->FCashDeskId = FCashDeskId;
-    FCashDeskId = v;
+    FCashDeskId = AV;
 }
 
-void TLoginInfoClass::SetExpires(const QDateTime& v)
+void TLoginInfoClass::SetExpires(const QDateTime& AV)
 {
-    if (FOld && !v.isValid() && FExpires.isValid())
+    if (FOld && !AV.isValid() && FExpires.isValid())
         FOld->FExpires = FExpires;
-    FExpires = v;
+    FExpires = AV;
 }
 
-void TLoginInfoClass::SetExpiresIn(int v)
+void TLoginInfoClass::SetExpiresIn(int AV)
 {
-    if (FOld && v == 999 && FExpiresIn != 999)
+    if (FOld && AV == 999 && FExpiresIn != 999)
         FOld->FExpiresIn = FExpiresIn;
-    FExpiresIn = v;
+    FExpiresIn = AV;
 }
 
-void TLoginInfoClass::SetWareId(int v)
+void TLoginInfoClass::SetWareId(int AV)
 {
-    if (FOld && v == 0 && FWareId != 0)
+    if (FOld && AV == 0 && FWareId != 0)
         FOld->FWareId = FWareId;
-    FWareId = v;
+    FWareId = AV;
 }
 
-void TLoginInfoClass::SetWareGrId(int v)
+void TLoginInfoClass::SetWareGrId(int AV)
 {
-    if (FOld && v == 0 && FWareGrId != 0)
+    if (FOld && AV == 0 && FWareGrId != 0)
         FOld->FWareGrId = FWareGrId;
-    FWareGrId = v;
+    FWareGrId = AV;
 }
 
 void TLoginInfoClass::AlignDepartmentId()

@@ -58,62 +58,62 @@ struct TLoginInfo {
 
 class TLoginInfoClass {
 public:
-    explicit TLoginInfoClass(bool WithOld);
+    explicit TLoginInfoClass(bool AWithOld);
 
     TLoginInfoClass* Old() const { return FOld.get(); }
 
     int UserId() const { return FUserId; }
-    void SetUserId(int v);
+    void SetUserId(int AV);
     const QString& UserLogin() const { return FUserLogin; }
-    void SetUserLogin(const QString& v);
+    void SetUserLogin(const QString& AV);
     const QString& UserFirstName() const { return FUserFirstName; }
-    void SetUserFirstName(const QString& v);
+    void SetUserFirstName(const QString& AV);
     const QString& UserLastName() const { return FUserLastName; }
-    void SetUserLastName(const QString& v);
+    void SetUserLastName(const QString& AV);
     const QString& UserPassword() const { return FUserPassword; }
-    void SetUserPassword(const QString& v);
+    void SetUserPassword(const QString& AV);
     TUserGroup UserGroup() const { return FUserGroup; }
-    void SetUserGroup(TUserGroup v);
+    void SetUserGroup(TUserGroup AV);
     TUserType UserType() const { return FUserType; }
-    void SetUserType(TUserType v);
+    void SetUserType(TUserType AV);
     int DepartmentId() const { return FDepartmentId; }
-    void SetDepartmentId(int v);
+    void SetDepartmentId(int AV);
     int HotelId() const { return FHotelId; }
-    void SetHotelId(int v);
+    void SetHotelId(int AV);
     int HotelNumber() const { return FHotelNumber; }
-    void SetHotelNumber(int v);
+    void SetHotelNumber(int AV);
     const QString& HotelName() const { return FHotelName; }
-    void SetHotelName(const QString& v);
+    void SetHotelName(const QString& AV);
     const QDateTime& Expires() const { return FExpires; }
-    void SetExpires(const QDateTime& v);
+    void SetExpires(const QDateTime& AV);
     int ExpiresIn() const { return FExpiresIn; }
-    void SetExpiresIn(int v);
+    void SetExpiresIn(int AV);
     const QString& Terminal() const { return FTerminal; }
-    void SetTerminal(const QString& v);
+    void SetTerminal(const QString& AV);
     bool NoPicture() const { return FNoPicture; }
-    void SetNoPicture(bool v);
+    void SetNoPicture(bool AV);
     bool Webupdate() const { return FWebupdate; }
-    void SetWebupdate(bool v);
+    void SetWebupdate(bool AV);
     const QDateTime& RunScheduled() const { return FRunScheduled; }
-    void SetRunScheduled(const QDateTime& v);
+    void SetRunScheduled(const QDateTime& AV);
     bool IsMasterLogin() const { return FIsMasterLogin; }
-    void SetIsMasterLogin(bool v);
+    void SetIsMasterLogin(bool AV);
     int PreferredLanguageId() const { return FPreferredLanguageId; }
-    void SetPreferredLanguageId(int v);
+    void SetPreferredLanguageId(int AV);
     int CashDeskId() const { return FCashDeskId; }
-    void SetCashDeskId(int v);
+    void SetCashDeskId(int AV);
     TSelectorAreaFunctions Area() const { return FArea; }
-    void SetArea(TSelectorAreaFunctions v);
+    void SetArea(TSelectorAreaFunctions AV);
     const QString& FDI() const { return FFDI; }
-    void SetFDI(const QString& v);
+    void SetFDI(const QString& AV);
     int WareId() const { return FWareId; }
-    void SetWareId(int v);
+    void SetWareId(int AV);
     int WareGrId() const { return FWareGrId; }
-    void SetWareGrId(int v);
+    void SetWareGrId(int AV);
     const QString& TerminalServer() const { return FTerminalServer; }
-    void SetTerminalServer(const QString& v);
+    void SetTerminalServer(const QString& AV);
     bool GDPRAvailable() const { return FGDPRAvailable; }
-    void SetGDPRAvailable(bool v);
+    void SetGDPRAvailable(bool AV);
 
     void AlignDepartmentId();
 

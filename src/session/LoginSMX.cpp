@@ -56,42 +56,42 @@ struct TLoginSMX::TUserRow {
 // Friend-free helper: TUserRow is private, but its layout is only used here.
 namespace {
 template <typename Row>
-void FillRow(Row& r, const QVariantMap& row)
+void FillRow(Row& AR, const QVariantMap& ARow)
 {
-    r.Found = true;
-    r.UserId = row.value(QStringLiteral("UserIDNumber")).toInt();
-    r.Code = row.value(QStringLiteral("UserIDCode")).toString().trimmed();
-    r.PasswordHash = row.value(QStringLiteral("PasswordHash")).toString().trimmed();
-    r.PinCodeHash = row.value(QStringLiteral("PinCodeHash")).toString().trimmed();
-    r.PasswordTag = row.value(QStringLiteral("PasswordTag")).toString().trimmed();
-    r.ExpireAfter = row.value(QStringLiteral("PasswordExpireAfter")).toInt();
-    r.DateOfPassword = row.value(QStringLiteral("DateOfPassword")).toDateTime();
-    r.Group = row.value(QStringLiteral("UserGroup")).toInt();
-    r.Type = row.value(QStringLiteral("UserTypeNumber")).toInt();
-    r.FirstName = row.value(QStringLiteral("FirstName")).toString();
-    r.LastName = row.value(QStringLiteral("LastName")).toString();
-    r.Language = row.value(QStringLiteral("LanguageIDPrefered")).toInt();
-    r.FDI = row.value(QStringLiteral("FDI")).toString();
-    r.EnableTimeRegistration = row.value(QStringLiteral("EnableTimeRegistration")).toBool();
-    const QVariant d = row.value(QStringLiteral("Pk_Department"));
-    r.Department = d.isNull() ? -1 : d.toInt();
-    const QVariant h = row.value(QStringLiteral("HotelNumber"));
-    r.Hotel = h.isNull() ? -1 : h.toInt();
+    AR.Found = true;
+    AR.UserId = ARow.value(QStringLiteral("UserIDNumber")).toInt();
+    AR.Code = ARow.value(QStringLiteral("UserIDCode")).toString().trimmed();
+    AR.PasswordHash = ARow.value(QStringLiteral("PasswordHash")).toString().trimmed();
+    AR.PinCodeHash = ARow.value(QStringLiteral("PinCodeHash")).toString().trimmed();
+    AR.PasswordTag = ARow.value(QStringLiteral("PasswordTag")).toString().trimmed();
+    AR.ExpireAfter = ARow.value(QStringLiteral("PasswordExpireAfter")).toInt();
+    AR.DateOfPassword = ARow.value(QStringLiteral("DateOfPassword")).toDateTime();
+    AR.Group = ARow.value(QStringLiteral("UserGroup")).toInt();
+    AR.Type = ARow.value(QStringLiteral("UserTypeNumber")).toInt();
+    AR.FirstName = ARow.value(QStringLiteral("FirstName")).toString();
+    AR.LastName = ARow.value(QStringLiteral("LastName")).toString();
+    AR.Language = ARow.value(QStringLiteral("LanguageIDPrefered")).toInt();
+    AR.FDI = ARow.value(QStringLiteral("FDI")).toString();
+    AR.EnableTimeRegistration = ARow.value(QStringLiteral("EnableTimeRegistration")).toBool();
+    const QVariant d = ARow.value(QStringLiteral("Pk_Department"));
+    AR.Department = d.isNull() ? -1 : d.toInt();
+    const QVariant h = ARow.value(QStringLiteral("HotelNumber"));
+    AR.Hotel = h.isNull() ? -1 : h.toInt();
 }
 
 template <typename Row>
-bool Expired(const Row& r)
+bool Expired(const Row& AR)
 {
     int days = THotelSetupTX::SettingInt(hsDefaultPasswordExpireAfter, 0);
-    if (r.ExpireAfter > 0)
-        days = r.ExpireAfter;
+    if (AR.ExpireAfter > 0)
+        days = AR.ExpireAfter;
     // A user without any password sets a first one instead.
-    if (days <= 0 || (r.PasswordHash.isEmpty() && r.PinCodeHash.isEmpty()))
+    if (days <= 0 || (AR.PasswordHash.isEmpty() && AR.PinCodeHash.isEmpty()))
         return false;
     // A password of unknown age has outlived any period.
-    if (!r.DateOfPassword.isValid())
+    if (!AR.DateOfPassword.isValid())
         return true;
-    return THotelSetupTX::SystemDateGet() > r.DateOfPassword.date().addDays(days);
+    return THotelSetupTX::SystemDateGet() > AR.DateOfPassword.date().addDays(days);
 }
 
 void UpgradeStoredSecret(int AUserId, bool APin, const QString& ATyped, bool ARehash)
@@ -183,11 +183,11 @@ void TLoginSMX::ResetRecord()
     r.SetGDPRAvailable(false);
 }
 
-void TLoginSMX::Logout(bool isChangingUser, bool ADoNotify)
+void TLoginSMX::Logout(bool AIsChangingUser, bool ADoNotify)
 {
     {
         std::lock_guard lock(FLock);
-        FChangingUser = isChangingUser && FLoginState == lsLoggedIn;
+        FChangingUser = AIsChangingUser && FLoginState == lsLoggedIn;
         if (FChangingUser)
             FUserBeforeChange = {FLoginInfo.UserLogin(), FLoginInfo.DepartmentId(), FLoginInfo.HotelNumber()};
     }
@@ -372,9 +372,9 @@ TLoginError TLoginSMX::CanLoginSignedIn(TSelectorAreaFunctions AModule)
 }
 
 TLoginError TLoginSMX::Login(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
-                             int APK_Department, int AHotelNumber, int AProjectID, bool ConfirmLogin)
+                             int APK_Department, int AHotelNumber, int AProjectID, bool AConfirmLogin)
 {
-    if (ConfirmLogin) {
+    if (AConfirmLogin) {
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return erInvalidLogin;
     }
@@ -406,13 +406,13 @@ TLoginError TLoginSMX::DirectLogin()
 
 TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                                int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential,
-                               bool AsMaster)
+                               bool AAsMaster)
 {
     TUserRow row;
-    const TLoginError r = AsMaster ? erNone
+    const TLoginError r = AAsMaster ? erNone
                                    : Check(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential,
                                            row);
-    if (AsMaster) {
+    if (AAsMaster) {
         // The user the master works as must exist; the master password was checked.
         for (const QVariantMap& m : TPersonnelFX::SelectUserForLogin(AUserName)) {
             TUserRow candidate;
@@ -443,7 +443,7 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     if (row.UpgradePin)
         UpgradeStoredSecret(row.UserId, true, APassword, true);
 
-    const bool master = AsMaster || (ACredential == crTyped && TMasterLogin::Check(AUserName, APassword) == mlsFullMatch);
+    const bool master = AAsMaster || (ACredential == crTyped && TMasterLogin::Check(AUserName, APassword) == mlsFullMatch);
     int hotel = row.Hotel;
     int department = row.Department;
     if (master || AModule == afExecDummy) {
@@ -465,7 +465,7 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
         TLoginInfoClass& rec = FLoginInfo;
         rec.SetArea(AModule);
         rec.SetUserId(row.Found ? row.UserId : 0);
-        rec.SetUserLogin(master && !AsMaster ? TMasterLogin::Name() : AsMaster ? TMasterLogin::Name() : row.Code);
+        rec.SetUserLogin(master && !AAsMaster ? TMasterLogin::Name() : AAsMaster ? TMasterLogin::Name() : row.Code);
         // The typed secret is not kept once it was checked.
         rec.SetUserPassword(QString());
         rec.SetUserGroup(static_cast<TUserGroup>(row.Group));
@@ -492,7 +492,7 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     }
     if (GetGlobalLog()) {
         Log().SetUserNumber(row.UserId);
-        if (AsMaster)
+        if (AAsMaster)
             Log().Add(letWarning, kClass + QStringLiteral(".LoginAsMaster"),
                       QStringLiteral("MasterLogin;ImpersonatedUser;UserID;PK_Department;HotelNumber"),
                       {TVarRec(TMasterLogin::Name()), TVarRec(row.Code), TVarRec(row.UserId), TVarRec(department),

@@ -32,7 +32,7 @@ public:
     TLoginSMX& operator=(const TLoginSMX&) = delete;
 
     TLoginError Login(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
-                      int APK_Department, int AHotelNumber, int AProjectID = 0, bool ConfirmLogin = false);
+                      int APK_Department, int AHotelNumber, int AProjectID = 0, bool AConfirmLogin = false);
     TLoginError CanLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                          int APK_Department, int AHotelNumber);
     // Whether the signed-in user may log in to the module AModule with this login's
@@ -62,7 +62,7 @@ public:
     bool ChangingUser() const { return FChangingUser; }
 
     TLoginError LoginViaParams(TSelectorAreaFunctions AModule, const QStringList& AArguments);
-    static bool ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments);
+    static bool ExtractCommandLineParams(TLoginInfo& ALoginInfo, const QStringList& AArguments);
     static bool NewLoginParameterFormat(const QStringList& AArguments);
     // The reason a command line with "/Password:<text>" is refused (empty when it
     // has none, or "/Password:-", which reads the password from standard input).
@@ -93,7 +93,7 @@ public:
     TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
     void SystemLoginAutoService();
 
-    void Logout(bool isChangingUser = false, bool ADoNotify = true);
+    void Logout(bool AIsChangingUser = false, bool ADoNotify = true);
     TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
     // The signed-in user's right to a function as granted in a rights row; no row,
     // or nobody signed in, counts as no access (for functions that must be granted
@@ -185,7 +185,7 @@ public:
     // Whether the card terminal reported its wireless pin pad as reachable; set
     // on the GUI thread, read by any.
     bool WifiPinpadIsAvailable() const { return FWifiPinpadIsAvailable.load(); }
-    void SetWifiPinpadIsAvailable(bool Value) { FWifiPinpadIsAvailable.store(Value); }
+    void SetWifiPinpadIsAvailable(bool AValue) { FWifiPinpadIsAvailable.store(AValue); }
 
     // The hotel numbers of the logged-in user's departments, read at each login.
     bool CanUserLoginAtHotel(int AHotelCustomerNumber);
@@ -235,7 +235,7 @@ private:
                           int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow);
     TLoginError DoLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                         int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential,
-                        bool AsMaster);
+                        bool AAsMaster);
     TLoginError DirectLogin();
     void SetState(TLoginState AState);
     void Guard(const char* AText);

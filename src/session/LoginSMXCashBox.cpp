@@ -12,16 +12,16 @@ namespace vendrix {
 namespace {
 // Moves the rows of an opened query into the look-up; false when it found none
 // (then the look-up is left as it was unless AEvenEmpty).
-bool TakeRows(TBaseQuery& q, TRowSet& ALookup, bool AEvenEmpty)
+bool TakeRows(TBaseQuery& AQ, TRowSet& ALookup, bool AEvenEmpty)
 {
-    q.Open();
-    if (q.Eof() && !AEvenEmpty)
+    AQ.Open();
+    if (AQ.Eof() && !AEvenEmpty)
         return false;
     QList<TFieldDef> fields;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        fields << q.FieldDefs(i);
+    for (int i = 0; i < AQ.FieldCount(); ++i)
+        fields << AQ.FieldDefs(i);
     ALookup.SetFields(fields);
-    ALookup.LoadRows(q.Result().TakeRows());
+    ALookup.LoadRows(AQ.Result().TakeRows());
     ALookup.First();
     return ALookup.RecordCount() > 0;
 }

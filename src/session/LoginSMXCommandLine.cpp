@@ -76,7 +76,7 @@ bool TLoginSMX::NewLoginParameterFormat(const QStringList& AArguments)
     return first.isEmpty() || first.startsWith(QLatin1Char('/')) || first.startsWith(QLatin1Char('-'));
 }
 
-bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringList& AArguments)
+bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& ALoginInfo, const QStringList& AArguments)
 {
     static const char* const kOptions[] = {"Help", "User", "Password", "Department", "Hotel",
                                            "Nopic", "Terminal", "WebUpdate", "RunScheduled", "Project"};
@@ -104,32 +104,32 @@ bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& LoginInfo, const QStringLis
             continue;
         bool ok = false;
         switch (option) {
-        case 1: LoginInfo.UserLogin = value.toUpper(); break;
-        case 2: LoginInfo.UserPassword = value; break;
+        case 1: ALoginInfo.UserLogin = value.toUpper(); break;
+        case 2: ALoginInfo.UserPassword = value; break;
         case 3: {
             const int d = value.toInt(&ok);
             if (ok && d >= 1)
-                LoginInfo.DepartmentId = d;
+                ALoginInfo.DepartmentId = d;
             break;
         }
         case 4: {
             const int h = value.toInt(&ok);
             if (ok && h >= 0)
-                LoginInfo.HotelNumber = h;
+                ALoginInfo.HotelNumber = h;
             break;
         }
-        case 5: LoginInfo.NoPicture = true; break;
-        case 6: LoginInfo.Terminal = value.toUpper(); break;
-        case 7: LoginInfo.Webupdate = true; break;
+        case 5: ALoginInfo.NoPicture = true; break;
+        case 6: ALoginInfo.Terminal = value.toUpper(); break;
+        case 7: ALoginInfo.Webupdate = true; break;
         case 8:
-            LoginInfo.RunScheduled = value.trimmed().isEmpty()
+            ALoginInfo.RunScheduled = value.trimmed().isEmpty()
                                          ? QDateTime()
                                          : QLocale().toDateTime(value.trimmed(), QLocale::ShortFormat);
             break;
         case 9: {
             const int p = value.toInt(&ok);
             if (ok && p >= 1)
-                LoginInfo.ProjectID = p;
+                ALoginInfo.ProjectID = p;
             break;
         }
         default: break;

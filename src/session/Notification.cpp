@@ -71,7 +71,7 @@ int TNotificationSMX::RemoveItem(TNotifyObject* AObject, TSearchDirection ADirec
     return -1;
 }
 
-void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, void* CustomData)
+void TNotificationSMX::DoNotify(void* ASender, TNotificationType ANotifyEvent, void* ACustomData)
 {
     // The subscribers as they were when the notice started: a handler may remove
     // others (or itself), and a removed subscriber is neither called nor called twice.
@@ -83,11 +83,11 @@ void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, voi
             continue;
         const int i = static_cast<int>(at - FSubscribers.begin());
         auto* subscriber = dynamic_cast<INotifySubscriber*>(object);
-        if (!subscriber || !subscriber->Notifications().Contains(NotifyEvent))
+        if (!subscriber || !subscriber->Notifications().Contains(ANotifyEvent))
             continue;
         try {
             bool stop = false;
-            subscriber->NotifyHandler(Sender, NotifyEvent, CustomData, stop);
+            subscriber->NotifyHandler(ASender, ANotifyEvent, ACustomData, stop);
             if (stop)
                 return;
         } catch (const std::exception& e) {
@@ -101,12 +101,12 @@ void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, voi
             if (GetGlobalLog())
                 Log().Add(letError, kClass + QStringLiteral(".DoNotify Exception"),
                           QStringLiteral("SubscriberClassName;NotifyEvent;Exception"),
-                          {TVarRec(name), TVarRec(NotificationTypeName(NotifyEvent)), TVarRec(message)}, ppsBasic);
+                          {TVarRec(name), TVarRec(NotificationTypeName(ANotifyEvent)), TVarRec(message)}, ppsBasic);
             if (inStep) {
                 EOrvantaException report(
                     kClass, QStringLiteral("DoNotify EqualCount Problem in NotifyEvent Handler"),
                     QStringLiteral("Subscriber.ClassName = '%1'; NotifyEvent = '%2'; EqualCount = '%3'; Exception: %4")
-                        .arg(name, NotificationTypeName(NotifyEvent))
+                        .arg(name, NotificationTypeName(ANotifyEvent))
                         .arg(Count())
                         .arg(message));
                 TMadExceptDebugHandler::InvokeSilently(&report);
@@ -119,7 +119,7 @@ void TNotificationSMX::DoNotify(void* Sender, TNotificationType NotifyEvent, voi
                     kClass, QStringLiteral("DoNotify DiffCount"),
                     QStringLiteral("Subscriber.ClassName = '%1'; NotifyEvent = '%2' ListsInfo at ix = %3 Instance vs "
                                    "Name = %4 vs %5; Exception: %6")
-                        .arg(name, NotificationTypeName(NotifyEvent))
+                        .arg(name, NotificationTypeName(ANotifyEvent))
                         .arg(ix)
                         .arg(Count())
                         .arg(FDebugSubscriber.size())

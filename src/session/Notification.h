@@ -38,7 +38,7 @@ public:
     virtual TNotificationSet Notifications() const = 0;
     virtual void SetNotifications(TNotificationSet AValue) = 0;
     // Set AStop to end the delivery to the remaining subscribers.
-    virtual void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) = 0;
+    virtual void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) = 0;
 };
 
 // A subscriber that keeps its own set; derived classes give the handler.
@@ -59,7 +59,7 @@ public:
     int Add(TNotifyObject* ASubscriber, TNotificationSet ANotifications);
     int Remove(TNotifyObject* AObject) { return RemoveItem(AObject, sdFromBeginning); }
     int RemoveItem(TNotifyObject* AObject, TSearchDirection ADirection);
-    void DoNotify(void* Sender, TNotificationType NotifyEvent, void* CustomData = nullptr);
+    void DoNotify(void* ASender, TNotificationType ANotifyEvent, void* ACustomData = nullptr);
     int Count() const { return static_cast<int>(FSubscribers.size()); }
 
     // Callers never free the broadcaster: it lives as long as the process.

@@ -12,7 +12,7 @@
 namespace vendrix {
 
 namespace {
-qint64 RightKey(int area, int function) { return (qint64(area) << 32) | quint32(function); }
+qint64 RightKey(int AArea, int AFunction) { return (qint64(AArea) << 32) | quint32(AFunction); }
 
 struct TMasterConfig {
     std::mutex Lock;
@@ -423,10 +423,10 @@ int TPersonelAccessFX::SelectMaxAreaFunctionNumber(TProgramPart AAreaNumber, int
     return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
 }
 
-TAccessLevel TPersonelAccessFX::CheckAccessCustomerForm(TChosenType aGuestType) const
+TAccessLevel TPersonelAccessFX::CheckAccessCustomerForm(TChosenType AGuestType) const
 {
     int function = 0; // Guest
-    switch (aGuestType) {
+    switch (AGuestType) {
     case ctContactPerson: function = 1; break;
     case ctCompany: function = 2; break;
     case ctCompanyCorp: function = 3; break;

@@ -43,7 +43,7 @@ public:
     // The highest function number the user has a row for in the area; -1 when none.
     static int SelectMaxAreaFunctionNumber(TProgramPart AAreaNumber, int AUserID);
     // The right to the customer card of the kind (rights loaded last: the user's).
-    TAccessLevel CheckAccessCustomerForm(TChosenType aGuestType) const;
+    TAccessLevel CheckAccessCustomerForm(TChosenType AGuestType) const;
 
 private:
     int FUserIdNumber = -1;

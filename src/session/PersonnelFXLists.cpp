@@ -29,14 +29,14 @@ QString DepartmentCondition(const QString& AList, const char* AMethod)
 }
 
 // The distinct users of a statement whose FROM names the user table P.
-QList<TPersonnelFX::TUserListRow> ReadList(TBaseQuery& q)
+QList<TPersonnelFX::TUserListRow> ReadList(TBaseQuery& AQ)
 {
-    q.Open();
+    AQ.Open();
     QList<TPersonnelFX::TUserListRow> rows;
-    for (; !q.Eof(); q.Next())
-        rows << TPersonnelFX::TUserListRow{q.FieldValue(0).toInt(), q.FieldValue(1).toString().trimmed(),
-                                           q.FieldValue(2).toString(), q.FieldValue(3).toString(),
-                                           q.FieldValue(4).toInt(), q.FieldValue(5).toString()};
+    for (; !AQ.Eof(); AQ.Next())
+        rows << TPersonnelFX::TUserListRow{AQ.FieldValue(0).toInt(), AQ.FieldValue(1).toString().trimmed(),
+                                           AQ.FieldValue(2).toString(), AQ.FieldValue(3).toString(),
+                                           AQ.FieldValue(4).toInt(), AQ.FieldValue(5).toString()};
     return rows;
 }
 
@@ -69,24 +69,24 @@ QVariant Column(const char* AMethod, const char* AColumn, int AUserIDNumber)
     return q.Eof() ? QVariant() : q.FieldValue(0);
 }
 
-QString FullName(TBaseQuery& q)
+QString FullName(TBaseQuery& AQ)
 {
-    q.Open();
-    return q.Eof() ? QString() : q.FieldValue(0).toString() + QLatin1Char(' ') + q.FieldValue(1).toString();
+    AQ.Open();
+    return AQ.Eof() ? QString() : AQ.FieldValue(0).toString() + QLatin1Char(' ') + AQ.FieldValue(1).toString();
 }
 } // namespace
 
-void TPersonnelFX::SetupPersonelForLogin(TBaseQuery& q, int AHotelNumber, bool AMultiProperty,
+void TPersonnelFX::SetupPersonelForLogin(TBaseQuery& AQ, int AHotelNumber, bool AMultiProperty,
                                          TPersonelTypeSet APersonelTypeSet)
 {
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelForLogin*/") + kListColumns + kLinked
+    AQ.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelForLogin*/") + kListColumns + kLinked
                  + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
                                   " WHERE COALESCE(D.MarkAsDeleted, 0) = 0")
                  + kActive
                  + (AMultiProperty ? QStringLiteral(" AND COALESCE(D.HotelNumber, 0) = :Hotel") : QString())
                  + TypeCondition(APersonelTypeSet) + kByCode);
     if (AMultiProperty)
-        q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
+        AQ.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
 }
 
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelForLogin(int AHotelNumber, bool AMultiProperty,
@@ -115,13 +115,13 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByDepartment(int A
     return SelectPersonelByDepartment(QString::number(ADepartmentNumber));
 }
 
-void TPersonnelFX::SetupPersonelByHotel(TBaseQuery& q, int AHotelNumber)
+void TPersonnelFX::SetupPersonelByHotel(TBaseQuery& AQ, int AHotelNumber)
 {
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelByHotel*/") + kListColumns + kLinked
+    AQ.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelByHotel*/") + kListColumns + kLinked
                  + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
                                   " WHERE D.HotelNumber = :Hotel")
                  + kByCode);
-    q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
+    AQ.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
 }
 
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByHotel(int AHotelNumber)
@@ -177,7 +177,7 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForPersonnelPicker()
     return ReadList(q);
 }
 
-void TPersonnelFX::SetupForSearch(TBaseQuery& q, const QString& AHotels, bool AShowInactive,
+void TPersonnelFX::SetupForSearch(TBaseQuery& AQ, const QString& AHotels, bool AShowInactive,
                                   TBooleanFunction ABooleanFunction, const QString& AFirstName,
                                   const QString& ALastName, const QString& AUserID, const QString& AEmail,
                                   const QString& ADepartment)
@@ -225,9 +225,9 @@ void TPersonnelFX::SetupForSearch(TBaseQuery& q, const QString& AHotels, bool AS
             where += QStringLiteral(" AND ") + c;
     if (!AShowInactive)
         where += kActive;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForSearch*/") + kListColumns + from + where + kByCode);
+    AQ.SetCommand(QStringLiteral("/*TPersonnelFX.SelectForSearch*/") + kListColumns + from + where + kByCode);
     for (const TLikeCriterion& p : params)
-        q.CommandParams().Set(p.ParamName, p.Pattern);
+        AQ.CommandParams().Set(p.ParamName, p.Pattern);
 }
 
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectForSearch(const QString& AHotels, bool AShowInactive,

@@ -46,7 +46,7 @@ void ReadInto(TSessionItem& AItem, const QString& APath, const TSessionOrvanta* 
 
 // The live session files whose names AMatches accepts, read into SessionItem
 // (others than ASession's); ended ones are removed.
-bool SessionsNamed(const TSessionOrvanta* ASession, TSessionItem* SessionItem,
+bool SessionsNamed(const TSessionOrvanta* ASession, TSessionItem* ASessionItem,
                    const std::function<bool(const TSessionFileName&)>& AMatches)
 {
     bool found = false;
@@ -55,8 +55,8 @@ bool SessionsNamed(const TSessionOrvanta* ASession, TSessionItem* SessionItem,
         if (!name.Valid || !AMatches(name) || TSessionFiles::RemoveIfOrphaned(path))
             continue;
         found = true;
-        if (SessionItem)
-            ReadInto(*SessionItem, path, ASession);
+        if (ASessionItem)
+            ReadInto(*ASessionItem, path, ASession);
     }
     return found;
 }
@@ -110,21 +110,21 @@ void TSessionItem::Add(const TSessionInfo& AInfo)
 
 // ----------------------------------------------------------------- TSessionOrvanta
 
-TSessionOrvanta::TSessionOrvanta(QObject* AOwner, TProgramPart AProgramPart, const QString& LoginTerminal,
-                                 const QString& TerminalServerName, const QString& LoginUserName,
+TSessionOrvanta::TSessionOrvanta(QObject* AOwner, TProgramPart AProgramPart, const QString& ALoginTerminal,
+                                 const QString& ATerminalServerName, const QString& ALoginUserName,
                                  bool ALockSession)
     : QObject(AOwner), FGuid(TSessionFiles::NewGuid())
 {
     TSessionInfo info;
     info.ProgramPart = AProgramPart;
-    info.TerminalName = LoginTerminal;
+    info.TerminalName = ALoginTerminal;
     info.ApplicationName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    info.UserID = LoginUserName;
+    info.UserID = ALoginUserName;
     info.WindowsUser = TWin32CL::GetUser();
     info.GUID = FGuid;
     info.PID = QCoreApplication::applicationPid();
     info.Started = QDateTime::currentDateTime();
-    info.TerminalServerName = TerminalServerName;
+    info.TerminalServerName = ATerminalServerName;
     if (TXState::GetDefaultStateAssigned())
         info.Database = TXState::GetDefaultState()->Database().databaseName();
     if (!FFile.Create(info, ALockSession))
@@ -149,10 +149,10 @@ void TSessionOrvanta::Release()
     FFile.Release();
 }
 
-bool TSessionOrvanta::SessionActive(const TSessionOrvanta* ASession, TSessionItem* SessionItem, bool AAllSessions)
+bool TSessionOrvanta::SessionActive(const TSessionOrvanta* ASession, TSessionItem* ASessionItem, bool AAllSessions)
 {
     TSessionItem temporary;
-    TSessionItem& used = SessionItem ? *SessionItem : temporary;
+    TSessionItem& used = ASessionItem ? *ASessionItem : temporary;
     int read = 0;
     for (const QString& path : TSessionFiles::Paths()) {
         if (IsSessionOf(ASession, path) || TSessionFiles::RemoveIfOrphaned(path))
@@ -177,16 +177,16 @@ bool TSessionOrvanta::SessionsActive(const TSessionOrvanta* ASession)
     return !DeleteOrphantSessionFiles(ASession);
 }
 
-bool TSessionOrvanta::SessionFromPID(const TSessionOrvanta* ASession, qint64 APID, TSessionItem* SessionItem)
+bool TSessionOrvanta::SessionFromPID(const TSessionOrvanta* ASession, qint64 APID, TSessionItem* ASessionItem)
 {
-    return SessionsNamed(ASession, SessionItem, [APID](const TSessionFileName& name) { return name.PID == APID; });
+    return SessionsNamed(ASession, ASessionItem, [APID](const TSessionFileName& name) { return name.PID == APID; });
 }
 
 bool TSessionOrvanta::SessionFromWindowsUser(const TSessionOrvanta* ASession, const QString& AWindowsUser,
-                                             TSessionItem* SessionItem, TProgramPart AProgramPart)
+                                             TSessionItem* ASessionItem, TProgramPart AProgramPart)
 {
     const QString user = TSessionFiles::UserInFileName(AWindowsUser);
-    return SessionsNamed(ASession, SessionItem, [&](const TSessionFileName& name) {
+    return SessionsNamed(ASession, ASessionItem, [&](const TSessionFileName& name) {
         return name.WindowsUser == user && (AProgramPart == ppAll || name.ProgramPart == int(AProgramPart));
     });
 }

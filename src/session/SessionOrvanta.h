@@ -54,8 +54,8 @@ public:
     // Creates this process's session and writes its file; with ALockSession the
     // file is locked from the start. The database the program works on is noted
     // too, when the default state is there. Raises when the file cannot be written.
-    TSessionOrvanta(QObject* AOwner, TProgramPart AProgramPart, const QString& LoginTerminal,
-                    const QString& TerminalServerName, const QString& LoginUserName, bool ALockSession);
+    TSessionOrvanta(QObject* AOwner, TProgramPart AProgramPart, const QString& ALoginTerminal,
+                    const QString& ATerminalServerName, const QString& ALoginUserName, bool ALockSession);
     // Releases the lock and deletes the file.
     ~TSessionOrvanta() override;
 
@@ -74,17 +74,17 @@ public:
     // dataset): without ASession the scan stops at the first live file and reads
     // nothing; without AAllSessions it stops after the first session read. True
     // when the dataset used holds a record.
-    static bool SessionActive(const TSessionOrvanta* ASession, TSessionItem* SessionItem, bool AAllSessions);
+    static bool SessionActive(const TSessionOrvanta* ASession, TSessionItem* ASessionItem, bool AAllSessions);
     // Removes the files of ended sessions; true when no other live session was met.
     static bool DeleteOrphantSessionFiles(const TSessionOrvanta* ASession);
     // Whether another live session was met (the negation of DeleteOrphantSessionFiles).
     static bool SessionsActive(const TSessionOrvanta* ASession);
     // Whether a live session of the process APID exists; those of other sessions
     // than ASession are read into SessionItem when one is given.
-    static bool SessionFromPID(const TSessionOrvanta* ASession, qint64 APID, TSessionItem* SessionItem);
+    static bool SessionFromPID(const TSessionOrvanta* ASession, qint64 APID, TSessionItem* ASessionItem);
     // The same for the live sessions of a user: of every module (ppAll) or of one.
     static bool SessionFromWindowsUser(const TSessionOrvanta* ASession, const QString& AWindowsUser,
-                                       TSessionItem* SessionItem, TProgramPart AProgramPart);
+                                       TSessionItem* ASessionItem, TProgramPart AProgramPart);
 
 private:
     TSessionItem FData;

@@ -90,24 +90,24 @@ const char* const kScheduledJobNames[] = {
 const char* const kLongstayInvoiceKinds[] = {"Unknown", "LongstayInv", "LongstayCheckinInv"};
 
 template <size_t N>
-QStringList List(const char* const (&list)[N])
+QStringList List(const char* const (&AList)[N])
 {
     QStringList out;
     out.reserve(static_cast<qsizetype>(N));
-    for (const char* item : list)
+    for (const char* item : AList)
         out << QString::fromUtf8(item);
     return out;
 }
 
-QString Tr(const char* text)
+QString Tr(const char* AText)
 {
-    return QCoreApplication::translate("TSystemConstants", text);
+    return QCoreApplication::translate("TSystemConstants", AText);
 }
 
 template <size_t N>
-QString Item(const char* const (&list)[N], int index)
+QString Item(const char* const (&AList)[N], int AIndex)
 {
-    return index >= 0 && index < static_cast<int>(N) ? QString::fromUtf8(list[index]) : QString();
+    return AIndex >= 0 && AIndex < static_cast<int>(N) ? QString::fromUtf8(AList[AIndex]) : QString();
 }
 
 // A process-wide text that any thread may read while another sets it.
@@ -118,10 +118,10 @@ public:
         std::lock_guard lock(FLock);
         return FText;
     }
-    void Set(const QString& text)
+    void Set(const QString& AText)
     {
         std::lock_guard lock(FLock);
-        FText = text;
+        FText = AText;
     }
 
 private:

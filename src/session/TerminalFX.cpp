@@ -9,7 +9,7 @@
 namespace vendrix {
 
 namespace {
-bool Flag(const QVariant& v, bool ADefault) { return v.isNull() ? ADefault : v.toInt() != 0; }
+bool Flag(const QVariant& AV, bool ADefault) { return AV.isNull() ? ADefault : AV.toInt() != 0; }
 } // namespace
 
 TTerminalFX& TTerminalFX::Shared()
@@ -123,11 +123,11 @@ int TTerminalFX::GetKeyPuncherFromName(const QString& ATerminalName)
     return ok ? n : -1;
 }
 
-bool TTerminalFX::SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool Running)
+bool TTerminalFX::SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool ARunning)
 {
     try {
         TBaseQuery q(AState);
-        if (!Running) {
+        if (!ARunning) {
             q.SetCommand(QStringLiteral("/*TTerminalFX.SetNightAuditRunning*/UPDATE Terminals SET TerminateOnce = 0,"
                                         " NightAuditRunning = 0"));
             return q.ExecSQL() > 0;
@@ -184,18 +184,18 @@ void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
     shared.Refresh();
 }
 
-bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool aIsTabletNew,
-                                           bool aIsTabletOld, bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld,
-                                           bool aCalendarVisibleNew, bool aCalendarVisibleOld)
+bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool AIsTabletNew,
+                                           bool AIsTabletOld, bool APaymentBarVisibleNew, bool APaymentBarVisibleOld,
+                                           bool ACalendarVisibleNew, bool ACalendarVisibleOld)
 {
     // Only the switches the user changed, so that a change made meanwhile at
     // another workstation to another switch is kept.
     QStringList sets;
-    if (aIsTabletNew != aIsTabletOld)
+    if (AIsTabletNew != AIsTabletOld)
         sets << QStringLiteral("IsTablet = :IsTablet");
-    if (aPaymentBarVisibleNew != aPaymentBarVisibleOld)
+    if (APaymentBarVisibleNew != APaymentBarVisibleOld)
         sets << QStringLiteral("PaymentBarVisible = :PaymentBarVisible");
-    if (aCalendarVisibleNew != aCalendarVisibleOld)
+    if (ACalendarVisibleNew != ACalendarVisibleOld)
         sets << QStringLiteral("CalendarVisible = :CalendarVisible");
     if (sets.isEmpty())
         return false;
@@ -203,12 +203,12 @@ bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATer
     q.SetCommand(QStringLiteral("/*TTerminalFX.UpdateTerminalProperties*/UPDATE Terminals SET %1"
                                 " WHERE UPPER(TRIM(Name)) = :Name")
                      .arg(sets.join(QStringLiteral(", "))));
-    if (aIsTabletNew != aIsTabletOld)
-        q.CommandParams().Set(QStringLiteral("IsTablet"), int(aIsTabletNew));
-    if (aPaymentBarVisibleNew != aPaymentBarVisibleOld)
-        q.CommandParams().Set(QStringLiteral("PaymentBarVisible"), int(aPaymentBarVisibleNew));
-    if (aCalendarVisibleNew != aCalendarVisibleOld)
-        q.CommandParams().Set(QStringLiteral("CalendarVisible"), int(aCalendarVisibleNew));
+    if (AIsTabletNew != AIsTabletOld)
+        q.CommandParams().Set(QStringLiteral("IsTablet"), int(AIsTabletNew));
+    if (APaymentBarVisibleNew != APaymentBarVisibleOld)
+        q.CommandParams().Set(QStringLiteral("PaymentBarVisible"), int(APaymentBarVisibleNew));
+    if (ACalendarVisibleNew != ACalendarVisibleOld)
+        q.CommandParams().Set(QStringLiteral("CalendarVisible"), int(ACalendarVisibleNew));
     q.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
     return q.ExecSQL() > 0;
 }

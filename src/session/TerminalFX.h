@@ -46,7 +46,7 @@ public:
     static bool GetTerminateAll(TDbState* AState = nullptr);
     // -1 for an unknown terminal or a value that is no number.
     static int GetKeyPuncherFromName(const QString& ATerminalName);
-    static bool SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool Running);
+    static bool SetNightAuditRunning(TDbState* AState, const QString& ATerminal, bool ARunning);
     // Moves to the first terminal asked to close all modules; False when none is.
     bool GotoTerminateAll();
     // Adds this workstation when missing and answers a pending close-once request.
@@ -58,9 +58,9 @@ public:
     // Writes the tablet, payment-bar and calendar switches of the terminal, each
     // only where the new value differs from the old one; False when nothing was
     // written.
-    static bool UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool aIsTabletNew,
-                                         bool aIsTabletOld, bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld,
-                                         bool aCalendarVisibleNew, bool aCalendarVisibleOld);
+    static bool UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool AIsTabletNew,
+                                         bool AIsTabletOld, bool APaymentBarVisibleNew, bool APaymentBarVisibleOld,
+                                         bool ACalendarVisibleNew, bool ACalendarVisibleOld);
     // Every column of every terminal, with the number of its cash boxes
     // (CashboxCount), by terminal number: the rows the output-rule set-up edits.
     static QList<QVariantMap> Select4Edit();

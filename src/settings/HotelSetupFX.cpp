@@ -12,18 +12,18 @@ namespace vendrix {
 namespace {
 
 // A null QString would be written as NULL; a value written empty must read empty.
-QString Text(const QString& value)
+QString Text(const QString& AValue)
 {
-    return value.isNull() ? QStringLiteral("") : value;
+    return AValue.isNull() ? QStringLiteral("") : AValue;
 }
 
-THotelSetupRow RowOf(const TBaseQuery& q)
+THotelSetupRow RowOf(const TBaseQuery& AQ)
 {
     THotelSetupRow row;
-    row.HotelSetUpNumber = q.FieldByName(QStringLiteral("HotelSetUpNumber")).toInt();
-    row.SearchKey = q.FieldByName(QStringLiteral("SearchKey")).toString();
-    row.KeyValueNull = q.IsNull(QStringLiteral("KeyValue"));
-    row.KeyValue = row.KeyValueNull ? QString() : q.FieldByName(QStringLiteral("KeyValue")).toString();
+    row.HotelSetUpNumber = AQ.FieldByName(QStringLiteral("HotelSetUpNumber")).toInt();
+    row.SearchKey = AQ.FieldByName(QStringLiteral("SearchKey")).toString();
+    row.KeyValueNull = AQ.IsNull(QStringLiteral("KeyValue"));
+    row.KeyValue = row.KeyValueNull ? QString() : AQ.FieldByName(QStringLiteral("KeyValue")).toString();
     return row;
 }
 
@@ -160,7 +160,7 @@ THotelSetupValueFX::THotelSetupValueFX(TDbState* AState) : TBaseHotelSetupValueF
 {
 }
 
-bool THotelSetupValueFX::GetValue(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, QString& Value)
+bool THotelSetupValueFX::GetValue(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, QString& AValue)
 {
     TBaseQuery q(AState);
     if (ACustomerNumber < 1) {
@@ -177,11 +177,11 @@ bool THotelSetupValueFX::GetValue(TDbState* AState, int AHotelSetupNumber, int A
     q.Open();
     if (q.IsEmpty())
         return false;
-    Value = q.FieldByName(QStringLiteral("KeyValue")).toString();
+    AValue = q.FieldByName(QStringLiteral("KeyValue")).toString();
     return true;
 }
 
-bool THotelSetupValueFX::GetValueNumber(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, int& ValueNumber)
+bool THotelSetupValueFX::GetValueNumber(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, int& AValueNumber)
 {
     TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*THotelSetupValueFX.GetValueNumber*/SELECT HotelSetupValue.PK_ValueNumber FROM HotelSetupValue"
@@ -193,13 +193,13 @@ bool THotelSetupValueFX::GetValueNumber(TDbState* AState, int AHotelSetupNumber,
     q.Open();
     if (q.IsEmpty())
         return false;
-    ValueNumber = q.FieldByName(QStringLiteral("PK_ValueNumber")).toInt();
+    AValueNumber = q.FieldByName(QStringLiteral("PK_ValueNumber")).toInt();
     return true;
 }
 
-bool THotelSetupValueFX::GetValueDom(const QString& ASearchKey, int ACustomerNumber, QString& Value, bool* AIsNull)
+bool THotelSetupValueFX::GetValueDom(const QString& ASearchKey, int ACustomerNumber, QString& AValue, bool* AIsNull)
 {
-    Value.clear();
+    AValue.clear();
     if (AIsNull)
         *AIsNull = true;
     if (ASearchKey.isEmpty())
@@ -215,7 +215,7 @@ bool THotelSetupValueFX::GetValueDom(const QString& ASearchKey, int ACustomerNum
     q.Open();
     const bool isNull = q.IsEmpty() || q.IsNull(QStringLiteral("KeyValue"));
     if (!isNull)
-        Value = q.FieldByName(QStringLiteral("KeyValue")).toString();
+        AValue = q.FieldByName(QStringLiteral("KeyValue")).toString();
     if (AIsNull)
         *AIsNull = isNull;
     return true;

@@ -68,13 +68,13 @@ public:
 
     // A hotel's own value (ACustomerNumber >= 1) or the global value (below 1) of
     // the HotelSetup row; false when there is none.
-    static bool GetValue(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, QString& Value);
+    static bool GetValue(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, QString& AValue);
     // The HotelSetupValue row holding the hotel's own value.
-    static bool GetValueNumber(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, int& ValueNumber);
+    static bool GetValueNumber(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, int& AValueNumber);
     // What the database function GetHotelSetupKeyValue gives for the key and hotel,
     // read on the calling thread's default state; Value empty and AIsNull set when it
     // gives NULL. False without a query when ASearchKey is empty.
-    static bool GetValueDom(const QString& ASearchKey, int ACustomerNumber, QString& Value, bool* AIsNull = nullptr);
+    static bool GetValueDom(const QString& ASearchKey, int ACustomerNumber, QString& AValue, bool* AIsNull = nullptr);
     static int AppendValue(TDbState* AState, const QString& AKeyValue);
     // True when a row was changed.
     static bool EditValue(TDbState* AState, int AValueNumber, const QString& AKeyValue);

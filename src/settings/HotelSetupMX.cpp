@@ -26,9 +26,9 @@ namespace {
 
 const QString kClassName = QStringLiteral("THotelSetupMX");
 
-constexpr quint64 CacheKey(TSetting setting, int customer)
+constexpr quint64 CacheKey(TSetting ASetting, int ACustomer)
 {
-    return (quint64(quint32(setting)) << 32) | quint32(customer);
+    return (quint64(quint32(ASetting)) << 32) | quint32(ACustomer);
 }
 
 // A row of the in-memory list of global values.
@@ -51,45 +51,45 @@ public:
 
     quint64 Generation() const { return FGeneration.load(std::memory_order_acquire); }
 
-    bool Find(TSetting setting, int customer, QString& value) const
+    bool Find(TSetting ASetting, int ACustomer, QString& AValue) const
     {
         std::shared_lock lock(FLock);
-        const auto it = FCache.constFind(CacheKey(setting, customer));
+        const auto it = FCache.constFind(CacheKey(ASetting, ACustomer));
         if (it == FCache.constEnd())
             return false;
-        value = *it;
+        AValue = *it;
         return true;
     }
 
-    void Keep(TSetting setting, int customer, const QString& value, quint64 generation)
+    void Keep(TSetting ASetting, int ACustomer, const QString& AValue, quint64 AGeneration)
     {
         std::unique_lock lock(FLock);
-        if (FGeneration.load(std::memory_order_relaxed) == generation)
-            FCache.insert(CacheKey(setting, customer), value);
+        if (FGeneration.load(std::memory_order_relaxed) == AGeneration)
+            FCache.insert(CacheKey(ASetting, ACustomer), AValue);
     }
 
-    void Put(TSetting setting, int customer, const QString& value)
+    void Put(TSetting ASetting, int ACustomer, const QString& AValue)
     {
         std::unique_lock lock(FLock);
-        FCache.insert(CacheKey(setting, customer), value);
+        FCache.insert(CacheKey(ASetting, ACustomer), AValue);
     }
 
-    void Forget(TSetting setting)
+    void Forget(TSetting ASetting)
     {
         std::unique_lock lock(FLock);
         FGeneration.fetch_add(1, std::memory_order_acq_rel);
         for (auto it = FCache.begin(); it != FCache.end();)
-            it = (it.key() >> 32) == quint64(quint32(setting)) ? FCache.erase(it) : std::next(it);
+            it = (it.key() >> 32) == quint64(quint32(ASetting)) ? FCache.erase(it) : std::next(it);
         FList.clear();
         FListLoaded = false;
     }
 
-    void Clear(bool reload)
+    void Clear(bool AReload)
     {
         std::unique_lock lock(FLock);
         FGeneration.fetch_add(1, std::memory_order_acq_rel);
         FCache.clear();
-        if (reload) {
+        if (AReload) {
             FList.clear();
             FListLoaded = false;
         }
@@ -97,9 +97,9 @@ public:
 
     // The global row of a search key from the list of all HotelSetup rows, read on
     // the calling thread's default state when the list is not loaded.
-    std::optional<TListEntry> ListFind(const QString& searchKey)
+    std::optional<TListEntry> ListFind(const QString& ASearchKey)
     {
-        const QString key = searchKey.toLower();
+        const QString key = ASearchKey.toLower();
         {
             std::shared_lock lock(FLock);
             if (FListLoaded) {
@@ -133,15 +133,15 @@ public:
         std::lock_guard lock(FDateLock);
         return FSystemDate;
     }
-    void SetSystemDate(std::optional<QDate> date)
+    void SetSystemDate(std::optional<QDate> ADate)
     {
         std::lock_guard lock(FDateLock);
-        FSystemDate = date;
+        FSystemDate = ADate;
     }
 
-    void SetUserSource(std::function<TSettingsUser()> source) { FUserSource.Install(std::move(source)); }
+    void SetUserSource(std::function<TSettingsUser()> ASource) { FUserSource.Install(std::move(ASource)); }
     std::function<TSettingsUser()> UserSource() const { return FUserSource.Get(); }
-    void SetCurrentHotelSource(std::function<int()> source) { FCurrentHotelSource.Install(std::move(source)); }
+    void SetCurrentHotelSource(std::function<int()> ASource) { FCurrentHotelSource.Install(std::move(ASource)); }
     std::function<int()> CurrentHotelSource() const { return FCurrentHotelSource.Get(); }
 
 private:
@@ -158,40 +158,40 @@ private:
     TServicePoint<std::function<int()>> FCurrentHotelSource{"settings: current hotel"};
 };
 
-const TSettingRecord& Rec(TSetting setting)
+const TSettingRecord& Rec(TSetting ASetting)
 {
-    return TSettingsTable::Record(setting);
+    return TSettingsTable::Record(ASetting);
 }
 
 // The value a hotel sees: what GetHotelSetupKeyValue gives for it, the default
 // when the setting has no row or no value at all.
-QString HotelValue(TSetting setting, int customer)
+QString HotelValue(TSetting ASetting, int ACustomer)
 {
-    const TSettingRecord& r = Rec(setting);
+    const TSettingRecord& r = Rec(ASetting);
     if (!TSettingsStore::Shared().ListFind(r.SearchKey))
         return r.Default;
     QString value;
     bool isNull = true;
-    THotelSetupValueFX::GetValueDom(r.SearchKey, customer, value, &isNull);
+    THotelSetupValueFX::GetValueDom(r.SearchKey, ACustomer, value, &isNull);
     return isNull ? r.Default : value;
 }
 
-QString GlobalValue(TSetting setting)
+QString GlobalValue(TSetting ASetting)
 {
-    const TSettingRecord& r = Rec(setting);
+    const TSettingRecord& r = Rec(ASetting);
     const auto entry = TSettingsStore::Shared().ListFind(r.SearchKey);
     if (!entry || entry->KeyValueNull)
         return r.Default;
     return entry->KeyValue;
 }
 
-int WriteLogOrvanta(TDbState* state, const QDateTime& dateTime, int userIdNumber, const QString& text)
+int WriteLogOrvanta(TDbState* AState, const QDateTime& ADateTime, int AUserIdNumber, const QString& AText)
 {
-    TBaseLogOrvantaFX insert(state, QStringLiteral("TLogOrvantaFX"));
+    TBaseLogOrvantaFX insert(AState, QStringLiteral("TLogOrvantaFX"));
     insert.Insert();
-    insert.Properties().SetDateStamp(dateTime);
-    insert.Properties().SetUserIdNumber(userIdNumber);
-    insert.Properties().SetText(text);
+    insert.Properties().SetDateStamp(ADateTime);
+    insert.Properties().SetUserIdNumber(AUserIdNumber);
+    insert.Properties().SetText(AText);
     insert.ExecSQL();
     qint64 logNumber = 0;
     if (!insert.GetIdentity(logNumber))
@@ -201,8 +201,8 @@ int WriteLogOrvanta(TDbState* state, const QDateTime& dateTime, int userIdNumber
 
 // Logs one change in LogOrvanta and HotelSetupLog; -1 when nobody is signed in.
 // A secret's values are never written: both sides show the mask.
-int LogChange(TDbState* state, int hotelSetupNumber, const QString& newValue, TSetting setting, int customer,
-              std::optional<QString> knownOldValue = std::nullopt)
+int LogChange(TDbState* AState, int AHotelSetupNumber, const QString& ANewValue, TSetting ASetting, int ACustomer,
+              std::optional<QString> AKnownOldValue = std::nullopt)
 {
     const TSettingsUser user = THotelSetupMX::CurrentUser();
     if (!user.SignedIn)
@@ -210,29 +210,29 @@ int LogChange(TDbState* state, int hotelSetupNumber, const QString& newValue, TS
     if (user.UserIdNumber < 1)
         throw EOrvantaException(kClassName, QStringLiteral("Log"), QStringLiteral("No user is logged in!"));
     QString oldValue;
-    if (knownOldValue)
-        oldValue = *knownOldValue;
-    else if (THotelSetupValueFX::GetValue(state, hotelSetupNumber, customer, oldValue))
-        oldValue = TSettingsTable::MaskedValue(setting, oldValue);
+    if (AKnownOldValue)
+        oldValue = *AKnownOldValue;
+    else if (THotelSetupValueFX::GetValue(AState, AHotelSetupNumber, ACustomer, oldValue))
+        oldValue = TSettingsTable::MaskedValue(ASetting, oldValue);
     else
         oldValue = QStringLiteral("N/A");
     const QString text = QStringLiteral("Hotel-setting \"%1\" changed value from \"%2\" to \"%3\"")
-                             .arg(Rec(setting).SearchKey, oldValue, TSettingsTable::MaskedValue(setting, newValue));
+                             .arg(Rec(ASetting).SearchKey, oldValue, TSettingsTable::MaskedValue(ASetting, ANewValue));
     const int logNumber =
-        WriteLogOrvanta(state, QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()), user.UserIdNumber, text);
-    THotelSetupLogFX::Log(state, hotelSetupNumber, customer < 1 ? -1 : customer, logNumber, oldValue);
+        WriteLogOrvanta(AState, QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()), user.UserIdNumber, text);
+    THotelSetupLogFX::Log(AState, AHotelSetupNumber, ACustomer < 1 ? -1 : ACustomer, logNumber, oldValue);
     return logNumber;
 }
 
-void CheckPort(TSetting setting, const QString& value)
+void CheckPort(TSetting ASetting, const QString& AValue)
 {
-    if (value.trimmed().isEmpty())
+    if (AValue.trimmed().isEmpty())
         return;
-    const auto port = TSettingValue::ToInt(value);
+    const auto port = TSettingValue::ToInt(AValue);
     if (!port || *port < 1 || *port > 65535)
         throw EOrvantaException(kClassName, QStringLiteral("SetSetting"),
                                 QStringLiteral("The setting '%1' takes a port from 1 to 65535, not \"%2\"")
-                                    .arg(Rec(setting).SearchKey, value));
+                                    .arg(Rec(ASetting).SearchKey, AValue));
 }
 
 // After a reconnect, a business date that moved on in the database (the night
@@ -377,9 +377,9 @@ bool THotelSetupMX::SetSetting(TDbState* AState, TSetting ASetting, const QStrin
 
 // ------------------------------------------------------------------------ cache
 
-void THotelSetupMX::CacheClear(bool Reload)
+void THotelSetupMX::CacheClear(bool AReload)
 {
-    TSettingsStore::Shared().Clear(Reload);
+    TSettingsStore::Shared().Clear(AReload);
     SystemDateReload();
 }
 

@@ -59,7 +59,7 @@ public:
 
     // Empties the value cache; with Reload the list of global values is read again
     // at its next use. Forgets the business date in both cases.
-    static void CacheClear(bool Reload);
+    static void CacheClear(bool AReload);
     // The cache entry the facade fills after its commit.
     static void CachePut(TSetting ASetting, int ACustomerNumber, const QString& AValue);
     // Drops every cached value of the setting and the list of global values.

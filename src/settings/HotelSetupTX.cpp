@@ -16,15 +16,15 @@ const QString kClassName = QStringLiteral("THotelSetupTX");
 
 // The value read by parse; a text it cannot read raises, naming the setting.
 template <typename Parse>
-auto ReadAs(const QString& method, TSetting setting, int customer, const QString& what, Parse parse)
+auto ReadAs(const QString& AMethod, TSetting ASetting, int ACustomer, const QString& AWhat, Parse AParse)
 {
-    const QString text = THotelSetupMX::GetSetting(setting, customer);
-    const auto value = parse(text);
+    const QString text = THotelSetupMX::GetSetting(ASetting, ACustomer);
+    const auto value = AParse(text);
     if (!value)
-        throw EOrvantaException(kClassName, method,
+        throw EOrvantaException(kClassName, AMethod,
                                 QStringLiteral("The setting '%1' holds \"%2\", which is not %3")
-                                    .arg(TSettingsTable::Record(setting).SearchKey,
-                                         TSettingsTable::MaskedValue(setting, text), what));
+                                    .arg(TSettingsTable::Record(ASetting).SearchKey,
+                                         TSettingsTable::MaskedValue(ASetting, text), AWhat));
     return *value;
 }
 
@@ -155,9 +155,9 @@ void THotelSetupTX::SystemDateReload()
     THotelSetupMX::SystemDateReload();
 }
 
-void THotelSetupTX::CacheClear(bool Reload)
+void THotelSetupTX::CacheClear(bool AReload)
 {
-    THotelSetupMX::CacheClear(Reload);
+    THotelSetupMX::CacheClear(AReload);
 }
 
 QString THotelSetupTX::GetFileBackupPath()

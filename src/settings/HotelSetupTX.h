@@ -55,7 +55,7 @@ public:
     // The business date with the workstation's time of day.
     static QDateTime SystemDateTimeLocalGet();
     static void SystemDateReload();
-    static void CacheClear(bool Reload);
+    static void CacheClear(bool AReload);
 
     // hsFileBackUpPath; when empty on a hosted database, the hosting's backup share
     // ([Hosting] BackupShare, or BackupShareNO on the Norwegian hosting) and the

@@ -17,18 +17,18 @@ const TMailSettings kNoGui = {hsHostNonGUI,     hsAuthenticationNonGUI, hsUserId
                               hsEMailTLSNonGUI, hsEMailUseEHLONonGUI,   hsEmailUseSASLNonGUI, hsEmailFromNonGUI};
 
 // The global values; the sender's name only when one is set.
-void Load(TMailServerAuth& auth, const TMailSettings& s)
+void Load(TMailServerAuth& AAuth, const TMailSettings& AS)
 {
-    auth.Host = THotelSetupTX::Setting(s.Host, 0);
-    auth.UseAuthentication = THotelSetupTX::SettingBool(s.Authentication, 0);
-    auth.UserId = THotelSetupTX::Setting(s.UserId, 0);
-    auth.Password = THotelSetupTX::Setting(s.Password, 0);
-    auth.ClientTlsMode = THotelSetupTX::SettingInt(s.Tls, 0);
-    auth.UseEHLO = THotelSetupTX::SettingBool(s.UseEHLO, 0);
-    auth.UseSASL = THotelSetupTX::SettingBool(s.UseSASL, 0);
-    const QString from = THotelSetupTX::Setting(s.From, 0);
+    AAuth.Host = THotelSetupTX::Setting(AS.Host, 0);
+    AAuth.UseAuthentication = THotelSetupTX::SettingBool(AS.Authentication, 0);
+    AAuth.UserId = THotelSetupTX::Setting(AS.UserId, 0);
+    AAuth.Password = THotelSetupTX::Setting(AS.Password, 0);
+    AAuth.ClientTlsMode = THotelSetupTX::SettingInt(AS.Tls, 0);
+    AAuth.UseEHLO = THotelSetupTX::SettingBool(AS.UseEHLO, 0);
+    AAuth.UseSASL = THotelSetupTX::SettingBool(AS.UseSASL, 0);
+    const QString from = THotelSetupTX::Setting(AS.From, 0);
     if (!from.isEmpty())
-        auth.FromName = from;
+        AAuth.FromName = from;
 }
 
 } // namespace

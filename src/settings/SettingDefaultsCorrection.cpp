@@ -25,15 +25,15 @@ const QList<TSettingDefaultsCorrection::TCorrection>& TSettingDefaultsCorrection
     return corrections;
 }
 
-int TSettingDefaultsCorrection::Apply(TDbState& AState, const TSchemaProgress& progress)
+int TSettingDefaultsCorrection::Apply(TDbState& AState, const TSchemaProgress& AProgress)
 {
     int rewritten = 0;
     for (const TCorrection& correction : Corrections()) {
         const TSettingRecord& record = TSettingsTable::Record(correction.Setting);
         rewritten += THotelSetupFX::ReplaceStoredValue(&AState, record.SearchKey, correction.OldDefault, record.Default);
     }
-    if (progress)
-        progress(QStringLiteral("Corrected %1 stored setting values").arg(rewritten));
+    if (AProgress)
+        AProgress(QStringLiteral("Corrected %1 stored setting values").arg(rewritten));
     return rewritten;
 }
 

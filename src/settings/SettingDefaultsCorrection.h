@@ -20,7 +20,7 @@ public:
     static const QList<TCorrection>& Corrections();
     // Rewrites the stored values that hold an old default on AState (inside the
     // caller's unit of work); returns the number of values rewritten.
-    static int Apply(TDbState& AState, const TSchemaProgress& progress = {});
+    static int Apply(TDbState& AState, const TSchemaProgress& AProgress = {});
 };
 
 } // namespace vendrix

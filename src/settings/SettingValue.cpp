@@ -7,15 +7,15 @@ namespace vendrix {
 
 namespace {
 
-std::optional<QDateTime> Compose(int year, int month, int day, const QString& hour, const QString& minute,
-                                 const QString& second)
+std::optional<QDateTime> Compose(int AYear, int AMonth, int ADay, const QString& AHour, const QString& AMinute,
+                                 const QString& ASecond)
 {
-    const QDate date(year, month, day);
+    const QDate date(AYear, AMonth, ADay);
     if (!date.isValid())
         return std::nullopt;
-    if (hour.isEmpty())
+    if (AHour.isEmpty())
         return QDateTime(date, QTime(0, 0));
-    const QTime time(hour.toInt(), minute.toInt(), second.isEmpty() ? 0 : second.toInt());
+    const QTime time(AHour.toInt(), AMinute.toInt(), ASecond.isEmpty() ? 0 : ASecond.toInt());
     if (!time.isValid())
         return std::nullopt;
     return QDateTime(date, time);

@@ -21,11 +21,11 @@ const char* const kPageNames[TabPageCount] = {
 const char* const kKindNames[SettingKindCount] = {"Unknown", "String",   "Boolean",  "Integer",        "Time",
                                                   "Color",   "Float",    "DateTime", "DateTimeYYYMMDD"};
 
-QString EntryName(int ordinal)
+QString EntryName(int AOrdinal)
 {
-    if (ordinal < 0 || ordinal >= SettingCount)
-        return QString::number(ordinal);
-    return QString::fromLatin1(SettingData[ordinal].Name);
+    if (AOrdinal < 0 || AOrdinal >= SettingCount)
+        return QString::number(AOrdinal);
+    return QString::fromLatin1(SettingData[AOrdinal].Name);
 }
 
 struct TTable {

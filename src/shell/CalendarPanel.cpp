@@ -42,7 +42,7 @@ QToolButton* ImageButton(QWidget* AParent, const char* AName, const char* AIcon,
 
 } // namespace
 
-TCalendarPanel::TCalendarPanel(QWidget* parent) : QWidget(parent)
+TCalendarPanel::TCalendarPanel(QWidget* AParent) : QWidget(AParent)
 {
     setObjectName(QStringLiteral("pnlCalendar"));
     SystemDate = [] {

@@ -32,7 +32,7 @@ public:
     static constexpr int SingleWidth = 202;
     static constexpr int DoubleWidth = 400;
 
-    explicit TCalendarPanel(QWidget* parent = nullptr);
+    explicit TCalendarPanel(QWidget* AParent = nullptr);
 
     // What a dragged source may do on the calendar: Accepts answers for a day under
     // the mouse (never asked without one), Drop moves the source's rows to it.

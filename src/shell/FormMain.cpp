@@ -179,24 +179,24 @@ TFormMain::~TFormMain()
 
 // ---------------------------------------------------------------- environment
 
-void TFormMain::SetEnviroment(TChosenChildFormType Value)
+void TFormMain::SetEnviroment(TChosenChildFormType AValue)
 {
-    if (Value == ccftPrevious) {
+    if (AValue == ccftPrevious) {
         std::swap(FEnviroment, FEnviromentPrev);
         return;
     }
-    if (Value == FEnviroment)
+    if (AValue == FEnviroment)
         return;
     FEnviromentPrev = FEnviroment;
-    FEnviroment = Value;
+    FEnviroment = AValue;
 }
 
 // ---------------------------------------------------------------- notifications
 
-void TFormMain::SetNotifications(TNotificationSet Value)
+void TFormMain::SetNotifications(TNotificationSet AValue)
 {
-    Value.Include(ntNightAuditStarted);
-    FNotifications = Value;
+    AValue.Include(ntNightAuditStarted);
+    FNotifications = AValue;
 }
 
 bool TFormMain::LogNotifications() const
@@ -207,17 +207,17 @@ bool TFormMain::LogNotifications() const
     return THotelSetupTX::SettingBool(hsLogNightAuditRunningReaction, login->SignedIn() ? login->HotelCustomerNumber() : 0);
 }
 
-void TFormMain::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop)
+void TFormMain::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    Q_UNUSED(Sender);
-    Q_UNUSED(CustomData);
+    Q_UNUSED(ASender);
+    Q_UNUSED(ACustomData);
     Q_UNUSED(AStop);
     const bool logIt = LogNotifications();
     if (logIt)
         Log().Add(letDebug, ClassName() + QStringLiteral(".NotifyHandler"), QStringLiteral("Notification received"));
     TLoginSMX* login = GetLoginSMX();
     const int languageId = login->SignedIn() ? login->PreferredLanguageID() : 0;
-    switch (NotifyEvent) {
+    switch (ANotifyEvent) {
     case ntLogin:
         if (languageId > 0)
             SwitchLanguage(languageId);
@@ -236,14 +236,14 @@ void TFormMain::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void*
         THotelSetupTX::CacheClear(true);
         break;
     case ntNightAuditStarted:
-        NightAuditCountDown(NotifyEvent);
+        NightAuditCountDown(ANotifyEvent);
         break;
     default:
         break;
     }
 }
 
-void TFormMain::NightAuditCountDown(TNotificationType NotifyEvent)
+void TFormMain::NightAuditCountDown(TNotificationType ANotifyEvent)
 {
     const bool logIt = LogNotifications();
     const QString source = ClassName() + QStringLiteral(".NotifyHandler");
@@ -270,11 +270,11 @@ void TFormMain::NightAuditCountDown(TNotificationType NotifyEvent)
         const QString message = QString::fromUtf8(E.what());
         Log().Add(letError, ClassName() + QStringLiteral(".NotifyHandler Forced ShutDown caused by Exception"),
                   QStringLiteral("Notification;TriesBeforeShutDown;Exception"),
-                  TConstArray{NotificationTypeName(NotifyEvent), TNightAuditTimerForm::WarningsLeft(), message},
+                  TConstArray{NotificationTypeName(ANotifyEvent), TNightAuditTimerForm::WarningsLeft(), message},
                   ppsBasic);
         EOrvantaException report(ClassName(), QStringLiteral("NotifyHandler Forced ShutDown caused by Exception"),
                                  QStringLiteral("Notification = '%1'; TriesBeforeShutDown = '%2'; Exception: %3")
-                                     .arg(NotificationTypeName(NotifyEvent))
+                                     .arg(NotificationTypeName(ANotifyEvent))
                                      .arg(TNightAuditTimerForm::WarningsLeft())
                                      .arg(message));
         TMadExceptDebugHandler::InvokeSilently(&report);
@@ -520,27 +520,27 @@ void TFormMain::Maximize(QWidget* AForm)
     TTForm::Maximize(this, AForm);
 }
 
-void TFormMain::Maximize(QWidget* AForm, bool Refresh)
+void TFormMain::Maximize(QWidget* AForm, bool ARefresh)
 {
     QMdiSubWindow* sub = TTForm::MdiSubWindow(AForm);
-    if (Refresh && sub && sub->isMinimized())
+    if (ARefresh && sub && sub->isMinimized())
         sub->showNormal();
     TTForm::Maximize(this, AForm);
 }
 
-bool TFormMain::IsFormAlive(const QWidget* Frm)
+bool TFormMain::IsFormAlive(const QWidget* AFrm)
 {
-    if (!Frm)
+    if (!AFrm)
         return false;
     for (QWidget* w : QApplication::allWidgets())
-        if (w == Frm)
+        if (w == AFrm)
             return true;
     return false;
 }
 
-void TFormMain::CloseAllChildren(QObject* Sender)
+void TFormMain::CloseAllChildren(QObject* ASender)
 {
-    Q_UNUSED(Sender);
+    Q_UNUSED(ASender);
     for (QMdiSubWindow* sub : FMdiArea->subWindowList()) {
         QPointer<QMdiSubWindow> guard(sub);
         const QString caption = sub->windowTitle();
@@ -553,9 +553,9 @@ void TFormMain::CloseAllChildren(QObject* Sender)
     }
 }
 
-void TFormMain::MinimizeAllChildren(QObject* Sender)
+void TFormMain::MinimizeAllChildren(QObject* ASender)
 {
-    Q_UNUSED(Sender);
+    Q_UNUSED(ASender);
     const QList<QMdiSubWindow*> snapshot = FMdiArea->subWindowList();
     for (QMdiSubWindow* sub : snapshot)
         sub->showMinimized();
@@ -593,20 +593,20 @@ void TFormMain::SetUserChangeDialog(std::function<bool(QWidget*)> ADialog)
     userChangeDialog.Install(std::move(ADialog));
 }
 
-void TFormMain::ProbeStart(const QString& Value, int mSecMax, bool Overwrite)
+void TFormMain::ProbeStart(const QString& AValue, int AMSecMax, bool AOverwrite)
 {
-    if (FDebugProbe.Start.isValid() && !Overwrite)
+    if (FDebugProbe.Start.isValid() && !AOverwrite)
         return;
     FDebugProbe.Start = QDateTime::currentDateTime();
-    FDebugProbe.Name = Value;
-    FDebugProbe.mSecMax = mSecMax;
-    Log().Add(letDebug, FDebugProbe.Name, QStringLiteral("probe pre (Max = %1)").arg(mSecMax));
+    FDebugProbe.Name = AValue;
+    FDebugProbe.mSecMax = AMSecMax;
+    Log().Add(letDebug, FDebugProbe.Name, QStringLiteral("probe pre (Max = %1)").arg(AMSecMax));
 }
 
-void TFormMain::ProbeUpdate(int mSec)
+void TFormMain::ProbeUpdate(int AMSec)
 {
     if (FDebugProbe.Start.isValid())
-        FDebugProbe.Start = FDebugProbe.Start.addMSecs(mSec);
+        FDebugProbe.Start = FDebugProbe.Start.addMSecs(AMSec);
 }
 
 void TFormMain::ProbeEnd()

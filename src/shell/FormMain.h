@@ -102,13 +102,13 @@ public:
     TChosenChildFormType Enviroment() const { return FEnviroment; }
     TChosenChildFormType EnviromentPrev() const { return FEnviromentPrev; }
     // ccftPrevious swaps the current and the previous kind.
-    virtual void SetEnviroment(TChosenChildFormType Value);
+    virtual void SetEnviroment(TChosenChildFormType AValue);
 
     // ------------------------------------------------------------ notifications
     TNotificationSet Notifications() const override { return FNotifications; }
     // Always keeps ntNightAuditStarted.
-    void SetNotifications(TNotificationSet Value) override;
-    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
+    void SetNotifications(TNotificationSet AValue) override;
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
     QString ClassName() const override { return ClassNameKey(metaObject()); }
 
     // The program file's version, read at construction; its "V1.V2.V3.V4" is the
@@ -162,11 +162,11 @@ public:
     int ChildCount(const QMetaObject& AClass) const;
     int MdiChildCount() const;
     void Maximize(QWidget* AForm);
-    void Maximize(QWidget* AForm, bool Refresh);
+    void Maximize(QWidget* AForm, bool ARefresh);
     using TFormOrvanta::Maximize;
-    static bool IsFormAlive(const QWidget* Frm);
-    void CloseAllChildren(QObject* Sender = nullptr);
-    void MinimizeAllChildren(QObject* Sender = nullptr);
+    static bool IsFormAlive(const QWidget* AFrm);
+    void CloseAllChildren(QObject* ASender = nullptr);
+    void MinimizeAllChildren(QObject* ASender = nullptr);
     // False with the caption of a child window that must not be closed.
     virtual bool CheckNoBlockingChild(QString& ACaption);
 
@@ -176,14 +176,14 @@ public:
     // is set by the login area; without one nobody can change.
     bool UserChange();
     static void SetUserChangeDialog(std::function<bool(QWidget* AParent)> ADialog);
-    void ProbeStart(const QString& Value, int mSecMax, bool Overwrite = false);
-    void ProbeUpdate(int mSec);
+    void ProbeStart(const QString& AValue, int AMSecMax, bool AOverwrite = false);
+    void ProbeUpdate(int AMSec);
     void ProbeEnd();
     const TProbe& Probe() const { return FDebugProbe; }
     void SetCalendarMultiSelect(THolidayCalendar* ACalendar, bool AValue);
     // The bold days of a month: days with a calendar note that is not blank.
     void MonthCalendarGetMonthBoldInfo(QObject* ACalendar, int AYear, int AMonth, quint32& AMonthBoldInfo);
-    virtual void Print(QObject* Sender) { Q_UNUSED(Sender); }
+    virtual void Print(QObject* ASender) { Q_UNUSED(ASender); }
     virtual void PrepareForSearch() {}
     virtual QDateTime GetDate() { return {}; }
 
@@ -197,7 +197,7 @@ public:
 
     // ------------------------------------------------------------ placement
     bool AppDone() const { return FAppDone; }
-    void SetAppDone(bool Value) { FAppDone = Value; }
+    void SetAppDone(bool AValue) { FAppDone = AValue; }
     // Places the window on the work area: the saved placement when there is one,
     // else a centred window of the design size when the work area is larger; the
     // minimum size is the design size or the work area when smaller.
@@ -231,7 +231,7 @@ public:
     // Starts or brings forward the module of the selector area in Sender's "Tag"
     // property (a launcher, an action or a menu item). Nothing for a tag of 7 or
     // more, or while AppDone is False.
-    void RunProgramClick(QObject* Sender);
+    void RunProgramClick(QObject* ASender);
     // The module program of a selector area: a fixed name, blanks removed; empty
     // for an area without a program.
     static QString ModuleProgramName(int AArea);
@@ -312,7 +312,7 @@ protected:
     void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
-    void NightAuditCountDown(TNotificationType NotifyEvent);
+    void NightAuditCountDown(TNotificationType ANotifyEvent);
     void SwitchPendingLanguage();
     void StorePreferredLanguage(int ALanguageId);
     void ChildClosed(QObject* AChild);

@@ -106,12 +106,12 @@ bool TFormMain::BringModuleForward(TProgramPart APart)
     return true;
 }
 
-void TFormMain::RunProgramClick(QObject* Sender)
+void TFormMain::RunProgramClick(QObject* ASender)
 {
-    const int area = Sender ? Sender->property("Tag").toInt() : -1;
-    if (!Sender || area < 0 || area >= 7 || !FAppDone)
+    const int area = ASender ? ASender->property("Tag").toInt() : -1;
+    if (!ASender || area < 0 || area >= 7 || !FAppDone)
         return;
-    SetSenderEnabled(Sender, false);
+    SetSenderEnabled(ASender, false);
     const TCardReaderSwitch reader = CardReader();
     const bool readerWasEnabled = reader.Enabled ? reader.Enabled() : false;
     if (reader.SetEnabled)
@@ -124,7 +124,7 @@ void TFormMain::RunProgramClick(QObject* Sender)
         }
         if (reader.SetEnabled)
             reader.SetEnabled(readerWasEnabled, ClassName() + QStringLiteral(".RunProgramClick"));
-        SetSenderEnabled(Sender, true);
+        SetSenderEnabled(ASender, true);
     };
     try {
         TLoginSMX* login = GetLoginSMX();

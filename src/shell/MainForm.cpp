@@ -365,10 +365,10 @@ void TMainForm::showEvent(QShowEvent* AEvent)
 
 // ---------------------------------------------------------------- notifications
 
-void TMainForm::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop)
+void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
     TLoginSMX* login = GetLoginSMX();
-    switch (NotifyEvent) {
+    switch (ANotifyEvent) {
     case ntLogin:
         AfterLogin();
         ApplyHolidaySettings();
@@ -404,10 +404,10 @@ void TMainForm::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void*
     case ntProjectChange:
     case ntProjectChangeFolioOnly:
         // The data is the project's key; below 1 or unknown paints no project.
-        PaintProjectTitle(ProjectInfo(CustomData ? *static_cast<int*>(CustomData) : 0).Color);
+        PaintProjectTitle(ProjectInfo(ACustomData ? *static_cast<int*>(ACustomData) : 0).Color);
         break;
     case ntProjectChangeEntireApplication: {
-        const int project = CustomData ? *static_cast<int*>(CustomData) : -1;
+        const int project = ACustomData ? *static_cast<int*>(ACustomData) : -1;
         if (project >= 0 && login->SignedIn()) {
             login->SetLoggedInProjectNumberPK(project);
             login->SetLoggedInProjectColor(ProjectInfo(project).Color);
@@ -418,10 +418,10 @@ void TMainForm::NotifyHandler(void* Sender, TNotificationType NotifyEvent, void*
         break;
     }
     case ntProjectChangeCancel:
-        PaintProjectTitle(CustomData ? *static_cast<int*>(CustomData) : -1);
+        PaintProjectTitle(ACustomData ? *static_cast<int*>(ACustomData) : -1);
         break;
     default:
-        TFormMain::NotifyHandler(Sender, NotifyEvent, CustomData, AStop);
+        TFormMain::NotifyHandler(ASender, ANotifyEvent, ACustomData, AStop);
         break;
     }
 }
@@ -501,9 +501,9 @@ void TMainForm::SetSignInDialog(std::function<int(QWidget*, bool)> ADialog)
     signInDialog.Install(std::move(ADialog));
 }
 
-void TMainForm::DoQuickLogin(TLoginSMX* Sender)
+void TMainForm::DoQuickLogin(TLoginSMX* ASender)
 {
-    Q_UNUSED(Sender);
+    Q_UNUSED(ASender);
     TFormLogin* form = GetFormLogin();
     if (form->isVisible()) {
         form->close();

@@ -40,7 +40,7 @@ public:
     static bool FiscalPrinterNorway();
 
     // ------------------------------------------------------------ notifications
-    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
     // Whether card reads and project changes were subscribed at construction.
     bool CardReadsSubscribed() const { return FCardReadsSubscribed; }
     bool ProjectChangesSubscribed() const { return FProjectChangesSubscribed; }
@@ -50,7 +50,7 @@ public:
     // cancelled switch keeps the user, a cancel with nobody signed in asks whether
     // to end the program (No shows the dialog again). A dialog found showing is
     // closed first.
-    void DoQuickLogin(TLoginSMX* Sender);
+    void DoQuickLogin(TLoginSMX* ASender);
     // Logs out (with a user change) and asks for the next user.
     void ToolButtonChangeUserClick();
     // Ends the program when every child window agrees.

@@ -58,10 +58,10 @@ TIdleAwareModuleObserver::TIdleAwareModuleObserver(std::function<void(bool AActi
 {
 }
 
-void TIdleAwareModuleObserver::Update(int Msg, void* Data)
+void TIdleAwareModuleObserver::Update(int AMsg, void* AData)
 {
-    TqxObserver::Update(Msg, Data);
-    if (Msg == TIdleAwareModule::IdleMessage && FOnSwitch)
+    TqxObserver::Update(AMsg, AData);
+    if (AMsg == TIdleAwareModule::IdleMessage && FOnSwitch)
         FOnSwitch(TIdleAwareModule::State() == TIdleAwareModule::StateActive);
 }
 

@@ -52,7 +52,7 @@ using TStatusBarItemSet = TEnumSet<TStatusBarItem>;
 class TIdleAwareModuleObserver : public TOrvantaObserver {
 public:
     explicit TIdleAwareModuleObserver(std::function<void(bool AActive)> AOnSwitch);
-    void Update(int Msg, void* Data) override;
+    void Update(int AMsg, void* AData) override;
 
 private:
     std::function<void(bool AActive)> FOnSwitch;

@@ -92,9 +92,9 @@ TNightAuditTimerForm::TNightAuditTimerForm(QWidget* AParent) : TFormOrvanta(APar
     ShowCount();
 }
 
-void TNightAuditTimerForm::SetSeconds(int Value)
+void TNightAuditTimerForm::SetSeconds(int AValue)
 {
-    FSeconds = Value;
+    FSeconds = AValue;
     ApplySeconds();
 }
 
@@ -112,11 +112,11 @@ void TNightAuditTimerForm::ApplySeconds()
         FMessage->setText(text.replace(QLatin1String("#SEC#"), QString::number(FSeconds)));
 }
 
-void TNightAuditTimerForm::SetUsedBy(TProgramPart Value)
+void TNightAuditTimerForm::SetUsedBy(TProgramPart AValue)
 {
-    FUsedBy = Value;
+    FUsedBy = AValue;
     TColor background = 0, text = 0;
-    TSystemCL::GetFixedColors(background, text, Value);
+    TSystemCL::GetFixedColors(background, text, AValue);
     FCaptionPanel->setStyleSheet(QStringLiteral("#pnlCaption { background: %1; } #pnlCaption QLabel { color: %2; }")
                                      .arg(ColorName(background), ColorName(text)));
 }
@@ -126,10 +126,10 @@ QString TNightAuditTimerForm::TheCaption() const
     return FCaption->text();
 }
 
-void TNightAuditTimerForm::SetTheCaption(const QString& Value)
+void TNightAuditTimerForm::SetTheCaption(const QString& AValue)
 {
-    FCaption->setText(Value);
-    setWindowTitle(Value);
+    FCaption->setText(AValue);
+    setWindowTitle(AValue);
 }
 
 QString TNightAuditTimerForm::MessageText() const
@@ -137,9 +137,9 @@ QString TNightAuditTimerForm::MessageText() const
     return FMessage->text();
 }
 
-void TNightAuditTimerForm::SetMessageText(const QString& Value)
+void TNightAuditTimerForm::SetMessageText(const QString& AValue)
 {
-    FMessage->setText(Value);
+    FMessage->setText(AValue);
 }
 
 bool TNightAuditTimerForm::IconVisible() const
@@ -147,9 +147,9 @@ bool TNightAuditTimerForm::IconVisible() const
     return !FIcon->isHidden();
 }
 
-void TNightAuditTimerForm::SetIconVisible(bool Value)
+void TNightAuditTimerForm::SetIconVisible(bool AValue)
 {
-    FIcon->setVisible(Value);
+    FIcon->setVisible(AValue);
 }
 
 int TNightAuditTimerForm::WarningsLeft()
@@ -157,9 +157,9 @@ int TNightAuditTimerForm::WarningsLeft()
     return warningsLeft.load();
 }
 
-void TNightAuditTimerForm::SetWarningsLeft(int Value)
+void TNightAuditTimerForm::SetWarningsLeft(int AValue)
 {
-    warningsLeft.store(Value);
+    warningsLeft.store(AValue);
 }
 
 void TNightAuditTimerForm::showEvent(QShowEvent* AEvent)

@@ -24,20 +24,20 @@ public:
     int Seconds() const { return FSeconds; }
     // Writes the seconds into the button and, the first time (or at the show),
     // into the message.
-    void SetSeconds(int Value);
+    void SetSeconds(int AValue);
     // The module that shows the form: its caption colours.
     TProgramPart UsedBy() const { return FUsedBy; }
-    void SetUsedBy(TProgramPart Value);
+    void SetUsedBy(TProgramPart AValue);
     QString TheCaption() const;
-    void SetTheCaption(const QString& Value);
+    void SetTheCaption(const QString& AValue);
     QString MessageText() const;
-    void SetMessageText(const QString& Value);
+    void SetMessageText(const QString& AValue);
     bool IconVisible() const;
-    void SetIconVisible(bool Value);
+    void SetIconVisible(bool AValue);
 
     // The warnings the user has left, process-wide; 3 at the start.
     static int WarningsLeft();
-    static void SetWarningsLeft(int Value);
+    static void SetWarningsLeft(int AValue);
 
     QPushButton* OkButton() const { return FOk; }
     QTimer* Timer() const { return FTimer; }

@@ -40,15 +40,15 @@ inline constexpr int ResultCodeFolioCount = 102;
 class TResultCodeFolioSet {
 public:
     TResultCodeFolioSet() = default;
-    TResultCodeFolioSet(std::initializer_list<TResultCodeFolio> codes)
+    TResultCodeFolioSet(std::initializer_list<TResultCodeFolio> ACodes)
     {
-        for (TResultCodeFolio code : codes)
+        for (TResultCodeFolio code : ACodes)
             Include(code);
     }
-    bool Contains(TResultCodeFolio code) const { return FBits.test(code); }
+    bool Contains(TResultCodeFolio ACode) const { return FBits.test(ACode); }
     bool IsEmpty() const { return FBits.none(); }
-    TResultCodeFolioSet& Include(TResultCodeFolio code) { FBits.set(code); return *this; }
-    TResultCodeFolioSet& Exclude(TResultCodeFolio code) { FBits.reset(code); return *this; }
+    TResultCodeFolioSet& Include(TResultCodeFolio ACode) { FBits.set(ACode); return *this; }
+    TResultCodeFolioSet& Exclude(TResultCodeFolio ACode) { FBits.reset(ACode); return *this; }
     void Clear() { FBits.reset(); }
     bool operator==(const TResultCodeFolioSet&) const = default;
 

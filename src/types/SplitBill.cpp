@@ -30,27 +30,27 @@ TSplitBillGuestTypeSet TSplitbillCL::AddressType2GuestType(TAddressType AAddress
     }
 }
 
-bool TSplitbillCL::GuestType2AddressType(TAddressType& AddressType, TSplitBillGuestType GuestType, bool MainPart)
+bool TSplitbillCL::GuestType2AddressType(TAddressType& AAddressType, TSplitBillGuestType AGuestType, bool AMainPart)
 {
-    AddressType = atNone;
-    if (MainPart) {
-        switch (GuestType) {
-        case sbgGuestMain: AddressType = atGuest; break;
-        case sbgCompanyMain: AddressType = atCompany; break;
-        case sbgAgencyMain: AddressType = atAgency; break;
-        case sbgAgentMain: AddressType = atAgent; break;
+    AAddressType = atNone;
+    if (AMainPart) {
+        switch (AGuestType) {
+        case sbgGuestMain: AAddressType = atGuest; break;
+        case sbgCompanyMain: AAddressType = atCompany; break;
+        case sbgAgencyMain: AAddressType = atAgency; break;
+        case sbgAgentMain: AAddressType = atAgent; break;
         default: break;
         }
     } else {
-        switch (GuestType) {
-        case sbgGuest: AddressType = atGuest; break;
-        case sbgCompany: AddressType = atCompany; break;
-        case sbgAgency: AddressType = atAgency; break;
-        case sbgAgent: AddressType = atAgent; break;
+        switch (AGuestType) {
+        case sbgGuest: AAddressType = atGuest; break;
+        case sbgCompany: AAddressType = atCompany; break;
+        case sbgAgency: AAddressType = atAgency; break;
+        case sbgAgent: AAddressType = atAgent; break;
         default: break;
         }
     }
-    return AddressType != atNone;
+    return AAddressType != atNone;
 }
 
 } // namespace vendrix

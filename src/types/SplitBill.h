@@ -37,7 +37,7 @@ public:
     static TSplitBillGuestTypeSet AddressType2GuestType(TAddressType AAddressType);
     // The address type of a payer kind of the asked part (main kinds for the main
     // part, plain kinds otherwise); atNone and false for any other combination.
-    static bool GuestType2AddressType(TAddressType& AddressType, TSplitBillGuestType GuestType, bool MainPart);
+    static bool GuestType2AddressType(TAddressType& AAddressType, TSplitBillGuestType AGuestType, bool AMainPart);
 };
 
 } // namespace vendrix

@@ -205,11 +205,11 @@ void TUISettingFX::SettingInsert(TUISettingKind AKind, const QString& AUserIdCSV
     }
 }
 
-void TUISettingFX::CopyDSLAll(TDbState* AState, int UserIdSource, const QString& UserIdDestCsv)
+void TUISettingFX::CopyDSLAll(TDbState* AState, int AUserIdSource, const QString& AUserIdDestCsv)
 {
     QList<int> destinations;
-    for (int user : UserIdList(UserIdDestCsv))
-        if (user != UserIdSource && !destinations.contains(user))
+    for (int user : UserIdList(AUserIdDestCsv))
+        if (user != AUserIdSource && !destinations.contains(user))
             destinations << user;
     if (destinations.isEmpty())
         return;
@@ -228,7 +228,7 @@ void TUISettingFX::CopyDSLAll(TDbState* AState, int UserIdSource, const QString&
                                             " SELECT Name, Setting, Type, :Dest FROM UISetting"
                                             " WHERE UserIdNumber = :Source ORDER BY ID"));
         copy.Params().Set(QStringLiteral("Dest"), user);
-        copy.Params().Set(QStringLiteral("Source"), UserIdSource);
+        copy.Params().Set(QStringLiteral("Source"), AUserIdSource);
         copy.ExecSQL();
     }
 }

@@ -55,7 +55,7 @@ public:
     // On AState: replaces every arrangement of the destination users by copies of
     // the source user's rows. The source user's own rows are never touched, also
     // when the list names it.
-    static void CopyDSLAll(TDbState* AState, int UserIdSource, const QString& UserIdDestCsv);
+    static void CopyDSLAll(TDbState* AState, int AUserIdSource, const QString& AUserIdDestCsv);
 };
 
 } // namespace vendrix

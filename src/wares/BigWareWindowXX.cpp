@@ -119,11 +119,11 @@ void TBigWareWindowXX::ReadDepartmentRowCount()
 }
 
 bool TBigWareWindowXX::ShowWareButtons() { return State().ShowWareButtons; }
-void TBigWareWindowXX::SetShowWareButtons(bool Value) { State().ShowWareButtons = Value; }
+void TBigWareWindowXX::SetShowWareButtons(bool AValue) { State().ShowWareButtons = AValue; }
 int TBigWareWindowXX::DepartmentRowCount() { return State().DepartmentRowCount; }
-void TBigWareWindowXX::SetDepartmentRowCount(int Value) { State().DepartmentRowCount = Value; }
+void TBigWareWindowXX::SetDepartmentRowCount(int AValue) { State().DepartmentRowCount = AValue; }
 int TBigWareWindowXX::DefaultRowLimit() { return State().DefaultRowLimit; }
-void TBigWareWindowXX::SetDefaultRowLimit(int Value) { State().DefaultRowLimit = Value; }
+void TBigWareWindowXX::SetDefaultRowLimit(int AValue) { State().DefaultRowLimit = AValue; }
 
 int TBigWareWindowXX::RowsForButtons(int ACount, int AButtonWidth, int AClientAreaMinWidth)
 {

@@ -27,14 +27,14 @@ public:
     static void LimitRowCount(int ARows);
 
     static bool ShowWareButtons();
-    static void SetShowWareButtons(bool Value);
+    static void SetShowWareButtons(bool AValue);
     // Departments.BigWareListRowCount of the login department, read with the mode.
     static int DepartmentRowCount();
     // Reads the login department's row count again (0 when empty or nobody is in).
     static void ReadDepartmentRowCount();
-    static void SetDepartmentRowCount(int Value);
+    static void SetDepartmentRowCount(int AValue);
     static int DefaultRowLimit();
-    static void SetDefaultRowLimit(int Value);
+    static void SetDefaultRowLimit(int AValue);
 
     // The rows ACount buttons take in a client area that wide: the ceiling of
     // ACount x (AButtonWidth + 4) / AClientAreaMinWidth, at most the department's

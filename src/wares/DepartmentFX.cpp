@@ -18,20 +18,20 @@ const QString kPKDepartmentStrListOfHotel = QStringLiteral(
     "/*TDepartmentFX.PKDepartmentStrList*/SELECT PK_Department FROM Departments"
     " WHERE DepartmentNumber = :pDepartmentNumber AND HotelNumber = :pHotelNumber ORDER BY PK_Department");
 
-QChar FirstChar(const QVariant& value)
+QChar FirstChar(const QVariant& AValue)
 {
-    const QString text = value.toString();
+    const QString text = AValue.toString();
     return text.isEmpty() || text.at(0).isSpace() ? QChar() : text.at(0);
 }
 
-bool IsOn(const QVariant& value)
+bool IsOn(const QVariant& AValue)
 {
-    return !value.isNull() && value.toInt() != 0;
+    return !AValue.isNull() && AValue.toInt() != 0;
 }
 
-QString NumbersOf(const QStringList& values)
+QString NumbersOf(const QStringList& AValues)
 {
-    return values.join(QLatin1Char(','));
+    return AValues.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -105,9 +105,9 @@ void TDepartmentFX::SelectWithHotels(const QString& AHotelNumberList, bool AOnly
     SetSqlChanged(true);
 }
 
-void TDepartmentFX::Select4Selector(const QString& AhotelNumberList, bool AOnlyActive)
+void TDepartmentFX::Select4Selector(const QString& AAhotelNumberList, bool AOnlyActive)
 {
-    SelectWithHotels(AhotelNumberList, AOnlyActive);
+    SelectWithHotels(AAhotelNumberList, AOnlyActive);
     WhereSQL().Add(QStringLiteral("  AND Departments.PK_Department IN ("));
     WhereSQL().Add(QStringLiteral("    SELECT DISTINCT PDX.FK_Department FROM PersonelDepartmentsXtab PDX"));
     WhereSQL().Add(QStringLiteral("      INNER JOIN Personel P ON P.UserIDNumber = PDX.UserIDNumber"));
@@ -162,9 +162,9 @@ void TDepartmentFX::SelectWithWareDepartments(int AWareNumber)
                                   " WHERE Type = 1 AND WareNumber = %1)").arg(AWareNumber));
 }
 
-void TDepartmentFX::OrderByDepartmentNumber(bool Value)
+void TDepartmentFX::OrderByDepartmentNumber(bool AValue)
 {
-    SetOrderBySQL(Value ? QStringLiteral("ORDER BY DepartmentNumber") : QString());
+    SetOrderBySQL(AValue ? QStringLiteral("ORDER BY DepartmentNumber") : QString());
 }
 
 void TDepartmentFX::ClearWhereSQL()
@@ -172,11 +172,11 @@ void TDepartmentFX::ClearWhereSQL()
     WhereSQL().Clear();
 }
 
-void TDepartmentFX::SetActive(bool Value)
+void TDepartmentFX::SetActive(bool AValue)
 {
-    if (Value && !Active() && !FHotelNumbers.isEmpty())
+    if (AValue && !Active() && !FHotelNumbers.isEmpty())
         WhereSQL().Add(QStringLiteral("And HotelNumber IN (") + HotelListSQL(FHotelNumbers) + QLatin1Char(')'));
-    TBaseDepartmentsFX::SetActive(Value);
+    TBaseDepartmentsFX::SetActive(AValue);
 }
 
 // -------------------------------------------------------------------- properties
@@ -249,9 +249,9 @@ QChar TDepartmentFX::DepartmentNumber() const
                                                    : QChar();
 }
 
-void TDepartmentFX::SetDepartmentNumber(QChar Value)
+void TDepartmentFX::SetDepartmentNumber(QChar AValue)
 {
-    Properties().SetDepartmentNumber(QString(Value));
+    Properties().SetDepartmentNumber(QString(AValue));
 }
 
 bool TDepartmentFX::EnterGuestCountAtCheckin() const { return Flag(QStringLiteral("EnterGuestCountAtCheckin")); }
@@ -270,36 +270,36 @@ bool TDepartmentFX::NoteOnFolioOpen() const
     return !Has(QStringLiteral("NoteOnFolioOpen")) || Flag(QStringLiteral("NoteOnFolioOpen"));
 }
 
-bool TDepartmentFX::QuickLogin(bool IsTablet) const
+bool TDepartmentFX::QuickLogin(bool AIsTablet) const
 {
-    return Flag(IsTablet ? QStringLiteral("QuickLoginTablet") : QStringLiteral("UseQuickLogin"));
+    return Flag(AIsTablet ? QStringLiteral("QuickLoginTablet") : QStringLiteral("UseQuickLogin"));
 }
 
-bool TDepartmentFX::QuickUserChange(bool IsTablet) const
+bool TDepartmentFX::QuickUserChange(bool AIsTablet) const
 {
-    return Flag(IsTablet ? QStringLiteral("QuickUserChangeTablet") : QStringLiteral("QuickUserChange"));
+    return Flag(AIsTablet ? QStringLiteral("QuickUserChangeTablet") : QStringLiteral("QuickUserChange"));
 }
 
-bool TDepartmentFX::QuickUserChangeSelector(bool IsTablet) const
+bool TDepartmentFX::QuickUserChangeSelector(bool AIsTablet) const
 {
-    return Flag(IsTablet ? QStringLiteral("QuickUserChangeSelectorTablet") : QStringLiteral("QuickUserChangeSelector"));
+    return Flag(AIsTablet ? QStringLiteral("QuickUserChangeSelectorTablet") : QStringLiteral("QuickUserChangeSelector"));
 }
 
 // ------------------------------------------------------------ finders and readers
 
-bool TDepartmentFX::FindName(const QString& Value)
+bool TDepartmentFX::FindName(const QString& AValue)
 {
-    return Rows().Active() && Rows().Locate(QStringLiteral("Name"), {Value}, true);
+    return Rows().Active() && Rows().Locate(QStringLiteral("Name"), {AValue}, true);
 }
 
-bool TDepartmentFX::FindDepartmentNumber(QChar Value)
+bool TDepartmentFX::FindDepartmentNumber(QChar AValue)
 {
-    return Rows().Active() && Rows().Locate(QStringLiteral("DepartmentNumber"), {QString(Value)}, true);
+    return Rows().Active() && Rows().Locate(QStringLiteral("DepartmentNumber"), {QString(AValue)}, true);
 }
 
-bool TDepartmentFX::FindPKDepartmentNumber(int Value)
+bool TDepartmentFX::FindPKDepartmentNumber(int AValue)
 {
-    return Rows().Active() && Rows().Locate(QStringLiteral("PK_Department"), {Value});
+    return Rows().Active() && Rows().Locate(QStringLiteral("PK_Department"), {AValue});
 }
 
 bool TDepartmentFX::FindByHotel(int AHotelNumber, int APkDepartment)
@@ -309,17 +309,17 @@ bool TDepartmentFX::FindByHotel(int AHotelNumber, int APkDepartment)
     return Client().Locate(QStringLiteral("HotelNumber;PK_Department"), {AHotelNumber, APkDepartment});
 }
 
-int TDepartmentFX::MatchCount(const QString& FieldName, const QVariant& KeyValue) const
+int TDepartmentFX::MatchCount(const QString& AFieldName, const QVariant& AKeyValue) const
 {
     TDataSet& rows = Rows();
     if (!rows.Active())
         return 0;
-    const int field = rows.FieldIndex(FieldName);
+    const int field = rows.FieldIndex(AFieldName);
     if (field < 0)
         return 0;
     int count = 0;
     const_cast<TDepartmentFX*>(this)->ForEachRow([&] {
-        if (SameValue(rows.FieldValue(field), KeyValue))
+        if (SameValue(rows.FieldValue(field), AKeyValue))
             ++count;
     });
     return count;
@@ -382,15 +382,15 @@ QString TDepartmentFX::GetDepartmentList()
     return list;
 }
 
-void TDepartmentFX::RefreshOrder(TDataSet& SharedHotelsDataset)
+void TDepartmentFX::RefreshOrder(TDataSet& ASharedHotelsDataset)
 {
     TBasicClient& rows = Client();
     const int hotelField = rows.FieldIndex(QStringLiteral("HotelNumber"));
     const int sortField = rows.FieldIndex(QStringLiteral("SortNumber"));
     if (hotelField < 0 || sortField < 0)
         return;
-    for (SharedHotelsDataset.First(); !SharedHotelsDataset.Eof(); SharedHotelsDataset.Next()) {
-        const QVariant hotel = SharedHotelsDataset.FieldByName(QStringLiteral("HotelNumber"));
+    for (ASharedHotelsDataset.First(); !ASharedHotelsDataset.Eof(); ASharedHotelsDataset.Next()) {
+        const QVariant hotel = ASharedHotelsDataset.FieldByName(QStringLiteral("HotelNumber"));
         int number = 0;
         for (int row = 0; row < rows.RecordCount(); ++row) {
             rows.SetRecNo(row);
@@ -405,14 +405,14 @@ void TDepartmentFX::RefreshOrder(TDataSet& SharedHotelsDataset)
     }
 }
 
-QChar TDepartmentFX::GetNextValid(int LastHotelNumber)
+QChar TDepartmentFX::GetNextValid(int ALastHotelNumber)
 {
     TDataSet& rows = Rows();
     if (!rows.Active())
         return QChar();
     const bool editing = HasClient() && (Client().State() == dsEdit || Client().State() == dsInsert);
     const QVariant current = rows.FieldByName(QStringLiteral("HotelNumber"));
-    const QVariant hotel = editing && current.isNull() ? QVariant(LastHotelNumber) : current;
+    const QVariant hotel = editing && current.isNull() ? QVariant(ALastHotelNumber) : current;
     const int hotelField = rows.FieldIndex(QStringLiteral("HotelNumber"));
     const int numberField = rows.FieldIndex(QStringLiteral("DepartmentNumber"));
     QString last;
@@ -541,12 +541,12 @@ bool TDepartmentFX::Validate(const QString& AValue, const QString& AValidDepartm
     return (AValidDepartments.isEmpty() ? kAlphabet : AValidDepartments).contains(AValue.at(0));
 }
 
-int TDepartmentFX::ValidateStr(QString& Departments, const QString& AValidDepartments)
+int TDepartmentFX::ValidateStr(QString& ADepartments, const QString& AValidDepartments)
 {
     int status = -1;
     const QString valid = AValidDepartments.toUpper();
     QString kept;
-    for (const QChar c : Departments.toUpper()) {
+    for (const QChar c : ADepartments.toUpper()) {
         if (!valid.isEmpty() && !valid.contains(c))
             status = 2;
         else if (Validate(QString(c), valid)) {
@@ -555,7 +555,7 @@ int TDepartmentFX::ValidateStr(QString& Departments, const QString& AValidDepart
         } else
             status = 1;
     }
-    Departments = kept;
+    ADepartments = kept;
     return status;
 }
 

@@ -33,10 +33,10 @@ public:
     void SelectLast();
     void SelectWithUserIdNumber(int APK_UserIdNumber);
     void SelectWithWareDepartments(int AWareNumber);
-    void OrderByDepartmentNumber(bool Value);
+    void OrderByDepartmentNumber(bool AValue);
     void ClearWhereSQL();
     // Opening adds the condition of HotelNumbers when it is set.
-    void SetActive(bool Value) override;
+    void SetActive(bool AValue) override;
 
     // Properties of the open result.
     QString All();
@@ -45,28 +45,28 @@ public:
     int BarWareWidth() const;
     TFolioTypeSet BillPrintCorrOnlyTypeSet() const;
     QChar DepartmentNumber() const;
-    void SetDepartmentNumber(QChar Value);
+    void SetDepartmentNumber(QChar AValue);
     bool EnterGuestCountAtCheckin() const;
     bool ForceUponOperator() const;
     const QString& HotelNumbers() const { return FHotelNumbers; }
-    void SetHotelNumbers(const QString& Value) { FHotelNumbers = Value; }
+    void SetHotelNumbers(const QString& AValue) { FHotelNumbers = AValue; }
     bool LoginByPin() const;
     int TransferWareID() const;
     bool OneClickPosting() const;
     bool OneClickPayment() const;
     // False or NULL hides the note panel; a result without the column shows it.
     bool NoteOnFolioOpen() const;
-    bool QuickLogin(bool IsTablet) const;
-    bool QuickUserChange(bool IsTablet) const;
-    bool QuickUserChangeSelector(bool IsTablet) const;
+    bool QuickLogin(bool AIsTablet) const;
+    bool QuickUserChange(bool AIsTablet) const;
+    bool QuickUserChangeSelector(bool AIsTablet) const;
 
     // Finders and readers.
-    bool FindName(const QString& Value);
-    bool FindDepartmentNumber(QChar Value);
-    bool FindPKDepartmentNumber(int Value);
+    bool FindName(const QString& AValue);
+    bool FindDepartmentNumber(QChar AValue);
+    bool FindPKDepartmentNumber(int AValue);
     bool FindByHotel(int AHotelNumber, int APkDepartment);
     // The number of rows whose field has the value.
-    int MatchCount(const QString& FieldName, const QVariant& KeyValue) const;
+    int MatchCount(const QString& AFieldName, const QVariant& AKeyValue) const;
     // The column of the row with the key, the cursor unmoved; Null when closed or absent.
     QVariant GetFieldValue(int ADepartmentId, const QString& AFieldName) const;
     bool GetPK_Department(QChar ADepartmentNumber, int& APK_Department);
@@ -75,11 +75,11 @@ public:
     QString GetDepartmentList();
     // Renumbers SortNumber 1, 2, 3 … per hotel of the client dataset, for each hotel
     // of the dataset's HotelNumber column in its order.
-    void RefreshOrder(TDataSet& SharedHotelsDataset);
+    void RefreshOrder(TDataSet& ASharedHotelsDataset);
     // The character after the last department of the current row's hotel (ALastHotelNumber
     // for a new row without hotel); #0 after "Z" or when the hotel has none, "0" when
     // the last character is not in the alphabet.
-    QChar GetNextValid(int LastHotelNumber);
+    QChar GetNextValid(int ALastHotelNumber);
 
     // The shared lists: every active department, and every department.
     static TDepartmentFX& Shared();
@@ -96,7 +96,7 @@ public:
     static bool Validate(const QString& AValue, const QString& AValidDepartments);
     // Upper-cases and drops what is not valid; the status of the last character
     // (0 kept, 1 no department character, 2 not in the valid list; -1 for none).
-    static int ValidateStr(QString& Departments, const QString& AValidDepartments);
+    static int ValidateStr(QString& ADepartments, const QString& AValidDepartments);
     // The hotel's first active auto-charge department; with hotel -1 that of the
     // lowest hotel, whose number is written back. -1 when there is none.
     static int GetDefaultAutoChargeDepartment(int& AHotelNumber);

@@ -84,24 +84,24 @@ TBasicClient& TDepartmentMX::Department()
     return FDepartmentFX->Client();
 }
 
-void TDepartmentMX::SetHotelNumberStr(const QString& Value)
+void TDepartmentMX::SetHotelNumberStr(const QString& AValue)
 {
-    if (Value == FHotelNumberStr)
+    if (AValue == FHotelNumberStr)
         return;
     FClone.reset(); // the next editing read clones the list again
-    FHotelNumberStr = Value;
+    FHotelNumberStr = AValue;
 }
 
 // ----------------------------------------------------------------- selection mode
 
-bool TDepartmentMX::SetupForHotel(const QString& AHotelNumberStr, bool IgnoreLogin)
+bool TDepartmentMX::SetupForHotel(const QString& AHotelNumberStr, bool AIgnoreLogin)
 {
     CreateDepartmentFX();
     TBasicClient& rows = FDepartmentFX->Client();
     rows.Close();
     SetHotelNumberStr(AHotelNumberStr);
     TLoginSMX* login = GetLoginSMX();
-    if (login->SignedIn() && !IgnoreLogin) {
+    if (login->SignedIn() && !AIgnoreLogin) {
         const TUserGroup group = login->UserGroup();
         if (group != ugLumivert && group != ugSupervisor)
             SetHotelNumberStr(QString::number(login->HotelNumber()));
@@ -141,7 +141,7 @@ void TDepartmentMX::Prepare(TDataSet& AHelper, const QString& APK_DepartmentChar
              [&] { return keys.contains(QLatin1Char(',') + rows.FieldByName(kKey).toString() + QLatin1Char(',')); });
 }
 
-void TDepartmentMX::Prepare(const QString& DepartmentCharList, TDataSet& AHelper, const QString& AHelperFieldName,
+void TDepartmentMX::Prepare(const QString& ADepartmentCharList, TDataSet& AHelper, const QString& AHelperFieldName,
                             const QString& AHotelCSV)
 {
     Q_UNUSED(AHotelCSV)
@@ -149,7 +149,7 @@ void TDepartmentMX::Prepare(const QString& DepartmentCharList, TDataSet& AHelper
     MarkRows([&] { return HasRow(AHelper, AHelperFieldName, rows.FieldByName(kKey)); },
              [&] {
                  const QString character = rows.FieldByName(kCharacter).toString();
-                 return !character.isEmpty() && DepartmentCharList.contains(character);
+                 return !character.isEmpty() && ADepartmentCharList.contains(character);
              });
 }
 
@@ -248,7 +248,7 @@ bool TDepartmentMX::Validate(TDataSet& ADataSet, const QString& AFieldName, cons
     return true;
 }
 
-int TDepartmentMX::CompareChecked(TDataSet& ADataSet, const QString& ABooleanFieldName, const QString& DepartmentCharList)
+int TDepartmentMX::CompareChecked(TDataSet& ADataSet, const QString& ABooleanFieldName, const QString& ADepartmentCharList)
 {
     int checked = 0;
     const int field = FieldOf(ADataSet, ABooleanFieldName);
@@ -256,7 +256,7 @@ int TDepartmentMX::CompareChecked(TDataSet& ADataSet, const QString& ABooleanFie
         if (IsSet(ADataSet.FieldValue(field)))
             ++checked;
     ADataSet.First();
-    return static_cast<int>(DepartmentCharList.size()) - checked;
+    return static_cast<int>(ADepartmentCharList.size()) - checked;
 }
 
 // ------------------------------------------------------------------- editing mode
@@ -416,7 +416,7 @@ void TDepartmentMX::BeforePost()
         rows.SetFieldByName(kDefaultPayment, QVariant());
 }
 
-bool TDepartmentMX::ValidateDepartmentNumber(QString& ADepartmentChar, QString& ValidDepartmentList)
+bool TDepartmentMX::ValidateDepartmentNumber(QString& ADepartmentChar, QString& AValidDepartmentList)
 {
     QString list = TDepartmentFX::DepartmentStr();
     const auto remove = [&](const QString& ACharacter) {
@@ -434,7 +434,7 @@ bool TDepartmentMX::ValidateDepartmentNumber(QString& ADepartmentChar, QString& 
         for (FClone->First(); !FClone->Eof(); FClone->Next())
             remove(FClone->FieldValue(character).toString());
     }
-    ValidDepartmentList = list;
+    AValidDepartmentList = list;
     if (list.isEmpty()) {
         ADepartmentChar.clear();
         return false;
@@ -486,16 +486,16 @@ std::vector<TBasicClient*> TDepartmentMX::Clients()
     return {&FDepartmentFX->Client()};
 }
 
-void TDepartmentMX::ValidateRowData(TDataSet* DataSet)
+void TDepartmentMX::ValidateRowData(TDataSet* ADataSet)
 {
-    if (!DataSet || !FDepartmentFX || DataSet != &FDepartmentFX->Client())
+    if (!ADataSet || !FDepartmentFX || ADataSet != &FDepartmentFX->Client())
         return;
     TValidateDataSet& errors = ValidateDataSet();
-    const int record = DataSet->RecNo();
+    const int record = ADataSet->RecNo();
     errors.ErrorDeleteAll(kDataSetName, record);
-    if (DataSet->FieldByName(kCharacter).toString().trimmed().isEmpty())
+    if (ADataSet->FieldByName(kCharacter).toString().trimmed().isEmpty())
         errors.ErrorAdd(kDataSetName, record, kNoDepartmentNumber, kCharacter);
-    if (DataSet->FieldByName(QStringLiteral("Name")).toString().trimmed().isEmpty())
+    if (ADataSet->FieldByName(QStringLiteral("Name")).toString().trimmed().isEmpty())
         errors.ErrorAdd(kDataSetName, record, kNoName, QStringLiteral("Name"));
 }
 

@@ -38,13 +38,13 @@ public:
     // Selection mode: the departments of the hotels of AHotelNumberStr (every hotel
     // when empty or "-1"). An ordinary or power user who is signed in sees only the
     // login hotel's, unless IgnoreLogin.
-    bool SetupForHotel(const QString& AHotelNumberStr, bool IgnoreLogin = false);
+    bool SetupForHotel(const QString& AHotelNumberStr, bool AIgnoreLogin = false);
     // Marking: keeps the departments AHelper holds (by AHelperFieldName) and ticks
     // those the list names. The first takes a comma list of keys, the second a
     // string of department characters; AHotelCSV is accepted and not used.
     void Prepare(TDataSet& AHelper, const QString& APK_DepartmentCharList, const QString& AHelperFieldName,
                  const QString& AHotelCSV = QString());
-    void Prepare(const QString& DepartmentCharList, TDataSet& AHelper, const QString& AHelperFieldName,
+    void Prepare(const QString& ADepartmentCharList, TDataSet& AHelper, const QString& AHelperFieldName,
                  const QString& AHotelCSV = QString());
     // Keeps the departments of the hotels of AHotelCSV (when given) that AHelper
     // holds, and ticks those AMain holds.
@@ -65,12 +65,12 @@ public:
     bool Validate(TDataSet& ADataSet, const QString& AFieldName, const QString& ADepartmentCharList);
     // The length of the list less the rows whose Boolean field is set; the dataset
     // is left on its first row.
-    static int CompareChecked(TDataSet& ADataSet, const QString& ABooleanFieldName, const QString& DepartmentCharList);
+    static int CompareChecked(TDataSet& ADataSet, const QString& ABooleanFieldName, const QString& ADepartmentCharList);
 
     // The free department characters of the edited list, and the character to use:
     // true when ADepartmentChar is free, else it becomes the first free one (empty
     // when none is left).
-    bool ValidateDepartmentNumber(QString& ADepartmentChar, QString& ValidDepartmentList);
+    bool ValidateDepartmentNumber(QString& ADepartmentChar, QString& AValidDepartmentList);
     // Shows the payment wares of one department in the payment list.
     void ApplyFilter2PaymentListByDepartment(int APkDepartment);
 
@@ -95,12 +95,12 @@ public:
     TBasicClient& Department();
     TDepartmentFX* DepartmentFX() const { return FDepartmentFX.get(); }
     const QString& HotelNumberStr() const { return FHotelNumberStr; }
-    void SetHotelNumberStr(const QString& Value);
+    void SetHotelNumberStr(const QString& AValue);
     // The payment wares of the editing mode, once per department that offers them,
     // after an empty row for "no default payment".
     TWareFX* PaymentList() const { return FPaymentHotel.get(); }
     bool OnlyActive() const { return FOnlyActive; }
-    void SetOnlyActive(bool Value) { FOnlyActive = Value; }
+    void SetOnlyActive(bool AValue) { FOnlyActive = AValue; }
 
     // Manager protocol.
     void DiscardData() override;
@@ -110,7 +110,7 @@ public:
     TBasicClient* GetDetailDataset() override;
     // The editing mode.
     bool RefreshData() override;
-    void ValidateRowData(TDataSet* DataSet) override;
+    void ValidateRowData(TDataSet* ADataSet) override;
     bool ValidateData() override;
     std::vector<TBasicClient*> Clients() override;
 

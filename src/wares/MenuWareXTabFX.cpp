@@ -6,28 +6,28 @@ namespace vendrix {
 
 TMenuWareXTabFX::TMenuWareXTabFX(TDbState* AState) : TBaseMenuWareXtabFX(AState, QStringLiteral("TMenuWareXTabFX")) {}
 
-void TMenuWareXTabFX::SetupForMenuWare(int aMenuWareNumber)
+void TMenuWareXTabFX::SetupForMenuWare(int AMenuWareNumber)
 {
     SetSelectMode(SelectMode().Include(smAuto));
     WhereSQL().Clear();
-    WhereSQL().Add(QStringLiteral("AND MenuNumber = %1").arg(aMenuWareNumber));
+    WhereSQL().Add(QStringLiteral("AND MenuNumber = %1").arg(AMenuWareNumber));
     CreateCustomFields(false);
 }
 
-bool TMenuWareXTabFX::FindMenuWare(int Value)
+bool TMenuWareXTabFX::FindMenuWare(int AValue)
 {
     TDataSet& data = HasClient() && Client().Active() ? static_cast<TDataSet&>(Client()) : *this;
-    return data.Active() && data.Locate(QStringLiteral("MenuNumber"), {Value});
+    return data.Active() && data.Locate(QStringLiteral("MenuNumber"), {AValue});
 }
 
-bool TMenuWareXTabFX::FindMenuAndMenuItem(int aMenuWareNumber, int aMenuItemWareNumber)
+bool TMenuWareXTabFX::FindMenuAndMenuItem(int AMenuWareNumber, int AMenuItemWareNumber)
 {
     TDataSet& data = HasClient() && Client().Active() ? static_cast<TDataSet&>(Client()) : *this;
     if (!data.Active())
         return false;
-    if (aMenuWareNumber < 1)
-        return data.Locate(QStringLiteral("WareNumber"), {aMenuItemWareNumber});
-    return data.Locate(QStringLiteral("MenuNumber;WareNumber"), {aMenuWareNumber, aMenuItemWareNumber});
+    if (AMenuWareNumber < 1)
+        return data.Locate(QStringLiteral("WareNumber"), {AMenuItemWareNumber});
+    return data.Locate(QStringLiteral("MenuNumber;WareNumber"), {AMenuWareNumber, AMenuItemWareNumber});
 }
 
 void TMenuWareXTabFX::DeleteExisting(TDbState* AXState, int AMenuWareNumber)

@@ -175,22 +175,22 @@ void TPaymentData::SetSwipedCardCode(const QString& AValue)
     FCardType = manager->Type();
 }
 
-bool TPaymentData::VerifiedCreditCard(bool CCI_Active)
+bool TPaymentData::VerifiedCreditCard(bool ACCI_Active)
 {
     const bool creditCardWare = Ware.PaymentType == ptCreditCard;
     bool result = false;
     if (creditCardWare) {
         bool listed = true;
-        if (CCI_Active) {
+        if (ACCI_Active) {
             TWareFX& cards = TWareFX::SharedCreditCard();
             listed = cards.Find(Ware.WareNumber) && !cards.ActiveDataset().IsNull(QStringLiteral("Payment"));
         }
         result = listed && TransactionNumber == 0;
     }
-    if (!result && CCI_Active && creditCardWare && GetGlobalLog())
+    if (!result && ACCI_Active && creditCardWare && GetGlobalLog())
         Log().Add(letError, QStringLiteral("TPaymentData.VerifiedCreditCard"), QString(),
                   QStringLiteral("Result;FolioId;WareId;WarePaymentType;CciActive"),
-                  {false, FolioNumberSource, Ware.WareNumber, PaymentTypeNames().value(Ware.PaymentType), CCI_Active},
+                  {false, FolioNumberSource, Ware.WareNumber, PaymentTypeNames().value(Ware.PaymentType), ACCI_Active},
                   ppsBasic);
     if (RefundTmp) {
         TransactionNumber = 0;

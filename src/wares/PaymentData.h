@@ -112,7 +112,7 @@ public:
     // that is in the credit-card list (with card integration active), for a new
     // payment. A refused credit-card ware under card integration is logged. Ends a
     // refund in progress.
-    bool VerifiedCreditCard(bool CCI_Active);
+    bool VerifiedCreditCard(bool ACCI_Active);
 
 private:
     int FPieces = 0;

@@ -62,15 +62,15 @@ bool TPersonelDepartmentsXtabFX::DepartmentBelongsToUser(int APK_DepartmentNumbe
     return Exists(nullptr, APK_UserIDNumber, APK_DepartmentNumber);
 }
 
-bool TPersonelDepartmentsXtabFX::GetDepartmentNumbers(int AUserIDNumber, QString& DepartmentNumbers)
+bool TPersonelDepartmentsXtabFX::GetDepartmentNumbers(int AUserIDNumber, QString& ADepartmentNumbers)
 {
     TBaseQuery q;
     q.SetCommand(kGetDepartmentNumbers);
     q.CommandParams().Set(QStringLiteral("UserIDNumber"), AUserIDNumber);
     q.Open();
-    DepartmentNumbers.clear();
+    ADepartmentNumbers.clear();
     for (; !q.Eof(); q.Next())
-        DepartmentNumbers += q.FieldValue(0).toString();
+        ADepartmentNumbers += q.FieldValue(0).toString();
     return q.RecordCount() > 0;
 }
 

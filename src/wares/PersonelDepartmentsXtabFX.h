@@ -19,7 +19,7 @@ public:
     static void Remove(TDbState* AState, int AUserIDNumber, int APK_Department);
     static bool DepartmentBelongsToUser(int APK_DepartmentNumber, int APK_UserIDNumber);
     // The characters of the user's active departments; false when there is none.
-    static bool GetDepartmentNumbers(int AUserIDNumber, QString& DepartmentNumbers);
+    static bool GetDepartmentNumbers(int AUserIDNumber, QString& ADepartmentNumbers);
     // The distinct hotels (hotel customers) of the departments the user is linked
     // to, comma-separated; with AIsMaster those of every user's departments.
     static QString GetHotelNumbersFromUserIDNumber(int AUserIDNumber, bool AIsMaster);

@@ -54,16 +54,16 @@ void TProjectCodesFX::SetActive4View(bool AOnlyActive)
     SetValues(kActive, AOnlyActive ? 1 : 0);
 }
 
-bool TProjectCodesFX::Find(int Id)
+bool TProjectCodesFX::Find(int AId)
 {
     if (HasClient() && Client().Active())
-        return Client().Locate(QStringLiteral("PK_ProjectCode"), {Id});
-    return Locate(QStringLiteral("PK_ProjectCode"), {Id});
+        return Client().Locate(QStringLiteral("PK_ProjectCode"), {AId});
+    return Locate(QStringLiteral("PK_ProjectCode"), {AId});
 }
 
-void TProjectCodesFX::GetActiveProject(const QDateTime& aDate)
+void TProjectCodesFX::GetActiveProject(const QDateTime& ADate)
 {
-    Q_UNUSED(aDate)
+    Q_UNUSED(ADate)
     SelectSQL().Add(ClassName(), QStringLiteral("GetActiveProject"),
                     QStringLiteral(" SELECT PK_ProjectCode, Name, Number, Color FROM ProjectCodes") + GetTableHintSQL());
 }

@@ -32,10 +32,10 @@ public:
     void Select4View();
     void SetActive4View(bool AOnlyActive);
     // Positions the open result on the code; false when it holds none.
-    bool Find(int Id);
+    bool Find(int AId);
     // Every project code's key, name, number and colour; the date does not narrow
     // the list.
-    void GetActiveProject(const QDateTime& aDate);
+    void GetActiveProject(const QDateTime& ADate);
     // The items a project combo box lists after "No project", in the order the
     // database gives them.
     static QList<TProjectObject> ActiveProjects();

@@ -56,10 +56,10 @@ bool TProjectCodesMX::Check(int APK_ProjectCode, const QDateTime& AFromDate, con
     }
 }
 
-bool TProjectCodesMX::CheckFiltration(const QVariantList& values)
+bool TProjectCodesMX::CheckFiltration(const QVariantList& AValues)
 {
     const int field = const_cast<TProjectCodesMX*>(this)->GetMasterDataset()->FieldIndex(QStringLiteral("PK_ProjectCode"));
-    const QVariant key = values.value(field);
+    const QVariant key = AValues.value(field);
     return Check(key.isNull() ? -1 : key.toInt());
 }
 

@@ -20,9 +20,9 @@ public:
     TProjectCodesFX* MasterFX() const;
     // The filter period; an invalid date is no bound on that side.
     const QDateTime& FilterFromDate() const { return FFilterFromDate; }
-    void SetFilterFromDate(const QDateTime& Value) { FFilterFromDate = Value; }
+    void SetFilterFromDate(const QDateTime& AValue) { FFilterFromDate = AValue; }
     const QDateTime& FilterToDate() const { return FFilterToDate; }
-    void SetFilterToDate(const QDateTime& Value) { FFilterToDate = Value; }
+    void SetFilterToDate(const QDateTime& AValue) { FFilterToDate = AValue; }
 
     // Whether the code is valid from AFromDate to AToDate; an invalid date takes
     // the filter's. A code without a row reads as valid always.
@@ -33,7 +33,7 @@ public:
 
 protected:
     TExtQueryClass GetMasterFXClass() override;
-    bool CheckFiltration(const QVariantList& values) override;
+    bool CheckFiltration(const QVariantList& AValues) override;
 
 private:
     QDateTime FFilterFromDate;

@@ -455,11 +455,11 @@ bool TWareFX::LookupWare(int AWareNumber)
     return IndexedRow(*FNumberIndex, QStringLiteral("WareNumber"), QString::number(AWareNumber)) >= 0;
 }
 
-QString TWareFX::GetWareCaption(int Id, const QString& ATemplateStr)
+QString TWareFX::GetWareCaption(int AId, const QString& ATemplateStr)
 {
     if (!CurrentDataset().Active())
         return QString();
-    const int row = IndexedRow(*FNumberIndex, QStringLiteral("WareNumber"), QString::number(Id));
+    const int row = IndexedRow(*FNumberIndex, QStringLiteral("WareNumber"), QString::number(AId));
     if (row < 0)
         return QString();
     const TDataSet& data = CurrentDataset();
@@ -561,17 +561,17 @@ int TWareFX::GetWareAccountCount()
         .toInt();
 }
 
-int TWareFX::BookkeepingItemCount(TWareGroupType WareGroupType)
+int TWareFX::BookkeepingItemCount(TWareGroupType AWareGroupType)
 {
-    if ((WareGroupType == wgtHalls && THotelSetupTX::SettingBool(hsHallDisabling, 0))
-        || (WareGroupType == wgtRooms && THotelSetupTX::SettingBool(hsRoomDisabling, 0)))
+    if ((AWareGroupType == wgtHalls && THotelSetupTX::SettingBool(hsHallDisabling, 0))
+        || (AWareGroupType == wgtRooms && THotelSetupTX::SettingBool(hsRoomDisabling, 0)))
         return -1;
     return FirstValue(nullptr,
                       QStringLiteral("/*TWareFX.BookkeepingItemCount*/SELECT COUNT(*) FROM Ware"
                                      " WHERE Ware.MarkAsDeleted IS NULL AND Ware.WareGroupNumber IN"
                                      " (SELECT WG.WareGroupNumber FROM Waregroups WG"
                                      " WHERE COALESCE(WG.MarkAsDeleted, '0') = '0' AND WG.Payment = :Kind)"),
-                      QStringLiteral("Kind"), static_cast<int>(WareGroupType))
+                      QStringLiteral("Kind"), static_cast<int>(AWareGroupType))
         .toInt();
 }
 

@@ -93,7 +93,7 @@ public:
     bool LookupWare(int AWareNumber);
     // The template filled with the ware's sort number, name, group sort number and
     // group text (%d %s %d %s); empty when the ware is not in the list.
-    QString GetWareCaption(int Id, const QString& ATemplateStr);
+    QString GetWareCaption(int AId, const QString& ATemplateStr);
 
     // Payment wares (a Payment above 0, transfer wares and discount-button wares).
     // The wares offered as payments: at the department (0 or more; the parameter
@@ -118,7 +118,7 @@ public:
     void SelectWithHcn();
     // Transfer wares sold at a department, and wares of the payment type transfer;
     // the department does not restrict the rows.
-    void SelectWareWithTransferTypes(int aDepartmentNumber);
+    void SelectWareWithTransferTypes(int ADepartmentNumber);
     // One row per card type, payment ware and department selling it, with the
     // hotel's customer number (see LocateCreditCardExt).
     void SelectCreditCard();
@@ -132,7 +132,7 @@ public:
     // reported by the card terminal, preferring the card type's own ware at the
     // department, then at the hotel, then (without bookkeeping per hotel) anywhere;
     // then the generic card type 99; then the entry's payment ware itself.
-    bool LocateCreditCardExt(int ACardTypeNumber, int APaymentWareNumber, int DepartmentId, int HotelId);
+    bool LocateCreditCardExt(int ACardTypeNumber, int APaymentWareNumber, int ADepartmentId, int AHotelId);
     // The payment type of a ware, also of a deleted one; ptNotDefined when unknown.
     static TPaymentType GetPaymentType(int AWareNumber);
 
@@ -215,7 +215,7 @@ public:
     static int GetWareAccountCount();
     // -1 while hall (room) disabling is on for halls (rooms), without asking the
     // database; else the wares with an empty deletion mark in active groups of the kind.
-    static int BookkeepingItemCount(TWareGroupType WareGroupType);
+    static int BookkeepingItemCount(TWareGroupType AWareGroupType);
     // One above the highest sort number of the group's active wares; 1 for a
     // group without any. The hotel list does not change the result.
     static int GetNextSortNumber(int AWareGroupNumber, const QString& AHotelNumberList = QString());
@@ -228,13 +228,13 @@ public:
     void SetupForMenu(int AMenuWareNumber);
     // The active content wares of one menu with their add-on, discount and
     // percentage, for the menu grid.
-    void SetupForSelectAllWareAssignedToMenu(int aMenuWareNumber);
+    void SetupForSelectAllWareAssignedToMenu(int AMenuWareNumber);
     // The wares that have content.
     void SetupForOnlyMenuWare();
     // The list for assigning W to menus: with aValue and JoinWithXTab each active
     // menu once, AssignToMenu 1 with W's add-on and discount when W is in it, else
     // 0, 0 and 0.
-    void SetupForSelectByMenuWare(bool aValue, bool JoinWithXTab);
+    void SetupForSelectByMenuWare(bool AValue, bool AJoinWithXTab);
     // Drops from the definition the columns a menu grid does not show.
     void RemoveNonMenuColumns();
     static TWareFX& SharedMenuWare();
@@ -279,7 +279,7 @@ public:
     // Every active ware that has a link group.
     void SelectWithWareLink();
     // The active wares of the link groups (comma-separated numbers).
-    void OpenLinkWares(const QString& searchStr);
+    void OpenLinkWares(const QString& ASearchStr);
     // Detaches every ware from the link group inside the state.
     static bool DeleteWareLinkGroup(TDbState* AState, int AWareLinkGroup);
     // One line per active ware of the link group: "<group sort>. <ware sort>. <name>"
@@ -296,26 +296,26 @@ public:
     static bool WareUsedInPacket(int AWareNumber, QString& AListOfPackets);
     // Active wares of the kind: every one for a room type below 1, else those
     // linked to the room type.
-    static int GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw);
+    static int GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw);
     // The consumption wares of the kind; with more than one active ware of the kind
     // only those linked to the room type (above 0).
-    void SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw);
+    void SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw);
     // The price of the first active consumption ware of the hotel; 0 when none.
-    static TCurrency GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TWareTypeWare Awtw);
+    static TCurrency GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TWareTypeWare AAwtw);
 
     // Searches, set-up grids, online and channel queries (WareFXSearches.cpp).
     // Search texts are bound parameter values, taken literally.
     // Arrangement sale wares whose PLU number begins with the text, by PLU number.
-    void OpenWaresByPLUSearchStr(const QString& searchStr);
+    void OpenWaresByPLUSearchStr(const QString& ASearchStr);
     // Arrangement sale wares whose name begins with the text, by name.
-    void OpenWaresByWareNameSearchStr(const QString& searchStr);
+    void OpenWaresByWareNameSearchStr(const QString& ASearchStr);
     // With a PLU number: the ware with the next PLU number, in any department;
     // without: the wares sold at the department whose name begins with the name
     // ("%" or empty: every one).
     void SelectForWareXPUnit(int AFK_Department, const QString& ASearchPluNumber, const QString& ASearchName);
     // The banquet form's wares: by name when searched (groups ignored), else of the
     // groups (for wtWare), always of the kind.
-    void SetupForBanketForm(const QString& WareGroupNumbers, TWareTypeWare WareType, const QString& WareSearchStr);
+    void SetupForBanketForm(const QString& AWareGroupNumbers, TWareTypeWare AWareType, const QString& AWareSearchStr);
     // Every active ware, Selected when a rate product lists it.
     void SelectOnlyActiveWithWareGroup();
     // The set-up grid of a group's wares with their links as text and key lists
@@ -348,8 +348,8 @@ public:
     void SelectForWareDetailReport(const QString& AIncludeSDRecords, const QString& AIncludeCDRecords,
                                    const QString& AExcludeWareRecords, bool AIncludeAlltypes, bool AIncludePayment,
                                    bool AIncludeArrangement, const QString& AOrderBySQL, const QString& AHotelNumberStr);
-    void SelectForTransReport(const QString& WareGroupCSV, bool ASettlement, bool ATurnover, bool TransferAsWare,
-                              bool InclDeleted);
+    void SelectForTransReport(const QString& AWareGroupCSV, bool ASettlement, bool ATurnover, bool ATransferAsWare,
+                              bool AInclDeleted);
     // Active wares named "<group sort right-aligned in 4> <name>"; without groups
     // every group that is not a payment group.
     void SelectWaresForMIS(const QString& AWareGroupCSV);

@@ -159,9 +159,9 @@ void TWareFX::SelectWithWareLink()
     SelectSQL().Add(WareActiveCondition());
 }
 
-void TWareFX::OpenLinkWares(const QString& searchStr)
+void TWareFX::OpenLinkWares(const QString& ASearchStr)
 {
-    const QString links = CheckedNumberList(searchStr, ClassName(), QStringLiteral("OpenLinkWares"), true);
+    const QString links = CheckedNumberList(ASearchStr, ClassName(), QStringLiteral("OpenLinkWares"), true);
     SelectOnlyActive();
     WhereSQL().Add(links.isEmpty() ? QStringLiteral("AND 1 = 0")
                                    : QStringLiteral("AND Ware.WareLinkNumber IN (%1)").arg(links));
@@ -244,7 +244,7 @@ bool TWareFX::WareUsedInPacket(int AWareNumber, QString& AListOfPackets)
     return !names.isEmpty();
 }
 
-int TWareFX::GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw)
+int TWareFX::GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw)
 {
     TBaseQuery q;
     QString sql = QStringLiteral("/*TWareFX.GetNumberOfConsumptionWare*/SELECT COUNT(*) FROM Ware");
@@ -254,26 +254,26 @@ int TWareFX::GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw)
     q.SetCommand(sql + QStringLiteral(" WHERE Ware.Type = :AKind ") + WareActiveCondition());
     if (ARoomTypeNumber >= 1)
         q.CommandParams().Set(QStringLiteral("ARoomTypeNumber"), ARoomTypeNumber);
-    q.CommandParams().Set(QStringLiteral("AKind"), static_cast<int>(Awtw));
+    q.CommandParams().Set(QStringLiteral("AKind"), static_cast<int>(AAwtw));
     q.Open();
     return q.Eof() ? 0 : q.FieldValue(0).toInt();
 }
 
-void TWareFX::SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare Awtw)
+void TWareFX::SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectConsumptionWare"), QStringLiteral("SELECT Ware.* FROM Ware") + GetTableHintSQL());
-    if (ARoomTypeNumber > 0 && GetNumberOfConsumptionWare(-1, Awtw) > 1)
+    if (ARoomTypeNumber > 0 && GetNumberOfConsumptionWare(-1, AAwtw) > 1)
         SelectSQL().Add(QStringLiteral("INNER JOIN WareRoomTypeXTab") + GetTableHintSQL()
                         + QStringLiteral(" ON Ware.WareNumber = WareRoomTypeXTab.FK_WareNumber AND FK_RoomTypeNumber = %1")
                               .arg(ARoomTypeNumber));
-    WhereSQL().Add(QStringLiteral("AND Ware.Type = %1").arg(static_cast<int>(Awtw)));
+    WhereSQL().Add(QStringLiteral("AND Ware.Type = %1").arg(static_cast<int>(AAwtw)));
 }
 
-TCurrency TWareFX::GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TWareTypeWare Awtw)
+TCurrency TWareFX::GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TWareTypeWare AAwtw)
 {
     TWareFX q;
     if (ARoomTypeNumber > 0)
-        q.SelectConsumptionWare(ARoomTypeNumber, Awtw);
+        q.SelectConsumptionWare(ARoomTypeNumber, AAwtw);
     q.SelectWithHotels(QString::number(AHotelNumber), bfOR);
     q.SelectOnlyActive();
     q.Open();

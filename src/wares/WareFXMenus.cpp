@@ -44,7 +44,7 @@ void TWareFX::SetupForMenu(int AMenuWareNumber)
     SelectOnlyActive();
 }
 
-void TWareFX::SetupForSelectAllWareAssignedToMenu(int aMenuWareNumber)
+void TWareFX::SetupForSelectAllWareAssignedToMenu(int AMenuWareNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SetupForSelectAllWareAssignedToMenu"),
                     QStringLiteral("SELECT WareGroups.Text, Ware.WareName, Ware.WareNumber, MenuWareXTab.Discount,"
@@ -56,7 +56,7 @@ void TWareFX::SetupForSelectAllWareAssignedToMenu(int aMenuWareNumber)
     SelectSQL().Add(GroupJoin(GetTableHintSQL()));
     WhereSQL().Clear();
     SelectOnlyActive();
-    WhereSQL().Add(QStringLiteral("AND MenuWareXtab.MenuNumber = %1").arg(aMenuWareNumber));
+    WhereSQL().Add(QStringLiteral("AND MenuWareXtab.MenuNumber = %1").arg(AMenuWareNumber));
     RemoveNonMenuColumns();
     TableDef()->GetItem(QStringLiteral("SortNumber")).Visible = false;
     CreateCustomFields(true);
@@ -75,10 +75,10 @@ void TWareFX::SetupForOnlyMenuWare()
     CreateCustomFields(true);
 }
 
-void TWareFX::SetupForSelectByMenuWare(bool aValue, bool JoinWithXTab)
+void TWareFX::SetupForSelectByMenuWare(bool AValue, bool AJoinWithXTab)
 {
     const QString w = QString::number(Properties().WareNumber());
-    if (aValue && JoinWithXTab) {
+    if (AValue && AJoinWithXTab) {
         SetSelectMode(SelectMode().Include(smCustom));
         SelectSQL().Add(
             ClassName(), QStringLiteral("SetupForSelectByMenuWare"),
@@ -101,8 +101,8 @@ void TWareFX::SetupForSelectByMenuWare(bool aValue, bool JoinWithXTab)
         SetSelectMode(SelectMode().Include(smAuto));
     }
     SelectOnlyActive();
-    WhereSQL().Add(QStringLiteral("AND Ware.IsMenuWare = %1").arg(aValue ? 1 : 0));
-    if (aValue && JoinWithXTab)
+    WhereSQL().Add(QStringLiteral("AND Ware.IsMenuWare = %1").arg(AValue ? 1 : 0));
+    if (AValue && AJoinWithXTab)
         WhereSQL().Add(QStringLiteral("AND ((MenuWareXTab.WareNumber = %1) OR (Ware.WareNumber NOT IN (SELECT MenuNumber"
                                       " FROM MenuWareXtab%2 WHERE WareNumber = %1)))")
                            .arg(w, GetTableHintSQL()));

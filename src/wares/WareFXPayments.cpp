@@ -127,9 +127,9 @@ void TWareFX::SelectWithHcn()
     SetOrderBySQL(QStringLiteral("ORDER BY Ware.WareNumber"));
 }
 
-void TWareFX::SelectWareWithTransferTypes(int aDepartmentNumber)
+void TWareFX::SelectWareWithTransferTypes(int ADepartmentNumber)
 {
-    Q_UNUSED(aDepartmentNumber)
+    Q_UNUSED(ADepartmentNumber)
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWareWithTransferTypes"),
                     QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, Ware.Type, WG.WareGroupNumber, WG.Text,"
                                    " WDXT.Type AS LinkType, WDXT.FK_Department FROM Ware"));
@@ -199,18 +199,18 @@ bool TWareFX::GetPaymentInfo(int AWareNumber, TWareRecord& AWareRecord, QString&
     return true;
 }
 
-bool TWareFX::LocateCreditCardExt(int ACardTypeNumber, int APaymentWareNumber, int DepartmentId, int HotelId)
+bool TWareFX::LocateCreditCardExt(int ACardTypeNumber, int APaymentWareNumber, int ADepartmentId, int AHotelId)
 {
     TDataSet& cards = CurrentDataset();
     if (!cards.Active())
         return false;
-    const bool perHotel = THotelSetupTX::SettingBool(hsBookkeepingPerHotel, HotelId);
+    const bool perHotel = THotelSetupTX::SettingBool(hsBookkeepingPerHotel, AHotelId);
     const auto at = [&cards](const char* AFields, const QVariantList& AValues) {
         return cards.Locate(QLatin1String(AFields), AValues);
     };
-    if (at("Number;WareNumber;FK_Department", {ACardTypeNumber, APaymentWareNumber, DepartmentId})
-        || at("Number;FK_Department", {ACardTypeNumber, DepartmentId})
-        || at("Number;CustomerNumber", {ACardTypeNumber, HotelId}))
+    if (at("Number;WareNumber;FK_Department", {ACardTypeNumber, APaymentWareNumber, ADepartmentId})
+        || at("Number;FK_Department", {ACardTypeNumber, ADepartmentId})
+        || at("Number;CustomerNumber", {ACardTypeNumber, AHotelId}))
         return true;
     if (!perHotel && at("Number", {ACardTypeNumber}))
         return true;
@@ -218,13 +218,13 @@ bool TWareFX::LocateCreditCardExt(int ACardTypeNumber, int APaymentWareNumber, i
         // A card type with wares at other hotels only goes on to the payment ware;
         // one without any ware takes the generic card type of the department or hotel.
         if (!at("Number", {ACardTypeNumber})
-            && (at("Number;FK_Department", {kGenericCardType, DepartmentId})
-                || at("Number;CustomerNumber", {kGenericCardType, HotelId})))
+            && (at("Number;FK_Department", {kGenericCardType, ADepartmentId})
+                || at("Number;CustomerNumber", {kGenericCardType, AHotelId})))
             return true;
     } else if (at("Number", {kGenericCardType})) {
         return true;
     }
-    if (at("WareNumber;FK_Department", {APaymentWareNumber, DepartmentId}))
+    if (at("WareNumber;FK_Department", {APaymentWareNumber, ADepartmentId}))
         return true;
     return !perHotel && at("WareNumber", {APaymentWareNumber});
 }

@@ -122,8 +122,8 @@ void TWareFX::SelectForWareDetailReport(const QString& AIncludeSDRecords, const 
     SetOrderBySQL(AOrderBySQL);
 }
 
-void TWareFX::SelectForTransReport(const QString& WareGroupCSV, bool ASettlement, bool ATurnover, bool TransferAsWare,
-                                   bool InclDeleted)
+void TWareFX::SelectForTransReport(const QString& AWareGroupCSV, bool ASettlement, bool ATurnover, bool ATransferAsWare,
+                                   bool AInclDeleted)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForTransReport"),
                     QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, WareGroups.WareGroupNumber, Ware.SortNumber,"
@@ -132,17 +132,17 @@ void TWareFX::SelectForTransReport(const QString& WareGroupCSV, bool ASettlement
                         + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN Ware") + GetTableHintSQL()
                     + QStringLiteral(" ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
-    const QString groups = CheckedNumberList(WareGroupCSV, ClassName(), QStringLiteral("SelectForTransReport"), true);
+    const QString groups = CheckedNumberList(AWareGroupCSV, ClassName(), QStringLiteral("SelectForTransReport"), true);
     if (!groups.isEmpty())
         SelectSQL().Add(QStringLiteral("AND Ware.WareGroupNumber IN (%1)").arg(groups));
-    if (!InclDeleted)
+    if (!AInclDeleted)
         SelectSQL().Add(QStringLiteral("AND Ware.MarkAsDeleted IS NULL"));
     const int transfer = static_cast<int>(wtTransfer);
     if (ASettlement)
-        SelectSQL().Add(TransferAsWare ? QStringLiteral("AND (Ware.Payment > 0 OR Ware.Type = %1)").arg(transfer)
+        SelectSQL().Add(ATransferAsWare ? QStringLiteral("AND (Ware.Payment > 0 OR Ware.Type = %1)").arg(transfer)
                                        : QStringLiteral("AND Ware.Payment > 0"));
     else if (ATurnover)
-        SelectSQL().Add(TransferAsWare ? QStringLiteral("AND Ware.Payment = 0")
+        SelectSQL().Add(ATransferAsWare ? QStringLiteral("AND Ware.Payment = 0")
                                        : QStringLiteral("AND (Ware.Payment = 0 AND Ware.Type <> %1)").arg(transfer));
     SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber, Ware.SortNumber"));
 }

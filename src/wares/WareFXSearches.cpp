@@ -76,7 +76,7 @@ const char* const kSearchColumns =
 
 } // namespace
 
-void TWareFX::OpenWaresByPLUSearchStr(const QString& searchStr)
+void TWareFX::OpenWaresByPLUSearchStr(const QString& ASearchStr)
 {
     // The till searches at every key press: the fixed texts are made once.
     static const QString columns = QLatin1String(kSearchColumns) + QStringLiteral(" DefaultArrangementTime from");
@@ -86,8 +86,8 @@ void TWareFX::OpenWaresByPLUSearchStr(const QString& searchStr)
                     + GetTableHintSQL() + QStringLiteral(" on Ware.WareGroupNumber=WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
     WhereSQL().Add(QStringLiteral("AND PluNumber IS NOT NULL"));
-    if (!searchStr.isEmpty())
-        AddBeginsWith(*this, PluBeginsWith(), searchStr);
+    if (!ASearchStr.isEmpty())
+        AddBeginsWith(*this, PluBeginsWith(), ASearchStr);
     WhereSQL().Add(QStringLiteral("AND Arrangement = 1"));
     SelectOnlyActive();
     WhereSQL().Add(QStringLiteral("AND Ware.Payment = 0"));
@@ -95,15 +95,15 @@ void TWareFX::OpenWaresByPLUSearchStr(const QString& searchStr)
     SetOrderBySQL(QStringLiteral("Order by PLUNumber"));
 }
 
-void TWareFX::OpenWaresByWareNameSearchStr(const QString& searchStr)
+void TWareFX::OpenWaresByWareNameSearchStr(const QString& ASearchStr)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("OpenWaresByWareNameSearchStr"),
                     QLatin1String(kSearchColumns) + QStringLiteral("BookTimeInMinutes, DefaultArrangementTime from"));
     SelectSQL().Add(QStringLiteral("Ware") + GetTableHintSQL() + QStringLiteral(" INNER JOIN Waregroups WareGroups")
                     + GetTableHintSQL() + QStringLiteral(" on Ware.WareGroupNumber=WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
-    if (!searchStr.isEmpty())
-        AddBeginsWith(*this, NameBeginsWith(), searchStr);
+    if (!ASearchStr.isEmpty())
+        AddBeginsWith(*this, NameBeginsWith(), ASearchStr);
     WhereSQL().Add(QStringLiteral("AND Arrangement = 1"));
     SelectOnlyActive();
     WhereSQL().Add(QStringLiteral("AND Ware.Payment = 0"));
@@ -136,7 +136,7 @@ void TWareFX::SelectForWareXPUnit(int AFK_Department, const QString& ASearchPluN
     SetOrderBySQL(QStringLiteral("ORDER BY Waregroups.SortNumber, Ware.SortNumber"));
 }
 
-void TWareFX::SetupForBanketForm(const QString& WareGroupNumbers, TWareTypeWare WareType, const QString& WareSearchStr)
+void TWareFX::SetupForBanketForm(const QString& AWareGroupNumbers, TWareTypeWare AWareType, const QString& AWareSearchStr)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SetupForBanketForm"),
                     QStringLiteral("SELECT WareGroups.Text AS WareGroupName, WareGroups.SortNumber AS GroupSortNumber,"
@@ -147,15 +147,15 @@ void TWareFX::SetupForBanketForm(const QString& WareGroupNumbers, TWareTypeWare 
                     + QStringLiteral(" ON Ware.WareGroupNumber = WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
     SelectOnlyActive();
-    if (!WareSearchStr.isEmpty()) {
-        AddBeginsWith(*this, NameBeginsWith(), WareSearchStr);
-    } else if (WareType == wtWare) {
-        const QString groups = CheckedNumberList(WareGroupNumbers, ClassName(), QStringLiteral("SetupForBanketForm"));
+    if (!AWareSearchStr.isEmpty()) {
+        AddBeginsWith(*this, NameBeginsWith(), AWareSearchStr);
+    } else if (AWareType == wtWare) {
+        const QString groups = CheckedNumberList(AWareGroupNumbers, ClassName(), QStringLiteral("SetupForBanketForm"));
         WhereSQL().Add(groups.isEmpty() ? QStringLiteral("AND 1 = 0")
                                         : QStringLiteral("AND Ware.WareGroupNumber IN (%1)").arg(groups));
     }
-    WhereSQL().Add(QStringLiteral("AND Ware.Type = %1").arg(static_cast<int>(WareType)));
-    SetOrderBySQL(WareSearchStr.isEmpty() ? QStringLiteral("ORDER BY WareGroups.SortNumber, Ware.SortNumber")
+    WhereSQL().Add(QStringLiteral("AND Ware.Type = %1").arg(static_cast<int>(AWareType)));
+    SetOrderBySQL(AWareSearchStr.isEmpty() ? QStringLiteral("ORDER BY WareGroups.SortNumber, Ware.SortNumber")
                                           : QStringLiteral("ORDER BY Ware.WareName"));
 }
 

@@ -65,10 +65,10 @@ void TWareGroupFX::SelectOnlyActive()
     WhereSQL().Add(WareGroupActiveCondition());
 }
 
-void TWareGroupFX::SearchByWareGroupType(TWareGroupTypeSet Value)
+void TWareGroupFX::SearchByWareGroupType(TWareGroupTypeSet AValue)
 {
-    if (!Value.IsEmpty())
-        SelectByType(Value);
+    if (!AValue.IsEmpty())
+        SelectByType(AValue);
 }
 
 void TWareGroupFX::SelectByType(TWareGroupTypeSet AWareGroupTypeSet)
@@ -201,12 +201,12 @@ void TWareGroupFX::SelectForWareGroupSetup(const QString& AHotelNumberCSV, TBool
         SelectOnlyActive();
 }
 
-void TWareGroupFX::SetupForTranslation(bool aOnlyOnline)
+void TWareGroupFX::SetupForTranslation(bool AOnlyOnline)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SetupForTranslation"),
                     QStringLiteral(" SELECT WareGroups.WareGroupNumber, WareGroups.Text FROM Waregroups WareGroups"));
     SelectOnlyActive();
-    if (aOnlyOnline)
+    if (AOnlyOnline)
         WhereSQL().Add(QStringLiteral("AND WareGroups.WareGroupNumber IN (SELECT WareGroupNumber FROM Ware"
                                       " WHERE AllowFilterOrvantaOnline = 1)"));
 }
@@ -272,14 +272,14 @@ TWareGroupFX& TWareGroupFX::GetWaregroupByDep(int APK_Department, int AHotelNumb
     return list;
 }
 
-bool TWareGroupFX::GetWaregroupByPaymentType(int& WareGroupNumber, TWareGroupType APaymentType)
+bool TWareGroupFX::GetWaregroupByPaymentType(int& AWareGroupNumber, TWareGroupType APaymentType)
 {
     TClonedCursor& rows = Shared().Clone();
     const int kind = rows.FieldIndex(QStringLiteral("Payment"));
     const int key = rows.FieldIndex(QStringLiteral("WareGroupNumber"));
     for (rows.First(); !rows.Eof(); rows.Next())
         if (rows.FieldValue(kind).toInt() == APaymentType) {
-            WareGroupNumber = rows.FieldValue(key).toInt();
+            AWareGroupNumber = rows.FieldValue(key).toInt();
             return true;
         }
     return false;

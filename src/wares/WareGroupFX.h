@@ -27,7 +27,7 @@ public:
     // Conditions.
     void SelectOnlyActive();
     // The groups of those kinds; the empty set adds nothing.
-    void SearchByWareGroupType(TWareGroupTypeSet Value);
+    void SearchByWareGroupType(TWareGroupTypeSet AValue);
     // The same, for a set the caller knows is not empty: an empty set selects nothing.
     void SelectByType(TWareGroupTypeSet AWareGroupTypeSet);
     // Every group but those of the kinds; an empty set excludes nothing.
@@ -55,7 +55,7 @@ public:
     void SelectWithHotelAndDepartment();
     // The set-up grid, with the departments of each group's links.
     void SelectForWareGroupSetup(const QString& AHotelNumberCSV, TBooleanFunction AOperator, bool AShowDeleted);
-    void SetupForTranslation(bool aOnlyOnline);
+    void SetupForTranslation(bool AOnlyOnline);
     // Every active group that is not a payment group.
     void SelectWareGroupsForMIS();
     // Gives each group the highest ware-group colour key of the colour table whose
@@ -73,7 +73,7 @@ public:
     // One list, re-bound and reopened for every call.
     static TWareGroupFX& GetWaregroupByDep(int APK_Department, int AHotelNumber);
     // The first group of Shared of that kind.
-    static bool GetWaregroupByPaymentType(int& WareGroupNumber, TWareGroupType APaymentType);
+    static bool GetWaregroupByPaymentType(int& AWareGroupNumber, TWareGroupType APaymentType);
     // The kind of a group; wgtware when it does not exist.
     static TWareGroupType GetWaregroupType(int AWareGroupNumber);
     // The SortNumber (WareGroupNumber) values of the payment groups joined by ", ";

@@ -87,9 +87,9 @@ int TWareML::WareMainPk()
     return main.HasValue() ? main.FieldValue.toInt() : 0;
 }
 
-void TWareML::SetWareMainPk(int Value)
+void TWareML::SetWareMainPk(int AValue)
 {
-    Sideorder()->SetAsInteger(QStringLiteral("FkWareMain"), Value);
+    Sideorder()->SetAsInteger(QStringLiteral("FkWareMain"), AValue);
 }
 
 bool TWareML::ApplyData()

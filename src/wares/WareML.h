@@ -32,7 +32,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TWareML"); }
 
     TLogicState LogicState() const { return FLogicState; }
-    void SetLogicState(TLogicState Value) { FLogicState = Value; }
+    void SetLogicState(TLogicState AValue) { FLogicState = AValue; }
 
     // The active ware groups of kind wgtware, opened on first read.
     TWareGroupFX* Waregroup();
@@ -45,7 +45,7 @@ public:
     TWareXTabFX* WareXTab();
     // The main ware of the open side order; 0 when none is open.
     int WareMainPk();
-    void SetWareMainPk(int Value);
+    void SetWareMainPk(int AValue);
     // The posted line of the main ware, kept by the folio controller.
     int MainTransactionPk = 0;
     // The names of the required groups without a pick, as the last ValidateGroups found them.

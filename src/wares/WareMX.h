@@ -20,7 +20,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TWareMX"); }
 
     TLogicState LogicState() const { return FLogicState; }
-    void SetLogicState(TLogicState Value) { FLogicState = Value; }
+    void SetLogicState(TLogicState AValue) { FLogicState = AValue; }
 
     void DiscardData() override {}
     // In lsDiscount the discount grid's save; otherwise nothing to save (true).

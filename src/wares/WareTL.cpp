@@ -37,12 +37,12 @@ QString FromSetOfWareGroupTypeToStr(TWareGroupTypeSet ASet)
     return EnumSetToCSV(ASet, wgtware, wgtNotDefined);
 }
 
-TSetOfPaymentTypes CSV2PaymentTypeSet(const QString& Value)
+TSetOfPaymentTypes CSV2PaymentTypeSet(const QString& AValue)
 {
     TSetOfPaymentTypes result;
-    if (Value.isEmpty())
+    if (AValue.isEmpty())
         return result;
-    for (const QString& item : Value.split(QLatin1Char(','))) {
+    for (const QString& item : AValue.split(QLatin1Char(','))) {
         bool ok = false;
         const int number = item.trimmed().toInt(&ok);
         if (ok && number >= ptNotDefined && number <= ptBonus)

@@ -56,7 +56,7 @@ QString FromSetOf1ToStr(TWareTypeWareSet ASet);
 QString FromSetOfWareGroupTypeToStr(TWareGroupTypeSet ASet);
 // The payment types of a comma list: items that are no number or lie outside the
 // payment types are skipped ("3,x,25,4" gives {3, 4}).
-TSetOfPaymentTypes CSV2PaymentTypeSet(const QString& Value);
+TSetOfPaymentTypes CSV2PaymentTypeSet(const QString& AValue);
 
 class TSqlComposer;
 

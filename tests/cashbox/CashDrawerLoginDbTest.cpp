@@ -39,9 +39,9 @@ bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 5000)
 // Answers every question with Answer and keeps them.
 class TAnsweringPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
     {
-        Questions << Msg;
+        Questions << AMsg;
         return Answer;
     }
     QStringList Questions;

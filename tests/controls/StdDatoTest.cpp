@@ -13,7 +13,7 @@ namespace vendrix {
 
 namespace {
 
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
+QDate D(int AY, int AM, int AD) { return QDate(AY, AM, AD); }
 
 TStdDato HolidaysOnly(TCountryLocale ACountry, int AYear)
 {

@@ -15,15 +15,15 @@ namespace vendrix {
 
 namespace {
 
-quint32 ZlibCrc(const QByteArray& data)
+quint32 ZlibCrc(const QByteArray& AData)
 {
     return static_cast<quint32>(
-        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(AData.constData()), uInt(AData.size())));
 }
 
-QByteArray RandomBytes(qsizetype size)
+QByteArray RandomBytes(qsizetype ASize)
 {
-    QByteArray data(size, Qt::Uninitialized);
+    QByteArray data(ASize, Qt::Uninitialized);
     QRandomGenerator generator(4711);
     for (char& c : data)
         c = char(generator.bounded(256));
@@ -36,21 +36,21 @@ struct FileCrc {
     int Error = -1;
 };
 
-FileCrc OfFile(const QString& path)
+FileCrc OfFile(const QString& APath)
 {
     FileCrc result;
-    CRC32OfFile(path, result.Crc, result.Total, result.Error);
+    CRC32OfFile(APath, result.Crc, result.Total, result.Error);
     return result;
 }
 
 class Checksum : public ::testing::Test {
 protected:
-    QString Write(const QByteArray& data)
+    QString Write(const QByteArray& AData)
     {
         const QString path = FDir.filePath(QStringLiteral("f%1.bin").arg(++FCount));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
+        file.write(AData);
         return path;
     }
     QTemporaryDir FDir;

@@ -43,14 +43,14 @@ TEST(Currency, SumsAreExact)
 // calculator (quantize to 0.0001 or 0.01 in the named mode), not with this code.
 namespace {
 
-TCurrency Money(const char* text)
+TCurrency Money(const char* AText)
 {
-    return TCurrency::FromString(QString::fromLatin1(text)).value();
+    return TCurrency::FromString(QString::fromLatin1(AText)).value();
 }
 
-TDecimal Factor(const char* text)
+TDecimal Factor(const char* AText)
 {
-    return TDecimal::FromString(QString::fromLatin1(text)).value();
+    return TDecimal::FromString(QString::fromLatin1(AText)).value();
 }
 
 struct ModeCase {
@@ -64,12 +64,12 @@ constexpr TRoundMode Modes[] = {rmHalfAwayFromZero, rmHalfEven, rmTowardZero};
 
 // Checks each case in each mode: operation(amount, factor, mode) gives the expected text.
 template <std::size_t N, typename Operation>
-void CheckModes(const ModeCase (&cases)[N], const char* sign, Operation operation)
+void CheckModes(const ModeCase (&ACases)[N], const char* ASign, Operation AOperation)
 {
-    for (const ModeCase& c : cases)
+    for (const ModeCase& c : ACases)
         for (int m = 0; m < 3; ++m)
-            EXPECT_EQ(operation(Money(c.amount), Factor(c.factor), Modes[m]).ToString(), QString::fromLatin1(c.expected[m]))
-                << c.amount << sign << c.factor << " mode " << m;
+            EXPECT_EQ(AOperation(Money(c.amount), Factor(c.factor), Modes[m]).ToString(), QString::fromLatin1(c.expected[m]))
+                << c.amount << ASign << c.factor << " mode " << m;
 }
 
 } // namespace

@@ -34,11 +34,11 @@ protected:
         });
         FTexts.insert(Key(QStringLiteral("hsDefaultDNSServer"), 7), QStringLiteral("10.0.0.53"));
     }
-    static QString Key(const QString& name, int hotel) { return name + u'@' + QString::number(hotel); }
-    void Set(const char* name, int hotel, bool value) { FBools.insert(Key(QString::fromLatin1(name), hotel), value); }
-    void Set(const char* name, int hotel, const char* value)
+    static QString Key(const QString& AName, int AHotel) { return AName + u'@' + QString::number(AHotel); }
+    void Set(const char* AName, int AHotel, bool AValue) { FBools.insert(Key(QString::fromLatin1(AName), AHotel), AValue); }
+    void Set(const char* AName, int AHotel, const char* AValue)
     {
-        FTexts.insert(Key(QString::fromLatin1(name), hotel), QString::fromUtf8(value));
+        FTexts.insert(Key(QString::fromLatin1(AName), AHotel), QString::fromUtf8(AValue));
     }
 
     QHash<QString, bool> FBools;
@@ -143,28 +143,28 @@ public:
     bool Bound() const { return FBound; }
 
 private:
-    static QByteArray Name(const QByteArray& dotted)
+    static QByteArray Name(const QByteArray& ADotted)
     {
         QByteArray out;
-        for (const QByteArray& label : dotted.split('.'))
+        for (const QByteArray& label : ADotted.split('.'))
             out += char(label.size()) + label;
         return out + '\0';
     }
-    static QByteArray Answer(const QByteArray& query)
+    static QByteArray Answer(const QByteArray& AQuery)
     {
-        if (query.size() < 12)
+        if (AQuery.size() < 12)
             return {};
         int at = 12;
         QByteArray name;
-        while (at < query.size() && query[at] != 0) {
-            const int length = static_cast<unsigned char>(query[at]);
-            name += (name.isEmpty() ? "" : ".") + query.mid(at + 1, length);
+        while (at < AQuery.size() && AQuery[at] != 0) {
+            const int length = static_cast<unsigned char>(AQuery[at]);
+            name += (name.isEmpty() ? "" : ".") + AQuery.mid(at + 1, length);
             at += length + 1;
         }
-        const QByteArray question = query.mid(12, at + 5 - 12);
-        const quint16 type = qFromBigEndian<quint16>(query.constData() + at + 1);
+        const QByteArray question = AQuery.mid(12, at + 5 - 12);
+        const quint16 type = qFromBigEndian<quint16>(AQuery.constData() + at + 1);
         const bool known = name == "mail.example.test" && type == 15;
-        QByteArray reply = query.left(2);
+        QByteArray reply = AQuery.left(2);
         reply += known ? QByteArray::fromHex("8180") : QByteArray::fromHex("8183");
         reply += QByteArray::fromHex(known ? "0001000100000000" : "0001000000000000");
         reply += question;

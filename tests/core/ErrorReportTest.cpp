@@ -69,8 +69,8 @@ protected:
         TMadExceptDebugHandler::SetScreenShotTaker([](TScreenShotType) { return QByteArray("JPEGDATA"); });
     }
     void TearDown() override { TMadExceptDebugHandler::Clear(); }
-    QStringList NoteLines(size_t i) { return TErrorReportText::Lines(store->Reports.at(i).Note); }
-    QString Value(size_t i, const char* label) { return TErrorReportText::PlainValue(NoteLines(i), label); }
+    QStringList NoteLines(size_t AI) { return TErrorReportText::Lines(store->Reports.at(AI).Note); }
+    QString Value(size_t AI, const char* ALabel) { return TErrorReportText::PlainValue(NoteLines(AI), ALabel); }
 
     std::shared_ptr<TRecordingStore> store = std::make_shared<TRecordingStore>();
 };

@@ -24,22 +24,22 @@ protected:
     }
     void TearDown() override { qunsetenv("ORVANTA_HOME"); }
 
-    QString Path(const QString& relative) const { return FDir.path() + QLatin1Char('/') + relative; }
-    void Write(const QString& relative, const QByteArray& content = "x") const
+    QString Path(const QString& ARelative) const { return FDir.path() + QLatin1Char('/') + ARelative; }
+    void Write(const QString& ARelative, const QByteArray& AContent = "x") const
     {
-        QDir().mkpath(QFileInfo(Path(relative)).path());
-        TFileCL::SaveBytesToFile(content, Path(relative));
+        QDir().mkpath(QFileInfo(Path(ARelative)).path());
+        TFileCL::SaveBytesToFile(AContent, Path(ARelative));
     }
-    QByteArray Read(const QString& relative) const
+    QByteArray Read(const QString& ARelative) const
     {
-        QFile file(Path(relative));
+        QFile file(Path(ARelative));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     // The names below the temporary folder, sorted.
-    QStringList Relative(const QStringList& paths) const
+    QStringList Relative(const QStringList& APaths) const
     {
         QStringList out;
-        for (const QString& p : paths)
+        for (const QString& p : APaths)
             out << QDir(FDir.path()).relativeFilePath(p);
         return out;
     }

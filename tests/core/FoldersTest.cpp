@@ -21,13 +21,13 @@ namespace {
 // Sets or removes environment variables for one test and puts them back after it.
 class TEnvironment {
 public:
-    void Set(const char* name, const QByteArray& value, bool remove = false)
+    void Set(const char* AName, const QByteArray& AValue, bool ARemove = false)
     {
-        FSaved.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
-        if (remove)
-            qunsetenv(name);
+        FSaved.emplace_back(AName, qgetenv(AName), qEnvironmentVariableIsSet(AName));
+        if (ARemove)
+            qunsetenv(AName);
         else
-            qputenv(name, value);
+            qputenv(AName, AValue);
     }
     ~TEnvironment()
     {

@@ -25,14 +25,14 @@ qint64 TestClock()
     return Now.load();
 }
 
-qint64 At(int y, int mo, int d, int h, int mi, int s, int ms)
+qint64 At(int AY, int AMo, int AD, int AH, int AMi, int AS, int AMs)
 {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms)).toMSecsSinceEpoch();
+    return QDateTime(QDate(AY, AMo, AD), QTime(AH, AMi, AS, AMs)).toMSecsSinceEpoch();
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString& APath)
 {
-    QFile file(path);
+    QFile file(APath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
@@ -55,13 +55,13 @@ protected:
 
     QString Folder() const { return FDir.path() + QStringLiteral("/logs"); }
     // The file of a log named "till" with its own folder.
-    QString TillFile(const char* date) const
+    QString TillFile(const char* ADate) const
     {
-        return Folder() + QStringLiteral("/till/") + QString::fromLatin1(date) + QStringLiteral(".till.log");
+        return Folder() + QStringLiteral("/till/") + QString::fromLatin1(ADate) + QStringLiteral(".till.log");
     }
-    std::unique_ptr<TLog> TillLog(const QString& guid = QString(), bool append = true) const
+    std::unique_ptr<TLog> TillLog(const QString& AGuid = QString(), bool AAppend = true) const
     {
-        return std::make_unique<TLog>(nullptr, guid, 17, TFileNameFormat{fnsDate}, QStringLiteral("till"), append,
+        return std::make_unique<TLog>(nullptr, AGuid, 17, TFileNameFormat{fnsDate}, QStringLiteral("till"), AAppend,
                                       true, Folder());
     }
 

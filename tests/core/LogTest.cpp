@@ -11,12 +11,12 @@ namespace vendrix {
 
 namespace {
 
-QString Rendered(TParamPrintStyle style, const QStringList& names, const TConstArray& values)
+QString Rendered(TParamPrintStyle AStyle, const QStringList& ANames, const TConstArray& AValues)
 {
     TParameterList entry;
-    entry.Style = style;
-    entry.ParamNameArray = names;
-    entry.ConstArray = values;
+    entry.Style = AStyle;
+    entry.ParamNameArray = ANames;
+    entry.ConstArray = AValues;
     return entry.ParseConstArray().join(QLatin1Char('\n'));
 }
 

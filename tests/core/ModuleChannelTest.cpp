@@ -32,9 +32,9 @@ QString UniqueTerminal()
     return QStringLiteral("T%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
 }
 
-QStringList Lines(const QString& file)
+QStringList Lines(const QString& AFile)
 {
-    QFile in(file);
+    QFile in(AFile);
     if (!in.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(in.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -42,12 +42,12 @@ QStringList Lines(const QString& file)
 
 // Runs the event loop until the condition holds or the time is up.
 template <class Condition>
-bool WaitFor(Condition condition, int ms = 10'000)
+bool WaitFor(Condition ACondition, int AMs = 10'000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
+    while (!ACondition()) {
+        if (timer.elapsed() > AMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
@@ -57,9 +57,9 @@ bool WaitFor(Condition condition, int ms = 10'000)
 
 class TScriptedPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
     {
-        Messages << Msg;
+        Messages << AMsg;
         return mrOk;
     }
     QStringList Messages;
@@ -107,35 +107,35 @@ protected:
     }
 
     // A module in a process of its own, listening when this returns.
-    void Serve(TProgramPart part, const QString& sizes)
+    void Serve(TProgramPart APart, const QString& ASizes)
     {
         auto* p = new QProcess;
         FChildren << p;
         p->start(QStringLiteral(MODULE_PEER),
-                 {QStringLiteral("serve"), FTerminal, QString::number(part), sizes, FOut});
+                 {QStringLiteral("serve"), FTerminal, QString::number(APart), ASizes, FOut});
         ASSERT_TRUE(p->waitForStarted(5000));
         ASSERT_TRUE(p->waitForReadyRead(10'000)) << p->readAllStandardError().toStdString();
         ASSERT_EQ(p->readAllStandardOutput().trimmed(), QByteArray("listening"));
     }
 
     // Runs module_peer to its end with the event loop going (for servers of this process).
-    int RunPeer(const QStringList& args, QByteArray* output = nullptr)
+    int RunPeer(const QStringList& AArgs, QByteArray* AOutput = nullptr)
     {
         QProcess p;
-        p.start(QStringLiteral(MODULE_PEER), args);
+        p.start(QStringLiteral(MODULE_PEER), AArgs);
         EXPECT_TRUE(p.waitForStarted(5000));
         EXPECT_TRUE(WaitFor([&] { return p.state() == QProcess::NotRunning; }, 20'000));
-        if (output)
-            *output = p.readAllStandardOutput().trimmed();
+        if (AOutput)
+            *AOutput = p.readAllStandardOutput().trimmed();
         return p.exitCode();
     }
 
-    bool Logged(const QString& text) const
+    bool Logged(const QString& AText) const
     {
         for (const auto& entry : FLog.Posted) {
-            if (auto* lines = dynamic_cast<const TStringListLog*>(entry.get()); lines && lines->StringList.join(u'\n').contains(text))
+            if (auto* lines = dynamic_cast<const TStringListLog*>(entry.get()); lines && lines->StringList.join(u'\n').contains(AText))
                 return true;
-            if (auto* values = dynamic_cast<const TParameterList*>(entry.get()); values && values->Text.contains(text))
+            if (auto* values = dynamic_cast<const TParameterList*>(entry.get()); values && values->Text.contains(AText))
                 return true;
         }
         return false;

@@ -10,14 +10,14 @@ namespace vendrix {
 
 namespace {
 
-qint32 Int32At(const QByteArray& b, int offset)
+qint32 Int32At(const QByteArray& AB, int AOffset)
 {
-    return qFromLittleEndian<qint32>(b.constData() + offset);
+    return qFromLittleEndian<qint32>(AB.constData() + AOffset);
 }
 
-double DoubleAt(const QByteArray& b, int offset)
+double DoubleAt(const QByteArray& AB, int AOffset)
 {
-    const quint64 bits = qFromLittleEndian<quint64>(b.constData() + offset);
+    const quint64 bits = qFromLittleEndian<quint64>(AB.constData() + AOffset);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;

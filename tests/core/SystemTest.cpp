@@ -32,12 +32,12 @@ protected:
     }
 
     // An executable script that records its arguments in a file beside it.
-    QString Script(const QString& name, int exitCode) const
+    QString Script(const QString& AName, int AExitCode) const
     {
-        const QString path = FDir.path() + QLatin1Char('/') + name;
+        const QString path = FDir.path() + QLatin1Char('/') + AName;
         TFileCL::SaveBytesToFile(QStringLiteral("#!/bin/sh\necho \"$@\" > \"%1.ran\"\nexit %2\n")
                                      .arg(path)
-                                     .arg(exitCode)
+                                     .arg(AExitCode)
                                      .toUtf8(),
                                  path);
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
@@ -48,26 +48,26 @@ protected:
     TRecordingPrompter FPrompter;
 };
 
-bool WaitForFile(const QString& path)
+bool WaitForFile(const QString& APath)
 {
-    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
+    for (int i = 0; i < 500 && !QFileInfo::exists(APath); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return QFileInfo::exists(path);
+    return QFileInfo::exists(APath);
 }
 
 class TCountingHandler : public TStatusCodeHandler {
 public:
     using TStatusCodeHandler::TStatusCodeHandler;
-    void Collect(QObject* sender) { FCollectedSender = sender; }
+    void Collect(QObject* ASender) { FCollectedSender = ASender; }
     int Clears = 0;
     QList<QObject*> Seen;
 
 protected:
     void Clear() override { ++Clears; }
-    bool HandleStatusCode(QObject* Sender) override
+    bool HandleStatusCode(QObject* ASender) override
     {
-        Seen << Sender;
-        return Sender != nullptr;
+        Seen << ASender;
+        return ASender != nullptr;
     }
 };
 

@@ -15,9 +15,9 @@ namespace vendrix {
 namespace {
 
 // The stored text back as the enciphered bytes (one character per byte).
-QString Untokenised(QString text)
+QString Untokenised(QString AText)
 {
-    return text.replace("<0-T>", QString(QChar(0))).replace("<Q-T>", "'").replace("<DQ-T>", "\"");
+    return AText.replace("<0-T>", QString(QChar(0))).replace("<Q-T>", "'").replace("<DQ-T>", "\"");
 }
 
 } // namespace
@@ -119,9 +119,9 @@ TEST(TextCipher, KeysComeFromTheKeyFileOrKeepTheirDefaults)
 namespace {
 
 // A key file with the current key "own" in a folder of the test's own.
-QString OwnKeyFile(const QTemporaryDir& dir, const char* name)
+QString OwnKeyFile(const QTemporaryDir& ADir, const char* AName)
 {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QString path = ADir.filePath(QString::fromLatin1(AName));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write("CurrentKey=own\n");

@@ -15,10 +15,10 @@
 namespace {
 
 // "context|source" of every message of a .ts file.
-QSet<QString> Messages(const QString& path)
+QSet<QString> Messages(const QString& APath)
 {
     QSet<QString> messages;
-    QFile file(path);
+    QFile file(APath);
     if (!file.open(QIODevice::ReadOnly))
         return messages;
     QXmlStreamReader xml(&file);
@@ -36,7 +36,7 @@ QSet<QString> Messages(const QString& path)
             messages.insert(context + QLatin1Char('|') + xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     if (xml.hasError())
-        ADD_FAILURE() << path.toStdString() << ":" << xml.lineNumber() << ": " << xml.errorString().toStdString();
+        ADD_FAILURE() << APath.toStdString() << ":" << xml.lineNumber() << ": " << xml.errorString().toStdString();
     return messages;
 }
 
@@ -82,10 +82,10 @@ struct TTranslated {
     bool Finished = false;
 };
 
-QList<TTranslated> Translated(const QString& path)
+QList<TTranslated> Translated(const QString& APath)
 {
     QList<TTranslated> messages;
-    QFile file(path);
+    QFile file(APath);
     if (!file.open(QIODevice::ReadOnly))
         return messages;
     QXmlStreamReader xml(&file);

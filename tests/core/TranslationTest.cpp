@@ -21,21 +21,21 @@ QString Monday()
     return QCoreApplication::translate("DateTimeKL", "Monday");
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString& APath)
 {
-    QFile file(path);
+    QFile file(APath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& data, const QDateTime& modified = QDateTime())
+void WriteAll(const QString& APath, const QByteArray& AData, const QDateTime& AModified = QDateTime())
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
+    QDir().mkpath(QFileInfo(APath).absolutePath());
+    QFile file(APath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
+    file.write(AData);
     file.flush();
-    if (modified.isValid())
-        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    if (AModified.isValid())
+        file.setFileTime(AModified, QFileDevice::FileModificationTime);
 }
 
 // Each test switches in its own Languages folder and leaves English behind.
@@ -64,9 +64,9 @@ protected:
             }
         return errors;
     }
-    void Use(const QString& resourceFolder)
+    void Use(const QString& AResourceFolder)
     {
-        TLocalization::SetSetup({resourceFolder, Languages(), QStringLiteral("vendrix")});
+        TLocalization::SetSetup({AResourceFolder, Languages(), QStringLiteral("vendrix")});
     }
     QString Languages() const { return FDir.filePath("Languages"); }
     QString Standard() const { return FDir.filePath("Languages/vendrix.DA"); }

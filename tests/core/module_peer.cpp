@@ -34,18 +34,18 @@ namespace vendrix {
 
 namespace {
 
-void Append(const QString& file, const QByteArray& line)
+void Append(const QString& AFile, const QByteArray& ALine)
 {
-    QFile out(file);
+    QFile out(AFile);
     if (out.open(QIODevice::Append))
-        out.write(line + '\n');
+        out.write(ALine + '\n');
 }
 
-int Serve(const QString& terminal, TProgramPart part, const QSet<int>& sizes, const QString& file)
+int Serve(const QString& ATerminal, TProgramPart APart, const QSet<int>& ASizes, const QString& AFile)
 {
-    TModuleServer server(terminal, part, sizes);
-    server.OnRecord = [file](quint32 dataId, const QByteArray& record, const TPeerCredentials&) {
-        Append(file, QByteArray::number(dataId) + ' ' + record.toHex());
+    TModuleServer server(ATerminal, APart, ASizes);
+    server.OnRecord = [AFile](quint32 dataId, const QByteArray& record, const TPeerCredentials&) {
+        Append(AFile, QByteArray::number(dataId) + ' ' + record.toHex());
         return true;
     };
     if (!server.Listen())
@@ -55,10 +55,10 @@ int Serve(const QString& terminal, TProgramPart part, const QSet<int>& sizes, co
     return QCoreApplication::exec();
 }
 
-std::optional<TProgramPart> PartNamed(const QString& name)
+std::optional<TProgramPart> PartNamed(const QString& AName)
 {
     for (int p = ppMarketing; p <= ppOrvantaMail; ++p)
-        if (ModuleName(static_cast<TProgramPart>(p)) == name)
+        if (ModuleName(static_cast<TProgramPart>(p)) == AName)
             return static_cast<TProgramPart>(p);
     return std::nullopt;
 }

@@ -23,10 +23,10 @@ namespace {
 class FolderBrowse : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
-    QString Folder(const char* name) const
+    QString Folder(const char* AName) const
     {
-        QDir().mkpath(FDir.filePath(name));
-        return QDir::cleanPath(FDir.filePath(name));
+        QDir().mkpath(FDir.filePath(AName));
+        return QDir::cleanPath(FDir.filePath(AName));
     }
     QTemporaryDir FDir;
 };

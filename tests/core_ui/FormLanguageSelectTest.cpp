@@ -34,10 +34,10 @@ protected:
     QTemporaryDir FDir;
 };
 
-int ExecAndClick(TFormLanguageSelect& form, QPushButton* button)
+int ExecAndClick(TFormLanguageSelect& AForm, QPushButton* AButton)
 {
-    QTimer::singleShot(0, button, &QPushButton::click);
-    return form.exec();
+    QTimer::singleShot(0, AButton, &QPushButton::click);
+    return AForm.exec();
 }
 
 } // namespace

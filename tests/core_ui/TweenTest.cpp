@@ -9,17 +9,17 @@ namespace vendrix {
 
 namespace {
 
-std::vector<double> Animate(TEasingFunction easing, int duration, int interval, bool waitFirst)
+std::vector<double> Animate(TEasingFunction AEasing, int ADuration, int AInterval, bool AWaitFirst)
 {
     std::vector<double> calls;
-    RunAnimation(easing, duration, interval, waitFirst, [&](double v) { calls.push_back(v); });
+    RunAnimation(AEasing, ADuration, AInterval, AWaitFirst, [&](double v) { calls.push_back(v); });
     return calls;
 }
 
-bool NonDecreasing(const std::vector<double>& v)
+bool NonDecreasing(const std::vector<double>& AV)
 {
-    for (size_t i = 1; i < v.size(); ++i)
-        if (v[i] < v[i - 1])
+    for (size_t i = 1; i < AV.size(); ++i)
+        if (AV[i] < AV[i - 1])
             return false;
     return true;
 }

@@ -36,26 +36,26 @@ protected:
         TAddressML::ResetProcessCaches();
         TReservationAddressDbTest::TearDown();
     }
-    void Customer(int number, TChosenType kind, const QString& lastName, const QString& extra = {})
+    void Customer(int ANumber, TChosenType AKind, const QString& ALastName, const QString& AExtra = {})
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MarkAsDeleted%1)"
                                " VALUES (%2, %3, '%4', 0%5)")
-                    .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(QLatin1Char('='), 0, 0))
-                    .arg(number)
-                    .arg(int(kind))
-                    .arg(lastName)
-                    .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(QLatin1Char('='), 1)));
+                    .arg(AExtra.isEmpty() ? QString() : QStringLiteral(", ") + AExtra.section(QLatin1Char('='), 0, 0))
+                    .arg(ANumber)
+                    .arg(int(AKind))
+                    .arg(ALastName)
+                    .arg(AExtra.isEmpty() ? QString() : QStringLiteral(", ") + AExtra.section(QLatin1Char('='), 1)));
     }
-    int Count(const QString& sql) { return db.Exec(sql).next() ? Value(sql).toInt() : 0; }
-    QVariant Value(const QString& sql)
+    int Count(const QString& ASql) { return db.Exec(ASql).next() ? Value(ASql).toInt() : 0; }
+    QVariant Value(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0) : QVariant();
     }
-    QString Mails(int address)
+    QString Mails(int AAddress)
     {
         QSqlQuery q = db.Exec(
-            QStringLiteral("SELECT MailType, Mail FROM AddressMail WHERE FkAddress = %1 ORDER BY MailType").arg(address));
+            QStringLiteral("SELECT MailType, Mail FROM AddressMail WHERE FkAddress = %1 ORDER BY MailType").arg(AAddress));
         QStringList out;
         while (q.next())
             out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
@@ -69,7 +69,7 @@ protected:
         db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (1007, 1100, 1)");
     }
     // The invoice fee ware (sort number 3 among the fee wares).
-    void InvoiceFeeWare(int price, bool percent)
+    void InvoiceFeeWare(int APrice, bool APercent)
     {
         db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, MarkAsDeleted,"
                                " Color) VALUES (50, %1, 1, 'Fees', NULL, 0)")
@@ -77,8 +77,8 @@ protected:
         db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, Price, PriceInPercent,"
                                " MarkAsDeleted, Payment, Type, Arrangement) VALUES (50, 3, 'Invoice fee', %1, %2, NULL,"
                                " 0, 0, 0)")
-                    .arg(price)
-                    .arg(percent ? 1 : 0));
+                    .arg(APrice)
+                    .arg(APercent ? 1 : 0));
     }
     // A clerk of the first department signs in to hotel 1.
     void SignIn()
@@ -93,11 +93,11 @@ protected:
         ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", department, 1), erNone);
     }
     // A panel on the folio of reservation 123's guest.
-    std::unique_ptr<TAddressML> Panel(int guest)
+    std::unique_ptr<TAddressML> Panel(int AGuest)
     {
         auto panel = std::make_unique<TAddressML>();
         panel->ReservationMain = TReservationHead{123, 1, 1};
-        panel->Address().Setup4Folio(ftRoom, 0, 123, guest);
+        panel->Address().Setup4Folio(ftRoom, 0, 123, AGuest);
         panel->Address().Open4Folio();
         return panel;
     }

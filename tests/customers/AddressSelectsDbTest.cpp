@@ -10,20 +10,20 @@ namespace {
 
 class AddressSelects : public TReservationAddressDbTest {
 protected:
-    QStringList Column(TReservationAddressFX& q, const char* field)
+    QStringList Column(TReservationAddressFX& AQ, const char* AField)
     {
-        q.Open();
+        AQ.Open();
         QStringList out;
-        for (q.First(); !q.Eof(); q.Next())
-            out << q.FieldByName(QLatin1String(field)).toString();
+        for (AQ.First(); !AQ.Eof(); AQ.Next())
+            out << AQ.FieldByName(QLatin1String(AField)).toString();
         return out;
     }
-    void MarkAnonymized(int address, const QDateTime& when)
+    void MarkAnonymized(int AAddress, const QDateTime& AWhen)
     {
         TBaseReservationAddressFX q(Seeding());
-        q.Properties().SetAddressNumber(address);
+        q.Properties().SetAddressNumber(AAddress);
         q.Edit();
-        q.Properties().SetAnonymizeDate(when);
+        q.Properties().SetAnonymizeDate(AWhen);
         q.ExecSQL();
     }
 };

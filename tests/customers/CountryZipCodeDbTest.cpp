@@ -19,15 +19,15 @@ protected:
         db.Exec("DELETE FROM ZipCodes");
         db.Exec("DELETE FROM Countries");
     }
-    int AddCountry(const QString& code, const QString& phoneFormat, int sort = 0, bool deleted = false)
+    int AddCountry(const QString& ACode, const QString& APhoneFormat, int ASort = 0, bool ADeleted = false)
     {
         TSqlParams params;
-        params.Set(QStringLiteral("c"), code);
-        params.Set(QStringLiteral("n"), QStringLiteral("Land ") + code);
-        params.Set(QStringLiteral("cur"), code + QStringLiteral("K"));
-        params.Set(QStringLiteral("f"), phoneFormat);
-        params.Set(QStringLiteral("s"), sort);
-        params.Set(QStringLiteral("d"), deleted ? 1 : 0);
+        params.Set(QStringLiteral("c"), ACode);
+        params.Set(QStringLiteral("n"), QStringLiteral("Land ") + ACode);
+        params.Set(QStringLiteral("cur"), ACode + QStringLiteral("K"));
+        params.Set(QStringLiteral("f"), APhoneFormat);
+        params.Set(QStringLiteral("s"), ASort);
+        params.Set(QStringLiteral("d"), ADeleted ? 1 : 0);
         db.Exec(QStringLiteral("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, CurrencyCode,"
                                " CurrencyName, PhoneFormat, SortNumber, MarkAsDeleted) VALUES (:c, :n, 1, :cur,"
                                " 'Krone', :f, :s, :d)"),

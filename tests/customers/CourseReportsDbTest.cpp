@@ -26,49 +26,49 @@ namespace {
 
 class CourseReports : public TReservationAddressDbTest {
 protected:
-    void Row(const QString& table, const QVariantMap& values)
+    void Row(const QString& ATable, const QVariantMap& AValues)
     {
         TBaseQuery q(Seeding());
         QStringList names;
-        for (auto it = values.begin(); it != values.end(); ++it) {
+        for (auto it = AValues.begin(); it != AValues.end(); ++it) {
             names << it.key();
             q.CommandParams().Set(QStringLiteral("p") + it.key(), it.value());
         }
         q.SetCommand(QStringLiteral("INSERT INTO %1 (%2) VALUES (:p%3)")
-                         .arg(table, names.join(QLatin1Char(',')), names.join(QStringLiteral(",:p"))));
+                         .arg(ATable, names.join(QLatin1Char(',')), names.join(QStringLiteral(",:p"))));
         q.ExecSQL();
     }
-    void Reservation(int reference, int guest, const char* arrival, const char* time, int status,
-                     QVariantMap more = {})
+    void Reservation(int AReference, int AGuest, const char* AArrival, const char* ATime, int AStatus,
+                     QVariantMap AMore = {})
     {
-        const QVariantMap row{{"ReferenceNumber", reference}, {"GuestNumber", guest}, {"ArrivalDate", arrival},
-                              {"ArrivalTime", time}, {"Status", status}};
+        const QVariantMap row{{"ReferenceNumber", AReference}, {"GuestNumber", AGuest}, {"ArrivalDate", AArrival},
+                              {"ArrivalTime", ATime}, {"Status", AStatus}};
         for (auto it = row.begin(); it != row.end(); ++it)
-            more.insert(it.key(), it.value());
-        Row(QStringLiteral("Reservations"), more);
+            AMore.insert(it.key(), it.value());
+        Row(QStringLiteral("Reservations"), AMore);
     }
-    void Guest(int reference, int guest, int address, const QString& last, const QString& first = {},
-               const std::function<void(TReservationAddressAccess&)>& more = {})
+    void Guest(int AReference, int AGuest, int AAddress, const QString& ALast, const QString& AFirst = {},
+               const std::function<void(TReservationAddressAccess&)>& AMore = {})
     {
-        AddAddress({address, atGuest, last, first}, more);
-        Link(reference, guest, atGuest, address);
+        AddAddress({AAddress, atGuest, ALast, AFirst}, AMore);
+        Link(AReference, AGuest, atGuest, AAddress);
     }
-    void CourseLine(int line, int reference, int roomType, const char* arrival, const char* time,
-                    const QList<int>& meetingGuests)
+    void CourseLine(int ALine, int AReference, int ARoomType, const char* AArrival, const char* ATime,
+                    const QList<int>& AMeetingGuests)
     {
         Row(QStringLiteral("ReservationConferenceLine"),
-            {{"ReservationConfLineNumber", line}, {"ReferenceNumber", reference},
-             {"BookedConferenceRoomTypeNumber", roomType}, {"ArrivalDate", arrival}, {"ArrivalTime", time},
+            {{"ReservationConfLineNumber", ALine}, {"ReferenceNumber", AReference},
+             {"BookedConferenceRoomTypeNumber", ARoomType}, {"ArrivalDate", AArrival}, {"ArrivalTime", ATime},
              {"DepartureDate", "20240307"}, {"DepartureTime", "17:00"}});
-        for (int guest : meetingGuests)
+        for (int guest : AMeetingGuests)
             Row(QStringLiteral("ReservationMeetingXTab"),
-                {{"ReservationConfLineNumber", line}, {"ReferenceNumber", reference}, {"GuestNumber", guest}});
+                {{"ReservationConfLineNumber", ALine}, {"ReferenceNumber", AReference}, {"GuestNumber", guest}});
     }
-    void Note(int reference, int page, int hotelCustomer, const char* text)
+    void Note(int AReference, int APage, int AHotelCustomer, const char* AText)
     {
-        Row(QStringLiteral("ReservationNotes"), {{"ReferenceNumber", reference}, {"GuestNumber", 0},
-                                                 {"NotePage", page}, {"FK_HotelCustomerNumber", hotelCustomer},
-                                                 {"Text", text}});
+        Row(QStringLiteral("ReservationNotes"), {{"ReferenceNumber", AReference}, {"GuestNumber", 0},
+                                                 {"NotePage", APage}, {"FK_HotelCustomerNumber", AHotelCustomer},
+                                                 {"Text", AText}});
     }
 
     void Seed() override
@@ -118,18 +118,18 @@ protected:
         Note(810, 1, 2, "theirs");
     }
 
-    static QStringList Rows(TReservationAddressFX& q, const std::function<QString(TReservationAddressFX&)>& AFormat)
+    static QStringList Rows(TReservationAddressFX& AQ, const std::function<QString(TReservationAddressFX&)>& AFormat)
     {
-        q.Open();
+        AQ.Open();
         QStringList out;
-        for (q.First(); !q.Eof(); q.Next())
-            out << AFormat(q);
+        for (AQ.First(); !AQ.Eof(); AQ.Next())
+            out << AFormat(AQ);
         out.sort();
         return out;
     }
-    static QString Text(TReservationAddressFX& q, const char* field)
+    static QString Text(TReservationAddressFX& AQ, const char* AField)
     {
-        return q.FieldByName(QLatin1String(field)).toString();
+        return AQ.FieldByName(QLatin1String(AField)).toString();
     }
 
     const QDate first{2024, 3, 5};
@@ -138,19 +138,19 @@ protected:
 };
 
 // The fields of the current row, "|" between them (NULL as empty).
-QString Fields(TReservationAddressFX& q, const QStringList& AFields)
+QString Fields(TReservationAddressFX& AQ, const QStringList& AFields)
 {
     QStringList values;
     for (const QString& field : AFields)
-        values << q.FieldByName(field).toString();
+        values << AQ.FieldByName(field).toString();
     return values.join(QLatin1Char('|'));
 }
 
-QString Instructor(TReservationAddressFX& q)
+QString Instructor(TReservationAddressFX& AQ)
 {
     // No customer: NULL, read as 0.
-    return Fields(q, {"ReferenceNumber", "GuestNumber", "GuestName"}) + QLatin1Char('|')
-           + QString::number(q.FieldByName(QStringLiteral("LINK")).toInt());
+    return Fields(AQ, {"ReferenceNumber", "GuestNumber", "GuestName"}) + QLatin1Char('|')
+           + QString::number(AQ.FieldByName(QStringLiteral("LINK")).toInt());
 }
 
 TEST_F(CourseReports, InstructorsOfTheWindowOrOfOneReservationByStatusAndType)
@@ -176,9 +176,9 @@ TEST_F(CourseReports, InstructorsOfTheWindowOrOfOneReservationByStatusAndType)
     }
 }
 
-QString SubReservation(TReservationAddressFX& q)
+QString SubReservation(TReservationAddressFX& AQ)
 {
-    return Fields(q, {"MainReferenceNumber", "ReferenceNumber", "COUNTRYCODE", "Pax", "GuestName", "N1", "N2", "N3"});
+    return Fields(AQ, {"MainReferenceNumber", "ReferenceNumber", "COUNTRYCODE", "Pax", "GuestName", "N1", "N2", "N3"});
 }
 
 TEST_F(CourseReports, SubReservationsOfTheWindowWithTheirHeadsNotesByStatusAndType)

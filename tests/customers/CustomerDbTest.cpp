@@ -43,21 +43,21 @@ protected:
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
-    void AddHotel(int customer, int hotel, const char* name)
+    void AddHotel(int ACustomer, int AHotel, const char* AName)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME, "
                                "MarkAsDeleted) VALUES (%1, 7, %2, '%3', 0)")
-                    .arg(customer)
-                    .arg(hotel)
-                    .arg(QString::fromLatin1(name)));
+                    .arg(ACustomer)
+                    .arg(AHotel)
+                    .arg(QString::fromLatin1(AName)));
     }
-    void AddCustomer(int number, TChosenType kind, const char* last, const char* first)
+    void AddCustomer(int ANumber, TChosenType AKind, const char* ALast, const char* AFirst)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, "
                                "MarkAsDeleted) VALUES (%1, %2, '%3', '%4', 0)")
-                    .arg(number)
-                    .arg(int(kind))
-                    .arg(QString::fromLatin1(last), QString::fromLatin1(first)));
+                    .arg(ANumber)
+                    .arg(int(AKind))
+                    .arg(QString::fromLatin1(ALast), QString::fromLatin1(AFirst)));
     }
     // Signs a user in whose departments lie in the given hotels.
     void SignInWithHotels(const QList<int>& AHotelCustomers)

@@ -13,27 +13,27 @@ namespace {
 
 class CustomerLinks : public TCustomerDbTest {
 protected:
-    void AddCustomer(int number, TChosenType kind = ctGuest, bool deleted = false)
+    void AddCustomer(int ANumber, TChosenType AKind = ctGuest, bool ADeleted = false)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, "
                                "PHONENUMBER, MarkAsDeleted) VALUES (%1, %2, 'Last%1', 'First%1', '55%1', %3)")
-                    .arg(number)
-                    .arg(int(kind))
-                    .arg(deleted ? 1 : 0));
+                    .arg(ANumber)
+                    .arg(int(AKind))
+                    .arg(ADeleted ? 1 : 0));
     }
-    void Link(int from, int to, TCustomerLinkType type)
+    void Link(int AFrom, int ATo, TCustomerLinkType AType)
     {
         db.Exec(QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) "
                                "VALUES (%1, %2, %3)")
-                    .arg(from)
-                    .arg(to)
-                    .arg(int(type)));
+                    .arg(AFrom)
+                    .arg(ATo)
+                    .arg(int(AType)));
     }
     // Customer number -> the row's Selected mark.
-    static std::map<int, int> Tree(int customer, TCustomerLinkTypes types, bool includeCustomer)
+    static std::map<int, int> Tree(int ACustomer, TCustomerLinkTypes ATypes, bool AIncludeCustomer)
     {
         TCustomerFX q;
-        q.SelectLinkRecursive(customer, types, includeCustomer);
+        q.SelectLinkRecursive(ACustomer, ATypes, AIncludeCustomer);
         q.Open();
         std::map<int, int> rows;
         for (q.First(); !q.Eof(); q.Next())
@@ -41,12 +41,12 @@ protected:
                 q.FieldByName(QStringLiteral("Selected")).toInt();
         return rows;
     }
-    static QList<int> Numbers(TCustomerFX& q)
+    static QList<int> Numbers(TCustomerFX& AQ)
     {
-        q.Open();
+        AQ.Open();
         QList<int> numbers;
-        for (q.First(); !q.Eof(); q.Next())
-            numbers << q.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+        for (AQ.First(); !AQ.Eof(); AQ.Next())
+            numbers << AQ.FieldByName(QStringLiteral("CustomerNumber")).toInt();
         return numbers;
     }
 };

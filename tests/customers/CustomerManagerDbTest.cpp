@@ -29,14 +29,14 @@ protected:
         bool NoMandatoryEmail = false;
         QVariant PaymentWare = {};
     };
-    void AddCustomer(const TCustomerRow& c)
+    void AddCustomer(const TCustomerRow& AC)
     {
         TSqlParams p;
-        p.Set(QStringLiteral("n"), c.Number);
-        p.Set(QStringLiteral("t"), c.Type);
-        p.Set(QStringLiteral("d"), c.Device);
-        p.Set(QStringLiteral("m"), c.NoMandatoryEmail ? 1 : 0);
-        p.Set(QStringLiteral("w"), c.PaymentWare);
+        p.Set(QStringLiteral("n"), AC.Number);
+        p.Set(QStringLiteral("t"), AC.Type);
+        p.Set(QStringLiteral("d"), AC.Device);
+        p.Set(QStringLiteral("m"), AC.NoMandatoryEmail ? 1 : 0);
+        p.Set(QStringLiteral("w"), AC.PaymentWare);
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, DeviceType,"
                                " NoMandatoryEmail, PaymentTypeWareNumber) VALUES (:n, :t, 'Name', :d, :m, :w)"),
                 p);
@@ -53,18 +53,18 @@ protected:
                 p);
         return Scalar(QStringLiteral("SELECT MAX(WareNumber) FROM Ware"));
     }
-    void Ean(int customer, int type, const QString& number)
+    void Ean(int ACustomer, int AType, const QString& ANumber)
     {
         db.Exec(QStringLiteral("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (%1, %2, '%3')")
-                    .arg(customer)
-                    .arg(type)
-                    .arg(number));
+                    .arg(ACustomer)
+                    .arg(AType)
+                    .arg(ANumber));
     }
-    QVariant Column(int customer, const char* column)
+    QVariant Column(int ACustomer, const char* AColumn)
     {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT %1 FROM Customer WHERE CustomerNumber = %2")
-                                  .arg(QLatin1String(column))
-                                  .arg(customer));
+                                  .arg(QLatin1String(AColumn))
+                                  .arg(ACustomer));
         return q.next() ? q.value(0) : QVariant();
     }
 };

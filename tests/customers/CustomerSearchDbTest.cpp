@@ -68,22 +68,22 @@ protected:
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
-    static TSqlParams Params(std::initializer_list<std::pair<QString, QVariant>> values)
+    static TSqlParams Params(std::initializer_list<std::pair<QString, QVariant>> AValues)
     {
         TSqlParams params;
-        for (const auto& [name, value] : values)
+        for (const auto& [name, value] : AValues)
             params.Set(name, value);
         return params;
     }
-    void Add(int number, TChosenType kind, const char* last, const char* first, const char* more)
+    void Add(int ANumber, TChosenType AKind, const char* ALast, const char* AFirst, const char* AMore)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, "
                                "MarkAsDeleted) VALUES (%1, %2, :pLast, :pFirst, 0)")
-                    .arg(number)
-                    .arg(int(kind)),
-                Params({{QStringLiteral("pLast"), QString::fromUtf8(last)}, {QStringLiteral("pFirst"), QString::fromUtf8(first)}}));
-        if (*more)
-            db.Exec(QStringLiteral("UPDATE Customer SET %1 WHERE CustomerNumber = %2").arg(QLatin1String(more)).arg(number));
+                    .arg(ANumber)
+                    .arg(int(AKind)),
+                Params({{QStringLiteral("pLast"), QString::fromUtf8(ALast)}, {QStringLiteral("pFirst"), QString::fromUtf8(AFirst)}}));
+        if (*AMore)
+            db.Exec(QStringLiteral("UPDATE Customer SET %1 WHERE CustomerNumber = %2").arg(QLatin1String(AMore)).arg(ANumber));
     }
     static QList<int> Numbers(TDataSet& ARows)
     {
@@ -93,41 +93,41 @@ protected:
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     }
-    static QList<int> Run(const TCustomerSearchQueryCriteria& c, bool ANotes = true)
+    static QList<int> Run(const TCustomerSearchQueryCriteria& AC, bool ANotes = true)
     {
         SearchQuery q;
-        q.SetIncludeDeleted(c.IncludeDeleted);
-        q.SetCorrectMatch(c.CorrectMatch);
+        q.SetIncludeDeleted(AC.IncludeDeleted);
+        q.SetCorrectMatch(AC.CorrectMatch);
         q.SetIncludeNotes(ANotes);
-        q.SetCustomerSearchType(c.CustomerSearchType);
-        q.SetBaseLink(c.BaseLink);
-        q.SetCustomerTypeNumber(static_cast<TChosenType>(c.CustomerTypeNumber));
-        q.SetFirstName(c.FirstName);
-        q.SetLastName(c.LastName);
-        q.SetPhoneNumber(c.PhoneNumber);
-        q.SetCellPhoneNumber(c.CellPhoneNumber);
-        q.SetCustomerNumber(c.CustomerNumber);
-        q.SetMemberCardNumber(c.MemberCardNumber);
-        q.SetIATANumber(c.IATANumber);
-        q.SetCompanyNumber(c.CompanyNumber);
-        q.SetDebtorAccount(c.DebtorAccount);
-        q.SetRoomNumber(c.RoomNumber);
-        q.SetMailAddress(c.MailAddress);
-        q.SetEAN(c.EAN);
-        q.SetCardString(c.CardString);
+        q.SetCustomerSearchType(AC.CustomerSearchType);
+        q.SetBaseLink(AC.BaseLink);
+        q.SetCustomerTypeNumber(static_cast<TChosenType>(AC.CustomerTypeNumber));
+        q.SetFirstName(AC.FirstName);
+        q.SetLastName(AC.LastName);
+        q.SetPhoneNumber(AC.PhoneNumber);
+        q.SetCellPhoneNumber(AC.CellPhoneNumber);
+        q.SetCustomerNumber(AC.CustomerNumber);
+        q.SetMemberCardNumber(AC.MemberCardNumber);
+        q.SetIATANumber(AC.IATANumber);
+        q.SetCompanyNumber(AC.CompanyNumber);
+        q.SetDebtorAccount(AC.DebtorAccount);
+        q.SetRoomNumber(AC.RoomNumber);
+        q.SetMailAddress(AC.MailAddress);
+        q.SetEAN(AC.EAN);
+        q.SetCardString(AC.CardString);
         q.Open();
         return Numbers(q);
     }
     // The same criteria through the search procedure.
-    static QList<int> RunProcedure(const TCustomerSearchQueryCriteria& c)
+    static QList<int> RunProcedure(const TCustomerSearchQueryCriteria& AC)
     {
         TCustomerFX q;
         bool isRoom = false;
-        const int room = c.RoomNumber.toInt(&isRoom);
-        q.Search(nullptr, c.IncludeDeleted, 0, c.ExcludeSalesChannels, 0, quint8(c.CustomerTypeNumber),
-                 isRoom ? room : 0, c.CustomerNumber, c.FirstName, c.LastName, c.PhoneNumber, c.CellPhoneNumber,
-                 c.MemberCardNumber, QString(), c.IATANumber, c.CompanyNumber, c.DebtorAccount, c.MailAddress, c.EAN,
-                 c.CardString, QString());
+        const int room = AC.RoomNumber.toInt(&isRoom);
+        q.Search(nullptr, AC.IncludeDeleted, 0, AC.ExcludeSalesChannels, 0, quint8(AC.CustomerTypeNumber),
+                 isRoom ? room : 0, AC.CustomerNumber, AC.FirstName, AC.LastName, AC.PhoneNumber, AC.CellPhoneNumber,
+                 AC.MemberCardNumber, QString(), AC.IATANumber, AC.CompanyNumber, AC.DebtorAccount, AC.MailAddress, AC.EAN,
+                 AC.CardString, QString());
         q.Open();
         return Numbers(q);
     }

@@ -35,25 +35,25 @@ protected:
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
-    void AddCustomer(int number, TChosenType kind)
+    void AddCustomer(int ANumber, TChosenType AKind)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MarkAsDeleted)"
                                " VALUES (%1, %2, 'Name %1', 0)")
-                    .arg(number)
-                    .arg(int(kind)));
+                    .arg(ANumber)
+                    .arg(int(AKind)));
     }
-    void AddEAN(int customer, int type, const char* ean)
+    void AddEAN(int ACustomer, int AType, const char* AEan)
     {
         db.Exec(QStringLiteral("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (%1, %2, '%3')")
-                    .arg(customer)
-                    .arg(type)
-                    .arg(QString::fromLatin1(ean)));
+                    .arg(ACustomer)
+                    .arg(AType)
+                    .arg(QString::fromLatin1(AEan)));
     }
-    QString Stored(int customer)
+    QString Stored(int ACustomer)
     {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT EANType, EAN, EANDescription FROM CustomerEANS"
                                              " WHERE CustomerNumber = %1 ORDER BY EANType")
-                                  .arg(customer));
+                                  .arg(ACustomer));
         QStringList rows;
         while (q.next())
             rows << QStringLiteral("%1=%2/%3").arg(q.value(0).toInt()).arg(q.value(1).toString(),
@@ -61,31 +61,31 @@ protected:
                                                                                                : q.value(2).toString());
         return rows.join(QLatin1Char(' '));
     }
-    void SaveList(int customer, const std::function<void(TCustomerEANDataset&)>& AEdit)
+    void SaveList(int ACustomer, const std::function<void(TCustomerEANDataset&)>& AEdit)
     {
         TCustomerEANDataset list;
-        list.LoadAll(customer);
+        list.LoadAll(ACustomer);
         AEdit(list);
         TXStateGuard work(QStringLiteral("CustomerTerms.SaveList"));
-        TEANFX::Save(work.State(), customer, list);
+        TEANFX::Save(work.State(), ACustomer, list);
         work.Commit();
     }
-    static void SetType(TCustomerEANDataset& list, int type, const QString& ean, const QString& description)
+    static void SetType(TCustomerEANDataset& AList, int AType, const QString& AEan, const QString& ADescription)
     {
-        for (list.First(); !list.Eof(); list.Next())
-            if (list.EANType() == type) {
-                list.SetEAN(ean);
-                list.SetEANDescription(description);
+        for (AList.First(); !AList.Eof(); AList.Next())
+            if (AList.EANType() == AType) {
+                AList.SetEAN(AEan);
+                AList.SetEANDescription(ADescription);
                 return;
             }
-        FAIL() << "no row of type " << type;
+        FAIL() << "no row of type " << AType;
     }
-    QString Loaded(int customer, int mode)
+    QString Loaded(int ACustomer, int AMode)
     {
-        EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsCopyEANToBookingMode, mode, 0));
+        EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsCopyEANToBookingMode, AMode, 0));
         THotelSetupTX::CacheClear(true);
         TCustomerEANDataset list;
-        list.UpdateDataset(customer);
+        list.UpdateDataset(ACustomer);
         QStringList rows;
         for (list.First(); !list.Eof(); list.Next())
             rows << QStringLiteral("%1:%2").arg(list.FieldByName(QStringLiteral("CustomerNumber")).toInt()).arg(list.EAN());
@@ -310,16 +310,16 @@ protected:
         Line(9, 1, 1);
         Line(9, 0, 0);
     }
-    void Discount(int category, int ware, double discount, int rules)
+    void Discount(int ACategory, int AWare, double ADiscount, int ARules)
     {
         db.Exec(QStringLiteral("INSERT INTO WareCategoryDiscountXTab (CategoryNumber, WareNumber, Discount, RuleSet)"
                                " VALUES (%1, %2, %3, %4)")
-                    .arg(category)
-                    .arg(ware)
-                    .arg(discount)
-                    .arg(rules));
+                    .arg(ACategory)
+                    .arg(AWare)
+                    .arg(ADiscount)
+                    .arg(ARules));
     }
-    void Line(int ware, int shown, int movedDeleted)
+    void Line(int AWare, int AShown, int AMovedDeleted)
     {
         db.Exec(QStringLiteral(
                     "INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
@@ -327,9 +327,9 @@ protected:
                     " Pieces, PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
                     " WareNumber) VALUES (0, 0, '2024-01-01 00:00:00', 1, 1, 500, 0, %1, 0, 0, 1, 0,"
                     " '2024-01-01 00:00:00', %2, '', 1, %3)")
-                    .arg(movedDeleted)
-                    .arg(shown)
-                    .arg(ware));
+                    .arg(AMovedDeleted)
+                    .arg(AShown)
+                    .arg(AWare));
     }
 };
 

@@ -19,32 +19,32 @@ protected:
         TCustomerDbTest::SetUp();
         today = THotelSetupTX::SystemDateGet();
     }
-    void AddCustomer(int number, TChosenType kind = ctGuest, const QString& extra = QString(),
-                     const QString& values = QString())
+    void AddCustomer(int ANumber, TChosenType AKind = ctGuest, const QString& AExtra = QString(),
+                     const QString& AValues = QString())
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MarkAsDeleted%3) "
                                "VALUES (%1, %2, 'Last', 0%4)")
-                    .arg(number)
-                    .arg(int(kind))
-                    .arg(extra, values));
+                    .arg(ANumber)
+                    .arg(int(AKind))
+                    .arg(AExtra, AValues));
     }
-    void AddReservation(int reference, int hotel, const QDate& arrival, int status)
+    void AddReservation(int AReference, int AHotel, const QDate& AArrival, int AStatus)
     {
         db.Exec(QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER) "
                                "VALUES (%1, 0, %2)")
-                    .arg(reference)
-                    .arg(hotel));
+                    .arg(AReference)
+                    .arg(AHotel));
         db.Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, Status) "
                                "VALUES (%1, 1, '%2', %3)")
-                    .arg(reference)
-                    .arg(arrival.toString(QStringLiteral("yyyyMMdd")))
-                    .arg(status));
+                    .arg(AReference)
+                    .arg(AArrival.toString(QStringLiteral("yyyyMMdd")))
+                    .arg(AStatus));
     }
-    int Flag(const char* column, int customer)
+    int Flag(const char* AColumn, int ACustomer)
     {
         return Scalar(QStringLiteral("SELECT COALESCE(%1, -1) FROM Customer WHERE CustomerNumber = %2")
-                          .arg(QLatin1String(column))
-                          .arg(customer));
+                          .arg(QLatin1String(AColumn))
+                          .arg(ACustomer));
     }
     QDate today;
 };

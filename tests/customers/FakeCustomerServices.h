@@ -56,12 +56,12 @@ public:
     {
         return !AddressesLeftToBill.contains(AAddressNumber);
     }
-    bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) override
+    bool GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill) override
     {
         const auto found = GuestTypes.find({ASplitBill, AWaregroup});
         if (found == GuestTypes.end())
             return false;
-        GuestType = found->second;
+        AGuestType = found->second;
         return true;
     }
     bool WaregroupsNotIncludedInSplitbill() override { return NotIncluded; }
@@ -83,21 +83,21 @@ public:
     };
     QList<Decoration> Decorations;
 
-    QString GetMailAddress(int aCustomerNumber, TMailAddressType aMailAddressType) override
+    QString GetMailAddress(int ACustomerNumber, TMailAddressType AMailAddressType) override
     {
-        const auto found = Addresses.find({aCustomerNumber, aMailAddressType});
+        const auto found = Addresses.find({ACustomerNumber, AMailAddressType});
         if (found != Addresses.end())
             return found->second;
-        const auto fallback = Addresses.find({aCustomerNumber, maDefaultMail});
+        const auto fallback = Addresses.find({ACustomerNumber, maDefaultMail});
         return fallback != Addresses.end() ? fallback->second : QString();
     }
-    void Save(TDbState*, int aCustomerNumber, const QString& aContents, TMailAddressType aMailAddressType) override
+    void Save(TDbState*, int ACustomerNumber, const QString& AContents, TMailAddressType AMailAddressType) override
     {
-        Saves.append({aCustomerNumber, aContents, aMailAddressType});
-        if (aContents.isEmpty())
-            Addresses.erase({aCustomerNumber, aMailAddressType});
+        Saves.append({ACustomerNumber, AContents, AMailAddressType});
+        if (AContents.isEmpty())
+            Addresses.erase({ACustomerNumber, AMailAddressType});
         else
-            Addresses[{aCustomerNumber, aMailAddressType}] = aContents;
+            Addresses[{ACustomerNumber, AMailAddressType}] = AContents;
     }
     // Adds a row for each kind asked that the customer has and the rows lack.
     void DecorateMail(TRowSet& AMailRows, int AAttention, int ACustomer, const QString&, const QString&,

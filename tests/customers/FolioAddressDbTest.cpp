@@ -20,21 +20,21 @@ namespace {
 class FolioAddresses : public TReservationAddressDbTest {
 protected:
     // Guest, type, address and folio of each row, as the list shows them.
-    static QStringList Rows(TDataSet& rows)
+    static QStringList Rows(TDataSet& ARows)
     {
         QStringList out;
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            const QVariant guest = rows.FieldByName(QStringLiteral("GUESTNUMBER"));
-            const QVariant folio = rows.FieldByName(QStringLiteral("FolioNumber"));
+        for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+            const QVariant guest = ARows.FieldByName(QStringLiteral("GUESTNUMBER"));
+            const QVariant folio = ARows.FieldByName(QStringLiteral("FolioNumber"));
             out << QStringLiteral("%1/%2/%3/%4")
                        .arg(guest.isNull() ? QStringLiteral("-") : guest.toString())
-                       .arg(rows.FieldByName(QStringLiteral("ADDRESSTYPE")).toInt())
-                       .arg(rows.FieldByName(QStringLiteral("AddressNumber")).toInt())
+                       .arg(ARows.FieldByName(QStringLiteral("ADDRESSTYPE")).toInt())
+                       .arg(ARows.FieldByName(QStringLiteral("AddressNumber")).toInt())
                        .arg(folio.isNull() ? QStringLiteral("-") : folio.toString());
         }
         return out;
     }
-    QString F(int folio) const { return QString::number(folio); }
+    QString F(int AFolio) const { return QString::number(AFolio); }
 };
 
 TEST_F(FolioAddresses, AGuestsFolioListsTheGuestThenTheHeadThenUnlinkedFolioAddressesOncePerFolio)

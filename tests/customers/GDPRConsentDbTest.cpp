@@ -45,39 +45,39 @@ protected:
         THotelSetupTX::CacheClear(true);
         TPoolTest::TearDown();
     }
-    void Approval(int id, const char* name, TGDPRApproveType type, const char* flags)
+    void Approval(int AId, const char* AName, TGDPRApproveType AType, const char* AFlags)
     {
         // Numbered by the table, in the order added.
         db.Exec(QStringLiteral("INSERT INTO GDPRApprove (Name, DescriptionShort, GDPRApprovalType) "
                                "VALUES ('%1', 'About %1', %2)")
-                    .arg(QLatin1String(name))
-                    .arg(int(type)));
-        ASSERT_EQ(Scalar(QStringLiteral("SELECT MAX(Id) FROM GDPRApprove")), id);
-        db.Exec(QStringLiteral("UPDATE GDPRApprove SET %1 WHERE Id = %2").arg(QLatin1String(flags)).arg(id));
+                    .arg(QLatin1String(AName))
+                    .arg(int(AType)));
+        ASSERT_EQ(Scalar(QStringLiteral("SELECT MAX(Id) FROM GDPRApprove")), AId);
+        db.Exec(QStringLiteral("UPDATE GDPRApprove SET %1 WHERE Id = %2").arg(QLatin1String(AFlags)).arg(AId));
     }
-    void Answer(int customer, bool consent)
+    void Answer(int ACustomer, bool AConsent)
     {
         TXStateGuard work(QStringLiteral("GDPRConsent.Answer"));
         TGDPRApproveCustomerXTabFX rows(work.State());
-        rows.Save(2, customer, consent, QStringLiteral("Relation manager"));
+        rows.Save(2, ACustomer, AConsent, QStringLiteral("Relation manager"));
         work.Commit();
     }
     // "approve/reject": which of the two dates and users are set.
-    QString Stored(int customer)
+    QString Stored(int ACustomer)
     {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT DateApprove, DateReject, FK_UserIdNumberReject FROM "
                                              "GDPRApproveCustomerXTab WHERE FK_CustomerNumber = %1 AND FK_GDPRApproveId = 2")
-                                  .arg(customer));
+                                  .arg(ACustomer));
         if (!q.next())
             return QStringLiteral("none");
         return QStringLiteral("%1/%2/%3")
             .arg(q.value(0).isNull() ? "-" : "approve", q.value(1).isNull() ? "-" : "reject",
                  q.value(2).isNull() ? "-" : "user");
     }
-    static bool Consented(int customer) { return TGDPRApproveCustomerXTabFX::IsConsented(nullptr, customer, TGDPRatRelationManager); }
-    static bool Active(int customer)
+    static bool Consented(int ACustomer) { return TGDPRApproveCustomerXTabFX::IsConsented(nullptr, ACustomer, TGDPRatRelationManager); }
+    static bool Active(int ACustomer)
     {
-        return TGDPRApproveCustomerXTabFX::ActiveConsentExists(customer, TGDPRApproveTypeSet().Include(TGDPRatRelationManager));
+        return TGDPRApproveCustomerXTabFX::ActiveConsentExists(ACustomer, TGDPRApproveTypeSet().Include(TGDPRatRelationManager));
     }
 };
 

@@ -28,24 +28,24 @@ protected:
                                    " VALUES (%1, 1, 'Guest', 0)")
                         .arg(customer));
     }
-    void Save(int customer, bool exists, const QString& login, const QString& password)
+    void Save(int ACustomer, bool AExists, const QString& ALogin, const QString& APassword)
     {
-        const TOnlinePassword hashed(password); // before the unit of work, as the register does
+        const TOnlinePassword hashed(APassword); // before the unit of work, as the register does
         TXStateGuard work(QStringLiteral("LoginSecurityOnline.Save"));
-        TInetCustomerMX::SaveOnlineParams(customer, work.State(), exists, login, hashed);
+        TInetCustomerMX::SaveOnlineParams(ACustomer, work.State(), AExists, ALogin, hashed);
         work.Commit();
     }
-    QString Column(int customer, const char* column)
+    QString Column(int ACustomer, const char* AColumn)
     {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT %1 FROM InetCustomer WHERE CustomerNumber = %2")
-                                  .arg(QLatin1String(column))
-                                  .arg(customer));
+                                  .arg(QLatin1String(AColumn))
+                                  .arg(ACustomer));
         return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
     }
-    void RunAgain(const char* script)
+    void RunAgain(const char* AScript)
     {
-        db.Exec(QStringLiteral("DELETE FROM ScriptsOnce WHERE FileName = '%1'").arg(QLatin1String(script)));
-        EXPECT_EQ(TDatabaseSchema::Update(), QStringList{QString::fromLatin1(script)});
+        db.Exec(QStringLiteral("DELETE FROM ScriptsOnce WHERE FileName = '%1'").arg(QLatin1String(AScript)));
+        EXPECT_EQ(TDatabaseSchema::Update(), QStringList{QString::fromLatin1(AScript)});
     }
 };
 

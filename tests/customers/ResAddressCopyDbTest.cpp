@@ -45,15 +45,15 @@ protected:
     }
 
     // A customer row with the columns given (bound, by column name).
-    void Customer(int number, TChosenType kind, const QVariantMap& columns)
+    void Customer(int ANumber, TChosenType AKind, const QVariantMap& AColumns)
     {
         QStringList names{QStringLiteral("CustomerNumber"), QStringLiteral("CustomerTypeNumber"),
                           QStringLiteral("MarkAsDeleted")};
         TSqlParams params;
-        params.Set(QStringLiteral("CustomerNumber"), number);
-        params.Set(QStringLiteral("CustomerTypeNumber"), int(kind));
+        params.Set(QStringLiteral("CustomerNumber"), ANumber);
+        params.Set(QStringLiteral("CustomerTypeNumber"), int(AKind));
         params.Set(QStringLiteral("MarkAsDeleted"), 0);
-        for (auto it = columns.constBegin(); it != columns.constEnd(); ++it) {
+        for (auto it = AColumns.constBegin(); it != AColumns.constEnd(); ++it) {
             names << it.key();
             params.Set(it.key(), it.value());
         }
@@ -61,38 +61,38 @@ protected:
                     .arg(names.join(QStringLiteral(", ")), names.join(QStringLiteral(", :"))),
                 params);
     }
-    void Change(const QString& table, const QString& key, int number, const QVariantMap& columns)
+    void Change(const QString& ATable, const QString& AKey, int ANumber, const QVariantMap& AColumns)
     {
         QStringList sets;
         TSqlParams params;
-        for (auto it = columns.constBegin(); it != columns.constEnd(); ++it) {
+        for (auto it = AColumns.constBegin(); it != AColumns.constEnd(); ++it) {
             sets << it.key() + QStringLiteral(" = :") + it.key();
             params.Set(it.key(), it.value());
         }
-        params.Set(QStringLiteral("pKey"), number);
-        db.Exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :pKey").arg(table, sets.join(QStringLiteral(", ")), key),
+        params.Set(QStringLiteral("pKey"), ANumber);
+        db.Exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :pKey").arg(ATable, sets.join(QStringLiteral(", ")), AKey),
                 params);
     }
     // The customer's terms at hotel 1.
-    void Terms(int customer, const QVariantMap& columns)
+    void Terms(int ACustomer, const QVariantMap& AColumns)
     {
         db.Exec(QStringLiteral("INSERT INTO CustomerFieldsPerHotel (CustomerNumber, HotelNumber) VALUES (%1, 1)")
-                    .arg(customer));
-        Change(QStringLiteral("CustomerFieldsPerHotel"), QStringLiteral("CustomerNumber"), customer, columns);
+                    .arg(ACustomer));
+        Change(QStringLiteral("CustomerFieldsPerHotel"), QStringLiteral("CustomerNumber"), ACustomer, AColumns);
     }
-    void ContactPerson(int company, int contact, const QString& first, const QString& last)
+    void ContactPerson(int ACompany, int AContact, const QString& AFirst, const QString& ALast)
     {
-        Customer(contact, ctContactPerson, {{QStringLiteral("FIRSTNAME"), first}, {QStringLiteral("LASTNAME"), last}});
+        Customer(AContact, ctContactPerson, {{QStringLiteral("FIRSTNAME"), AFirst}, {QStringLiteral("LASTNAME"), ALast}});
         db.Exec(QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber)"
                                " VALUES (%1, %2, 1)")
-                    .arg(company)
-                    .arg(contact));
+                    .arg(ACompany)
+                    .arg(AContact));
     }
     // A column of an address as text: "NULL", a number without trailing zeros, or the text.
-    QString Column(int address, const QString& column)
+    QString Column(int AAddress, const QString& AColumn)
     {
         QSqlQuery q = db.Exec(
-            QStringLiteral("SELECT %1 FROM ReservationAddress WHERE AddressNumber = %2").arg(column).arg(address));
+            QStringLiteral("SELECT %1 FROM ReservationAddress WHERE AddressNumber = %2").arg(AColumn).arg(AAddress));
         if (!q.next())
             return QStringLiteral("<no address>");
         const QVariant v = q.value(0);
@@ -104,10 +104,10 @@ protected:
         return number && text.contains(QLatin1Char('.')) ? QString::number(d) : text;
     }
     // A number read on a state, inside its unit of work.
-    static int CountIn(TDbState* AState, const QString& sql)
+    static int CountIn(TDbState* AState, const QString& ASql)
     {
         TBaseQuery q(AState);
-        q.SetCommand(sql);
+        q.SetCommand(ASql);
         q.Open();
         return q.IsEmpty() ? -1 : q.FieldValue(0).toInt();
     }

@@ -29,17 +29,17 @@ protected:
         TXState::Drop(state, false);
         TReservationAddressDbTest::TearDown();
     }
-    int Stored(const QString& sql) { return Scalar(sql); }
-    int AddressRows(int address)
+    int Stored(const QString& ASql) { return Scalar(ASql); }
+    int AddressRows(int AAddress)
     {
-        return Stored(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE AddressNumber = %1").arg(address));
+        return Stored(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE AddressNumber = %1").arg(AAddress));
     }
-    int LinkRows(int guest, TAddressType type)
+    int LinkRows(int AGuest, TAddressType AType)
     {
         return Stored(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab WHERE ReferenceNumber = 123"
                                      " AND GuestNumber = %1 AND AddressTypeNumber = %2")
-                          .arg(guest)
-                          .arg(int(type)));
+                          .arg(AGuest)
+                          .arg(int(AType)));
     }
     TDbState* state = nullptr;
     std::unique_ptr<TReservationAddress> component;

@@ -42,85 +42,85 @@ protected:
 
     TDbState* Seeding() { return work->State(); }
 
-    void AddAddress(const TAddress& a, const std::function<void(TReservationAddressAccess&)>& more = {})
+    void AddAddress(const TAddress& AA, const std::function<void(TReservationAddressAccess&)>& AMore = {})
     {
         TBaseReservationAddressFX q(Seeding());
         q.Insert();
-        q.Properties().SetAddressNumber(a.Number);
-        q.Properties().SetADDRESSTYPE(int(a.Type));
-        q.Properties().SetLASTNAME(a.LastName);
-        if (!a.FirstName.isEmpty())
-            q.Properties().SetFIRSTNAME(a.FirstName);
-        if (more)
-            more(q.Properties());
+        q.Properties().SetAddressNumber(AA.Number);
+        q.Properties().SetADDRESSTYPE(int(AA.Type));
+        q.Properties().SetLASTNAME(AA.LastName);
+        if (!AA.FirstName.isEmpty())
+            q.Properties().SetFIRSTNAME(AA.FirstName);
+        if (AMore)
+            AMore(q.Properties());
         q.ExecSQL();
     }
-    void Link(int reference, int guest, TAddressType type, int address)
+    void Link(int AReference, int AGuest, TAddressType AType, int AAddress)
     {
         TBaseReservationAddressXTabFX q(Seeding());
         q.Insert();
-        q.Properties().SetREFERENCENUMBER(reference);
-        q.Properties().SetGUESTNUMBER(guest);
-        q.Properties().SetAddressTypeNumber(int(type));
-        q.Properties().SetADDRESSNUMBER(address);
+        q.Properties().SetREFERENCENUMBER(AReference);
+        q.Properties().SetGUESTNUMBER(AGuest);
+        q.Properties().SetAddressTypeNumber(int(AType));
+        q.Properties().SetADDRESSNUMBER(AAddress);
         q.ExecSQL();
     }
-    void RoomLine(int reference, int guest, int line)
+    void RoomLine(int AReference, int AGuest, int ALine)
     {
         TBaseReservationRoomLineXTabFX q(Seeding());
         q.Insert();
-        q.Properties().SetReferenceNumber(reference);
-        q.Properties().SetGuestNumber(guest);
-        q.Properties().SetLINENUMBER(line);
+        q.Properties().SetReferenceNumber(AReference);
+        q.Properties().SetGuestNumber(AGuest);
+        q.Properties().SetLINENUMBER(ALine);
         q.ExecSQL();
     }
     // The new folio's number; a reference of 0 is a folio without reservation.
-    int Folio(int reference, int guest, int address, int hotelCustomer = 1)
+    int Folio(int AReference, int AGuest, int AAddress, int AHotelCustomer = 1)
     {
         TBaseFoliosFX q(Seeding());
         q.Insert();
-        if (reference > 0) {
-            q.Properties().SetReferenceNumber(reference);
-            q.Properties().SetGuestNumber(guest);
+        if (AReference > 0) {
+            q.Properties().SetReferenceNumber(AReference);
+            q.Properties().SetGuestNumber(AGuest);
         }
-        q.Properties().SetReservationAddressNumber(address);
-        q.Properties().SetHotelCustomerNumber(hotelCustomer);
+        q.Properties().SetReservationAddressNumber(AAddress);
+        q.Properties().SetHotelCustomerNumber(AHotelCustomer);
         q.Properties().SetOpenFolio(true);
         q.ExecSQL();
         qint64 id = 0;
         EXPECT_TRUE(q.GetIdentity(id));
         return int(id);
     }
-    void ReservationMain(int reference, int hotelNumber, int hotelCustomer)
+    void ReservationMain(int AReference, int AHotelNumber, int AHotelCustomer)
     {
         TBaseReservationMainFX q(Seeding());
         q.Insert();
-        q.Properties().SetREFERENCENUMBER(reference);
-        q.Properties().SetHOTELNUMBER(hotelNumber);
-        q.Properties().SetFkCustomerHotel(hotelCustomer);
+        q.Properties().SetREFERENCENUMBER(AReference);
+        q.Properties().SetHOTELNUMBER(AHotelNumber);
+        q.Properties().SetFkCustomerHotel(AHotelCustomer);
         q.Properties().SetReservationType(0);
         q.ExecSQL();
     }
-    int Country(const QString& code, const QString& name)
+    int Country(const QString& ACode, const QString& AName)
     {
         TBaseCountriesFX q(Seeding());
         q.Insert();
         q.Properties().SetCountryGroupNumber(1);
-        q.Properties().SetCountryCode(code);
-        q.Properties().SetCountryName(name);
+        q.Properties().SetCountryCode(ACode);
+        q.Properties().SetCountryName(AName);
         q.ExecSQL();
         qint64 id = 0;
         EXPECT_TRUE(q.GetIdentity(id));
         return int(id);
     }
-    void ZipCode(int number, const QString& zip, const QString& city, int country)
+    void ZipCode(int ANumber, const QString& AZip, const QString& ACity, int ACountry)
     {
         TBaseZipCodesFX q(Seeding());
         q.Insert();
-        q.Properties().SetZipCodeNumber(number);
-        q.Properties().SetZipCode(zip);
-        q.Properties().SetCityName(city);
-        q.Properties().SetCountryNumber(country);
+        q.Properties().SetZipCodeNumber(ANumber);
+        q.Properties().SetZipCode(AZip);
+        q.Properties().SetCityName(ACity);
+        q.Properties().SetCountryNumber(ACountry);
         q.ExecSQL();
     }
 

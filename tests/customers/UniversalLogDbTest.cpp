@@ -19,9 +19,9 @@ struct TLogRow {
     bool operator==(const TLogRow&) const = default;
 };
 
-void PrintTo(const TLogRow& r, std::ostream* os)
+void PrintTo(const TLogRow& AR, std::ostream* AOs)
 {
-    *os << r.SubType << " '" << r.Description.toStdString() << "' '" << r.Text.toStdString() << "' " << r.Link;
+    *AOs << AR.SubType << " '" << AR.Description.toStdString() << "' '" << AR.Text.toStdString() << "' " << AR.Link;
 }
 
 class UniversalLog : public TCustomerDbTest {

@@ -14,12 +14,12 @@ namespace vendrix {
 
 namespace {
 
-void WriteFile(const QString& path, const QString& text)
+void WriteFile(const QString& APath, const QString& AText)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
+    QDir().mkpath(QFileInfo(APath).absolutePath());
+    QFile f(APath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.toUtf8());
+    f.write(AText.toUtf8());
 }
 
 const QString kPostgres = QStringLiteral("[Database]\nProvider=postgres\nServerName=%1\nDatabaseName=%2\n");

@@ -16,16 +16,16 @@ namespace {
 
 class TTestCollection : public TPoolableCollection {
 public:
-    explicit TTestCollection(int capacity = 50) : TPoolableCollection(capacity) {}
+    explicit TTestCollection(int ACapacity = 50) : TPoolableCollection(ACapacity) {}
     QString ClassName() const override { return QStringLiteral("TTestCollection"); }
 };
 
 // Hands out the item of a key, creating it when the collection has none.
-TPoolableItem* Take(TPoolableCollection& c, std::unique_ptr<TPoolMeta> key)
+TPoolableItem* Take(TPoolableCollection& AC, std::unique_ptr<TPoolMeta> AKey)
 {
-    if (TPoolableItem* item = c.Get(key))
+    if (TPoolableItem* item = AC.Get(AKey))
         return item;
-    return &c.Create(std::make_unique<TPoolableItem>(), std::move(key));
+    return &AC.Create(std::make_unique<TPoolableItem>(), std::move(AKey));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ protected:
     }
 
     // A number read with the test's own connection.
-    int Scalar(const QString& sql)
+    int Scalar(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toInt() : -1;
     }
 

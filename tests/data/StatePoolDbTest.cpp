@@ -26,11 +26,11 @@ protected:
         db.Exec("CREATE TABLE T (Id INTEGER PRIMARY KEY, Name VARCHAR(40))");
     }
 
-    int Rows(const QString& where = QString()) { return Scalar("SELECT COUNT(*) FROM T " + where); }
+    int Rows(const QString& AWhere = QString()) { return Scalar("SELECT COUNT(*) FROM T " + AWhere); }
 
-    static void Insert(TDbState* state, int id, const QString& name = QStringLiteral("x"))
+    static void Insert(TDbState* AState, int AId, const QString& AName = QStringLiteral("x"))
     {
-        state->Execute(QStringLiteral("INSERT INTO T (Id, Name) VALUES (%1, '%2')").arg(id).arg(name));
+        AState->Execute(QStringLiteral("INSERT INTO T (Id, Name) VALUES (%1, '%2')").arg(AId).arg(AName));
     }
 };
 

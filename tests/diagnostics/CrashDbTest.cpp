@@ -33,10 +33,10 @@ protected:
         TDiagnosticsTest::TearDown();
     }
     // Runs the child; true when it ended by a signal.
-    bool RunChild(const QString& mode)
+    bool RunChild(const QString& AMode)
     {
         QProcess child;
-        child.start(QStringLiteral(CRASH_CHILD), {mode, db.ConnectionString()});
+        child.start(QStringLiteral(CRASH_CHILD), {AMode, db.ConnectionString()});
         EXPECT_TRUE(child.waitForFinished(60000));
         return child.exitStatus() == QProcess::CrashExit;
     }

@@ -13,18 +13,18 @@ namespace vendrix {
 
 namespace {
 
-TOrvantaEmailerCL Mailer(const TSmtpTestServer& server)
+TOrvantaEmailerCL Mailer(const TSmtpTestServer& AServer)
 {
     TOrvantaEmailerCL mail;
     mail.From = {QStringLiteral("frontdesk@hotel.example"), QStringLiteral("Front Desk")};
     mail.AddRecipient(QStringLiteral("support@maker.example"));
     mail.Subject = QStringLiteral("Orvanta Error - Disk full");
     mail.Host = QStringLiteral("127.0.0.1");
-    mail.Port = server.Port();
+    mail.Port = AServer.Port();
     mail.UseAuthentication = true;
     mail.UserName = TSmtpTestServer::User();
     mail.Password = TSmtpTestServer::Password();
-    mail.CAFile = server.CAFile();
+    mail.CAFile = AServer.CAFile();
     mail.TimeOutSeconds = 10;
     return mail;
 }

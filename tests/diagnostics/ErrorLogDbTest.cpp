@@ -19,24 +19,24 @@ protected:
         TDiagnosticsTest::SetUp();
         TErrorLogStore::Install();
     }
-    qint64 AddRow(const QDateTime& date, int state, const QString& note = QStringLiteral("n"))
+    qint64 AddRow(const QDateTime& ADate, int AState, const QString& ANote = QStringLiteral("n"))
     {
         qint64 number = 0;
         {
             TXStateGuard work(QStringLiteral("ErrorLog.Seed"));
-            number = TErrorLogFX::Add(work.State(), date, note, QByteArray(), "m");
+            number = TErrorLogFX::Add(work.State(), ADate, ANote, QByteArray(), "m");
             work.Commit();
         }
-        db.Exec(QStringLiteral("UPDATE ErrorLog SET State = %1 WHERE ErrorLogNumber = %2").arg(state).arg(number));
+        db.Exec(QStringLiteral("UPDATE ErrorLog SET State = %1 WHERE ErrorLogNumber = %2").arg(AState).arg(number));
         return number;
     }
-    QList<int> Numbers(TErrorLogFX& fx)
+    QList<int> Numbers(TErrorLogFX& AFx)
     {
         QList<int> numbers;
-        fx.Open();
-        for (fx.First(); !fx.Eof(); fx.Next())
-            numbers << fx.ErrorLogNumber();
-        fx.Close();
+        AFx.Open();
+        for (AFx.First(); !AFx.Eof(); AFx.Next())
+            numbers << AFx.ErrorLogNumber();
+        AFx.Close();
         return numbers;
     }
 };

@@ -34,24 +34,24 @@ protected:
         TMadExceptDebugHandler::SetContext(std::make_shared<TSignedIn>());
     }
     // A report made the way the program makes them, then given its date and state.
-    int Report(const QString& message, const QDateTime& date, int state = eltPending, bool silent = false,
-               const QByteArray& screenDump = QByteArray())
+    int Report(const QString& AMessage, const QDateTime& ADate, int AState = eltPending, bool ASilent = false,
+               const QByteArray& AScreenDump = QByteArray())
     {
-        TMadExceptDebugHandler::SetScreenShotTaker([screenDump](TScreenShotType) { return screenDump; });
-        if (silent)
-            TMadExceptDebugHandler::InvokeSilently(std::runtime_error(message.toStdString()));
+        TMadExceptDebugHandler::SetScreenShotTaker([AScreenDump](TScreenShotType) { return AScreenDump; });
+        if (ASilent)
+            TMadExceptDebugHandler::InvokeSilently(std::runtime_error(AMessage.toStdString()));
         else
-            TMadExceptDebugHandler::HandleException(nullptr, TExceptionInfo::Of(std::runtime_error(message.toStdString())));
+            TMadExceptDebugHandler::HandleException(nullptr, TExceptionInfo::Of(std::runtime_error(AMessage.toStdString())));
         const int number = Scalar("SELECT MAX(ErrorLogNumber) FROM ErrorLog");
         TSqlParams params;
-        params.Set("pDate", db.Dialect().DateTimeParam(date));
+        params.Set("pDate", db.Dialect().DateTimeParam(ADate));
         db.Exec(QStringLiteral("UPDATE ErrorLog SET Date = :pDate, State = %1 WHERE ErrorLogNumber = %2")
-                    .arg(state)
+                    .arg(AState)
                     .arg(number),
                 params);
         return number;
     }
-    QString Field(TErrorLogViewCX& cx, TErrorLogViewCX::TField field) { return cx.Rows().FieldValue(field).toString(); }
+    QString Field(TErrorLogViewCX& ACx, TErrorLogViewCX::TField AField) { return ACx.Rows().FieldValue(AField).toString(); }
 
     const QDateTime today{QDate(2024, 5, 17), QTime(9, 30, 5)};
 };

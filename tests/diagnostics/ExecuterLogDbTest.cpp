@@ -15,22 +15,22 @@ namespace {
 
 class ExecuterLog : public TDiagnosticsTest {
 protected:
-    void Write(const QDateTime& stamp, const QString& text, TLogEntryType type = letInfo, const QString& guid = "S")
+    void Write(const QDateTime& AStamp, const QString& AText, TLogEntryType AType = letInfo, const QString& AGuid = "S")
     {
         TXStateGuard work(QStringLiteral("ExecuterLog.Write"));
         TOrvantaExecuterLogFieldsRec rec;
-        rec.LogType = type;
-        rec.LogText = text;
-        rec.Guid = guid;
-        rec.DateStamp = stamp;
+        rec.LogType = AType;
+        rec.LogText = AText;
+        rec.Guid = AGuid;
+        rec.DateStamp = AStamp;
         EXPECT_TRUE(TOrvantaExecuterLogFX::WriteToLog(work.State(), rec));
         work.Commit();
     }
-    QStringList Texts(TBasicClient* rows)
+    QStringList Texts(TBasicClient* ARows)
     {
         QStringList texts;
-        for (rows->First(); !rows->Eof(); rows->Next())
-            texts << rows->FieldByName("LogText").toString();
+        for (ARows->First(); !ARows->Eof(); ARows->Next())
+            texts << ARows->FieldByName("LogText").toString();
         return texts;
     }
     const QDate day{2024, 5, 17};

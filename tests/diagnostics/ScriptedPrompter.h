@@ -14,9 +14,9 @@ public:
     TScriptedPrompter() { TDialog::SetPrompter(this); }
     ~TScriptedPrompter() override { TDialog::SetPrompter(nullptr); }
 
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons, int) override
     {
-        Messages << Msg;
+        Messages << AMsg;
         Types.push_back(AType);
         if (Answers.empty())
             return mrNone;

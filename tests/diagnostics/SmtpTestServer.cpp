@@ -20,15 +20,15 @@ namespace vendrix {
 
 namespace {
 
-QByteArray BioText(BIO* bio)
+QByteArray BioText(BIO* ABio)
 {
     char* data = nullptr;
-    const long size = BIO_get_mem_data(bio, &data);
+    const long size = BIO_get_mem_data(ABio, &data);
     return QByteArray(data, int(size));
 }
 
 // A self-signed certificate for 127.0.0.1, valid for a day.
-void MakeCertificate(QByteArray& certificatePem, QByteArray& keyPem)
+void MakeCertificate(QByteArray& ACertificatePem, QByteArray& AKeyPem)
 {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
@@ -53,10 +53,10 @@ void MakeCertificate(QByteArray& certificatePem, QByteArray& keyPem)
     X509_sign(cert, key, EVP_sha256());
     BIO* certBio = BIO_new(BIO_s_mem());
     PEM_write_bio_X509(certBio, cert);
-    certificatePem = BioText(certBio);
+    ACertificatePem = BioText(certBio);
     BIO* keyBio = BIO_new(BIO_s_mem());
     PEM_write_bio_PrivateKey(keyBio, key, nullptr, nullptr, 0, nullptr, nullptr);
-    keyPem = BioText(keyBio);
+    AKeyPem = BioText(keyBio);
     BIO_free(certBio);
     BIO_free(keyBio);
     X509_free(cert);
@@ -84,17 +84,17 @@ namespace {
 // One client's conversation.
 class TSession : public QObject {
 public:
-    TSession(TSmtpTestServer::TPrivate* server, QSslSocket* socket) : FServer(server), FSocket(socket)
+    TSession(TSmtpTestServer::TPrivate* AServer, QSslSocket* ASocket) : FServer(AServer), FSocket(ASocket)
     {
-        socket->setParent(this);
-        connect(socket, &QSslSocket::readyRead, this, &TSession::Read);
-        connect(socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
-        connect(socket, &QSslSocket::encrypted, this, [this] { FBuffer.clear(); });
+        ASocket->setParent(this);
+        connect(ASocket, &QSslSocket::readyRead, this, &TSession::Read);
+        connect(ASocket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+        connect(ASocket, &QSslSocket::encrypted, this, [this] { FBuffer.clear(); });
         Reply("220 localhost ESMTP test");
     }
 
 private:
-    void Reply(const QByteArray& line) { FSocket->write(line + "\r\n"); }
+    void Reply(const QByteArray& ALine) { FSocket->write(ALine + "\r\n"); }
 
     void Read()
     {
@@ -108,31 +108,31 @@ private:
         }
     }
 
-    void Line(const QByteArray& line)
+    void Line(const QByteArray& ALine)
     {
         if (FInData) {
-            if (line == ".") {
+            if (ALine == ".") {
                 FInData = false;
                 std::lock_guard lock(FServer->Lock);
                 FServer->Mails.push_back(FMail);
                 FMail = {};
                 Reply("250 2.0.0 queued");
             } else {
-                FMail.Data += (line.startsWith("..") ? line.mid(1) : line) + "\r\n";
+                FMail.Data += (ALine.startsWith("..") ? ALine.mid(1) : ALine) + "\r\n";
             }
             return;
         }
         if (!FSocket->isEncrypted()) {
             std::lock_guard lock(FServer->Lock);
-            FServer->PlainCommands << QString::fromUtf8(line);
+            FServer->PlainCommands << QString::fromUtf8(ALine);
         }
         if (FAwaitingAuth) {
             FAwaitingAuth = false;
-            Authenticate(line);
+            Authenticate(ALine);
             return;
         }
-        const qsizetype blank = line.indexOf(' ');
-        const QByteArray command = (blank < 0 ? line : line.left(blank)).toUpper();
+        const qsizetype blank = ALine.indexOf(' ');
+        const QByteArray command = (blank < 0 ? ALine : ALine.left(blank)).toUpper();
         if (command == "EHLO" || command == "HELO") {
             QByteArray reply = "250-localhost\r\n";
             if (FServer->OfferTls && !FSocket->isEncrypted())
@@ -147,7 +147,7 @@ private:
             FSocket->setSslConfiguration(FServer->Tls);
             FSocket->startServerEncryption();
         } else if (command == "AUTH") {
-            const QList<QByteArray> parts = line.split(' ');
+            const QList<QByteArray> parts = ALine.split(' ');
             if (parts.size() >= 3)
                 Authenticate(parts[2]);
             else {
@@ -156,12 +156,12 @@ private:
             }
         } else if (command == "MAIL") {
             FMail = {};
-            FMail.From = QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+            FMail.From = QString::fromUtf8(ALine.mid(ALine.indexOf(':') + 1)).trimmed();
             FMail.Encrypted = FSocket->isEncrypted();
             FMail.AuthUser = FAuthUser;
             Reply("250 2.1.0 OK");
         } else if (command == "RCPT") {
-            FMail.To << QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+            FMail.To << QString::fromUtf8(ALine.mid(ALine.indexOf(':') + 1)).trimmed();
             Reply("250 2.1.5 OK");
         } else if (command == "DATA") {
             FInData = true;
@@ -177,9 +177,9 @@ private:
         }
     }
 
-    void Authenticate(const QByteArray& base64)
+    void Authenticate(const QByteArray& ABase64)
     {
-        const QList<QByteArray> fields = QByteArray::fromBase64(base64).split('\0');
+        const QList<QByteArray> fields = QByteArray::fromBase64(ABase64).split('\0');
         if (fields.size() == 3 && QString::fromUtf8(fields[1]) == TSmtpTestServer::User()
             && QString::fromUtf8(fields[2]) == TSmtpTestServer::Password()) {
             FAuthUser = QString::fromUtf8(fields[1]);
@@ -200,13 +200,13 @@ private:
 
 class TListener : public QTcpServer {
 public:
-    explicit TListener(TSmtpTestServer::TPrivate* server) : FServer(server) {}
+    explicit TListener(TSmtpTestServer::TPrivate* AServer) : FServer(AServer) {}
 
 protected:
-    void incomingConnection(qintptr descriptor) override
+    void incomingConnection(qintptr ADescriptor) override
     {
         auto* socket = new QSslSocket;
-        socket->setSocketDescriptor(descriptor);
+        socket->setSocketDescriptor(ADescriptor);
         new TSession(FServer, socket);
     }
 

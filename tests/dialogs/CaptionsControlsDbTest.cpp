@@ -72,23 +72,23 @@ protected:
         THotelSetupTX::CacheClear(true);
         TChainDatabaseTest::TearDown();
     }
-    void AddUser(int id, const char* code)
+    void AddUser(int AId, const char* ACode)
     {
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'First',"
                                " '%2', '%3', 4, 0, 1, 0)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code), TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode), TString::MakePasswordHash(QStringLiteral("Secret-1"))));
         db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(id)
+                    .arg(AId)
                     .arg(dep));
     }
-    void LogIn(const QString& user, const QString& password = QStringLiteral("Secret-1"))
+    void LogIn(const QString& AUser, const QString& APassword = QStringLiteral("Secret-1"))
     {
         TLoginSMX* login = GetLoginSMX();
         login->Logout(false, false);
         TPersonelAccessFX::Shared().Invalidate();
-        ASSERT_EQ(login->Login(afExecVendrix, user, password, dep, 1), erNone) << user.toStdString();
+        ASSERT_EQ(login->Login(afExecVendrix, AUser, APassword, dep, 1), erNone) << AUser.toStdString();
     }
 
     int dep = 0;

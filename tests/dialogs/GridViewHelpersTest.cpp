@@ -127,7 +127,7 @@ struct TSortGrid {
         view.resize(400, 200);
         view.show();
     }
-    QPoint CellCentre(int row, int column) const { return view.visualRect(model.index(row, column)).center(); }
+    QPoint CellCentre(int ARow, int AColumn) const { return view.visualRect(model.index(ARow, AColumn)).center(); }
     TRowSet rows;
     TRowSetModel model{&rows};
     QTableView view;

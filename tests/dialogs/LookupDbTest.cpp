@@ -30,9 +30,9 @@ namespace {
 // Answers message boxes with a set answer and keeps what was asked.
 class TAnsweringPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons, int) override
     {
-        Asked << Msg;
+        Asked << AMsg;
         Types << AType;
         return Answer;
     }
@@ -63,11 +63,11 @@ public:
         rows->SetRecNo(keep);
         return CheckFiltration(values);
     }
-    bool CheckDeletion(TDataSet* DataSet, QString& ErrorMessage) override
+    bool CheckDeletion(TDataSet* ADataSet, QString& AErrorMessage) override
     {
-        if (DataSet->FieldByName(QStringLiteral("Number")).toString() != QLatin1String("KEEP"))
+        if (ADataSet->FieldByName(QStringLiteral("Number")).toString() != QLatin1String("KEEP"))
             return true;
-        ErrorMessage = QStringLiteral("The code is used by reservations.");
+        AErrorMessage = QStringLiteral("The code is used by reservations.");
         return false;
     }
 };
@@ -88,9 +88,9 @@ public:
             });
         }
     }
-    void SetXX(TImplementedBaseXX* Value) override
+    void SetXX(TImplementedBaseXX* AValue) override
     {
-        TLookupEditPeriodDialog::SetXX(Value);
+        TLookupEditPeriodDialog::SetXX(AValue);
         if (MasterSource()->State() == dsInsert) {
             int next = 1;
             const int key = MasterSource()->FieldIndex(QStringLiteral("PK_ProjectCode"));
@@ -106,12 +106,12 @@ public:
 class TCodeListDialog : public TLookupListPeriodDialog {
 public:
     int KeyValue() override { return MasterSource()->FieldByName(QStringLiteral("PK_ProjectCode")).toInt(); }
-    void SetKeyValue(int Value) override
+    void SetKeyValue(int AValue) override
     {
-        if (Value < 0)
+        if (AValue < 0)
             MasterSource()->First();
         else
-            MasterSource()->Locate(QStringLiteral("PK_ProjectCode"), {Value});
+            MasterSource()->Locate(QStringLiteral("PK_ProjectCode"), {AValue});
         FollowMaster();
     }
     bool CheckFiltration(int ARow) override { return static_cast<TCodeMX*>(MX())->InPeriodAt(ARow); }
@@ -165,16 +165,16 @@ protected:
         record.LoadRow({QVariant()});
         record.First();
     }
-    void AddCode(int key, const char* number, const char* name, int period = 0, int fromDays = 0, int toDays = 0)
+    void AddCode(int AKey, const char* ANumber, const char* AName, int APeriod = 0, int AFromDays = 0, int AToDays = 0)
     {
         const QDate today = QDate::currentDate();
         TSqlParams params;
-        params.Set(QStringLiteral("k"), key);
-        params.Set(QStringLiteral("n"), QString::fromLatin1(number));
-        params.Set(QStringLiteral("m"), QString::fromLatin1(name));
-        params.Set(QStringLiteral("p"), period);
-        params.Set(QStringLiteral("f"), period ? QVariant(QDateTime(today.addDays(fromDays), QTime())) : QVariant());
-        params.Set(QStringLiteral("t"), period ? QVariant(QDateTime(today.addDays(toDays), QTime())) : QVariant());
+        params.Set(QStringLiteral("k"), AKey);
+        params.Set(QStringLiteral("n"), QString::fromLatin1(ANumber));
+        params.Set(QStringLiteral("m"), QString::fromLatin1(AName));
+        params.Set(QStringLiteral("p"), APeriod);
+        params.Set(QStringLiteral("f"), APeriod ? QVariant(QDateTime(today.addDays(AFromDays), QTime())) : QVariant());
+        params.Set(QStringLiteral("t"), APeriod ? QVariant(QDateTime(today.addDays(AToDays), QTime())) : QVariant());
         db.Exec(QStringLiteral("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period, FromDate, ToDate)"
                                " VALUES (:k, :n, :m, 0, :p, :f, :t)"),
                 params);

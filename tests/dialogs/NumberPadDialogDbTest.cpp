@@ -42,9 +42,9 @@ public:
         SetActiveCtrl(Displays[0]);
         SetFHelperBuffer(QString::number(AStart));
     }
-    void UpdateActiveCtrl(QObject* Sender) override
+    void UpdateActiveCtrl(QObject* ASender) override
     {
-        Senders << Sender;
+        Senders << ASender;
         TKeyGenProperty* binding = ActiveBinding();
         binding->SetValue(FHelperBuffer().toInt());
         SetFHelperBuffer(binding->Value().toString());

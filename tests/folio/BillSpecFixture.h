@@ -54,23 +54,23 @@ protected:
     }
 
     // A line of one piece at a VAT rate.
-    static TTransactionLine Line(int folio, int account, bool debit, const char* amount, bool shown, const char* rate)
+    static TTransactionLine Line(int AFolio, int AAccount, bool ADebit, const char* AAmount, bool AShown, const char* ARate)
     {
         TTransactionLine line;
-        line.Folio = folio;
-        line.Account = account;
-        line.Debit = debit;
-        line.Amount = TCurrency::FromString(QLatin1String(amount)).value();
+        line.Folio = AFolio;
+        line.Account = AAccount;
+        line.Debit = ADebit;
+        line.Amount = TCurrency::FromString(QLatin1String(AAmount)).value();
         line.Pieces = 1;
-        line.Shown = shown;
-        line.VATValue = TCurrency::FromString(QLatin1String(rate)).value();
+        line.Shown = AShown;
+        line.VATValue = TCurrency::FromString(QLatin1String(ARate)).value();
         return line;
     }
 
     // A line of a transfer (payment 5), without VAT.
-    static TTransactionLine TransferLine(int folio, int account, bool debit, const char* amount, bool shown)
+    static TTransactionLine TransferLine(int AFolio, int AAccount, bool ADebit, const char* AAmount, bool AShown)
     {
-        TTransactionLine line = Line(folio, account, debit, amount, shown, "0");
+        TTransactionLine line = Line(AFolio, AAccount, ADebit, AAmount, AShown, "0");
         line.Payment = 5;
         line.VATValue.reset();
         line.Text = QStringLiteral("Transfer");

@@ -104,46 +104,46 @@ protected:
     }
 
     // Writes one posting's lines; gives the transaction number of the first.
-    static int Write(TTransactionLineWriter& writer, int gtn, int ware, QDate day, int link,
-                     const std::vector<TTransactionLine>& lines)
+    static int Write(TTransactionLineWriter& AWriter, int AGtn, int AWare, QDate ADay, int ALink,
+                     const std::vector<TTransactionLine>& ALines)
     {
         TPostingValues posting;
-        posting.GTN = gtn;
+        posting.GTN = AGtn;
         posting.Hotel = 1000;
-        posting.Ware = ware;
-        posting.When = day.startOfDay().addSecs(10 * 3600);
-        posting.ProductWareLink = link;
-        posting.Note = QStringLiteral("N%1").arg(gtn);
-        return WriteLines(writer, posting, lines);
+        posting.Ware = AWare;
+        posting.When = ADay.startOfDay().addSecs(10 * 3600);
+        posting.ProductWareLink = ALink;
+        posting.Note = QStringLiteral("N%1").arg(AGtn);
+        return WriteLines(AWriter, posting, ALines);
     }
 
-    void Bill(int key, int receiptType, bool cancelled, const QString& note, const QList<int>& lines)
+    void Bill(int AKey, int AReceiptType, bool ACancelled, const QString& ANote, const QList<int>& ALines)
     {
         db.Exec(QStringLiteral("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
                                " FkStaff, ReceiptNumber, ReceiptType, CancelDate, Note) VALUES (%1, %2,"
                                " '2026-05-17 12:00:00.000', 1000, 1, 1, %2, %3, %4, %5)")
-                    .arg(key)
-                    .arg(100 + key)
-                    .arg(receiptType)
-                    .arg(cancelled ? QStringLiteral("'2026-05-17 13:00:00.000'") : QStringLiteral("NULL"),
-                         note.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + note + QLatin1Char('\'')));
-        for (int line : lines)
+                    .arg(AKey)
+                    .arg(100 + AKey)
+                    .arg(AReceiptType)
+                    .arg(ACancelled ? QStringLiteral("'2026-05-17 13:00:00.000'") : QStringLiteral("NULL"),
+                         ANote.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + ANote + QLatin1Char('\'')));
+        for (int line : ALines)
             db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (%1, %2)")
-                        .arg(key)
+                        .arg(AKey)
                         .arg(line));
     }
 
     // The rows of the opened query, one line each: the named columns; money as
     // 4 decimals, days as yyyy-MM-dd.
-    static QString Rows(TTransactionFX& query, const QStringList& columns, const QStringList& money = {})
+    static QString Rows(TTransactionFX& AQuery, const QStringList& AColumns, const QStringList& AMoney = {})
     {
-        query.Open();
+        AQuery.Open();
         QStringList out;
-        for (query.First(); !query.Eof(); query.Next()) {
+        for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
             QStringList row;
-            for (const QString& column : columns) {
-                const QVariant v = query.FieldByName(column);
-                if (money.contains(column))
+            for (const QString& column : AColumns) {
+                const QVariant v = AQuery.FieldByName(column);
+                if (AMoney.contains(column))
                     row << (v.isNull() ? QStringLiteral("-") : TCurrency::VarToCurrencyDef(v, {}).ToString());
                 else if (column == QLatin1String("DateStamp"))
                     row << v.toDate().toString(Qt::ISODate);
@@ -152,14 +152,14 @@ protected:
             }
             out << row.join(QLatin1Char(' '));
         }
-        query.Close();
+        AQuery.Close();
         return out.join(QLatin1Char('\n'));
     }
 
-    static void SetBill(TTransactionFX& query, int folio, int bill)
+    static void SetBill(TTransactionFX& AQuery, int AFolio, int ABill)
     {
-        query.Params().Set(QStringLiteral("FolioNumber"), folio);
-        query.Params().Set(QStringLiteral("PkInvoice"), bill);
+        AQuery.Params().Set(QStringLiteral("FolioNumber"), AFolio);
+        AQuery.Params().Set(QStringLiteral("PkInvoice"), ABill);
     }
 
     int beer = 0, book = 0, discount = 0, firstNight = 0, otherFolioBeer = 0;

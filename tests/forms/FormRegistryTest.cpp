@@ -99,10 +99,10 @@ QStringList DeclaredForms()
 
 // A header that is a field's name rather than words: one word with a capital
 // inside ("DbTableName", "IdentityField") or with an underscore.
-bool LooksLikeFieldName(const QString& header)
+bool LooksLikeFieldName(const QString& AHeader)
 {
     static const QRegularExpression fieldName(QStringLiteral(R"(^\w*([a-z][A-Z]|_)\w*$)"));
-    return fieldName.match(header).hasMatch();
+    return fieldName.match(AHeader).hasMatch();
 }
 
 // What a person looking at the picture would call wrong.
@@ -231,15 +231,15 @@ protected:
         static QStringList messages;
         return messages;
     }
-    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    static void Collect(QtMsgType AType, const QMessageLogContext&, const QString& AMessage)
     {
         // The offscreen platform says this of every top-level window, and the other
         // of a window that stays on top.
-        if (message.contains(QLatin1String("propagateSizeHints"))
-            || message.contains(QLatin1String("does not support raise()")))
+        if (AMessage.contains(QLatin1String("propagateSizeHints"))
+            || AMessage.contains(QLatin1String("does not support raise()")))
             return;
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            Messages() << message;
+        if (AType != QtDebugMsg && AType != QtInfoMsg)
+            Messages() << AMessage;
     }
 
     QtMessageHandler previousHandler = nullptr;

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
     QStringList arguments{QStringLiteral("vendrix")};
-    for (const QByteArray& part : QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\0'))
+    for (const QByteArray& part : QByteArray(reinterpret_cast<const char*>(AData), qsizetype(ASize)).split('\0'))
         arguments << QString::fromLocal8Bit(part);
     TCmdParamList list;
     list.Init(arguments);

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    if (size < 1)
+    if (ASize < 1)
         return 0;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(AData + 1), qsizetype(ASize - 1));
     (void)ParseControlCode(text, 1);
-    const int byte = data[0] == 0 ? 1 : data[0];
+    const int byte = AData[0] == 0 ? 1 : AData[0];
     const TControlCode marked = ParseControlCode(QStringLiteral("[%1]").arg(byte) + text, 1);
     if (marked.Bytes.isEmpty() || quint8(marked.Bytes.at(0)) != byte)
         std::abort();

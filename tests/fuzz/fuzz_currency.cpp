@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(AData), qsizetype(ASize));
     const auto amount = TCurrency::FromString(text);
     if (!amount)
         return 0;

@@ -27,15 +27,15 @@ bool Leaked(const TCustomerSearchSQL& AStatement, const QStringList& ATyped)
 
 } // namespace vendrix
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    if (size < 4)
+    if (ASize < 4)
         return 0;
-    const uint8_t flags = data[0];
-    const uint8_t kind = data[1];
-    const uint8_t op = data[2];
-    QStringList typed = QString::fromUtf8(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3)).split(QLatin1Char('\n'));
+    const uint8_t flags = AData[0];
+    const uint8_t kind = AData[1];
+    const uint8_t op = AData[2];
+    QStringList typed = QString::fromUtf8(reinterpret_cast<const char*>(AData + 3), qsizetype(ASize - 3)).split(QLatin1Char('\n'));
     while (typed.size() < 14)
         typed << QString();
     const auto at = [&](int i) { return typed.at(i); };

@@ -11,9 +11,9 @@ namespace vendrix {
 namespace {
 
 template <class Record>
-void RoundTrip(const QByteArray& bytes)
+void RoundTrip(const QByteArray& ABytes)
 {
-    const auto record = Record::Decode(bytes);
+    const auto record = Record::Decode(ABytes);
     if (!record)
         return;
     const QByteArray encoded = record->Encode();
@@ -28,10 +28,10 @@ void RoundTrip(const QByteArray& bytes)
 
 } // namespace vendrix
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char*>(AData), qsizetype(ASize));
     RoundTrip<TCommunicationRecord>(bytes);
     RoundTrip<TMailCommunicationRecord>(bytes);
     // The fuzzer rarely finds the exact sizes by itself.

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray text(reinterpret_cast<const char*>(AData), qsizetype(ASize));
     const TSessionFileName name = TSessionFiles::ParseFileName(QString::fromUtf8(text.left(200)));
     (void)name;
     const TSessionInfo first = TSessionFiles::ReadFile(FuzzFile(QStringLiteral(".session"), text));

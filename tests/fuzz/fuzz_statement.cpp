@@ -25,10 +25,10 @@ bool Refused(const QString& AText, TStatementSyntax ASyntax)
 
 } // namespace vendrix
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(AData), qsizetype(ASize));
     for (const TStatementSyntax syntax : {TStatementSyntax::SQLite, TStatementSyntax::PostgreSQL, TStatementSyntax::Both}) {
         const bool refused = Refused(text, syntax);
         if (refused && !text.contains(QLatin1Char(';')))

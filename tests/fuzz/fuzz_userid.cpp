@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
     using namespace vendrix;
-    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray text(reinterpret_cast<const char*>(AData), qsizetype(ASize));
     const TUserIdFile file = TUserIdFile::Parse(text);
     (void)file.Value(QStringLiteral("Database/PassWord"));
     // One line of the input as a password: ";" "," "=" and the rest stay in it.

@@ -17,12 +17,12 @@ namespace {
 class LogLines : public ::testing::TestWithParam<const char*> {};
 
 // One line per input line "level|method|user|session|message|number|amount".
-QByteArray Render(const QByteArray& input)
+QByteArray Render(const QByteArray& AInput)
 {
     // 17 May 2026 10:15:02.347 UTC.
     const qint64 t = QDateTime(QDate(2026, 5, 17), QTime(10, 15, 2, 347), QTimeZone::utc()).toMSecsSinceEpoch();
     QString out;
-    for (const QString& line : QString::fromUtf8(input).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& line : QString::fromUtf8(AInput).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char('|'));
         if (f.size() != 7) {
             ADD_FAILURE() << "malformed input line " << line.toStdString();

@@ -11,13 +11,13 @@ namespace {
 
 class CentralOffice : public TNumberSeriesTest {
 protected:
-    void AddHotel(int customer, int hotel, bool local)
+    void AddHotel(int ACustomer, int AHotel, bool ALocal)
     {
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel) "
                                "VALUES (%1, 7, %2, %3)")
-                    .arg(customer)
-                    .arg(hotel)
-                    .arg(local ? 1 : 0));
+                    .arg(ACustomer)
+                    .arg(AHotel)
+                    .arg(ALocal ? 1 : 0));
     }
 };
 

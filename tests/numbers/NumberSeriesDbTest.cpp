@@ -15,9 +15,9 @@ namespace vendrix {
 
 namespace {
 
-int Draw(TIdentityType type, int increase = 1, int hotel = -1, int department = -1, TDbState* state = nullptr)
+int Draw(TIdentityType AType, int AIncrease = 1, int AHotel = -1, int ADepartment = -1, TDbState* AState = nullptr)
 {
-    return TIdentityFX::GetNext(type, increase, hotel, department, QDateTime(), state);
+    return TIdentityFX::GetNext(AType, AIncrease, AHotel, ADepartment, QDateTime(), AState);
 }
 
 class NumberSeries : public TNumberSeriesTest {

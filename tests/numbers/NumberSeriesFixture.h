@@ -36,31 +36,31 @@ protected:
     }
 
     // The counter of a series row, -1 when the row is missing.
-    int Counter(const QString& table, const QString& series, int hotel = -1, int department = -1)
+    int Counter(const QString& ATable, const QString& ASeries, int AHotel = -1, int ADepartment = -1)
     {
         return Scalar(QStringLiteral("SELECT IdentityField FROM %1 WHERE DBTableName = '%2' "
                                      "AND HotelCustomerNumber = %3 AND FkDepartment = %4")
-                          .arg(table, series)
-                          .arg(hotel)
-                          .arg(department));
+                          .arg(ATable, ASeries)
+                          .arg(AHotel)
+                          .arg(ADepartment));
     }
-    void AddRow(const QString& table, const QString& series, int hotel, int department, int counter)
+    void AddRow(const QString& ATable, const QString& ASeries, int AHotel, int ADepartment, int ACounter)
     {
-        if (table == QLatin1String("IdentityFields"))
+        if (ATable == QLatin1String("IdentityFields"))
             db.Exec(QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, "
                                    "HotelCustomerNumber, IdentityField) VALUES ('2024-01-01 00:00:00.000', "
                                    "'%1', %2, %3, %4)")
-                        .arg(series)
-                        .arg(department)
-                        .arg(hotel)
-                        .arg(counter));
+                        .arg(ASeries)
+                        .arg(ADepartment)
+                        .arg(AHotel)
+                        .arg(ACounter));
         else
             db.Exec(QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, "
                                    "IdentityField) VALUES ('%1', %2, %3, %4)")
-                        .arg(series)
-                        .arg(department)
-                        .arg(hotel)
-                        .arg(counter));
+                        .arg(ASeries)
+                        .arg(ADepartment)
+                        .arg(AHotel)
+                        .arg(ACounter));
     }
 };
 

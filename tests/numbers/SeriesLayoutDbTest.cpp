@@ -23,32 +23,32 @@ protected:
         db.CreateTable(OrvantaDef().Invoice());
         db.CreateTable(OrvantaDef().ReservationMain());
     }
-    void AddInvoice(int hotelCustomer, int bill, int invoice = 0)
+    void AddInvoice(int AHotelCustomer, int ABill, int AInvoice = 0)
     {
         db.Exec(QStringLiteral("INSERT INTO Invoice (CreatedDate, FkCustomerHotel, FkDepartment, FkStaff, "
                                "ReceiptNumber, ReceiptType, BillNumber, InvoiceNumber) "
                                "VALUES ('2024-01-01 00:00:00', %1, 1, 1, 1, 1, %2, %3)")
-                    .arg(hotelCustomer)
-                    .arg(bill)
-                    .arg(invoice));
+                    .arg(AHotelCustomer)
+                    .arg(ABill)
+                    .arg(AInvoice));
     }
-    void AddReservation(int reference, int hotel, int cancellation = 0)
+    void AddReservation(int AReference, int AHotel, int ACancellation = 0)
     {
         db.Exec(QStringLiteral("INSERT INTO ReservationMain (ReferenceNumber, ReservationType, HotelNumber, "
                                "CancellationNumber) VALUES (%1, 1, %2, %3)")
-                    .arg(reference)
-                    .arg(hotel)
-                    .arg(cancellation));
+                    .arg(AReference)
+                    .arg(AHotel)
+                    .arg(ACancellation));
     }
-    int Bill(int hotel, int department = -1, TDbState* state = nullptr)
+    int Bill(int AHotel, int ADepartment = -1, TDbState* AState = nullptr)
     {
-        return TIdentityFX::GetNext(idtBill, 1, hotel, department, QDateTime(), state);
+        return TIdentityFX::GetNext(idtBill, 1, AHotel, ADepartment, QDateTime(), AState);
     }
-    void Fold(TIdentityType type, bool commit)
+    void Fold(TIdentityType AType, bool ACommit)
     {
         TDbState* save = TXState::Get("TIdentityMX.ApplyData");
-        TSeriesLayout::FoldToChainWide(save, type);
-        TXState::Drop(save, commit);
+        TSeriesLayout::FoldToChainWide(save, AType);
+        TXState::Drop(save, ACommit);
     }
 };
 

@@ -9,7 +9,7 @@ namespace vendrix {
 
 namespace {
 
-int DigitValue(QChar c) { return c.isDigit() ? c.digitValue() : 0; }
+int DigitValue(QChar AC) { return AC.isDigit() ? AC.digitValue() : 0; }
 
 // Luhn over the body: doubling every second digit from the right.
 QChar LuhnCheck(const QString& ABody)

@@ -161,9 +161,9 @@ namespace {
 
 class TInvoiceMail : public TNoMailAddressService {
 public:
-    QString GetMailAddress(int aCustomerNumber, TMailAddressType aMailAddressType) override
+    QString GetMailAddress(int ACustomerNumber, TMailAddressType AMailAddressType) override
     {
-        return aCustomerNumber == 2000 && aMailAddressType == maInvoiceMail ? QStringLiteral("pay@example.dk") : QString();
+        return ACustomerNumber == 2000 && AMailAddressType == maInvoiceMail ? QStringLiteral("pay@example.dk") : QString();
     }
 };
 

@@ -10,11 +10,11 @@ namespace {
 
 class RecentObjects : public TRecentObjectsTest {};
 
-void Record(TRecentlyUsedObjectTypes kind, int user, const QDateTime& stamp, int object, const QString& text = "x",
-            int object2 = 0, int status = 0, const QString& text2 = QString())
+void Record(TRecentlyUsedObjectTypes AKind, int AUser, const QDateTime& AStamp, int AObject, const QString& AText = "x",
+            int AObject2 = 0, int AStatus = 0, const QString& AText2 = QString())
 {
     TXStateGuard work(QStringLiteral("RecentObjects.Record"));
-    TRecentlyUsedObjectFX::Add(work.State(), kind, stamp, user, status, object, object2, text, text2);
+    TRecentlyUsedObjectFX::Add(work.State(), AKind, AStamp, AUser, AStatus, AObject, AObject2, AText, AText2);
     work.Commit();
 }
 

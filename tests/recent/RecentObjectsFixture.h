@@ -40,35 +40,35 @@ protected:
         work.Commit();
     }
 
-    static QDateTime At(int day, int hour, int minute = 0)
+    static QDateTime At(int ADay, int AHour, int AMinute = 0)
     {
-        return QDateTime(QDate(2024, 3, day), QTime(hour, minute));
+        return QDateTime(QDate(2024, 3, ADay), QTime(AHour, AMinute));
     }
 
-    void AddUser(int user, const QString& lastName = QStringLiteral("Staff"))
+    void AddUser(int AUser, const QString& ALastName = QStringLiteral("Staff"))
     {
         db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash)"
                 " VALUES (:u, :c, 'A', :n, '')",
-                P({{"u", user}, {"c", QStringLiteral("U%1").arg(user)}, {"n", lastName}}));
+                P({{"u", AUser}, {"c", QStringLiteral("U%1").arg(AUser)}, {"n", ALastName}}));
     }
 
     // A row written directly; the table numbers it in order of writing.
-    void Store(int kind, int user, int object, const QString& text = QString(), int status = 0,
-               const QDateTime& stamp = QDateTime(QDate(2024, 3, 1), QTime(9, 0)), int object2 = 0,
-               const QString& text2 = QString())
+    void Store(int AKind, int AUser, int AObject, const QString& AText = QString(), int AStatus = 0,
+               const QDateTime& AStamp = QDateTime(QDate(2024, 3, 1), QTime(9, 0)), int AObject2 = 0,
+               const QString& AText2 = QString())
     {
         db.Exec("INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, UserIDNumber, ObjectNumber, ObjectNumber2,"
                 " ObjectString, ObjectString2, Status, DateTimeStamp) VALUES (:k, :u, :o, :o2, :t, :t2, :s, :d)",
-                P({{"k", kind}, {"u", user}, {"o", object}, {"o2", object2}, {"t", text}, {"t2", text2},
-                   {"s", status}, {"d", db.Dialect().DateTimeParam(stamp)}}));
+                P({{"k", AKind}, {"u", AUser}, {"o", AObject}, {"o2", AObject2}, {"t", AText}, {"t2", AText2},
+                   {"s", AStatus}, {"d", db.Dialect().DateTimeParam(AStamp)}}));
     }
 
     // The stored rows that the condition selects, oldest first.
-    QList<TRecentRow> Rows(const QString& where = QStringLiteral("1=1"))
+    QList<TRecentRow> Rows(const QString& AWhere = QStringLiteral("1=1"))
     {
         QSqlQuery q = db.Exec("SELECT RecentlyUsedObjectNumber, ObjectTypeNumber, UserIDNumber, ObjectNumber,"
                               " ObjectNumber2, ObjectString, ObjectString2, DateTimeStamp, Status"
-                              " FROM RecentlyUsedObjects WHERE " + where + " ORDER BY RecentlyUsedObjectNumber");
+                              " FROM RecentlyUsedObjects WHERE " + AWhere + " ORDER BY RecentlyUsedObjectNumber");
         QList<TRecentRow> rows;
         while (q.next()) {
             TRecentRow row{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
@@ -83,18 +83,18 @@ protected:
     }
 
     // The values of one column of an opened list, in its order.
-    static QStringList Column(TRecentlyUsedObjectFX& list, const QString& field)
+    static QStringList Column(TRecentlyUsedObjectFX& AList, const QString& AField)
     {
         QStringList values;
-        for (list.First(); !list.Eof(); list.Next())
-            values << list.GetAsString(field);
+        for (AList.First(); !AList.Eof(); AList.Next())
+            values << AList.GetAsString(AField);
         return values;
     }
 
-    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> values)
+    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> AValues)
     {
         TSqlParams params;
-        for (const auto& [name, value] : values)
+        for (const auto& [name, value] : AValues)
             params.Set(name, value);
         return params;
     }

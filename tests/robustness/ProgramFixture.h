@@ -34,10 +34,10 @@
 
 namespace vendrix {
 
-inline int Trials(int shortRun)
+inline int Trials(int AShortRun)
 {
     const int asked = qEnvironmentVariableIntValue("VENDRIX_ROBUSTNESS_TRIALS");
-    return asked > 0 ? asked : shortRun;
+    return asked > 0 ? asked : AShortRun;
 }
 
 struct TRun {
@@ -69,33 +69,33 @@ protected:
 
     // A database of its own for one trial: on PostgreSQL a name the server does not
     // have yet (the program creates it), on SQLite a file that does not exist yet.
-    QString NewDatabase(const QString& suffix)
+    QString NewDatabase(const QString& ASuffix)
     {
         if (!Postgres())
-            return FHome.filePath(suffix + QStringLiteral(".db"));
-        const QString name = FConnection[QStringLiteral("Database")] + QLatin1Char('_') + suffix;
+            return FHome.filePath(ASuffix + QStringLiteral(".db"));
+        const QString name = FConnection[QStringLiteral("Database")] + QLatin1Char('_') + ASuffix;
         FCreated << name;
         return name;
     }
     // The connection settings file naming the database, in the data folder.
-    void WriteSettings(const QString& database, const QString& folder = QString())
+    void WriteSettings(const QString& ADatabase, const QString& AFolder = QString())
     {
-        const QString dir = folder.isEmpty() ? Home() : folder;
+        const QString dir = AFolder.isEmpty() ? Home() : AFolder;
         QFile settings(dir + QStringLiteral("/UserID.sys"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QString ini = QStringLiteral("[Database]\nProvider=") + FConnection[QStringLiteral("Provider")]
-                      + QStringLiteral("\nDatabaseName=") + database + QLatin1Char('\n');
+                      + QStringLiteral("\nDatabaseName=") + ADatabase + QLatin1Char('\n');
         if (Postgres())
             ini += QStringLiteral("ServerName=%1\nPort=%2\nUserName=%3\n")
                        .arg(FConnection[QStringLiteral("HostName")], FConnection[QStringLiteral("Port")],
                             FConnection[QStringLiteral("User_Name")]);
         settings.write(ini.toUtf8());
     }
-    QString ConnectionString(const QString& database) const
+    QString ConnectionString(const QString& ADatabase) const
     {
         QString text = db.ConnectionString();
         return text.replace(QStringLiteral("Database=") + FConnection[QStringLiteral("Database")],
-                            QStringLiteral("Database=") + database);
+                            QStringLiteral("Database=") + ADatabase);
     }
 
     // A plain start opens its windows where there is a display; without one it ends
@@ -106,51 +106,51 @@ protected:
                 {QStringLiteral("WAYLAND_DISPLAY"), QString()},
                 {QStringLiteral("QT_QPA_PLATFORM"), QString()}};
     }
-    std::unique_ptr<QProcess> Start(const QString& program, const QStringList& args,
-                                    const QHash<QString, QString>& env = {})
+    std::unique_ptr<QProcess> Start(const QString& AProgram, const QStringList& AArgs,
+                                    const QHash<QString, QString>& AEnv = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("ORVANTA_HOME"), Home());
-        for (auto it = env.begin(); it != env.end(); ++it)
+        for (auto it = AEnv.begin(); it != AEnv.end(); ++it)
             if (it.value().isNull())
                 e.remove(it.key());
             else
                 e.insert(it.key(), it.value());
         process->setProcessEnvironment(e);
-        process->start(program, args);
+        process->start(AProgram, AArgs);
         EXPECT_TRUE(process->waitForStarted(10000));
         return process;
     }
-    TRun Finish(QProcess& process, const QByteArray& input = {}, int timeoutMs = 180000)
+    TRun Finish(QProcess& AProcess, const QByteArray& AInput = {}, int ATimeoutMs = 180000)
     {
-        process.write(input);
-        process.closeWriteChannel();
+        AProcess.write(AInput);
+        AProcess.closeWriteChannel();
         TRun run;
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished();
+        if (!AProcess.waitForFinished(ATimeoutMs)) {
+            AProcess.kill();
+            AProcess.waitForFinished();
             run.Err = QStringLiteral("<did not finish>");
             return run;
         }
-        run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.Out = QString::fromUtf8(process.readAllStandardOutput());
-        run.Err += QString::fromUtf8(process.readAllStandardError());
+        run.ExitCode = AProcess.exitStatus() == QProcess::NormalExit ? AProcess.exitCode() : -1;
+        run.Out = QString::fromUtf8(AProcess.readAllStandardOutput());
+        run.Err += QString::fromUtf8(AProcess.readAllStandardError());
         return run;
     }
-    TRun Vendrix(const QStringList& args = {}, const QByteArray& input = {}, const QHash<QString, QString>& env = {})
+    TRun Vendrix(const QStringList& AArgs = {}, const QByteArray& AInput = {}, const QHash<QString, QString>& AEnv = {})
     {
-        auto process = Start(QStringLiteral(VENDRIX_EXE), QStringList{QStringLiteral("--create-database")} + args, env);
-        return Finish(*process, input);
+        auto process = Start(QStringLiteral(VENDRIX_EXE), QStringList{QStringLiteral("--create-database")} + AArgs, AEnv);
+        return Finish(*process, AInput);
     }
 
     // A connection of the test's own to a database the program made.
-    QSqlDatabase Open(const QString& database)
+    QSqlDatabase Open(const QString& ADatabase)
     {
         QSqlDatabase::removeDatabase(QStringLiteral("campaign_check"));
         QSqlDatabase check = QSqlDatabase::addDatabase(Postgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                        QStringLiteral("campaign_check"));
-        check.setDatabaseName(database);
+        check.setDatabaseName(ADatabase);
         check.setHostName(FConnection[QStringLiteral("HostName")]);
         check.setPort(FConnection[QStringLiteral("Port")].toInt());
         check.setUserName(FConnection[QStringLiteral("User_Name")]);
@@ -159,13 +159,13 @@ protected:
             TSqlFunctionRegistry::InstallOnSQLite(check); // text columns use the program's collation
         return check;
     }
-    QString Scalar(const QString& database, const QString& sql)
+    QString Scalar(const QString& ADatabase, const QString& ASql)
     {
         QString value = QStringLiteral("<no row>");
         {
-            QSqlDatabase check = Open(database);
+            QSqlDatabase check = Open(ADatabase);
             QSqlQuery q(check);
-            if (q.exec(sql) && q.next())
+            if (q.exec(ASql) && q.next())
                 value = q.value(0).toString();
             else
                 value = QStringLiteral("<error> ") + q.lastError().text();
@@ -176,7 +176,7 @@ protected:
     }
     // What a complete creation leaves: every migration recorded once, one hotel, one
     // supervisor, every setting's default once. Empty when all is there.
-    QString Incomplete(const QString& database)
+    QString Incomplete(const QString& ADatabase)
     {
         const QStringList checks = {
             QStringLiteral("SELECT COUNT(*) FROM ScriptsOnce WHERE FileName LIKE 'MIGRATION%'"),
@@ -189,17 +189,17 @@ protected:
                                       QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")};
         QStringList wrong;
         for (int i = 0; i < checks.size(); ++i) {
-            const QString value = Scalar(database, checks[i]);
+            const QString value = Scalar(ADatabase, checks[i]);
             if (value != expected[i])
                 wrong << checks[i] + QStringLiteral(" = ") + value;
         }
         return wrong.join(QStringLiteral("; "));
     }
-    void DropDatabase(const QString& name)
+    void DropDatabase(const QString& AName)
     {
         QSqlDatabase server = Open(QStringLiteral("postgres"));
         QSqlQuery q(server);
-        q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(AName));
         server.close();
     }
 

@@ -139,27 +139,27 @@ bool Until(const std::function<bool()>& ADone, int ATimeoutMs)
 class Robustness : public Campaign {
 protected:
     // A new database made by the program.
-    QString CreatedDatabase(const QString& suffix)
+    QString CreatedDatabase(const QString& ASuffix)
     {
-        const QString database = NewDatabase(suffix);
+        const QString database = NewDatabase(ASuffix);
         WriteSettings(database);
         const TRun run = Vendrix();
         EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
         return database;
     }
-    static QByteArray Digest(const QString& path)
+    static QByteArray Digest(const QString& APath)
     {
-        QFile file(path);
+        QFile file(APath);
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray("<unreadable>");
         return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
-    static void Overwrite(const QString& path, qint64 at, const QByteArray& bytes)
+    static void Overwrite(const QString& APath, qint64 AAt, const QByteArray& ABytes)
     {
-        QFile file(path);
+        QFile file(APath);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(at));
-        file.write(bytes);
+        ASSERT_TRUE(file.seek(AAt));
+        file.write(ABytes);
     }
 };
 

@@ -22,19 +22,19 @@ namespace vendrix {
 
 namespace {
 
-bool IsLookup(const TAttribute& a)
+bool IsLookup(const TAttribute& AA)
 {
-    return !a.ResultField.isEmpty();
+    return !AA.ResultField.isEmpty();
 }
 
-bool IsRelation(const TAttribute& a)
+bool IsRelation(const TAttribute& AA)
 {
-    return !a.FTableName.isEmpty() && a.ResultField.isEmpty();
+    return !AA.FTableName.isEmpty() && AA.ResultField.isEmpty();
 }
 
-bool IsColumn(const TAttribute& a)
+bool IsColumn(const TAttribute& AA)
 {
-    return a.FTableName.isEmpty();
+    return AA.FTableName.isEmpty();
 }
 
 struct Totals {
@@ -45,23 +45,23 @@ struct Totals {
     int relations = 0;
 };
 
-int IndexOf(const QString& table)
+int IndexOf(const QString& ATable)
 {
     const TOrvantaDef& db = OrvantaDef();
     for (int i = 0; i < db.Count(); ++i)
-        if (db.Items(i).TableName == table)
+        if (db.Items(i).TableName == ATable)
             return i;
-    ADD_FAILURE() << "no table " << table.toStdString();
+    ADD_FAILURE() << "no table " << ATable.toStdString();
     return -1;
 }
 
 // Totals of the tables from first to last, both included, in catalogue order.
-Totals Count(const QString& first, const QString& last)
+Totals Count(const QString& AFirst, const QString& ALast)
 {
     Totals t;
     const TOrvantaDef& db = OrvantaDef();
-    const int end = IndexOf(last);
-    for (int i = IndexOf(first); i >= 0 && i <= end; ++i) {
+    const int end = IndexOf(ALast);
+    for (int i = IndexOf(AFirst); i >= 0 && i <= end; ++i) {
         const TTableDef& def = db.Items(i);
         ++t.tables;
         t.attributes += def.Count();
@@ -75,11 +75,11 @@ Totals Count(const QString& first, const QString& last)
     return t;
 }
 
-int KeyCount(const TTableDef& def)
+int KeyCount(const TTableDef& ADef)
 {
     int keys = 0;
-    for (int j = 0; j < def.Count(); ++j)
-        keys += def.Items(j).KeyField;
+    for (int j = 0; j < ADef.Count(); ++j)
+        keys += ADef.Items(j).KeyField;
     return keys;
 }
 

@@ -19,40 +19,40 @@ protected:
         CreateTables({"Countries", "TypeNoName", "WareXTab"});
     }
 
-    static void AddName(TDbState* state, int list, int number, const QString& name)
+    static void AddName(TDbState* AState, int AList, int ANumber, const QString& AName)
     {
-        TTypeNoNameFX row(state);
+        TTypeNoNameFX row(AState);
         row.Insert();
-        row.Properties().SetType_FK(list);
-        row.Properties().SetNumber(number);
-        row.Properties().SetName(name);
+        row.Properties().SetType_FK(AList);
+        row.Properties().SetNumber(ANumber);
+        row.Properties().SetName(AName);
         row.ExecSQL();
     }
 
-    static void LinkSideOrder(TDbState* state, int ware, int sideOrder)
+    static void LinkSideOrder(TDbState* AState, int AWare, int ASideOrder)
     {
-        TBaseWareXTabFX link(state);
+        TBaseWareXTabFX link(AState);
         link.Insert();
-        link.Properties().SetFkWareMain(ware);
-        link.Properties().SetFkWareRelation(sideOrder);
+        link.Properties().SetFkWareMain(AWare);
+        link.Properties().SetFkWareRelation(ASideOrder);
         link.Properties().SetFkWareItem(0);
-        link.Properties().SetSortNumber(sideOrder);
+        link.Properties().SetSortNumber(ASideOrder);
         link.ExecSQL();
     }
 
     // Names of the open query's rows, in their order.
-    static QStringList Names(TTypeNoNameFX& list)
+    static QStringList Names(TTypeNoNameFX& AList)
     {
         QStringList names;
-        for (list.First(); !list.Eof(); list.Next())
-            names << list.Properties().Name();
+        for (AList.First(); !AList.Eof(); AList.Next())
+            names << AList.Properties().Name();
         return names;
     }
 };
 
-TCurrency Money(const char* text)
+TCurrency Money(const char* AText)
 {
-    return TCurrency::FromString(QString::fromLatin1(text)).value();
+    return TCurrency::FromString(QString::fromLatin1(AText)).value();
 }
 
 } // namespace

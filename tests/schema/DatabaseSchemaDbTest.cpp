@@ -38,11 +38,11 @@ struct TEngineColumn {
 // Lower-cased table -> lower-cased column -> column, as the engine reports it.
 using TEngineCatalogue = QHash<QString, QHash<QString, TEngineColumn>>;
 
-TEngineCatalogue EngineCatalogue(TTestDatabase& db)
+TEngineCatalogue EngineCatalogue(TTestDatabase& ADb)
 {
     TEngineCatalogue tables;
     if (!TTestDatabase::UsePostgres()) {
-        QSqlQuery q = db.Exec("SELECT m.name, c.name, c.type, c.\"notnull\", c.pk FROM sqlite_schema m "
+        QSqlQuery q = ADb.Exec("SELECT m.name, c.name, c.type, c.\"notnull\", c.pk FROM sqlite_schema m "
                               "JOIN pragma_table_info(m.name) c "
                               "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!'");
         while (q.next())
@@ -50,14 +50,14 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& db)
                 q.value(2).toString(), 0, q.value(3).toInt() == 1, q.value(4).toInt()};
         return tables;
     }
-    QSqlQuery q = db.Exec("SELECT table_name, column_name, "
+    QSqlQuery q = ADb.Exec("SELECT table_name, column_name, "
                           "CASE WHEN data_type = 'USER-DEFINED' THEN udt_name ELSE data_type END, "
                           "COALESCE(character_maximum_length, 0), "
                           "is_nullable FROM information_schema.columns WHERE table_schema = current_schema()");
     while (q.next())
         tables[q.value(0).toString()][q.value(1).toString()] = {q.value(2).toString(), q.value(3).toInt(),
                                                                  q.value(4).toString() == "NO", 0};
-    QSqlQuery keys = db.Exec("SELECT k.table_name, k.column_name, k.ordinal_position "
+    QSqlQuery keys = ADb.Exec("SELECT k.table_name, k.column_name, k.ordinal_position "
                              "FROM information_schema.table_constraints t "
                              "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
                              "AND k.table_schema = t.table_schema "
@@ -68,48 +68,48 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& db)
 }
 
 // The column type each engine stores a catalogue type as.
-QString ExpectedType(const TAttribute& a, bool postgres)
+QString ExpectedType(const TAttribute& AA, bool APostgres)
 {
-    switch (a.DataType) {
+    switch (AA.DataType) {
     case ftString: case ftMemo: case ftWideMemo:
         // Text compares without regard to case (SQLite: the column's collation).
-        return postgres ? "citext" : "TEXT";
+        return APostgres ? "citext" : "TEXT";
     case ftSmallint: case ftByte: case ftBoolean:
-        return postgres ? "smallint" : "INTEGER";
+        return APostgres ? "smallint" : "INTEGER";
     case ftInteger: case ftAutoInc:
-        return postgres ? "integer" : "INTEGER";
+        return APostgres ? "integer" : "INTEGER";
     case ftFloat:
-        return postgres ? "double precision" : "REAL";
+        return APostgres ? "double precision" : "REAL";
     case ftBCD: case ftFMTBcd:
-        return postgres ? "numeric" : "NUMERIC(19,4)";
+        return APostgres ? "numeric" : "NUMERIC(19,4)";
     case ftTime:
-        return postgres ? "time without time zone" : "TIMESTAMP";
+        return APostgres ? "time without time zone" : "TIMESTAMP";
     case ftDate: case ftTimeStamp:
-        return postgres ? "timestamp without time zone" : "TIMESTAMP";
+        return APostgres ? "timestamp without time zone" : "TIMESTAMP";
     case ftBlob:
-        return postgres ? "bytea" : "BLOB";
+        return APostgres ? "bytea" : "BLOB";
     default:
-        return "<no column type for " + FieldTypeName(a.DataType) + ">";
+        return "<no column type for " + FieldTypeName(AA.DataType) + ">";
     }
 }
 
-bool IsTableColumn(const TAttribute& a)
+bool IsTableColumn(const TAttribute& AA)
 {
-    return a.DataType != ftUnknown && a.FTableName.isEmpty();
+    return AA.DataType != ftUnknown && AA.FTableName.isEmpty();
 }
 
 // On SQLite only the primary key numbers itself: a table whose self-numbering
 // column is not its sole key keeps its declared key as a unique index.
-bool HasUniqueIndexOn(TTestDatabase& db, const QString& table, const QStringList& columns)
+bool HasUniqueIndexOn(TTestDatabase& ADb, const QString& ATable, const QStringList& AColumns)
 {
-    QSqlQuery indexes = db.Exec(QStringLiteral("SELECT name FROM pragma_index_list('%1') WHERE \"unique\" = 1").arg(table));
+    QSqlQuery indexes = ADb.Exec(QStringLiteral("SELECT name FROM pragma_index_list('%1') WHERE \"unique\" = 1").arg(ATable));
     while (indexes.next()) {
         QStringList indexed;
-        QSqlQuery info = db.Exec(
+        QSqlQuery info = ADb.Exec(
             QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno").arg(indexes.value(0).toString()));
         while (info.next())
             indexed << info.value(0).toString();
-        if (indexed == columns)
+        if (indexed == AColumns)
             return true;
     }
     return false;
@@ -117,10 +117,10 @@ bool HasUniqueIndexOn(TTestDatabase& db, const QString& table, const QStringList
 
 // Compares the engine's catalogue with the table catalogue: the same tables with
 // the same columns, types, NOT NULL rules and keys.
-void ExpectCatalogueInDatabase(TTestDatabase& db)
+void ExpectCatalogueInDatabase(TTestDatabase& ADb)
 {
     const bool postgres = TTestDatabase::UsePostgres();
-    const TEngineCatalogue engine = EngineCatalogue(db);
+    const TEngineCatalogue engine = EngineCatalogue(ADb);
     int tablesFound = 0;
     for (int t = 0; t < OrvantaDef().Count(); ++t) {
         const TTableDef& def = OrvantaDef().Items(t);
@@ -179,7 +179,7 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
         if (!postgres && !identity.isEmpty()) {
             EXPECT_EQ(primaryKey, QStringList{identity.toLower()});
             if (!keys.isEmpty() && keys != QStringList{identity}) {
-                EXPECT_TRUE(HasUniqueIndexOn(db, def.TableName, keys));
+                EXPECT_TRUE(HasUniqueIndexOn(ADb, def.TableName, keys));
             }
         } else {
             EXPECT_EQ(primaryKey, expectedKey);
@@ -190,10 +190,10 @@ void ExpectCatalogueInDatabase(TTestDatabase& db)
     EXPECT_EQ(engine.size(), 461);
 }
 
-QSet<QString> IndexNames(TTestDatabase& db)
+QSet<QString> IndexNames(TTestDatabase& ADb)
 {
     QSet<QString> names;
-    QSqlQuery q = db.Exec(TTestDatabase::UsePostgres()
+    QSqlQuery q = ADb.Exec(TTestDatabase::UsePostgres()
                               ? "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
                               : "SELECT name FROM sqlite_schema WHERE type = 'index'");
     while (q.next())

@@ -27,17 +27,17 @@ protected:
     }
 
     // A committed tree: the root's id.
-    static int Tree(TExternalRefGroup group, const QString& qualifier, const QString& value)
+    static int Tree(TExternalRefGroup AGroup, const QString& AQualifier, const QString& AValue)
     {
         TXStateGuard work("ExternalReference.Tree");
-        const int root = FX::AddToGroup(work.State(), group, -1, qualifier, value);
+        const int root = FX::AddToGroup(work.State(), AGroup, -1, AQualifier, AValue);
         work.Commit();
         return root;
     }
-    static void Add(int root, TExternalRefGroup group, const QString& qualifier, const QString& value)
+    static void Add(int ARoot, TExternalRefGroup AGroup, const QString& AQualifier, const QString& AValue)
     {
         TXStateGuard work("ExternalReference.Add");
-        EXPECT_EQ(FX::AddToGroup(work.State(), group, root, qualifier, value), -1);
+        EXPECT_EQ(FX::AddToGroup(work.State(), AGroup, ARoot, AQualifier, AValue), -1);
         work.Commit();
     }
     int Nodes() { return Scalar("SELECT COUNT(*) FROM ExternalReference"); }

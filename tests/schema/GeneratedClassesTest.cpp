@@ -50,13 +50,13 @@ static_assert(std::is_base_of_v<TBaseTypeNoNameFX, TTypeNoNameFX>);
 static_assert(std::is_base_of_v<TExtQuery, TBaseMISTableFX>);
 static_assert(std::is_same_v<decltype(std::declval<TBaseMISTableFX&>().Properties()), TMISTableAccess&>);
 
-bool LeadsKey(const TTableDef& def, const QStringList& columns)
+bool LeadsKey(const TTableDef& ADef, const QStringList& AColumns)
 {
-    const QStringList keys = def.GetKeyFieldNames().split(';', Qt::SkipEmptyParts);
-    if (columns.size() > keys.size())
+    const QStringList keys = ADef.GetKeyFieldNames().split(';', Qt::SkipEmptyParts);
+    if (AColumns.size() > keys.size())
         return false;
-    for (int i = 0; i < columns.size(); ++i)
-        if (keys[i].compare(columns[i], Qt::CaseInsensitive) != 0)
+    for (int i = 0; i < AColumns.size(); ++i)
+        if (keys[i].compare(AColumns[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
 }

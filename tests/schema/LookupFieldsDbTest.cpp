@@ -27,24 +27,24 @@ protected:
         AddDay(3, 99); // a department that is gone
     }
 
-    void AddDay(int account, int department)
+    void AddDay(int AAccount, int ADepartment)
     {
         db.Exec(QStringLiteral("INSERT INTO AccountDaily (AccountNumber, Date, FK_DepartmentNumber, "
                                "HotelCustomerNumber) VALUES (%1, '20240501', %2, 1)")
-                    .arg(account)
-                    .arg(department));
+                    .arg(AAccount)
+                    .arg(ADepartment));
     }
 
     // The texts a grid over the client shows in the named column, row by row.
-    static QStringList Column(TBasicClient& client, const QString& caption)
+    static QStringList Column(TBasicClient& AClient, const QString& ACaption)
     {
-        TRowSetModel model(&client);
+        TRowSetModel model(&AClient);
         int column = -1;
         for (int c = 0; c < model.columnCount(); ++c)
-            if (model.headerData(c, Qt::Horizontal).toString() == caption)
+            if (model.headerData(c, Qt::Horizontal).toString() == ACaption)
                 column = c;
         if (column < 0)
-            return {QStringLiteral("<no column %1>").arg(caption)};
+            return {QStringLiteral("<no column %1>").arg(ACaption)};
         QStringList texts;
         for (int r = 0; r < model.rowCount(); ++r)
             texts << model.data(model.index(r, column)).toString();

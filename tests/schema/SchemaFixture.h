@@ -24,24 +24,24 @@ protected:
 
     // Creates catalogue tables in one unit of work; with withFunctions also the
     // SQL functions (which read some of them).
-    void CreateTables(const QStringList& tables, bool withFunctions = false)
+    void CreateTables(const QStringList& ATables, bool AWithFunctions = false)
     {
         TXStateGuard work(QStringLiteral("TSchemaTest.CreateTables"));
-        TDatabaseSchema::CreateTables(work.State(), tables);
-        if (withFunctions)
+        TDatabaseSchema::CreateTables(work.State(), ATables);
+        if (AWithFunctions)
             TDatabaseSchema::CreateSqlFunctions(work.State());
         work.Commit();
     }
 
     // A number read with the test's own connection.
-    int Scalar(const QString& sql)
+    int Scalar(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toInt() : -1;
     }
-    QString Text(const QString& sql)
+    QString Text(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
     }
 

@@ -24,17 +24,17 @@ namespace vendrix {
 
 namespace {
 
-const TTableDef& Table(const char* name)
+const TTableDef& Table(const char* AName)
 {
-    const TTableDef* def = OrvantaDef().GetTableByName(name);
+    const TTableDef* def = OrvantaDef().GetTableByName(AName);
     if (!def)
-        throw std::runtime_error(std::string("no table ") + name);
+        throw std::runtime_error(std::string("no table ") + AName);
     return *def;
 }
 
-const TAttribute& Entry(const char* table, const char* name)
+const TAttribute& Entry(const char* ATable, const char* AName)
 {
-    return Table(table).GetItem(name);
+    return Table(ATable).GetItem(AName);
 }
 
 template <typename Def>

@@ -27,9 +27,9 @@ public:
         Items.push_back({AName, AHotelNumber, AChecked});
     }
     int Count() const override { return int(Items.size()); }
-    int HotelNumber(int i) const override { return Items[size_t(i)].Hotel; }
-    bool Checked(int i) const override { return Items[size_t(i)].Checked; }
-    void SetChecked(int i, bool c) override { Items[size_t(i)].Checked = c; }
+    int HotelNumber(int AI) const override { return Items[size_t(AI)].Hotel; }
+    bool Checked(int AI) const override { return Items[size_t(AI)].Checked; }
+    void SetChecked(int AI, bool AC) override { Items[size_t(AI)].Checked = AC; }
     QString CheckedHotels() const
     {
         QStringList l;

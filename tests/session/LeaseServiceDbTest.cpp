@@ -71,9 +71,9 @@ protected:
         db.Exec(QStringLiteral("UPDATE ObjectLocks SET Renewed = :pWhen, Expires = :pWhen WHERE LockKey = :pKey"),
                 params);
     }
-    QString Text(const QString& sql)
+    QString Text(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
     }
 

@@ -31,7 +31,7 @@ namespace {
 class TRecorder : public TNotifySubscriberBase {
 public:
     QString ClassName() const override { return QStringLiteral("TRecorder"); }
-    void NotifyHandler(void*, TNotificationType e, void*, bool&) override { Seen << e; }
+    void NotifyHandler(void*, TNotificationType AE, void*, bool&) override { Seen << AE; }
     QList<TNotificationType> Seen;
 };
 
@@ -74,23 +74,23 @@ protected:
         TPoolTest::TearDown();
     }
 
-    void AddUser(int id, const char* code, const QString& hash, TUserType type, QList<int> departments)
+    void AddUser(int AId, const char* ACode, const QString& AHash, TUserType AType, QList<int> ADepartments)
     {
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'First',"
                                " '%2', '%3', 4, %4, 1, 0)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code), hash)
-                    .arg(int(type)));
-        for (int d : departments)
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode), AHash)
+                    .arg(int(AType)));
+        for (int d : ADepartments)
             db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                        .arg(id)
+                        .arg(AId)
                         .arg(d));
     }
 
-    QString StoredHash(int id)
+    QString StoredHash(int AId)
     {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT PasswordHash FROM Personel WHERE UserIDNumber = %1").arg(id));
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT PasswordHash FROM Personel WHERE UserIDNumber = %1").arg(AId));
         return q.next() ? q.value(0).toString() : QString();
     }
 

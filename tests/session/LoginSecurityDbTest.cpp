@@ -62,28 +62,28 @@ protected:
         TPoolTest::TearDown();
     }
 
-    void AddUser(int id, const char* code, const QString& hash, int group)
+    void AddUser(int AId, const char* ACode, const QString& AHash, int AGroup)
     {
         TSqlParams params;
-        params.Set(QStringLiteral("h"), hash.isEmpty() ? QStringLiteral("") : hash);
+        params.Set(QStringLiteral("h"), AHash.isEmpty() ? QStringLiteral("") : AHash);
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'First',"
                                " '%2', :h, %3, 1, 1, 0)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code))
-                    .arg(group),
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode))
+                    .arg(AGroup),
                 params);
         db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(id)
+                    .arg(AId)
                     .arg(dep));
     }
-    void SetDate(int id, const QDate& date)
+    void SetDate(int AId, const QDate& ADate)
     {
         TSqlParams params;
-        params.Set(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
-        db.Exec(QStringLiteral("UPDATE Personel SET DateOfPassword = :d WHERE UserIDNumber = %1").arg(id), params);
+        params.Set(QStringLiteral("d"), QDateTime(ADate, QTime(0, 0)));
+        db.Exec(QStringLiteral("UPDATE Personel SET DateOfPassword = :d WHERE UserIDNumber = %1").arg(AId), params);
     }
-    int Failures(const char* name) { return Scalar(QStringLiteral("SELECT COALESCE(SUM(FailedCount), 0) FROM LoginFailures WHERE UserName = '%1'").arg(QString::fromLatin1(name))); }
+    int Failures(const char* AName) { return Scalar(QStringLiteral("SELECT COALESCE(SUM(FailedCount), 0) FROM LoginFailures WHERE UserName = '%1'").arg(QString::fromLatin1(AName))); }
 
     int dep = 0;
     std::vector<int> waits;

@@ -26,11 +26,11 @@ namespace {
 class TAuditListener : public TNotifySubscriberBase {
 public:
     QString ClassName() const override { return QStringLiteral("TAuditListener"); }
-    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool&) override
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool&) override
     {
-        EXPECT_EQ(Sender, nullptr);
-        EXPECT_EQ(CustomData, nullptr);
-        EXPECT_EQ(NotifyEvent, ntNightAuditStarted);
+        EXPECT_EQ(ASender, nullptr);
+        EXPECT_EQ(ACustomData, nullptr);
+        EXPECT_EQ(ANotifyEvent, ntNightAuditStarted);
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()) << "on the GUI thread";
         At << Now();
     }

@@ -16,7 +16,7 @@ namespace {
 
 class TSub : public TNotifySubscriberBase {
 public:
-    TSub(QString name, QStringList& trail) : FName(std::move(name)), FTrail(trail) {}
+    TSub(QString AName, QStringList& ATrail) : FName(std::move(AName)), FTrail(ATrail) {}
     QString ClassName() const override { return FName; }
     void NotifyHandler(void*, TNotificationType, void*, bool& AStop) override
     {
@@ -37,9 +37,9 @@ private:
 class TRemover : public TSub {
 public:
     using TSub::TSub;
-    void NotifyHandler(void* s, TNotificationType t, void* d, bool& AStop) override
+    void NotifyHandler(void* AS, TNotificationType AT, void* AD, bool& AStop) override
     {
-        TSub::NotifyHandler(s, t, d, AStop);
+        TSub::NotifyHandler(AS, AT, AD, AStop);
         if (Victim)
             GetNotificationSMX()->Remove(Victim);
     }

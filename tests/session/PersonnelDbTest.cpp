@@ -38,24 +38,24 @@ protected:
         AddUser(8, "DAY", utAutoDay, "1", "0", {});
     }
 
-    void AddUser(int id, const char* code, TUserType type, const char* active, const char* deleted, QList<int> deps)
+    void AddUser(int AId, const char* ACode, TUserType AType, const char* AActive, const char* ADeleted, QList<int> ADeps)
     {
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, FirstName, LastName, UserTypeNumber,"
                                " ActivePerson, MarkAsDeleted) VALUES (%1, '%2', '', 'F%1', 'L%1', %3, %4, %5)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code))
-                    .arg(int(type))
-                    .arg(QString::fromLatin1(active), QString::fromLatin1(deleted)));
-        for (int d : deps)
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode))
+                    .arg(int(AType))
+                    .arg(QString::fromLatin1(AActive), QString::fromLatin1(ADeleted)));
+        for (int d : ADeps)
             db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                        .arg(id)
+                        .arg(AId)
                         .arg(d));
     }
 
-    static QStringList Codes(const QList<TPersonnelFX::TUserListRow>& rows)
+    static QStringList Codes(const QList<TPersonnelFX::TUserListRow>& ARows)
     {
         QStringList codes;
-        for (const auto& r : rows)
+        for (const auto& r : ARows)
             codes << r.UserIDCode;
         return codes;
     }

@@ -24,18 +24,18 @@ namespace vendrix {
 // The settings store's tables, the business-date table and the store's database
 // function in a test database: what any area's fixture needs before it reads a
 // setting through the store.
-inline void CreateSettingsTables(TTestDatabase& db)
+inline void CreateSettingsTables(TTestDatabase& ADb)
 {
     const TOrvantaDef& c = OrvantaDef();
     const std::initializer_list<const TTableDef*> tables = {
         &c.HotelSetup(), &c.HotelSetupValue(), &c.HotelSetupValueXTab(), &c.HotelSetupLog(),
         &c.HotelSetup_DefaultValues(), &c.LogOrvanta(), &c.System()};
     for (const TTableDef* def : tables)
-        db.CreateTable(*def);
+        ADb.CreateTable(*def);
     if (TTestDatabase::UsePostgres())
-        db.Exec(GetHotelSetupKeyValueFunction().PostgreSQLCreate);
+        ADb.Exec(GetHotelSetupKeyValueFunction().PostgreSQLCreate);
     else
-        TSqlFunctionRegistry::InstallOnSQLite(db.Db());
+        TSqlFunctionRegistry::InstallOnSQLite(ADb.Db());
 }
 
 class TSettingsTest : public TPoolTest {
@@ -60,10 +60,10 @@ protected:
         TPoolTest::TearDown();
     }
 
-    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> values)
+    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> AValues)
     {
         TSqlParams params;
-        for (const auto& [name, value] : values)
+        for (const auto& [name, value] : AValues)
             params.Set(name, value);
         return params;
     }
@@ -74,7 +74,7 @@ protected:
     {
         class TFixed final : public IHotelListProvider {
         public:
-            explicit TFixed(const QList<int>& hotels) : FHotels(hotels) {}
+            explicit TFixed(const QList<int>& AHotels) : FHotels(AHotels) {}
             QList<THotelRow> Hotels() override
             {
                 QList<THotelRow> rows;
@@ -96,41 +96,41 @@ protected:
         THotelList::SetProvider(std::make_shared<TFixed>(AHotels));
     }
 
-    void AddHotel(int customerNumber, int hotelNumber, const QString& name)
+    void AddHotel(int ACustomerNumber, int AHotelNumber, const QString& AName)
     {
         db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"
                 " VALUES (:c, :h, :n, 7)",
-                P({{"c", customerNumber}, {"h", hotelNumber}, {"n", name}}));
+                P({{"c", ACustomerNumber}, {"h", AHotelNumber}, {"n", AName}}));
     }
 
     // Stores a global value directly; returns the row's number.
-    int StoreGlobal(const QString& searchKey, const QVariant& value)
+    int StoreGlobal(const QString& ASearchKey, const QVariant& AValue)
     {
-        db.Exec("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES (:k, :v)", P({{"k", searchKey}, {"v", value}}));
+        db.Exec("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES (:k, :v)", P({{"k", ASearchKey}, {"v", AValue}}));
         return Scalar(QStringLiteral("SELECT MAX(HotelSetUpNumber) FROM HotelSetup"));
     }
-    int StoreGlobal(TSetting setting, const QVariant& value)
+    int StoreGlobal(TSetting ASetting, const QVariant& AValue)
     {
-        return StoreGlobal(TSettingsTable::Record(setting).SearchKey, value);
+        return StoreGlobal(TSettingsTable::Record(ASetting).SearchKey, AValue);
     }
 
     // Stores a hotel's own value directly (the global row must exist).
-    void StoreHotel(int hotelSetupNumber, int customerNumber, const QString& value)
+    void StoreHotel(int AHotelSetupNumber, int ACustomerNumber, const QString& AValue)
     {
-        db.Exec("INSERT INTO HotelSetupValue (KeyValue) VALUES (:v)", P({{"v", value}}));
+        db.Exec("INSERT INTO HotelSetupValue (KeyValue) VALUES (:v)", P({{"v", AValue}}));
         const int valueNumber = Scalar("SELECT MAX(PK_ValueNumber) FROM HotelSetupValue");
         db.Exec("INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber) VALUES (:s, :c, :v)",
-                P({{"s", hotelSetupNumber}, {"c", customerNumber}, {"v", valueNumber}}));
+                P({{"s", AHotelSetupNumber}, {"c", ACustomerNumber}, {"v", valueNumber}}));
     }
 
-    void ChangeGlobal(const QString& searchKey, const QString& value)
+    void ChangeGlobal(const QString& ASearchKey, const QString& AValue)
     {
-        db.Exec("UPDATE HotelSetup SET KeyValue = :v WHERE SearchKey = :k", P({{"k", searchKey}, {"v", value}}));
+        db.Exec("UPDATE HotelSetup SET KeyValue = :v WHERE SearchKey = :k", P({{"k", ASearchKey}, {"v", AValue}}));
     }
 
-    QStringList Texts(const QString& sql)
+    QStringList Texts(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         QStringList out;
         while (q.next())
             out << q.value(0).toString();

@@ -22,7 +22,7 @@ namespace vendrix {
 
 namespace {
 
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
+QDate D(int AY, int AM, int AD) { return QDate(AY, AM, AD); }
 
 const QDate BusinessDate = D(2024, 12, 18);
 

@@ -37,11 +37,11 @@ protected:
         else
             qputenv("ORVANTA_HOME", oldHome);
     }
-    TLoginError SignIn(const char* code)
+    TLoginError SignIn(const char* ACode)
     {
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
         const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
-        return GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(code), QStringLiteral("Secret-1"), department,
+        return GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(ACode), QStringLiteral("Secret-1"), department,
                                     hotel);
     }
     void AddNote(const QDate& ADate, const QString& ANote, int AModule = 0)

@@ -215,11 +215,11 @@ TEST_F(ModuleLauncherDb, TheCardReaderAndTheSenderAreRestoredWhenTheStartFails)
         bool* EnabledDuring = nullptr;
         bool* Reading = nullptr;
         bool ReadingDuring = true;
-        int MessageDLG(QObject* O, const QString& Msg, TMsgDlgType T, TMsgDlgButtons B, int H) override
+        int MessageDLG(QObject* AO, const QString& AMsg, TMsgDlgType AT, TMsgDlgButtons AB, int AH) override
         {
             *EnabledDuring = Action->isEnabled();
             ReadingDuring = *Reading;
-            return TScriptedPrompter::MessageDLG(O, Msg, T, B, H);
+            return TScriptedPrompter::MessageDLG(AO, AMsg, AT, AB, AH);
         }
     } watch;
     watch.Action = &action;

@@ -35,10 +35,10 @@ protected:
         TFormsDbTest::TearDown();
         TMasterLogin::Configure(QString(), QString());
     }
-    TLoginError SignIn(const char* code, const char* password = "Secret-1")
+    TLoginError SignIn(const char* ACode, const char* APassword = "Secret-1")
     {
         GetLoginSMX()->Logout(false, false);
-        return GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(code), QString::fromLatin1(password), department,
+        return GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(ACode), QString::fromLatin1(APassword), department,
                                     1);
     }
     // The user may not run the module of AArea.

@@ -188,11 +188,11 @@ TEST_F(StartUpDb, WhileNightAuditRunsTheSlotIsTakenWhenTheMessageShowsAndNoWindo
     bool slotTakenAtMessage = false;
     struct TSlotProbe : TScriptedPrompter {
         std::function<void()> OnMessage;
-        int MessageDLG(QObject* O, const QString& Msg, TMsgDlgType T, TMsgDlgButtons B, int H) override
+        int MessageDLG(QObject* AO, const QString& AMsg, TMsgDlgType AT, TMsgDlgButtons AB, int AH) override
         {
             if (OnMessage)
                 OnMessage();
-            return TScriptedPrompter::MessageDLG(O, Msg, T, B, H);
+            return TScriptedPrompter::MessageDLG(AO, AMsg, AT, AB, AH);
         }
     } probe;
     probe.OnMessage = [&] {

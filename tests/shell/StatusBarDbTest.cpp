@@ -53,18 +53,18 @@ protected:
         TMasterLogin::Configure(QString(), QString());
         FiscalPaymentTypes() = {};
     }
-    void SignIn(const char* code, const char* password = "Secret-1")
+    void SignIn(const char* ACode, const char* APassword = "Secret-1")
     {
         GetLoginSMX()->Logout(false, false);
-        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(code), QString::fromLatin1(password),
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(ACode), QString::fromLatin1(APassword),
                                        department, 1),
                   erNone);
     }
-    int AddCashBox(const char* name, const char* marking)
+    int AddCashBox(const char* AName, const char* AMarking)
     {
         db.Exec(QStringLiteral("INSERT INTO CashBox (Name, CashRegisterMarking, FK_CustomerHotel, FK_Department)"
                                " VALUES ('%1', '%2', 1, %3)")
-                    .arg(QString::fromLatin1(name), QString::fromLatin1(marking))
+                    .arg(QString::fromLatin1(AName), QString::fromLatin1(AMarking))
                     .arg(department));
         return Scalar(QStringLiteral("SELECT MAX(PK_CashBox) FROM CashBox"));
     }

@@ -28,7 +28,7 @@ QString Unescape(const QString& ALiteral)
     return out;
 }
 
-bool IsSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+bool IsSpace(QChar AC) { return AC == QLatin1Char(' ') || AC == QLatin1Char('\t') || AC == QLatin1Char('\n') || AC == QLatin1Char('\r'); }
 
 // The text of the literal that opens at AAt and of the literals adjacent to it;
 // AAt is left after the last one's closing quote and the blanks that follow.
@@ -51,9 +51,9 @@ QString JoinedLiteral(const QString& ASource, qsizetype& AAt)
     return text;
 }
 
-TStatementEngine Merge(TStatementEngine a, TStatementEngine b)
+TStatementEngine Merge(TStatementEngine AA, TStatementEngine AB)
 {
-    return a == b ? a : TStatementEngine::Both;
+    return AA == AB ? AA : TStatementEngine::Both;
 }
 
 void AddTag(QMap<QString, TStatementEngine>& ATags, const QString& ATag, TStatementEngine AEngine)

@@ -27,9 +27,9 @@ protected:
     void TearDown() override { RestartNexusForTests(); }
 
     // A number read with the test's own connection; -1 without a row.
-    int Scalar(const QString& sql)
+    int Scalar(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toInt() : -1;
     }
 

@@ -11,19 +11,19 @@ namespace vendrix {
 
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& data)
+bool WriteFile(const QString& APath, const QByteArray& AData)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+    QDir().mkpath(QFileInfo(APath).absolutePath());
+    QFile file(APath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(AData) == AData.size();
 }
 
-QString UnifiedDiff(const QString& expected, const QString& actual)
+QString UnifiedDiff(const QString& AExpected, const QString& AActual)
 {
     QProcess diff;
-    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), expected, actual});
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), AExpected, AActual});
     if (!diff.waitForFinished(30000))
-        return QStringLiteral("(diff could not be run: compare %1 with %2)").arg(expected, actual);
+        return QStringLiteral("(diff could not be run: compare %1 with %2)").arg(AExpected, AActual);
     return QString::fromUtf8(diff.readAllStandardOutput());
 }
 

@@ -8,17 +8,17 @@
 
 namespace vendrix {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* os)
+inline void PrintTo(const QString& AS, std::ostream* AOs) { *AOs << '"' << AS.toStdString() << '"'; }
+inline void PrintTo(const QStringList& AList, std::ostream* AOs)
 {
-    *os << "{";
-    for (qsizetype i = 0; i < list.size(); ++i)
-        *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
-    *os << "}";
+    *AOs << "{";
+    for (qsizetype i = 0; i < AList.size(); ++i)
+        *AOs << (i ? ", " : "") << '"' << AList[i].toStdString() << '"';
+    *AOs << "}";
 }
-inline void PrintTo(const QVariant& v, std::ostream* os)
+inline void PrintTo(const QVariant& AV, std::ostream* AOs)
 {
-    *os << "QVariant(" << (v.isValid() ? v.typeName() : "invalid") << ", " << v.toString().toStdString() << ")";
+    *AOs << "QVariant(" << (AV.isValid() ? AV.typeName() : "invalid") << ", " << AV.toString().toStdString() << ")";
 }
 
 } // namespace vendrix

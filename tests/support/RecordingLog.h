@@ -20,8 +20,8 @@ public:
     std::vector<std::unique_ptr<TLogMessage>> Posted;
     std::vector<TLogMessageKind> Kinds;
 
-    const TStringListLog& Lines(size_t i) const { return dynamic_cast<const TStringListLog&>(*Posted.at(i)); }
-    const TParameterList& Values(size_t i) const { return dynamic_cast<const TParameterList&>(*Posted.at(i)); }
+    const TStringListLog& Lines(size_t AI) const { return dynamic_cast<const TStringListLog&>(*Posted.at(AI)); }
+    const TParameterList& Values(size_t AI) const { return dynamic_cast<const TParameterList&>(*Posted.at(AI)); }
 
 protected:
     void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,

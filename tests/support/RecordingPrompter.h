@@ -10,9 +10,9 @@ namespace vendrix {
 
 class TRecordingPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons, int) override
     {
-        Messages << Msg;
+        Messages << AMsg;
         Types << AType;
         return mrOk;
     }

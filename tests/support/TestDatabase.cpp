@@ -17,10 +17,10 @@ namespace {
 
 std::atomic<int> counter{0};
 
-QHash<QString, QString> PgSettings(const QString& spec)
+QHash<QString, QString> PgSettings(const QString& ASpec)
 {
     QHash<QString, QString> settings;
-    for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& part : ASpec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int eq = part.indexOf(QLatin1Char('='));
         if (eq > 0)
             settings.insert(part.left(eq), part.mid(eq + 1));
@@ -28,29 +28,29 @@ QHash<QString, QString> PgSettings(const QString& spec)
     return settings;
 }
 
-QSqlDatabase OpenPg(const QString& cluster, const QString& connectionName, const QString& database)
+QSqlDatabase OpenPg(const QString& ACluster, const QString& AConnectionName, const QString& ADatabase)
 {
-    const auto settings = PgSettings(cluster);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    const auto settings = PgSettings(ACluster);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), AConnectionName);
     db.setHostName(settings.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
     db.setPort(settings.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
     db.setUserName(settings.value(QStringLiteral("user"), QStringLiteral("postgres")));
     db.setPassword(settings.value(QStringLiteral("password")));
-    db.setDatabaseName(database);
+    db.setDatabaseName(ADatabase);
     if (!db.open())
         throw std::runtime_error(("Cannot connect to the test cluster: " + db.lastError().text()).toStdString());
     return db;
 }
 
 // Runs one statement on the cluster's maintenance database.
-void PgAdmin(const QString& cluster, const QString& sql)
+void PgAdmin(const QString& ACluster, const QString& ASql)
 {
     const QString name = QStringLiteral("pgadmin_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     {
-        QSqlDatabase admin = OpenPg(cluster, name, QStringLiteral("postgres"));
+        QSqlDatabase admin = OpenPg(ACluster, name, QStringLiteral("postgres"));
         QSqlQuery q(admin);
-        if (!q.exec(sql))
-            throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+        if (!q.exec(ASql))
+            throw std::runtime_error((ASql + ": " + q.lastError().text()).toStdString());
         admin.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -97,20 +97,20 @@ TTestDatabase::~TTestDatabase()
     }
 }
 
-QSqlQuery TTestDatabase::Exec(const QString& sql, const TSqlParams& params)
+QSqlQuery TTestDatabase::Exec(const QString& ASql, const TSqlParams& AParams)
 {
     QSqlQuery q(FDb);
-    if (params.IsEmpty()) {
-        if (!q.exec(sql))
-            ADD_FAILURE() << "exec failed: " << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+    if (AParams.IsEmpty()) {
+        if (!q.exec(ASql))
+            ADD_FAILURE() << "exec failed: " << q.lastError().text().toStdString() << "\n" << ASql.toStdString();
         return q;
     }
-    if (!q.prepare(sql))
-        ADD_FAILURE() << "prepare failed: " << q.lastError().text().toStdString() << "\n" << sql.toStdString();
-    for (const auto& [name, value] : params)
+    if (!q.prepare(ASql))
+        ADD_FAILURE() << "prepare failed: " << q.lastError().text().toStdString() << "\n" << ASql.toStdString();
+    for (const auto& [name, value] : AParams)
         q.bindValue(QLatin1Char(':') + name, value);
     if (!q.exec())
-        ADD_FAILURE() << "exec failed: " << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+        ADD_FAILURE() << "exec failed: " << q.lastError().text().toStdString() << "\n" << ASql.toStdString();
     return q;
 }
 
@@ -126,16 +126,16 @@ QString TTestDatabase::ConnectionString() const
              settings.value(QStringLiteral("password")));
 }
 
-void TTestDatabase::Admin(const QString& sql) const
+void TTestDatabase::Admin(const QString& ASql) const
 {
-    PgAdmin(FCluster, sql);
+    PgAdmin(FCluster, ASql);
 }
 
-void TTestDatabase::CreateTable(const TTableDef& def)
+void TTestDatabase::CreateTable(const TTableDef& ADef)
 {
     if (!Dialect().TextTypeSetupSQL().isEmpty())
         Exec(Dialect().TextTypeSetupSQL());
-    Exec(Dialect().CreateTableSQL(def));
+    Exec(Dialect().CreateTableSQL(ADef));
 }
 
 } // namespace vendrix

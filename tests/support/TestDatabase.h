@@ -39,16 +39,16 @@ public:
     const QString& ConnectionName() const { return FConnectionName; }
 
     // Runs a statement, failing the test on error; returns the query for reading.
-    QSqlQuery Exec(const QString& sql, const TSqlParams& params = {});
+    QSqlQuery Exec(const QString& ASql, const TSqlParams& AParams = {});
     // The connection parameters for the state pool ("Provider=…;HostName=…;…").
     QString ConnectionString() const;
     // Creates a table from a definition through the dialect.
-    void CreateTable(const TTableDef& def);
+    void CreateTable(const TTableDef& ADef);
 
     // The cluster's settings given by an environment variable ("" when unset).
     static bool ClusterGiven(const char* AClusterVariable) { return !qEnvironmentVariableIsEmpty(AClusterVariable); }
     // Runs one statement on the maintenance database of the test's cluster.
-    void Admin(const QString& sql) const;
+    void Admin(const QString& ASql) const;
 
 private:
     QString FCluster;

@@ -22,17 +22,17 @@ protected:
         CreateTables({"UISetting", "Personel", "Departments", "PersonelDepartmentsXtab"});
     }
 
-    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> values)
+    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> AValues)
     {
         TSqlParams params;
-        for (const auto& [name, value] : values)
+        for (const auto& [name, value] : AValues)
             params.Set(name, value);
         return params;
     }
-    void Store(const QString& name, int user, const QString& text, int type = uistRosiIniFile)
+    void Store(const QString& AName, int AUser, const QString& AText, int AType = uistRosiIniFile)
     {
         db.Exec("INSERT INTO UISetting (Name, UserIdNumber, Setting, Type) VALUES (:n, :u, :s, :t)",
-                P({{"n", name}, {"u", user}, {"s", text.toUtf8()}, {"t", type}}));
+                P({{"n", AName}, {"u", AUser}, {"s", AText.toUtf8()}, {"t", AType}}));
     }
     // "name:user=text" of every row, by name and user.
     QStringList Rows()
@@ -46,17 +46,17 @@ protected:
                         .arg(QString::fromUtf8(q.value(2).toByteArray()));
         return rows;
     }
-    void Save(const QString& name, int user, const QString& text, TUISettingType type = uistRosiIniFile)
+    void Save(const QString& AName, int AUser, const QString& AText, TUISettingType AType = uistRosiIniFile)
     {
         TXStateGuard work(QStringLiteral("UISettingDb.Save"));
-        ASSERT_TRUE(TUISettingMX::SaveSetting(work.State(), name, user, text, type));
+        ASSERT_TRUE(TUISettingMX::SaveSetting(work.State(), AName, AUser, AText, AType));
         work.Commit();
     }
-    bool Copy(TUISettingKindSet kinds, int source, const QString& dest)
+    bool Copy(TUISettingKindSet AKinds, int ASource, const QString& ADest)
     {
         TXStateGuard work(QStringLiteral("UISettingDb.Copy"));
         TUISettingMX mx(work.State());
-        const bool result = mx.CopySetting(kinds, source, dest);
+        const bool result = mx.CopySetting(AKinds, ASource, ADest);
         EXPECT_TRUE(mx.ApplyData());
         work.Commit();
         return result;

@@ -15,9 +15,9 @@ namespace vendrix {
 
 namespace {
 
-bool IsSet(const QVariant& v)
+bool IsSet(const QVariant& AV)
 {
-    return !v.isNull() && v.toBool();
+    return !AV.isNull() && AV.toBool();
 }
 
 class DepartmentManager : public TDepartmentsTest {
@@ -36,17 +36,17 @@ protected:
     }
 
     // A department; the key is given or the database's.
-    int Add(const QString& character, const QString& name, const QString& hotel, int sortNumber = 0, int key = 0,
-            const QString& more = QString())
+    int Add(const QString& ACharacter, const QString& AName, const QString& AHotel, int ASortNumber = 0, int AKey = 0,
+            const QString& AMore = QString())
     {
         const QString columns = QStringLiteral("DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted")
-                                + (key ? QStringLiteral(", PK_Department") : QString());
-        const QString values = QStringLiteral("'%1', '%2', %3, %4, 0").arg(character, name, hotel).arg(sortNumber)
-                               + (key ? QStringLiteral(", %1").arg(key) : QString());
+                                + (AKey ? QStringLiteral(", PK_Department") : QString());
+        const QString values = QStringLiteral("'%1', '%2', %3, %4, 0").arg(ACharacter, AName, AHotel).arg(ASortNumber)
+                               + (AKey ? QStringLiteral(", %1").arg(AKey) : QString());
         db.Exec(QStringLiteral("INSERT INTO Departments (%1) VALUES (%2)").arg(columns, values));
-        const int added = key ? key : Scalar("SELECT MAX(PK_Department) FROM Departments");
-        if (!more.isEmpty())
-            db.Exec(QStringLiteral("UPDATE Departments SET %1 WHERE PK_Department = %2").arg(more).arg(added));
+        const int added = AKey ? AKey : Scalar("SELECT MAX(PK_Department) FROM Departments");
+        if (!AMore.isEmpty())
+            db.Exec(QStringLiteral("UPDATE Departments SET %1 WHERE PK_Department = %2").arg(AMore).arg(added));
         return added;
     }
 
@@ -59,12 +59,12 @@ protected:
     }
 
     // The sort numbers of the edited list in character order.
-    static QString SortNumbersByCharacter(TBasicClient& rows)
+    static QString SortNumbersByCharacter(TBasicClient& ARows)
     {
         QMap<QString, int> numbers;
-        for (const TRowSetRow& row : rows.AllRows())
-            numbers[row.Current.at(rows.FieldIndex("DepartmentNumber")).toString()] =
-                row.Current.at(rows.FieldIndex("SortNumber")).toInt();
+        for (const TRowSetRow& row : ARows.AllRows())
+            numbers[row.Current.at(ARows.FieldIndex("DepartmentNumber")).toString()] =
+                row.Current.at(ARows.FieldIndex("SortNumber")).toInt();
         QStringList out;
         for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
             out << it.key() + QLatin1Char('=') + QString::number(it.value());

@@ -23,27 +23,27 @@ protected:
         kiosk = Add("'7', 'Kiosk', NULL, 0, 0", "PinpadLogin", "1");
     }
 
-    int Add(const char* values, const char* column, const char* value)
+    int Add(const char* AValues, const char* AColumn, const char* AValue)
     {
         db.Exec(QStringLiteral("INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, MarkAsDeleted, Autocharge, %1)"
                                " VALUES (%2, %3)")
-                    .arg(QString::fromLatin1(column), QString::fromLatin1(values), QString::fromLatin1(value)));
+                    .arg(QString::fromLatin1(AColumn), QString::fromLatin1(AValues), QString::fromLatin1(AValue)));
         return Scalar("SELECT MAX(PK_Department) FROM Departments");
     }
 
-    void AddUser(int user)
+    void AddUser(int AUser)
     {
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, 'U%1', '', 'U%1',"
                                " '', 4, 1, 1, 0)")
-                    .arg(user));
+                    .arg(AUser));
     }
 
-    void Link(int user, int department)
+    void Link(int AUser, int ADepartment)
     {
         db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(user)
-                    .arg(department));
+                    .arg(AUser)
+                    .arg(ADepartment));
     }
 
     int bar = 0, restaurant = 0, pool = 0, old = 0, kiosk = 0;

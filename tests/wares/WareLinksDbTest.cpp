@@ -178,12 +178,12 @@ TEST_F(WareLinks, AKitchenNoteThatNoWareCarriesCountsZero)
 
 // A rule value installed in place of the arrangements area's: 99.5 for ware 1,
 // none for others.
-void FakeRuleValue(sqlite3_context* context, int, sqlite3_value** argv)
+void FakeRuleValue(sqlite3_context* AContext, int, sqlite3_value** AArgv)
 {
-    if (sqlite3_value_int(argv[0]) == 1)
-        sqlite3_result_text(context, "99,5", -1, SQLITE_STATIC);
+    if (sqlite3_value_int(AArgv[0]) == 1)
+        sqlite3_result_text(AContext, "99,5", -1, SQLITE_STATIC);
     else
-        sqlite3_result_null(context);
+        sqlite3_result_null(AContext);
 }
 
 TEST_F(WareLinks, ThePriceOfAPatternFallsBackOnTheWaresPrice)

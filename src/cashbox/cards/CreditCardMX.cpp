@@ -749,37 +749,37 @@ QString TCreditCardMX::MergeInfoDB(const QString& AText, bool ACustomerCopy)
                     value(Def::AccountCreditText())});
 }
 
-void TCreditCardMX::UpdateBill(TRowSet& dsBill, TRowSet& dsPayment)
+void TCreditCardMX::UpdateBill(TRowSet& ADsBill, TRowSet& ADsPayment)
 {
     if (!FCCard->Loaded())
         return;
     TBasicClient& rows = OpenRows(*FCCard);
     for (int row = 0; row < rows.RecordCount(); ++row) {
         rows.SetRecNo(row);
-        if (!dsPayment.Locate(QStringLiteral("TransactionNumber"), {rows.FieldByName(Def::TransactionNumber())}))
+        if (!ADsPayment.Locate(QStringLiteral("TransactionNumber"), {rows.FieldByName(Def::TransactionNumber())}))
             continue;
-        dsPayment.Edit();
-        dsPayment.SetFieldByName(QStringLiteral("Text"),
+        ADsPayment.Edit();
+        ADsPayment.SetFieldByName(QStringLiteral("Text"),
                                  MergeInfoDB(rows.FieldByName(Def::CardTypeText()).toString(), true));
         const QString hotCopy = rows.FieldByName(Def::CardNumberHotCopy()).toString();
-        if (dsBill.Active() && !dsBill.IsEmpty() && dsBill.FieldExists(QStringLiteral("TipsCardNumber"))
-            && dsBill.FieldByName(QStringLiteral("TipsCardNumber")).toString() == hotCopy) {
-            dsBill.Edit();
-            dsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
+        if (ADsBill.Active() && !ADsBill.IsEmpty() && ADsBill.FieldExists(QStringLiteral("TipsCardNumber"))
+            && ADsBill.FieldByName(QStringLiteral("TipsCardNumber")).toString() == hotCopy) {
+            ADsBill.Edit();
+            ADsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
                                   TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberCustCopy()).toString()));
-            dsBill.Post();
+            ADsBill.Post();
         }
-        dsPayment.Post();
+        ADsPayment.Post();
     }
 }
 
-bool TCreditCardMX::FillBillInfo(TRowSet& AcdsBill, bool& ICCRecExist, int ACustomerNumber, int AFolioNumber,
-                                 int APkInvoice, bool GetTipsInfo)
+bool TCreditCardMX::FillBillInfo(TRowSet& AAcdsBill, bool& AICCRecExist, int ACustomerNumber, int AFolioNumber,
+                                 int APkInvoice, bool AGetTipsInfo)
 {
-    ICCRecExist = false;
+    AICCRecExist = false;
     if (!Active(ACustomerNumber))
         return false;
-    if (!GetTipsInfo || TerminalBased() || (AFolioNumber <= 0 && APkInvoice <= 0))
+    if (!AGetTipsInfo || TerminalBased() || (AFolioNumber <= 0 && APkInvoice <= 0))
         return true;
     TBillCardInfoFX cards(FState);
     if (AFolioNumber > 0)
@@ -793,23 +793,23 @@ bool TCreditCardMX::FillBillInfo(TRowSet& AcdsBill, bool& ICCRecExist, int ACust
         return true;
     rows.Last();
     const QString installation = QStringLiteral("InterfaceInstallationNumber");
-    AcdsBill.Edit();
+    AAcdsBill.Edit();
     if (rows.FieldByName(Def::Status()).toInt() == 1 || APkInvoice > 0)
-        AcdsBill.SetFieldByName(installation, THotelSetupTX::Setting(hsCCILocalSiteNo, ACustomerNumber));
+        AAcdsBill.SetFieldByName(installation, THotelSetupTX::Setting(hsCCILocalSiteNo, ACustomerNumber));
     const TCurrency tips = TCurrency::VarToCurrencyDef(rows.FieldByName(Def::Tips()), TCurrency());
     const TCurrency cashBack = TCurrency::VarToCurrencyDef(rows.FieldByName(Def::CashBackAmount()), TCurrency());
     if (AFolioNumber > 0) {
-        AcdsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
+        AAcdsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
                                 TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberHotCopy()).toString()));
-        AcdsBill.SetFieldByName(QStringLiteral("Tips"), -1); // asks for the tips line
+        AAcdsBill.SetFieldByName(QStringLiteral("Tips"), -1); // asks for the tips line
     } else if (cashBack > TCurrency() || tips > TCurrency()) {
-        AcdsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
+        AAcdsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
                                 TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberCustCopy()).toString()));
         if (tips > TCurrency())
-            AcdsBill.SetFieldByName(QStringLiteral("Tips"), QVariant::fromValue(tips));
+            AAcdsBill.SetFieldByName(QStringLiteral("Tips"), QVariant::fromValue(tips));
     }
-    AcdsBill.Post();
-    ICCRecExist = !AcdsBill.FieldByName(installation).toString().isEmpty();
+    AAcdsBill.Post();
+    AICCRecExist = !AAcdsBill.FieldByName(installation).toString().isEmpty();
     return true;
 }
 

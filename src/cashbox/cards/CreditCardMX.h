@@ -129,9 +129,9 @@ public:
 
     // The card texts of a bill's print datasets: each card payment's text, and the
     // tips card number as the customer's copy.
-    void UpdateBill(TRowSet& dsBill, TRowSet& dsPayment);
-    bool FillBillInfo(TRowSet& AcdsBill, bool& ICCRecExist, int ACustomerNumber, int AFolioNumber, int APkInvoice,
-                      bool GetTipsInfo);
+    void UpdateBill(TRowSet& ADsBill, TRowSet& ADsPayment);
+    bool FillBillInfo(TRowSet& AAcdsBill, bool& AICCRecExist, int ACustomerNumber, int AFolioNumber, int APkInvoice,
+                      bool AGetTipsInfo);
 
     // The card text of a payment line from the template TextSetup; card numbers
     // appear masked.

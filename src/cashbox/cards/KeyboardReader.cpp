@@ -18,9 +18,9 @@ const QString kDisabledWhileNotIdle = QStringLiteral("DisabledWhileNotIdle");
 constexpr char16_t kEscape = 27;
 constexpr char16_t kEnter = 13;
 
-bool IsStartChar(QChar C)
+bool IsStartChar(QChar AC)
 {
-    return C == QLatin1Char('%') || C == QLatin1Char('+') || C == QLatin1Char(';') || C == QLatin1Char('?');
+    return AC == QLatin1Char('%') || AC == QLatin1Char('+') || AC == QLatin1Char(';') || AC == QLatin1Char('?');
 }
 
 // The characters of a US keyboard by X keycode (evdev code + 8): unshifted, shifted.
@@ -203,29 +203,29 @@ bool TKeyboardReader::eventFilter(QObject* AWatched, QEvent* AEvent)
     return HandleKey(c, Record(key));
 }
 
-bool TKeyboardReader::HandleKey(QChar C, const TKeyPress& AKey)
+bool TKeyboardReader::HandleKey(QChar AC, const TKeyPress& AKey)
 {
     bool handled = false;
-    const bool start = FState == hstIdle && IsStartChar(C);
+    const bool start = FState == hstIdle && IsStartChar(AC);
     if (start || FState == hstReading)
         FKeyPress.push_back(AKey);
     if (start) {
         FTimer.stop();
         SetState(hstReading);
-        FActiveStartChar = C;
-        FReadBuffer = FIncludeStartChar ? QString(C == QLatin1Char('?') ? QLatin1Char('%') : C) : QString();
+        FActiveStartChar = AC;
+        FReadBuffer = FIncludeStartChar ? QString(AC == QLatin1Char('?') ? QLatin1Char('%') : AC) : QString();
         Notify(this, ntCardReadStart, QString());
         FTimer.start(FInitialTimeout);
     } else if (FState == hstReading) {
         FTimer.start(FTimeOut);
-        if (C.unicode() == kEscape) {
+        if (AC.unicode() == kEscape) {
             CancelRead();
             handled = true;
-        } else if (C.unicode() == kEnter) {
+        } else if (AC.unicode() == kEnter) {
             ReadDone();
             handled = true;
         } else {
-            FReadBuffer += C;
+            FReadBuffer += AC;
         }
     } else {
         FKeyPress.clear();

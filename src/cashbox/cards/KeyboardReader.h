@@ -83,7 +83,7 @@ private:
     explicit TKeyboardReader(QObject* AOwner);
     void SetState(THookState AValue);
     // Handles one character; whether to swallow its key.
-    bool HandleKey(QChar C, const TKeyPress& AKey);
+    bool HandleKey(QChar AC, const TKeyPress& AKey);
     void ReadDone();
     void CancelRead();
     void Replay();

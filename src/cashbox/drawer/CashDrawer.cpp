@@ -44,9 +44,9 @@ void TCashDrawer::CallOnStateChange()
         OnStateChange(*this);
 }
 
-void TCashDrawer::SetState(TCashDrawerState Value)
+void TCashDrawer::SetState(TCashDrawerState AValue)
 {
-    FState = Value;
+    FState = AValue;
     CallOnStateChange();
 }
 

@@ -33,16 +33,16 @@ public:
 
     // The drawer's host, a colon and port (the cash box's ConnectionFCU).
     const QString& ConnectStrDrawer() const { return FConnectStrDrawer; }
-    void SetConnectStrDrawer(const QString& Value) { FConnectStrDrawer = Value; }
+    void SetConnectStrDrawer(const QString& AValue) { FConnectStrDrawer = AValue; }
     const QString& ErrorText() const { return FErrorText; }
     TCashDrawerState State() const { return FState; }
     // Sets the state and reports it.
-    void SetState(TCashDrawerState Value);
+    void SetState(TCashDrawerState AValue);
     // Told of every change of state.
     std::function<void(TCashDrawer& Sender)> OnStateChange;
     // Milliseconds a request may wait for its answer; taken by the next thread.
     int CommandTimeout() const { return FCommandTimeout; }
-    void SetCommandTimeout(int Value) { FCommandTimeout = Value; }
+    void SetCommandTimeout(int AValue) { FCommandTimeout = AValue; }
     // Whether a service thread exists (Connect found both connect strings).
     bool HasService() const { return FService != nullptr; }
 

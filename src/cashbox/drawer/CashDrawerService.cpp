@@ -246,10 +246,10 @@ TCashDrawerService::~TCashDrawerService()
     delete FWorker;
 }
 
-void TCashDrawerService::SetCommand(TCashDrawerCommand Value)
+void TCashDrawerService::SetCommand(TCashDrawerCommand AValue)
 {
     TCashDrawerWorker* worker = FWorker;
-    QMetaObject::invokeMethod(FWorker, [worker, Value] { worker->Start(Value); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(FWorker, [worker, AValue] { worker->Start(AValue); }, Qt::QueuedConnection);
 }
 
 void TCashDrawerService::CloseClient()

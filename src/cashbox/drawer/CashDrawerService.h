@@ -32,7 +32,7 @@ public:
     ~TCashDrawerService() override;
 
     // Gives the next request (refused with "Busy" while one is in progress).
-    void SetCommand(TCashDrawerCommand Value);
+    void SetCommand(TCashDrawerCommand AValue);
     // Closes the socket; the next request opens it again.
     void CloseClient();
 

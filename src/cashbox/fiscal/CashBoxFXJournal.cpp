@@ -356,7 +356,7 @@ QString ReceiptCopies(const TJournalSql& ASql, const TJournalFilters& AF, const 
 void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
                                         const QString& ADepartmentCSV, const QString& AUserIdNumberCSV,
                                         const QString& AWareGroupCSV, const QString& AWareCSV,
-                                        TReportGroupType AGroupType, bool EJournalFile)
+                                        TReportGroupType AGroupType, bool AEJournalFile)
 {
     Close();
     ClearValues(true);
@@ -368,7 +368,7 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     // Without fiscal payment types no receipt holds a fiscal payment.
     const QString fiscalTypes = TEndOfDaySql::FiscalTypes();
     QStringList blocks;
-    if (!EJournalFile)
+    if (!AEJournalFile)
         blocks << SaleLines(sql, 0, filters) << SaleLines(sql, 1, filters) << SaleLines(sql, 14, filters);
     blocks << Receipts(sql, 2, filters, fiscalTypes) << Receipts(sql, 3, filters, fiscalTypes)
            << CashBoxChanges(sql, 4, filters) << CashBoxChanges(sql, 5, filters) << WarePrices(sql, filters)

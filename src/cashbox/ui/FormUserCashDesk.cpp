@@ -95,9 +95,9 @@ void TFormUserCashDesk::SetDataSource(TRowSet* AList)
     FGrid->setModel(FModel);
 }
 
-void TFormUserCashDesk::SetUserId(int Value)
+void TFormUserCashDesk::SetUserId(int AValue)
 {
-    FXX.SetUserId(Value);
+    FXX.SetUserId(AValue);
     if (FModel) {
         FModel->Reload();
         const QStringList hidden = FXX.HiddenFields();

@@ -32,7 +32,7 @@ public:
     void SetDataSource(TRowSet* AList);
     int UserId() const { return FXX.UserId(); }
     // Stores the user and lays the grid out anew for the list.
-    void SetUserId(int Value);
+    void SetUserId(int AValue);
     // Fired once, when the pad first opens.
     void SetOnOpenDrawer(std::function<void()> AHandler) { FXX.OnOpenDrawer = std::move(AHandler); }
     void GoUpdateAmount();

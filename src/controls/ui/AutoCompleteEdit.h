@@ -19,10 +19,10 @@ public:
     // The statement (lines of SQL written by the program, never typed text) whose
     // rows fill the lookup list; assigning copies.
     QStringList AutoCompleteSQL() const { return FAutoCompleteSQL; }
-    void SetAutoCompleteSQL(const QStringList& Value) { FAutoCompleteSQL = Value; }
+    void SetAutoCompleteSQL(const QStringList& AValue) { FAutoCompleteSQL = AValue; }
     // The column to read; empty for the first.
     QString AutoCompleteFieldName() const { return FAutoCompleteFieldName; }
-    void SetAutoCompleteFieldName(const QString& Value) { FAutoCompleteFieldName = Value; }
+    void SetAutoCompleteFieldName(const QString& AValue) { FAutoCompleteFieldName = AValue; }
     bool AutoCompleteDone() const { return FAutoCompleteDone; }
 
     // Fills the lookup list, once: nothing when it was filled before, when there is

@@ -21,33 +21,33 @@ TCanvasPanel::TCanvasPanel(QWidget* AOwner)
     setAttribute(Qt::WA_Hover);
 }
 
-void TCanvasPanel::SetDown(bool Value)
+void TCanvasPanel::SetDown(bool AValue)
 {
-    if (Value == Down())
+    if (AValue == Down())
         return;
-    FState = Value ? bsDown : bsNormal;
+    FState = AValue ? bsDown : bsNormal;
     update();
 }
 
-void TCanvasPanel::SetActive(bool Value)
+void TCanvasPanel::SetActive(bool AValue)
 {
-    if (Value == FActive)
+    if (AValue == FActive)
         return;
-    FActive = Value;
+    FActive = AValue;
     update();
 }
 
-void TCanvasPanel::SetEnabled(bool Value)
+void TCanvasPanel::SetEnabled(bool AValue)
 {
-    if (Value == isEnabled())
+    if (AValue == isEnabled())
         return;
-    setEnabled(Value);
+    setEnabled(AValue);
     update();
 }
 
-void TCanvasPanel::SetCaption(const QString& Value)
+void TCanvasPanel::SetCaption(const QString& AValue)
 {
-    FCaption = Value;
+    FCaption = AValue;
     update();
 }
 

@@ -22,13 +22,13 @@ public:
     enum TButtonState { bsNormal, bsMouseOver, bsDown, bsMouseOverDown };
 
     bool Down() const { return FState == bsDown; }
-    void SetDown(bool Value);
+    void SetDown(bool AValue);
     bool AllowUp = false;
     bool Active() const { return FActive; }
-    void SetActive(bool Value);
-    void SetEnabled(bool Value);
+    void SetActive(bool AValue);
+    void SetEnabled(bool AValue);
     QString Caption() const { return FCaption; }
-    void SetCaption(const QString& Value);
+    void SetCaption(const QString& AValue);
 
     const TPictureList* ImageList = nullptr;
     int GlyphIndex = -1;

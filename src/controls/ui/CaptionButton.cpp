@@ -46,56 +46,56 @@ QList<TCaptionButton*> TCaptionButton::ButtonsOf(QWidget* AForm)
     return Strips().value(AForm);
 }
 
-void TCaptionButton::SetSign(QChar Value)
+void TCaptionButton::SetSign(QChar AValue)
 {
-    FSign = Value;
+    FSign = AValue;
     update();
 }
 
-void TCaptionButton::SetSignFont(const QFont& Value)
+void TCaptionButton::SetSignFont(const QFont& AValue)
 {
-    FSignFont = Value;
+    FSignFont = AValue;
     FSignFont.setPixelSize(ButtonHeight - 7);
     update();
 }
 
-void TCaptionButton::SetGlyph(const QPixmap& Value)
+void TCaptionButton::SetGlyph(const QPixmap& AValue)
 {
-    FGlyph = Value;
+    FGlyph = AValue;
     update();
 }
 
-void TCaptionButton::SetGlyphDown(const QPixmap& Value)
+void TCaptionButton::SetGlyphDown(const QPixmap& AValue)
 {
-    FGlyphDown = Value;
+    FGlyphDown = AValue;
     update();
 }
 
-void TCaptionButton::SetAllowPress(bool Value)
+void TCaptionButton::SetAllowPress(bool AValue)
 {
-    FAllowPress = Value;
-    if (!Value && FDown && !isDown())
+    FAllowPress = AValue;
+    if (!AValue && FDown && !isDown())
         SetDown(false);
 }
 
-void TCaptionButton::SetDown(bool Value)
+void TCaptionButton::SetDown(bool AValue)
 {
-    if (Value && !FAllowPress)
+    if (AValue && !FAllowPress)
         return;
-    FDown = Value;
+    FDown = AValue;
     UpdateCursor();
     update();
 }
 
-void TCaptionButton::SetCursor(Qt::CursorShape Value)
+void TCaptionButton::SetCursor(Qt::CursorShape AValue)
 {
-    FCursor = Value;
+    FCursor = AValue;
     UpdateCursor();
 }
 
-void TCaptionButton::SetCursorDown(Qt::CursorShape Value)
+void TCaptionButton::SetCursorDown(Qt::CursorShape AValue)
 {
-    FCursorDown = Value;
+    FCursorDown = AValue;
     UpdateCursor();
 }
 
@@ -111,23 +111,23 @@ void TCaptionButton::changeEvent(QEvent* AEvent)
     QToolButton::changeEvent(AEvent);
 }
 
-void TCaptionButton::SetButtonVisible(bool Value)
+void TCaptionButton::SetButtonVisible(bool AValue)
 {
-    FVisible = Value;
+    FVisible = AValue;
     UpdateToolTip();
     if (FForm)
         Layout(FForm);
 }
 
-void TCaptionButton::SetHint(const QString& Value)
+void TCaptionButton::SetHint(const QString& AValue)
 {
-    FHint = Value;
+    FHint = AValue;
     UpdateToolTip();
 }
 
-void TCaptionButton::SetShowHint(bool Value)
+void TCaptionButton::SetShowHint(bool AValue)
 {
-    FShowHint = Value;
+    FShowHint = AValue;
     UpdateToolTip();
 }
 
@@ -141,21 +141,21 @@ int TCaptionButton::BtnOrder() const
     return Strips().value(FForm.data()).indexOf(const_cast<TCaptionButton*>(this));
 }
 
-void TCaptionButton::SetBtnOrder(int Value)
+void TCaptionButton::SetBtnOrder(int AValue)
 {
     if (!FForm)
         return;
     QList<TCaptionButton*>& strip = Strips()[FForm.data()];
     const int from = strip.indexOf(this);
-    const int to = qBound(0, Value, int(strip.size()) - 1);
+    const int to = qBound(0, AValue, int(strip.size()) - 1);
     if (from >= 0 && from != to)
         strip.move(from, to);
     Layout(FForm);
 }
 
-void TCaptionButton::SetSeparatorWidth(int Value)
+void TCaptionButton::SetSeparatorWidth(int AValue)
 {
-    FSeparatorWidth = qBound(0, Value, 255);
+    FSeparatorWidth = qBound(0, AValue, 255);
     if (FForm)
         Layout(FForm);
 }

@@ -34,40 +34,40 @@ public:
     static constexpr int ButtonHeight = 22;
 
     QChar Sign() const { return FSign; }
-    void SetSign(QChar Value);
+    void SetSign(QChar AValue);
     QFont SignFont() const { return FSignFont; }
-    void SetSignFont(const QFont& Value);
+    void SetSignFont(const QFont& AValue);
     QPixmap Glyph() const { return FGlyph; }
-    void SetGlyph(const QPixmap& Value);
+    void SetGlyph(const QPixmap& AValue);
     QPixmap GlyphDown() const { return FGlyphDown; }
-    void SetGlyphDown(const QPixmap& Value);
+    void SetGlyphDown(const QPixmap& AValue);
 
     bool AllowPress() const { return FAllowPress; }
-    void SetAllowPress(bool Value);
+    void SetAllowPress(bool AValue);
     // Always false without AllowPress.
     bool Down() const { return FDown; }
-    void SetDown(bool Value);
+    void SetDown(bool AValue);
 
     // Visible in the strip (the button shows when its form does).
     bool ButtonVisible() const { return FVisible; }
-    void SetButtonVisible(bool Value);
+    void SetButtonVisible(bool AValue);
     QString Hint() const { return FHint; }
-    void SetHint(const QString& Value);
+    void SetHint(const QString& AValue);
     bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool Value);
+    void SetShowHint(bool AValue);
 
     int BtnOrder() const;
     // Moves the button to that place in its form's strip (clamped to the strip).
-    void SetBtnOrder(int Value);
+    void SetBtnOrder(int AValue);
     int SeparatorWidth() const { return FSeparatorWidth; }
-    void SetSeparatorWidth(int Value);
+    void SetSeparatorWidth(int AValue);
     // The mouse cursor over the button, normal and while down.
     Qt::CursorShape Cursor() const { return FCursor; }
-    void SetCursor(Qt::CursorShape Value);
+    void SetCursor(Qt::CursorShape AValue);
     Qt::CursorShape CursorDown() const { return FCursorDown; }
-    void SetCursorDown(Qt::CursorShape Value);
+    void SetCursorDown(Qt::CursorShape AValue);
     QMenu* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
+    void SetPopupMenu(QMenu* AValue) { FPopupMenu = AValue; }
 
     // The distance of the button's right part from the form's right edge; 0 for a
     // hidden button.

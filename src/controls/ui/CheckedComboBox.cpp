@@ -96,48 +96,48 @@ TCheckedComboBox::TCheckedComboBox(QWidget* AParent)
 
 TCheckedComboBox::~TCheckedComboBox() = default;
 
-void TCheckedComboBox::SetItems(const QStringList& Value)
+void TCheckedComboBox::SetItems(const QStringList& AValue)
 {
-    FItems = Value;
+    FItems = AValue;
     if (FSorted)
         FItems.sort();
     Rebuild();
 }
 
-void TCheckedComboBox::SetSorted(bool Value)
+void TCheckedComboBox::SetSorted(bool AValue)
 {
-    if (FSorted == Value)
+    if (FSorted == AValue)
         return;
-    FSorted = Value;
+    FSorted = AValue;
     if (FSorted) {
         FItems.sort();
         Rebuild();
     }
 }
 
-void TCheckedComboBox::SetColumns(int Value)
+void TCheckedComboBox::SetColumns(int AValue)
 {
-    FColumns = Value;
+    FColumns = AValue;
     // Several columns: the items run down one column and on into the next.
     FList->setFlow(QListView::TopToBottom);
-    FList->setWrapping(Value > 1);
+    FList->setWrapping(AValue > 1);
 }
 
-void TCheckedComboBox::SetDropDownLines(int Value)
+void TCheckedComboBox::SetDropDownLines(int AValue)
 {
-    if (Value >= 6 && Value <= 10)
-        FDropDownLines = Value;
+    if (AValue >= 6 && AValue <= 10)
+        FDropDownLines = AValue;
 }
 
-void TCheckedComboBox::SetEmptyValue(const QString& Value)
+void TCheckedComboBox::SetEmptyValue(const QString& AValue)
 {
-    FEmptyValue = Value;
+    FEmptyValue = AValue;
     ShowDisplay();
 }
 
-void TCheckedComboBox::SetSortDisplay(bool Value)
+void TCheckedComboBox::SetSortDisplay(bool AValue)
 {
-    FSortDisplay = Value;
+    FSortDisplay = AValue;
     ShowDisplay();
 }
 
@@ -194,11 +194,11 @@ bool TCheckedComboBox::RemoveFromResult(const QString& AItem)
     return true;
 }
 
-void TCheckedComboBox::SetTick(int Index, bool Checked)
+void TCheckedComboBox::SetTick(int AIndex, bool AChecked)
 {
     const bool updating = FUpdating;
     FUpdating = true;
-    FList->item(Index)->setCheckState(Checked ? Qt::Checked : Qt::Unchecked);
+    FList->item(AIndex)->setCheckState(AChecked ? Qt::Checked : Qt::Unchecked);
     FUpdating = updating;
 }
 
@@ -223,34 +223,34 @@ void TCheckedComboBox::ListItemChanged(QListWidgetItem* AItem)
     Changed();
 }
 
-void TCheckedComboBox::SetChecked(int Index, bool Checked)
+void TCheckedComboBox::SetChecked(int AIndex, bool AChecked)
 {
-    if (Index < 0 || Index >= FList->count())
+    if (AIndex < 0 || AIndex >= FList->count())
         return;
-    const QString text = FList->item(Index)->text();
+    const QString text = FList->item(AIndex)->text();
     bool changed = false;
-    if (Checked && !IsChecked(Index)) {
+    if (AChecked && !IsChecked(AIndex)) {
         changed = AddToResult(text);
         FCheckedCount += changed ? 1 : 0;
-    } else if (!Checked && IsChecked(Index)) {
+    } else if (!AChecked && IsChecked(AIndex)) {
         changed = RemoveFromResult(text);
         FCheckedCount -= changed ? 1 : 0;
     }
     if (!changed)
         return;
-    SetTick(Index, Checked);
+    SetTick(AIndex, AChecked);
     ShowDisplay();
     Changed();
 }
 
-bool TCheckedComboBox::GetChecked(int Index) const
+bool TCheckedComboBox::GetChecked(int AIndex) const
 {
-    return Index >= 0 && Index < FList->count() && IsChecked(Index);
+    return AIndex >= 0 && AIndex < FList->count() && IsChecked(AIndex);
 }
 
-bool TCheckedComboBox::IsChecked(int Index) const
+bool TCheckedComboBox::IsChecked(int AIndex) const
 {
-    const QListWidgetItem* item = FList->item(Index);
+    const QListWidgetItem* item = FList->item(AIndex);
     return item && item->checkState() == Qt::Checked;
 }
 

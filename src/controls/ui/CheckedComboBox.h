@@ -33,24 +33,24 @@ public:
 
     const QStringList& Items() const { return FItems; }
     // Copies the choices; every tick and the result are gone.
-    void SetItems(const QStringList& Value);
+    void SetItems(const QStringList& AValue);
     bool Sorted() const { return FSorted; }
-    void SetSorted(bool Value);
+    void SetSorted(bool AValue);
     int Columns() const { return FColumns; }
-    void SetColumns(int Value);
+    void SetColumns(int AValue);
     int DropDownLines() const { return FDropDownLines; }
     // Only 6 to 10 are taken.
-    void SetDropDownLines(int Value);
+    void SetDropDownLines(int AValue);
     bool DropLeft = false;
     int DropWidthOverride = 0;
     QString EmptyValue() const { return FEmptyValue; }
-    void SetEmptyValue(const QString& Value);
+    void SetEmptyValue(const QString& AValue);
     QString CapSelectAll;
     QString CapDeSelectAll;
     TColor NotFocusColor = RGBColor(255, 255, 255);
     TCHBQuoteStyle QuoteStyle = qsNone;
     bool SortDisplay() const { return FSortDisplay; }
-    void SetSortDisplay(bool Value);
+    void SetSortDisplay(bool AValue);
     bool DontAllowUncheck = false;
     static QString Version() { return QStringLiteral("1.9"); }
 
@@ -62,10 +62,10 @@ public:
     // The ticks in the list.
     int CheckedCount() const;
 
-    void SetChecked(int Index, bool Checked);
+    void SetChecked(int AIndex, bool AChecked);
     // False for an index beyond the items.
-    bool GetChecked(int Index) const;
-    bool IsChecked(int Index) const;
+    bool GetChecked(int AIndex) const;
+    bool IsChecked(int AIndex) const;
     void SetCheckedAll();
     void SetUnCheckedAll();
     // The result becomes the ticked items in item order.
@@ -108,7 +108,7 @@ private:
     void DropButtonPressed();
     void DropButtonClicked();
     void DropDownClosed();
-    void SetTick(int Index, bool Checked);
+    void SetTick(int AIndex, bool AChecked);
 
     QLineEdit* FEdit;
     QToolButton* FButton;

@@ -23,12 +23,12 @@ TClipBrdReader* TClipBrdReader::Create()
     return new TClipBrdReader(app);
 }
 
-void TClipBrdReader::SetActive(bool Value)
+void TClipBrdReader::SetActive(bool AValue)
 {
-    if (Value == FActive)
+    if (AValue == FActive)
         return;
-    FActive = Value;
-    if (!Value) {
+    FActive = AValue;
+    if (!AValue) {
         disconnect(FConnection);
         return;
     }

@@ -21,7 +21,7 @@ public:
     static TClipBrdReader* Create();
 
     bool Active() const { return FActive; }
-    void SetActive(bool Value);
+    void SetActive(bool AValue);
     // How many times listening started (each activation after a stop starts anew).
     int Listeners() const { return FListeners; }
 

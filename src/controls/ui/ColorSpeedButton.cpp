@@ -17,16 +17,16 @@ TColorSpeedButton::TColorSpeedButton(QWidget* AParent) : QPushButton(AParent)
     ApplyColors();
 }
 
-void TColorSpeedButton::SetColor(TColor Value)
+void TColorSpeedButton::SetColor(TColor AValue)
 {
-    FColor = Value;
+    FColor = AValue;
     FColorChanged = true;
     update();
 }
 
-void TColorSpeedButton::SetColors(const TColorSet& Value)
+void TColorSpeedButton::SetColors(const TColorSet& AValue)
 {
-    FColors = Value;
+    FColors = AValue;
     ApplyColors();
 }
 

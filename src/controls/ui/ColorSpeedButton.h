@@ -17,7 +17,7 @@ public:
 
     // The strip's colour; black is none.
     TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
+    void SetColor(TColor AValue);
     int Tag = 0;
 
     // The face and text colours of each state.
@@ -29,7 +29,7 @@ public:
         TColor HotText = clWhite;
     };
     const TColorSet& Colors() const { return FColors; }
-    void SetColors(const TColorSet& Value);
+    void SetColors(const TColorSet& AValue);
     // A button whose colour is not 0 gets it as its face, and the contrasting text.
     void PaintBackground(TColor AColor);
 

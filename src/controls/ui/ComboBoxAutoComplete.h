@@ -19,13 +19,13 @@ public:
     static constexpr int FilterResetMSec = 500;
 
     bool AutoUpper() const { return FAutoUpper; }
-    void SetAutoUpper(bool Value) { FAutoUpper = Value; }
+    void SetAutoUpper(bool AValue) { FAutoUpper = AValue; }
     bool AutoComplete() const { return FAutoComplete; }
-    void SetAutoComplete(bool Value) { FAutoComplete = Value; }
+    void SetAutoComplete(bool AValue) { FAutoComplete = AValue; }
     bool AutoDropDown() const { return FAutoDropDown; }
-    void SetAutoDropDown(bool Value) { FAutoDropDown = Value; }
+    void SetAutoDropDown(bool AValue) { FAutoDropDown = AValue; }
     bool AutoCloseUp() const { return FAutoCloseUp; }
-    void SetAutoCloseUp(bool Value) { FAutoCloseUp = Value; }
+    void SetAutoCloseUp(bool AValue) { FAutoCloseUp = AValue; }
     QString Filter() const { return FFilter; }
 
 signals:

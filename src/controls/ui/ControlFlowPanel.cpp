@@ -54,9 +54,9 @@ void TControlFlowPanel::CalcGrid()
     FPage = qBound(0, FPage, FPageCount - 1);
 }
 
-void TControlFlowPanel::SetPage(int Value)
+void TControlFlowPanel::SetPage(int AValue)
 {
-    FPage = qBound(0, Value, FPageCount - 1);
+    FPage = qBound(0, AValue, FPageCount - 1);
     Realign();
 }
 

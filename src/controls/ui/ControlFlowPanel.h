@@ -28,7 +28,7 @@ public:
     int PageCount() const { return FPageCount; }
     int Page() const { return FPage; }
     // Clamped to the pages there are; lays the children out again.
-    void SetPage(int Value);
+    void SetPage(int AValue);
     int VisibleCount() const;
     // Frees every child widget; back to page 0 of 1.
     void ClearControls();

@@ -42,9 +42,9 @@ int TExtendedStringGrid::RowCount() const
     return rowCount() + FFixedRows;
 }
 
-void TExtendedStringGrid::SetRowCount(int Value)
+void TExtendedStringGrid::SetRowCount(int AValue)
 {
-    setRowCount(qMax(0, Value - FFixedRows));
+    setRowCount(qMax(0, AValue - FFixedRows));
 }
 
 int TExtendedStringGrid::ColCount() const
@@ -52,23 +52,23 @@ int TExtendedStringGrid::ColCount() const
     return columnCount() + FFixedCols;
 }
 
-void TExtendedStringGrid::SetColCount(int Value)
+void TExtendedStringGrid::SetColCount(int AValue)
 {
-    setColumnCount(qMax(0, Value - FFixedCols));
+    setColumnCount(qMax(0, AValue - FFixedCols));
 }
 
-void TExtendedStringGrid::SetFixedRows(int Value)
+void TExtendedStringGrid::SetFixedRows(int AValue)
 {
     const int rows = RowCount();
-    FFixedRows = qBound(0, Value, 1);
+    FFixedRows = qBound(0, AValue, 1);
     horizontalHeader()->setVisible(FFixedRows == 1);
     SetRowCount(rows);
 }
 
-void TExtendedStringGrid::SetFixedCols(int Value)
+void TExtendedStringGrid::SetFixedCols(int AValue)
 {
     const int cols = ColCount();
-    FFixedCols = qBound(0, Value, 1);
+    FFixedCols = qBound(0, AValue, 1);
     verticalHeader()->setVisible(FFixedCols == 1);
     SetColCount(cols);
 }
@@ -89,26 +89,26 @@ QString TExtendedStringGrid::Cells(int ACol, int ARow) const
     return cell ? cell->text() : QString();
 }
 
-void TExtendedStringGrid::SetCells(int ACol, int ARow, const QString& Value)
+void TExtendedStringGrid::SetCells(int ACol, int ARow, const QString& AValue)
 {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
         return;
     if (ARow < FFixedRows && ACol < FFixedCols) {
-        FCorner = Value;
+        FCorner = AValue;
         return;
     }
     if (ARow < FFixedRows) {
-        setHorizontalHeaderItem(ACol - FFixedCols, new QTableWidgetItem(Value));
+        setHorizontalHeaderItem(ACol - FFixedCols, new QTableWidgetItem(AValue));
         return;
     }
     if (ACol < FFixedCols) {
-        setVerticalHeaderItem(ARow - FFixedRows, new QTableWidgetItem(Value));
+        setVerticalHeaderItem(ARow - FFixedRows, new QTableWidgetItem(AValue));
         return;
     }
     if (QTableWidgetItem* existing = item(ARow - FFixedRows, ACol - FFixedCols))
-        existing->setText(Value);
+        existing->setText(AValue);
     else
-        setItem(ARow - FFixedRows, ACol - FFixedCols, new QTableWidgetItem(Value));
+        setItem(ARow - FFixedRows, ACol - FFixedCols, new QTableWidgetItem(AValue));
 }
 
 int TExtendedStringGrid::Row() const
@@ -157,10 +157,10 @@ QStringList TExtendedStringGrid::Titles() const
     return titles;
 }
 
-void TExtendedStringGrid::SetTitles(const QStringList& Value)
+void TExtendedStringGrid::SetTitles(const QStringList& AValue)
 {
-    for (int c = 0; c < qMin(int(Value.size()), ColCount()); ++c)
-        SetCells(c, 0, Value.at(c));
+    for (int c = 0; c < qMin(int(AValue.size()), ColCount()); ++c)
+        SetCells(c, 0, AValue.at(c));
 }
 
 QStringList TExtendedStringGrid::RowTitles() const
@@ -171,10 +171,10 @@ QStringList TExtendedStringGrid::RowTitles() const
     return titles;
 }
 
-void TExtendedStringGrid::SetRowTitles(const QStringList& Value)
+void TExtendedStringGrid::SetRowTitles(const QStringList& AValue)
 {
-    for (int r = 0; r < qMin(int(Value.size()), RowCount()); ++r)
-        SetCells(0, r, Value.at(r));
+    for (int r = 0; r < qMin(int(AValue.size()), RowCount()); ++r)
+        SetCells(0, r, AValue.at(r));
 }
 
 QStringList TExtendedStringGrid::ColumnWidths() const
@@ -185,11 +185,11 @@ QStringList TExtendedStringGrid::ColumnWidths() const
     return widths;
 }
 
-void TExtendedStringGrid::SetColumnWidths(const QStringList& Value)
+void TExtendedStringGrid::SetColumnWidths(const QStringList& AValue)
 {
-    for (int c = 0; c < qMin(int(Value.size()), ColCount()); ++c) {
+    for (int c = 0; c < qMin(int(AValue.size()), ColCount()); ++c) {
         bool ok = false;
-        const int width = Value.at(c).trimmed().toInt(&ok);
+        const int width = AValue.at(c).trimmed().toInt(&ok);
         SetColWidths(c, ok ? width : 0);
     }
 }
@@ -202,10 +202,10 @@ int TExtendedStringGrid::SortColumn(int AIndex) const
     return value < -1 || value >= ColCount() ? -1 : value;
 }
 
-void TExtendedStringGrid::SetSortColumn(int AIndex, int Value)
+void TExtendedStringGrid::SetSortColumn(int AIndex, int AValue)
 {
     if (AIndex >= 1 && AIndex <= 6)
-        FSortColumns[AIndex - 1] = Value;
+        FSortColumns[AIndex - 1] = AValue;
 }
 
 void TExtendedStringGrid::InsertRow(int ARow)
@@ -240,10 +240,10 @@ void TExtendedStringGrid::DeleteRow(int ARow)
         AfterDelete(this);
 }
 
-void TExtendedStringGrid::Clear(bool IncludeFixed)
+void TExtendedStringGrid::Clear(bool AIncludeFixed)
 {
-    const int firstRow = IncludeFixed ? 0 : FFixedRows;
-    const int firstCol = IncludeFixed ? 0 : FFixedCols;
+    const int firstRow = AIncludeFixed ? 0 : FFixedRows;
+    const int firstCol = AIncludeFixed ? 0 : FFixedCols;
     for (int r = firstRow; r < RowCount(); ++r)
         for (int c = firstCol; c < ColCount(); ++c)
             SetCells(c, r, QString());

@@ -22,16 +22,16 @@ public:
 
     // Sizes count the fixed row and column.
     int RowCount() const;
-    void SetRowCount(int Value);
+    void SetRowCount(int AValue);
     int ColCount() const;
-    void SetColCount(int Value);
+    void SetColCount(int AValue);
     // 0 or 1 each.
     int FixedRows() const { return FFixedRows; }
-    void SetFixedRows(int Value);
+    void SetFixedRows(int AValue);
     int FixedCols() const { return FFixedCols; }
-    void SetFixedCols(int Value);
+    void SetFixedCols(int AValue);
     QString Cells(int ACol, int ARow) const;
-    void SetCells(int ACol, int ARow, const QString& Value);
+    void SetCells(int ACol, int ARow, const QString& AValue);
     // The selected row and column; -1 when none.
     int Row() const;
     void SetRow(int ARow);
@@ -42,17 +42,17 @@ public:
 
     // The cells of row 0 and of column 0.
     QStringList Titles() const;
-    void SetTitles(const QStringList& Value);
+    void SetTitles(const QStringList& AValue);
     QStringList RowTitles() const;
-    void SetRowTitles(const QStringList& Value);
+    void SetRowTitles(const QStringList& AValue);
     // One width per column as decimal text; assigning sets the first min(count,
     // columns) widths, a text that is no number giving 0.
     QStringList ColumnWidths() const;
-    void SetColumnWidths(const QStringList& Value);
+    void SetColumnWidths(const QStringList& AValue);
     // Stored sort columns 1 to 6; a value below -1 or at or beyond the column
     // count reads -1.
     int SortColumn(int AIndex) const;
-    void SetSortColumn(int AIndex, int Value);
+    void SetSortColumn(int AIndex, int AValue);
     int SortColumn1() const { return SortColumn(1); }
     int SortColumn2() const { return SortColumn(2); }
     int SortColumn3() const { return SortColumn(3); }
@@ -82,9 +82,9 @@ public:
     // Moves the later rows up and removes the last while more than one data row
     // remains (the only data row is emptied); selects ARow.
     void DeleteRow(int ARow);
-    void FillCell(int X, int Y, const QString& Value) { SetCells(X, Y, Value); }
+    void FillCell(int AX, int AY, const QString& AValue) { SetCells(AX, AY, AValue); }
     // Empties the data cells, or every cell with IncludeFixed.
-    void Clear(bool IncludeFixed);
+    void Clear(bool AIncludeFixed);
     // False beyond the last row; else whether every data cell is blank.
     bool IsRowEmpty(int ARow) const;
     // The first data row whose cell in ACol is blank; -1 when none.

@@ -25,46 +25,46 @@ TFadingCredits::~TFadingCredits()
     delete FStars;
 }
 
-void TFadingCredits::SetLines(const QStringList& Value)
+void TFadingCredits::SetLines(const QStringList& AValue)
 {
-    FLines = Value;
+    FLines = AValue;
     Draw();
 }
 
-void TFadingCredits::SetBgColor(TColor Value)
+void TFadingCredits::SetBgColor(TColor AValue)
 {
-    FBgColor = Value;
+    FBgColor = AValue;
     update();
 }
 
-void TFadingCredits::SetMargin(int Value)
+void TFadingCredits::SetMargin(int AValue)
 {
-    FMargin = Value;
+    FMargin = AValue;
     Draw();
 }
 
-void TFadingCredits::SetIndent(int Value)
+void TFadingCredits::SetIndent(int AValue)
 {
-    FIndent = Value;
+    FIndent = AValue;
     Draw();
 }
 
-void TFadingCredits::SetInterval(int Value)
+void TFadingCredits::SetInterval(int AValue)
 {
-    FInterval = Value;
-    FTimer->setInterval(Value);
+    FInterval = AValue;
+    FTimer->setInterval(AValue);
 }
 
-void TFadingCredits::SetOffsetY(int Value)
+void TFadingCredits::SetOffsetY(int AValue)
 {
-    FOffsetY = Value;
+    FOffsetY = AValue;
     Draw();
 }
 
-void TFadingCredits::SetActive(bool Value)
+void TFadingCredits::SetActive(bool AValue)
 {
-    FActive = Value;
-    if (Value) {
+    FActive = AValue;
+    if (AValue) {
         FOffsetY = height();
         FTimer->start(FInterval);
         FBuffer = QImage(size(), QImage::Format_RGB32);

@@ -27,24 +27,24 @@ public:
     static constexpr int RestartDistance = 100;
 
     const QStringList& Lines() const { return FLines; }
-    void SetLines(const QStringList& Value);
+    void SetLines(const QStringList& AValue);
     TColor TextColor() const { return FTextColor; }
-    void SetTextColor(TColor Value) { FTextColor = Value; }
+    void SetTextColor(TColor AValue) { FTextColor = AValue; }
     TColor BgColor() const { return FBgColor; }
-    void SetBgColor(TColor Value);
+    void SetBgColor(TColor AValue);
     int Margin() const { return FMargin; }
-    void SetMargin(int Value);
+    void SetMargin(int AValue);
     int Indent() const { return FIndent; }
-    void SetIndent(int Value);
+    void SetIndent(int AValue);
     int Interval() const { return FInterval; }
-    void SetInterval(int Value);
+    void SetInterval(int AValue);
     bool Active() const { return FActive; }
     // Starting puts the first line at the bottom edge.
-    void SetActive(bool Value);
+    void SetActive(bool AValue);
     bool CenterText() const { return FCenterText; }
-    void SetCenterText(bool Value) { FCenterText = Value; }
+    void SetCenterText(bool AValue) { FCenterText = AValue; }
     int OffsetY() const { return FOffsetY; }
-    void SetOffsetY(int Value);
+    void SetOffsetY(int AValue);
 
     // Whether the credits move now (active and not paused under the mouse).
     bool Scrolling() const;

@@ -126,23 +126,23 @@ QString TFrameNoPad::ToggledSign(const QString& ABuffer)
     return ABuffer.mid(1);
 }
 
-void TFrameNoPad::ReportKey(QObject* Sender, int AKey)
+void TFrameNoPad::ReportKey(QObject* ASender, int AKey)
 {
     if (OnKeyDown)
-        OnKeyDown(Sender, AKey, Qt::NoModifier);
+        OnKeyDown(ASender, AKey, Qt::NoModifier);
 }
 
-void TFrameNoPad::RaiseBefore(QObject* Sender)
+void TFrameNoPad::RaiseBefore(QObject* ASender)
 {
     if (BeforeKeyDown)
-        BeforeKeyDown(Sender);
+        BeforeKeyDown(ASender);
 }
 
-void TFrameNoPad::NumberClick(QObject* Sender)
+void TFrameNoPad::NumberClick(QObject* ASender)
 {
-    RaiseBefore(Sender);
-    FBuffer += DigitText(KeyCode(Sender));
-    ReportKey(Sender, KeyCode(Sender));
+    RaiseBefore(ASender);
+    FBuffer += DigitText(KeyCode(ASender));
+    ReportKey(ASender, KeyCode(ASender));
 }
 
 void TFrameNoPad::sb00Click()
@@ -179,9 +179,9 @@ void TFrameNoPad::sbClearClick()
     ReportKey(FClear, KeyCode(FClear));
 }
 
-void TFrameNoPad::btnFunctionClick(QObject* Sender)
+void TFrameNoPad::btnFunctionClick(QObject* ASender)
 {
-    ReportKey(Sender, KeyCode(Sender));
+    ReportKey(ASender, KeyCode(ASender));
 }
 
 } // namespace vendrix

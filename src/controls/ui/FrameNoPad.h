@@ -35,18 +35,18 @@ public:
     explicit TFrameNoPad(QWidget* AOwner = nullptr);
 
     const QString& Buffer() const { return FBuffer; }
-    void SetBuffer(const QString& Value) { FBuffer = Value; }
+    void SetBuffer(const QString& AValue) { FBuffer = AValue; }
     TNoPadKeyEvent OnKeyDown;
     // Before a key changes the buffer (not for "C", Enter and Cancel).
     TNoPadNotifyEvent BeforeKeyDown;
 
-    void NumberClick(QObject* Sender);
+    void NumberClick(QObject* ASender);
     void sb00Click();
     void sbDecSepClick();
     void sbSignClick();
     void sbBackClick();
     void sbClearClick();
-    void btnFunctionClick(QObject* Sender);
+    void btnFunctionClick(QObject* ASender);
 
     QPushButton* Digit(int ADigit) const;
     QPushButton* sb00() const { return F00; }
@@ -73,12 +73,12 @@ public:
 
 protected:
     // Calls OnKeyDown with the sender, the key code and no shift state.
-    void ReportKey(QObject* Sender, int AKey);
+    void ReportKey(QObject* ASender, int AKey);
     // The bottom row ("+/-" and "CANCEL"), which the continue pad divides anew.
     QGridLayout* BottomRow() const { return FBottom; }
 
 private:
-    void RaiseBefore(QObject* Sender);
+    void RaiseBefore(QObject* ASender);
     QString FBuffer;
     QPushButton* FDigits[10];
     QPushButton* F00;

@@ -40,16 +40,16 @@ QPushButton* TFrameNoPadDyn::Digit(int ADigit) const
     return ADigit >= 0 && ADigit < 10 ? FDigits[ADigit] : nullptr;
 }
 
-void TFrameNoPadDyn::ReportKey(QObject* Sender, int AKey)
+void TFrameNoPadDyn::ReportKey(QObject* ASender, int AKey)
 {
     if (OnKeyDown)
-        OnKeyDown(Sender, AKey, Qt::NoModifier);
+        OnKeyDown(ASender, AKey, Qt::NoModifier);
 }
 
-void TFrameNoPadDyn::NumberClick(QObject* Sender)
+void TFrameNoPadDyn::NumberClick(QObject* ASender)
 {
-    FBuffer += TFrameNoPad::DigitText(TFrameNoPad::KeyCode(Sender));
-    ReportKey(Sender, TFrameNoPad::KeyCode(Sender));
+    FBuffer += TFrameNoPad::DigitText(TFrameNoPad::KeyCode(ASender));
+    ReportKey(ASender, TFrameNoPad::KeyCode(ASender));
 }
 
 void TFrameNoPadDyn::sbbackClick()

@@ -13,10 +13,10 @@ public:
     explicit TFrameNoPadDyn(QWidget* AOwner = nullptr);
 
     const QString& Buffer() const { return FBuffer; }
-    void SetBuffer(const QString& Value) { FBuffer = Value; }
+    void SetBuffer(const QString& AValue) { FBuffer = AValue; }
     TNoPadKeyEvent OnKeyDown;
 
-    void NumberClick(QObject* Sender);
+    void NumberClick(QObject* ASender);
     void sbbackClick();
     void sbClearClick();
 
@@ -29,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
 
 private:
-    void ReportKey(QObject* Sender, int AKey);
+    void ReportKey(QObject* ASender, int AKey);
     QString FBuffer;
     QPushButton* FDigits[10];
     QPushButton* FBack;

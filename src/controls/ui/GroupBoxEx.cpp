@@ -21,39 +21,39 @@ TGroupBoxOptions::TGroupBoxOptions(QWidget* AControl)
 {
 }
 
-void TGroupBoxOptions::SetCaptionPos(TGroupBoxCaptionPos Value)
+void TGroupBoxOptions::SetCaptionPos(TGroupBoxCaptionPos AValue)
 {
-    FCaptionPos = Value;
+    FCaptionPos = AValue;
     FControl->update();
 }
 
-void TGroupBoxOptions::SetCaptionSpaces(bool Value)
+void TGroupBoxOptions::SetCaptionSpaces(bool AValue)
 {
-    FCaptionSpaces = Value;
+    FCaptionSpaces = AValue;
     FControl->update();
 }
 
-void TGroupBoxOptions::SetCaptionFont(const QFont& Value)
+void TGroupBoxOptions::SetCaptionFont(const QFont& AValue)
 {
-    FCaptionFont = Value;
+    FCaptionFont = AValue;
     FControl->update();
 }
 
-void TGroupBoxOptions::SetCaptionColor(const QColor& Value)
+void TGroupBoxOptions::SetCaptionColor(const QColor& AValue)
 {
-    FCaptionColor = Value;
+    FCaptionColor = AValue;
     FControl->update();
 }
 
-void TGroupBoxOptions::SetShowBorder(bool Value)
+void TGroupBoxOptions::SetShowBorder(bool AValue)
 {
-    FShowBorder = Value;
+    FShowBorder = AValue;
     FControl->update();
 }
 
-void TGroupBoxOptions::SetBorderColor(const QColor& Value)
+void TGroupBoxOptions::SetBorderColor(const QColor& AValue)
 {
-    FBorderColor = Value;
+    FBorderColor = AValue;
     FControl->update();
 }
 
@@ -178,24 +178,24 @@ void Paint(QWidget* AControl, const TGroupBoxOptions& AOptions, const QString& A
 
 TGroupBoxEx::TGroupBoxEx(QWidget* AParent) : QGroupBox(AParent), FAdvanced(this) {}
 
-void TGroupBoxEx::SetCaption(const QString& Value)
+void TGroupBoxEx::SetCaption(const QString& AValue)
 {
-    FCaption = Value;
+    FCaption = AValue;
     update();
 }
 
-void TGroupBoxEx::SetEnabled(bool Value)
+void TGroupBoxEx::SetEnabled(bool AValue)
 {
-    FEnabled = Value;
+    FEnabled = AValue;
     update();
     const QPalette app = QApplication::palette();
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         bool handled = false;
         if (OnEnableDisableQuery)
-            OnEnableDisableQuery(this, child, Value, handled);
+            OnEnableDisableQuery(this, child, AValue, handled);
         if (handled)
             continue;
-        child->setEnabled(Value);
+        child->setEnabled(AValue);
         // Only these classes themselves, not classes derived from them.
         static const QStringList edits = {QStringLiteral("QLineEdit"), QStringLiteral("QListWidget"),
                                           QStringLiteral("QComboBox"), QStringLiteral("QPlainTextEdit"),
@@ -203,10 +203,10 @@ void TGroupBoxEx::SetEnabled(bool Value)
         const QString cls = ClassNameKey(child->metaObject());
         QPalette pal = child->palette();
         if (edits.contains(cls)) {
-            pal.setColor(QPalette::Base, Value ? app.color(QPalette::Base) : DisabledEditColor());
+            pal.setColor(QPalette::Base, AValue ? app.color(QPalette::Base) : DisabledEditColor());
             child->setPalette(pal);
         } else if (cls == QLatin1String("TRadioGroup")) {
-            const QColor text = Value ? app.color(QPalette::WindowText) : DisabledRadioGroupTextColor();
+            const QColor text = AValue ? app.color(QPalette::WindowText) : DisabledRadioGroupTextColor();
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 pal.setColor(group, QPalette::WindowText, text);
             child->setPalette(pal);
@@ -231,12 +231,12 @@ TRadioGroup::TRadioGroup(QWidget* AParent) : QGroupBox(AParent)
     connect(&FGroup, &QButtonGroup::idClicked, this, &TRadioGroup::ItemIndexChanged);
 }
 
-void TRadioGroup::SetItems(const QStringList& Value)
+void TRadioGroup::SetItems(const QStringList& AValue)
 {
     const int keep = ItemIndex();
     qDeleteAll(FButtons);
     FButtons.clear();
-    FItems = Value;
+    FItems = AValue;
     for (int i = 0; i < FItems.size(); ++i) {
         auto* button = new QRadioButton(FItems[i], this);
         FGroup.addButton(button, i);
@@ -251,9 +251,9 @@ int TRadioGroup::ItemIndex() const
     return FGroup.checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int Value)
+void TRadioGroup::SetItemIndex(int AValue)
 {
-    if (QRadioButton* button = Button(Value)) {
+    if (QRadioButton* button = Button(AValue)) {
         button->setChecked(true);
     } else if (QAbstractButton* checked = FGroup.checkedButton()) {
         FGroup.setExclusive(false);
@@ -271,9 +271,9 @@ QRadioButton* TRadioGroup::Button(int AIndex) const
 
 TRadioGroupEx::TRadioGroupEx(QWidget* AParent) : TRadioGroup(AParent), FAdvanced(this) {}
 
-void TRadioGroupEx::SetCaption(const QString& Value)
+void TRadioGroupEx::SetCaption(const QString& AValue)
 {
-    FCaption = Value;
+    FCaption = AValue;
     update();
 }
 

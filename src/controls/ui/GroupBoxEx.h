@@ -33,18 +33,18 @@ public:
     explicit TGroupBoxOptions(QWidget* AControl);
 
     TGroupBoxCaptionPos CaptionPos() const { return FCaptionPos; }
-    void SetCaptionPos(TGroupBoxCaptionPos Value);
+    void SetCaptionPos(TGroupBoxCaptionPos AValue);
     bool CaptionSpaces() const { return FCaptionSpaces; }
-    void SetCaptionSpaces(bool Value);
+    void SetCaptionSpaces(bool AValue);
     QFont CaptionFont() const { return FCaptionFont; }
-    void SetCaptionFont(const QFont& Value);
+    void SetCaptionFont(const QFont& AValue);
     // The caption's colour (the caption font's colour).
     QColor CaptionColor() const { return FCaptionColor; }
-    void SetCaptionColor(const QColor& Value);
+    void SetCaptionColor(const QColor& AValue);
     bool ShowBorder() const { return FShowBorder; }
-    void SetShowBorder(bool Value);
+    void SetShowBorder(bool AValue);
     QColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(const QColor& Value);
+    void SetBorderColor(const QColor& AValue);
 
 private:
     QWidget* FControl;
@@ -87,10 +87,10 @@ public:
     TGroupBoxOptions& Advanced() { return FAdvanced; }
 
     QString Caption() const { return FCaption; }
-    void SetCaption(const QString& Value);
+    void SetCaption(const QString& AValue);
     // The box's own enabled state (see above).
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value);
+    void SetEnabled(bool AValue);
 
     // Asked for each child in order; Handled keeps the child as it is.
     std::function<void(TGroupBoxEx* Sender, QWidget* Control, bool Enabled, bool& Handled)> OnEnableDisableQuery;
@@ -118,9 +118,9 @@ public:
     explicit TRadioGroup(QWidget* AParent = nullptr);
 
     QStringList Items() const { return FItems; }
-    void SetItems(const QStringList& Value);
+    void SetItems(const QStringList& AValue);
     int ItemIndex() const;
-    void SetItemIndex(int Value);
+    void SetItemIndex(int AValue);
     // The radio button of item AIndex; nullptr outside the items.
     QRadioButton* Button(int AIndex) const;
     int ButtonCount() const { return int(FButtons.size()); }
@@ -142,7 +142,7 @@ public:
     static QString About() { return QStringLiteral("1.07"); }
     TGroupBoxOptions& Advanced() { return FAdvanced; }
     QString Caption() const { return FCaption; }
-    void SetCaption(const QString& Value);
+    void SetCaption(const QString& AValue);
 
     std::function<void(TRadioGroupEx* Sender, QPainter& Canvas, const QRect& Rect, bool& Handled)>
         OnGroupBoxPaintCaptionBackground;

@@ -25,7 +25,7 @@ TCountryLocale ToCountry(int AValue)
 
 } // namespace
 
-THolidayCalendar::THolidayCalendar(QWidget* parent) : TJBMonthCalendar(parent)
+THolidayCalendar::THolidayCalendar(QWidget* AParent) : TJBMonthCalendar(AParent)
 {
     connect(this, &QCalendarWidget::selectionChanged, this, &THolidayCalendar::SelectionChangedByUser);
 }

@@ -15,7 +15,7 @@ namespace vendrix {
 class THolidayCalendar : public TJBMonthCalendar {
     Q_OBJECT
 public:
-    explicit THolidayCalendar(QWidget* parent = nullptr);
+    explicit THolidayCalendar(QWidget* AParent = nullptr);
     ~THolidayCalendar() override;
 
     // A TCountryLocale value; one outside the list counts as Denmark.

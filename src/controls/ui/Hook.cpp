@@ -18,26 +18,26 @@ THook::~THook()
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void THook::SetActive(bool Value)
+void THook::SetActive(bool AValue)
 {
-    if (Value == FActive)
+    if (AValue == FActive)
         return;
     QCoreApplication* app = QCoreApplication::instance();
-    if (Value) {
+    if (AValue) {
         if (!app)
             throw Exception(QString::fromLatin1(ClassName()) + QStringLiteral(" CREATION FAILED!"));
         app->installEventFilter(this);
     } else if (app) {
         app->removeEventFilter(this);
     }
-    FActive = Value;
+    FActive = AValue;
 }
 
-void THook::SetThreadID(QThread* Value)
+void THook::SetThreadID(QThread* AValue)
 {
     const bool was = FActive;
     SetActive(false);
-    FThread = Value;
+    FThread = AValue;
     SetActive(was);
 }
 

@@ -30,10 +30,10 @@ public:
     bool Active() const { return FActive; }
     // Raises "<class> CREATION FAILED!" when the hook cannot be placed (no
     // application object); Active stays False then.
-    void SetActive(bool Value);
+    void SetActive(bool AValue);
     QThread* ThreadID() const { return FThread; }
     // Switches the hook off, changes the thread and restores the previous state.
-    void SetThreadID(QThread* Value);
+    void SetThreadID(QThread* AValue);
 
     THookNotify OnPreExecute;
     THookNotify OnPostExecute;

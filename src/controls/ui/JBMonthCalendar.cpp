@@ -22,7 +22,7 @@ QDate ClampedMonthStep(const QDate& ADate, int AMonths)
 
 } // namespace
 
-TJBMonthCalendar::TJBMonthCalendar(QWidget* parent) : QCalendarWidget(parent)
+TJBMonthCalendar::TJBMonthCalendar(QWidget* AParent) : QCalendarWidget(AParent)
 {
     setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     // ISO weeks start on Monday; the week numbers only fit rows that do too.

@@ -16,7 +16,7 @@ public:
     // Bit n-1 of MonthBoldInfo marks day n; it arrives empty and the owner sets bits.
     using TGetMonthInfoEvent = std::function<void(QObject* Sender, int Year, int Month, quint32& MonthBoldInfo)>;
 
-    explicit TJBMonthCalendar(QWidget* parent = nullptr);
+    explicit TJBMonthCalendar(QWidget* AParent = nullptr);
 
     TGetMonthInfoEvent OnGetMonthInfo;
 

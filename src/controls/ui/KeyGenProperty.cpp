@@ -20,16 +20,16 @@ void TKeyGenProperty::RequireControl(const char* AMethod) const
                                 QStringLiteral("Assigned WinContol property required."));
 }
 
-void TKeyGenProperty::SetMax(const QVariant& Value)
+void TKeyGenProperty::SetMax(const QVariant& AValue)
 {
     RequireControl("SetMax");
-    FMax = Value;
+    FMax = AValue;
 }
 
-void TKeyGenProperty::SetMin(const QVariant& Value)
+void TKeyGenProperty::SetMin(const QVariant& AValue)
 {
     RequireControl("SetMin");
-    FMin = Value;
+    FMin = AValue;
 }
 
 bool TKeyGenProperty::InBounds(const QVariant& AValue) const
@@ -46,18 +46,18 @@ bool TKeyGenProperty::InBounds(const QVariant& AValue) const
     return v >= FMin.toDouble();
 }
 
-void TKeyGenProperty::SetValue(const QVariant& Value)
+void TKeyGenProperty::SetValue(const QVariant& AValue)
 {
     RequireControl("SetValue");
-    if (!InBounds(Value)) {
+    if (!InBounds(AValue)) {
         if (OnOutOfBounds)
             OnOutOfBounds(FWinControl);
         return;
     }
     if (!IsZero(FValue))
         FModified = true;
-    const bool changed = Value.toDouble() != FValue.toDouble();
-    FValue = Value;
+    const bool changed = AValue.toDouble() != FValue.toDouble();
+    FValue = AValue;
     if (changed && OnChange)
         OnChange(this);
 }

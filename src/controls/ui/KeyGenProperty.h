@@ -23,13 +23,13 @@ public:
 
     // Setting a bound or the value raises EOrvantaException while no control is bound.
     const QVariant& Max() const { return FMax; }
-    void SetMax(const QVariant& Value);
+    void SetMax(const QVariant& AValue);
     const QVariant& Min() const { return FMin; }
-    void SetMin(const QVariant& Value);
+    void SetMin(const QVariant& AValue);
     QWidget* WinControl() const { return FWinControl; }
-    void SetWinControl(QWidget* Value) { FWinControl = Value; }
+    void SetWinControl(QWidget* AValue) { FWinControl = AValue; }
     const QVariant& Value() const { return FValue; }
-    void SetValue(const QVariant& Value);
+    void SetValue(const QVariant& AValue);
     // Sender: the bound control.
     std::function<void(QWidget*)> OnOutOfBounds;
     bool Modified() const { return FModified; }

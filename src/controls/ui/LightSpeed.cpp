@@ -50,24 +50,24 @@ TLightSpeed::~TLightSpeed()
     FTimer->stop();
 }
 
-void TLightSpeed::SetInterval(int Value)
+void TLightSpeed::SetInterval(int AValue)
 {
-    FInterval = Value;
-    FTimer->setInterval(Value);
+    FInterval = AValue;
+    FTimer->setInterval(AValue);
 }
 
-void TLightSpeed::SetActive(bool Value)
+void TLightSpeed::SetActive(bool AValue)
 {
-    FActive = Value;
-    if (Value)
+    FActive = AValue;
+    if (AValue)
         FTimer->start(FInterval);
     else
         FTimer->stop();
 }
 
-void TLightSpeed::SetColor(TColor Value)
+void TLightSpeed::SetColor(TColor AValue)
 {
-    FColor = Value;
+    FColor = AValue;
     FBitmap.fill(TColorCL::ToQColor(FColor));
     update();
 }

@@ -32,23 +32,23 @@ public:
     static constexpr int StarSlots = 255;
 
     int StarsCount() const { return FStarsCount; }
-    void SetStarsCount(int Value) { FStarsCount = qBound(0, Value, 255); }
+    void SetStarsCount(int AValue) { FStarsCount = qBound(0, AValue, 255); }
     int Brightness() const { return FBrightness; }
-    void SetBrightness(int Value) { FBrightness = qBound(0, Value, 255); }
+    void SetBrightness(int AValue) { FBrightness = qBound(0, AValue, 255); }
     int Speed() const { return FSpeed; }
-    void SetSpeed(int Value) { FSpeed = Value; }
+    void SetSpeed(int AValue) { FSpeed = AValue; }
     int Options() const { return FOptions; }
-    void SetOptions(int Value) { FOptions = Value; }
+    void SetOptions(int AValue) { FOptions = AValue; }
     int Interval() const { return FInterval; }
-    void SetInterval(int Value);
+    void SetInterval(int AValue);
     bool Active() const { return FActive; }
-    void SetActive(bool Value);
+    void SetActive(bool AValue);
     int CenterX() const { return FCenterX; }
-    void SetCenterX(int Value) { FCenterX = Value; }
+    void SetCenterX(int AValue) { FCenterX = AValue; }
     int CenterY() const { return FCenterY; }
-    void SetCenterY(int Value) { FCenterY = Value; }
+    void SetCenterY(int AValue) { FCenterY = AValue; }
     TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
+    void SetColor(TColor AValue);
 
     // Resizes the bitmap (when its size differs) and fills it with the background.
     void ReCreateSupports(int AWidth, int AHeight);

@@ -11,36 +11,36 @@ class TOrvantaCheckListDelegate : public QStyledItemDelegate {
 public:
     explicit TOrvantaCheckListDelegate(TOrvantaCheckListBox* ABox) : QStyledItemDelegate(ABox), FBox(ABox) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void paint(QPainter* AP, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
     {
-        const QRect whole = option.rect;
+        const QRect whole = AOption.rect;
         // The check box, then the item's area right of it.
         QStyleOptionButton check;
         check.rect = QRect(whole.left() + 2, whole.top() + (whole.height() - 13) / 2, 13, 13);
         check.state = QStyle::State_Enabled |
-                      (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
-        FBox->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, p, FBox);
+                      (AIndex.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        FBox->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, AP, FBox);
         const QRect rect(whole.left() + TOrvantaCheckListBox::CheckBoxWidth, whole.top(),
                          whole.width() - TOrvantaCheckListBox::CheckBoxWidth, whole.height());
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        p->fillRect(rect, FBox->palette().color(QPalette::Base));
+        const bool selected = AOption.state.testFlag(QStyle::State_Selected);
+        AP->fillRect(rect, FBox->palette().color(QPalette::Base));
         if (selected && FBox->FillSelection())
-            p->fillRect(rect, FBox->SelectionFillColor());
-        p->setPen(FBox->ItemTextColor(index.row()));
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const int row = index.row();
+            AP->fillRect(rect, FBox->SelectionFillColor());
+        AP->setPen(FBox->ItemTextColor(AIndex.row()));
+        const QString text = AIndex.data(Qt::DisplayRole).toString();
+        const int row = AIndex.row();
         if (!FBox->ImageList().isEmpty()) {
             if (row < FBox->ImageList().size())
-                p->drawPixmap(rect.left() + 1, rect.top(), FBox->ImageList().at(row));
-            p->drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+                AP->drawPixmap(rect.left() + 1, rect.top(), FBox->ImageList().at(row));
+            AP->drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         } else {
-            p->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            AP->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
         if (selected && !FBox->FillSelection()) {
             QStyleOptionFocusRect focus;
             focus.rect = rect;
             focus.state = QStyle::State_Enabled;
-            FBox->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, FBox);
+            FBox->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, AP, FBox);
         }
     }
     // The box handles the mouse itself.
@@ -61,39 +61,39 @@ TOrvantaCheckListBox::TOrvantaCheckListBox(QWidget* AParent) : QListWidget(APare
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
-void TOrvantaCheckListBox::SetImageList(const QList<QPixmap>& Value)
+void TOrvantaCheckListBox::SetImageList(const QList<QPixmap>& AValue)
 {
-    FImageList = Value;
+    FImageList = AValue;
     viewport()->update();
 }
 
-void TOrvantaCheckListBox::SetFillSelection(bool Value)
+void TOrvantaCheckListBox::SetFillSelection(bool AValue)
 {
-    FFillSelection = Value;
+    FFillSelection = AValue;
     viewport()->update();
 }
 
-void TOrvantaCheckListBox::SetSelectionFillColor(const QColor& Value)
+void TOrvantaCheckListBox::SetSelectionFillColor(const QColor& AValue)
 {
-    FSelectionFillColor = Value;
+    FSelectionFillColor = AValue;
     viewport()->update();
 }
 
-void TOrvantaCheckListBox::SetSelectionColor(const QColor& Value)
+void TOrvantaCheckListBox::SetSelectionColor(const QColor& AValue)
 {
-    FSelectionColor = Value;
+    FSelectionColor = AValue;
     viewport()->update();
 }
 
-void TOrvantaCheckListBox::SetHotTrack(bool Value)
+void TOrvantaCheckListBox::SetHotTrack(bool AValue)
 {
-    FHotTrack = Value;
+    FHotTrack = AValue;
     viewport()->update();
 }
 
-void TOrvantaCheckListBox::SetHotColor(const QColor& Value)
+void TOrvantaCheckListBox::SetHotColor(const QColor& AValue)
 {
-    FHotColor = Value;
+    FHotColor = AValue;
     viewport()->update();
 }
 
@@ -111,10 +111,10 @@ bool TOrvantaCheckListBox::Checked(int AIndex) const
     return it && it->checkState() == Qt::Checked;
 }
 
-void TOrvantaCheckListBox::SetChecked(int AIndex, bool Value)
+void TOrvantaCheckListBox::SetChecked(int AIndex, bool AValue)
 {
     if (QListWidgetItem* it = item(AIndex))
-        it->setCheckState(Value ? Qt::Checked : Qt::Unchecked);
+        it->setCheckState(AValue ? Qt::Checked : Qt::Unchecked);
 }
 
 QColor TOrvantaCheckListBox::ItemTextColor(int AIndex) const

@@ -21,22 +21,22 @@ public:
     static constexpr int TextClickX = 20;    // a press from here on toggles the tick
 
     QList<QPixmap> ImageList() const { return FImageList; }
-    void SetImageList(const QList<QPixmap>& Value);
+    void SetImageList(const QList<QPixmap>& AValue);
     bool FillSelection() const { return FFillSelection; }
-    void SetFillSelection(bool Value);
+    void SetFillSelection(bool AValue);
     QColor SelectionFillColor() const { return FSelectionFillColor; }
-    void SetSelectionFillColor(const QColor& Value);
+    void SetSelectionFillColor(const QColor& AValue);
     QColor SelectionColor() const { return FSelectionColor; }
-    void SetSelectionColor(const QColor& Value);
+    void SetSelectionColor(const QColor& AValue);
     bool HotTrack() const { return FHotTrack; }
-    void SetHotTrack(bool Value);
+    void SetHotTrack(bool AValue);
     QColor HotColor() const { return FHotColor; }
-    void SetHotColor(const QColor& Value);
+    void SetHotColor(const QColor& AValue);
 
     // Adds an unticked item.
     QListWidgetItem* AddItem(const QString& AText);
     bool Checked(int AIndex) const;
-    void SetChecked(int AIndex, bool Value);
+    void SetChecked(int AIndex, bool AValue);
     // The hot item (-1 when none) and whether the mouse is inside.
     int LastItem() const { return FLastItem; }
     bool ColorsOn() const { return FColorsOn; }

@@ -9,16 +9,16 @@ TPanelButton::TPanelButton(QWidget* AParent) : QToolButton(AParent)
     setCheckable(true);
 }
 
-void TPanelButton::SetPanel(QWidget* Value)
+void TPanelButton::SetPanel(QWidget* AValue)
 {
-    FPanel = Value;
+    FPanel = AValue;
     if (FPanel)
         PlacePanel(PanelOffset);
 }
 
-void TPanelButton::SetPanelPosition(TPanelPosition Value)
+void TPanelButton::SetPanelPosition(TPanelPosition AValue)
 {
-    FPanelPosition = Value;
+    FPanelPosition = AValue;
     if (FPanel)
         PlacePanel(0);
 }

@@ -20,10 +20,10 @@ public:
 
     QWidget* Panel() const { return FPanel; }
     // Places the panel (hidden) at once.
-    void SetPanel(QWidget* Value);
+    void SetPanel(QWidget* AValue);
     TPanelPosition PanelPosition() const { return FPanelPosition; }
     // Moves a panel at once, directly against the button.
-    void SetPanelPosition(TPanelPosition Value);
+    void SetPanelPosition(TPanelPosition AValue);
     int PanelOffset = 2;
     bool ShowPanelOnClick = true;
     TMargin PanelMargin = mgLeft;

@@ -23,25 +23,25 @@ QString Doubled(const QString& ACaption)
 }
 } // namespace
 
-TTask::TTask(QMdiSubWindow* NewTask, TQXTaskBar* ParentBar, TTask* AParent)
-    : QObject(AParent ? static_cast<QObject*>(AParent) : ParentBar), TaskOwner(AParent)
+TTask::TTask(QMdiSubWindow* ANewTask, TQXTaskBar* AParentBar, TTask* AParent)
+    : QObject(AParent ? static_cast<QObject*>(AParent) : AParentBar), TaskOwner(AParent)
 {
-    Replace(NewTask);
+    Replace(ANewTask);
 }
 
 TTask::~TTask() = default;
 
-void TTask::Replace(QMdiSubWindow* NewTask)
+void TTask::Replace(QMdiSubWindow* ANewTask)
 {
     if (Task)
         disconnect(Task, nullptr, this, nullptr);
-    Task = NewTask;
+    Task = ANewTask;
     auto* bar = qobject_cast<TQXTaskBar*>(TaskOwner ? nullptr : parent());
     for (QObject* o = parent(); !bar && o; o = o->parent())
         bar = qobject_cast<TQXTaskBar*>(o);
-    if (NewTask && bar) {
-        connect(NewTask, &QObject::destroyed, this, [this, bar] { bar->Remove(this); });
-        bar->Hook(NewTask);
+    if (ANewTask && bar) {
+        connect(ANewTask, &QObject::destroyed, this, [this, bar] { bar->Remove(this); });
+        bar->Hook(ANewTask);
     }
 }
 
@@ -130,9 +130,9 @@ TTask* TQXTaskBar::TaskOf(const QMdiSubWindow* AWindow) const
     return FindDepthFirst(AWindow, FSourceTaskList);
 }
 
-int TQXTaskBar::Locate(const TTask* aTask, const QList<TTask*>& aTaskList)
+int TQXTaskBar::Locate(const TTask* ATask, const QList<TTask*>& ATaskList)
 {
-    return int(aTaskList.lastIndexOf(const_cast<TTask*>(aTask)));
+    return int(ATaskList.lastIndexOf(const_cast<TTask*>(ATask)));
 }
 
 QString TQXTaskBar::CaptionOf(const TTask* ATask) const
@@ -148,26 +148,26 @@ QIcon TQXTaskBar::IconOf(const TTask* ATask) const
     return icon.isNull() ? QApplication::windowIcon() : icon;
 }
 
-bool TQXTaskBar::Add(QMdiSubWindow* NewTask)
+bool TQXTaskBar::Add(QMdiSubWindow* ANewTask)
 {
-    if (!NewTask || !FArea->subWindowList().contains(NewTask))
+    if (!ANewTask || !FArea->subWindowList().contains(ANewTask))
         return false;
     const bool roomLeft = count() < MaxTaskCount;
     // A window with a button of its own keeps it.
-    if (Locate(TaskOf(NewTask), FTaskList) >= 0)
+    if (Locate(TaskOf(ANewTask), FTaskList) >= 0)
         return roomLeft;
     QMdiSubWindow* headWindow = nullptr;
     if (CustomParent)
-        CustomParent(this, NewTask, headWindow);
+        CustomParent(this, ANewTask, headWindow);
     if (!headWindow)
-        headWindow = qobject_cast<QMdiSubWindow*>(NewTask->property(kTaskOwner).value<QObject*>());
+        headWindow = qobject_cast<QMdiSubWindow*>(ANewTask->property(kTaskOwner).value<QObject*>());
     TTask* head = headWindow ? FindDepthFirst(headWindow, FSourceTaskList) : nullptr;
     const int headIndex = head ? Locate(head, FTaskList) : -1;
 
     if (head && head->ChildTaskList.isEmpty() && headIndex >= 0) {
         if (BeforeUpdate)
-            BeforeUpdate(this, stReplacing, head->Task, NewTask);
-        auto* task = new TTask(NewTask, this, head);
+            BeforeUpdate(this, stReplacing, head->Task, ANewTask);
+        auto* task = new TTask(ANewTask, this, head);
         head->ChildTaskList.append(task);
         task->Caption = CaptionOf(task);
         task->Icon = IconOf(task);
@@ -176,11 +176,11 @@ bool TQXTaskBar::Add(QMdiSubWindow* NewTask)
         setTabIcon(headIndex, task->Icon);
         setCurrentIndex(headIndex);
         if (AfterUpdate)
-            AfterUpdate(this, stReplacing, NewTask);
+            AfterUpdate(this, stReplacing, ANewTask);
     } else if (roomLeft) {
         if (BeforeUpdate)
-            BeforeUpdate(this, stAdding, nullptr, NewTask);
-        auto* task = new TTask(NewTask, this, head);
+            BeforeUpdate(this, stAdding, nullptr, ANewTask);
+        auto* task = new TTask(ANewTask, this, head);
         if (head)
             head->ChildTaskList.prepend(task);
         else
@@ -194,11 +194,11 @@ bool TQXTaskBar::Add(QMdiSubWindow* NewTask)
         insertTab(0, task->Icon, task->Caption);
         setCurrentIndex(0);
         if (AfterUpdate)
-            AfterUpdate(this, stAdding, NewTask);
+            AfterUpdate(this, stAdding, ANewTask);
     } else {
         // The bar is full: the window goes.
-        NewTask->setAttribute(Qt::WA_DeleteOnClose);
-        NewTask->close();
+        ANewTask->setAttribute(Qt::WA_DeleteOnClose);
+        ANewTask->close();
         if (OnMaxCountReached)
             OnMaxCountReached(this);
     }
@@ -223,24 +223,24 @@ void TQXTaskBar::DeleteGroupButtons(TTask* AHead)
     }
 }
 
-void TQXTaskBar::Remove(TTask* aTask)
+void TQXTaskBar::Remove(TTask* ATask)
 {
     FInternalRefreshFlag = true;
-    if (QCoreApplication::closingDown() || !aTask)
+    if (QCoreApplication::closingDown() || !ATask)
         return;
     try {
         const bool blocked = FChangeLock;
         FChangeLock = false;
-        if (TTask* head = aTask->TaskOwner) {
-            const int i = int(head->ChildTaskList.indexOf(aTask));
+        if (TTask* head = ATask->TaskOwner) {
+            const int i = int(head->ChildTaskList.indexOf(ATask));
             const int n = int(head->ChildTaskList.size());
             if (n > 1 && i > 0) {
                 head->ChildTaskList.removeAt(i);
                 if (QMdiSubWindow* first = head->ChildTaskList.first()->Task)
                     FArea->setActiveSubWindow(first);
-                DeleteButton(Locate(aTask, FTaskList));
+                DeleteButton(Locate(ATask, FTaskList));
             } else if (n < 2 || i < 0) {
-                const int own = Locate(aTask, FTaskList);
+                const int own = Locate(ATask, FTaskList);
                 if (own >= 0)
                     DeleteButton(own);
                 else
@@ -252,7 +252,7 @@ void TQXTaskBar::Remove(TTask* aTask)
                 head->ChildTaskList.removeAt(0);
                 TTask* next = head->ChildTaskList.first();
                 DeleteButton(Locate(next, FTaskList));
-                const int target = Locate(head, FTaskList) >= 0 ? Locate(head, FTaskList) : Locate(aTask, FTaskList);
+                const int target = Locate(head, FTaskList) >= 0 ? Locate(head, FTaskList) : Locate(ATask, FTaskList);
                 if (target >= 0 && target < FTaskList.size()) {
                     FTaskList[target] = next;
                     next->Caption = CaptionOf(next);
@@ -266,16 +266,16 @@ void TQXTaskBar::Remove(TTask* aTask)
                     DeleteGroupButtons(next);
                 }
             }
-            Release(aTask);
+            Release(ATask);
         } else {
-            const int own = Locate(aTask, FTaskList);
+            const int own = Locate(ATask, FTaskList);
             if (own >= 0)
                 DeleteButton(own);
             else
-                DeleteGroupButtons(aTask);
+                DeleteGroupButtons(ATask);
         }
-        if (FSourceTaskList.removeOne(aTask))
-            Release(aTask);
+        if (FSourceTaskList.removeOne(ATask))
+            Release(ATask);
         FMDIChildCount = qMax(0, FMDIChildCount - 1);
         FChangeLock = blocked;
     } catch (...) {
@@ -405,27 +405,27 @@ void TQXTaskBar::IdlePass()
     }
 }
 
-void TQXTaskBar::SetStyle(TTaskBarStyle Value)
+void TQXTaskBar::SetStyle(TTaskBarStyle AValue)
 {
-    FStyle = Value;
+    FStyle = AValue;
     setShape(QTabBar::RoundedNorth);
     update();
     updateGeometry();
 }
 
-void TQXTaskBar::SetCustomDraw(bool Value)
+void TQXTaskBar::SetCustomDraw(bool AValue)
 {
-    if (Value == FCustomDraw)
+    if (AValue == FCustomDraw)
         return;
-    FCustomDraw = Value;
+    FCustomDraw = AValue;
     update();
 }
 
-QSize TQXTaskBar::tabSizeHint(int index) const
+QSize TQXTaskBar::tabSizeHint(int AIndex) const
 {
     const int n = count();
     if (n < 1)
-        return QTabBar::tabSizeHint(index);
+        return QTabBar::tabSizeHint(AIndex);
     int w = 0;
     switch (FStyle) {
     case tsTabs:
@@ -438,7 +438,7 @@ QSize TQXTaskBar::tabSizeHint(int index) const
         w = (width() - 1) / n - 10;
         break;
     }
-    return {w > MinButtonWidth ? w : MinButtonWidth, height() > 0 ? height() : QTabBar::tabSizeHint(index).height()};
+    return {w > MinButtonWidth ? w : MinButtonWidth, height() > 0 ? height() : QTabBar::tabSizeHint(AIndex).height()};
 }
 
 QString TQXTaskBar::ShortenedCaption(const QString& ACaption, int AButtonWidth) const

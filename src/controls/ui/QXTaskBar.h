@@ -29,9 +29,9 @@ class TQXTaskBar;
 class TTask : public QObject {
     Q_OBJECT
 public:
-    TTask(QMdiSubWindow* NewTask, TQXTaskBar* ParentBar, TTask* AParent = nullptr);
+    TTask(QMdiSubWindow* ANewTask, TQXTaskBar* AParentBar, TTask* AParent = nullptr);
     ~TTask() override;
-    void Replace(QMdiSubWindow* NewTask);
+    void Replace(QMdiSubWindow* ANewTask);
 
     QPointer<QMdiSubWindow> Task;
     QString Caption;
@@ -52,10 +52,10 @@ public:
     QMdiArea* Area() const { return FArea; }
     // Puts a document window on the bar; false when the bar was full (the window
     // is then closed and OnMaxCountReached raised).
-    bool Add(QMdiSubWindow* NewTask);
-    void Remove(TTask* aTask);
+    bool Add(QMdiSubWindow* ANewTask);
+    void Remove(TTask* ATask);
     // The index of aTask in aTaskList, -1 when absent (the last match wins).
-    static int Locate(const TTask* aTask, const QList<TTask*>& aTaskList);
+    static int Locate(const TTask* ATask, const QList<TTask*>& ATaskList);
     // Selects the window of the current button.
     void Change();
     // The pass the bar makes whenever the event loop has run: drops buttons of
@@ -73,9 +73,9 @@ public:
     bool UseOwnerCaption = false;
     bool UseOwnerIcon = false;
     TTaskBarStyle Style() const { return FStyle; }
-    void SetStyle(TTaskBarStyle Value);
+    void SetStyle(TTaskBarStyle AValue);
     bool CustomDraw() const { return FCustomDraw; }
-    void SetCustomDraw(bool Value);
+    void SetCustomDraw(bool AValue);
     TColor ActiveColor = RGBColor(255, 255, 0);
     TColor InActiveColor = clWindow;
     TColor ActiveFontColor = clWhite;
@@ -93,8 +93,8 @@ public:
     QString ShortenedCaption(const QString& ACaption, int AButtonWidth) const;
 
 protected:
-    QSize tabSizeHint(int index) const override;
-    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    QSize tabSizeHint(int AIndex) const override;
+    QSize minimumTabSizeHint(int AIndex) const override { return tabSizeHint(AIndex); }
     void paintEvent(QPaintEvent* AEvent) override;
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;

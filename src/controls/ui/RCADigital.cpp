@@ -63,74 +63,74 @@ void TRCADigital::DoAutoSize()
         setFixedHeight(FNumbers.height() + 2 * Inset());
 }
 
-void TRCADigital::SetNumbers(const QPixmap& Value)
+void TRCADigital::SetNumbers(const QPixmap& AValue)
 {
-    FNumbers = Value;
+    FNumbers = AValue;
     DoAutoSize();
     update();
 }
 
-void TRCADigital::SetNumberWidth(int Value)
+void TRCADigital::SetNumberWidth(int AValue)
 {
-    FNumberWidth = Value;
+    FNumberWidth = AValue;
     update();
 }
 
-void TRCADigital::SetMargin(int Value)
+void TRCADigital::SetMargin(int AValue)
 {
-    FMargin = Value;
+    FMargin = AValue;
     DoAutoSize();
     update();
 }
 
-void TRCADigital::SetAutoSize(bool Value)
+void TRCADigital::SetAutoSize(bool AValue)
 {
-    FAutoSize = Value;
+    FAutoSize = AValue;
     DoAutoSize();
     update();
 }
 
-void TRCADigital::SetGap(int Value)
+void TRCADigital::SetGap(int AValue)
 {
-    FGap = Value;
+    FGap = AValue;
     update();
 }
 
-void TRCADigital::SetUseCalculatorSymbols(bool Value)
+void TRCADigital::SetUseCalculatorSymbols(bool AValue)
 {
-    FUseCalculatorSymbols = Value;
+    FUseCalculatorSymbols = AValue;
     update();
 }
 
-void TRCADigital::SetCalculatorSymbol(QChar Value)
+void TRCADigital::SetCalculatorSymbol(QChar AValue)
 {
-    if (Value.isNull() || QStringLiteral("*+-/").contains(Value)) {
-        FCalculatorSymbol = Value;
+    if (AValue.isNull() || QStringLiteral("*+-/").contains(AValue)) {
+        FCalculatorSymbol = AValue;
         update();
     }
 }
 
-void TRCADigital::SetFormatWidth(int Value)
+void TRCADigital::SetFormatWidth(int AValue)
 {
-    FFormatWidth = Value;
+    FFormatWidth = AValue;
     Reformat();
 }
 
-void TRCADigital::SetDecimals(TDecimals Value)
+void TRCADigital::SetDecimals(TDecimals AValue)
 {
-    FDecimals = Value;
+    FDecimals = AValue;
     Reformat();
 }
 
-void TRCADigital::SetUseThousandSeparator(bool Value)
+void TRCADigital::SetUseThousandSeparator(bool AValue)
 {
-    FUseThousandSeparator = Value;
+    FUseThousandSeparator = AValue;
     Reformat();
 }
 
-void TRCADigital::SetFloatValue(double Value)
+void TRCADigital::SetFloatValue(double AValue)
 {
-    FFloatValue = Value;
+    FFloatValue = AValue;
     Reformat();
 }
 

@@ -20,29 +20,29 @@ public:
     explicit TRCADigital(QWidget* AOwner = nullptr);
 
     const QPixmap& Numbers() const { return FNumbers; }
-    void SetNumbers(const QPixmap& Value);
+    void SetNumbers(const QPixmap& AValue);
     int NumberWidth() const { return FNumberWidth; }
-    void SetNumberWidth(int Value);
+    void SetNumberWidth(int AValue);
     int Margin() const { return FMargin; }
-    void SetMargin(int Value);
+    void SetMargin(int AValue);
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool Value);
+    void SetAutoSize(bool AValue);
     int Gap() const { return FGap; }
-    void SetGap(int Value);
+    void SetGap(int AValue);
     int FormatWidth() const { return FFormatWidth; }
-    void SetFormatWidth(int Value);
+    void SetFormatWidth(int AValue);
     double FloatValue() const { return FFloatValue; }
-    void SetFloatValue(double Value);
+    void SetFloatValue(double AValue);
     TDecimals Decimals() const { return FDecimals; }
-    void SetDecimals(TDecimals Value);
+    void SetDecimals(TDecimals AValue);
     bool UseCalculatorSymbols() const { return FUseCalculatorSymbols; }
-    void SetUseCalculatorSymbols(bool Value);
+    void SetUseCalculatorSymbols(bool AValue);
     QChar CalculatorSymbol() const { return FCalculatorSymbol; }
     // Only #0, "+", "-", "*" and "/" are taken.
-    void SetCalculatorSymbol(QChar Value);
+    void SetCalculatorSymbol(QChar AValue);
     // True formats without group separators ("f"), false with them ("n").
     bool UseThousandSeparator() const { return FUseThousandSeparator; }
-    void SetUseThousandSeparator(bool Value);
+    void SetUseThousandSeparator(bool AValue);
 
     // The formatted text, FormatWidth characters.
     const QString& Text() const { return FText; }

@@ -57,14 +57,14 @@ int TSlideToggle::CheckedInGroup() const
     return n;
 }
 
-void TSlideToggle::SetChecked(bool Value)
+void TSlideToggle::SetChecked(bool AValue)
 {
-    if (!FEnabled || Value == FChecked)
+    if (!FEnabled || AValue == FChecked)
         return;
-    if (!Value && GroupIndex != 0 && !AllowAllFalse && CheckedInGroup() < 2)
+    if (!AValue && GroupIndex != 0 && !AllowAllFalse && CheckedInGroup() < 2)
         return;
-    FChecked = Value;
-    if (Value && GroupIndex != 0)
+    FChecked = AValue;
+    if (AValue && GroupIndex != 0)
         for (TSlideToggle* t : Group())
             if (t != this)
                 t->Clear();
@@ -72,11 +72,11 @@ void TSlideToggle::SetChecked(bool Value)
     update();
 }
 
-void TSlideToggle::SetGrayed(bool Value)
+void TSlideToggle::SetGrayed(bool AValue)
 {
-    if (!FAllowGrayed || Value == FGrayed)
+    if (!FAllowGrayed || AValue == FGrayed)
         return;
-    if (Value) {
+    if (AValue) {
         FChecked = false;
         FGrayed = true;
         if (!CaptionGrayed.isEmpty())
@@ -91,10 +91,10 @@ void TSlideToggle::SetGrayed(bool Value)
     update();
 }
 
-void TSlideToggle::SetAllowGrayed(bool Value)
+void TSlideToggle::SetAllowGrayed(bool AValue)
 {
-    FAllowGrayed = Value;
-    if (!Value && FGrayed) {
+    FAllowGrayed = AValue;
+    if (!AValue && FGrayed) {
         FGrayed = false;
         update();
     }
@@ -105,15 +105,15 @@ Qt::CheckState TSlideToggle::State() const
     return FGrayed ? Qt::PartiallyChecked : FChecked ? Qt::Checked : Qt::Unchecked;
 }
 
-void TSlideToggle::SetState(Qt::CheckState Value)
+void TSlideToggle::SetState(Qt::CheckState AValue)
 {
-    if (Value == Qt::PartiallyChecked) {
+    if (AValue == Qt::PartiallyChecked) {
         if (FAllowGrayed)
             SetChecked(false);
         SetGrayed(true);
         return;
     }
-    SetChecked(Value == Qt::Checked);
+    SetChecked(AValue == Qt::Checked);
     SetGrayed(false);
 }
 
@@ -122,9 +122,9 @@ TReportOwnerReservation TSlideToggle::OwnerState() const
     return FGrayed ? rorIncluded : FChecked ? rorOnly : rorExcluded;
 }
 
-void TSlideToggle::SetOwnerState(TReportOwnerReservation Value)
+void TSlideToggle::SetOwnerState(TReportOwnerReservation AValue)
 {
-    switch (Value) {
+    switch (AValue) {
     case rorExcluded:
         SetGrayed(false);
         SetChecked(false);
@@ -139,63 +139,63 @@ void TSlideToggle::SetOwnerState(TReportOwnerReservation Value)
     }
 }
 
-void TSlideToggle::SetEnabled(bool Value)
+void TSlideToggle::SetEnabled(bool AValue)
 {
-    if (FEnabled != Value) {
-        FEnabled = Value;
+    if (FEnabled != AValue) {
+        FEnabled = AValue;
         update();
     }
 }
 
-void TSlideToggle::SetVisible(bool Value)
+void TSlideToggle::SetVisible(bool AValue)
 {
-    FVisible = Value;
-    setVisible(Value);
+    FVisible = AValue;
+    setVisible(AValue);
     update();
 }
 
-void TSlideToggle::SetCaption(const QString& Value)
+void TSlideToggle::SetCaption(const QString& AValue)
 {
-    if (FCaption != Value) {
-        FCaption = Value;
+    if (FCaption != AValue) {
+        FCaption = AValue;
         update();
     }
 }
 
-void TSlideToggle::SetCaptionXSpace(int Value)
+void TSlideToggle::SetCaptionXSpace(int AValue)
 {
-    if (FCaptionXSpace != Value) {
-        FCaptionXSpace = Value;
+    if (FCaptionXSpace != AValue) {
+        FCaptionXSpace = AValue;
         update();
     }
 }
 
-void TSlideToggle::Assign(const TSlideToggle& s)
+void TSlideToggle::Assign(const TSlideToggle& AS)
 {
     // The parent first: a checked copy then unchecks the others of its group there.
-    if (s.parentWidget() && s.parentWidget() != parentWidget()) {
-        setParent(s.parentWidget());
+    if (AS.parentWidget() && AS.parentWidget() != parentWidget()) {
+        setParent(AS.parentWidget());
         setVisible(FVisible); // a new parent would leave it hidden
     }
-    CaptionClickable = s.CaptionClickable;
-    FCaptionXSpace = s.width() - 52;
-    CheckedColor = s.CheckedColor;
-    ButtonSize = s.ButtonSize;
-    RoundCornerSize = s.RoundCornerSize;
-    CaptionFont = s.CaptionFont;
-    CaptionFontColor = s.CaptionFontColor;
-    ToggleTextFont = s.ToggleTextFont;
-    ToggleTextFontColor = s.ToggleTextFontColor;
-    BorderWidth = s.BorderWidth;
-    GroupIndex = s.GroupIndex;
-    ButtonAirGab = s.ButtonAirGab;
-    ThreeDotDebugTest = s.ThreeDotDebugTest;
+    CaptionClickable = AS.CaptionClickable;
+    FCaptionXSpace = AS.width() - 52;
+    CheckedColor = AS.CheckedColor;
+    ButtonSize = AS.ButtonSize;
+    RoundCornerSize = AS.RoundCornerSize;
+    CaptionFont = AS.CaptionFont;
+    CaptionFontColor = AS.CaptionFontColor;
+    ToggleTextFont = AS.ToggleTextFont;
+    ToggleTextFontColor = AS.ToggleTextFontColor;
+    BorderWidth = AS.BorderWidth;
+    GroupIndex = AS.GroupIndex;
+    ButtonAirGab = AS.ButtonAirGab;
+    ThreeDotDebugTest = AS.ThreeDotDebugTest;
     // Grayed needs AllowGrayed, so it comes first; the state goes through the
     // setters so that a checked copy unchecks the others of its group.
-    SetAllowGrayed(s.FAllowGrayed);
-    SetState(s.State());
-    setFocusPolicy(s.focusPolicy());
-    resize(s.size());
+    SetAllowGrayed(AS.FAllowGrayed);
+    SetState(AS.State());
+    setFocusPolicy(AS.focusPolicy());
+    resize(AS.size());
     update();
 }
 

@@ -23,32 +23,32 @@ public:
     explicit TSlideToggle(QWidget* AParent = nullptr);
 
     bool Checked() const { return FChecked; }
-    void SetChecked(bool Value);
+    void SetChecked(bool AValue);
     bool Down() const { return FChecked; }
-    void SetDown(bool Value) { SetChecked(Value); }
+    void SetDown(bool AValue) { SetChecked(AValue); }
     bool Grayed() const { return FGrayed; }
-    void SetGrayed(bool Value);
+    void SetGrayed(bool AValue);
     bool AllowGrayed() const { return FAllowGrayed; }
-    void SetAllowGrayed(bool Value);
+    void SetAllowGrayed(bool AValue);
     Qt::CheckState State() const;
-    void SetState(Qt::CheckState Value);
+    void SetState(Qt::CheckState AValue);
     TReportOwnerReservation OwnerState() const;
-    void SetOwnerState(TReportOwnerReservation Value);
+    void SetOwnerState(TReportOwnerReservation AValue);
     // The toggle's own flag: the widget stays enabled, a disabled toggle ignores
     // mouse and keys and paints its disabled colours.
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value);
+    void SetEnabled(bool AValue);
     // The toggle's own flag: setting it shows or hides the control; a toggle
     // whose flag is off ignores mouse and keys and paints only BackGroundColor.
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value);
+    void SetVisible(bool AValue);
 
     QString Caption() const { return FCaption; }
-    void SetCaption(const QString& Value);
+    void SetCaption(const QString& AValue);
     QString CaptionChecked, CaptionUnChecked, CaptionGrayed;
     bool CaptionClickable = true;
     int CaptionXSpace() const { return FCaptionXSpace; }
-    void SetCaptionXSpace(int Value);
+    void SetCaptionXSpace(int AValue);
     QFont CaptionFont;
     TColor CaptionFontColor = RGBColor(0, 0, 0);
     Qt::Alignment Alignment = Qt::AlignLeft;
@@ -75,7 +75,7 @@ public:
     int GroupIndex = 0;
     bool AllowAllFalse = true;
     bool AllowAllUp() const { return AllowAllFalse; }
-    void SetAllowAllUp(bool Value) { AllowAllFalse = Value; }
+    void SetAllowAllUp(bool AValue) { AllowAllFalse = AValue; }
     // Read by the forms that stack toggles: a larger gap above this one.
     bool DoubleSpaceBefore = false;
     // Stored with the form; not painted.
@@ -95,7 +95,7 @@ public:
 
     // Takes the look and state of another toggle (its parent and size too); the
     // caption area becomes the source's width minus 52.
-    void Assign(const TSlideToggle& Source);
+    void Assign(const TSlideToggle& ASource);
     // Unchecks when checked and it has no group or another of its group is checked.
     void Clear();
     void SetDefault();

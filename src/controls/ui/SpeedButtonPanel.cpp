@@ -163,42 +163,42 @@ void TSpeedButtonPanel::ResetButtons()
     FActiveButton = nullptr;
 }
 
-void TSpeedButtonPanel::SetActiveButton(TColorSpeedButton* Value)
+void TSpeedButtonPanel::SetActiveButton(TColorSpeedButton* AValue)
 {
     FPrevActiveButton = FActiveButton;
-    FActiveButton = Value;
+    FActiveButton = AValue;
 }
 
-void TSpeedButtonPanel::UpdateBtnHeightAndFont(int LButtonHeight, const QFont& LFont)
+void TSpeedButtonPanel::UpdateBtnHeightAndFont(int AButtonHeight, const QFont& AFont)
 {
     const QFont own = font();
-    if (LButtonHeight != FButtonHeight || LFont.family() != own.family() || LFont.pointSize() != own.pointSize()
-        || LFont.bold() != own.bold() || LFont.italic() != own.italic() || LFont.underline() != own.underline()
-        || LFont.strikeOut() != own.strikeOut()) {
-        SetButtonHeight(LButtonHeight);
-        setFont(LFont);
+    if (AButtonHeight != FButtonHeight || AFont.family() != own.family() || AFont.pointSize() != own.pointSize()
+        || AFont.bold() != own.bold() || AFont.italic() != own.italic() || AFont.underline() != own.underline()
+        || AFont.strikeOut() != own.strikeOut()) {
+        SetButtonHeight(AButtonHeight);
+        setFont(AFont);
         ButtonHeightOrFontChanged = true;
     }
 }
 
-void TSpeedButtonPanel::SetArrangeMode(TButtonArrangeMode Value)
+void TSpeedButtonPanel::SetArrangeMode(TButtonArrangeMode AValue)
 {
-    FArrangeMode = Value;
+    FArrangeMode = AValue;
     if (DynamicUpdate)
         Arrange();
 }
 
-void TSpeedButtonPanel::SetButtonHeight(int Value)
+void TSpeedButtonPanel::SetButtonHeight(int AValue)
 {
-    FButtonHeight = Value;
+    FButtonHeight = AValue;
     FArrangeMode = arBtnSize;
     if (DynamicUpdate)
         Arrange();
 }
 
-void TSpeedButtonPanel::SetButtonCount(int Value)
+void TSpeedButtonPanel::SetButtonCount(int AValue)
 {
-    FButtonCount = Value;
+    FButtonCount = AValue;
     FArrangeMode = arBtnCount;
     if (DynamicUpdate)
         Arrange();

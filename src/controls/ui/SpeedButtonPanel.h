@@ -39,20 +39,20 @@ public:
     TColorSpeedButton* AddButton(const QString& ACaption, int ATag, const QString& AHint, TColor AColor);
     void ClearButtons();
     void ResetButtons();
-    void UpdateBtnHeightAndFont(int LButtonHeight, const QFont& LFont);
+    void UpdateBtnHeightAndFont(int AButtonHeight, const QFont& AFont);
 
     TButtonArrangeMode ArrangeMode() const { return FArrangeMode; }
-    void SetArrangeMode(TButtonArrangeMode Value);
+    void SetArrangeMode(TButtonArrangeMode AValue);
     TScrollMode ScrollMode = scrStatic;
     TScrollStateMode ScrollStateMode = ssmPerRecord;
     int ButtonHeight() const { return FButtonHeight; }
-    void SetButtonHeight(int Value);
+    void SetButtonHeight(int AValue);
     int ButtonCount() const { return FButtonCount; }
-    void SetButtonCount(int Value);
+    void SetButtonCount(int AValue);
     bool OneRow = false;
     bool UseActiveButton = true;
     TColorSpeedButton* ActiveButton() const { return FActiveButton; }
-    void SetActiveButton(TColorSpeedButton* Value);
+    void SetActiveButton(TColorSpeedButton* AValue);
     TColorSpeedButton* PrevActiveButton() const { return FPrevActiveButton; }
     bool ButtonHeightOrFontChanged = false;
     const QList<TColorSpeedButton*>& Buttons() const { return FButtons; }

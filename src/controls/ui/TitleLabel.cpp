@@ -30,10 +30,10 @@ QString TTitleLabel::TitleCaption() const
     return FLabel->text();
 }
 
-void TTitleLabel::SetTitleCaption(const QString& Value)
+void TTitleLabel::SetTitleCaption(const QString& AValue)
 {
-    if (Value != FLabel->text())
-        FLabel->setText(QLatin1Char(' ') + Value.trimmed());
+    if (AValue != FLabel->text())
+        FLabel->setText(QLatin1Char(' ') + AValue.trimmed());
 }
 
 int TTitleLabel::TitleLabelLeft() const
@@ -41,25 +41,25 @@ int TTitleLabel::TitleLabelLeft() const
     return FLabel->x();
 }
 
-void TTitleLabel::SetTitleLabelLeft(int Value)
+void TTitleLabel::SetTitleLabelLeft(int AValue)
 {
-    FLabel->move(Value, FLabel->y());
+    FLabel->move(AValue, FLabel->y());
     PlaceLabel();
 }
 
-void TTitleLabel::SetBackGroundColor(TColor Value)
+void TTitleLabel::SetBackGroundColor(TColor AValue)
 {
-    FBackGroundColor = Value;
+    FBackGroundColor = AValue;
     QPalette lp = FLabel->palette();
-    lp.setColor(QPalette::Window, TColorCL::ToQColor(Value));
+    lp.setColor(QPalette::Window, TColorCL::ToQColor(AValue));
     FLabel->setPalette(lp);
 }
 
-void TTitleLabel::SetTextColor(TColor Value)
+void TTitleLabel::SetTextColor(TColor AValue)
 {
-    FTextColor = Value;
+    FTextColor = AValue;
     QPalette lp = FLabel->palette();
-    lp.setColor(QPalette::WindowText, TColorCL::ToQColor(Value));
+    lp.setColor(QPalette::WindowText, TColorCL::ToQColor(AValue));
     FLabel->setPalette(lp);
 }
 

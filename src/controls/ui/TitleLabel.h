@@ -19,13 +19,13 @@ public:
 
     QString TitleCaption() const;
     // A text other than the shown one is shown trimmed after one blank.
-    void SetTitleCaption(const QString& Value);
+    void SetTitleCaption(const QString& AValue);
     int TitleLabelLeft() const;
-    void SetTitleLabelLeft(int Value);
+    void SetTitleLabelLeft(int AValue);
     TColor BackGroundColor() const { return FBackGroundColor; }
-    void SetBackGroundColor(TColor Value);
+    void SetBackGroundColor(TColor AValue);
     TColor TextColor() const { return FTextColor; }
-    void SetTextColor(TColor Value);
+    void SetTextColor(TColor AValue);
     static QString About() { return QStringLiteral("1.10"); }
     QLabel* Label() const { return FLabel; }
 

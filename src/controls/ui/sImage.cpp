@@ -9,15 +9,15 @@ TsImage::TsImage(QWidget* AParent) : QLabel(AParent)
     setAlignment(Qt::AlignCenter);
 }
 
-void TsImage::SetImages(const TPictureList* Value)
+void TsImage::SetImages(const TPictureList* AValue)
 {
-    FImages = Value;
+    FImages = AValue;
     ShowPicture();
 }
 
-void TsImage::SetImageIndex(int Value)
+void TsImage::SetImageIndex(int AValue)
 {
-    FImageIndex = Value;
+    FImageIndex = AValue;
     ShowPicture();
 }
 

@@ -13,9 +13,9 @@ public:
     explicit TsImage(QWidget* AParent = nullptr);
 
     const TPictureList* Images() const { return FImages; }
-    void SetImages(const TPictureList* Value);
+    void SetImages(const TPictureList* AValue);
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int Value);
+    void SetImageIndex(int AValue);
 
 private:
     void ShowPicture();

@@ -14,12 +14,12 @@ void GlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-[[noreturn]] void OptionRefused(CURLoption option, CURLcode code)
+[[noreturn]] void OptionRefused(CURLoption AOption, CURLcode ACode)
 {
     throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("SetOption"),
                             QStringLiteral("Option %1 refused: %2")
-                                .arg(static_cast<int>(option))
-                                .arg(QString::fromUtf8(curl_easy_strerror(code))));
+                                .arg(static_cast<int>(AOption))
+                                .arg(QString::fromUtf8(curl_easy_strerror(ACode))));
 }
 
 } // namespace

@@ -15,44 +15,44 @@ namespace {
 
 const QString ClassName = QStringLiteral("TOrvantaEmailerCL");
 
-[[noreturn]] void Raise(const QString& method, const QString& message)
+[[noreturn]] void Raise(const QString& AMethod, const QString& AMessage)
 {
-    throw EOrvantaException(ClassName, method, message);
+    throw EOrvantaException(ClassName, AMethod, AMessage);
 }
 
 // A header value on one line: a line break in a subject or name would start a header
 // of the sender's choosing.
-QString OneLine(const QString& value)
+QString OneLine(const QString& AValue)
 {
-    QString line = value;
+    QString line = AValue;
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return line.trimmed();
 }
 
-bool IsAscii(const QString& value)
+bool IsAscii(const QString& AValue)
 {
-    for (QChar c : value)
+    for (QChar c : AValue)
         if (c.unicode() > 0x7e)
             return false;
     return true;
 }
 
 // A header word as RFC 2047 wants it when it is not plain ASCII.
-QByteArray HeaderWord(const QString& value)
+QByteArray HeaderWord(const QString& AValue)
 {
-    const QString line = OneLine(value);
+    const QString line = OneLine(AValue);
     if (IsAscii(line))
         return line.toLatin1();
     return "=?UTF-8?B?" + line.toUtf8().toBase64() + "?=";
 }
 
-QByteArray Mailbox(const TEmailAddressItem& item)
+QByteArray Mailbox(const TEmailAddressItem& AItem)
 {
-    const QByteArray address = "<" + OneLine(item.Address).toLatin1() + ">";
-    if (item.Name.trimmed().isEmpty() || item.Name.trimmed() == item.Address.trimmed())
+    const QByteArray address = "<" + OneLine(AItem.Address).toLatin1() + ">";
+    if (AItem.Name.trimmed().isEmpty() || AItem.Name.trimmed() == AItem.Address.trimmed())
         return address;
-    return HeaderWord(item.Name) + " " + address;
+    return HeaderWord(AItem.Name) + " " + address;
 }
 
 QByteArray RfcDate()

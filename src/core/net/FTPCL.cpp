@@ -17,26 +17,26 @@ namespace {
 QMutex knownHostsLock;
 QString knownHostsOverride;
 
-size_t ReadFromFile(char* buffer, size_t size, size_t count, void* file)
+size_t ReadFromFile(char* ABuffer, size_t ASize, size_t ACount, void* AFile)
 {
-    const qint64 read = static_cast<QFile*>(file)->read(buffer, static_cast<qint64>(size * count));
+    const qint64 read = static_cast<QFile*>(AFile)->read(ABuffer, static_cast<qint64>(ASize * ACount));
     return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
 }
 
 // A name that goes into an FTP command must not carry a line break, which would
 // end the command and start another of the sender's choosing.
-bool SafeForCommand(const QString& name)
+bool SafeForCommand(const QString& AName)
 {
-    for (const QChar c : name)
+    for (const QChar c : AName)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
     return true;
 }
 
-QByteArray EncodedPath(const QString& folder, const QString& fileName)
+QByteArray EncodedPath(const QString& AFolder, const QString& AFileName)
 {
     QByteArray path;
-    QString rest = folder;
+    QString rest = AFolder;
     // An absolute folder keeps its leading "/" (libcurl reads the path relative to
     // the login folder otherwise).
     if (rest.startsWith(u'/')) {
@@ -45,33 +45,33 @@ QByteArray EncodedPath(const QString& folder, const QString& fileName)
     }
     for (const QString& part : rest.split(u'/', Qt::SkipEmptyParts))
         path += QUrl::toPercentEncoding(part) + '/';
-    return path + QUrl::toPercentEncoding(fileName);
+    return path + QUrl::toPercentEncoding(AFileName);
 }
 
-QByteArray ServerUrl(const char* scheme, const QString& host, int port)
+QByteArray ServerUrl(const char* AScheme, const QString& AHost, int APort)
 {
     QUrl url;
-    url.setScheme(QString::fromLatin1(scheme));
-    url.setHost(host);
-    url.setPort(port);
+    url.setScheme(QString::fromLatin1(AScheme));
+    url.setHost(AHost);
+    url.setPort(APort);
     return url.toEncoded() + '/';
 }
 
-void CommonOptions(TCurl& curl, QFile& file, const QString& user, const QString& password)
+void CommonOptions(TCurl& ACurl, QFile& AFile, const QString& AUser, const QString& APassword)
 {
-    curl.SetOption(CURLOPT_USERNAME, user.toUtf8());
-    curl.SetOption(CURLOPT_PASSWORD, password.toUtf8());
-    curl.SetOption(CURLOPT_UPLOAD, 1L);
-    curl.SetOption(CURLOPT_READFUNCTION, reinterpret_cast<void*>(&ReadFromFile));
-    curl.SetOption(CURLOPT_READDATA, static_cast<void*>(&file));
-    curl.SetLargeOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    ACurl.SetOption(CURLOPT_USERNAME, AUser.toUtf8());
+    ACurl.SetOption(CURLOPT_PASSWORD, APassword.toUtf8());
+    ACurl.SetOption(CURLOPT_UPLOAD, 1L);
+    ACurl.SetOption(CURLOPT_READFUNCTION, reinterpret_cast<void*>(&ReadFromFile));
+    ACurl.SetOption(CURLOPT_READDATA, static_cast<void*>(&AFile));
+    ACurl.SetLargeOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(AFile.size()));
 }
 
 // Whether the failure happened before the server accepted us (connecting or
 // logging in) rather than during the transfer.
-bool IsConnectFailure(CURLcode code)
+bool IsConnectFailure(CURLcode ACode)
 {
-    switch (code) {
+    switch (ACode) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_LOGIN_DENIED:
@@ -87,9 +87,9 @@ bool IsConnectFailure(CURLcode code)
     }
 }
 
-QString Fill(const char* format, const QString& host, const QString& message)
+QString Fill(const char* AFormat, const QString& AHost, const QString& AMessage)
 {
-    return FormatText(QString::fromLatin1(format), {host, message});
+    return FormatText(QString::fromLatin1(AFormat), {AHost, AMessage});
 }
 
 } // namespace

@@ -22,9 +22,9 @@ int PrintTimeOut()
     return limit;
 }
 
-void SetPrintTimeOut(int milliseconds)
+void SetPrintTimeOut(int AMilliseconds)
 {
-    printTimeOut.store(milliseconds);
+    printTimeOut.store(AMilliseconds);
 }
 
 TPrintSpooler::~TPrintSpooler() = default;

@@ -34,7 +34,7 @@ public:
 // How long (ms) a call to the print server may take before the caller is told
 // that the server did not answer (ORVANTA_PRINT_TIMEOUT in seconds; 5 s when unset).
 int PrintTimeOut();
-void SetPrintTimeOut(int milliseconds);
+void SetPrintTimeOut(int AMilliseconds);
 
 // The installed spooler: the one set by SetPrintSpooler, else the CUPS spooler.
 TPrintSpooler& GetPrintSpooler();

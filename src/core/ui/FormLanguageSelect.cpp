@@ -13,7 +13,7 @@
 
 namespace vendrix {
 
-TFormLanguageSelect::TFormLanguageSelect(QWidget* parent) : QDialog(parent)
+TFormLanguageSelect::TFormLanguageSelect(QWidget* AParent) : QDialog(AParent)
 {
     FGroup = new QGroupBox(this);
     FIntro = new QLabel(FGroup);
@@ -54,11 +54,11 @@ TFormLanguageSelect::TFormLanguageSelect(QWidget* parent) : QDialog(parent)
     RetranslateUi();
 }
 
-void TFormLanguageSelect::changeEvent(QEvent* event)
+void TFormLanguageSelect::changeEvent(QEvent* AEvent)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (AEvent->type() == QEvent::LanguageChange)
         RetranslateUi();
-    QDialog::changeEvent(event);
+    QDialog::changeEvent(AEvent);
 }
 
 void TFormLanguageSelect::btOKClick()

@@ -15,14 +15,14 @@ namespace vendrix {
 class TFormLanguageSelect : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormLanguageSelect(QWidget* parent = nullptr);
+    explicit TFormLanguageSelect(QWidget* AParent = nullptr);
 
     QComboBox* cbLanguageSelect() const { return FLanguageSelect; }
     QPushButton* btOK() const { return FOK; }
     QPushButton* btCancel() const { return FCancel; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private slots:
     void btOKClick();

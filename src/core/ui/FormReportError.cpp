@@ -26,7 +26,7 @@ constexpr int Panel1Height = 130;
 constexpr int Panel3Height = 116;
 } // namespace
 
-TfrmReportError::TfrmReportError(QWidget* parent) : QDialog(parent)
+TfrmReportError::TfrmReportError(QWidget* AParent) : QDialog(AParent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(tr("Lumivert Orvanta"));
@@ -189,10 +189,10 @@ void TfrmReportError::SetHTMLText(const QString& AText)
     SizeShortMessage(int(TErrorReportText::Lines(shortMessage).size()), false);
 }
 
-void TfrmReportError::SizeShortMessage(int lines, bool plain)
+void TfrmReportError::SizeShortMessage(int ALines, bool APlain)
 {
-    const int shown = plain ? std::min(lines, MaxPlainLines) : lines;
-    FEMsg->setVerticalScrollBarPolicy(plain && lines >= MaxPlainLines ? Qt::ScrollBarAlwaysOn
+    const int shown = APlain ? std::min(ALines, MaxPlainLines) : ALines;
+    FEMsg->setVerticalScrollBarPolicy(APlain && ALines >= MaxPlainLines ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAlwaysOff);
     if (shown <= 2) {
         FEMsg->setFixedHeight(2 * LineHeight);
@@ -210,16 +210,16 @@ void TfrmReportError::btnCopytoClipBoardClick()
     FEMsg->copy();
 }
 
-void TfrmReportError::HtmlContextMenu(const QPoint& pos)
+void TfrmReportError::HtmlContextMenu(const QPoint& APos)
 {
     FPopup->actions().value(0)->setEnabled(FHtmlView->textCursor().hasSelection());
-    FPopup->popup(FHtmlView->viewport()->mapToGlobal(pos));
+    FPopup->popup(FHtmlView->viewport()->mapToGlobal(APos));
 }
 
-void TfrmReportError::done(int r)
+void TfrmReportError::done(int AR)
 {
     FTerminate = FDontRecover->isChecked();
-    QDialog::done(r);
+    QDialog::done(AR);
 }
 
 void TfrmReportError::InstallAsExceptionHook(std::function<void()> AEndProgram)

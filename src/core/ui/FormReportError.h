@@ -26,7 +26,7 @@ namespace vendrix {
 class TfrmReportError : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmReportError(QWidget* parent = nullptr);
+    explicit TfrmReportError(QWidget* AParent = nullptr);
 
     // Gives the dialog its report.
     void SetHTMLText(const QString& AText);
@@ -58,12 +58,12 @@ public:
 
 public slots:
     void lblClickHereClick();
-    void done(int r) override;
+    void done(int AR) override;
 
 private:
     void btnCopytoClipBoardClick();
-    void HtmlContextMenu(const QPoint& pos);
-    void SizeShortMessage(int lines, bool plain);
+    void HtmlContextMenu(const QPoint& APos);
+    void SizeShortMessage(int ALines, bool APlain);
     void Recentre();
 
     bool FDetailsHidden = false;

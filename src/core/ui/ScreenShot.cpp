@@ -9,10 +9,10 @@ namespace vendrix {
 
 namespace {
 
-bool Shown(const QWidget* w)
+bool Shown(const QWidget* AW)
 {
-    return w->isWindow() && w->isVisible() && !w->isMinimized()
-           && !(w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup);
+    return AW->isWindow() && AW->isVisible() && !AW->isMinimized()
+           && !(AW->windowType() == Qt::ToolTip || AW->windowType() == Qt::Popup);
 }
 
 } // namespace

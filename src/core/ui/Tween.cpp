@@ -6,23 +6,23 @@
 
 namespace vendrix {
 
-long double LinearEasing(double p)
+long double LinearEasing(double AP)
 {
-    return p;
+    return AP;
 }
 
-long double BackOutEasing(double p)
+long double BackOutEasing(double AP)
 {
-    const long double a = p - 1.0L;
+    const long double a = AP - 1.0L;
     return 2.70158L * a * a * a + 1.70158L * a * a + 1.0L;
 }
 
 TEasingFunction DefaultEasing = BackOutEasing;
 
-void RunAnimation(TEasingFunction Easing, int DurationMs, int IntervalMs, bool WaitFirst,
-                  const std::function<void(double)>& Callback)
+void RunAnimation(TEasingFunction AEasing, int ADurationMs, int AIntervalMs, bool AWaitFirst,
+                  const std::function<void(double)>& ACallback)
 {
-    if (DurationMs < 0)
+    if (ADurationMs < 0)
         return;
     QElapsedTimer stopwatch;
     stopwatch.start();
@@ -33,18 +33,18 @@ void RunAnimation(TEasingFunction Easing, int DurationMs, int IntervalMs, bool W
     // reading, decides whether to sleep, and the call with 1 is the last. A duration
     // of 0 has no time to spread over: one call with 1, where the movement ends.
     for (;;) {
-        if ((!first || WaitFirst) && IntervalMs != 0 && elapsed < DurationMs) {
-            const qint64 remaining = DurationMs - stopwatch.elapsed();
+        if ((!first || AWaitFirst) && AIntervalMs != 0 && elapsed < ADurationMs) {
+            const qint64 remaining = ADurationMs - stopwatch.elapsed();
             if (remaining > 0)
-                QThread::msleep(static_cast<unsigned long>(std::min<qint64>(remaining, IntervalMs)));
+                QThread::msleep(static_cast<unsigned long>(std::min<qint64>(remaining, AIntervalMs)));
             elapsed = stopwatch.elapsed();
         }
         first = false;
-        if (elapsed >= DurationMs) {
-            Callback(static_cast<double>(Easing(1.0)));
+        if (elapsed >= ADurationMs) {
+            ACallback(static_cast<double>(AEasing(1.0)));
             return;
         }
-        Callback(static_cast<double>(Easing(static_cast<double>(elapsed) / DurationMs)));
+        ACallback(static_cast<double>(AEasing(static_cast<double>(elapsed) / ADurationMs)));
         elapsed = stopwatch.elapsed();
     }
 }

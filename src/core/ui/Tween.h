@@ -10,9 +10,9 @@ namespace vendrix {
 // Progress 0..1 in, eased value out.
 using TEasingFunction = long double (*)(double);
 
-long double LinearEasing(double p);
+long double LinearEasing(double AP);
 // Overshoots to about 1.1 before settling at 1 (the back-out easing, constant 1.70158).
-long double BackOutEasing(double p);
+long double BackOutEasing(double AP);
 // The easing of the scroll actions; set once at start-up.
 extern TEasingFunction DefaultEasing;
 
@@ -20,7 +20,7 @@ extern TEasingFunction DefaultEasing;
 // 0 unless WaitFirst, then about every IntervalMs (as fast as possible with 0), the
 // last time with 1. The callback repaints what it moves: no events are processed in
 // between. A negative duration makes no call; a duration of 0 one call with 1.
-void RunAnimation(TEasingFunction Easing, int DurationMs, int IntervalMs, bool WaitFirst,
-                  const std::function<void(double)>& Callback);
+void RunAnimation(TEasingFunction AEasing, int ADurationMs, int AIntervalMs, bool AWaitFirst,
+                  const std::function<void(double)>& ACallback);
 
 } // namespace vendrix

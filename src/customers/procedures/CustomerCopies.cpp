@@ -10,25 +10,25 @@ namespace vendrix {
 
 namespace {
 
-int CopyAllotments(TDbState& state, TProcParams& params)
+int CopyAllotments(TDbState& AState, TProcParams& AParams)
 {
-    TBaseQuery q(&state);
+    TBaseQuery q(&AState);
     q.SetCommand(QStringLiteral(
         "/*CopyAllotments*/INSERT INTO CustomerAllotmentsXTab (AllotmentNumber, CustomerNumber, HotelNumber)"
         " SELECT X.AllotmentNumber, :pTarget, X.HotelNumber FROM CustomerAllotmentsXTab X"
         " WHERE X.CustomerNumber = :pBase AND X.HotelNumber = :pHotel"
         " AND NOT EXISTS (SELECT 1 FROM CustomerAllotmentsXTab T WHERE T.CustomerNumber = :pTarget"
         " AND T.HotelNumber = X.HotelNumber AND T.AllotmentNumber = X.AllotmentNumber)"));
-    q.CommandParams().Set(QStringLiteral("pBase"), params.ParamByName(QStringLiteral("BaseCustomer")).AsInteger());
-    q.CommandParams().Set(QStringLiteral("pTarget"), params.ParamByName(QStringLiteral("TargetCustomer")).AsInteger());
-    q.CommandParams().Set(QStringLiteral("pHotel"), params.ParamByName(QStringLiteral("HotelNumber")).AsInteger());
+    q.CommandParams().Set(QStringLiteral("pBase"), AParams.ParamByName(QStringLiteral("BaseCustomer")).AsInteger());
+    q.CommandParams().Set(QStringLiteral("pTarget"), AParams.ParamByName(QStringLiteral("TargetCustomer")).AsInteger());
+    q.CommandParams().Set(QStringLiteral("pHotel"), AParams.ParamByName(QStringLiteral("HotelNumber")).AsInteger());
     q.ExecSQL();
     return 0;
 }
 
-QList<int> AttachmentsOf(TDbState& state, int ACustomerNumber)
+QList<int> AttachmentsOf(TDbState& AState, int ACustomerNumber)
 {
-    TBaseCustomerAttachmentXTabFX q(&state);
+    TBaseCustomerAttachmentXTabFX q(&AState);
     q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Open();
     QList<int> numbers;
@@ -39,15 +39,15 @@ QList<int> AttachmentsOf(TDbState& state, int ACustomerNumber)
 
 // The attachment table belongs to the documents; its links are written through
 // its generated business object.
-int CopyCustomerAttachments(TDbState& state, TProcParams& params)
+int CopyCustomerAttachments(TDbState& AState, TProcParams& AParams)
 {
-    const int from = params.ParamByName(QStringLiteral("FromCustomerNumber")).AsInteger();
-    const int to = params.ParamByName(QStringLiteral("ToCustomerNumber")).AsInteger();
-    const QList<int> present = AttachmentsOf(state, to);
-    for (int attachment : AttachmentsOf(state, from)) {
+    const int from = AParams.ParamByName(QStringLiteral("FromCustomerNumber")).AsInteger();
+    const int to = AParams.ParamByName(QStringLiteral("ToCustomerNumber")).AsInteger();
+    const QList<int> present = AttachmentsOf(AState, to);
+    for (int attachment : AttachmentsOf(AState, from)) {
         if (present.contains(attachment))
             continue;
-        TBaseCustomerAttachmentXTabFX q(&state);
+        TBaseCustomerAttachmentXTabFX q(&AState);
         q.Insert();
         q.Properties().SetAttachmentNumber(attachment);
         q.Properties().SetCustomerNumber(to);

@@ -21,15 +21,15 @@ bool ListHolds(const QByteArray& AList, sqlite3_int64 ANumber)
     return false;
 }
 
-void SQLiteIsHotelInHotelList(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteIsHotelInHotelList(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_int(context, 0);
+    if (AArgc != 2 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL || sqlite3_value_type(AArgv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(AContext, 0);
         return;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    const QByteArray list(text, sqlite3_value_bytes(argv[1]));
-    sqlite3_result_int(context, ListHolds(list, sqlite3_value_int64(argv[0])) ? 1 : 0);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(AArgv[1]));
+    const QByteArray list(text, sqlite3_value_bytes(AArgv[1]));
+    sqlite3_result_int(AContext, ListHolds(list, sqlite3_value_int64(AArgv[0])) ? 1 : 0);
 }
 
 // The entries are trimmed and compared as numbers; a piece that is no number
@@ -49,21 +49,21 @@ const char* const kGeographicNames = "/*CustomerGeographics.Select*/SELECT G.Tex
                                      " WHERE C.CustomerNumber = ?1 AND G.Text IS NOT NULL"
                                      " ORDER BY G.GeographicNumber";
 
-void SQLiteCustomerGeographics(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteCustomerGeographics(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+    if (AArgc != 1 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL) {
+        sqlite3_result_text(AContext, "", 0, SQLITE_STATIC);
         return;
     }
-    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3* db = sqlite3_context_db_handle(AContext);
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, kGeographicNames, -1, &statement, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-        sqlite3_result_error_code(context, rc);
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, rc);
         return;
     }
-    sqlite3_bind_int64(statement, 1, sqlite3_value_int64(argv[0]));
+    sqlite3_bind_int64(statement, 1, sqlite3_value_int64(AArgv[0]));
     QByteArray names;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (!names.isEmpty())
@@ -72,10 +72,10 @@ void SQLiteCustomerGeographics(sqlite3_context* context, int argc, sqlite3_value
                             sqlite3_column_bytes(statement, 0));
     }
     if (rc != SQLITE_DONE) {
-        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-        sqlite3_result_error_code(context, rc);
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, rc);
     } else {
-        sqlite3_result_text(context, names.constData(), int(names.size()), SQLITE_TRANSIENT);
+        sqlite3_result_text(AContext, names.constData(), int(names.size()), SQLITE_TRANSIENT);
     }
     sqlite3_finalize(statement);
 }

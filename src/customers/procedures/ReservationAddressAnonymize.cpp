@@ -10,12 +10,12 @@ namespace vendrix {
 
 namespace {
 
-int ReservationAddressAnonymize(TDbState& state, TProcParams& params)
+int ReservationAddressAnonymize(TDbState& AState, TProcParams& AParams)
 {
-    const int hotel = params.ParamByName(QStringLiteral("AHotelCustomerNumber")).AsInteger();
-    const bool allHotels = params.ParamByName(QStringLiteral("AMainHotel")).AsBoolean();
+    const int hotel = AParams.ParamByName(QStringLiteral("AHotelCustomerNumber")).AsInteger();
+    const bool allHotels = AParams.ParamByName(QStringLiteral("AMainHotel")).AsBoolean();
     // The time stamp in the form the column stores.
-    TBaseReservationAddressFX address(&state);
+    TBaseReservationAddressFX address(&AState);
     const QVariant now = address.CreateParamSQL(address.TableDef()->GetItem(TReservationAddressDef::AnonymizeDate()),
                                                 QDateTime::currentDateTime());
     QString sql = QStringLiteral(
@@ -29,7 +29,7 @@ int ReservationAddressAnonymize(TDbState& state, TProcParams& params)
             " AND (AddressNumber IN (SELECT X.AddressNumber FROM ReservationAddressXTab X"
             " JOIN ReservationMain M ON M.ReferenceNumber = X.ReferenceNumber WHERE M.FkCustomerHotel = :pHotel)"
             " OR AddressNumber IN (SELECT F.ReservationAddressNumber FROM Folios F WHERE F.HotelCustomerNumber = :pHotel))");
-    TBaseQuery q(&state);
+    TBaseQuery q(&AState);
     q.SetCommand(sql);
     q.CommandParams().Set(QStringLiteral("pNow"), now);
     if (!allHotels)

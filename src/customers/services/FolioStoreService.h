@@ -27,7 +27,7 @@ public:
     virtual bool AllPrintedForReservationAddress(int AAddressNumber) = 0;
     // The payer kind the split bill gives the ware group; false (GuestType
     // unchanged) when the split bill does not list it.
-    virtual bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill) = 0;
+    virtual bool GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill) = 0;
     // True when some ware group (other than payment groups) is in no split bill.
     virtual bool WaregroupsNotIncludedInSplitbill() = 0;
 };

@@ -43,11 +43,11 @@ public:
     virtual ~IMailAddressService() = default;
     // The customer's address of the kind; its default address when it has none of
     // that kind; else empty.
-    virtual QString GetMailAddress(int aCustomerNumber, TMailAddressType aMailAddressType) = 0;
+    virtual QString GetMailAddress(int ACustomerNumber, TMailAddressType AMailAddressType) = 0;
     // Writes the customer's address of the kind in aState (inserted, updated, or
     // deleted when aContents is empty). Never commits.
-    virtual void Save(TDbState* aState, int aCustomerNumber, const QString& aContents,
-                      TMailAddressType aMailAddressType) = 0;
+    virtual void Save(TDbState* AState, int ACustomerNumber, const QString& AContents,
+                      TMailAddressType AMailAddressType) = 0;
     // Merges into the mail rows (columns FkAddress, Mail, MailType) the addresses
     // of the kinds in ATypes of the contact person AAttention (when above 0) and
     // of the customer ACustomer; ASetting is the hotel's mail-source setting and

@@ -28,7 +28,7 @@ public:
                                                                     const QString& AHotelNumbers) = 0;
     // Writes the owner, settlement type and percent of the rooms given in aState
     // (an owner of 0 clears the room's owner). Never commits.
-    virtual void SaveOwnerSettlement(TDbState* aState, const std::vector<TOwnerSettlementRoom>& ARooms) = 0;
+    virtual void SaveOwnerSettlement(TDbState* AState, const std::vector<TOwnerSettlementRoom>& ARooms) = 0;
 };
 
 class TNoOwnerSettlementService : public IOwnerSettlementService {

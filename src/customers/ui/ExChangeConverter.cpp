@@ -379,25 +379,25 @@ void TFormExchangeConverter::LoadFlag(QLabel* AFlag, int AItemIndex)
     }
 }
 
-void TFormExchangeConverter::SetEnterType(TExChangeEnterType Value)
+void TFormExchangeConverter::SetEnterType(TExChangeEnterType AValue)
 {
-    FEnterType = Value;
-    switch (Value) {
+    FEnterType = AValue;
+    switch (AValue) {
     case ectFromCurrency: cbFromCurrency->setFocus(); break;
     case ectToCurrency: cbToCurrency->setFocus(); break;
     default: setFocus(); break;
     }
-    ImageAmount->setVisible(Value == ectAmount);
-    ImageFromCurrency->setVisible(Value == ectFromCurrency);
-    ImageToCurrency->setVisible(Value == ectToCurrency);
-    ImageResult->setVisible(Value == ectResult);
+    ImageAmount->setVisible(AValue == ectAmount);
+    ImageFromCurrency->setVisible(AValue == ectFromCurrency);
+    ImageToCurrency->setVisible(AValue == ectToCurrency);
+    ImageResult->setVisible(AValue == ectResult);
     // Keep the rows in place while their markers come and go.
     for (QLabel* m : {ImageAmount, ImageFromCurrency, ImageToCurrency, ImageResult}) {
         QSizePolicy policy = m->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         m->setSizePolicy(policy);
     }
-    const bool typing = Value == ectAmount || Value == ectResult;
+    const bool typing = AValue == ectAmount || AValue == ectResult;
     for (QPushButton* b : DigitButtons)
         b->setEnabled(typing);
     for (QPushButton* b : {sb00, sbback, sbDecSep, sbClear})

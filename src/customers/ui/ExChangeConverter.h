@@ -61,7 +61,7 @@ public:
     QString AmountText() const;
     QString ResultText() const;
     TExChangeEnterType EnterType() const { return FEnterType; }
-    void SetEnterType(TExChangeEnterType Value);
+    void SetEnterType(TExChangeEnterType AValue);
     int RateKind() const { return FTag; }
     TFillAction FillAction() const { return FAction; }
     // The chosen entries (-1 when none).

@@ -54,10 +54,10 @@ void TBaseComponent::CreateErrorLists()
     FErrorMessageList.clear();
 }
 
-void TBaseComponent::SetErrorHandling(bool Value)
+void TBaseComponent::SetErrorHandling(bool AValue)
 {
-    FErrorHandling = Value;
-    if (!Value)
+    FErrorHandling = AValue;
+    if (!AValue)
         FNative->OnError = nullptr;
 }
 
@@ -94,24 +94,24 @@ bool TBaseComponent::SendToKeyPuncher(TBaseNativeComponent*, TDbState*, TMakeTim
 }
 
 bool TBaseComponent::SendSMS(TBaseNativeComponent*, int AReferenceNumber, int AGuestNumber, TSMSType ASMSTemplate,
-                             bool aForceSend)
+                             bool AForceSend)
 {
     const auto send = OperationServices().SendTextMessage;
-    return send && send(ASMSTemplate, AReferenceNumber, AGuestNumber, aForceSend);
+    return send && send(ASMSTemplate, AReferenceNumber, AGuestNumber, AForceSend);
 }
 
 bool TBaseComponent::DoSendMail(TBaseNativeComponent*, TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                TTemplateMode ATemplateMode, bool aForceSend)
+                                TTemplateMode ATemplateMode, bool AForceSend)
 {
     const auto setDoSend = OperationServices().SetDoSend;
     if (!AState) {
         TXStateGuard work(QStringLiteral("DoSendMail"));
-        const bool marked = setDoSend && setDoSend(work.State(), AReferenceNumber, AGuestNumber, ATemplateMode, aForceSend);
+        const bool marked = setDoSend && setDoSend(work.State(), AReferenceNumber, AGuestNumber, ATemplateMode, AForceSend);
         if (marked)
             work.Commit();
         return marked;
     }
-    return setDoSend && setDoSend(AState, AReferenceNumber, AGuestNumber, ATemplateMode, aForceSend);
+    return setDoSend && setDoSend(AState, AReferenceNumber, AGuestNumber, ATemplateMode, AForceSend);
 }
 
 void TBaseComponent::WriteLog(TBaseNativeComponent*, TLogEntryType AEntryType, const QString& AMethodName,

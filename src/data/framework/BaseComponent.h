@@ -48,17 +48,17 @@ public:
     QString ModuleName;
     bool ErrorHandling() const { return FErrorHandling; }
     // False removes the command's error handler for good (True does not restore it).
-    void SetErrorHandling(bool Value);
+    void SetErrorHandling(bool AValue);
     const QStringList& ErrorMessageList() const { return FErrorMessageList; }
     const QList<int>& HandledErrors() const { return FHandledErrors; }
 
     // Settings that live in the command.
     TDbState* Connection() const { return FNative->Connection; }
-    void SetConnection(TDbState* Value) { FNative->Connection = Value; }
+    void SetConnection(TDbState* AValue) { FNative->Connection = AValue; }
     bool IgnoreLock() const { return FNative->IgnoreLock; }
-    void SetIgnoreLock(bool Value) { FNative->IgnoreLock = Value; }
+    void SetIgnoreLock(bool AValue) { FNative->IgnoreLock = AValue; }
     bool NightAuditRunning() const { return FNative->NightAuditRunning; }
-    void SetNightAuditRunning(bool Value) { FNative->NightAuditRunning = Value; }
+    void SetNightAuditRunning(bool AValue) { FNative->NightAuditRunning = AValue; }
     QString ErrorMessage() const { return GetErrorMessage(); }
     TBaseNativeComponent* Native() const { return FNative.get(); }
 
@@ -69,19 +69,19 @@ public:
     bool GetAnswer(TNativeQuestion AQuestion) const { return FNative->GetAnswer(AQuestion); }
 
     // Handlers of the command's events.
-    virtual bool RequestPincode(TBaseNativeComponent* Sender, TDbState* AState, TMakeTimeloxKeyParams& AParams);
-    virtual bool SendToKeyPuncher(TBaseNativeComponent* Sender, TDbState* AState, TMakeTimeloxKeyParams& AParams);
-    virtual bool SendSMS(TBaseNativeComponent* Sender, int AReferenceNumber, int AGuestNumber, TSMSType ASMSTemplate,
-                         bool aForceSend);
+    virtual bool RequestPincode(TBaseNativeComponent* ASender, TDbState* AState, TMakeTimeloxKeyParams& AParams);
+    virtual bool SendToKeyPuncher(TBaseNativeComponent* ASender, TDbState* AState, TMakeTimeloxKeyParams& AParams);
+    virtual bool SendSMS(TBaseNativeComponent* ASender, int AReferenceNumber, int AGuestNumber, TSMSType ASMSTemplate,
+                         bool AForceSend);
     // Marks the letter for sending; without AState in a "DoSendMail" unit of work of
     // its own, committed only when the letter was marked.
     virtual bool DoSendMail(TBaseNativeComponent* ASender, TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                            TTemplateMode ATemplateMode, bool aForceSend);
+                            TTemplateMode ATemplateMode, bool AForceSend);
     virtual void WriteLog(TBaseNativeComponent* ASender, TLogEntryType AEntryType, const QString& AMethodName,
                           const QString& ALogMessage);
-    virtual bool GetAllocationOptions(TBaseNativeComponent* Sender, TAllocationOptionRecord& AAllocateOptions);
+    virtual bool GetAllocationOptions(TBaseNativeComponent* ASender, TAllocationOptionRecord& AAllocateOptions);
     void MakeKeyCard(TBaseNativeComponent* ASender, TInterfaceParams& AParams);
-    void WriteToEventView(TBaseNativeComponent* Sender, const QString& AClassName, const QString& AProcName,
+    void WriteToEventView(TBaseNativeComponent* ASender, const QString& AClassName, const QString& AProcName,
                           const QString& AMessage);
 
 protected:

@@ -80,17 +80,17 @@ void TBaseGUIComponent::ApplyKeyCreationGUI(TMakeTimeloxKeyParams& AParams) cons
     AParams.NoGUI = !(setting && setting(QStringLiteral("hsShowGUIAtKeyCreation"), AParams.HotelCustomerNumber));
 }
 
-bool TBaseGUIComponent::RequestPincode(TBaseNativeComponent* Sender, TDbState* AState, TMakeTimeloxKeyParams& AParams)
+bool TBaseGUIComponent::RequestPincode(TBaseNativeComponent* ASender, TDbState* AState, TMakeTimeloxKeyParams& AParams)
 {
     ApplyKeyCreationGUI(AParams);
-    return TBaseComponent::RequestPincode(Sender, AState, AParams);
+    return TBaseComponent::RequestPincode(ASender, AState, AParams);
 }
 
-bool TBaseGUIComponent::SendToKeyPuncher(TBaseNativeComponent* Sender, TDbState* AState,
+bool TBaseGUIComponent::SendToKeyPuncher(TBaseNativeComponent* ASender, TDbState* AState,
                                          TMakeTimeloxKeyParams& AParams)
 {
     ApplyKeyCreationGUI(AParams);
-    return TBaseComponent::SendToKeyPuncher(Sender, AState, AParams);
+    return TBaseComponent::SendToKeyPuncher(ASender, AState, AParams);
 }
 
 void TBaseGUIComponent::MakeRogerKey(TBaseNativeComponent*, TDbState* AState, const TRogerKey& AParams)

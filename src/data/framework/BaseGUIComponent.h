@@ -29,10 +29,10 @@ public:
     int AskQuestion(TBaseNativeComponent* ASender, int AType, const QString& AMsg, TMsgDlgButtons AButtons);
     void NativeError(TBaseNativeComponent* ASender, int AErrorCode, const QString& AErrorMessage);
     // Shows the batch key-card form with the request when it has keys to make.
-    void MakeRogerKey(TBaseNativeComponent* Sender, TDbState* AState, const TRogerKey& AParams);
+    void MakeRogerKey(TBaseNativeComponent* ASender, TDbState* AState, const TRogerKey& AParams);
 
-    bool RequestPincode(TBaseNativeComponent* Sender, TDbState* AState, TMakeTimeloxKeyParams& AParams) override;
-    bool SendToKeyPuncher(TBaseNativeComponent* Sender, TDbState* AState, TMakeTimeloxKeyParams& AParams) override;
+    bool RequestPincode(TBaseNativeComponent* ASender, TDbState* AState, TMakeTimeloxKeyParams& AParams) override;
+    bool SendToKeyPuncher(TBaseNativeComponent* ASender, TDbState* AState, TMakeTimeloxKeyParams& AParams) override;
 
 protected:
     void InitDefaults() override;

@@ -4,21 +4,21 @@
 
 namespace vendrix {
 
-int TNamedComponentList::Add(const QString& AName, std::unique_ptr<TExtQuery> fx)
+int TNamedComponentList::Add(const QString& AName, std::unique_ptr<TExtQuery> AFx)
 {
-    FItems.push_back(Item{AName, std::move(fx), nullptr, {}});
+    FItems.push_back(Item{AName, std::move(AFx), nullptr, {}});
     return Count() - 1;
 }
 
-int TNamedComponentList::Add(const QString& AName, std::unique_ptr<TRowSet> dataSet)
+int TNamedComponentList::Add(const QString& AName, std::unique_ptr<TRowSet> ADataSet)
 {
-    FItems.push_back(Item{AName, nullptr, std::move(dataSet), {}});
+    FItems.push_back(Item{AName, nullptr, std::move(ADataSet), {}});
     return Count() - 1;
 }
 
-int TNamedComponentList::Add(const QString& AName, std::any other)
+int TNamedComponentList::Add(const QString& AName, std::any AOther)
 {
-    FItems.push_back(Item{AName, nullptr, nullptr, std::move(other)});
+    FItems.push_back(Item{AName, nullptr, nullptr, std::move(AOther)});
     return Count() - 1;
 }
 
@@ -35,11 +35,11 @@ QString TNamedComponentList::GetItemName(int AIndex) const
     return FItems.at(static_cast<size_t>(AIndex)).Name;
 }
 
-bool TNamedComponentList::Map(const std::function<bool(Item&)>& Traverse)
+bool TNamedComponentList::Map(const std::function<bool(Item&)>& ATraverse)
 {
     bool result = false;
     for (Item& item : FItems) {
-        result = Traverse(item);
+        result = ATraverse(item);
         if (result)
             break;
     }
@@ -72,12 +72,12 @@ TRowSet* TBaseML::GetClientDatasetItem(const QString& AName)
     return item->DataSet.get();
 }
 
-void TBaseML::SetState(TDbState* Value)
+void TBaseML::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
-    FList.Map([Value](TNamedComponentList::Item& item) {
+    TBaseMX::SetState(AValue);
+    FList.Map([AValue](TNamedComponentList::Item& item) {
         if (item.FX)
-            item.FX->SetState(Value);
+            item.FX->SetState(AValue);
         return false;
     });
 }
@@ -142,13 +142,13 @@ bool TBaseML::ApplyData()
     return result;
 }
 
-TBasicClient* TBaseML::DatasetAt(int index)
+TBasicClient* TBaseML::DatasetAt(int AIndex)
 {
     if (FList.Count() == 0)
         return nullptr;
-    if (index >= FList.Count())
-        index = 0;
-    TNamedComponentList::Item& item = FList.Items(index);
+    if (AIndex >= FList.Count())
+        AIndex = 0;
+    TNamedComponentList::Item& item = FList.Items(AIndex);
     if (item.FX)
         return &item.FX->Client();
     return dynamic_cast<TBasicClient*>(item.DataSet.get());

@@ -20,16 +20,16 @@ public:
     };
     int ItemIndex = -1;
 
-    int Add(const QString& AName, std::unique_ptr<TExtQuery> fx);
-    int Add(const QString& AName, std::unique_ptr<TRowSet> dataSet);
-    int Add(const QString& AName, std::any other);
+    int Add(const QString& AName, std::unique_ptr<TExtQuery> AFx);
+    int Add(const QString& AName, std::unique_ptr<TRowSet> ADataSet);
+    int Add(const QString& AName, std::any AOther);
     int Count() const { return static_cast<int>(FItems.size()); }
-    Item& Items(int index) { return FItems.at(static_cast<size_t>(index)); }
+    Item& Items(int AIndex) { return FItems.at(static_cast<size_t>(AIndex)); }
     // The first item of that name, or none.
     Item* GetItem(const QString& AName);
     QString GetItemName(int AIndex) const;
     // Visits the items in order until a visit answers true; gives the last answer.
-    bool Map(const std::function<bool(Item&)>& Traverse);
+    bool Map(const std::function<bool(Item&)>& ATraverse);
 
 private:
     std::vector<Item> FItems;
@@ -41,14 +41,14 @@ public:
     QString ClassName() const override { return QStringLiteral("TBaseML"); }
 
     bool Editable() const { return FEditable; }
-    virtual void SetEditable(bool Value) { FEditable = Value; }
+    virtual void SetEditable(bool AValue) { FEditable = AValue; }
     TNamedComponentList& List() { return FList; }
 
     TExtQuery* AddFXClass(const QString& AName, const TExtQueryClass& AFXClass, TDbState* AState = nullptr);
     TExtQuery* GetItemFX(const QString& AName);
     TRowSet* GetClientDatasetItem(const QString& AName);
 
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     void DiscardData() override;
     // Applies every changed item in list order inside one transaction; an error is
     // raised as "by item <name>" with every item's changes kept in memory.
@@ -59,7 +59,7 @@ public:
     std::vector<TBasicClient*> Clients() override;
 
 private:
-    TBasicClient* DatasetAt(int index);
+    TBasicClient* DatasetAt(int AIndex);
     TNamedComponentList FList;
     bool FEditable = true;
 };

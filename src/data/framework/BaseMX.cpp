@@ -3,9 +3,9 @@
 namespace vendrix {
 
 namespace {
-bool ClientActive(TExtQuery* fx)
+bool ClientActive(TExtQuery* AFx)
 {
-    return fx && fx->HasClient() && fx->Client().Active();
+    return AFx && AFx->HasClient() && AFx->Client().Active();
 }
 } // namespace
 
@@ -33,9 +33,9 @@ bool TBaseMX::ReloadData()
     return RefreshData();
 }
 
-bool TBaseMX::ApplyUpdates(const QString& CallerName)
+bool TBaseMX::ApplyUpdates(const QString& ACallerName)
 {
-    Q_UNUSED(CallerName)
+    Q_UNUSED(ACallerName)
     if (BeforeApplyData)
         BeforeApplyData(this);
     struct After {
@@ -49,12 +49,12 @@ bool TBaseMX::ApplyUpdates(const QString& CallerName)
     return ApplyData();
 }
 
-void TBaseMX::SetApplyMode(TApplyMode Value)
+void TBaseMX::SetApplyMode(TApplyMode AValue)
 {
-    if (Value == FApplyMode)
+    if (AValue == FApplyMode)
         return;
     if (ApplyData())
-        FApplyMode = Value;
+        FApplyMode = AValue;
 }
 
 TValidateDataSet& TBaseMX::ValidateDataSet()
@@ -69,7 +69,7 @@ TValidateDataSet& TBaseMX::ValidateDataSet()
 struct TImplementedBaseMX::OperationGuard {
     TImplementedBaseMX* self;
     TMXOperationalState state;
-    OperationGuard(TImplementedBaseMX* s, TMXOperationalState st) : self(s), state(st) { self->FOperationalStates.Include(state); }
+    OperationGuard(TImplementedBaseMX* AS, TMXOperationalState ASt) : self(AS), state(ASt) { self->FOperationalStates.Include(state); }
     ~OperationGuard() { self->FOperationalStates.Exclude(state); }
 };
 
@@ -93,18 +93,18 @@ void TImplementedBaseMX::CreateFXs()
         FDetailFX = CreateFX(detail);
 }
 
-void TImplementedBaseMX::SetState(TDbState* Value)
+void TImplementedBaseMX::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
+    TBaseMX::SetState(AValue);
     for (auto& fx : FFXs)
-        fx->SetState(Value);
+        fx->SetState(AValue);
 }
 
-TExtQuery* TImplementedBaseMX::CreateFX(const TExtQueryClass& FXClass, TDbState* AState)
+TExtQuery* TImplementedBaseMX::CreateFX(const TExtQueryClass& AFXClass, TDbState* AState)
 {
-    if (!FXClass)
+    if (!AFXClass)
         return nullptr;
-    return AddFX(FXClass(AState ? AState : FState), AState);
+    return AddFX(AFXClass(AState ? AState : FState), AState);
 }
 
 TExtQuery* TImplementedBaseMX::AddFX(std::unique_ptr<TExtQuery> AFX, TDbState* AState)
@@ -122,13 +122,13 @@ TExtQuery* TImplementedBaseMX::AddFX(std::unique_ptr<TExtQuery> AFX, TDbState* A
     return fx;
 }
 
-void TImplementedBaseMX::ClientUpdate(TqxObserver* Sender, int Msg, void* Data)
+void TImplementedBaseMX::ClientUpdate(TqxObserver* ASender, int AMsg, void* AData)
 {
-    Q_UNUSED(Sender)
-    if (Msg != reBeforeDelete)
+    Q_UNUSED(ASender)
+    if (AMsg != reBeforeDelete)
         return;
     QString error;
-    if (!CheckDeletion(static_cast<TDataSet*>(Data), error))
+    if (!CheckDeletion(static_cast<TDataSet*>(AData), error))
         throw EAbort();
 }
 
@@ -151,39 +151,39 @@ void TImplementedBaseMX::LinkFX(TExtQuery* AMasterFX, TExtQuery* ADetailFX, cons
     }
 }
 
-bool TImplementedBaseMX::IsDetail(TExtQuery* fx) const
+bool TImplementedBaseMX::IsDetail(TExtQuery* AFx) const
 {
     for (const Link& l : FLinks)
-        if (l.Detail == fx)
+        if (l.Detail == AFx)
             return true;
     return false;
 }
 
-void TImplementedBaseMX::OpenDetailOf(const Link& link)
+void TImplementedBaseMX::OpenDetailOf(const Link& ALink)
 {
     // The detail holds the rows of every master row, so that unwritten details of
     // other master rows stay; it shows those of the master's current row.
-    TBasicClient& master = link.Master->Client();
-    for (int i = 0; i < link.MasterFields.size(); ++i) {
+    TBasicClient& master = ALink.Master->Client();
+    for (int i = 0; i < ALink.MasterFields.size(); ++i) {
         TValueList keys;
         for (const TRowSetRow& row : master.AllRows()) {
-            const QVariant v = row.Current.at(master.FieldIndex(link.MasterFields[i]));
+            const QVariant v = row.Current.at(master.FieldIndex(ALink.MasterFields[i]));
             if (v.isValid() && !v.isNull() && v.toLongLong() > 0)
                 keys.push_back({v.toString(), v.toLongLong()});
         }
         if (keys.empty())
             keys.push_back({QStringLiteral("none"), 0}); // selects nothing: no master row is stored yet
-        link.Detail->TableDef()->Add(link.DetailFields[i], keys);
+        ALink.Detail->TableDef()->Add(ALink.DetailFields[i], keys);
     }
-    link.Detail->SetSqlChanged(true);
-    link.Detail->Client().Open();
-    link.Detail->Client().FollowMaster();
+    ALink.Detail->SetSqlChanged(true);
+    ALink.Detail->Client().Open();
+    ALink.Detail->Client().FollowMaster();
 }
 
-void TImplementedBaseMX::OpenDetailsOf(TExtQuery* master)
+void TImplementedBaseMX::OpenDetailsOf(TExtQuery* AMaster)
 {
     for (const Link& l : FLinks) {
-        if (l.Master != master)
+        if (l.Master != AMaster)
             continue;
         OpenDetailOf(l);
         OpenDetailsOf(l.Detail);
@@ -256,12 +256,12 @@ bool TImplementedBaseMX::ValidateData()
     return ValidateDataSet().Count() == 0;
 }
 
-void TImplementedBaseMX::ValidateFX(TExtQuery* FX)
+void TImplementedBaseMX::ValidateFX(TExtQuery* AFX)
 {
     OperationGuard guard(this, mxValidate);
-    if (!FX || !ClientActive(FX) || FX->Client().ChangeCount() == 0)
+    if (!AFX || !ClientActive(AFX) || AFX->Client().ChangeCount() == 0)
         return;
-    TBasicClient& client = FX->Client();
+    TBasicClient& client = AFX->Client();
     const int keep = client.RecNo();
     struct Restore {
         TBasicClient& c;
@@ -328,9 +328,9 @@ std::vector<TBasicClient*> TImplementedBaseMX::Clients()
     return clients;
 }
 
-void TImplementedFilterBaseMX::SetFilterActive(bool Value)
+void TImplementedFilterBaseMX::SetFilterActive(bool AValue)
 {
-    FFilterActive = Value;
+    FFilterActive = AValue;
     InvokeFilter(fmtDefault);
 }
 

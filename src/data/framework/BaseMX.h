@@ -34,7 +34,7 @@ public:
 
     virtual QString ClassName() const { return QStringLiteral("TBaseMX"); }
     TDbState* State() const { return FState; }
-    virtual void SetState(TDbState* Value) { FState = Value; }
+    virtual void SetState(TDbState* AValue) { FState = AValue; }
 
     virtual void DiscardData() = 0;
     virtual bool ApplyData() = 0;
@@ -44,15 +44,15 @@ public:
     virtual bool GetModified();
     bool Modified() { return GetModified(); }
     virtual bool RefreshData() { return false; }
-    virtual void ValidateRowData(TDataSet* DataSet) { Q_UNUSED(DataSet) }
+    virtual void ValidateRowData(TDataSet* ADataSet) { Q_UNUSED(ADataSet) }
     virtual bool ValidateData() { return true; }
     virtual void ValidateDeleteRow() {}
 
     bool ReloadData();
-    bool ApplyUpdates(const QString& CallerName);
+    bool ApplyUpdates(const QString& ACallerName);
     TApplyMode ApplyMode() const { return FApplyMode; }
     // Applies pending data before switching; keeps the mode when that fails.
-    void SetApplyMode(TApplyMode Value);
+    void SetApplyMode(TApplyMode AValue);
     TValidateDataSet& ValidateDataSet();
 
     // The client datasets the manager's data lives in (for the controller that
@@ -87,8 +87,8 @@ public:
     // once after construction (the hooks are virtual).
     void CreateFXs();
 
-    void SetState(TDbState* Value) override;
-    TExtQuery* CreateFX(const TExtQueryClass& FXClass, TDbState* AState = nullptr);
+    void SetState(TDbState* AValue) override;
+    TExtQuery* CreateFX(const TExtQueryClass& AFXClass, TDbState* AState = nullptr);
     // Registers (and takes) a business query created elsewhere.
     TExtQuery* AddFX(std::unique_ptr<TExtQuery> AFX, TDbState* AState = nullptr);
     // The detail follows the master's current row: detail field i holds master field i.
@@ -96,11 +96,11 @@ public:
                 const QString& ADetailFieldNames);
 
     int FXCount() const { return static_cast<int>(FFXs.size()); }
-    TExtQuery* FXs(int index) const { return FFXs.at(static_cast<size_t>(index)).get(); }
+    TExtQuery* FXs(int AIndex) const { return FFXs.at(static_cast<size_t>(AIndex)).get(); }
     TExtQuery* MasterFX() const { return FMasterFX; }
     TExtQuery* DetailFX() const { return FDetailFX; }
     TMXOperationalStates OperationalStates() const { return FOperationalStates; }
-    bool HasOperationalStates(TMXOperationalStates States) const { return (FOperationalStates.Bits() & States.Bits()) != 0; }
+    bool HasOperationalStates(TMXOperationalStates AStates) const { return (FOperationalStates.Bits() & AStates.Bits()) != 0; }
 
     void DiscardData() override;
     bool ApplyData() override;
@@ -109,7 +109,7 @@ public:
     bool GetModified() override;
     bool RefreshData() override;
     bool ValidateData() override;
-    void ValidateFX(TExtQuery* FX);
+    void ValidateFX(TExtQuery* AFX);
     void PostData();
     void CancelData();
     void DeleteAll();
@@ -119,17 +119,17 @@ public:
     virtual bool GetIsEditable() { return true; }
     bool IsEditable() { return GetIsEditable(); }
     // Whether a row may be deleted; a refusal ends the deletion silently.
-    virtual bool CheckDeletion(TDataSet* DataSet, QString& ErrorMessage)
+    virtual bool CheckDeletion(TDataSet* ADataSet, QString& AErrorMessage)
     {
-        Q_UNUSED(DataSet)
-        ErrorMessage.clear();
+        Q_UNUSED(ADataSet)
+        AErrorMessage.clear();
         return true;
     }
 
 protected:
     virtual TExtQueryClass GetMasterFXClass() { return nullptr; }
     virtual TExtQueryClass GetDetailFXClass() { return nullptr; }
-    virtual void ClientUpdate(TqxObserver* Sender, int Msg, void* Data);
+    virtual void ClientUpdate(TqxObserver* ASender, int AMsg, void* AData);
 
 private:
     struct Link {
@@ -139,9 +139,9 @@ private:
         QStringList DetailFields;
     };
     struct OperationGuard;
-    void OpenDetailOf(const Link& link);
-    void OpenDetailsOf(TExtQuery* master);
-    bool IsDetail(TExtQuery* fx) const;
+    void OpenDetailOf(const Link& ALink);
+    void OpenDetailsOf(TExtQuery* AMaster);
+    bool IsDetail(TExtQuery* AFx) const;
 
     std::vector<std::unique_ptr<TExtQuery>> FFXs;
     std::vector<std::unique_ptr<TqxObserver>> FObservers;
@@ -158,13 +158,13 @@ public:
     using TImplementedBaseMX::TImplementedBaseMX;
     QString ClassName() const override { return QStringLiteral("TImplementedFilterBaseMX"); }
     bool FilterActive() const { return FFilterActive; }
-    void SetFilterActive(bool Value);
+    void SetFilterActive(bool AValue);
     void InvokeFilter(TFilterMXType AFilterType);
     bool RefreshData() override;
 
 protected:
     // The filter test of the master client's row (its current values).
-    virtual bool CheckFiltration(const QVariantList& values) { Q_UNUSED(values) return true; }
+    virtual bool CheckFiltration(const QVariantList& AValues) { Q_UNUSED(AValues) return true; }
 
 private:
     bool FFilterActive = true;

@@ -53,9 +53,9 @@ void TBaseNativeComponent::WriteLog(TLogEntryType AEntryType, const QString& AMe
 
 namespace {
 
-QString LibraryFolder(const QString& userIdPath)
+QString LibraryFolder(const QString& AUserIdPath)
 {
-    QString folder = userIdPath.isEmpty() ? TFileCL::AppPath() : userIdPath;
+    QString folder = AUserIdPath.isEmpty() ? TFileCL::AppPath() : AUserIdPath;
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;

@@ -33,7 +33,7 @@ bool TBaseXX::Validation()
     return valid;
 }
 
-bool TBaseXX::SaveData(bool IsDeleting)
+bool TBaseXX::SaveData(bool AIsDeleting)
 {
     if (!Modified())
         return true;
@@ -53,7 +53,7 @@ bool TBaseXX::SaveData(bool IsDeleting)
     };
     StartTransaction(ClassName() + QStringLiteral(".SaveData"));
     try {
-        if ((!IsDeleting && !Validation()) || !ApplyData()) {
+        if ((!AIsDeleting && !Validation()) || !ApplyData()) {
             undo();
             return false;
         }
@@ -65,16 +65,16 @@ bool TBaseXX::SaveData(bool IsDeleting)
     return true;
 }
 
-bool TBaseXX::SaveAndKeepData(bool DoRefresh, bool IsDeleting)
+bool TBaseXX::SaveAndKeepData(bool ADoRefresh, bool AIsDeleting)
 {
-    if (!SaveData(IsDeleting))
+    if (!SaveData(AIsDeleting))
         return false;
-    return DoRefresh ? RefreshData() : true;
+    return ADoRefresh ? RefreshData() : true;
 }
 
-bool TBaseXX::ApplyUpdates(const QString& CallerName)
+bool TBaseXX::ApplyUpdates(const QString& ACallerName)
 {
-    Q_UNUSED(CallerName)
+    Q_UNUSED(ACallerName)
     if (BeforeApplyData)
         BeforeApplyData(this);
     struct After {
@@ -101,11 +101,11 @@ bool TBaseXX::ReloadData()
     return RefreshData();
 }
 
-void TImplementedBaseXX::SetHandleInvalidData(THandleInvalidData Value)
+void TImplementedBaseXX::SetHandleInvalidData(THandleInvalidData AValue)
 {
     if (FMX)
-        FMX->HandleInvalidData = Value;
-    TBaseXX::SetHandleInvalidData(std::move(Value));
+        FMX->HandleInvalidData = AValue;
+    TBaseXX::SetHandleInvalidData(std::move(AValue));
 }
 
 bool TImplementedBaseXX::ApplyData()

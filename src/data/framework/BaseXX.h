@@ -23,12 +23,12 @@ public:
     virtual QString ClassName() const { return QStringLiteral("TBaseXX"); }
     TDbState* State() const { return FState; }
 
-    virtual void SetHandleInvalidData(THandleInvalidData Value) { FHandleInvalidData = std::move(Value); }
+    virtual void SetHandleInvalidData(THandleInvalidData AValue) { FHandleInvalidData = std::move(AValue); }
     const THandleInvalidData& HandleInvalidData() const { return FHandleInvalidData; }
     virtual bool ApplyData() { return false; }
     virtual bool GetEditable() { return FEditable; }
     bool Editable() { return GetEditable(); }
-    void SetEditable(bool value) { FEditable = value; }
+    void SetEditable(bool AValue) { FEditable = AValue; }
     virtual bool GetModified() { return false; }
     bool Modified() { return GetModified(); }
     virtual bool RefreshData() { return true; }
@@ -37,10 +37,10 @@ public:
 
     // Writes the changes and commits; false (nothing written) when validation or
     // the apply refuses. Raises the apply's error after rolling back.
-    virtual bool SaveData(bool IsDeleting = false);
-    virtual bool SaveAndKeepData(bool DoRefresh, bool IsDeleting = false);
+    virtual bool SaveData(bool AIsDeleting = false);
+    virtual bool SaveAndKeepData(bool ADoRefresh, bool AIsDeleting = false);
     bool Validation();
-    bool ApplyUpdates(const QString& CallerName);
+    bool ApplyUpdates(const QString& ACallerName);
     bool ReloadData();
     void StartTransaction(const QString& AName);
 
@@ -71,9 +71,9 @@ public:
 
     TImplementedBaseMX* MX() const { return FMX.get(); }
     // Takes the manager (created by the descendant on this controller's state).
-    void SetMX(std::unique_ptr<TImplementedBaseMX> Value) { FMX = std::move(Value); }
+    void SetMX(std::unique_ptr<TImplementedBaseMX> AValue) { FMX = std::move(AValue); }
 
-    void SetHandleInvalidData(THandleInvalidData Value) override;
+    void SetHandleInvalidData(THandleInvalidData AValue) override;
     bool ApplyData() override;
     bool GetEditable() override;
     bool GetModified() override;

@@ -6,19 +6,19 @@
 
 namespace vendrix {
 
-std::unique_ptr<TPoolMeta> TComponentCollection::Key(const QString& name, const QString& className, TDbState* state,
-                                                     bool singleton, bool shared)
+std::unique_ptr<TPoolMeta> TComponentCollection::Key(const QString& AName, const QString& AClassName, TDbState* AState,
+                                                     bool ASingleton, bool AShared)
 {
     std::unique_ptr<TPoolMeta> key;
-    if (singleton)
-        key = TPoolMetaFactory::Singleton(name, shared);
+    if (ASingleton)
+        key = TPoolMetaFactory::Singleton(AName, AShared);
     else
-        key = TPoolMetaFactory::Range(name, 0, false, 0, 0);
-    key->Params << QStringLiteral("InstanceName=") + name << QStringLiteral("ClassName=") + className;
-    if (state)
+        key = TPoolMetaFactory::Range(AName, 0, false, 0, 0);
+    key->Params << QStringLiteral("InstanceName=") + AName << QStringLiteral("ClassName=") + AClassName;
+    if (AState)
         // The same server session: the state itself (its connection) identifies it.
-        key->Params << QStringLiteral("HostName=") + state->GetServerName()
-                    << QStringLiteral("ConnectionId=%1").arg(reinterpret_cast<quintptr>(state));
+        key->Params << QStringLiteral("HostName=") + AState->GetServerName()
+                    << QStringLiteral("ConnectionId=%1").arg(reinterpret_cast<quintptr>(AState));
     return key;
 }
 

@@ -18,7 +18,7 @@ namespace vendrix {
 
 class TComponentItem : public TPoolableItem {
 public:
-    explicit TComponentItem(std::shared_ptr<void> component) : Component(std::move(component)) {}
+    explicit TComponentItem(std::shared_ptr<void> AComponent) : Component(std::move(AComponent)) {}
     std::shared_ptr<void> Component;
     QString ClassName() const override { return QStringLiteral("TComponentItem"); }
 };
@@ -71,14 +71,14 @@ private:
         return QString::fromLatin1(typeid(T).name());
     }
     template <typename T>
-    static void CheckKind(const QString& method)
+    static void CheckKind(const QString& AMethod)
     {
         if constexpr (!std::is_base_of_v<TBaseQuery, T> && !std::is_base_of_v<TBaseMX, T>)
-            throw EOrvantaException(QStringLiteral("TComponentCollection"), method,
+            throw EOrvantaException(QStringLiteral("TComponentCollection"), AMethod,
                                     QStringLiteral("Currently only TBaseMX and TBaseQuery or any derived classes supported!"));
     }
-    static std::unique_ptr<TPoolMeta> Key(const QString& name, const QString& className, TDbState* state,
-                                          bool singleton, bool shared);
+    static std::unique_ptr<TPoolMeta> Key(const QString& AName, const QString& AClassName, TDbState* AState,
+                                          bool ASingleton, bool AShared);
     std::recursive_mutex FLock;
 };
 

@@ -14,21 +14,21 @@ public:
 
     TApplyMode ApplyMode() const { return FApplyMode; }
     // A new mode applies pending changes first; the same mode does nothing.
-    void SetApplyMode(TApplyMode Value)
+    void SetApplyMode(TApplyMode AValue)
     {
-        if (Value == FApplyMode)
+        if (AValue == FApplyMode)
             return;
         ApplyUpdates();
-        FApplyMode = Value;
+        FApplyMode = AValue;
     }
 
     virtual TDbState* XState() const = 0;
-    virtual void SetXState(TDbState* Value) = 0;
+    virtual void SetXState(TDbState* AValue) = 0;
     virtual bool Modified() const = 0;
     virtual bool IsBOF() const = 0; // BOF and EOF are macro names in C++
     virtual bool IsEOF() const = 0;
     virtual bool Active() const = 0;
-    virtual void SetActive(bool Value) = 0;
+    virtual void SetActive(bool AValue) = 0;
     virtual int Count() const = 0;
     virtual void First() = 0;
     virtual void Prior() = 0;
@@ -60,7 +60,7 @@ public:
     {
     }
     QStringList SQL() const { return const_cast<TPublicExtQuery*>(this)->SelectSQL().Lines(); }
-    void SetSQL(const QStringList& lines) { SelectSQL().SetLines(lines); }
+    void SetSQL(const QStringList& ALines) { SelectSQL().SetLines(ALines); }
 };
 
 } // namespace vendrix

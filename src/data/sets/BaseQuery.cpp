@@ -26,9 +26,9 @@ namespace vendrix {
 
 namespace {
 
-TFieldType FieldTypeOf(const QMetaType& type)
+TFieldType FieldTypeOf(const QMetaType& AType)
 {
-    switch (type.id()) {
+    switch (AType.id()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
         return ftInteger;
     case QMetaType::LongLong: case QMetaType::ULongLong:
@@ -58,32 +58,32 @@ QHash<QString, bool>& FieldCache()
     return cache;
 }
 
-QString SpellingInStatement(const QString& sql, const QString& name)
+QString SpellingInStatement(const QString& ASql, const QString& AName)
 {
     int from = 0;
-    while ((from = sql.indexOf(name, from, Qt::CaseInsensitive)) >= 0) {
-        const int end = from + static_cast<int>(name.size());
-        const bool startsWord = from == 0 || !(sql[from - 1].isLetterOrNumber() || sql[from - 1] == QLatin1Char('_'));
-        const bool endsWord = end >= sql.size() || !(sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_'));
+    while ((from = ASql.indexOf(AName, from, Qt::CaseInsensitive)) >= 0) {
+        const int end = from + static_cast<int>(AName.size());
+        const bool startsWord = from == 0 || !(ASql[from - 1].isLetterOrNumber() || ASql[from - 1] == QLatin1Char('_'));
+        const bool endsWord = end >= ASql.size() || !(ASql[end].isLetterOrNumber() || ASql[end] == QLatin1Char('_'));
         if (startsWord && endsWord)
-            return sql.mid(from, name.size());
+            return ASql.mid(from, AName.size());
         from = end;
     }
-    return name;
+    return AName;
 }
 
 // The spelling of a column in the catalogue's definition of a table that the
 // statement reads (FROM or JOIN), "" when none defines it.
-QString SpellingInCatalogue(const QString& sql, const QString& name)
+QString SpellingInCatalogue(const QString& ASql, const QString& AName)
 {
     const TDatabaseDef* catalogue = Catalogue();
     if (!catalogue)
         return QString();
     static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    for (auto it = table.globalMatch(sql); it.hasNext();) {
+    for (auto it = table.globalMatch(ASql); it.hasNext();) {
         const TTableDef* def = catalogue->GetTableByName(it.next().captured(1));
-        const int at = def ? def->Exist(name) : -1;
+        const int at = def ? def->Exist(AName) : -1;
         if (at >= 0)
             return def->Items(at).FieldName;
     }
@@ -91,9 +91,9 @@ QString SpellingInCatalogue(const QString& sql, const QString& name)
 }
 
 // The SQLite statement behind a query, nullptr on another engine.
-sqlite3_stmt* SQLiteStatement(const QSqlQuery& q)
+sqlite3_stmt* SQLiteStatement(const QSqlQuery& AQ)
 {
-    const QSqlResult* result = q.result();
+    const QSqlResult* result = AQ.result();
     if (!result)
         return nullptr;
     const QVariant handle = result->handle();
@@ -104,29 +104,29 @@ sqlite3_stmt* SQLiteStatement(const QSqlQuery& q)
 
 // How many times SQLite prepared the statement again by itself (after a schema
 // change); -1 for a statement that is not SQLite's.
-int SQLiteReprepareCount(sqlite3_stmt* statement)
+int SQLiteReprepareCount(sqlite3_stmt* AStatement)
 {
-    return statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) : -1;
+    return AStatement ? sqlite3_stmt_status(AStatement, SQLITE_STMTSTATUS_REPREPARE, 0) : -1;
 }
 
 // Whether every result column of a SQLite statement has a declared type: the
 // driver then types the fields alike on every run (a computed column is typed by
 // the row met first).
-bool SQLiteColumnsDeclared(sqlite3_stmt* statement)
+bool SQLiteColumnsDeclared(sqlite3_stmt* AStatement)
 {
-    if (!statement)
+    if (!AStatement)
         return false;
-    for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i) {
-        const char* declared = sqlite3_column_decltype(statement, i);
+    for (int i = 0, n = sqlite3_column_count(AStatement); i < n; ++i) {
+        const char* declared = sqlite3_column_decltype(AStatement, i);
         if (!declared || !*declared)
             return false;
     }
     return true;
 }
 
-QString CacheKey(const QString& field, const QString& table)
+QString CacheKey(const QString& AField, const QString& ATable)
 {
-    return QStringLiteral("%1;%2").arg(field, table).toUpper();
+    return QStringLiteral("%1;%2").arg(AField, ATable).toUpper();
 }
 
 } // namespace
@@ -151,9 +151,9 @@ bool TBaseQuery::TextInCodePointOrder() const
     return FState->TextInCodePointOrder();
 }
 
-void TBaseQuery::SetState(TDbState* Value)
+void TBaseQuery::SetState(TDbState* AValue)
 {
-    FState = Value;
+    FState = AValue;
 }
 
 int TBaseQuery::GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg)
@@ -173,22 +173,22 @@ int TBaseQuery::GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg)
     return AState && !AState->IsAlive() ? secDeadConnection : secNone;
 }
 
-int TBaseQuery::ClassifyNativeCode(TDbProvider provider, const QString& code)
+int TBaseQuery::ClassifyNativeCode(TDbProvider AProvider, const QString& ACode)
 {
-    if (code.isEmpty())
+    if (ACode.isEmpty())
         return secNone;
-    if (provider == TDbProvider::PostgreSQL) {
-        if (code == QLatin1String("55P03"))
+    if (AProvider == TDbProvider::PostgreSQL) {
+        if (ACode == QLatin1String("55P03"))
             return secLockTimeOut;
-        if (code == QLatin1String("40P01"))
+        if (ACode == QLatin1String("40P01"))
             return secDeadlock;
-        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) || code == QLatin1String("53300"))
+        if (ACode.startsWith(QLatin1String("08")) || ACode.startsWith(QLatin1String("57P")) || ACode == QLatin1String("53300"))
             return secNetwork;
-        if (code.startsWith(QLatin1String("28")))
+        if (ACode.startsWith(QLatin1String("28")))
             return secLogin;
         return secNone;
     }
-    const int primary = code.toInt() & 0xFF; // extended result codes keep the primary in the low byte
+    const int primary = ACode.toInt() & 0xFF; // extended result codes keep the primary in the low byte
     if (primary == 5 || primary == 6)        // SQLITE_BUSY, SQLITE_LOCKED
         return secLockTimeOut;
     if (primary == 14) // SQLITE_CANTOPEN
@@ -226,12 +226,12 @@ struct TProcedureCall {
     QStringList Arguments; // parameter names, in the order of the procedure's inputs
 };
 
-std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QString& sql)
+std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QString& ASql)
 {
     static const QRegularExpression call(QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
                                          QRegularExpression::CaseInsensitiveOption
                                              | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = call.match(sql);
+    const QRegularExpressionMatch match = call.match(ASql);
     if (!match.hasMatch())
         return std::nullopt;
     static const QRegularExpression argument(QStringLiteral("^:([A-Za-z_][A-Za-z0-9_]*)$"));
@@ -243,7 +243,7 @@ std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QSt
         const QRegularExpressionMatch name = argument.match(piece.trimmed());
         if (!name.hasMatch())
             throw EOrvantaException(AClassName, QStringLiteral("Run"),
-                                    QStringLiteral("A procedure is called with bound parameters only: %1").arg(sql));
+                                    QStringLiteral("A procedure is called with bound parameters only: %1").arg(ASql));
         result.Arguments << name.captured(1);
     }
     return result;
@@ -251,8 +251,8 @@ std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QSt
 
 } // namespace
 
-int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& params,
-                             bool load)
+int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& AParams,
+                             bool ALoad)
 {
     TExtStoredProc proc(AProcedureName, FState);
     int position = 0;
@@ -261,9 +261,9 @@ int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& A
         if (param.ParamType != ptInput && param.ParamType != ptInputOutput)
             continue;
         const QString& name = AArguments.at(position++);
-        if (params.Contains(name)) {
-            CheckBindableValue(name, params.Value(name));
-            param.Value = params.Value(name);
+        if (AParams.Contains(name)) {
+            CheckBindableValue(name, AParams.Value(name));
+            param.Value = AParams.Value(name);
         }
     }
     if (position < AArguments.size())
@@ -274,7 +274,7 @@ int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& A
                                     .arg(AArguments.size()));
     proc.ExecProc();
     FState->LastRowCount = 0;
-    if (load) {
+    if (ALoad) {
         const std::shared_ptr<TRowSet>& rows = proc.ResultRows();
         QList<TFieldDef> fields;
         if (rows)
@@ -291,26 +291,26 @@ int TBaseQuery::RunProcedure(const QString& AProcedureName, const QStringList& A
     return FState->LastRowCount;
 }
 
-TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& sql)
+TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& ASql)
 {
     if (FKept && FKeptState == FState) {
         FState->Database(); // the checks of every run; may drop the kept statements
-        if (FKeptGeneration == FState->PreparedGeneration() && FKeptSql == sql) {
+        if (FKeptGeneration == FState->PreparedGeneration() && FKeptSql == ASql) {
             ++FKept->Uses;
             return FKept;
         }
     }
-    TDbState::TPreparedStatement* kept = FState->FindPrepared(sql);
+    TDbState::TPreparedStatement* kept = FState->FindPrepared(ASql);
     FKept = kept;
     if (kept) {
         FKeptState = FState;
         FKeptGeneration = FState->PreparedGeneration();
-        FKeptSql = sql;
+        FKeptSql = ASql;
     }
     return kept;
 }
 
-int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
+int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
     ++statementsRun;
     if (!FState)
@@ -318,24 +318,24 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     // A statement with parameters is prepared once per connection and kept: a
     // read by key then costs one round trip, not a prepare each time. A kept
     // statement passed the checks below when it was first run.
-    TDbState::TPreparedStatement* kept = params.IsEmpty() ? nullptr : KeptStatement(sql);
+    TDbState::TPreparedStatement* kept = AParams.IsEmpty() ? nullptr : KeptStatement(ASql);
     if (!kept) {
-        if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), sql))
-            return RunProcedure(call->Name, call->Arguments, params, load);
-        CheckSingleStatement(QStringLiteral("Run"), sql,
+        if (const std::optional<TProcedureCall> call = ProcedureCall(ClassName(), ASql))
+            return RunProcedure(call->Name, call->Arguments, AParams, ALoad);
+        CheckSingleStatement(QStringLiteral("Run"), ASql,
                              FState->Dialect().Provider() == TDbProvider::PostgreSQL ? TStatementSyntax::PostgreSQL
                                                                                     : TStatementSyntax::SQLite);
     }
     TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     std::optional<QSqlQuery> direct;
-    if (params.IsEmpty())
+    if (AParams.IsEmpty())
         direct.emplace(FState->Database());
-    if (!params.IsEmpty() && !kept) {
+    if (!AParams.IsEmpty() && !kept) {
         try {
-            kept = &FState->PreparedStatement(sql);
+            kept = &FState->PreparedStatement(ASql);
             FKeptState = FState;
             FKeptGeneration = FState->PreparedGeneration();
-            FKeptSql = sql;
+            FKeptSql = ASql;
             FKept = kept;
         } catch (const EDbError& e) {
             const int code = GetSQLErrorCode(FState, e);
@@ -355,10 +355,10 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     } finish{q};
     bool ok = false;
     if (!kept) {
-        ok = q.exec(sql);
+        ok = q.exec(ASql);
     } else {
-        for (const auto& [name, value] : params) {
-            if (const QString* placeholder = kept->ParamUse.Placeholder(sql, name)) {
+        for (const auto& [name, value] : AParams) {
+            if (const QString* placeholder = kept->ParamUse.Placeholder(ASql, name)) {
                 CheckBindableValue(name, value);
                 q.bindValue(*placeholder, value);
             }
@@ -368,20 +368,20 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     if (!ok) {
         const QSqlError error = q.lastError();
         if (kept)
-            FState->ForgetPrepared(sql); // prepared again next time, against the schema as it is then
+            FState->ForgetPrepared(ASql); // prepared again next time, against the schema as it is then
         EDbError raw(error.text(), error.nativeErrorCode());
         int code = GetSQLErrorCode(FState, raw);
         if (code == secNone && error.type() == QSqlError::ConnectionError)
             code = secNetwork;
         const QString text = code == secLockTimeOut
-                                 ? QStringLiteral("%1: Lock request time out: %2\r%3").arg(ClassName(), error.text(), sql)
-                                 : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), sql);
+                                 ? QStringLiteral("%1: Lock request time out: %2\r%3").arg(ClassName(), error.text(), ASql)
+                                 : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), ASql);
         throw EDbError(text, error.nativeErrorCode(), code);
     }
     if (!kept)
-        FState->SchemaChangedBy(sql);
+        FState->SchemaChangedBy(ASql);
     FState->LastRowCount = q.numRowsAffected();
-    if (load) {
+    if (ALoad) {
         // PostgreSQL describes a prepared statement's result once: its fields are
         // named and typed on the first run and kept with the statement (a change
         // of the table makes the engine refuse the kept statement, which is then
@@ -420,14 +420,14 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
                 // PostgreSQL answers unquoted names in lower case: the statement's own
                 // spelling is the one grids and messages show.
                 if (pg) {
-                    const QString spelled = SpellingInStatement(sql, def.Name);
+                    const QString spelled = SpellingInStatement(ASql, def.Name);
                     if (spelled != def.Name) {
                         def.Name = spelled;
                     } else {
                         // SELECT *: the table definition's spelling.
                         QString defined = FieldSpelling(def.Name);
                         if (defined.isEmpty())
-                            defined = SpellingInCatalogue(sql, def.Name);
+                            defined = SpellingInCatalogue(ASql, def.Name);
                         if (!defined.isEmpty())
                             def.Name = defined;
                     }
@@ -462,11 +462,11 @@ int TBaseQuery::Run(const QString& sql, const TSqlParams& params, bool load)
     return FState->LastRowCount;
 }
 
-void TBaseQuery::SetActive(bool Value)
+void TBaseQuery::SetActive(bool AValue)
 {
     if (FAborted && FAsync != amNone)
         return;
-    if (!Value) {
+    if (!AValue) {
         FResult.Close();
         return;
     }
@@ -480,9 +480,9 @@ void TBaseQuery::SetActive(bool Value)
     Run(FCommand, FCommandParams, true);
 }
 
-int TBaseQuery::ExecSQL(bool ExecDirect)
+int TBaseQuery::ExecSQL(bool AExecDirect)
 {
-    Q_UNUSED(ExecDirect)
+    Q_UNUSED(AExecDirect)
     if (FAborted && FAsync != amNone)
         return 0;
     PrepareStatement();
@@ -493,15 +493,15 @@ int TBaseQuery::ExecSQL(bool ExecDirect)
     return Run(FCommand, FCommandParams, false);
 }
 
-void TBaseQuery::SetAsynchron(TAsynchronMode Value)
+void TBaseQuery::SetAsynchron(TAsynchronMode AValue)
 {
     if (FInProgress)
         throw EOrvantaException(ClassName(), QStringLiteral("SetAsync"),
                                 QStringLiteral("Invalid attempt to change value while asynchron command in progress"));
-    FAsync = Value;
+    FAsync = AValue;
 }
 
-void TBaseQuery::RunAsynchron(bool execute)
+void TBaseQuery::RunAsynchron(bool AExecute)
 {
     // A connection belongs to its thread, so the worker reads on its own read-only
     // state; work inside a unit of work cannot move to another thread.
@@ -514,16 +514,16 @@ void TBaseQuery::RunAsynchron(bool execute)
     FAborted = false;
     const QString sql = FCommand;
     const TSqlParams params = FCommandParams;
-    FWorker = std::thread([this, sql, params, execute] {
+    FWorker = std::thread([this, sql, params, AExecute] {
         TDbState* own = TXState::GetDefaultState();
         TBaseQuery worker(own);
         try {
-            worker.Run(sql, params, !execute);
+            worker.Run(sql, params, !AExecute);
         } catch (const std::exception& e) {
             // Errors of the command end the worker; they are not the caller's.
             DataLogError(ClassName() + QStringLiteral(".Asynchron"), QString::fromUtf8(e.what()));
         }
-        if (!execute && worker.Active()) {
+        if (!AExecute && worker.Active()) {
             QList<TFieldDef> fields;
             for (int i = 0; i < worker.FieldCount(); ++i)
                 fields << worker.FieldDefs(i);
@@ -561,15 +561,15 @@ void TBaseQuery::RunAsynchron(bool execute)
     }
 }
 
-bool TBaseQuery::GetIdentity(qint64& IdentityValue) const
+bool TBaseQuery::GetIdentity(qint64& AIdentityValue) const
 {
-    IdentityValue = FState ? FState->LastIdentity : 0;
-    return IdentityValue > 0;
+    AIdentityValue = FState ? FState->LastIdentity : 0;
+    return AIdentityValue > 0;
 }
 
-bool TBaseQuery::GetRowCount(int& RowCount) const
+bool TBaseQuery::GetRowCount(int& ARowCount) const
 {
-    RowCount = FState ? FState->LastRowCount : 0;
+    ARowCount = FState ? FState->LastRowCount : 0;
     return true;
 }
 

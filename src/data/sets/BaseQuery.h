@@ -54,7 +54,7 @@ public:
     QString DataSetClassName() const override { return ClassName(); }
 
     TDbState* State() const { return FState; }
-    virtual void SetState(TDbState* Value);
+    virtual void SetState(TDbState* AValue);
     // The SQL dialect and text order of the query's state, for composing its
     // statement (the state's own, without including the state's header).
     const TSqlDialect& StateDialect() const;
@@ -62,29 +62,29 @@ public:
 
     // The statement to run and its parameter values.
     const QString& Command() const { return FCommand; }
-    void SetCommand(const QString& sql) { FCommand = sql; }
+    void SetCommand(const QString& ASql) { FCommand = ASql; }
     TSqlParams& CommandParams() { return FCommandParams; }
 
     // Opening runs the statement and loads its rows; closing drops them.
-    virtual void SetActive(bool Value);
+    virtual void SetActive(bool AValue);
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
     bool Active() const override { return FResult.Active(); }
     // Runs the statement; gives the number of rows it touched (0 when asynchronous).
-    virtual int ExecSQL(bool ExecDirect = false);
+    virtual int ExecSQL(bool AExecDirect = false);
 
     // TDataSet over the loaded rows.
     int FieldCount() const override { return FResult.FieldCount(); }
-    const TFieldDef& FieldDefs(int index) const override { return FResult.FieldDefs(index); }
+    const TFieldDef& FieldDefs(int AIndex) const override { return FResult.FieldDefs(AIndex); }
     int RecordCount() const override { return FResult.RecordCount(); }
     int RecNo() const override { return FResult.RecNo(); }
-    void SetRecNo(int index) override { FResult.SetRecNo(index); }
-    QVariant FieldValue(int field) const override { return FResult.FieldValue(field); }
+    void SetRecNo(int AIndex) override { FResult.SetRecNo(AIndex); }
+    QVariant FieldValue(int AField) const override { return FResult.FieldValue(AField); }
     TRowSet& Result() { return FResult; }
 
     // The identity the last insert on this state created; false when none.
-    bool GetIdentity(qint64& IdentityValue) const;
-    bool GetRowCount(int& RowCount) const;
+    bool GetIdentity(qint64& AIdentityValue) const;
+    bool GetRowCount(int& ARowCount) const;
     // Sets the statement that counts objects of that name and kind.
     void SelectSQLObjectExist(const QString& AObjectName, TSQLObjectType AObjectType);
     // Whether a table has a column; asked once per pair for the process's life.
@@ -99,7 +99,7 @@ public:
     // Classification from the driver's code.
     static int GetSQLErrorCode(TDbState* AState, const EDbError& AError);
     // The code an engine's native error code stands for; 0 when none.
-    static int ClassifyNativeCode(TDbProvider provider, const QString& nativeCode);
+    static int ClassifyNativeCode(TDbProvider AProvider, const QString& ANativeCode);
 
     // The statement's failure is one the caller may recover from: inside a unit
     // of work it runs under a savepoint where the engine needs one (see
@@ -108,7 +108,7 @@ public:
 
     // Asynchronous mode.
     TAsynchronMode Asynchron() const { return FAsync; }
-    void SetAsynchron(TAsynchronMode Value);
+    void SetAsynchron(TAsynchronMode AValue);
     bool InProgress() const { return FInProgress; }
     bool Aborted() const { return FAborted; }
     void AsynchronAbort() { FAborted = true; }
@@ -121,17 +121,17 @@ protected:
     // "EXEC <procedure> :P1, :P2, ..." runs the registered procedure (TExtStoredProc)
     // with the parameters' values as its inputs, in order, and loads the rows it
     // returns.
-    int Run(const QString& sql, const TSqlParams& params, bool load);
-    int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& params, bool load);
+    int Run(const QString& ASql, const TSqlParams& AParams, bool ALoad);
+    int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& AParams, bool ALoad);
     virtual void PrepareStatement() {}
     // The spelling of a result column in the query's own table definition, ""
     // when it has none (engines that fold unquoted names answer in lower case).
-    virtual QString FieldSpelling(const QString& name) const
+    virtual QString FieldSpelling(const QString& AName) const
     {
-        Q_UNUSED(name)
+        Q_UNUSED(AName)
         return QString();
     }
-    void RunAsynchron(bool execute);
+    void RunAsynchron(bool AExecute);
 
     TDbState* FState = nullptr;
     QString FCommand;
@@ -141,7 +141,7 @@ protected:
 private:
     // The kept statement of the last run: found again without hashing its text
     // while the state keeps it (same state, same generation, same text).
-    TDbPreparedStatement* KeptStatement(const QString& sql);
+    TDbPreparedStatement* KeptStatement(const QString& ASql);
     TDbState* FKeptState = nullptr;
     quint64 FKeptGeneration = 0;
     QString FKeptSql;
@@ -167,7 +167,7 @@ public:
     bool ErrorsExist(const QString& ADataSetName, int ARecordNo);
     int ErrorDeleteAll(const QString& ADataSetName, int ARecordNo);
     int Count() const { return static_cast<int>(FErrors.size()); }
-    const Error& Items(int index) const { return FErrors.at(static_cast<size_t>(index)); }
+    const Error& Items(int AIndex) const { return FErrors.at(static_cast<size_t>(AIndex)); }
     // The row the last successful ErrorExist/ErrorsExist found.
     const Error* Current() const { return FCurrent >= 0 ? &FErrors[static_cast<size_t>(FCurrent)] : nullptr; }
 

@@ -13,9 +13,9 @@ namespace vendrix {
 
 namespace {
 
-bool IsNullVariant(const QVariant& v)
+bool IsNullVariant(const QVariant& AV)
 {
-    return !v.isValid() || v.isNull();
+    return !AV.isValid() || AV.isNull();
 }
 
 // Runs the statements of an apply on the state's connection. Each distinct
@@ -23,40 +23,40 @@ bool IsNullVariant(const QVariant& v)
 // changed row costs the engine's work only, not a prepare per apply.
 class TStatementRunner {
 public:
-    explicit TStatementRunner(TExtQuery& owner) : FState(*owner.State()) {}
+    explicit TStatementRunner(TExtQuery& AOwner) : FState(*AOwner.State()) {}
 
     // Values by placeholder name (binding by position costs Qt a name per value).
-    QSqlQuery& Run(const QString& sql, const QStringList& names, const QVariantList& values)
+    QSqlQuery& Run(const QString& ASql, const QStringList& ANames, const QVariantList& AValues)
     {
-        QSqlQuery& q = Prepared(sql);
-        for (int i = 0; i < values.size(); ++i) {
-            CheckBindableValue(names.at(i), values.at(i));
-            q.bindValue(names.at(i), values.at(i));
+        QSqlQuery& q = Prepared(ASql);
+        for (int i = 0; i < AValues.size(); ++i) {
+            CheckBindableValue(ANames.at(i), AValues.at(i));
+            q.bindValue(ANames.at(i), AValues.at(i));
         }
         if (!q.exec())
-            Fail(q.lastError(), sql, true);
+            Fail(q.lastError(), ASql, true);
         return q;
     }
 
-    QSqlQuery& Run(const QString& sql, const QList<QPair<QString, QVariant>>& params)
+    QSqlQuery& Run(const QString& ASql, const QList<QPair<QString, QVariant>>& AParams)
     {
-        QSqlQuery& q = Prepared(sql);
-        for (const auto& [name, value] : params) {
+        QSqlQuery& q = Prepared(ASql);
+        for (const auto& [name, value] : AParams) {
             CheckBindableValue(name, value);
             q.bindValue(QLatin1Char(':') + name, value);
         }
         if (!q.exec())
-            Fail(q.lastError(), sql, true);
+            Fail(q.lastError(), ASql, true);
         return q;
     }
 
 private:
-    QSqlQuery& Prepared(const QString& sql)
+    QSqlQuery& Prepared(const QString& ASql)
     {
         QSqlError error;
-        TDbState::TPreparedStatement* kept = FState.PreparedStatement(sql, error);
+        TDbState::TPreparedStatement* kept = FState.PreparedStatement(ASql, error);
         if (!kept)
-            Fail(error, sql, false);
+            Fail(error, ASql, false);
         QSqlQuery& q = *kept->Query;
         if (FState.Dialect().Provider() == TDbProvider::PostgreSQL)
             q.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -65,13 +65,13 @@ private:
 
     // A kept statement that failed is prepared again next time, against the
     // schema as it is then.
-    [[noreturn]] void Fail(const QSqlError& error, const QString& sql, bool kept)
+    [[noreturn]] void Fail(const QSqlError& AError, const QString& ASql, bool AKept)
     {
-        if (kept)
-            FState.ForgetPrepared(sql);
-        EDbError raw(error.text(), error.nativeErrorCode());
+        if (AKept)
+            FState.ForgetPrepared(ASql);
+        EDbError raw(AError.text(), AError.nativeErrorCode());
         const int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
-        throw EDbError(QStringLiteral("%1\r%2").arg(error.text(), sql), error.nativeErrorCode(), code);
+        throw EDbError(QStringLiteral("%1\r%2").arg(AError.text(), ASql), AError.nativeErrorCode(), code);
     }
 
     TDbState& FState;
@@ -85,12 +85,12 @@ struct TResolverColumns {
     QList<const TAttribute*> Attr; // per client field: its column, or none
 };
 
-TResolverColumns ResolverColumns(const TRowSet& client, const TTableDef& def)
+TResolverColumns ResolverColumns(const TRowSet& AClient, const TTableDef& ADef)
 {
     TResolverColumns c;
-    for (int f = 0; f < client.FieldCount(); ++f) {
-        const int index = def.Exist(client.FieldDefs(f).Name);
-        const TAttribute* a = index >= 0 ? &def.Items(index) : nullptr;
+    for (int f = 0; f < AClient.FieldCount(); ++f) {
+        const int index = ADef.Exist(AClient.FieldDefs(f).Name);
+        const TAttribute* a = index >= 0 ? &ADef.Items(index) : nullptr;
         c.Attr << a;
         if (!a || !a->Original || a->DataType == ftDataSet || a->DataType == ftUnknown || !a->ResultField.isEmpty()
             || !a->KeyNames.isEmpty())
@@ -108,7 +108,7 @@ TResolverColumns ResolverColumns(const TRowSet& client, const TTableDef& def)
 
 } // namespace
 
-TBasicClient::TBasicClient(TExtQuery* query) : FQuery(query) {}
+TBasicClient::TBasicClient(TExtQuery* AQuery) : FQuery(AQuery) {}
 
 TBasicClient::~TBasicClient()
 {
@@ -121,13 +121,13 @@ TBasicClient::~TBasicClient()
     }
 }
 
-void TBasicClient::DoEvent(TRowSetEvent event)
+void TBasicClient::DoEvent(TRowSetEvent AEvent)
 {
-    if (event == reBeforePost && FQuery)
+    if (AEvent == reBeforePost && FQuery)
         FQuery->DeriveClientValues(*this);
     if (!SortNumberFieldName.isEmpty() && !FSortNumberUpdateOngoing && FieldExists(SortNumberFieldName)) {
         const int sortField = FieldIndex(SortNumberFieldName);
-        switch (event) {
+        switch (AEvent) {
         case reBeforeInsert:
             FInsertedInMiddle = !InsertingAtEnd() && RecordCount() > 0;
             FBeforeUpdateSortNumberValue =
@@ -152,19 +152,19 @@ void TBasicClient::DoEvent(TRowSetEvent event)
             break;
         }
     }
-    if (event == reAfterInsert && FMasterClient && FMasterClient->Active() && !FMasterClient->IsEmpty()) {
+    if (AEvent == reAfterInsert && FMasterClient && FMasterClient->Active() && !FMasterClient->IsEmpty()) {
         // A new detail row belongs to the master's current row.
         for (const Detail& d : FMasterClient->FDetails)
             if (d.Client == this)
                 for (int i = 0; i < d.DetailFields.size(); ++i)
                     SetFieldValue(RequireField(d.DetailFields[i]), FMasterClient->FieldByName(d.MasterFields[i]));
     }
-    if (event == reBeforePost && !AutoIncFieldName.isEmpty() && FieldExists(AutoIncFieldName)) {
+    if (AEvent == reBeforePost && !AutoIncFieldName.isEmpty() && FieldExists(AutoIncFieldName)) {
         const int field = FieldIndex(AutoIncFieldName);
         if (IsNullVariant(TRowSet::FieldValue(field)))
             SetFieldValue(field, FId--);
     }
-    if (event == reAfterScroll || event == reAfterPost || event == reAfterDelete || event == reAfterCancel) {
+    if (AEvent == reAfterScroll || AEvent == reAfterPost || AEvent == reAfterDelete || AEvent == reAfterCancel) {
         // The current row may have changed: details show the rows of the new one.
         for (const Detail& d : FDetails)
             d.Client->FollowMaster();
@@ -172,12 +172,12 @@ void TBasicClient::DoEvent(TRowSetEvent event)
         if (FQuery && FQuery->AutoSync())
             FQuery->SyncronizeAll();
     }
-    FEventSubject.Notify(event, this);
+    FEventSubject.Notify(AEvent, this);
 }
 
-void TBasicClient::Renumber(int oldNumber, int newNumber, bool inserted)
+void TBasicClient::Renumber(int AOldNumber, int ANewNumber, bool AInserted)
 {
-    if (!inserted && (oldNumber <= 0 || newNumber <= 0 || oldNumber == newNumber))
+    if (!AInserted && (AOldNumber <= 0 || ANewNumber <= 0 || AOldNumber == ANewNumber))
         return;
     const int sortField = FieldIndex(SortNumberFieldName);
     const int moved = RecNo();
@@ -196,12 +196,12 @@ void TBasicClient::Renumber(int oldNumber, int newNumber, bool inserted)
             }
             const int n = TRowSet::FieldValue(sortField).toInt();
             int next = n;
-            if (inserted)
-                next = n >= newNumber ? n + 1 : n;
-            else if (oldNumber < newNumber)
-                next = (n > oldNumber && n <= newNumber) ? n - 1 : n;
+            if (AInserted)
+                next = n >= ANewNumber ? n + 1 : n;
+            else if (AOldNumber < ANewNumber)
+                next = (n > AOldNumber && n <= ANewNumber) ? n - 1 : n;
             else
-                next = (n >= newNumber && n < oldNumber) ? n + 1 : n;
+                next = (n >= ANewNumber && n < AOldNumber) ? n + 1 : n;
             if (next != n) {
                 Edit();
                 SetFieldValue(sortField, next);
@@ -293,34 +293,34 @@ void TBasicClient::Refresh()
     DoEvent(reAfterRefresh);
 }
 
-TFieldDef& TBasicClient::AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
-                                        TDataSet* lookup, const QString& lookupKeyFields, const QString& resultField)
+TFieldDef& TBasicClient::AddLookupField(const QString& AName, TFieldType AType, int ASize, const QString& AKeyFields,
+                                        TDataSet* ALookup, const QString& ALookupKeyFields, const QString& AResultField)
 {
-    const int existing = FieldIndex(name);
+    const int existing = FieldIndex(AName);
     if (existing >= 0 && FieldDefs(existing).FieldKind == fkLookup)
         return FieldDefs(existing);
     if (FDataFieldCount == 0)
         FDataFieldCount = FieldCount();
-    if (size == kLookupResultSize && lookup) {
-        if (auto* rows = dynamic_cast<TBasicClient*>(lookup); rows && !rows->Active())
+    if (ASize == kLookupResultSize && ALookup) {
+        if (auto* rows = dynamic_cast<TBasicClient*>(ALookup); rows && !rows->Active())
             rows->Open();
-        const int result = lookup->FieldIndex(resultField);
-        size = result >= 0 ? lookup->FieldDefs(result).Size : 0;
+        const int result = ALookup->FieldIndex(AResultField);
+        ASize = result >= 0 ? ALookup->FieldDefs(result).Size : 0;
     }
-    TFieldDef& def = CreateDataSetField(*this, name, type, false, size);
+    TFieldDef& def = CreateDataSetField(*this, AName, AType, false, ASize);
     def.FieldKind = fkLookup;
     def.ReadOnly = true;
-    Lookup l{FieldIndex(name), {}, lookup, lookupKeyFields, resultField};
-    for (const QString& k : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    Lookup l{FieldIndex(AName), {}, ALookup, ALookupKeyFields, AResultField};
+    for (const QString& k : AKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         l.KeyFields << RequireField(k);
     FLookups.push_back(l);
     return FieldDefs(l.Field);
 }
 
-QVariant TBasicClient::FieldValue(int field) const
+QVariant TBasicClient::FieldValue(int AField) const
 {
     for (const Lookup& l : FLookups) {
-        if (l.Field != field)
+        if (l.Field != AField)
             continue;
         if (!l.DataSet || !l.DataSet->Active())
             return QVariant();
@@ -331,15 +331,15 @@ QVariant TBasicClient::FieldValue(int field) const
             return l.DataSet->FieldByName(l.ResultField);
         return QVariant();
     }
-    return TRowSet::FieldValue(field);
+    return TRowSet::FieldValue(AField);
 }
 
-void TBasicClient::AddDetail(TBasicClient* detail, const QStringList& masterFields, const QStringList& detailFields)
+void TBasicClient::AddDetail(TBasicClient* ADetail, const QStringList& AMasterFields, const QStringList& ADetailFields)
 {
-    FDetails.push_back(Detail{detail, masterFields, detailFields});
-    detail->FMasterClient = this;
-    detail->MasterFX = FQuery;
-    detail->FollowMaster();
+    FDetails.push_back(Detail{ADetail, AMasterFields, ADetailFields});
+    ADetail->FMasterClient = this;
+    ADetail->MasterFX = FQuery;
+    ADetail->FollowMaster();
 }
 
 void TBasicClient::FollowMaster()
@@ -369,13 +369,13 @@ void TBasicClient::FollowMaster()
     First();
 }
 
-void TBasicClient::CollectSnapshots(std::vector<std::pair<TBasicClient*, TSnapshot>>& out)
+void TBasicClient::CollectSnapshots(std::vector<std::pair<TBasicClient*, TSnapshot>>& AOut)
 {
     if (State() == dsEdit || State() == dsInsert)
         Post();
-    out.emplace_back(this, TSnapshot{});
+    AOut.emplace_back(this, TSnapshot{});
     for (const Detail& d : FDetails)
-        d.Client->CollectSnapshots(out);
+        d.Client->CollectSnapshots(AOut);
 }
 
 void TBasicClient::MergeTree()
@@ -525,9 +525,9 @@ void TBasicClient::ApplyTree()
     WriteRows();
 }
 
-int TBasicClient::ApplyUpdates(int MaxErrors)
+int TBasicClient::ApplyUpdates(int AMaxErrors)
 {
-    Q_UNUSED(MaxErrors) // no failure is ever tolerated
+    Q_UNUSED(AMaxErrors) // no failure is ever tolerated
     TDbState* state = FQuery->State();
     if (!state || !state->Writeable())
         throw EOrvantaException(FQuery->ClassName() + QStringLiteral("(TBasicClient)"), QStringLiteral("ApplyUpdates"),
@@ -615,16 +615,16 @@ bool TBasicClient::ExtApplyUpdates()
     return ApplyUpdates(0) == 0;
 }
 
-bool TBasicClient::ExtApplyUpdates(int& RecErrCount)
+bool TBasicClient::ExtApplyUpdates(int& ARecErrCount)
 {
     if (State() == dsEdit || State() == dsInsert)
         Post();
-    RecErrCount = ChangeCount();
-    if (RecErrCount == 0)
+    ARecErrCount = ChangeCount();
+    if (ARecErrCount == 0)
         return true;
     const int failed = ApplyUpdates(0);
     if (failed > 0)
-        RecErrCount = failed;
+        ARecErrCount = failed;
     return failed == 0;
 }
 

@@ -23,7 +23,7 @@ class TExtQuery;
 
 class TBasicClient : public TRowSet {
 public:
-    explicit TBasicClient(TExtQuery* query);
+    explicit TBasicClient(TExtQuery* AQuery);
     ~TBasicClient() override;
 
     TExtQuery* Query() const { return FQuery; }
@@ -49,10 +49,10 @@ public:
     // of the caller's): deletions, then changes and new rows. A refused row aborts
     // the whole apply: the database is left as it was and the rows keep their
     // changes. Gives the number of failed rows (0), or raises.
-    int ApplyUpdates(int MaxErrors);
+    int ApplyUpdates(int AMaxErrors);
     bool ApplyUpdates();
     bool ExtApplyUpdates();
-    bool ExtApplyUpdates(int& RecErrCount);
+    bool ExtApplyUpdates(int& ARecErrCount);
     bool UpdatesPending();
     void DeleteAll();
     QString GetValuesAsCSV(const QString& AFieldName);
@@ -63,7 +63,7 @@ public:
     void UpdateSortNumber(int ADragNumber, int ADropNumber);
 
     // Links a detail client: its detailFields hold this client's masterFields.
-    void AddDetail(TBasicClient* detail, const QStringList& masterFields, const QStringList& detailFields);
+    void AddDetail(TBasicClient* ADetail, const QStringList& AMasterFields, const QStringList& ADetailFields);
     // Shows only the detail rows of the master's current row.
     void FollowMaster();
 
@@ -72,14 +72,14 @@ public:
     // takes the lookup dataset's size of resultField (the lookup is opened first).
     // A lookup field of that name is kept as it is.
     static constexpr int kLookupResultSize = -666;
-    TFieldDef& AddLookupField(const QString& name, TFieldType type, int size, const QString& keyFields,
-                        TDataSet* lookup, const QString& lookupKeyFields, const QString& resultField);
-    QVariant FieldValue(int field) const override;
+    TFieldDef& AddLookupField(const QString& AName, TFieldType AType, int ASize, const QString& AKeyFields,
+                        TDataSet* ALookup, const QString& ALookupKeyFields, const QString& AResultField);
+    QVariant FieldValue(int AField) const override;
     // Tells the client's listeners that its fields were made (reFieldsCreated).
     void NotifyFieldsCreated() { DoEvent(reFieldsCreated); }
 
 protected:
-    void DoEvent(TRowSetEvent event) override;
+    void DoEvent(TRowSetEvent AEvent) override;
 
 private:
     struct Detail {
@@ -97,9 +97,9 @@ private:
     void WriteDeletions();
     void WriteRows();
     void ApplyTree();
-    void CollectSnapshots(std::vector<std::pair<TBasicClient*, TSnapshot>>& out);
+    void CollectSnapshots(std::vector<std::pair<TBasicClient*, TSnapshot>>& AOut);
     void MergeTree();
-    void Renumber(int oldNumber, int newNumber, bool inserted);
+    void Renumber(int AOldNumber, int ANewNumber, bool AInserted);
     QVariantList GroupRowNumbers() const;
 
     TExtQuery* FQuery;

@@ -36,18 +36,18 @@ int TClonedCursor::RecNo() const
     return RecordCount() == 0 ? -1 : FRecNo;
 }
 
-void TClonedCursor::SetRecNo(int index)
+void TClonedCursor::SetRecNo(int AIndex)
 {
-    if (index >= 0 && index < RecordCount())
-        FRecNo = index;
+    if (AIndex >= 0 && AIndex < RecordCount())
+        FRecNo = AIndex;
 }
 
-QVariant TClonedCursor::FieldValue(int field) const
+QVariant TClonedCursor::FieldValue(int AField) const
 {
     if (RecordCount() == 0)
         return QVariant();
     const TRowSetRow& row = FSource.AllRows()[static_cast<size_t>(FView[static_cast<size_t>(FRecNo)])];
-    return field >= 0 && field < row.Current.size() ? row.Current.at(field) : QVariant();
+    return AField >= 0 && AField < row.Current.size() ? row.Current.at(AField) : QVariant();
 }
 
 void TClonedCursor::SetFilter(TRowFilter AFilter)
@@ -56,9 +56,9 @@ void TClonedCursor::SetFilter(TRowFilter AFilter)
     FBuilt = false;
 }
 
-void TClonedCursor::SetFiltered(bool Value)
+void TClonedCursor::SetFiltered(bool AValue)
 {
-    FFiltered = Value;
+    FFiltered = AValue;
     FBuilt = false;
 }
 

@@ -18,15 +18,15 @@ public:
 
     bool Active() const override { return FSource.Active(); }
     int FieldCount() const override { return FSource.FieldCount(); }
-    const TFieldDef& FieldDefs(int index) const override { return FSource.FieldDefs(index); }
+    const TFieldDef& FieldDefs(int AIndex) const override { return FSource.FieldDefs(AIndex); }
     int RecordCount() const override;
     int RecNo() const override;
-    void SetRecNo(int index) override;
-    QVariant FieldValue(int field) const override;
+    void SetRecNo(int AIndex) override;
+    QVariant FieldValue(int AField) const override;
 
     // The clone's own filter: with Filtered set only the rows it accepts are shown.
     void SetFilter(TRowFilter AFilter);
-    void SetFiltered(bool Value);
+    void SetFiltered(bool AValue);
     bool Filtered() const { return FFiltered; }
 
     QString DataSetClassName() const override { return QStringLiteral("TClonedCursor"); }

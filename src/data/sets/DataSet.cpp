@@ -6,12 +6,12 @@
 
 namespace vendrix {
 
-int TDataSet::FieldIndex(const QString& name) const
+int TDataSet::FieldIndex(const QString& AName) const
 {
     // Names of another length never match: only those are compared without case.
     for (int i = 0, n = FieldCount(); i < n; ++i) {
         const QString& field = FieldDefs(i).Name;
-        if (field.size() == name.size() && field.compare(name, Qt::CaseInsensitive) == 0)
+        if (field.size() == AName.size() && field.compare(AName, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -25,22 +25,22 @@ QStringList TDataSet::FieldNames() const
     return names;
 }
 
-int TDataSet::RequireField(const QString& name) const
+int TDataSet::RequireField(const QString& AName) const
 {
-    const int index = FieldIndex(name);
+    const int index = FieldIndex(AName);
     if (index < 0)
-        throw Exception(QStringLiteral("%1: Field '%2' not found").arg(DataSetClassName(), name));
+        throw Exception(QStringLiteral("%1: Field '%2' not found").arg(DataSetClassName(), AName));
     return index;
 }
 
-QVariant TDataSet::FieldByName(const QString& name) const
+QVariant TDataSet::FieldByName(const QString& AName) const
 {
-    return FieldValue(RequireField(name));
+    return FieldValue(RequireField(AName));
 }
 
-bool TDataSet::IsNull(const QString& name) const
+bool TDataSet::IsNull(const QString& AName) const
 {
-    const QVariant v = FieldByName(name);
+    const QVariant v = FieldByName(AName);
     return !v.isValid() || v.isNull();
 }
 
@@ -78,45 +78,45 @@ void TDataSet::Prior()
     }
 }
 
-bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive)
+bool SameValue(const QVariant& AA, const QVariant& AB, bool ACaseInsensitive)
 {
     // NULL equals only NULL (an empty text or a 0 is a value).
-    const bool aNull = a.isNull();
-    const bool bNull = b.isNull();
+    const bool aNull = AA.isNull();
+    const bool bNull = AB.isNull();
     if (aNull || bNull)
         return aNull == bNull;
-    const int type = a.typeId();
-    if (type == b.typeId()) {
+    const int type = AA.typeId();
+    if (type == AB.typeId()) {
         // The common case: values of one column compare by their own type, read in
         // place (this runs for every column of every row an apply writes).
         switch (type) {
-        case QMetaType::Int: return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+        case QMetaType::Int: return *static_cast<const int*>(AA.constData()) == *static_cast<const int*>(AB.constData());
         case QMetaType::LongLong:
-            return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+            return *static_cast<const qlonglong*>(AA.constData()) == *static_cast<const qlonglong*>(AB.constData());
         case QMetaType::Double:
-            return *static_cast<const double*>(a.constData()) == *static_cast<const double*>(b.constData());
-        case QMetaType::Bool: return *static_cast<const bool*>(a.constData()) == *static_cast<const bool*>(b.constData());
+            return *static_cast<const double*>(AA.constData()) == *static_cast<const double*>(AB.constData());
+        case QMetaType::Bool: return *static_cast<const bool*>(AA.constData()) == *static_cast<const bool*>(AB.constData());
         case QMetaType::QString:
-            return static_cast<const QString*>(a.constData())
-                       ->compare(*static_cast<const QString*>(b.constData()),
-                                 caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive)
+            return static_cast<const QString*>(AA.constData())
+                       ->compare(*static_cast<const QString*>(AB.constData()),
+                                 ACaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive)
                    == 0;
         default:
             break;
         }
     }
-    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
-        return a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
-    if (a.canConvert<double>() && b.canConvert<double>() && a.typeId() != QMetaType::QDateTime
-        && b.typeId() != QMetaType::QDateTime && a.typeId() != QMetaType::QDate && b.typeId() != QMetaType::QDate)
-        return a.toDouble() == b.toDouble();
-    return a == b;
+    if (AA.typeId() == QMetaType::QString || AB.typeId() == QMetaType::QString)
+        return AA.toString().compare(AB.toString(), ACaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    if (AA.canConvert<double>() && AB.canConvert<double>() && AA.typeId() != QMetaType::QDateTime
+        && AB.typeId() != QMetaType::QDateTime && AA.typeId() != QMetaType::QDate && AB.typeId() != QMetaType::QDate)
+        return AA.toDouble() == AB.toDouble();
+    return AA == AB;
 }
 
-bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, bool caseInsensitive)
+bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bool ACaseInsensitive)
 {
-    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (names.size() != values.size())
+    const QStringList names = AKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != AValues.size())
         throw EOrvantaException(DataSetClassName(), QStringLiteral("Locate"),
                                 QStringLiteral("Diff name vs value item count."));
     QList<int> fields;
@@ -127,7 +127,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, bool
         SetRecNo(row);
         bool all = true;
         for (int i = 0; i < fields.size() && all; ++i)
-            all = SameValue(FieldValue(fields[i]), values[i], caseInsensitive);
+            all = SameValue(FieldValue(fields[i]), AValues[i], ACaseInsensitive);
         if (all) {
             ResetCursorFlags(false, false);
             return true;
@@ -140,9 +140,9 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, bool
 
 // ----------------------------------------------------------------------- TRowSet
 
-void TRowSet::SetFields(const QList<TFieldDef>& fields)
+void TRowSet::SetFields(const QList<TFieldDef>& AFields)
 {
-    FFields = fields;
+    FFields = AFields;
     ++FGeneration;
     FRows.clear();
     FChanged.clear();
@@ -154,9 +154,9 @@ void TRowSet::SetFields(const QList<TFieldDef>& fields)
     ResetCursorFlags(true, true);
 }
 
-void TRowSet::AddField(const TFieldDef& field)
+void TRowSet::AddField(const TFieldDef& AField)
 {
-    FFields << field;
+    FFields << AField;
     ++FGeneration;
     for (TRowSetRow& r : FRows) {
         r.Current << QVariant();
@@ -175,7 +175,7 @@ void TRowSet::Close()
     FView.clear();
 }
 
-void TRowSet::RebuildView(int keepRow)
+void TRowSet::RebuildView(int AKeepRow)
 {
     ++FGeneration;
     FView.clear();
@@ -185,20 +185,20 @@ void TRowSet::RebuildView(int keepRow)
     SortView();
     FRecNo = 0;
     for (int v = 0; v < static_cast<int>(FView.size()); ++v)
-        if (FView[static_cast<size_t>(v)] == keepRow)
+        if (FView[static_cast<size_t>(v)] == AKeepRow)
             FRecNo = v;
     ResetCursorFlags(FView.empty(), FView.empty());
 }
 
-void TRowSet::SetFilter(TRowFilter filter)
+void TRowSet::SetFilter(TRowFilter AFilter)
 {
-    FFilter = std::move(filter);
+    FFilter = std::move(AFilter);
     Refilter();
 }
 
-void TRowSet::SetFiltered(bool value)
+void TRowSet::SetFiltered(bool AValue)
 {
-    FFiltered = value;
+    FFiltered = AValue;
     Refilter();
 }
 
@@ -209,13 +209,13 @@ void TRowSet::Refilter()
     RebuildView(CurrentRowIndex());
 }
 
-void TRowSet::SetRecNo(int index)
+void TRowSet::SetRecNo(int AIndex)
 {
     if (FState == dsEdit || FState == dsInsert)
         Post();
-    if (index >= 0 && index < RecordCount() && index != FRecNo) {
+    if (AIndex >= 0 && AIndex < RecordCount() && AIndex != FRecNo) {
         DoEvent(reBeforeScroll);
-        FRecNo = index;
+        FRecNo = AIndex;
         DoEvent(reAfterScroll);
     }
 }
@@ -225,52 +225,52 @@ TRowSet::TSnapshot TRowSet::Snapshot() const
     return TSnapshot{FRows, FDeleted, FRecNo};
 }
 
-void TRowSet::Restore(const TSnapshot& snapshot)
+void TRowSet::Restore(const TSnapshot& ASnapshot)
 {
     FState = FActive ? dsBrowse : dsInactive;
-    FRows = snapshot.Rows;
-    FDeleted = snapshot.Deleted;
+    FRows = ASnapshot.Rows;
+    FDeleted = ASnapshot.Deleted;
     FChanged.clear();
     for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
         if (FRows[static_cast<size_t>(i)].Status != TRowStatus::Unchanged)
             FChanged.push_back(i);
     RebuildView(-1);
-    if (snapshot.RecNo < RecordCount())
-        FRecNo = snapshot.RecNo;
+    if (ASnapshot.RecNo < RecordCount())
+        FRecNo = ASnapshot.RecNo;
 }
 
-QVariant TRowSet::FieldValue(int field) const
+QVariant TRowSet::FieldValue(int AField) const
 {
-    if ((FState == dsEdit || FState == dsInsert) && field < FBuffer.Current.size())
-        return FBuffer.Current.at(field);
+    if ((FState == dsEdit || FState == dsInsert) && AField < FBuffer.Current.size())
+        return FBuffer.Current.at(AField);
     const int row = CurrentRowIndex();
     if (row < 0)
         return QVariant();
-    return FRows[static_cast<size_t>(row)].Current.at(field);
+    return FRows[static_cast<size_t>(row)].Current.at(AField);
 }
 
-QVariant TRowSet::OriginalValue(int field) const
+QVariant TRowSet::OriginalValue(int AField) const
 {
     const int row = CurrentRowIndex();
     if (row < 0)
         return QVariant();
-    return FRows[static_cast<size_t>(row)].Original.at(field);
+    return FRows[static_cast<size_t>(row)].Original.at(AField);
 }
 
-void TRowSet::LoadRow(const QVariantList& values)
+void TRowSet::LoadRow(const QVariantList& AValues)
 {
     TRowSetRow r;
-    r.Current = values;
+    r.Current = AValues;
     LoadRow(std::move(r));
 }
 
-void TRowSet::LoadRows(std::vector<TRowSetRow>&& rows)
+void TRowSet::LoadRows(std::vector<TRowSetRow>&& ARows)
 {
-    FRows.reserve(FRows.size() + rows.size());
-    FView.reserve(FView.size() + rows.size());
-    for (TRowSetRow& r : rows)
+    FRows.reserve(FRows.size() + ARows.size());
+    FView.reserve(FView.size() + ARows.size());
+    for (TRowSetRow& r : ARows)
         LoadRow(std::move(r));
-    rows = {};
+    ARows = {};
 }
 
 std::vector<TRowSetRow> TRowSet::TakeRows()
@@ -296,10 +296,10 @@ std::vector<TRowSetRow> TRowSet::TakeRows()
     return rows;
 }
 
-void TRowSet::LoadRow(TRowSetRow&& loaded)
+void TRowSet::LoadRow(TRowSetRow&& ALoaded)
 {
     TRowSetRow r;
-    r.Current = std::move(loaded.Current);
+    r.Current = std::move(ALoaded.Current);
     while (r.Current.size() < FieldCount())
         r.Current << QVariant();
     // Both share one copy of the values until the row is edited.
@@ -330,36 +330,36 @@ void TRowSet::EmptyDataSet()
     ResetCursorFlags(true, true);
 }
 
-void TRowSet::RequireActive(const char* method) const
+void TRowSet::RequireActive(const char* AMethod) const
 {
     if (!FActive)
-        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(method),
+        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(AMethod),
                                 QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
-void TRowSet::RequireWritable(const char* method) const
+void TRowSet::RequireWritable(const char* AMethod) const
 {
-    RequireActive(method);
+    RequireActive(AMethod);
     if (ReadOnly)
-        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(method),
+        throw EOrvantaException(DataSetClassName(), QString::fromLatin1(AMethod),
                                 QStringLiteral("Cannot modify a read-only dataset"));
 }
 
-void TRowSet::StartNewRow(const char* method, int position)
+void TRowSet::StartNewRow(const char* AMethod, int APosition)
 {
-    RequireWritable(method);
+    RequireWritable(AMethod);
     if (FState != dsBrowse)
         Post();
     // Before-insert handlers run while the row set still browses: they may edit
     // other rows, and the new row starts after them.
-    FEditRow = position;
+    FEditRow = APosition;
     DoEvent(reBeforeInsert);
     FBuffer = TRowSetRow();
     for (int i = 0; i < FieldCount(); ++i)
         FBuffer.Current << QVariant();
     FBuffer.Original = FBuffer.Current; // a new row was nothing before
     FBuffer.Status = TRowStatus::Inserted;
-    FEditRow = position;
+    FEditRow = APosition;
     FState = dsInsert;
     DoEvent(reNewRecord);
     DoEvent(reAfterInsert);
@@ -393,20 +393,20 @@ void TRowSet::Edit()
     DoEvent(reAfterEdit);
 }
 
-void TRowSet::SetFieldValue(int field, const QVariant& value)
+void TRowSet::SetFieldValue(int AField, const QVariant& AValue)
 {
     if (FState != dsEdit && FState != dsInsert)
         throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
                                 QStringLiteral("Dataset not in edit or insert mode"));
-    if (FFields.at(field).ReadOnly && !FFields.at(field).CanEdit)
+    if (FFields.at(AField).ReadOnly && !FFields.at(AField).CanEdit)
         throw EOrvantaException(DataSetClassName(), QStringLiteral("SetFieldValue"),
-                                QStringLiteral("Field '%1' cannot be modified").arg(FFields.at(field).Name));
-    FBuffer.Current[field] = value;
+                                QStringLiteral("Field '%1' cannot be modified").arg(FFields.at(AField).Name));
+    FBuffer.Current[AField] = AValue;
 }
 
-void TRowSet::SetFieldByName(const QString& name, const QVariant& value)
+void TRowSet::SetFieldByName(const QString& AName, const QVariant& AValue)
 {
-    SetFieldValue(RequireField(name), value);
+    SetFieldValue(RequireField(AName), AValue);
 }
 
 void TRowSet::Post()
@@ -495,18 +495,18 @@ bool TRowSet::Modified() const
     return ChangeCount() > 0 || FState == dsEdit || FState == dsInsert;
 }
 
-void TRowSet::ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue)
+void TRowSet::ReplaceValue(int AField, const QVariant& AOldValue, const QVariant& ANewValue)
 {
     ++FGeneration;
     for (TRowSetRow& r : FRows) {
-        if (SameValue(r.Current.at(field), oldValue))
-            r.Current[field] = newValue;
-        if (SameValue(r.Original.at(field), oldValue))
-            r.Original[field] = newValue;
+        if (SameValue(r.Current.at(AField), AOldValue))
+            r.Current[AField] = ANewValue;
+        if (SameValue(r.Original.at(AField), AOldValue))
+            r.Original[AField] = ANewValue;
     }
     if (FState == dsEdit || FState == dsInsert)
-        if (SameValue(FBuffer.Current.at(field), oldValue))
-            FBuffer.Current[field] = newValue;
+        if (SameValue(FBuffer.Current.at(AField), AOldValue))
+            FBuffer.Current[AField] = ANewValue;
 }
 
 void TRowSet::MergeChangeLog()
@@ -552,24 +552,24 @@ TFieldDef TEditStringField::Create(const QString& AName, int ASize)
     return field;
 }
 
-TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
-                              int Size)
+TFieldDef& CreateDataSetField(TRowSet& ADataSet, const QString& AFieldName, TFieldType ADataType, bool ARequired,
+                              int ASize)
 {
-    const int existing = DataSet.FieldIndex(FieldName);
+    const int existing = ADataSet.FieldIndex(AFieldName);
     if (existing >= 0)
-        return DataSet.FieldDefs(existing);
-    TFieldDef field{FieldName, DataType, Size, Required, true};
-    switch (DataType) {
+        return ADataSet.FieldDefs(existing);
+    TFieldDef field{AFieldName, ADataType, ASize, ARequired, true};
+    switch (ADataType) {
     case ftSmallint: case ftInteger: case ftBoolean: case ftFloat: case ftCurrency: case ftTimeStamp: case ftByte:
         field.Size = 0;
         break;
     case ftAutoInc:
-        if (Size == 4)
+        if (ASize == 4)
             field.DataType = ftInteger;
-        else if (Size == 2)
+        else if (ASize == 2)
             field.DataType = ftSmallint;
         else
-            throw Exception(QStringLiteral("DataComponents.CreateField: ftAutoInc. Unknown size (%1!").arg(Size));
+            throw Exception(QStringLiteral("DataComponents.CreateField: ftAutoInc. Unknown size (%1!").arg(ASize));
         field.Size = 0;
         break;
     case ftFMTBcd:
@@ -582,10 +582,10 @@ TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TField
         break;
     default:
         throw Exception(QStringLiteral("DataComponents.CreateField: Unknown DataType (%1!")
-                            .arg(static_cast<int>(DataType)));
+                            .arg(static_cast<int>(ADataType)));
     }
-    DataSet.AddField(field);
-    return DataSet.FieldDefs(DataSet.FieldCount() - 1);
+    ADataSet.AddField(field);
+    return ADataSet.FieldDefs(ADataSet.FieldCount() - 1);
 }
 
 } // namespace vendrix

@@ -30,16 +30,16 @@ public:
 
     virtual bool Active() const = 0;
     virtual int FieldCount() const = 0;
-    virtual const TFieldDef& FieldDefs(int index) const = 0;
+    virtual const TFieldDef& FieldDefs(int AIndex) const = 0;
     // Position of a field by name (case-insensitive), -1 when absent.
-    int FieldIndex(const QString& name) const;
-    bool FieldExists(const QString& name) const { return FieldIndex(name) >= 0; }
+    int FieldIndex(const QString& AName) const;
+    bool FieldExists(const QString& AName) const { return FieldIndex(AName) >= 0; }
     QStringList FieldNames() const;
 
     virtual int RecordCount() const = 0;
     // The current row, from 0; -1 when there is none.
     virtual int RecNo() const = 0;
-    virtual void SetRecNo(int index) = 0;
+    virtual void SetRecNo(int AIndex) = 0;
     bool IsEmpty() const { return RecordCount() == 0; }
 
     // Navigation: Eof/Bof become true when a move would leave the rows.
@@ -52,19 +52,19 @@ public:
 
     // The current row's value; raises "<class>: Field '<name>' not found" for an
     // unknown field.
-    virtual QVariant FieldValue(int field) const = 0;
-    QVariant FieldByName(const QString& name) const;
-    bool IsNull(const QString& name) const;
+    virtual QVariant FieldValue(int AField) const = 0;
+    QVariant FieldByName(const QString& AName) const;
+    bool IsNull(const QString& AName) const;
 
     // Moves to the first row whose named fields (";"-separated) equal the values;
     // stays put and gives false when none does.
-    bool Locate(const QString& keyFields, const QVariantList& values, bool caseInsensitive = false);
+    bool Locate(const QString& AKeyFields, const QVariantList& AValues, bool ACaseInsensitive = false);
 
     virtual QString DataSetClassName() const { return QStringLiteral("TDataSet"); }
 
 protected:
-    int RequireField(const QString& name) const;
-    void ResetCursorFlags(bool eof, bool bof) { FEof = eof; FBof = bof; }
+    int RequireField(const QString& AName) const;
+    void ResetCursorFlags(bool AEof, bool ABof) { FEof = AEof; FBof = ABof; }
 
 private:
     bool FEof = false;
@@ -72,7 +72,7 @@ private:
 };
 
 // Whether two values count as equal for Locate and change detection.
-bool SameValue(const QVariant& a, const QVariant& b, bool caseInsensitive = false);
+bool SameValue(const QVariant& AA, const QVariant& AB, bool ACaseInsensitive = false);
 
 enum class TRowStatus { Unchanged, Inserted, Modified };
 
@@ -111,38 +111,38 @@ struct TRowSetIndex {
 class TRowSet : public TDataSet {
 public:
     TRowSet() = default;
-    explicit TRowSet(const QList<TFieldDef>& fields) { SetFields(fields); }
+    explicit TRowSet(const QList<TFieldDef>& AFields) { SetFields(AFields); }
 
     // Defines the fields and opens the row set empty.
-    void SetFields(const QList<TFieldDef>& fields);
+    void SetFields(const QList<TFieldDef>& AFields);
     void Close();
     bool Active() const override { return FActive; }
     int FieldCount() const override { return static_cast<int>(FFields.size()); }
-    const TFieldDef& FieldDefs(int index) const override { return FFields.at(index); }
-    TFieldDef& FieldDefs(int index) { return FFields[index]; }
-    void AddField(const TFieldDef& field);
+    const TFieldDef& FieldDefs(int AIndex) const override { return FFields.at(AIndex); }
+    TFieldDef& FieldDefs(int AIndex) { return FFields[AIndex]; }
+    void AddField(const TFieldDef& AField);
 
     // Rows shown (all rows, or those the filter accepts).
     int RecordCount() const override { return static_cast<int>(FView.size()); }
     int RecNo() const override { return FView.empty() ? -1 : FRecNo; }
-    void SetRecNo(int index) override;
-    QVariant FieldValue(int field) const override;
-    QVariant OriginalValue(int field) const;
+    void SetRecNo(int AIndex) override;
+    QVariant FieldValue(int AField) const override;
+    QVariant OriginalValue(int AField) const;
 
     // Loading: appends an unchanged row (values in field order).
-    void LoadRow(const QVariantList& values);
+    void LoadRow(const QVariantList& AValues);
     // Appends the current values of rows another row set gave up, as unchanged
     // rows, without copying them.
-    void LoadRows(std::vector<TRowSetRow>&& rows);
+    void LoadRows(std::vector<TRowSetRow>&& ARows);
     // Gives up the shown rows, in their order (the row set stays open, empty).
     std::vector<TRowSetRow> TakeRows();
     // Empties the rows and forgets every change.
     void EmptyDataSet();
 
     // Filtering: with Filtered set, only rows the filter accepts are shown.
-    void SetFilter(TRowFilter filter);
+    void SetFilter(TRowFilter AFilter);
     bool Filtered() const { return FFiltered; }
-    void SetFiltered(bool value);
+    void SetFiltered(bool AValue);
     // Shows the rows again as the filter decides now (after the filter's inputs changed).
     void Refilter();
     // Ordered views. AFields and ADescFields are ";"-lists of field names. A view
@@ -170,8 +170,8 @@ public:
     void Append();
     void Insert();
     void Edit();
-    void SetFieldValue(int field, const QVariant& value);
-    void SetFieldByName(const QString& name, const QVariant& value);
+    void SetFieldValue(int AField, const QVariant& AValue);
+    void SetFieldByName(const QString& AName, const QVariant& AValue);
     virtual void Post();
     void Cancel();
     virtual void Delete();
@@ -189,7 +189,7 @@ public:
     const std::vector<int>& ChangedRows() const { return FChanged; }
     // Replaces a value in every row (current and original), e.g. a temporary key
     // by the identity the database gave the row.
-    void ReplaceValue(int field, const QVariant& oldValue, const QVariant& newValue);
+    void ReplaceValue(int AField, const QVariant& AOldValue, const QVariant& ANewValue);
     // The changes have been written: every row becomes unchanged.
     void MergeChangeLog();
     // Drops every change: rows go back to their original values.
@@ -199,7 +199,7 @@ public:
 
 protected:
     // Subclasses hear every event; before-events may raise to stop the action.
-    virtual void DoEvent(TRowSetEvent event) { Q_UNUSED(event) }
+    virtual void DoEvent(TRowSetEvent AEvent) { Q_UNUSED(AEvent) }
     // Whether the row being inserted goes to the end (Append) or before the current row.
     bool InsertingAtEnd() const { return FEditRow >= static_cast<int>(FRows.size()); }
 
@@ -211,14 +211,14 @@ public:
         int RecNo = 0;
     };
     TSnapshot Snapshot() const;
-    void Restore(const TSnapshot& snapshot);
+    void Restore(const TSnapshot& ASnapshot);
 
 private:
-    void LoadRow(TRowSetRow&& loaded);
-    void RequireActive(const char* method) const;
-    void RequireWritable(const char* method) const;
-    void StartNewRow(const char* method, int position);
-    void RebuildView(int keepRow);
+    void LoadRow(TRowSetRow&& ALoaded);
+    void RequireActive(const char* AMethod) const;
+    void RequireWritable(const char* AMethod) const;
+    void StartNewRow(const char* AMethod, int APosition);
+    void RebuildView(int AKeepRow);
     int CurrentRowIndex() const { return FView.empty() ? -1 : FView[static_cast<size_t>(FRecNo)]; }
 
     // Ordered views (RowSetIndex.cpp).
@@ -255,7 +255,7 @@ private:
 // The dataset's field of that name (case-insensitive) or a new visible field of the
 // type's kind: size 0 for the fixed-size types, an identity of 2 or 4 bytes as a
 // small or plain integer. Raises for another identity size or an unknown type.
-TFieldDef& CreateDataSetField(TRowSet& DataSet, const QString& FieldName, TFieldType DataType, bool Required,
-                              int Size);
+TFieldDef& CreateDataSetField(TRowSet& ADataSet, const QString& AFieldName, TFieldType ADataType, bool ARequired,
+                              int ASize);
 
 } // namespace vendrix

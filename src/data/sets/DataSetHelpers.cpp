@@ -9,15 +9,15 @@
 
 namespace vendrix {
 
-QString TTDataSet::PseudoEntryText(TExtQueryAsStringsType type)
+QString TTDataSet::PseudoEntryText(TExtQueryAsStringsType AType)
 {
-    return type == eqastAll ? QCoreApplication::translate("TTDataSet", "<All>")
+    return AType == eqastAll ? QCoreApplication::translate("TTDataSet", "<All>")
                             : QCoreApplication::translate("TTDataSet", "<None>");
 }
 
-qint64 TTDataSet::PseudoEntryValue(TExtQueryAsStringsType type)
+qint64 TTDataSet::PseudoEntryValue(TExtQueryAsStringsType AType)
 {
-    switch (type) {
+    switch (AType) {
     case eqastNone: return -1;
     case eqastEmpty: return -2;
     case eqastDefault: return -3;
@@ -28,9 +28,9 @@ qint64 TTDataSet::PseudoEntryValue(TExtQueryAsStringsType type)
 
 namespace {
 
-bool IsExportedType(TFieldType t)
+bool IsExportedType(TFieldType AT)
 {
-    switch (t) {
+    switch (AT) {
     case ftString: case ftSmallint: case ftInteger: case ftWord: case ftBoolean: case ftFloat: case ftCurrency:
     case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftBytes: case ftAutoInc: case ftWideString:
     case ftLargeint: case ftTimeStamp: case ftByte:
@@ -40,43 +40,43 @@ bool IsExportedType(TFieldType t)
     }
 }
 
-QString Text(const QVariant& v)
+QString Text(const QVariant& AV)
 {
-    return (!v.isValid() || v.isNull()) ? QString() : v.toString();
+    return (!AV.isValid() || AV.isNull()) ? QString() : AV.toString();
 }
 
 } // namespace
 
-void TTDataSet::ToStrings(TToStringsParams& p)
+void TTDataSet::ToStrings(TToStringsParams& AP)
 {
-    if (!p.DataSet || !p.Strings || !p.DataSet->Active())
+    if (!AP.DataSet || !AP.Strings || !AP.DataSet->Active())
         return;
-    TDataSet& ds = *p.DataSet;
+    TDataSet& ds = *AP.DataSet;
     TValueList work;
-    if (!p.ClearStrings)
-        work = *p.Strings;
-    if (p.FromFirst)
+    if (!AP.ClearStrings)
+        work = *AP.Strings;
+    if (AP.FromFirst)
         ds.First();
     for (TExtQueryAsStringsType type : {eqastNone, eqastEmpty, eqastDefault, eqastAll})
-        if (p.Types.contains(type))
+        if (AP.Types.contains(type))
             work.push_back({PseudoEntryText(type), PseudoEntryValue(type)});
     for (; !ds.Eof(); ds.Next()) {
-        QString text = Text(ds.FieldByName(p.ResultField));
-        if (!p.SortFieldName.isEmpty())
-            text = Text(ds.FieldByName(p.SortFieldName)).rightJustified(3) + QStringLiteral(". ") + text;
-        if (!p.ResultField2.isEmpty())
-            text += p.Delimiter + Text(ds.FieldByName(p.ResultField2));
-        if (p.KeyField.isEmpty()) {
+        QString text = Text(ds.FieldByName(AP.ResultField));
+        if (!AP.SortFieldName.isEmpty())
+            text = Text(ds.FieldByName(AP.SortFieldName)).rightJustified(3) + QStringLiteral(". ") + text;
+        if (!AP.ResultField2.isEmpty())
+            text += AP.Delimiter + Text(ds.FieldByName(AP.ResultField2));
+        if (AP.KeyField.isEmpty()) {
             work.push_back({text, 0});
-        } else if (p.CharKey) {
-            const QString key = Text(ds.FieldByName(p.KeyField));
+        } else if (AP.CharKey) {
+            const QString key = Text(ds.FieldByName(AP.KeyField));
             if (!key.isEmpty())
                 work.push_back({text, key.at(0).unicode() & 0xFF});
         } else {
-            work.push_back({text, ds.FieldByName(p.KeyField).toLongLong()});
+            work.push_back({text, ds.FieldByName(AP.KeyField).toLongLong()});
         }
     }
-    *p.Strings = std::move(work);
+    *AP.Strings = std::move(work);
 }
 
 TValueList TTDataSet::ToStringList(TDataSet& ADataSet, const QString& AKeyField, const QString& AResultField,
@@ -93,24 +93,24 @@ TValueList TTDataSet::ToStringList(TDataSet& ADataSet, const QString& AKeyField,
     return list;
 }
 
-void TTDataSet::ToCSVFieldStrings(TDataSet& ds, QStringList& AStrings, const QString& ASeparator)
+void TTDataSet::ToCSVFieldStrings(TDataSet& ADs, QStringList& AStrings, const QString& ASeparator)
 {
-    if (!ds.Active() || ds.Eof())
+    if (!ADs.Active() || ADs.Eof())
         return;
     QList<int> fields;
     QStringList header;
-    for (int i = 0; i < ds.FieldCount(); ++i) {
-        if (IsExportedType(ds.FieldDefs(i).DataType)) {
+    for (int i = 0; i < ADs.FieldCount(); ++i) {
+        if (IsExportedType(ADs.FieldDefs(i).DataType)) {
             fields << i;
-            header << ds.FieldDefs(i).Name;
+            header << ADs.FieldDefs(i).Name;
         }
     }
     AStrings << header.join(ASeparator);
-    for (; !ds.Eof(); ds.Next()) {
+    for (; !ADs.Eof(); ADs.Next()) {
         QStringList line;
         for (int i : fields) {
-            const QVariant v = ds.FieldValue(i);
-            line << (ds.FieldDefs(i).DataType == ftBoolean ? (v.toBool() ? QStringLiteral("True") : QStringLiteral("False"))
+            const QVariant v = ADs.FieldValue(i);
+            line << (ADs.FieldDefs(i).DataType == ftBoolean ? (v.toBool() ? QStringLiteral("True") : QStringLiteral("False"))
                                                            : Text(v).trimmed());
         }
         AStrings << line.join(ASeparator);
@@ -130,25 +130,25 @@ bool TTDataSet::ToFileAsCsvStrings(TDataSet& ADataSet, const QString& AFileName)
     return true;
 }
 
-QString TTDataSet::ToString(TDataSet& ds, const QString& AFieldName)
+QString TTDataSet::ToString(TDataSet& ADs, const QString& AFieldName)
 {
-    if (!ds.Active())
+    if (!ADs.Active())
         return QString();
     QString result;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        result += Text(ds.FieldByName(AFieldName));
+    for (ADs.First(); !ADs.Eof(); ADs.Next())
+        result += Text(ADs.FieldByName(AFieldName));
     return result;
 }
 
-QString TTDataSet::ToStringByHelper(TDataSet& ds, TDataSet& AHelper, const QString& FKFieldName,
-                                    const QString& HelperPKFieldName, const QString& HelperResultFieldName)
+QString TTDataSet::ToStringByHelper(TDataSet& ADs, TDataSet& AHelper, const QString& AFKFieldName,
+                                    const QString& AHelperPKFieldName, const QString& AHelperResultFieldName)
 {
-    if (!ds.Active())
+    if (!ADs.Active())
         return QString();
     QString result;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        if (AHelper.Locate(HelperPKFieldName, {ds.FieldByName(FKFieldName).toLongLong()}))
-            result += Text(AHelper.FieldByName(HelperResultFieldName));
+    for (ADs.First(); !ADs.Eof(); ADs.Next())
+        if (AHelper.Locate(AHelperPKFieldName, {ADs.FieldByName(AFKFieldName).toLongLong()}))
+            result += Text(AHelper.FieldByName(AHelperResultFieldName));
     return result;
 }
 
@@ -178,10 +178,10 @@ void TTDataSet::FilterSetAndEnable(TRowSet& ADataSet, TRowFilter AFilter, bool A
 
 namespace {
 
-bool IsBlobField(const TFieldDef& field)
+bool IsBlobField(const TFieldDef& AField)
 {
-    return field.DataType == ftBlob || field.DataType == ftMemo || field.DataType == ftGraphic
-           || field.DataType == ftWideMemo;
+    return AField.DataType == ftBlob || AField.DataType == ftMemo || AField.DataType == ftGraphic
+           || AField.DataType == ftWideMemo;
 }
 
 } // namespace
@@ -198,22 +198,22 @@ bool TTDataSet::CopyBlob(const TDataSet& AFromDataSet, const QString& AFromField
     return true;
 }
 
-bool TTDataSet::LoadFromBlob(const TDataSet* ADataSet, const QString& AField, QIODevice* Stream)
+bool TTDataSet::LoadFromBlob(const TDataSet* ADataSet, const QString& AField, QIODevice* AStream)
 {
-    if (!ADataSet || !Stream || !ADataSet->FieldExists(AField))
+    if (!ADataSet || !AStream || !ADataSet->FieldExists(AField))
         return false;
     const QString text = ADataSet->FieldByName(AField).toString();
-    Stream->write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    Stream->seek(0);
+    AStream->write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    AStream->seek(0);
     return true;
 }
 
-bool TTDataSet::SaveToBlob(QIODevice* Stream, TRowSet* ADataSet, const QString& AField)
+bool TTDataSet::SaveToBlob(QIODevice* AStream, TRowSet* ADataSet, const QString& AField)
 {
-    if (!Stream || !ADataSet || !ADataSet->FieldExists(AField))
+    if (!AStream || !ADataSet || !ADataSet->FieldExists(AField))
         return false;
-    Stream->seek(0);
-    const QByteArray bytes = Stream->readAll();
+    AStream->seek(0);
+    const QByteArray bytes = AStream->readAll();
     ADataSet->SetFieldByName(AField, QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
                                                         bytes.size() / 2));
     return true;
@@ -232,11 +232,11 @@ bool TTDataSet::SQLObjectExists(const QString& AObjectName, TSQLObjectType AObje
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }
 
-void TTDataSet::SortByDataset(TDataSet& ds, TValueList& AStrings, const QString& APointerFieldName)
+void TTDataSet::SortByDataset(TDataSet& ADs, TValueList& AStrings, const QString& APointerFieldName)
 {
     size_t target = 0;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const qint64 pointer = ds.FieldByName(APointerFieldName).toLongLong();
+    for (ADs.First(); !ADs.Eof(); ADs.Next()) {
+        const qint64 pointer = ADs.FieldByName(APointerFieldName).toLongLong();
         for (size_t i = target; i < AStrings.size(); ++i) {
             if (AStrings[i].Value == pointer) {
                 TValueItem item = AStrings[i];
@@ -263,33 +263,33 @@ std::unique_ptr<TRowSet> TTClientDataset::CreateLookUpDataset(const QStringList&
     return rows;
 }
 
-std::unique_ptr<TRowSet> TTClientDataset::CreatePivotDataset(const QString& VerticalFieldName,
-                                                             const QString& HorizontalFieldName,
-                                                             const QString& ValueFieldName, TDataSet& ds)
+std::unique_ptr<TRowSet> TTClientDataset::CreatePivotDataset(const QString& AVerticalFieldName,
+                                                             const QString& AHorizontalFieldName,
+                                                             const QString& AValueFieldName, TDataSet& ADs)
 {
-    if (!ds.Active())
+    if (!ADs.Active())
         return nullptr;
     QStringList columns;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const QString h = Text(ds.FieldByName(HorizontalFieldName));
+    for (ADs.First(); !ADs.Eof(); ADs.Next()) {
+        const QString h = Text(ADs.FieldByName(AHorizontalFieldName));
         if (!columns.contains(h))
             columns << h;
     }
-    QList<TFieldDef> fields{{VerticalFieldName, ftString, 50}};
+    QList<TFieldDef> fields{{AVerticalFieldName, ftString, 50}};
     for (const QString& c : columns)
         fields << TFieldDef{c, ftInteger, 4};
     auto pivot = std::make_unique<TRowSet>(fields);
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const QString vertical = Text(ds.FieldByName(VerticalFieldName));
-        if (pivot->Locate(VerticalFieldName, {vertical}, true)) {
+    for (ADs.First(); !ADs.Eof(); ADs.Next()) {
+        const QString vertical = Text(ADs.FieldByName(AVerticalFieldName));
+        if (pivot->Locate(AVerticalFieldName, {vertical}, true)) {
             pivot->Edit();
         } else {
             pivot->Append();
-            pivot->SetFieldByName(VerticalFieldName, vertical);
+            pivot->SetFieldByName(AVerticalFieldName, vertical);
             for (const QString& c : columns)
                 pivot->SetFieldByName(c, 0);
         }
-        pivot->SetFieldByName(Text(ds.FieldByName(HorizontalFieldName)), ds.FieldByName(ValueFieldName).toInt());
+        pivot->SetFieldByName(Text(ADs.FieldByName(AHorizontalFieldName)), ADs.FieldByName(AValueFieldName).toInt());
         pivot->Post();
     }
     pivot->MergeChangeLog();
@@ -297,21 +297,21 @@ std::unique_ptr<TRowSet> TTClientDataset::CreatePivotDataset(const QString& Vert
     return pivot;
 }
 
-void TTClientDataset::ToggleBooleanValue(TRowSet& ds, const QString& aFieldName, TToggleType AToggleType)
+void TTClientDataset::ToggleBooleanValue(TRowSet& ADs, const QString& AFieldName, TToggleType AToggleType)
 {
-    ds.Edit();
-    const bool value = AToggleType == ttTrue ? true : AToggleType == ttFalse ? false : !ds.FieldByName(aFieldName).toBool();
-    ds.SetFieldByName(aFieldName, value);
-    ds.Post();
+    ADs.Edit();
+    const bool value = AToggleType == ttTrue ? true : AToggleType == ttFalse ? false : !ADs.FieldByName(AFieldName).toBool();
+    ADs.SetFieldByName(AFieldName, value);
+    ADs.Post();
 }
 
-void TTClientDataset::CopyRecord(const TDataSet& Source, TRowSet& Destination)
+void TTClientDataset::CopyRecord(const TDataSet& ASource, TRowSet& ADestination)
 {
-    for (int i = 0; i < Source.FieldCount(); ++i) {
-        const int target = Destination.FieldIndex(Source.FieldDefs(i).Name);
-        if (target < 0 || Destination.FieldDefs(target).ReadOnly)
+    for (int i = 0; i < ASource.FieldCount(); ++i) {
+        const int target = ADestination.FieldIndex(ASource.FieldDefs(i).Name);
+        if (target < 0 || ADestination.FieldDefs(target).ReadOnly)
             continue;
-        Destination.SetFieldValue(target, Source.FieldValue(i));
+        ADestination.SetFieldValue(target, ASource.FieldValue(i));
     }
 }
 

@@ -44,8 +44,8 @@ TValueList ToStringList(TDataSet& ADataSet, const QString& AKeyField, const QStr
 void ToCSVFieldStrings(TDataSet& ADataSet, QStringList& AStrings, const QString& ASeparator);
 bool ToFileAsCsvStrings(TDataSet& ADataSet, const QString& AFileName);
 QString ToString(TDataSet& ADataset, const QString& AFieldName);
-QString ToStringByHelper(TDataSet& ADataset, TDataSet& AHelper, const QString& FKFieldName,
-                         const QString& HelperPKFieldName, const QString& HelperResultFieldName);
+QString ToStringByHelper(TDataSet& ADataset, TDataSet& AHelper, const QString& AFKFieldName,
+                         const QString& AHelperPKFieldName, const QString& AHelperResultFieldName);
 bool CheckIfFieldExists(const QString& AFieldName, const TDataSet* ADataSet);
 // The same over the field definitions.
 bool CheckIfFieldDefExists(const QString& AFieldName, const TDataSet* ADataSet);
@@ -61,10 +61,10 @@ void FilterSetAndEnable(TRowSet& ADataSet, TRowFilter AFilter, bool ALocateFirst
 bool CopyBlob(const TDataSet& AFromDataSet, const QString& AFromField, TRowSet& AToDataSet, const QString& AToField);
 // Writes the field's text into the stream as UTF-16 (two bytes a character) and
 // rewinds it; false without a field or stream.
-bool LoadFromBlob(const TDataSet* ADataSet, const QString& AField, QIODevice* Stream);
+bool LoadFromBlob(const TDataSet* ADataSet, const QString& AField, QIODevice* AStream);
 // Stores the whole stream, read from its start as such text, as the field's value
 // of the row being edited; false without a stream or field.
-bool SaveToBlob(QIODevice* Stream, TRowSet* ADataSet, const QString& AField);
+bool SaveToBlob(QIODevice* AStream, TRowSet* ADataSet, const QString& AField);
 } // namespace TTDataSet
 
 namespace TTClientDataset {
@@ -72,11 +72,11 @@ std::unique_ptr<TRowSet> CreateLookUpDataset(const QStringList& AStringArray, co
                                              const QString& ATextField);
 // One row per distinct vertical text, one integer column per distinct horizontal
 // text (in order of first appearance); none when the source is closed.
-std::unique_ptr<TRowSet> CreatePivotDataset(const QString& VerticalFieldName, const QString& HorizontalFieldName,
-                                            const QString& ValueFieldName, TDataSet& aDataset);
-void ToggleBooleanValue(TRowSet& aDataset, const QString& aFieldName, TToggleType AToggleType);
+std::unique_ptr<TRowSet> CreatePivotDataset(const QString& AVerticalFieldName, const QString& AHorizontalFieldName,
+                                            const QString& AValueFieldName, TDataSet& ADataset);
+void ToggleBooleanValue(TRowSet& ADataset, const QString& AFieldName, TToggleType AToggleType);
 // Copies every field of Source into the writable field of the same name.
-void CopyRecord(const TDataSet& Source, TRowSet& Destination);
+void CopyRecord(const TDataSet& ASource, TRowSet& ADestination);
 } // namespace TTClientDataset
 
 namespace TStoredProcCL {

@@ -16,22 +16,22 @@ namespace {
 
 const char* const ModulePatterns[] = {"Reception", "Vendrix", "HotelSetup", "Management", "Marketing", "Reports"};
 
-bool IsPostgres(TDbState* state)
+bool IsPostgres(TDbState* AState)
 {
-    return state && state->Dialect().Provider() == TDbProvider::PostgreSQL;
+    return AState && AState->Dialect().Provider() == TDbProvider::PostgreSQL;
 }
 
-QString SameFile(const QString& path)
+QString SameFile(const QString& APath)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(APath);
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-TFieldDef Field(const QString& name, TFieldType type)
+TFieldDef Field(const QString& AName, TFieldType AType)
 {
     TFieldDef def;
-    def.Name = name;
-    def.DataType = type;
+    def.Name = AName;
+    def.DataType = AType;
     return def;
 }
 
@@ -75,11 +75,11 @@ int TDbProcess::GetErrorStatus(TDbState* AState)
     }
 }
 
-void TDbProcess::SelectProcessInfo(int SPId)
+void TDbProcess::SelectProcessInfo(int ASPId)
 {
     Close();
     FList = IsPostgres(FState) ? TSessionList::None : TSessionList::Blocking;
-    FListSPId = SPId;
+    FListSPId = ASPId;
     CommandParams().Clear();
     SetCommand(QStringLiteral("/*%1.SelectProcessInfo*/SELECT a.pid AS spid, "
                               "NULLIF(split_part(a.application_name, ';', 2), '') AS hpid, "
@@ -89,14 +89,14 @@ void TDbProcess::SelectProcessInfo(int SPId)
                               "FROM pg_stat_activity a "
                               "WHERE a.pid IN (SELECT unnest(pg_blocking_pids(:spid)))")
                    .arg(ClassName()));
-    CommandParams().Set(QStringLiteral("spid"), SPId);
+    CommandParams().Set(QStringLiteral("spid"), ASPId);
 }
 
-int TDbProcess::TraceProcessInfo(int SPId, int LockTimeout)
+int TDbProcess::TraceProcessInfo(int ASPId, int ALockTimeout)
 {
-    const auto pause = static_cast<unsigned long>(std::lround(LockTimeout / 10.0));
+    const auto pause = static_cast<unsigned long>(std::lround(ALockTimeout / 10.0));
     QThread::msleep(pause);
-    SelectProcessInfo(SPId);
+    SelectProcessInfo(ASPId);
     constexpr int attempts = 8;
     int made = 0;
     while (made < attempts) {
@@ -154,10 +154,10 @@ void TDbProcess::SelectOrvantaConnections(const QString& ADatabaseName)
     CommandParams().Set(QStringLiteral("pDatabase"), ADatabaseName);
 }
 
-void TDbProcess::SetActive(bool Value)
+void TDbProcess::SetActive(bool AValue)
 {
-    if (!Value || FList == TSessionList::None || Active()) {
-        TBaseQuery::SetActive(Value);
+    if (!AValue || FList == TSessionList::None || Active()) {
+        TBaseQuery::SetActive(AValue);
         return;
     }
     LoadSessions();

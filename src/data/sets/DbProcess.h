@@ -29,10 +29,10 @@ public:
     // own state is back afterwards in every case.
     int GetErrorStatus(TDbState* AState);
     // The session that blocks session SPId: spid, hpid, Terminal, DatabaseName, Program.
-    void SelectProcessInfo(int SPId);
+    void SelectProcessInfo(int ASPId);
     // Waits LockTimeout/10 ms, then opens SelectProcessInfo up to 8 times with that
     // pause between; the attempts left (7: found at once, 0: the 8th was made).
-    int TraceProcessInfo(int SPId, int LockTimeout);
+    int TraceProcessInfo(int ASPId, int ALockTimeout);
     // The user's message about the blocking session of the open result; "" when closed.
     QString LockInfo() const;
     // Every other session on the database: spid, program_name, name.
@@ -40,7 +40,7 @@ public:
     // The sessions of the suite's modules on the database.
     void SelectOrvantaConnections(const QString& ADatabaseName);
 
-    void SetActive(bool Value) override;
+    void SetActive(bool AValue) override;
 
 private:
     enum class TSessionList { None, Blocking, All, Orvanta };

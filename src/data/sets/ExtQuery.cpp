@@ -13,11 +13,11 @@ namespace vendrix {
 namespace {
 
 // The digits of text[from, from + count) as a number; -1 when one is no digit.
-int Digits(const QString& text, int from, int count)
+int Digits(const QString& AText, int AFrom, int ACount)
 {
     int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        const QChar c = text.at(i);
+    for (int i = AFrom; i < AFrom + ACount; ++i) {
+        const QChar c = AText.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
         value = value * 10 + (c.unicode() - '0');
@@ -28,27 +28,27 @@ int Digits(const QString& text, int from, int count)
 // "yyyy-MM-dd HH:mm:ss" with or without ".zzz", as SQLite keeps time stamps,
 // read without the general parser (which costs more than the statement that
 // loaded the row). Invalid when the text has another shape.
-QDateTime StoredTimeStamp(const QString& text)
+QDateTime StoredTimeStamp(const QString& AText)
 {
-    if ((text.size() != 19 && text.size() != 23) || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-')
-        || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':')
-        || (text.size() == 23 && text.at(19) != QLatin1Char('.')))
+    if ((AText.size() != 19 && AText.size() != 23) || AText.at(4) != QLatin1Char('-') || AText.at(7) != QLatin1Char('-')
+        || AText.at(10) != QLatin1Char(' ') || AText.at(13) != QLatin1Char(':') || AText.at(16) != QLatin1Char(':')
+        || (AText.size() == 23 && AText.at(19) != QLatin1Char('.')))
         return QDateTime();
-    const int ms = text.size() == 23 ? Digits(text, 20, 3) : 0;
-    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
-    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), ms);
+    const int ms = AText.size() == 23 ? Digits(AText, 20, 3) : 0;
+    const QDate date(Digits(AText, 0, 4), Digits(AText, 5, 2), Digits(AText, 8, 2));
+    const QTime time(Digits(AText, 11, 2), Digits(AText, 14, 2), Digits(AText, 17, 2), ms);
     if (ms < 0 || !date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time);
 }
 
-QDateTime ToDateTime(const QVariant& v)
+QDateTime ToDateTime(const QVariant& AV)
 {
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime();
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().startOfDay();
-    const QString text = v.toString();
+    if (AV.typeId() == QMetaType::QDateTime)
+        return AV.toDateTime();
+    if (AV.typeId() == QMetaType::QDate)
+        return AV.toDate().startOfDay();
+    const QString text = AV.toString();
     if (const QDateTime stored = StoredTimeStamp(text); stored.isValid())
         return stored;
     QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
@@ -59,20 +59,20 @@ QDateTime ToDateTime(const QVariant& v)
     return dt;
 }
 
-TCurrency ToCurrency(const QVariant& v)
+TCurrency ToCurrency(const QVariant& AV)
 {
-    if (!v.isValid() || v.isNull())
+    if (!AV.isValid() || AV.isNull())
         return TCurrency();
-    if (v.metaType() == QMetaType::fromType<TCurrency>())
-        return v.value<TCurrency>();
-    if (v.typeId() == QMetaType::QString)
-        return TCurrency::FromString(v.toString()).value_or(TCurrency());
-    return TCurrency::FromDouble(v.toDouble());
+    if (AV.metaType() == QMetaType::fromType<TCurrency>())
+        return AV.value<TCurrency>();
+    if (AV.typeId() == QMetaType::QString)
+        return TCurrency::FromString(AV.toString()).value_or(TCurrency());
+    return TCurrency::FromDouble(AV.toDouble());
 }
 
-bool IsNullValue(const QVariant& v)
+bool IsNullValue(const QVariant& AV)
 {
-    return !v.isValid() || v.isNull();
+    return !AV.isValid() || AV.isNull();
 }
 
 } // namespace
@@ -198,33 +198,33 @@ QByteArray TExtQuery::GetAsBlob(const QString& AFieldName) const
     return FieldByName(AFieldName).toByteArray();
 }
 
-void TExtQuery::SetCriterionOperator(const QString& AFieldName, TOperatorInWhereSet Value)
+void TExtQuery::SetCriterionOperator(const QString& AFieldName, TOperatorInWhereSet AValue)
 {
     if (Active() || !TableDef())
         return;
     TAttribute& attribute = TableDef()->GetItem(AFieldName);
-    if (attribute.FieldOperator == Value)
+    if (attribute.FieldOperator == AValue)
         return;
-    attribute.FieldOperator = Value;
+    attribute.FieldOperator = AValue;
     SetSqlChanged(true);
 }
 
-void TExtQuery::SetAsString(const QString& AFieldName, const QString& Value)
+void TExtQuery::SetAsString(const QString& AFieldName, const QString& AValue)
 {
     SetCriterionOperator(AFieldName, {oiwEquals});
-    SetValues(AFieldName, Value);
+    SetValues(AFieldName, AValue);
 }
 
-void TExtQuery::SetAsCSV(const QString& AFieldName, const QString& Value)
+void TExtQuery::SetAsCSV(const QString& AFieldName, const QString& AValue)
 {
     SetCriterionOperator(AFieldName, {oiwIN});
-    SetValues(AFieldName, Value);
+    SetValues(AFieldName, AValue);
 }
 
-void TExtQuery::SetAsBlob(const QString& AFieldName, const QByteArray& Value)
+void TExtQuery::SetAsBlob(const QString& AFieldName, const QByteArray& AValue)
 {
     if (Active())
-        SetValues(AFieldName, Value);
+        SetValues(AFieldName, AValue);
 }
 
 QVariant TExtQuery::GetValues(const QString& AFieldName) const
@@ -232,14 +232,14 @@ QVariant TExtQuery::GetValues(const QString& AFieldName) const
     return CurrentOrCriterion(AFieldName);
 }
 
-void TExtQuery::SetValues(const QString& AFieldName, const QVariant& Value)
+void TExtQuery::SetValues(const QString& AFieldName, const QVariant& AValue)
 {
     if (ClientOpen()) {
-        FClient->SetFieldByName(AFieldName, Value);
+        FClient->SetFieldByName(AFieldName, AValue);
         return;
     }
     if (Active()) {
-        FResult.SetFieldByName(AFieldName, Value);
+        FResult.SetFieldByName(AFieldName, AValue);
         return;
     }
     if (!TableDef())
@@ -247,12 +247,12 @@ void TExtQuery::SetValues(const QString& AFieldName, const QVariant& Value)
     const int index = TableDef()->Exist(AFieldName);
     if (index < 0)
         throw Exception(QStringLiteral("%1.SetValues: Attribute '%2' doesn't exist! (Value = %3)")
-                            .arg(ClassName(), AFieldName, Value.toString()));
+                            .arg(ClassName(), AFieldName, AValue.toString()));
     TAttribute& attribute = TableDef()->Items(index);
     // A new value for a criterion the statement binds as its own parameter leaves
     // the statement as it is: opening again by another key composes nothing.
     const bool bound = BindsOwnValue(attribute);
-    attribute.FieldValue = Value;
+    attribute.FieldValue = AValue;
     if (!bound || !RebindCriterion(attribute))
         SetSqlChanged(true);
 }
@@ -271,14 +271,14 @@ TNullInWhere TExtQuery::GetAsNULL(const QString& AFieldName) const
     return TableDef()->GetNullExt(AFieldName);
 }
 
-void TExtQuery::SetAsNULL(const QString& AFieldName, TNullInWhere Value)
+void TExtQuery::SetAsNULL(const QString& AFieldName, TNullInWhere AValue)
 {
     if (!TableDef())
         return;
     if (Active())
         throw Exception(QStringLiteral("%1.SetAsNULL (%2 table, %3 field does not exist.")
                             .arg(ClassName(), TableDef()->TableName, AFieldName));
-    TableDef()->SetNullExt(AFieldName, Value);
+    TableDef()->SetNullExt(AFieldName, AValue);
     SetSqlChanged(true);
 }
 
@@ -291,14 +291,14 @@ TOperatorInWhereSet TExtQuery::GetOperator(const QString& AFieldName) const
     return TableDef()->GetOperatorExt(AFieldName);
 }
 
-void TExtQuery::SetOperator(const QString& AFieldName, TOperatorInWhereSet Value)
+void TExtQuery::SetOperator(const QString& AFieldName, TOperatorInWhereSet AValue)
 {
     if (!TableDef())
         return;
     if (Active())
         throw Exception(QStringLiteral("%1.SetOperator (%2 table, %3 field does not exist.")
                             .arg(ClassName(), TableDef()->TableName, AFieldName));
-    TableDef()->SetOperatorExt(AFieldName, Value);
+    TableDef()->SetOperatorExt(AFieldName, AValue);
     SetSqlChanged(true);
 }
 
@@ -356,9 +356,9 @@ void TExtQuery::PrepareStatement()
     }
 }
 
-QString TExtQuery::FieldSpelling(const QString& name) const
+QString TExtQuery::FieldSpelling(const QString& AName) const
 {
-    const int at = TableDef() ? TableDef()->Exist(name) : -1;
+    const int at = TableDef() ? TableDef()->Exist(AName) : -1;
     return at >= 0 ? TableDef()->Items(at).FieldName : QString();
 }
 
@@ -383,21 +383,21 @@ bool TExtQuery::Open(TSQLTableHintSet AHintSet)
     return TableHintSet() == AHintSet;
 }
 
-void TExtQuery::SetActive(bool Value)
+void TExtQuery::SetActive(bool AValue)
 {
     const TDbState::TKeepLostConnection keep(ReconnectEnabled ? nullptr : FState);
     try {
-        TBaseQuery::SetActive(Value);
+        TBaseQuery::SetActive(AValue);
     } catch (const EDbError& e) {
-        if (!HandleException(e, Value))
+        if (!HandleException(e, AValue))
             throw;
     }
 }
 
-bool TExtQuery::HandleException(const EDbError& E, bool Value)
+bool TExtQuery::HandleException(const EDbError& AE, bool AValue)
 {
     const TSQLTableHintSet hints = TableHintSet();
-    const int code = hints.Contains(sthLock) ? int(secLockTimeOut) : GetSQLErrorCode(FState, E);
+    const int code = hints.Contains(sthLock) ? int(secLockTimeOut) : GetSQLErrorCode(FState, AE);
     if (code == secLockTimeOut) {
         // Rows locked by others: a caller that asked to give up (sthLock through
         // Open(AHintSet)) learns it from the result; everyone else gets the error.
@@ -414,17 +414,17 @@ bool TExtQuery::HandleException(const EDbError& E, bool Value)
         return false;
     if (!ReconnectEnabled || !FState || FState->InTransaction())
         return false; // a unit of work that lost its connection lost its transaction
-    DataLogError(ClassName() + QStringLiteral(".SetActive.HandleException and Reconnect"), E.Message(),
-                 QStringLiteral("SQLError;RowLock;Msg"), {code, hints.Contains(sthRowLock), E.Message()});
+    DataLogError(ClassName() + QStringLiteral(".SetActive.HandleException and Reconnect"), AE.Message(),
+                 QStringLiteral("SQLError;RowLock;Msg"), {code, hints.Contains(sthRowLock), AE.Message()});
     try {
         FState->Reconnect();
-        if (Active() != Value)
-            TBaseQuery::SetActive(Value);
+        if (Active() != AValue)
+            TBaseQuery::SetActive(AValue);
     } catch (const Exception& again) {
         throw EOrvantaException::CreateFmt(
             ClassName(), QStringLiteral("SetActive"),
             QStringLiteral("(After recovery attempt)\rParams: %s\rOriginal SQL Error (code=%d): %s"),
-            {TableDef() ? TableDef()->GetAssignedFieldValues() : QString(), code, E.Message()});
+            {TableDef() ? TableDef()->GetAssignedFieldValues() : QString(), code, AE.Message()});
     }
     return true;
 }
@@ -475,9 +475,9 @@ void TExtQuery::Post()
         FClient->Post();
 }
 
-int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
+int TExtQuery::ExecSQL(bool AExecDirect, bool ADoReset)
 {
-    Q_UNUSED(ExecDirect)
+    Q_UNUSED(AExecDirect)
     struct Finally {
         TExtQuery* self;
         bool reset;
@@ -622,9 +622,9 @@ TExtQuery* TExtQuery::Relation(const QString& AFieldName, TExtQuery* ABasicTab)
     return dynamic_cast<TExtQuery*>(column.BasicTab);
 }
 
-void TExtQuery::CreateCustomFields(bool ClientOnly)
+void TExtQuery::CreateCustomFields(bool AClientOnly)
 {
-    Q_UNUSED(ClientOnly);
+    Q_UNUSED(AClientOnly);
     if (!TableDef() || !SelectMode().Contains(smAuto) || !FClient || !FClient->Active())
         return;
     const bool flexible = SelectMode().Contains(smAutoFlex);
@@ -676,9 +676,9 @@ void TExtQuery::CreateCustomFields(bool ClientOnly)
     FClient->NotifyFieldsCreated();
 }
 
-void TExtQuery::SetAutoSync(bool Value)
+void TExtQuery::SetAutoSync(bool AValue)
 {
-    FAutoSync = Value;
+    FAutoSync = AValue;
     SyncronizeAll();
 }
 
@@ -697,18 +697,18 @@ void TExtQuery::SyncronizeAll()
     }
 }
 
-void TExtQuery::SetRecNo(int index)
+void TExtQuery::SetRecNo(int AIndex)
 {
     const int before = RecNo();
-    TBaseQuery::SetRecNo(index);
+    TBaseQuery::SetRecNo(AIndex);
     if (RecNo() != before && FAutoSync)
         SyncronizeAll();
 }
 
-void TExtQuery::Syncronize(TAttribute& column)
+void TExtQuery::Syncronize(TAttribute& AColumn)
 {
-    auto* related = dynamic_cast<TExtQuery*>(column.BasicTab);
-    if (column.Visible || !related)
+    auto* related = dynamic_cast<TExtQuery*>(AColumn.BasicTab);
+    if (AColumn.Visible || !related)
         return;
     const bool masterOpen = ClientOpen() || Active();
     const TDataSet& master = ActiveDataset();
@@ -724,7 +724,7 @@ void TExtQuery::Syncronize(TAttribute& column)
     if (masterOpen && master.IsEmpty()) {
         closeDetail();
         ClosedBySync = true;
-        column.Syncronized = !FAutoSync;
+        AColumn.Syncronized = !FAutoSync;
         return;
     }
     bool reopen = false;
@@ -735,8 +735,8 @@ void TExtQuery::Syncronize(TAttribute& column)
         ClosedBySync = false;
         reopen = true;
     }
-    const QStringList keys = column.KeyNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const QStringList fkeys = column.FKeyNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList keys = AColumn.KeyNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList fkeys = AColumn.FKeyNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int i = 0; i < keys.size() && i < fkeys.size(); ++i) {
         if (!related->TableDef())
             break;
@@ -780,7 +780,7 @@ void TExtQuery::Syncronize(TAttribute& column)
         else
             related->Open();
     }
-    column.Syncronized = !FAutoSync;
+    AColumn.Syncronized = !FAutoSync;
 }
 
 // ------------------------------------------------------------------ TTableAccess
@@ -825,39 +825,39 @@ QByteArray TTableAccess::GetAsBlob(const char* AFieldName) const
     return FExtQuery->GetAsBlob(QLatin1String(AFieldName));
 }
 
-void TTableAccess::SetAsString(const char* AFieldName, const QString& Value)
+void TTableAccess::SetAsString(const char* AFieldName, const QString& AValue)
 {
-    FExtQuery->SetAsString(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsString(QLatin1String(AFieldName), AValue);
 }
 
-void TTableAccess::SetAsInteger(const char* AFieldName, qint64 Value)
+void TTableAccess::SetAsInteger(const char* AFieldName, qint64 AValue)
 {
-    FExtQuery->SetAsInteger(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsInteger(QLatin1String(AFieldName), AValue);
 }
 
-void TTableAccess::SetAsBoolean(const char* AFieldName, bool Value)
+void TTableAccess::SetAsBoolean(const char* AFieldName, bool AValue)
 {
-    FExtQuery->SetAsBoolean(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsBoolean(QLatin1String(AFieldName), AValue);
 }
 
-void TTableAccess::SetAsCurrency(const char* AFieldName, const TCurrency& Value)
+void TTableAccess::SetAsCurrency(const char* AFieldName, const TCurrency& AValue)
 {
-    FExtQuery->SetAsCurrency(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsCurrency(QLatin1String(AFieldName), AValue);
 }
 
-void TTableAccess::SetAsFloat(const char* AFieldName, double Value)
+void TTableAccess::SetAsFloat(const char* AFieldName, double AValue)
 {
-    FExtQuery->SetAsFloat(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsFloat(QLatin1String(AFieldName), AValue);
 }
 
-void TTableAccess::SetAsDateTime(const char* AFieldName, const QDateTime& Value)
+void TTableAccess::SetAsDateTime(const char* AFieldName, const QDateTime& AValue)
 {
-    FExtQuery->SetAsDateTime(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsDateTime(QLatin1String(AFieldName), AValue);
 }
 
-void TTableAccess::SetAsBlob(const char* AFieldName, const QByteArray& Value)
+void TTableAccess::SetAsBlob(const char* AFieldName, const QByteArray& AValue)
 {
-    FExtQuery->SetAsBlob(QLatin1String(AFieldName), Value);
+    FExtQuery->SetAsBlob(QLatin1String(AFieldName), AValue);
 }
 
 } // namespace vendrix

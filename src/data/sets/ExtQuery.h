@@ -39,26 +39,26 @@ public:
     QString GetAsCSV(const QString& AFieldName) const { return GetAsString(AFieldName); }
     QByteArray GetAsBlob(const QString& AFieldName) const;
 
-    void SetAsString(const QString& AFieldName, const QString& Value);
-    void SetAsInteger(const QString& AFieldName, qint64 Value) { SetValues(AFieldName, Value); }
-    void SetAsBoolean(const QString& AFieldName, bool Value) { SetValues(AFieldName, Value); }
-    void SetAsCurrency(const QString& AFieldName, const TCurrency& Value) { SetValues(AFieldName, QVariant::fromValue(Value)); }
-    void SetAsFloat(const QString& AFieldName, double Value) { SetValues(AFieldName, Value); }
-    void SetAsDateTime(const QString& AFieldName, const QDateTime& Value) { SetValues(AFieldName, Value); }
-    void SetAsSQLTimeStamp(const QString& AFieldName, const QDateTime& Value) { SetValues(AFieldName, Value); }
+    void SetAsString(const QString& AFieldName, const QString& AValue);
+    void SetAsInteger(const QString& AFieldName, qint64 AValue) { SetValues(AFieldName, AValue); }
+    void SetAsBoolean(const QString& AFieldName, bool AValue) { SetValues(AFieldName, AValue); }
+    void SetAsCurrency(const QString& AFieldName, const TCurrency& AValue) { SetValues(AFieldName, QVariant::fromValue(AValue)); }
+    void SetAsFloat(const QString& AFieldName, double AValue) { SetValues(AFieldName, AValue); }
+    void SetAsDateTime(const QString& AFieldName, const QDateTime& AValue) { SetValues(AFieldName, AValue); }
+    void SetAsSQLTimeStamp(const QString& AFieldName, const QDateTime& AValue) { SetValues(AFieldName, AValue); }
     // A comma-separated list of numbers: the criterion becomes an IN list.
-    void SetAsCSV(const QString& AFieldName, const QString& Value);
-    void SetAsBlob(const QString& AFieldName, const QByteArray& Value);
+    void SetAsCSV(const QString& AFieldName, const QString& AValue);
+    void SetAsBlob(const QString& AFieldName, const QByteArray& AValue);
     // Writes NULL into the column (INSERT and UPDATE); as a criterion it is no value.
     void SetAsNullValue(const QString& AFieldName) { SetValues(AFieldName, TAttribute::NullValue()); }
 
     QVariant GetValues(const QString& AFieldName) const;
-    void SetValues(const QString& AFieldName, const QVariant& Value);
+    void SetValues(const QString& AFieldName, const QVariant& AValue);
     bool GetIsNull(const QString& AFieldName) const;
     TNullInWhere GetAsNULL(const QString& AFieldName) const;
-    void SetAsNULL(const QString& AFieldName, TNullInWhere Value);
+    void SetAsNULL(const QString& AFieldName, TNullInWhere AValue);
     TOperatorInWhereSet GetOperator(const QString& AFieldName) const;
-    void SetOperator(const QString& AFieldName, TOperatorInWhereSet Value);
+    void SetOperator(const QString& AFieldName, TOperatorInWhereSet AValue);
 
     // Clears the parameter values; with AClearAttributes also every criterion.
     void ClearValues(bool AClearAttributes);
@@ -72,7 +72,7 @@ public:
     // others and AHintSet asked to give up (sthLock) instead of waiting.
     using TBaseQuery::Open;
     bool Open(TSQLTableHintSet AHintSet);
-    void SetActive(bool Value) override;
+    void SetActive(bool AValue) override;
     // The number of rows the criteria select.
     int GetCount();
 
@@ -85,11 +85,11 @@ public:
     // Runs the write statement of the current write mode (or the statement);
     // resets the object afterwards when ADoReset. An INSERT into a table that
     // numbers its rows reads the new number from the insert itself.
-    int ExecSQL(bool ExecDirect = false) override { return ExecSQL(ExecDirect, true); }
-    int ExecSQL(bool ExecDirect, bool ADoReset);
-    bool GetIdentity(qint64& IdentityValue) const { return TBaseQuery::GetIdentity(IdentityValue); }
+    int ExecSQL(bool AExecDirect = false) override { return ExecSQL(AExecDirect, true); }
+    int ExecSQL(bool AExecDirect, bool ADoReset);
+    bool GetIdentity(qint64& AIdentityValue) const { return TBaseQuery::GetIdentity(AIdentityValue); }
 
-    bool LocateX(const QString& KeyFields, const QVariantList& KeyValues) { return Locate(KeyFields, KeyValues); }
+    bool LocateX(const QString& AKeyFields, const QVariantList& AKeyValues) { return Locate(AKeyFields, AKeyValues); }
     virtual QString GetKeyFieldOverride() const { return QString(); }
     // The name of the key column at AIndex, "" beyond the last.
     QString GetPrimaryKey(int AIndex) const;
@@ -111,7 +111,7 @@ public:
     TExtQuery* Relation(const QString& AFieldName);
     TExtQuery* Relation(const QString& AFieldName, TExtQuery* ABasicTab);
     bool AutoSync() const { return FAutoSync; }
-    void SetAutoSync(bool Value);
+    void SetAutoSync(bool AValue);
     void SyncronizeAll();
     bool ClosedBySync = false;
 
@@ -120,12 +120,12 @@ public:
     // column (unless smCustom); with smAutoFlex a table's own column only when the
     // server has it. The query's own fields are the statement's columns, so
     // ClientOnly changes nothing here. Announced as reFieldsCreated.
-    virtual void CreateCustomFields(bool ClientOnly);
-    void SetRecNo(int index) override;
+    virtual void CreateCustomFields(bool AClientOnly);
+    void SetRecNo(int AIndex) override;
 
     bool ReconnectEnabled = true;
     bool Modified() const { return FModified; }
-    void SetModified(bool Value) { FModified = Value; }
+    void SetModified(bool AValue) { FModified = AValue; }
 
     // The statement a server process is running (PostgreSQL); "" when unknown.
     static QString GetLastSQL(int ASpid);
@@ -140,16 +140,16 @@ protected:
     // Makes the client dataset; a query whose client does more returns its own.
     virtual std::unique_ptr<TBasicClient> CreateClient();
     void PrepareStatement() override;
-    QString FieldSpelling(const QString& name) const override;
+    QString FieldSpelling(const QString& AName) const override;
     // Decides what happens to an error of opening: true when it was dealt with.
-    virtual bool HandleException(const EDbError& E, bool Value);
+    virtual bool HandleException(const EDbError& AE, bool AValue);
 
 private:
     QVariant CurrentOrCriterion(const QString& AFieldName) const;
     // Sets the comparison of a closed object's criterion; a change composes anew.
-    void SetCriterionOperator(const QString& AFieldName, TOperatorInWhereSet Value);
+    void SetCriterionOperator(const QString& AFieldName, TOperatorInWhereSet AValue);
     bool ClientOpen() const;
-    void Syncronize(TAttribute& column);
+    void Syncronize(TAttribute& AColumn);
     std::unique_ptr<TBasicClient> FClient;
     std::vector<std::unique_ptr<TExtQuery>> FRelated;
     bool FAutoSync = false;
@@ -165,7 +165,7 @@ private:
 // setter per column over the owning business object.
 class TTableAccess {
 public:
-    explicit TTableAccess(TExtQuery* Owner) : FExtQuery(Owner) {}
+    explicit TTableAccess(TExtQuery* AOwner) : FExtQuery(AOwner) {}
 
 protected:
     // The owner's typed accessors for a column named by a Latin-1 literal. The
@@ -179,13 +179,13 @@ protected:
     double GetAsFloat(const char* AFieldName) const;
     QDateTime GetAsDateTime(const char* AFieldName) const;
     QByteArray GetAsBlob(const char* AFieldName) const;
-    void SetAsString(const char* AFieldName, const QString& Value);
-    void SetAsInteger(const char* AFieldName, qint64 Value);
-    void SetAsBoolean(const char* AFieldName, bool Value);
-    void SetAsCurrency(const char* AFieldName, const TCurrency& Value);
-    void SetAsFloat(const char* AFieldName, double Value);
-    void SetAsDateTime(const char* AFieldName, const QDateTime& Value);
-    void SetAsBlob(const char* AFieldName, const QByteArray& Value);
+    void SetAsString(const char* AFieldName, const QString& AValue);
+    void SetAsInteger(const char* AFieldName, qint64 AValue);
+    void SetAsBoolean(const char* AFieldName, bool AValue);
+    void SetAsCurrency(const char* AFieldName, const TCurrency& AValue);
+    void SetAsFloat(const char* AFieldName, double AValue);
+    void SetAsDateTime(const char* AFieldName, const QDateTime& AValue);
+    void SetAsBlob(const char* AFieldName, const QByteArray& AValue);
 
     TExtQuery* FExtQuery;
 };

@@ -13,24 +13,24 @@ namespace vendrix {
 namespace {
 
 // -1, 0 or 1 as a sorts before, with or after b; NULL before every value.
-int CompareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
+int CompareValues(const QVariant& AA, const QVariant& AB, bool ACaseInsensitive)
 {
-    const bool aNull = !a.isValid() || a.isNull();
-    const bool bNull = !b.isValid() || b.isNull();
+    const bool aNull = !AA.isValid() || AA.isNull();
+    const bool bNull = !AB.isValid() || AB.isNull();
     if (aNull || bNull)
         return aNull == bNull ? 0 : (aNull ? -1 : 1);
-    const int aType = a.typeId();
-    const int bType = b.typeId();
+    const int aType = AA.typeId();
+    const int bType = AB.typeId();
     if (aType == QMetaType::QString || bType == QMetaType::QString) {
-        const int c = a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        const int c = AA.toString().compare(AB.toString(), ACaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     const auto isDate = [](int type) {
         return type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime;
     };
     if (isDate(aType) || isDate(bType)) {
-        const QDateTime x = a.toDateTime();
-        const QDateTime y = b.toDateTime();
+        const QDateTime x = AA.toDateTime();
+        const QDateTime y = AB.toDateTime();
         return x < y ? -1 : (y < x ? 1 : 0);
     }
     const auto isWhole = [](int type) {
@@ -39,12 +39,12 @@ int CompareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
                || type == QMetaType::ULongLong || type == QMetaType::UShort;
     };
     if (isWhole(aType) && isWhole(bType)) {
-        const qlonglong x = a.toLongLong();
-        const qlonglong y = b.toLongLong();
+        const qlonglong x = AA.toLongLong();
+        const qlonglong y = AB.toLongLong();
         return x < y ? -1 : (y < x ? 1 : 0);
     }
-    const double x = a.toDouble();
-    const double y = b.toDouble();
+    const double x = AA.toDouble();
+    const double y = AB.toDouble();
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
@@ -58,13 +58,13 @@ QStringList FieldList(const QString& AFields)
 }
 
 // -1, 0 or 1: the order of two rows' values under the index's fields.
-int CompareRows(const QVariantList& a, const QVariantList& b, const QList<int>& fields, const QList<bool>& descending,
-                bool caseInsensitive)
+int CompareRows(const QVariantList& AA, const QVariantList& AB, const QList<int>& AFields, const QList<bool>& ADescending,
+                bool ACaseInsensitive)
 {
-    for (int i = 0; i < fields.size(); ++i) {
-        const int c = CompareValues(a.at(fields[i]), b.at(fields[i]), caseInsensitive);
+    for (int i = 0; i < AFields.size(); ++i) {
+        const int c = CompareValues(AA.at(AFields[i]), AB.at(AFields[i]), ACaseInsensitive);
         if (c != 0)
-            return descending[i] ? -c : c;
+            return ADescending[i] ? -c : c;
     }
     return 0;
 }

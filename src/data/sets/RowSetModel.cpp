@@ -2,10 +2,10 @@
 
 namespace vendrix {
 
-TRowSetModel::TRowSetModel(TRowSet* rows, QObject* parent) : QAbstractTableModel(parent), FRows(rows)
+TRowSetModel::TRowSetModel(TRowSet* ARows, QObject* AParent) : QAbstractTableModel(AParent), FRows(ARows)
 {
     Columns();
-    if (auto* client = dynamic_cast<TBasicClient*>(rows)) {
+    if (auto* client = dynamic_cast<TBasicClient*>(ARows)) {
         // Rows added, removed or reloaded outside the model show at once.
         FObserver = client->EventSubject().CreateAttached(TqxUpdateNotifyEvent([this](TqxObserver*, int msg, void*) {
             if (FSetting)
@@ -36,62 +36,62 @@ void TRowSetModel::Reload()
     endResetModel();
 }
 
-int TRowSetModel::rowCount(const QModelIndex& parent) const
+int TRowSetModel::rowCount(const QModelIndex& AParent) const
 {
-    return parent.isValid() || !FRows->Active() ? 0 : FRows->RecordCount();
+    return AParent.isValid() || !FRows->Active() ? 0 : FRows->RecordCount();
 }
 
-int TRowSetModel::columnCount(const QModelIndex& parent) const
+int TRowSetModel::columnCount(const QModelIndex& AParent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(FColumns.size());
+    return AParent.isValid() ? 0 : static_cast<int>(FColumns.size());
 }
 
-QVariant TRowSetModel::data(const QModelIndex& index, int role) const
+QVariant TRowSetModel::data(const QModelIndex& AIndex, int ARole) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || index.row() >= rowCount())
+    if (!AIndex.isValid() || (ARole != Qt::DisplayRole && ARole != Qt::EditRole) || AIndex.row() >= rowCount())
         return QVariant();
     const int keep = FRows->RecNo();
-    FRows->SetRecNo(index.row());
-    const QVariant value = FRows->FieldValue(FColumns.at(index.column()));
+    FRows->SetRecNo(AIndex.row());
+    const QVariant value = FRows->FieldValue(FColumns.at(AIndex.column()));
     FRows->SetRecNo(keep);
     return value;
 }
 
-bool TRowSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool TRowSetModel::setData(const QModelIndex& AIndex, const QVariant& AValue, int ARole)
 {
-    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+    if (!AIndex.isValid() || ARole != Qt::EditRole || !(flags(AIndex) & Qt::ItemIsEditable))
         return false;
     FSetting = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{FSetting};
-    FRows->SetRecNo(index.row());
+    FRows->SetRecNo(AIndex.row());
     FRows->Edit();
-    FRows->SetFieldValue(FColumns.at(index.column()), value);
+    FRows->SetFieldValue(FColumns.at(AIndex.column()), AValue);
     FRows->Post();
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(AIndex, AIndex, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 
-QVariant TRowSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant TRowSetModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const
 {
-    if (role != Qt::DisplayRole)
+    if (ARole != Qt::DisplayRole)
         return QVariant();
-    if (orientation != Qt::Horizontal)
-        return section + 1;
-    if (section >= FColumns.size())
+    if (AOrientation != Qt::Horizontal)
+        return ASection + 1;
+    if (ASection >= FColumns.size())
         return QVariant();
-    const TFieldDef& field = FRows->FieldDefs(FColumns.at(section));
+    const TFieldDef& field = FRows->FieldDefs(FColumns.at(ASection));
     return field.DisplayLabel.isEmpty() ? field.Name : field.DisplayLabel;
 }
 
-Qt::ItemFlags TRowSetModel::flags(const QModelIndex& index) const
+Qt::ItemFlags TRowSetModel::flags(const QModelIndex& AIndex) const
 {
-    if (!index.isValid())
+    if (!AIndex.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (!FRows->ReadOnly && !FRows->FieldDefs(FColumns.at(index.column())).ReadOnly)
+    if (!FRows->ReadOnly && !FRows->FieldDefs(FColumns.at(AIndex.column())).ReadOnly)
         f |= Qt::ItemIsEditable;
     return f;
 }

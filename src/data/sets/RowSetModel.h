@@ -12,22 +12,22 @@ namespace vendrix {
 
 class TRowSetModel : public QAbstractTableModel {
 public:
-    explicit TRowSetModel(TRowSet* rows, QObject* parent = nullptr);
+    explicit TRowSetModel(TRowSet* ARows, QObject* AParent = nullptr);
     ~TRowSetModel() override;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& AParent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& AIndex, const QVariant& AValue, int ARole = Qt::EditRole) override;
+    QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
 
     // Shows the row set as it is now (after it was opened, refreshed or filtered).
     void Reload();
     // The row set's field behind a column.
-    int FieldOfColumn(int column) const { return FColumns.value(column, -1); }
+    int FieldOfColumn(int AColumn) const { return FColumns.value(AColumn, -1); }
     // The column showing a field of the row set; -1 when none does.
-    int ColumnOfField(int field) const { return static_cast<int>(FColumns.indexOf(field)); }
+    int ColumnOfField(int AField) const { return static_cast<int>(FColumns.indexOf(AField)); }
     TRowSet* Rows() const { return FRows; }
 
 private:

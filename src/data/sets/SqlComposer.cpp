@@ -14,17 +14,17 @@ namespace {
 
 // Whether a SELECT gives computed rows (aggregates, DISTINCT, GROUP BY) rather
 // than rows of its table.
-bool SelectsAggregate(const QString& sql)
+bool SelectsAggregate(const QString& ASql)
 {
     static const QRegularExpression aggregate(
         QStringLiteral("\\b(COUNT|SUM|MIN|MAX|AVG)\\s*\\(|\\bDISTINCT\\b|\\bGROUP\\s+BY\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return aggregate.match(sql).hasMatch();
+    return aggregate.match(ASql).hasMatch();
 }
 
-bool IsIntegerType(TFieldType t)
+bool IsIntegerType(TFieldType AT)
 {
-    switch (t) {
+    switch (AT) {
     case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftLargeint: case ftByte:
     case ftBoolean:
         return true;
@@ -33,24 +33,24 @@ bool IsIntegerType(TFieldType t)
     }
 }
 
-bool IsDecimalType(TFieldType t)
+bool IsDecimalType(TFieldType AT)
 {
-    return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+    return AT == ftFloat || AT == ftCurrency || AT == ftBCD || AT == ftFMTBcd;
 }
 
 // Splits a comma-separated list; entries may be quoted with ' or " (the quote
 // doubled inside). Blank entries are dropped.
-QStringList SplitList(const QString& text)
+QStringList SplitList(const QString& AText)
 {
     QStringList items;
     QString current;
     QChar quote;
     bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (int i = 0; i < AText.size(); ++i) {
+        const QChar c = AText[i];
         if (!quote.isNull()) {
             if (c == quote) {
-                if (i + 1 < text.size() && text[i + 1] == quote) {
+                if (i + 1 < AText.size() && AText[i + 1] == quote) {
                     current += c;
                     ++i;
                 } else {
@@ -77,42 +77,42 @@ QStringList SplitList(const QString& text)
     return items;
 }
 
-QString OperatorText(TOperatorInWhereSet op, const QString& operand)
+QString OperatorText(TOperatorInWhereSet AOp, const QString& AOperand)
 {
-    if (op.Contains(oiwNotEquals))
-        return QStringLiteral(" <> ") + operand;
-    if (op.Contains(oiwLIKE))
-        return QStringLiteral(" LIKE ") + operand;
-    if (op.Contains(oiwIN))
-        return QStringLiteral(" IN (") + operand + QLatin1Char(')');
-    if (op.Contains(oiwNotIN))
-        return QStringLiteral(" NOT IN (") + operand + QLatin1Char(')');
+    if (AOp.Contains(oiwNotEquals))
+        return QStringLiteral(" <> ") + AOperand;
+    if (AOp.Contains(oiwLIKE))
+        return QStringLiteral(" LIKE ") + AOperand;
+    if (AOp.Contains(oiwIN))
+        return QStringLiteral(" IN (") + AOperand + QLatin1Char(')');
+    if (AOp.Contains(oiwNotIN))
+        return QStringLiteral(" NOT IN (") + AOperand + QLatin1Char(')');
     QString sign;
-    if (op.Contains(oiwGreaterThan))
+    if (AOp.Contains(oiwGreaterThan))
         sign = QStringLiteral(">");
-    else if (op.Contains(oiwLessThan))
+    else if (AOp.Contains(oiwLessThan))
         sign = QStringLiteral("<");
-    if (op.Contains(oiwEquals))
+    if (AOp.Contains(oiwEquals))
         sign += QLatin1Char('=');
-    return sign + operand;
+    return sign + AOperand;
 }
 
 // Where a word last stands in the lines joined by line breaks (the statement's
 // text), -1 when nowhere; the lines are searched as they are, without joining.
-qsizetype LastInLines(const QStringList& lines, QStringView word)
+qsizetype LastInLines(const QStringList& ALines, QStringView AWord)
 {
     qsizetype offset = 0;
-    for (const QString& line : lines)
+    for (const QString& line : ALines)
         offset += line.size() + 1;
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        offset -= lines[i].size() + 1;
+    for (qsizetype i = ALines.size() - 1; i >= 0; --i) {
+        offset -= ALines[i].size() + 1;
         // A search by the word's first letter: a table-driven search of a short
         // word costs more to set up than scanning a line.
-        const QStringView line(lines[i]);
+        const QStringView line(ALines[i]);
         qsizetype last = -1;
-        for (qsizetype at = line.indexOf(word.front()); at >= 0 && at + word.size() <= line.size();
-             at = line.indexOf(word.front(), at + 1))
-            if (line.sliced(at, word.size()) == word)
+        for (qsizetype at = line.indexOf(AWord.front()); at >= 0 && at + AWord.size() <= line.size();
+             at = line.indexOf(AWord.front(), at + 1))
+            if (line.sliced(at, AWord.size()) == AWord)
                 last = at;
         if (last >= 0)
             return offset + last;
@@ -122,10 +122,10 @@ qsizetype LastInLines(const QStringList& lines, QStringView word)
 
 // Whether a line holds the text, in any case (a text without line breaks stands
 // in the joined lines only within one line).
-bool AnyLineHas(const QStringList& lines, QLatin1String text)
+bool AnyLineHas(const QStringList& ALines, QLatin1String AText)
 {
-    for (const QString& line : lines)
-        if (line.contains(text, Qt::CaseInsensitive))
+    for (const QString& line : ALines)
+        if (line.contains(AText, Qt::CaseInsensitive))
             return true;
     return false;
 }
@@ -134,11 +134,11 @@ bool AnyLineHas(const QStringList& lines, QLatin1String text)
 
 // ---------------------------------------------------------------- TStringListFX
 
-int TStringListFX::Add(const QString& AClassName, const QString& AProcName, const QString& S)
+int TStringListFX::Add(const QString& AClassName, const QString& AProcName, const QString& AS)
 {
     // The same statement set up again keeps its line: comparing costs less than
     // writing it.
-    const qsizetype size = 2 + AClassName.size() + 1 + AProcName.size() + 2 + S.size();
+    const qsizetype size = 2 + AClassName.size() + 1 + AProcName.size() + 2 + AS.size();
     const auto same = [&] {
         if (FLines.size() != 1 || FLines[0].size() != size)
             return false;
@@ -149,22 +149,22 @@ int TStringListFX::Add(const QString& AClassName, const QString& AProcName, cons
             at += part.size();
             return equal;
         };
-        return next(u"/*") && next(AClassName) && next(u".") && next(AProcName) && next(u"*/") && next(S);
+        return next(u"/*") && next(AClassName) && next(u".") && next(AProcName) && next(u"*/") && next(AS);
     };
     if (!same()) {
         QString line;
         line.reserve(size);
         line.append(QLatin1String("/*")).append(AClassName).append(QLatin1Char('.')).append(AProcName);
-        line.append(QLatin1String("*/")).append(S);
+        line.append(QLatin1String("*/")).append(AS);
         FLines = {line};
     }
     Changed();
     return 0;
 }
 
-int TStringListFX::Add(const QString& S)
+int TStringListFX::Add(const QString& AS)
 {
-    FLines << S;
+    FLines << AS;
     Changed();
     return Count() - 1;
 }
@@ -181,9 +181,9 @@ void TStringListFX::InsertField(const QString& AFieldName)
     }
 }
 
-void TStringListFX::Insert(int index, const QString& S)
+void TStringListFX::Insert(int AIndex, const QString& AS)
 {
-    FLines.insert(index, S);
+    FLines.insert(AIndex, AS);
     Changed();
 }
 
@@ -193,9 +193,9 @@ void TStringListFX::Clear()
     Changed();
 }
 
-void TStringListFX::SetLines(const QStringList& lines)
+void TStringListFX::SetLines(const QStringList& ALines)
 {
-    FLines = lines;
+    FLines = ALines;
     Changed();
 }
 
@@ -207,81 +207,81 @@ void TStringListFX::Changed()
 
 // ------------------------------------------------------------------ TFieldNames
 
-TFieldNames::TFieldNames(const QString& names)
+TFieldNames::TFieldNames(const QString& ANames)
 {
-    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& name : ANames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = name.trimmed();
         if (!trimmed.isEmpty())
             FNames << trimmed;
     }
 }
 
-int TFieldNames::IndexOf(const QString& name) const
+int TFieldNames::IndexOf(const QString& AName) const
 {
     for (int i = 0; i < FNames.size(); ++i)
-        if (FNames[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (FNames[i].compare(AName, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
 // ----------------------------------------------------------------- TSqlComposer
 
-TSqlComposer::TSqlComposer(const TSqlDialect& dialect, const QString& className)
-    : FDialect(&dialect), FClassName(className)
+TSqlComposer::TSqlComposer(const TSqlDialect& ADialect, const QString& AClassName)
+    : FDialect(&ADialect), FClassName(AClassName)
 {
 }
 
 TSqlComposer::~TSqlComposer() = default;
 
-void TSqlComposer::SetDialect(const TSqlDialect& dialect)
+void TSqlComposer::SetDialect(const TSqlDialect& ADialect)
 {
-    FDialect = &dialect;
+    FDialect = &ADialect;
     SetSqlChanged(true);
 }
 
-void TSqlComposer::SetTableDef(const TTableDef* value)
+void TSqlComposer::SetTableDef(const TTableDef* AValue)
 {
-    if (!value) {
+    if (!AValue) {
         FTableDef.reset();
     } else {
         if (!FTableDef)
             FTableDef = std::make_unique<TTableDef>();
-        FTableDef->Assign(*value);
+        FTableDef->Assign(*AValue);
     }
     SetSqlChanged(true);
 }
 
-void TSqlComposer::SetOrderBySQL(const QString& Value)
+void TSqlComposer::SetOrderBySQL(const QString& AValue)
 {
-    FOrderBySQL = Value;
-    FCustomOrderBy = !Value.isEmpty();
+    FOrderBySQL = AValue;
+    FCustomOrderBy = !AValue.isEmpty();
     SetSqlChanged(true);
 }
 
-void TSqlComposer::SetHavingSQL(const QString& Value)
+void TSqlComposer::SetHavingSQL(const QString& AValue)
 {
-    FHavingSQL = Value;
-    FCustomHaving = !Value.isEmpty();
+    FHavingSQL = AValue;
+    FCustomHaving = !AValue.isEmpty();
     SetSqlChanged(true);
 }
 
-void TSqlComposer::SetOptionFast(int value)
+void TSqlComposer::SetOptionFast(int AValue)
 {
-    FOptionFast = value;
+    FOptionFast = AValue;
     SetSqlChanged(true);
 }
 
-void TSqlComposer::SetSelectMode(TSelectModeSet value)
+void TSqlComposer::SetSelectMode(TSelectModeSet AValue)
 {
-    FSelectMode = value;
+    FSelectMode = AValue;
     SetSqlChanged(true);
 }
 
-void TSqlComposer::SetTableHintSet(TSQLTableHintSet value)
+void TSqlComposer::SetTableHintSet(TSQLTableHintSet AValue)
 {
-    if (value == FTableHintSet)
+    if (AValue == FTableHintSet)
         return;
-    FTableHintSet = value;
+    FTableHintSet = AValue;
     SetSqlChanged(true);
 }
 
@@ -290,24 +290,24 @@ QString TSqlComposer::GetTableHintSQL() const
     return FDialect->TableHintSQL(FTableHintSet);
 }
 
-QString TSqlComposer::QualifiedName(const TAttribute& attribute) const
+QString TSqlComposer::QualifiedName(const TAttribute& AAttribute) const
 {
-    if (!attribute.FieldNamePrefix.isEmpty())
-        return attribute.FieldNamePrefix + QLatin1Char('.') + attribute.FieldName;
-    if (attribute.Original && FTableDef)
-        return FDialect->TableName(FTableDef->TableName) + QLatin1Char('.') + attribute.FieldName;
-    return attribute.FieldName;
+    if (!AAttribute.FieldNamePrefix.isEmpty())
+        return AAttribute.FieldNamePrefix + QLatin1Char('.') + AAttribute.FieldName;
+    if (AAttribute.Original && FTableDef)
+        return FDialect->TableName(FTableDef->TableName) + QLatin1Char('.') + AAttribute.FieldName;
+    return AAttribute.FieldName;
 }
 
-void TSqlComposer::Raise(const QString& method, const QString& message) const
+void TSqlComposer::Raise(const QString& AMethod, const QString& AMessage) const
 {
-    throw EOrvantaException(FClassName, method, message);
+    throw EOrvantaException(FClassName, AMethod, AMessage);
 }
 
-bool TSqlComposer::StatementHasParam(const QString& name) const
+bool TSqlComposer::StatementHasParam(const QString& AName) const
 {
     for (const QString& line : FSQL)
-        if (SqlUsesParam(line, name))
+        if (SqlUsesParam(line, AName))
             return true;
     return false;
 }
@@ -398,20 +398,20 @@ void TSqlComposer::CreateSQL()
     // OPTION (FAST n) is a planner hint of the original engine; ours take none.
 }
 
-bool TSqlComposer::BindsOwnValue(const TAttribute& attribute)
+bool TSqlComposer::BindsOwnValue(const TAttribute& AAttribute)
 {
-    return attribute.DataType != ftUnknown && attribute.HasValue() && !attribute.HasValueList()
-           && !attribute.FieldOperator.Contains(oiwIN) && !attribute.FieldOperator.Contains(oiwNotIN);
+    return AAttribute.DataType != ftUnknown && AAttribute.HasValue() && !AAttribute.HasValueList()
+           && !AAttribute.FieldOperator.Contains(oiwIN) && !AAttribute.FieldOperator.Contains(oiwNotIN);
 }
 
-bool TSqlComposer::RebindCriterion(const TAttribute& attribute)
+bool TSqlComposer::RebindCriterion(const TAttribute& AAttribute)
 {
     // A column deleted since is no concern: deleting one marks the statement changed.
-    if (FSqlChanged || FExecSQLMode != esqlNone || !BindsOwnValue(attribute)
-        || std::find(FBoundCriteria.begin(), FBoundCriteria.end(), &attribute) == FBoundCriteria.end())
+    if (FSqlChanged || FExecSQLMode != esqlNone || !BindsOwnValue(AAttribute)
+        || std::find(FBoundCriteria.begin(), FBoundCriteria.end(), &AAttribute) == FBoundCriteria.end())
         return false;
     try {
-        FParams.Set(attribute.FieldName, CreateParamSQL(attribute, attribute.FieldValue));
+        FParams.Set(AAttribute.FieldName, CreateParamSQL(AAttribute, AAttribute.FieldValue));
     } catch (const std::exception&) {
         return false; // raised where the statement is composed, as before
     }
@@ -467,47 +467,47 @@ void TSqlComposer::AddConditions()
     }
 }
 
-QString TSqlComposer::ConditionLine(const TAttribute& a, const QString& lead, bool& addedLine,
-                                    bool& assign)
+QString TSqlComposer::ConditionLine(const TAttribute& AA, const QString& ALead, bool& AAddedLine,
+                                    bool& AAssign)
 {
-    const QString q = QualifiedName(a);
-    const QString p = QLatin1Char(':') + a.FieldName;
-    addedLine = true;
+    const QString q = QualifiedName(AA);
+    const QString p = QLatin1Char(':') + AA.FieldName;
+    AAddedLine = true;
 
-    if (a.HasValueList()) {
+    if (AA.HasValueList()) {
         QStringList numbers;
-        for (const TValueItem& item : *a.FieldValues)
+        for (const TValueItem& item : *AA.FieldValues)
             numbers << QString::number(item.Value);
-        const bool negate = a.FieldOperator.Contains(oiwNotIN) && !a.FieldOperator.Contains(oiwIN);
-        return lead + q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + numbers.join(QLatin1Char(','))
+        const bool negate = AA.FieldOperator.Contains(oiwNotIN) && !AA.FieldOperator.Contains(oiwIN);
+        return ALead + q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + numbers.join(QLatin1Char(','))
                + QLatin1Char(')');
     }
-    if (a.HasValue() && a.FieldOperator.Contains(oiwIN))
-        return lead + InListSQL(a, false);
-    if (a.HasValue() && a.FieldOperator.Contains(oiwNotIN))
-        return lead + InListSQL(a, true);
+    if (AA.HasValue() && AA.FieldOperator.Contains(oiwIN))
+        return ALead + InListSQL(AA, false);
+    if (AA.HasValue() && AA.FieldOperator.Contains(oiwNotIN))
+        return ALead + InListSQL(AA, true);
 
-    const bool ownParam = !StatementHasParam(a.FieldName);
-    if (a.HasValue() && ownParam && a.FieldNull != niwAND) {
-        switch (a.FieldNull) {
+    const bool ownParam = !StatementHasParam(AA.FieldName);
+    if (AA.HasValue() && ownParam && AA.FieldNull != niwAND) {
+        switch (AA.FieldNull) {
         case niwNone:
-            return lead + q + OperatorText(a.FieldOperator, p);
+            return ALead + q + OperatorText(AA.FieldOperator, p);
         case niwOR:
-            return lead + QStringLiteral("COALESCE(") + q + QStringLiteral(", ") + p + QStringLiteral(") = ") + p;
+            return ALead + QStringLiteral("COALESCE(") + q + QStringLiteral(", ") + p + QStringLiteral(") = ") + p;
         case niwNOR:
-            return lead + QStringLiteral("COALESCE(") + q + QStringLiteral(", ") + p + QStringLiteral(") <> ") + p;
+            return ALead + QStringLiteral("COALESCE(") + q + QStringLiteral(", ") + p + QStringLiteral(") <> ") + p;
         case niwNAND:
-            return lead + q + QStringLiteral("=") + p;
+            return ALead + q + QStringLiteral("=") + p;
         case niwAND:
             break;
         }
     }
-    if (a.FieldNull != niwNone) {
+    if (AA.FieldNull != niwNone) {
         // No value (or the statement binds the parameter itself, or the IS NULL rule
         // that ignores a value): only the NULL rule speaks.
-        assign = false;
-        const bool andLead = lead.startsWith(QLatin1String("AND"));
-        switch (a.FieldNull) {
+        AAssign = false;
+        const bool andLead = ALead.startsWith(QLatin1String("AND"));
+        switch (AA.FieldNull) {
         case niwOR:
             return (andLead ? QStringLiteral(" OR ") : QStringLiteral("WHERE ")) + q + QStringLiteral(" IS NULL");
         case niwNAND:
@@ -519,28 +519,28 @@ QString TSqlComposer::ConditionLine(const TAttribute& a, const QString& lead, bo
             break;
         }
     }
-    addedLine = false;
+    AAddedLine = false;
     return QString();
 }
 
-QString TSqlComposer::InListSQL(const TAttribute& a, bool negate)
+QString TSqlComposer::InListSQL(const TAttribute& AA, bool ANegate)
 {
-    const QString q = QualifiedName(a);
+    const QString q = QualifiedName(AA);
     QStringList tokens;
-    if (a.FieldValue.typeId() == QMetaType::QString)
-        tokens = SplitList(a.FieldValue.toString());
+    if (AA.FieldValue.typeId() == QMetaType::QString)
+        tokens = SplitList(AA.FieldValue.toString());
     else
-        tokens << a.FieldValue.toString();
+        tokens << AA.FieldValue.toString();
 
     if (tokens.isEmpty())
-        return negate ? QStringLiteral("1=1") : QStringLiteral("1=0");
+        return ANegate ? QStringLiteral("1=1") : QStringLiteral("1=0");
 
     QStringList items;
-    if (IsIntegerType(a.DataType) || IsDecimalType(a.DataType)) {
+    if (IsIntegerType(AA.DataType) || IsDecimalType(AA.DataType)) {
         // Only numbers that parse go into the statement, written from the parsed value.
         for (const QString& token : tokens) {
             bool ok = false;
-            if (IsIntegerType(a.DataType)) {
+            if (IsIntegerType(AA.DataType)) {
                 const qlonglong v = token.toLongLong(&ok);
                 if (ok)
                     items << QString::number(v);
@@ -554,17 +554,17 @@ QString TSqlComposer::InListSQL(const TAttribute& a, bool negate)
             if (!ok)
                 Raise(QStringLiteral("CreateSQL"),
                       QStringLiteral("The list of column %1 holds '%2', which is not a number")
-                          .arg(a.FieldName, token));
+                          .arg(AA.FieldName, token));
         }
     } else {
         // Texts and dates are bound one parameter per entry.
         for (int i = 0; i < tokens.size(); ++i) {
-            const QString name = a.FieldName + QStringLiteral("_In%1").arg(i + 1);
-            FParams.Set(name, CreateParamSQL(a, tokens[i]));
+            const QString name = AA.FieldName + QStringLiteral("_In%1").arg(i + 1);
+            FParams.Set(name, CreateParamSQL(AA, tokens[i]));
             items << QLatin1Char(':') + name;
         }
     }
-    return q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + items.join(QLatin1Char(','))
+    return q + (ANegate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + items.join(QLatin1Char(','))
            + QLatin1Char(')');
 }
 
@@ -627,52 +627,52 @@ void TSqlComposer::BuildOrderBy()
     FOrderBySQL = QStringLiteral("ORDER BY ") + parts.join(QLatin1Char(','));
 }
 
-QVariant TSqlComposer::CreateParamSQL(const TAttribute& attribute, const QVariant& value) const
+QVariant TSqlComposer::CreateParamSQL(const TAttribute& AAttribute, const QVariant& AValue) const
 {
-    if (value.isNull())
+    if (AValue.isNull())
         return QVariant(QMetaType::fromType<QString>()); // an explicit NULL
-    if (value.typeId() == QMetaType::QString)
-        return value.toString();
-    if (attribute.DataType == ftBlob && value.typeId() == QMetaType::QByteArray)
-        return value;
-    switch (attribute.DataType) {
+    if (AValue.typeId() == QMetaType::QString)
+        return AValue.toString();
+    if (AAttribute.DataType == ftBlob && AValue.typeId() == QMetaType::QByteArray)
+        return AValue;
+    switch (AAttribute.DataType) {
     case ftString: case ftMemo: case ftWideString: case ftWideMemo:
-        return value.toString();
+        return AValue.toString();
     case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftByte:
-        return value.toInt();
+        return AValue.toInt();
     case ftLargeint:
-        return value.toLongLong();
+        return AValue.toLongLong();
     case ftBoolean:
-        return FDialect->BooleanParam(value.toBool());
+        return FDialect->BooleanParam(AValue.toBool());
     case ftFloat:
-        return value.toDouble();
+        return AValue.toDouble();
     case ftCurrency: case ftBCD: case ftFMTBcd: {
-        const TCurrency amount = value.metaType() == QMetaType::fromType<TCurrency>()
-                                     ? value.value<TCurrency>()
-                                     : TCurrency::FromDouble(value.toDouble());
+        const TCurrency amount = AValue.metaType() == QMetaType::fromType<TCurrency>()
+                                     ? AValue.value<TCurrency>()
+                                     : TCurrency::FromDouble(AValue.toDouble());
         return FDialect->CurrencyParam(amount);
     }
     case ftDate:
-        return FDialect->DateParam(value.toDate());
+        return FDialect->DateParam(AValue.toDate());
     case ftTime:
-        return FDialect->TimeParam(value.toTime());
+        return FDialect->TimeParam(AValue.toTime());
     case ftDateTime: case ftTimeStamp:
-        if (value.typeId() == QMetaType::QDate)
-            return FDialect->DateParam(value.toDate());
-        return FDialect->DateTimeParam(value.toDateTime());
+        if (AValue.typeId() == QMetaType::QDate)
+            return FDialect->DateParam(AValue.toDate());
+        return FDialect->DateTimeParam(AValue.toDateTime());
     default:
         throw EOrvantaException::CreateFmt(
             FClassName, QStringLiteral("CreateParamSQL"),
             QStringLiteral(": Variant Field \"%s\" Value of type \"%s\" does not match the original Field DataType \"%s\""),
-            {attribute.FieldName, QString::fromLatin1(value.typeName()), FieldTypeName(attribute.DataType)});
+            {AAttribute.FieldName, QString::fromLatin1(AValue.typeName()), FieldTypeName(AAttribute.DataType)});
     }
 }
 
-void TSqlComposer::AssignParam(const TAttribute& a, const QString& paramName)
+void TSqlComposer::AssignParam(const TAttribute& AA, const QString& AParamName)
 {
-    if (!a.IsAssigned())
+    if (!AA.IsAssigned())
         return;
-    FParams.Set(paramName, CreateParamSQL(a, a.FieldValue));
+    FParams.Set(AParamName, CreateParamSQL(AA, AA.FieldValue));
 }
 
 void TSqlComposer::AssignValues()

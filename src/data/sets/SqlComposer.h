@@ -21,19 +21,19 @@ class TSqlComposer;
 // A statement list that tells its composer when its content changes.
 class TStringListFX {
 public:
-    explicit TStringListFX(TSqlComposer* query) : FQuery(query) {}
+    explicit TStringListFX(TSqlComposer* AQuery) : FQuery(AQuery) {}
 
     // Empties the list and stores "/*<class>.<proc>*/<S>": a custom statement with
     // its origin comment. Returns the line's index.
-    int Add(const QString& AClassName, const QString& AProcName, const QString& S);
+    int Add(const QString& AClassName, const QString& AProcName, const QString& AS);
     // Appends the line unchanged.
-    int Add(const QString& S);
+    int Add(const QString& AS);
     // Adds a column to the select list: in the first line holding "FROM", its first
     // "from" (any case) becomes ",<AFieldName> FROM".
     void InsertField(const QString& AFieldName);
-    void Insert(int index, const QString& S);
+    void Insert(int AIndex, const QString& AS);
     void Clear();
-    void SetLines(const QStringList& lines);
+    void SetLines(const QStringList& ALines);
 
     const QStringList& Lines() const { return FLines; }
     int Count() const { return static_cast<int>(FLines.size()); }
@@ -49,11 +49,11 @@ private:
 // An ordered list of column names read from a ";"-separated text.
 class TFieldNames {
 public:
-    explicit TFieldNames(const QString& names = QString());
+    explicit TFieldNames(const QString& ANames = QString());
     QString Names() const { return FNames.join(QLatin1Char(';')); }
-    int IndexOf(const QString& name) const;
+    int IndexOf(const QString& AName) const;
     int Count() const { return static_cast<int>(FNames.size()); }
-    const QString& operator[](int index) const { return FNames.at(index); }
+    const QString& operator[](int AIndex) const { return FNames.at(AIndex); }
 
 private:
     QStringList FNames;
@@ -61,38 +61,38 @@ private:
 
 class TSqlComposer {
 public:
-    TSqlComposer(const TSqlDialect& dialect, const QString& className);
+    TSqlComposer(const TSqlDialect& ADialect, const QString& AClassName);
     virtual ~TSqlComposer();
     TSqlComposer(const TSqlComposer&) = delete;
     TSqlComposer& operator=(const TSqlComposer&) = delete;
 
     const TSqlDialect& Dialect() const { return *FDialect; }
-    void SetDialect(const TSqlDialect& dialect);
+    void SetDialect(const TSqlDialect& ADialect);
     // The concrete business object's class name, used in origin comments and errors.
     const QString& ClassName() const { return FClassName; }
 
     // The object's own copy of its definition (criteria dropped); none clears it.
-    void SetTableDef(const TTableDef* value);
+    void SetTableDef(const TTableDef* AValue);
     TTableDef* TableDef() { return FTableDef.get(); }
     const TTableDef* TableDef() const { return FTableDef.get(); }
 
     TStringListFX& SelectSQL() { return FSelectSQL; }
     TStringListFX& WhereSQL() { return FWhereSQL; }
     const QString& OrderBySQL() const { return FOrderBySQL; }
-    void SetOrderBySQL(const QString& Value);
+    void SetOrderBySQL(const QString& AValue);
     const QString& HavingSQL() const { return FHavingSQL; }
-    void SetHavingSQL(const QString& Value);
+    void SetHavingSQL(const QString& AValue);
     int OptionFast() const { return FOptionFast; }
-    void SetOptionFast(int value);
+    void SetOptionFast(int AValue);
     TSelectModeSet SelectMode() const { return FSelectMode; }
-    void SetSelectMode(TSelectModeSet value);
+    void SetSelectMode(TSelectModeSet AValue);
     TSQLTableHintSet TableHintSet() const { return FTableHintSet; }
-    void SetTableHintSet(TSQLTableHintSet value);
+    void SetTableHintSet(TSQLTableHintSet AValue);
     TExecSQLMode ExecSQLMode() const { return FExecSQLMode; }
     void ResetExecSQLMode() { FExecSQLMode = esqlNone; }
 
     bool SqlChanged() const { return FSqlChanged; }
-    virtual void SetSqlChanged(bool value) { FSqlChanged = value; }
+    virtual void SetSqlChanged(bool AValue) { FSqlChanged = AValue; }
 
     // Composes the statement when it changed since the last composition.
     virtual void CreateSQL();
@@ -100,11 +100,11 @@ public:
     quint64 SQLVersion() const { return FSQLVersion; }
     // Whether a criterion of this column, as it stands, is written as one bound
     // parameter whose value does not shape the statement (not a list, not IN).
-    static bool BindsOwnValue(const TAttribute& attribute);
+    static bool BindsOwnValue(const TAttribute& AAttribute);
     // The criterion's value changed and nothing else of the column: when the
     // composed statement binds it as the column's own parameter, only the
     // parameter's value is replaced. False when the statement must be composed again.
-    bool RebindCriterion(const TAttribute& attribute);
+    bool RebindCriterion(const TAttribute& AAttribute);
     // The composed statement and its parameter values.
     const QStringList& SQL() const { return FSQL; }
     QString SQLText() const { return FSQL.join(QLatin1Char('\n')); }
@@ -116,10 +116,10 @@ public:
     // The clause that follows a table name in FROM for the current hint set.
     QString GetTableHintSQL() const;
     // prefix.column, table.column for the table's own columns, else the bare name.
-    QString QualifiedName(const TAttribute& attribute) const;
+    QString QualifiedName(const TAttribute& AAttribute) const;
     // The value typed for a parameter of the column, as the engine stores it.
     // Raises when the column's type takes no parameter.
-    QVariant CreateParamSQL(const TAttribute& attribute, const QVariant& value) const;
+    QVariant CreateParamSQL(const TAttribute& AAttribute, const QVariant& AValue) const;
 
     // Write modes of a closed object. Update composes the criteria set so far into
     // the WHERE lines and clears them, so the values assigned next are new values.
@@ -127,7 +127,7 @@ public:
     void BeginUpdateMode();
     void BeginDeleteMode();
     // An UPDATE or DELETE without any condition is refused unless this is set.
-    void SetAllRows(bool value) { FAllRows = value; }
+    void SetAllRows(bool AValue) { FAllRows = AValue; }
     bool AllRows() const { return FAllRows; }
     // Builds the INSERT, UPDATE or DELETE of the current write mode.
     void ExecSQLBuild();
@@ -146,17 +146,17 @@ public:
     void CreateParams(const QString& AFieldNames, const QString& AParamNames);
 
 protected:
-    [[noreturn]] void Raise(const QString& method, const QString& message) const;
+    [[noreturn]] void Raise(const QString& AMethod, const QString& AMessage) const;
 
 private:
     void AddConditions();
-    QString ConditionLine(const TAttribute& a, const QString& lead, bool& addedLine, bool& assign);
-    QString InListSQL(const TAttribute& a, bool negate);
+    QString ConditionLine(const TAttribute& AA, const QString& ALead, bool& AAddedLine, bool& AAssign);
+    QString InListSQL(const TAttribute& AA, bool ANegate);
     void MergeWhereSQL();
     void BuildOrderBy();
-    void AssignParam(const TAttribute& a, const QString& paramName);
+    void AssignParam(const TAttribute& AA, const QString& AParamName);
     void AssignValues();
-    bool StatementHasParam(const QString& name) const;
+    bool StatementHasParam(const QString& AName) const;
 
     const TSqlDialect* FDialect;
     QString FClassName;

@@ -15,9 +15,9 @@ namespace vendrix {
 namespace {
 
 // A parameter's name without its leading "@".
-QStringView BareName(const QString& name)
+QStringView BareName(const QString& AName)
 {
-    return name.startsWith(QLatin1Char('@')) ? QStringView(name).mid(1) : QStringView(name);
+    return AName.startsWith(QLatin1Char('@')) ? QStringView(AName).mid(1) : QStringView(AName);
 }
 
 std::mutex registryLock;
@@ -27,18 +27,18 @@ QHash<QString, TStoredProcRegistry::Entry>& Registry()
     return registry;
 }
 
-bool IsMoneyType(TFieldType t)
+bool IsMoneyType(TFieldType AT)
 {
-    return t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+    return AT == ftCurrency || AT == ftBCD || AT == ftFMTBcd;
 }
 
-TCurrency ToCurrency(const QVariant& v)
+TCurrency ToCurrency(const QVariant& AV)
 {
-    if (v.metaType() == QMetaType::fromType<TCurrency>())
-        return v.value<TCurrency>();
-    if (v.typeId() == QMetaType::QString)
-        return TCurrency::FromString(v.toString()).value_or(TCurrency());
-    return TCurrency::FromDouble(v.toDouble());
+    if (AV.metaType() == QMetaType::fromType<TCurrency>())
+        return AV.value<TCurrency>();
+    if (AV.typeId() == QMetaType::QString)
+        return TCurrency::FromString(AV.toString()).value_or(TCurrency());
+    return TCurrency::FromDouble(AV.toDouble());
 }
 
 } // namespace
@@ -48,44 +48,44 @@ TCurrency TProcParam::AsCurrency() const
     return ToCurrency(Value);
 }
 
-TProcParam* TProcParams::FindParam(const QString& name)
+TProcParam* TProcParams::FindParam(const QString& AName)
 {
-    const QStringView wanted = BareName(name);
+    const QStringView wanted = BareName(AName);
     for (TProcParam& p : FItems)
         if (BareName(p.Name).compare(wanted, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
 }
 
-TProcParam& TProcParams::ParamByName(const QString& name)
+TProcParam& TProcParams::ParamByName(const QString& AName)
 {
-    if (TProcParam* p = FindParam(name))
+    if (TProcParam* p = FindParam(AName))
         return *p;
-    throw Exception(QStringLiteral("Parameter '%1' not found").arg(name));
+    throw Exception(QStringLiteral("Parameter '%1' not found").arg(AName));
 }
 
-const TProcParam& TProcParams::ParamByName(const QString& name) const
+const TProcParam& TProcParams::ParamByName(const QString& AName) const
 {
-    return const_cast<TProcParams*>(this)->ParamByName(name);
+    return const_cast<TProcParams*>(this)->ParamByName(AName);
 }
 
-void TStoredProcRegistry::Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
-                                   bool atomic)
-{
-    std::lock_guard lock(registryLock);
-    Registry().insert(name.toLower(), Entry{name, std::move(params), std::move(body), atomic});
-}
-
-void TStoredProcRegistry::Unregister(const QString& name)
+void TStoredProcRegistry::Register(const QString& AName, std::vector<TProcParam> AParams, TStoredProcFunction ABody,
+                                   bool AAtomic)
 {
     std::lock_guard lock(registryLock);
-    Registry().remove(name.toLower());
+    Registry().insert(AName.toLower(), Entry{AName, std::move(AParams), std::move(ABody), AAtomic});
 }
 
-const TStoredProcRegistry::Entry* TStoredProcRegistry::Find(const QString& name)
+void TStoredProcRegistry::Unregister(const QString& AName)
 {
     std::lock_guard lock(registryLock);
-    const auto it = Registry().constFind(name.toLower());
+    Registry().remove(AName.toLower());
+}
+
+const TStoredProcRegistry::Entry* TStoredProcRegistry::Find(const QString& AName)
+{
+    std::lock_guard lock(registryLock);
+    const auto it = Registry().constFind(AName.toLower());
     return it == Registry().constEnd() ? nullptr : &it.value();
 }
 
@@ -99,16 +99,16 @@ QStringList TStoredProcRegistry::Names()
     return names;
 }
 
-TExtStoredProc::TExtStoredProc(const QString& AProcedureName, TDbState* AState, bool Prepare)
+TExtStoredProc::TExtStoredProc(const QString& AProcedureName, TDbState* AState, bool APrepare)
     : FProcName(AProcedureName), FState(AState ? AState : TXState::GetDefaultState())
 {
-    if (Prepare && !FProcName.isEmpty())
+    if (APrepare && !FProcName.isEmpty())
         Params();
 }
 
-void TExtStoredProc::SetStoredProcName(const QString& name)
+void TExtStoredProc::SetStoredProcName(const QString& AName)
 {
-    FProcName = name;
+    FProcName = AName;
     FPrepared = false;
 }
 
@@ -130,31 +130,31 @@ TProcParams& TExtStoredProc::Params()
     return FParams;
 }
 
-TCurrency TExtStoredProc::GetParamAsCurrency(const QString& Param)
+TCurrency TExtStoredProc::GetParamAsCurrency(const QString& AParam)
 {
-    return ParamByName(Param).AsCurrency();
+    return ParamByName(AParam).AsCurrency();
 }
 
-double TExtStoredProc::GetParamAsFloat(const QString& Param)
+double TExtStoredProc::GetParamAsFloat(const QString& AParam)
 {
-    const TProcParam& p = ParamByName(Param);
+    const TProcParam& p = ParamByName(AParam);
     return IsMoneyType(p.DataType) ? p.AsCurrency().ToDouble() : p.Value.toDouble();
 }
 
-void TExtStoredProc::SetParamAsCurrency(const QString& Param, const TCurrency& Value)
+void TExtStoredProc::SetParamAsCurrency(const QString& AParam, const TCurrency& AValue)
 {
-    ParamByName(Param).Value = QVariant::fromValue(Value);
+    ParamByName(AParam).Value = QVariant::fromValue(AValue);
 }
 
-void TExtStoredProc::SetParamAsFloat(const QString& Param, double Value)
+void TExtStoredProc::SetParamAsFloat(const QString& AParam, double AValue)
 {
     // A money parameter takes the amount with 4 decimals; a float parameter
     // keeps every digit of a rate or ratio.
-    TProcParam& p = ParamByName(Param);
+    TProcParam& p = ParamByName(AParam);
     if (IsMoneyType(p.DataType))
-        p.Value = QVariant::fromValue(TCurrency::FromDouble(Value));
+        p.Value = QVariant::fromValue(TCurrency::FromDouble(AValue));
     else
-        p.Value = Value;
+        p.Value = AValue;
 }
 
 int TExtStoredProc::ErrorLevel()
@@ -163,18 +163,18 @@ int TExtStoredProc::ErrorLevel()
     return p ? p->Value.toInt() : 0;
 }
 
-void TExtStoredProc::TraceParams(TProcParams& params, bool input) const
+void TExtStoredProc::TraceParams(TProcParams& AParams, bool AInput) const
 {
-    for (int i = 0; i < params.Count(); ++i) {
-        const TProcParam& p = params.Items(i);
-        const bool wanted = input ? (p.ParamType == ptInput || p.ParamType == ptInputOutput)
+    for (int i = 0; i < AParams.Count(); ++i) {
+        const TProcParam& p = AParams.Items(i);
+        const bool wanted = AInput ? (p.ParamType == ptInput || p.ParamType == ptInputOutput)
                                   : (p.ParamType == ptOutput || p.ParamType == ptInputOutput);
         if (!wanted)
             continue;
         // A secret parameter (a password, a card number) is never written in clear.
         const QVariant value = IsSecretValueName(p.Name) ? QVariant(QStringLiteral("****")) : p.Value;
         DataLogInfo(ClassName() + QStringLiteral(".ExecProc"),
-                    input ? QStringLiteral("Input param") : QStringLiteral("Output param"),
+                    AInput ? QStringLiteral("Input param") : QStringLiteral("Output param"),
                     QStringLiteral("Parameter;Value"), {p.Name, value});
     }
 }

@@ -36,15 +36,15 @@ struct TProcParam {
 
 class TProcParams {
 public:
-    explicit TProcParams(std::vector<TProcParam> params = {}) : FItems(std::move(params)) {}
+    explicit TProcParams(std::vector<TProcParam> AParams = {}) : FItems(std::move(AParams)) {}
     // Raises "Parameter '<name>' not found" for an unknown name (names compare
     // without regard to case; a leading "@" is ignored).
-    TProcParam& ParamByName(const QString& name);
-    const TProcParam& ParamByName(const QString& name) const;
-    TProcParam* FindParam(const QString& name);
+    TProcParam& ParamByName(const QString& AName);
+    const TProcParam& ParamByName(const QString& AName) const;
+    TProcParam* FindParam(const QString& AName);
     int Count() const { return static_cast<int>(FItems.size()); }
-    TProcParam& Items(int index) { return FItems.at(static_cast<size_t>(index)); }
-    const TProcParam& Items(int index) const { return FItems.at(static_cast<size_t>(index)); }
+    TProcParam& Items(int AIndex) { return FItems.at(static_cast<size_t>(AIndex)); }
+    const TProcParam& Items(int AIndex) const { return FItems.at(static_cast<size_t>(AIndex)); }
 
     // The rows of a procedure that returns a result set: its body sets them, the
     // caller reads them after the call (none when the procedure returns no rows).
@@ -69,12 +69,12 @@ public:
         bool Atomic = false;
     };
     // Registers (or replaces) a procedure.
-    static void Register(const QString& name, std::vector<TProcParam> params, TStoredProcFunction body,
-                         bool atomic = false);
+    static void Register(const QString& AName, std::vector<TProcParam> AParams, TStoredProcFunction ABody,
+                         bool AAtomic = false);
     // Removes a procedure; its name answers "does not exist" again.
-    static void Unregister(const QString& name);
+    static void Unregister(const QString& AName);
     // The procedure of that name (case-insensitive), or none.
-    static const Entry* Find(const QString& name);
+    static const Entry* Find(const QString& AName);
     static QStringList Names();
 };
 
@@ -83,23 +83,23 @@ public:
     // Without a state the procedure runs on the calling thread's default state
     // (which refuses writes). With Prepare the parameters are taken from the
     // procedure's declaration at once (else at the first ExecProc or ParamByName).
-    explicit TExtStoredProc(const QString& AProcedureName = QString(), TDbState* AState = nullptr, bool Prepare = true);
+    explicit TExtStoredProc(const QString& AProcedureName = QString(), TDbState* AState = nullptr, bool APrepare = true);
 
     virtual QString ClassName() const { return QStringLiteral("TExtStoredProc"); }
     const QString& StoredProcName() const { return FProcName; }
-    void SetStoredProcName(const QString& name);
+    void SetStoredProcName(const QString& AName);
     TDbState* State() const { return FState; }
-    void SetState(TDbState* Value) { FState = Value; }
+    void SetState(TDbState* AValue) { FState = AValue; }
 
     bool TraceEnabled = false;
     bool ReconnectEnabled = true;
 
     TProcParams& Params();
-    TProcParam& ParamByName(const QString& name) { return Params().ParamByName(name); }
-    TCurrency GetParamAsCurrency(const QString& Param);
-    double GetParamAsFloat(const QString& Param);
-    void SetParamAsCurrency(const QString& Param, const TCurrency& Value);
-    void SetParamAsFloat(const QString& Param, double Value);
+    TProcParam& ParamByName(const QString& AName) { return Params().ParamByName(AName); }
+    TCurrency GetParamAsCurrency(const QString& AParam);
+    double GetParamAsFloat(const QString& AParam);
+    void SetParamAsCurrency(const QString& AParam, const TCurrency& AValue);
+    void SetParamAsFloat(const QString& AParam, double AValue);
     // The procedure's ErrorLevel output (0 when it declares none).
     int ErrorLevel();
 
@@ -121,7 +121,7 @@ public:
 
 private:
     const TStoredProcRegistry::Entry& Procedure() const;
-    void TraceParams(TProcParams& params, bool input) const;
+    void TraceParams(TProcParams& AParams, bool AInput) const;
     QString FProcName;
     TDbState* FState = nullptr;
     bool FPrepared = false;

@@ -12,10 +12,10 @@ namespace vendrix {
 
 namespace TSystemMX {
 
-QString GetUniqueModuleID(TProgramPart Module, bool AInstancePerDatabase, TDbState* AState)
+QString GetUniqueModuleID(TProgramPart AModule, bool AInstancePerDatabase, TDbState* AState)
 {
     QString id;
-    switch (Module) {
+    switch (AModule) {
     case ppMarketing: id = QStringLiteral("{CD68051F-C111-426E-9953-96A14EABFB96}"); break;
     case ppReception: id = QStringLiteral("{E40A0C6B-181A-4963-8B69-F4B34B0FC004}"); break;
     case ppVendrix: id = QStringLiteral("{5A0CF161-D352-11D5-BF40-0050BA1269C9}"); break;

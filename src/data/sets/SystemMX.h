@@ -16,7 +16,7 @@ namespace TSystemMX {
 // The module's identifier ("" for modules without one). With AInstancePerDatabase
 // (the setting hsInstancePerDatabase) "__" + the database id + "__" goes first, so
 // one instance may run per database.
-QString GetUniqueModuleID(TProgramPart Module, bool AInstancePerDatabase, TDbState* AState = nullptr);
+QString GetUniqueModuleID(TProgramPart AModule, bool AInstancePerDatabase, TDbState* AState = nullptr);
 // The database's id on its server: its oid on PostgreSQL, the file's inode for the
 // embedded database. Read on AState, or the default state without one.
 QString GetDatabaseId(TDbState* AState = nullptr);

@@ -10,15 +10,15 @@ namespace vendrix {
 
 namespace {
 
-int OrvantaExecuterLogCleanup(TDbState& state, TProcParams& params)
+int OrvantaExecuterLogCleanup(TDbState& AState, TProcParams& AParams)
 {
-    const int keepDays = std::max(params.ParamByName(QStringLiteral("KeepDays")).AsInteger(), 1);
-    TOrvantaExecuterLogFX rows(&state);
+    const int keepDays = std::max(AParams.ParamByName(QStringLiteral("KeepDays")).AsInteger(), 1);
+    TOrvantaExecuterLogFX rows(&AState);
     rows.SetOperator(QStringLiteral("DateStamp"), {oiwLessThan});
     rows.SetAsDateTime(QStringLiteral("DateStamp"), QDate::currentDate().addDays(-keepDays).startOfDay());
     rows.Delete();
     const int removed = rows.ExecSQL();
-    params.ParamByName(QStringLiteral("ErrorLevel")).Value = 0;
+    AParams.ParamByName(QStringLiteral("ErrorLevel")).Value = 0;
     return removed;
 }
 

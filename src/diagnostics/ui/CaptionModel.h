@@ -11,12 +11,12 @@ class TCaptionModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
-    void SetCaption(int column, const QString& caption) { FCaptions.insert(column, caption); }
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
+    void SetCaption(int AColumn, const QString& ACaption) { FCaptions.insert(AColumn, ACaption); }
+    QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole = Qt::DisplayRole) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && FCaptions.contains(section))
-            return FCaptions.value(section);
-        return QIdentityProxyModel::headerData(section, orientation, role);
+        if (AOrientation == Qt::Horizontal && ARole == Qt::DisplayRole && FCaptions.contains(ASection))
+            return FCaptions.value(ASection);
+        return QIdentityProxyModel::headerData(ASection, AOrientation, ARole);
     }
 
 private:

@@ -28,24 +28,24 @@ namespace {
 class TReportCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale& locale) const override
+    QString displayText(const QVariant& AValue, const QLocale& ALocale) const override
     {
-        switch (value.typeId()) {
+        switch (AValue.typeId()) {
         case QMetaType::QDate:
-            return locale.toString(value.toDate(), QLocale::ShortFormat);
+            return ALocale.toString(AValue.toDate(), QLocale::ShortFormat);
         case QMetaType::QTime:
-            return value.toTime().toString(QStringLiteral("hh:mm"));
+            return AValue.toTime().toString(QStringLiteral("hh:mm"));
         case QMetaType::Bool:
-            return value.toBool() ? QStringLiteral("\u2713") : QString();
+            return AValue.toBool() ? QStringLiteral("\u2713") : QString();
         default:
-            return QStyledItemDelegate::displayText(value, locale);
+            return QStyledItemDelegate::displayText(AValue, ALocale);
         }
     }
 };
 
 } // namespace
 
-TfrmErrorLogView::TfrmErrorLogView(QWidget* parent) : QWidget(parent)
+TfrmErrorLogView::TfrmErrorLogView(QWidget* AParent) : QWidget(AParent)
 {
     setWindowTitle(tr("E Message view"));
     resize(928, 551);
@@ -174,11 +174,11 @@ void TfrmErrorLogView::SetColor(const QColor& AColor)
     FHeading->setPalette(palette);
 }
 
-void TfrmErrorLogView::SelectRow(int row)
+void TfrmErrorLogView::SelectRow(int ARow)
 {
-    FGrid->selectionModel()->setCurrentIndex(FCaptions->index(row, 0),
+    FGrid->selectionModel()->setCurrentIndex(FCaptions->index(ARow, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    FCX.Rows().SetRecNo(row);
+    FCX.Rows().SetRecNo(ARow);
     ShowCurrent();
 }
 
@@ -195,18 +195,18 @@ void TfrmErrorLogView::ShowCurrent()
     FErrors->ensureCursorVisible();
 }
 
-void TfrmErrorLogView::showEvent(QShowEvent* event)
+void TfrmErrorLogView::showEvent(QShowEvent* AEvent)
 {
-    QWidget::showEvent(event);
+    QWidget::showEvent(AEvent);
     FGrid->setFocus();
     ShowCurrent();
 }
 
-bool TfrmErrorLogView::eventFilter(QObject* watched, QEvent* event)
+bool TfrmErrorLogView::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
-    if (event->type() == QEvent::Enter && (watched == FGrid || watched == FHeading))
+    if (AEvent->type() == QEvent::Enter && (AWatched == FGrid || AWatched == FHeading))
         FGrid->setFocus();
-    return QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(AWatched, AEvent);
 }
 
 void TfrmErrorLogView::SearchButtonClick()

@@ -24,7 +24,7 @@ class TRowSetModel;
 class TfrmErrorLogView : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmErrorLogView(QWidget* parent = nullptr);
+    explicit TfrmErrorLogView(QWidget* AParent = nullptr);
     ~TfrmErrorLogView() override;
 
     TErrorLogViewCX& CX() { return FCX; }
@@ -32,8 +32,8 @@ public:
     void UpdateView();
     // The header colour: the grid's header and the details heading take it.
     void SetColor(const QColor& AColor);
-    void SetFromDate(const QDateTime& value) { FCX.FromDate = value; }
-    void SetToDate(const QDateTime& value) { FCX.ToDate = value; }
+    void SetFromDate(const QDateTime& AValue) { FCX.FromDate = AValue; }
+    void SetToDate(const QDateTime& AValue) { FCX.ToDate = AValue; }
 
     QTableView* cxGrid1() const { return FGrid; }
     QPlainTextEdit* memErrors() const { return FErrors; }
@@ -50,13 +50,13 @@ public:
     void OpenScreenDump(int ARow);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void SearchButtonClick();
     void ShowCurrent();
-    void SelectRow(int row);
+    void SelectRow(int ARow);
 
     TErrorLogViewCX FCX;
     std::unique_ptr<TRowSetModel> FModel;

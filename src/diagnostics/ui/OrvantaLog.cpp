@@ -24,9 +24,9 @@ namespace {
 class TLogTypeDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale&) const override
+    QString displayText(const QVariant& AValue, const QLocale&) const override
     {
-        return TOrvantaExecuterLogFX::LogTypeGetText(value);
+        return TOrvantaExecuterLogFX::LogTypeGetText(AValue);
     }
 };
 
@@ -35,18 +35,18 @@ public:
 class TDateStampDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale& locale) const override
+    QString displayText(const QVariant& AValue, const QLocale& ALocale) const override
     {
-        QDateTime stamp = value.toDateTime();
+        QDateTime stamp = AValue.toDateTime();
         if (!stamp.isValid())
-            stamp = QDateTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
-        return stamp.isValid() ? locale.toString(stamp, QLocale::ShortFormat) : value.toString();
+            stamp = QDateTime::fromString(AValue.toString().trimmed(), Qt::ISODateWithMs);
+        return stamp.isValid() ? ALocale.toString(stamp, QLocale::ShortFormat) : AValue.toString();
     }
 };
 
 } // namespace
 
-TOrvantaLog::TOrvantaLog(QWidget* parent) : QWidget(parent)
+TOrvantaLog::TOrvantaLog(QWidget* AParent) : QWidget(AParent)
 {
     setWindowTitle(tr("Orvanta Log"));
     FGrid = new QTableView(this);

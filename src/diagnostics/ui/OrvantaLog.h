@@ -20,7 +20,7 @@ class TRowSetModel;
 class TOrvantaLog : public QWidget {
     Q_OBJECT
 public:
-    explicit TOrvantaLog(QWidget* parent = nullptr);
+    explicit TOrvantaLog(QWidget* AParent = nullptr);
     ~TOrvantaLog() override;
 
     // Takes the controller and shows its rows.

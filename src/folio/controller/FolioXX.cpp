@@ -21,9 +21,9 @@ TFolioStatusCodeHandler::TFolioStatusCodeHandler(TFolioXX* AController, QObject*
 {
 }
 
-bool TFolioStatusCodeHandler::HandleStatusCode(QObject* Sender)
+bool TFolioStatusCodeHandler::HandleStatusCode(QObject* ASender)
 {
-    Q_UNUSED(Sender)
+    Q_UNUSED(ASender)
     TFolioMX& manager = FController->FolioMX();
     const TResultCodeFolio code = manager.StatusCode();
     if (code != rcfNone)
@@ -97,10 +97,10 @@ std::unique_ptr<TFolioXX> TFolioXX::CreateNew(TFolioItem AFolioItem)
     return controller;
 }
 
-void TFolioXX::SetHandleInvalidData(THandleInvalidData Value)
+void TFolioXX::SetHandleInvalidData(THandleInvalidData AValue)
 {
-    TBaseXX::SetHandleInvalidData(Value);
-    FFolioMX->HandleInvalidData = std::move(Value);
+    TBaseXX::SetHandleInvalidData(AValue);
+    FFolioMX->HandleInvalidData = std::move(AValue);
 }
 
 void TFolioXX::LoadData()
@@ -156,7 +156,7 @@ bool TFolioXX::ApplyData()
     return result;
 }
 
-bool TFolioXX::SaveData(bool ContinueTran)
+bool TFolioXX::SaveData(bool AContinueTran)
 {
     TYesNo commit = ynUndefined;
     bool result = true;
@@ -170,7 +170,7 @@ bool TFolioXX::SaveData(bool ContinueTran)
         }
         commit = result ? ynYes : ynNo;
     }
-    HandleMainTransaction(commit, ContinueTran);
+    HandleMainTransaction(commit, AContinueTran);
     return result;
 }
 
@@ -228,24 +228,24 @@ void TFolioXX::ExecuteFolioAction()
     }
 }
 
-bool TFolioXX::CanCloseFolio(TResultCodeFolio& ResultCode)
+bool TFolioXX::CanCloseFolio(TResultCodeFolio& AResultCode)
 {
-    ResultCode = rcfNone;
+    AResultCode = rcfNone;
     TFolioMX& manager = *FFolioMX;
     if (manager.FolioAction() == faExit || manager.FolioAction() == faExitForced)
         return true;
-    bool result = manager.CanCloseFolio(ResultCode, true);
-    if (ResultCode == rcfValidateInvoice) {
-        ResultCode = rcfNone;
+    bool result = manager.CanCloseFolio(AResultCode, true);
+    if (AResultCode == rcfValidateInvoice) {
+        AResultCode = rcfNone;
         result = manager.FolioAction() != faNone;
     }
     return result;
 }
 
-bool TFolioXX::CloseXX(QObject* Sender, TResultCodeFolioSet& ResultCodeSet)
+bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
 {
-    Q_UNUSED(Sender)
-    ResultCodeSet = {};
+    Q_UNUSED(ASender)
+    AResultCodeSet = {};
     TFolioMX& manager = *FFolioMX;
     if (manager.FolioAction() == faNone)
         manager.SetFolioAction(faClose);
@@ -257,7 +257,7 @@ bool TFolioXX::CloseXX(QObject* Sender, TResultCodeFolioSet& ResultCodeSet)
     TResultCodeFolio code = rcfNone;
     const bool result = CanCloseFolio(code);
     if (!result && code != rcfNone)
-        ResultCodeSet.Include(code);
+        AResultCodeSet.Include(code);
     if (result && !manager.FolioLocked() && manager.FolioType() != ftSales)
         SaveData(true);
     return result;

@@ -65,7 +65,7 @@ public:
 
 protected:
     void Clear() override { ResultCodeSet = {}; }
-    bool HandleStatusCode(QObject* Sender) override;
+    bool HandleStatusCode(QObject* ASender) override;
     virtual bool ReportStatusCodes();
 
 private:
@@ -86,7 +86,7 @@ public:
     TAddressML& AddressML() { return *FAddressML; }
 
     // ---- TBaseXX -------------------------------------------------------------
-    void SetHandleInvalidData(THandleInvalidData Value) override;
+    void SetHandleInvalidData(THandleInvalidData AValue) override;
     bool ApplyData() override;
     bool GetModified() override;
     bool RefreshData() override;
@@ -96,12 +96,12 @@ public:
     void LoadData();
     // Applies pending changes in one unit of work and decides the lock;
     // ContinueTran: the lock is decided even without changes.
-    bool SaveData(bool ContinueTran = true) override;
+    bool SaveData(bool AContinueTran = true) override;
     void HandleMainTransaction(TYesNo ACommit, bool AStart);
     // Runs the asked bill or check-out at idle time; nothing when none is asked.
     void ExecuteFolioAction();
-    bool CloseXX(QObject* Sender, TResultCodeFolioSet& ResultCodeSet);
-    bool CanCloseFolio(TResultCodeFolio& ResultCode);
+    bool CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet);
+    bool CanCloseFolio(TResultCodeFolio& AResultCode);
     // Closes the folio manager (which lets the lease go).
     void CloseFinally();
     void HandleErrorMessage(QObject* ASender, int AErrorCode, const QString& AErrorMessage);
@@ -112,17 +112,17 @@ public:
     // True when there was a payment state. AValue: forget the postings (they
     // stay); otherwise they are reversed by correction postings, all in one unit
     // of work. LKeep keeps the (emptied) state; ARefresh reloads the lines.
-    bool DropPaymentState(const QString& AFunctionName, bool AValue, bool LKeep, bool ARefresh);
+    bool DropPaymentState(const QString& AFunctionName, bool AValue, bool AKeep, bool ARefresh);
 
     // ---- The posting hooks -------------------------------------------------------
-    void DoBeforeTransaction(TCharge* Sender);
-    void DoAfterTransaction(TCharge* Sender);
+    void DoBeforeTransaction(TCharge* ASender);
+    void DoAfterTransaction(TCharge* ASender);
     void DoAfterChargePayment();
     void CreateDeposit(int AWareNumber, TPaymentType APaymentType, int AReferenceNumber, int AGuestNumber);
-    bool ValidateTransAction(int ATransactionNumber, TPaymentType APaymentType, bool ACorrection, bool Move);
-    bool CreatePaymentXX(QObject* AForm, int AWareNumber, bool NumberPadOn);
-    bool CreatePaymentXX(bool NumberPadOn);
-    bool ChargePaymentCollect(TResultCodeFolioSet& ResultCodeSet, const TPaymentData& APaymentData);
+    bool ValidateTransAction(int ATransactionNumber, TPaymentType APaymentType, bool ACorrection, bool AMove);
+    bool CreatePaymentXX(QObject* AForm, int AWareNumber, bool ANumberPadOn);
+    bool CreatePaymentXX(bool ANumberPadOn);
+    bool ChargePaymentCollect(TResultCodeFolioSet& AResultCodeSet, const TPaymentData& APaymentData);
     bool CanPostLedger();
     bool CheckClosedCreditCards();
 
@@ -132,11 +132,11 @@ public:
     // The text of a code with the e-invoice country's EAN lengths filled in.
     static QString ResultCodeMessage(TResultCodeFolio ACode);
     // The message of one code; true when the code has a message of its own.
-    bool BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode);
+    bool BuildResultCodeMsg(QString& AMsg, TResultCodeFolio AResultCode);
     // The messages of the set's codes in number order, each with its id mark;
     // always false.
-    bool BuildResultCodeSetMsg(QString& MsgAgg, const TResultCodeFolioSet& ResultCodeSet);
-    void LogStatusInfo(bool AResultPrc, const TResultCodeFolioSet& ResultCodeSet, const QString& AMsg);
+    bool BuildResultCodeSetMsg(QString& AMsgAgg, const TResultCodeFolioSet& AResultCodeSet);
+    void LogStatusInfo(bool AResultPrc, const TResultCodeFolioSet& AResultCodeSet, const QString& AMsg);
     TFolioStatusCodeHandler& StatusCodeHandler();
     // An outside handler (the window's); none goes back to the own one.
     void SetStatusCodeHandler(TFolioStatusCodeHandler* AHandler);

@@ -41,7 +41,7 @@ void TFolioPaymentState::Add(const TCharge& APosted)
     FPostings.push_back(std::move(copy));
 }
 
-bool TFolioXX::DropPaymentState(const QString& AFunctionName, bool AValue, bool LKeep, bool ARefresh)
+bool TFolioXX::DropPaymentState(const QString& AFunctionName, bool AValue, bool AKeep, bool ARefresh)
 {
     if (!FPaymentState)
         return false;
@@ -67,7 +67,7 @@ bool TFolioXX::DropPaymentState(const QString& AFunctionName, bool AValue, bool 
         }
         unit.Commit();
     }
-    if (LKeep)
+    if (AKeep)
         FPaymentState = std::make_unique<TFolioPaymentState>();
     else
         FPaymentState.reset();
@@ -83,10 +83,10 @@ bool TFolioXX::FiscalFolio()
     return THotelSetupTX::SettingBool(hsFiscalPrinterSweden, FFolioMX->HotelCustomerNumber());
 }
 
-bool TFolioXX::ValidateTransAction(int ATransactionNumber, TPaymentType APaymentType, bool ACorrection, bool Move)
+bool TFolioXX::ValidateTransAction(int ATransactionNumber, TPaymentType APaymentType, bool ACorrection, bool AMove)
 {
     Q_UNUSED(ATransactionNumber)
-    Q_UNUSED(Move)
+    Q_UNUSED(AMove)
     TLoginSMX* login = GetLoginSMX();
     if (!login->SignedIn())
         return false;
@@ -104,59 +104,59 @@ bool TFolioXX::ValidateTransAction(int ATransactionNumber, TPaymentType APayment
     return false;
 }
 
-void TFolioXX::DoBeforeTransaction(TCharge* Sender)
+void TFolioXX::DoBeforeTransaction(TCharge* ASender)
 {
     TLoginSMX* login = GetLoginSMX();
     if (!login->SignedIn())
         return;
     TFolioMX& manager = *FFolioMX;
     TPaymentData& entry = manager.PaymentDataFolio();
-    if (!ValidateTransAction(0, Sender->Payment, Sender->Correction, Sender->MovedFolioNumber > 0)) {
+    if (!ValidateTransAction(0, ASender->Payment, ASender->Correction, ASender->MovedFolioNumber > 0)) {
         entry.PaymentDataResult = false;
-        Sender->ResultCode = manager.StatusCode() != rcfNone ? manager.StatusCode() : rcfPaymentGeneral;
+        ASender->ResultCode = manager.StatusCode() != rcfNone ? manager.StatusCode() : rcfPaymentGeneral;
         return;
     }
-    auto* transaction = dynamic_cast<TTransaction*>(Sender);
+    auto* transaction = dynamic_cast<TTransaction*>(ASender);
     // Fiscal and external-PMS payments are committed at once, each in its own
     // unit of work; the payment state remembers them until the bill.
-    const bool paymentState = Sender->XPMSTransfer || TTransactionFX::IsFiscalPayment(Sender->Payment, FiscalFolio());
+    const bool paymentState = ASender->XPMSTransfer || TTransactionFX::IsFiscalPayment(ASender->Payment, FiscalFolio());
     if (paymentState && !FPaymentState)
         SetPaymentState(std::make_unique<TFolioPaymentState>());
     if (transaction)
         transaction->State = nullptr;
-    if (Sender->Payment != ptNotDefined)
+    if (ASender->Payment != ptNotDefined)
         RedStaticTextVisible = true;
-    const bool posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *Sender, nullptr, false);
+    const bool posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *ASender, nullptr, false);
     entry.PaymentDataResult = posted;
-    if (!posted && Sender->ResultCode == rcfNone)
-        Sender->ResultCode = rcfTransactionCreateSQL;
-    if (posted && paymentState && Sender->ResultCode == rcfNone && Sender->TransNrShowOnBillOnAdd > 0)
-        FPaymentState->Add(*Sender);
+    if (!posted && ASender->ResultCode == rcfNone)
+        ASender->ResultCode = rcfTransactionCreateSQL;
+    if (posted && paymentState && ASender->ResultCode == rcfNone && ASender->TransNrShowOnBillOnAdd > 0)
+        FPaymentState->Add(*ASender);
 }
 
-void TFolioXX::DoAfterTransaction(TCharge* Sender)
+void TFolioXX::DoAfterTransaction(TCharge* ASender)
 {
-    if (!Sender->ErrorMsg.isEmpty())
-        ErrorMessage = Sender->ErrorMsg;
-    auto* payment = dynamic_cast<TPaymentTransaction*>(Sender);
+    if (!ASender->ErrorMsg.isEmpty())
+        ErrorMessage = ASender->ErrorMsg;
+    auto* payment = dynamic_cast<TPaymentTransaction*>(ASender);
     if (!payment)
         return;
     TPaymentData& copy = payment->PaymentDataCopy();
     --copy.TransCount;
-    HelperAfterCall(*Sender);
+    HelperAfterCall(*ASender);
     if (copy.TransCount >= 1)
         return;
     RedStaticTextVisible = false;
-    if (Sender->XPMSTransfer && Sender->ResultCode == rcfNone) {
-        if (!TXpmsSMX::Singleton().Post(MainWindowHandle, Sender->Price * Sender->Pieces))
-            Sender->ResultCode = rcfXPMS;
+    if (ASender->XPMSTransfer && ASender->ResultCode == rcfNone) {
+        if (!TXpmsSMX::Singleton().Post(MainWindowHandle, ASender->Price * ASender->Pieces))
+            ASender->ResultCode = rcfXPMS;
         // The transfer is settled at once: kept when sent, reversed when refused.
         if (FPaymentState)
-            DropPaymentState(QStringLiteral("TFolioXX.DoAfterTransaction"), Sender->ResultCode == rcfNone, false,
+            DropPaymentState(QStringLiteral("TFolioXX.DoAfterTransaction"), ASender->ResultCode == rcfNone, false,
                              false);
     }
-    if (Sender->ResultCode != rcfNone)
-        Sender->TransNrShowOnBillOnAdd = 0;
+    if (ASender->ResultCode != rcfNone)
+        ASender->TransNrShowOnBillOnAdd = 0;
 }
 
 void TFolioXX::DoAfterChargePayment()
@@ -204,12 +204,12 @@ bool TFolioXX::CanPostLedger()
     return result;
 }
 
-bool TFolioXX::CreatePaymentXX(QObject* AForm, int AWareNumber, bool NumberPadOn)
+bool TFolioXX::CreatePaymentXX(QObject* AForm, int AWareNumber, bool ANumberPadOn)
 {
     TFolioMX& manager = *FFolioMX;
     TPaymentData& entry = manager.PaymentDataFolio();
     entry.FormOfTransaction = AForm;
-    entry.NumberPadOn = NumberPadOn;
+    entry.NumberPadOn = ANumberPadOn;
     entry.Ware.WareNumber = AWareNumber;
     const bool result = manager.ChargePayment();
     if (!result)
@@ -217,14 +217,14 @@ bool TFolioXX::CreatePaymentXX(QObject* AForm, int AWareNumber, bool NumberPadOn
     return result;
 }
 
-bool TFolioXX::CreatePaymentXX(bool NumberPadOn)
+bool TFolioXX::CreatePaymentXX(bool ANumberPadOn)
 {
     TFolioStatusCodeHandler& handler = StatusCodeHandler();
     const bool mode = handler.CollectMode();
     handler.SetCollectMode(true);
     bool result = false;
     try {
-        FFolioMX->PaymentDataFolio().NumberPadOn = NumberPadOn;
+        FFolioMX->PaymentDataFolio().NumberPadOn = ANumberPadOn;
         result = FFolioMX->ChargePayment();
     } catch (...) {
         handler.DoCollected(mode);
@@ -235,7 +235,7 @@ bool TFolioXX::CreatePaymentXX(bool NumberPadOn)
     return result;
 }
 
-bool TFolioXX::ChargePaymentCollect(TResultCodeFolioSet& ResultCodeSet, const TPaymentData& APaymentData)
+bool TFolioXX::ChargePaymentCollect(TResultCodeFolioSet& AResultCodeSet, const TPaymentData& APaymentData)
 {
     TFolioStatusCodeHandler& handler = StatusCodeHandler();
     const bool mode = handler.CollectMode();
@@ -246,7 +246,7 @@ bool TFolioXX::ChargePaymentCollect(TResultCodeFolioSet& ResultCodeSet, const TP
         TPaymentData& entry = manager.PaymentDataFolio();
         entry.Assign(APaymentData);
         entry.NumberPadOn = false;
-        manager.CanPostLedger = FAddressML->CanPostLedger(ResultCodeSet);
+        manager.CanPostLedger = FAddressML->CanPostLedger(AResultCodeSet);
         result = manager.ChargePayment();
     } catch (...) {
         handler.SetCollectMode(mode);
@@ -254,7 +254,7 @@ bool TFolioXX::ChargePaymentCollect(TResultCodeFolioSet& ResultCodeSet, const TP
     }
     for (int code = 0; code <= int(rcfGeneral); ++code)
         if (handler.ResultCodeSet.Contains(TResultCodeFolio(code)))
-            ResultCodeSet.Include(TResultCodeFolio(code));
+            AResultCodeSet.Include(TResultCodeFolio(code));
     handler.SetCollectMode(mode);
     return result;
 }

@@ -186,12 +186,12 @@ QString TFolioXX::ResultCodeMessage(TResultCodeFolio ACode)
     return text;
 }
 
-bool TFolioXX::BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode)
+bool TFolioXX::BuildResultCodeMsg(QString& AMsg, TResultCodeFolio AResultCode)
 {
-    Msg.clear();
-    const QString text = ResultCodeText(ResultCode);
+    AMsg.clear();
+    const QString text = ResultCodeText(AResultCode);
     TFolioMX& manager = *FFolioMX;
-    switch (ResultCode) {
+    switch (AResultCode) {
     case rcfNone: case rcfReceiptTemplate: case rcfCCTCheckout: case rcfFiscalPaymentExist: case rcfFolioRollback:
     case rcfFunctionSupport: case rcfKitchen: case rcfKitchenPrinter: case rcfKitchenPrinterHandler:
     case rcfNoChargeOnDayRoom: case rcfReservationLinkedOpen: case rcfReservationMainOpen: case rcfSomeCCTOpen:
@@ -200,94 +200,94 @@ bool TFolioXX::BuildResultCodeMsg(QString& Msg, TResultCodeFolio ResultCode)
         return false;
     case rcfAddressEanFormat:
     case rcfAddressEanFormatPeriod:
-        Msg = ResultCodeMessage(ResultCode);
+        AMsg = ResultCodeMessage(AResultCode);
         return true;
     case rcfFcuNotReady:
-        Msg = Translated(QT_TRANSLATE_NOOP("TFolioXX", "FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements."))
+        AMsg = Translated(QT_TRANSLATE_NOOP("TFolioXX", "FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements."))
               + QLatin1Char('\r')
               + Translated(QT_TRANSLATE_NOOP("TFolioXX", "(Change User or Restart Vendrix to reactivate Fiscal system)"));
         return true;
     case rcfPaymentGeneral:
-        Msg = ErrorMessage.isEmpty() ? text : ErrorMessage;
+        AMsg = ErrorMessage.isEmpty() ? text : ErrorMessage;
         return true;
     case rcfPaymentOnResStatus:
-        Msg = FormatText(text, {ReservationStatusToCSV(TReservationStatusSet{manager.Status()})});
+        AMsg = FormatText(text, {ReservationStatusToCSV(TReservationStatusSet{manager.Status()})});
         return true;
     case rcfPaymentLoyalty: {
         const TPaymentData& entry = manager.PaymentDataFolio();
-        Msg = FormatText(Translated(QT_TRANSLATE_NOOP("TFolioXX", "Payment not granted by loyalty founds\r(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)\r(RCode=%d;RText=%s)\r")),
+        AMsg = FormatText(Translated(QT_TRANSLATE_NOOP("TFolioXX", "Payment not granted by loyalty founds\r(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)\r(RCode=%d;RText=%s)\r")),
                          {QString::number(manager.FolioId()), entry.PaymentId, entry.Email, entry.Price().ToString(),
                           entry.LoyaltyCardInfo.AAmountSaldo.ToString(),
                           QString::number(entry.LoyaltyCardInfo.AResultCode), entry.LoyaltyCardInfo.AResultText});
         return true;
     }
     case rcfPrintDevice:
-        Msg = FormatText(Translated(QT_TRANSLATE_NOOP("TFolioXX", "The fiscal printer job result is missing. The bill is considered not written(call failed: %s)")),
+        AMsg = FormatText(Translated(QT_TRANSLATE_NOOP("TFolioXX", "The fiscal printer job result is missing. The bill is considered not written(call failed: %s)")),
                          {Translated(QT_TRANSLATE_NOOP("TFolioXX", "Fiscal file name information not availible"))});
         return true;
     case rcfPrintDeviceWindows:
-        Msg = ErrorMessage;
+        AMsg = ErrorMessage;
         return false;
     case rcfReservationNotDeparture:
-        Msg = text;
+        AMsg = text;
         return false;
     case rcfReservationCheckoutError:
-        Msg = ErrorMessage;
+        AMsg = ErrorMessage;
         return false;
     case rcfTableCheck:
-        Msg = text;
+        AMsg = text;
         return false;
     case rcfBalanceReceipt:
     case rcfBalanceCheckout:
-        Msg = FormatText(ResultCodeText(rcfBalanceReceipt), {QString::number(manager.FolioId())});
+        AMsg = FormatText(ResultCodeText(rcfBalanceReceipt), {QString::number(manager.FolioId())});
         if (!ErrorMessage.isEmpty())
-            Msg = QStringLiteral("%1\r(%2)").arg(Msg, ErrorMessage);
+            AMsg = QStringLiteral("%1\r(%2)").arg(AMsg, ErrorMessage);
         return true;
     case rcfTransactionsUnprinted:
-        Msg = FormatText(text, {manager.LoadedReferenceNumber() < 1 ? Translated(QT_TRANSLATE_NOOP("TFolioXX", "folio"))
+        AMsg = FormatText(text, {manager.LoadedReferenceNumber() < 1 ? Translated(QT_TRANSLATE_NOOP("TFolioXX", "folio"))
                                                                     : Translated(QT_TRANSLATE_NOOP("TFolioXX", "reservation"))});
         return true;
     case rcfTransactionCreateValidation:
-        Msg = !ErrorMessage.isEmpty() ? ErrorMessage : text + QLatin1Char('\r') + ResultCodeText(rcfXDevice);
+        AMsg = !ErrorMessage.isEmpty() ? ErrorMessage : text + QLatin1Char('\r') + ResultCodeText(rcfXDevice);
         return true;
     case rcfXPMS:
-        Msg = TXpmsSMX::Singleton().GetMsgByErrorCode();
+        AMsg = TXpmsSMX::Singleton().GetMsgByErrorCode();
         return true;
     case rcfSideorderOngoing:
-        Msg = FormatText(text, {QString()});
+        AMsg = FormatText(text, {QString()});
         return true;
     case rcfGeneral:
-        Msg = ErrorMessage;
+        AMsg = ErrorMessage;
         return true;
     default:
-        Msg = text;
+        AMsg = text;
         return true;
     }
 }
 
-bool TFolioXX::BuildResultCodeSetMsg(QString& MsgAgg, const TResultCodeFolioSet& ResultCodeSet)
+bool TFolioXX::BuildResultCodeSetMsg(QString& AMsgAgg, const TResultCodeFolioSet& AResultCodeSet)
 {
-    MsgAgg.clear();
+    AMsgAgg.clear();
     QString separator = QStringLiteral("\r");
     for (int code = 0; code <= int(rcfGeneral); ++code) {
         const auto value = TResultCodeFolio(code);
-        if (!ResultCodeSet.Contains(value))
+        if (!AResultCodeSet.Contains(value))
             continue;
         QString msg;
         BuildResultCodeMsg(msg, value);
         // The ledger's field names are listed on one line.
         if (code >= int(rcfPaymentLedgerAddress) && code <= int(rcfPaymentLedgerZipCode))
             separator = QStringLiteral(",");
-        MsgAgg += msg + QStringLiteral("(Id: ") + QString::number(code) + QLatin1Char(')') + separator;
+        AMsgAgg += msg + QStringLiteral("(Id: ") + QString::number(code) + QLatin1Char(')') + separator;
     }
     return false;
 }
 
-void TFolioXX::LogStatusInfo(bool AResultPrc, const TResultCodeFolioSet& ResultCodeSet, const QString& AMsg)
+void TFolioXX::LogStatusInfo(bool AResultPrc, const TResultCodeFolioSet& AResultCodeSet, const QString& AMsg)
 {
     TFolioMX& manager = *FFolioMX;
     Log().Add(letInfo, ClassName(), QStringLiteral("LogStatusInfo"), QStringLiteral("Folio;Result;Src;CodeSet;Msg"),
-              TConstArray{manager.FolioId(), AResultPrc, manager.StatusMethodName, ResultCodeFolioSetToStr(ResultCodeSet),
+              TConstArray{manager.FolioId(), AResultPrc, manager.StatusMethodName, ResultCodeFolioSetToStr(AResultCodeSet),
                           AMsg},
               ppsBasic);
 }

@@ -175,31 +175,31 @@ void TCharge::UpdateCommon(const TDataSet& ADataset, int AFolioNumber, int AUser
     DepositFollowupNumber = ADataset.FieldByName(QStringLiteral("DepositFollowupNumber")).toInt();
 }
 
-void TCharge::UpdateReductionPart(const TMoveDeleteActionInfo& ReductionRec, TWareGroupType AWareGroupType, int APcs,
-                                  double AAmount, double ATotalPrice, int AProductWareLinkNumber, bool Move)
+void TCharge::UpdateReductionPart(const TMoveDeleteActionInfo& AReductionRec, TWareGroupType AWareGroupType, int APcs,
+                                  double AAmount, double ATotalPrice, int AProductWareLinkNumber, bool AMove)
 {
     TwoGTNatMove = false;
     const TCurrency amount = TCurrency::FromDouble(AAmount);
     const TCurrency totalPrice = TCurrency::FromDouble(ATotalPrice);
     const bool partial = AWareGroupType != wgtRooms && AWareGroupType != wgtHalls
-                         && ReductionRec.ReductionPrice != totalPrice && APcs != ReductionRec.ReductionPieces
-                         && !(ReductionRec.ReductionPieces == 0 && ReductionRec.ReductionPrice == TCurrency())
+                         && AReductionRec.ReductionPrice != totalPrice && APcs != AReductionRec.ReductionPieces
+                         && !(AReductionRec.ReductionPieces == 0 && AReductionRec.ReductionPrice == TCurrency())
                          && APcs >= 0;
     if (partial) {
         // The part taken is a new line under a new number.
         MovedTransactionNumber = 0;
         GlobalTransactionNumber = 0;
         ProductWareLinkNumber = AProductWareLinkNumber;
-        TwoGTNatMove = Move;
+        TwoGTNatMove = AMove;
         Correction = false;
-        if (ReductionRec.ReductionPrice > TCurrency()) {
-            Price = ReductionRec.ReductionPrice;
+        if (AReductionRec.ReductionPrice > TCurrency()) {
+            Price = AReductionRec.ReductionPrice;
             Pieces = -1;
-        } else if (ReductionRec.ReductionPieces > 0) {
+        } else if (AReductionRec.ReductionPieces > 0) {
             Price = amount;
-            Pieces = -ReductionRec.ReductionPieces;
+            Pieces = -AReductionRec.ReductionPieces;
         }
-    } else if (Move) {
+    } else if (AMove) {
         // The procedure moves the whole line as it is.
         Price = TCurrency();
         Pieces = 0;

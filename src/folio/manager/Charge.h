@@ -114,8 +114,8 @@ public:
     void UpdateCommon(const TDataSet& ADataset, int AFolioNumber, int AUserIdNumber);
     // Turns a request filled by UpdateCommon into a reversal or move of the whole
     // line or of the part ReductionRec names. Rooms and halls always go whole.
-    void UpdateReductionPart(const TMoveDeleteActionInfo& ReductionRec, TWareGroupType AWareGroupType, int APcs,
-                             double AAmount, double ATotalPrice, int AProductWareLinkNumber, bool Move);
+    void UpdateReductionPart(const TMoveDeleteActionInfo& AReductionRec, TWareGroupType AWareGroupType, int APcs,
+                             double AAmount, double ATotalPrice, int AProductWareLinkNumber, bool AMove);
 
     // A request that moves (part of) a line to another folio.
     bool IsMove() const { return MovedFolioNumber > 0; }

@@ -126,11 +126,11 @@ TOutputDeviceSet TFolioDeviceList::GetDeviceSet(int AFolioNumber, TFolioType AFo
     return FCurrentIndex >= 0 ? FItems[size_t(FCurrentIndex)].Devices : TOutputDeviceSet();
 }
 
-void TFolioDeviceList::SetDevice(int AFolioNumber, TFolioType AFolioType, TOutputDevice Value)
+void TFolioDeviceList::SetDevice(int AFolioNumber, TFolioType AFolioType, TOutputDevice AValue)
 {
     Ensure(AFolioNumber, AFolioType);
     if (FCurrentIndex >= 0)
-        FItems[size_t(FCurrentIndex)].Device = Value;
+        FItems[size_t(FCurrentIndex)].Device = AValue;
 }
 
 void TFolioDeviceList::ClearFolioCashe()

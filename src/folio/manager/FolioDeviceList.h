@@ -27,7 +27,7 @@ class TFolioDeviceList {
 public:
     TOutputDevice GetDevice(int AFolioNumber, TFolioType AFolioType);
     TOutputDeviceSet GetDeviceSet(int AFolioNumber, TFolioType AFolioType);
-    void SetDevice(int AFolioNumber, TFolioType AFolioType, TOutputDevice Value);
+    void SetDevice(int AFolioNumber, TFolioType AFolioType, TOutputDevice AValue);
     // Forgets the entry of the current folio and the current folio.
     void ClearFolioCashe();
     int Count() const { return static_cast<int>(FItems.size()); }

@@ -161,12 +161,12 @@ TFolioMX::~TFolioMX()
         FFolioLock->Unlock(FLockedFolio);
 }
 
-void TFolioMX::SetState(TDbState* Value)
+void TFolioMX::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
-    FFolio->SetState(Value);
+    TBaseMX::SetState(AValue);
+    FFolio->SetState(AValue);
     if (FFolioLock)
-        FFolioLock->SetState(Value);
+        FFolioLock->SetState(AValue);
 }
 
 void TFolioMX::SetFolioItem(const TFolioItem& AItem)
@@ -297,10 +297,10 @@ bool TFolioMX::OpenFolioValidate(const TFolioItem& AFolioItem)
     return valid;
 }
 
-void TFolioMX::UpdateFolioType(TFolioItem& AFolioItem, int BillNumber)
+void TFolioMX::UpdateFolioType(TFolioItem& AFolioItem, int ABillNumber)
 {
     TFolioItem& i = AFolioItem;
-    if (i.FolioNumber < 1 && BillNumber < 1 && i.ReferenceNumber < 1)
+    if (i.FolioNumber < 1 && ABillNumber < 1 && i.ReferenceNumber < 1)
         return;
     if (i.FolioNumber >= 1) {
         const std::unique_ptr<TFolioFX> stored = TFolioFX::GetFolioWithType(i.FolioNumber);
@@ -310,7 +310,7 @@ void TFolioMX::UpdateFolioType(TFolioItem& AFolioItem, int BillNumber)
             i.GuestNumber = stored->FieldByName(Def::GuestNumber()).toInt();
         }
     }
-    if (i.ReferenceNumber >= 1 && (i.FolioType == ftInvoice || i.FolioNumber < 1 || BillNumber <= 7)) {
+    if (i.ReferenceNumber >= 1 && (i.FolioType == ftInvoice || i.FolioNumber < 1 || ABillNumber <= 7)) {
         // A table-only booking with sub-reservations or hall lines is a table
         // folio; any other reservation a room folio.
         const TFolioReservation reservation = TFolioReservationFX::Read(i.ReferenceNumber, 0);
@@ -536,12 +536,12 @@ void TFolioMX::CloseMX()
 
 // ---- Actions and status ---------------------------------------------------------
 
-void TFolioMX::SetFolioAction(TFolioAction Value)
+void TFolioMX::SetFolioAction(TFolioAction AValue)
 {
-    if (FFolioActionOngoing != faNone && Value != faNone && Value != faExit && Value != faCheckout
-        && Value != faExitForced) {
+    if (FFolioActionOngoing != faNone && AValue != faNone && AValue != faExit && AValue != faCheckout
+        && AValue != faExitForced) {
         Log().Add(letError, ClassName() + QStringLiteral(".SetFolioAction invalid"), QStringLiteral("Current;New;Ongoing"),
-                  TConstArray{int(FFolioAction), int(Value), int(FFolioActionOngoing)}, ppsBasic);
+                  TConstArray{int(FFolioAction), int(AValue), int(FFolioActionOngoing)}, ppsBasic);
         if (FFolioAction == faBill || FFolioAction == faBillFinal || FFolioActionOngoing == faBill
             || FFolioActionOngoing == faBillFinal)
             SetStatusCode(rcfReceiptOngoing);
@@ -549,26 +549,26 @@ void TFolioMX::SetFolioAction(TFolioAction Value)
             SetStatusCode(rcfSideorderOngoing);
         return;
     }
-    FFolioAction = Value;
+    FFolioAction = AValue;
 }
 
-void TFolioMX::SetFolioActionOngoing(TFolioAction Value)
+void TFolioMX::SetFolioActionOngoing(TFolioAction AValue)
 {
-    if (Value == faNone) {
+    if (AValue == faNone) {
         if (FFolioAction == FFolioActionOngoing)
             FFolioAction = faNone;
     } else if (FFolioAction == faNone) {
-        FFolioAction = Value;
+        FFolioAction = AValue;
     }
-    FFolioActionOngoing = Value;
+    FFolioActionOngoing = AValue;
 }
 
-void TFolioMX::SetStatusCode(TResultCodeFolio Value)
+void TFolioMX::SetStatusCode(TResultCodeFolio AValue)
 {
-    if (Value == FStatusCode)
+    if (AValue == FStatusCode)
         return;
-    FStatusCode = Value;
-    if (Value != rcfNone) {
+    FStatusCode = AValue;
+    if (AValue != rcfNone) {
         if (OnStatusCode)
             OnStatusCode(this);
         StatusMethodName.clear();
@@ -582,14 +582,14 @@ void TFolioMX::ProcessResultCodeSet(const TResultCodeFolioSet& AResultCodeSet)
             SetStatusCode(TResultCodeFolio(code));
 }
 
-TResultCodeFolio TFolioMX::SetFolioStatus(bool AValue, bool AllCreditCardsCheckedOut,
+TResultCodeFolio TFolioMX::SetFolioStatus(bool AValue, bool AAllCreditCardsCheckedOut,
                                           bool ACheckoutIgnore0PriceUnprintedTrans)
 {
     Q_UNUSED(ACheckoutIgnore0PriceUnprintedTrans)
     TResultCodeFolio code = rcfNone;
     if (FFolio->IsOpen() == AValue)
         return code;
-    if (!AValue && !CanCloseFolio(code, AllCreditCardsCheckedOut))
+    if (!AValue && !CanCloseFolio(code, AAllCreditCardsCheckedOut))
         return code;
     FFolio->SetStatus(AValue);
     return code;
@@ -670,16 +670,16 @@ int TFolioMX::CreateFolioRecord(int AAddressNumber, int AGuestNumber, int ACusto
     return folio;
 }
 
-bool TFolioMX::PrepareUpdateAddress(int& FolioId, int& reference, int AGuestNumber, int ACustomerNumber,
+bool TFolioMX::PrepareUpdateAddress(int& AFolioId, int& AReference, int AGuestNumber, int ACustomerNumber,
                                     TAddressType AAddressType, TFolioType AFolioType, int ATableReference,
                                     int AOwnerHouseNumber)
 {
     Q_UNUSED(AOwnerHouseNumber)
     SetStatusCode(rcfNone);
-    reference = FItem.ReferenceNumber;
+    AReference = FItem.ReferenceNumber;
     if (AFolioType != ftTable || (ACustomerNumber < 1 && ATableReference < 1)) {
         if (ACustomerNumber >= 1 && AAddressType == atNone && !IsRoomOrHall(AFolioType))
-            reference = 0;
+            AReference = 0;
         return true;
     }
     // A table folio takes the folio of its table booking.
@@ -689,17 +689,17 @@ bool TFolioMX::PrepareUpdateAddress(int& FolioId, int& reference, int AGuestNumb
         return false;
     TLoginSMX* login = GetLoginSMX();
     const int user = login->SignedIn() ? login->UserIDNumber() : 1;
-    FolioId = TFolioFX::FindFolioNumberSP(State(), bookingReference, AGuestNumber, user, 0, 0, true, 0,
+    AFolioId = TFolioFX::FindFolioNumberSP(State(), bookingReference, AGuestNumber, user, 0, 0, true, 0,
                                           ATableReference);
-    reference = bookingReference;
-    if (FolioId > 0) {
+    AReference = bookingReference;
+    if (AFolioId > 0) {
         TFolioItem item = FItem;
         item.FolioType = ftTable;
         item.ReferenceNumber = 0;
-        item.FolioNumber = FolioId;
+        item.FolioNumber = AFolioId;
         SetFolioItem(item);
         FFolio->Client().Close();
-        if (OpenFolioMX() == FolioId && FFolio->UpdateBillLayoutNeeded()) {
+        if (OpenFolioMX() == AFolioId && FFolio->UpdateBillLayoutNeeded()) {
             TBasicClient& row = FFolio->Client();
             row.Edit();
             row.SetFieldByName(Def::BillTypeNumber(), BillTypeFor(ftTable, 0));
@@ -882,9 +882,9 @@ TOutputDevice TFolioMX::OutputDeviceFolio()
     return FDeviceList.GetDevice(FolioId(), FFolioType);
 }
 
-void TFolioMX::SetOutputDeviceFolio(TOutputDevice Value)
+void TFolioMX::SetOutputDeviceFolio(TOutputDevice AValue)
 {
-    FDeviceList.SetDevice(FolioId(), FFolioType, Value);
+    FDeviceList.SetDevice(FolioId(), FFolioType, AValue);
     FOutputDeviceUser = pdNone;
 }
 

@@ -127,10 +127,10 @@ public:
     // wanted folio; the folio id, or 0 when none could be opened.
     int OpenFolioMX();
     static bool OpenFolioValidate(const TFolioItem& AFolioItem);
-    static void UpdateFolioType(TFolioItem& AFolioItem, int BillNumber);
+    static void UpdateFolioType(TFolioItem& AFolioItem, int ABillNumber);
     TFolioTypeSet GetFolioTypes();
     TFolioType FolioType() const { return FFolioType; }
-    void SetFolioType(TFolioType Value) { FFolioType = Value; }
+    void SetFolioType(TFolioType AValue) { FFolioType = AValue; }
 
     // ---- Locking -----------------------------------------------------------
     // Marks the folio read only and probes it in the background; once the probe
@@ -146,7 +146,7 @@ public:
     bool ReservationLocked() const { return LockEntrySet.Contains(leReservation); }
 
     // ---- TBaseMX -----------------------------------------------------------
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     void DiscardData() override;
     bool ApplyData() override;
     TBasicClient* GetMasterDataset() override { return nullptr; }
@@ -159,18 +159,18 @@ public:
     // ---- Actions and status --------------------------------------------------
     TFolioAction FolioAction() const { return FFolioAction; }
     TFolioAction FolioActionOngoing() const { return FFolioActionOngoing; }
-    void SetFolioAction(TFolioAction Value);
-    void SetFolioActionOngoing(TFolioAction Value);
+    void SetFolioAction(TFolioAction AValue);
+    void SetFolioActionOngoing(TFolioAction AValue);
     TResultCodeFolio StatusCode() const { return FStatusCode; }
-    void SetStatusCode(TResultCodeFolio Value);
+    void SetStatusCode(TResultCodeFolio AValue);
     // Sets each code of the set, lowest first.
     void ProcessResultCodeSet(const TResultCodeFolioSet& AResultCodeSet);
-    TResultCodeFolio SetFolioStatus(bool AValue, bool AllCreditCardsCheckedOut, bool ACheckoutIgnore0PriceUnprintedTrans);
+    TResultCodeFolio SetFolioStatus(bool AValue, bool AAllCreditCardsCheckedOut, bool ACheckoutIgnore0PriceUnprintedTrans);
     QString StatusMethodName;
 
     // ---- Folios of addresses -------------------------------------------------
     int CreateFolioRecord(int AAddressNumber, int AGuestNumber, int ACustomer);
-    bool PrepareUpdateAddress(int& FolioId, int& reference, int AGuestNumber, int ACustomerNumber,
+    bool PrepareUpdateAddress(int& AFolioId, int& AReference, int AGuestNumber, int ACustomerNumber,
                               TAddressType AAddressType, TFolioType AFolioType, int ATableReference,
                               int AOwnerHouseNumber);
     // The bill type of a new or refreshed folio of the folio type.
@@ -208,9 +208,9 @@ public:
     // ---- Output devices ------------------------------------------------------
     TFolioDeviceList& DeviceList() { return FDeviceList; }
     TOutputDevice OutputDeviceFolio();
-    void SetOutputDeviceFolio(TOutputDevice Value);
+    void SetOutputDeviceFolio(TOutputDevice AValue);
     TOutputDevice OutputDeviceUser();
-    void SetOutputDeviceUser(TOutputDevice Value) { FOutputDeviceUser = Value; }
+    void SetOutputDeviceUser(TOutputDevice AValue) { FOutputDeviceUser = AValue; }
     TOutputDevice GetFolioDevice(TOutputDeviceSet& ADeviceSet);
     // The offered devices of the current folio, named, with the device as data;
     // the index of the folio's device, -1 without devices.
@@ -218,10 +218,10 @@ public:
     void ClearDeviceCache() { FDeviceList.ClearFolioCashe(); }
 
     // ---- Checks (FolioMXChecks.cpp) -----------------------------------------
-    bool CanPost(int ALoginHotelCustomerNumber, bool ForUpdate);
+    bool CanPost(int ALoginHotelCustomerNumber, bool AForUpdate);
     bool CanPost4Sideorder();
     bool CanCheckOut();
-    bool CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balance, int APK_Department, bool ForBtnUpdate);
+    bool CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& ABalance, int APK_Department, bool AForBtnUpdate);
     bool CanCheckoutReservation();
     bool CanCheckoutRoom();
     bool CanEarlyCheckout();
@@ -236,42 +236,42 @@ public:
     bool SaveUnpaidSales = false;
     // Set by the OnCheckoutReservation handler: the reservation was checked out.
     bool CheckoutReservationDone = false;
-    bool CanCloseFolio(TResultCodeFolio& ResultCode, bool AllCreditCardsCheckedOut);
-    bool CanCancelBill(bool BillPrintedToday);
-    bool CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday, bool FinalCheck, bool BillPrintedToday,
-                       int FkInvoice, bool& FiscalPaymentsExists);
+    bool CanCloseFolio(TResultCodeFolio& AResultCode, bool AAllCreditCardsCheckedOut);
+    bool CanCancelBill(bool ABillPrintedToday);
+    bool CanCancelBill(bool& ACancelBillByCreditNote, bool& ACancelBillToday, bool AFinalCheck, bool ABillPrintedToday,
+                       int AFkInvoice, bool& AFiscalPaymentsExists);
     bool CanCreatePayment(TPaymentType APaymentType, int AWareNumber);
-    bool CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckDb);
-    bool CanMoveTran(TFolioMX& Sender, int ASenderFolioNumber, TSetOfPaymentTypes PaymentTypeSet);
+    bool CanMakeReceipt(const TCurrency& ABalance, bool ALogin, bool ACheckDb);
+    bool CanMoveTran(TFolioMX& ASender, int ASenderFolioNumber, TSetOfPaymentTypes APaymentTypeSet);
     bool CanNewFolio();
     // Whether the folio's address is linked to a customer (the current address
     // for the current folio).
     bool FolioAddressLinked(int AFolioNumber);
-    static bool CanTransfer(bool CheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AllowedAmount,
+    static bool CanTransfer(bool ACheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AAllowedAmount,
                             bool ARoom, int AGuest, int AReference);
     // Whether the folio's address may get an e-invoice (worked out once per
     // manager); sets the code every time.
     bool ValidateEan();
     static bool ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
-                                 const QString& AAttentionName, int AHcn, const QString& OrgNo,
+                                 const QString& AAttentionName, int AHcn, const QString& AOrgNo,
                                  const QString& AExternDebitorNumber);
     // A room folio whose room belongs to somebody else than the folio's customer
     // misses the room's consumption posting when the system date is a day or more
     // after the last one (rcfConsumptionMissing).
-    bool GetConsumptionMissing(const QDate& SystemDate, bool IntActive);
+    bool GetConsumptionMissing(const QDate& ASystemDate, bool AIntActive);
     QDateTime ConsumptionPostedDate;
     // A payment ware is enabled when its type is offered, or when it is the
     // folio's bonus payment ware.
-    static bool GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
-                                        TSetOfPaymentTypes PaymentTypeSet);
+    static bool GetPaymentEnabledStatus(const TFolioMX* AInstance, int AWareNumber, TPaymentType AWarePaymentType,
+                                        TSetOfPaymentTypes APaymentTypeSet);
     // The user and department automatic online postings are made as, for the
     // folio's hotel: the settings, else the hotel's automatic-charge department;
     // rcfIsLoggedIn and false when either is missing.
-    bool GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepartmentId, int& LoginUserId);
+    bool GetOnlineLoginInfo(TResultCodeFolio& AResultCode, int& ALoginDepartmentId, int& ALoginUserId);
     bool InBalance();
     static bool InBalance(const TCurrency& ABalance);
     bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);
-    void UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless);
+    void UpdateValidPaymentTypeSet(TYesNo AActiveDisabledOrDrawless);
     static TSetOfPaymentTypes InitialPaymentTypeSet();
     TSetOfPaymentTypes ValidPaymentTypeSet = InitialPaymentTypeSet();
     bool CanPostLedger = true;
@@ -290,7 +290,7 @@ public:
     void RefreshTransaction();
     void RefreshFolio();
     void DeleteTransaction();
-    bool Rollback(TRollbackMode RollbackMode);
+    bool Rollback(TRollbackMode ARollbackMode);
     // The bonus payment being given back while OnLoyaltyCardUpdate runs.
     struct TBonusReturn {
         int TransactionNumber = 0;
@@ -302,14 +302,14 @@ public:
     void RollbackBonusPayment();
     // Removes rows physically, all or nothing, in a unit of work of its own.
     bool RealTransDelete(const std::vector<TRealDeleteEntry>& ABillList, int AHotelCustomerNumber);
-    bool TransactionAllPrinted(bool WarningMsg = true);
+    bool TransactionAllPrinted(bool AWarningMsg = true);
     int GetGTN(int ATransactionNumber);
     // The live bill of a shown line and its date (extended content); false when
     // the line is on no bill.
-    bool GetBillInfoByTransaction(int ATransactionNumber, int& FkInvoice, QDateTime& BillDate);
+    bool GetBillInfoByTransaction(int ATransactionNumber, int& AFkInvoice, QDateTime& ABillDate);
     // The links between postings that touch the current folio, read anew.
     TTransactionXtabFX& TransactionXtab();
-    void AddAllSplitContent(QStringList& ATranNoList, int A_GTN);
+    void AddAllSplitContent(QStringList& ATranNoList, int AGTN);
     // Runs the owner report procedure of the room (by name) on the state.
     void UpdateOwnerFolioForRoom(TDbState* AState, int ARoomNumber);
     void UpdateFoliosWithProjectFromReservation();
@@ -330,7 +330,7 @@ public:
     // ledger and voucher lines name its customer from it. Not owned.
     TReservationAddressFX* FolioAddress = nullptr;
     // A button: pieces 0, no amount, no prefix.
-    void CreateWare(int AWareNumber, bool Multiple);
+    void CreateWare(int AWareNumber, bool AMultiple);
     // A scanned or typed amount with its prefix code: 20 hundredths, 21 tenths,
     // 22 the amount itself, 23 grams, 24 hundreds of grams.
     void CreateWare(int AWareNumber, int APieces, int APrefix, TCurrency AAmount);
@@ -345,15 +345,15 @@ public:
     void ChargePaymentEnd();
     void CreateTransferPayment(int AFolioNumberDest);
     // The charge facade's after-charge handler: a bonus payment's thread result.
-    void DoAfterTransaction(TTransaction* Sender);
+    void DoAfterTransaction(TTransaction* ASender);
     // The gift token the folio charge's posting made; true when there is one.
     bool GiftCertificatePosted(int AWareNumber, int& AGiftTokenId);
     // Sets the entry's payment ware for an address: the guest's method of
     // payment, else the customer's payment ware, when it is allowed here.
-    bool DecoratePayment(TPaymentData& LPaymentData, TAddressType LAddressType, int LCustomerPayment);
+    bool DecoratePayment(TPaymentData& APaymentData, TAddressType AAddressType, int ACustomerPayment);
     // Whether the payment ware is allowed at check-out for the address type (of
     // the reservation head with Main).
-    bool IsValidPayment(int WareNumber, TAddressType LAddressType, bool Main);
+    bool IsValidPayment(int AWareNumber, TAddressType AAddressType, bool AMain);
     // Reads the reservation guest's next open deposit follow-up into
     // NextDepositAmount and NextDepositFollowupnumber; always false.
     bool UpdateNextDepositFollowupInfo(int AReferenceNumber, int AGuestNumber);
@@ -374,17 +374,17 @@ public:
     TVendrixDataModule* DataModule = nullptr;
     // Posts a discount on the selected lines, or with the customer's category
     // discounts on the folio's lines when nothing is selected.
-    void ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSelected, int ACustomerNumber,
+    void ChargeDiscount(TWareDiscountRuleSet& ARuleSet, TCurrency& ATotalSelected, int ACustomerNumber,
                         int ADiscountWareId);
     // One discount line per entry with an amount; false at the first that fails.
-    bool CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, const QString& ATextOverWrite,
+    bool CreateDiscountFromArray(const TTransInfoArray& ATransInfoArray, const QString& ATextOverWrite,
                                  int AWareNumber);
     // A bonus discount of a percentage (or each line's own discount) on the
     // current content line, or with UseLastDiscountTransDate on every line
     // after the last discount line.
-    void ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, bool UseLastDiscountTransDate);
+    void ChargeAfterBonusDiscountAsWare(double AOverwriteDiscountValue, bool AUseLastDiscountTransDate);
     // The environment fee, once, on the departure day of an in-house guest.
-    void ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection);
+    void ChargeEnviromentFee(const QDate& ASystemDate, bool ASkipSelection);
 
     // ---- Events ----------------------------------------------------------------
     TNotifyEvent OnStatusCode;

@@ -57,7 +57,7 @@ bool TFolioMX::BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartmen
     return DefaultPaymentId > 0;
 }
 
-bool TFolioMX::CanPost(int ALoginHotelCustomerNumber, bool ForUpdate)
+bool TFolioMX::CanPost(int ALoginHotelCustomerNumber, bool AForUpdate)
 {
     TResultCodeFolio code = rcfNone;
     bool result = true;
@@ -74,7 +74,7 @@ bool TFolioMX::CanPost(int ALoginHotelCustomerNumber, bool ForUpdate)
         result = code == rcfNone;
     } else {
         result = false;
-        if (!ForUpdate)
+        if (!AForUpdate)
             code = rcfFolioClosed;
     }
     if (code != rcfNone) {
@@ -93,18 +93,18 @@ bool TFolioMX::CanPost4Sideorder()
     return false;
 }
 
-bool TFolioMX::CanCloseFolio(TResultCodeFolio& ResultCode, bool AllCreditCardsCheckedOut)
+bool TFolioMX::CanCloseFolio(TResultCodeFolio& AResultCode, bool AAllCreditCardsCheckedOut)
 {
-    ResultCode = rcfNone;
+    AResultCode = rcfNone;
     bool result = true;
     if (FFolioActionOngoing == faPayment) {
-        ResultCode = rcfPaymentOngoing;
+        AResultCode = rcfPaymentOngoing;
     } else if (FFolio->HasClient() && FFolio->Client().Active() && HasTransaction() && Transaction().HasClient()
                && Transaction().Client().Active() && LockEntrySet.IsEmpty()) {
         const bool sales = FFolioType == ftSales;
         const bool address = FFolio->Client().FieldByName(TFoliosDef::ReservationAddressNumber()).toInt() >= 1;
         if (PaymentStateInTransaction) {
-            ResultCode = rcfFiscalPaymentExist;
+            AResultCode = rcfFiscalPaymentExist;
             result = false;
         } else if (FFolio->IsOpen()) {
             if (IsRoomOrHall(FFolioType)
@@ -112,62 +112,62 @@ bool TFolioMX::CanCloseFolio(TResultCodeFolio& ResultCode, bool AllCreditCardsCh
                     || FReservation.Status == rsNoShow)) {
                 result = TransactionAllPrinted(false);
             } else if (!sales) {
-                ResultCode = rcfValidateInvoice;
+                AResultCode = rcfValidateInvoice;
                 result = false;
             } else if (!address) {
-                if (!AllCreditCardsCheckedOut) {
-                    ResultCode = rcfSomeCCTOpen;
+                if (!AAllCreditCardsCheckedOut) {
+                    AResultCode = rcfSomeCCTOpen;
                     result = false;
                 } else if (!Transaction().AllPrinted()) {
-                    ResultCode = rcfFolioRollback;
+                    AResultCode = rcfFolioRollback;
                     result = false;
                 }
             }
         } else if (!Transaction().Client().IsEmpty()) {
             // A closed folio stays closable; the code only tells.
             if (Transaction().AllPrinted() || FFolioType < ftInvoice) {
-                if (sales && !AllCreditCardsCheckedOut)
-                    ResultCode = rcfCCTCheckout;
+                if (sales && !AAllCreditCardsCheckedOut)
+                    AResultCode = rcfCCTCheckout;
                 else if (FFolioType == ftTable)
                     ;
                 else if (!IsRoomOrHall(FFolioType) || FReservation.Status > rsInhouse) {
-                    ResultCode = rcfTransactionsOnOutOfHouse;
+                    AResultCode = rcfTransactionsOnOutOfHouse;
                     if (FFolioAction == faClose)
                         FFolioAction = faNone;
                 } else {
-                    ResultCode = rcfValidateInvoice;
+                    AResultCode = rcfValidateInvoice;
                 }
             }
-        } else if (sales && !AllCreditCardsCheckedOut) {
-            ResultCode = rcfCCTCheckout;
+        } else if (sales && !AAllCreditCardsCheckedOut) {
+            AResultCode = rcfCCTCheckout;
         }
     }
-    if (ResultCode != rcfNone)
+    if (AResultCode != rcfNone)
         StatusMethodName = ClassName() + QStringLiteral(".CanCloseFolio");
     return result;
 }
 
-bool TFolioMX::CanCancelBill(bool BillPrintedToday)
+bool TFolioMX::CanCancelBill(bool ABillPrintedToday)
 {
     bool byCreditNote = false;
     bool today = false;
     bool fiscal = false;
-    return CanCancelBill(byCreditNote, today, false, BillPrintedToday, 0, fiscal);
+    return CanCancelBill(byCreditNote, today, false, ABillPrintedToday, 0, fiscal);
 }
 
-bool TFolioMX::CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday, bool FinalCheck,
-                             bool BillPrintedToday, int FkInvoice, bool& FiscalPaymentsExists)
+bool TFolioMX::CanCancelBill(bool& ACancelBillByCreditNote, bool& ACancelBillToday, bool AFinalCheck,
+                             bool ABillPrintedToday, int AFkInvoice, bool& AFiscalPaymentsExists)
 {
     SetStatusCode(rcfNone);
     TLoginSMX* login = GetLoginSMX();
     const bool signedIn = login->SignedIn();
     const int loginHotel = signedIn ? login->HotelCustomerNumber() : 0;
-    FiscalPaymentsExists = false;
-    CancelBillByCreditNote = false;
-    CancelBillToday = false;
+    AFiscalPaymentsExists = false;
+    ACancelBillByCreditNote = false;
+    ACancelBillToday = false;
     if (signedIn) {
-        CancelBillByCreditNote = THotelSetupTX::SettingBool(hsCancelBillByCreditNote, loginHotel);
-        CancelBillToday = THotelSetupTX::SettingBool(hsCancelBillToday, loginHotel);
+        ACancelBillByCreditNote = THotelSetupTX::SettingBool(hsCancelBillByCreditNote, loginHotel);
+        ACancelBillToday = THotelSetupTX::SettingBool(hsCancelBillToday, loginHotel);
     }
     const bool master = signedIn && login->IsMasterLogin();
     TResultCodeFolio code = rcfNone;
@@ -178,21 +178,21 @@ bool TFolioMX::CanCancelBill(bool& CancelBillByCreditNote, bool& CancelBillToday
     else if (THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && HotelCustomerNumber() != loginHotel)
         code = rcfHotelDiff;
     else if (master || TillAccess(kFunctionCancelBill) != alNoAccess) {
-        if (FinalCheck && TFolioHooks::RelatedBills(FkInvoice) > 0)
+        if (AFinalCheck && TFolioHooks::RelatedBills(AFkInvoice) > 0)
             code = rcfReceiptInvoiceRelated;
     } else {
         code = rcfAccess;
     }
-    if (code == rcfNone && FinalCheck && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()) && HasTransaction()
+    if (code == rcfNone && AFinalCheck && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()) && HasTransaction()
         && Transaction().ActiveDataset().Active())
-        FiscalPaymentsExists =
-            TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, FkInvoice, true);
-    if (FiscalPaymentsExists)
-        CancelBillByCreditNote = true;
-    CancelBillToday = CancelBillToday && !FiscalPaymentsExists && (BillPrintedToday || master);
-    if (!CancelBillByCreditNote && !BillPrintedToday && !master)
+        AFiscalPaymentsExists =
+            TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, AFkInvoice, true);
+    if (AFiscalPaymentsExists)
+        ACancelBillByCreditNote = true;
+    ACancelBillToday = ACancelBillToday && !AFiscalPaymentsExists && (ABillPrintedToday || master);
+    if (!ACancelBillByCreditNote && !ABillPrintedToday && !master)
         code = rcfReceiptCancelOnDate;
-    if (FinalCheck && code != rcfNone) {
+    if (AFinalCheck && code != rcfNone) {
         StatusMethodName = ClassName() + QStringLiteral(".CanCancelBill");
         SetStatusCode(code);
     }
@@ -240,7 +240,7 @@ bool TFolioMX::CanCreatePayment(TPaymentType APaymentType, int AWareNumber)
     return false;
 }
 
-bool TFolioMX::CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckDb)
+bool TFolioMX::CanMakeReceipt(const TCurrency& ABalance, bool ALogin, bool ACheckDb)
 {
     SetStatusCode(rcfNone);
     TLoginSMX* login = GetLoginSMX();
@@ -261,31 +261,31 @@ bool TFolioMX::CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckD
         code = rcfAccess;
     else if (OutputDeviceUser() == pdEInvoice && !ValidateEan())
         code = FValidEanCode;
-    else if (CheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().ActiveDataset().Active()
+    else if (ACheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().ActiveDataset().Active()
              && TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, -1, true)) {
         code = rcfFcuNotReady;
         Log().Add(letError, ClassName() + QStringLiteral(".CanMakeReceipt"), QStringLiteral("ResultCode;FCU_Active"),
                   TConstArray{int(code), false}, ppsBasic);
-    } else if (CheckDb && THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && login->SignedIn()
+    } else if (ACheckDb && THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0) && login->SignedIn()
                && !login->CanUserLoginAtHotel(hotel)) {
         code = rcfHotelDiff;
     } else {
         const int department = login->SignedIn() ? login->PK_Department() : 0;
-        if (!BalanceOrDefaultPayment(Balance, department, CheckDb)) {
-            if (CheckDb)
+        if (!BalanceOrDefaultPayment(ABalance, department, ACheckDb)) {
+            if (ACheckDb)
                 code = rcfBalanceReceipt;
             result = false;
         }
     }
     if (code != rcfNone)
         result = false;
-    if (CheckDb && !result) {
+    if (ACheckDb && !result) {
         TFolioFX::GetBalance(dbBalance, FolioId());
         const bool signedIn = login->SignedIn();
         Log().Add(letError, ClassName() + QStringLiteral(".CanMakeReceipt Result = False"),
                   QStringLiteral("Folio;StatusCode;HotelId;OutputDeviceUser;FolioLocked;ScreenBalance;LoginDepartment;"
                                  "LoginHcn;LoginId;DbBalance"),
-                  TConstArray{FolioId(), int(code), hotel, int(FOutputDeviceUser), FolioLocked(), Balance.ToDouble(),
+                  TConstArray{FolioId(), int(code), hotel, int(FOutputDeviceUser), FolioLocked(), ABalance.ToDouble(),
                               signedIn ? login->PK_Department() : 0, signedIn ? login->HotelCustomerNumber() : 0,
                               signedIn ? login->UserIDNumber() : 0, dbBalance.ToDouble()},
                   ppsBasic);
@@ -297,23 +297,23 @@ bool TFolioMX::CanMakeReceipt(const TCurrency& Balance, bool ALogin, bool CheckD
     return result;
 }
 
-bool TFolioMX::CanMoveTran(TFolioMX& Sender, int ASenderFolioNumber, TSetOfPaymentTypes PaymentTypeSet)
+bool TFolioMX::CanMoveTran(TFolioMX& ASender, int ASenderFolioNumber, TSetOfPaymentTypes APaymentTypeSet)
 {
     TResultCodeFolio code = rcfNone;
-    if (Sender.FolioLocked()) {
+    if (ASender.FolioLocked()) {
         code = rcfFolioLocked;
-    } else if (PaymentTypeSet.Contains(ptReceivedDeposit) && Status() != rsInhouse && Status() != rsOutOfHouse) {
+    } else if (APaymentTypeSet.Contains(ptReceivedDeposit) && Status() != rsInhouse && Status() != rsOutOfHouse) {
         code = rcfRecievedDepositChange;
-    } else if (PaymentTypeSet.Contains(ptLedger) || PaymentTypeSet.Contains(ptVoucher)
-               || PaymentTypeSet.Contains(ptCreditor)) {
-        if (!Sender.FolioAddressLinked(ASenderFolioNumber))
+    } else if (APaymentTypeSet.Contains(ptLedger) || APaymentTypeSet.Contains(ptVoucher)
+               || APaymentTypeSet.Contains(ptCreditor)) {
+        if (!ASender.FolioAddressLinked(ASenderFolioNumber))
             code = rcfMoveLedger;
     }
     if (code == rcfNone)
         return true;
     StatusMethodName = ClassName() + QStringLiteral(".CanMoveTran");
-    Sender.StatusMethodName = StatusMethodName;
-    Sender.SetStatusCode(code);
+    ASender.StatusMethodName = StatusMethodName;
+    ASender.SetStatusCode(code);
     return false;
 }
 
@@ -330,13 +330,13 @@ bool TFolioMX::CanNewFolio()
     return false;
 }
 
-bool TFolioMX::CanTransfer(bool CheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AllowedAmount,
+bool TFolioMX::CanTransfer(bool ACheckCreditAtTransfer, TCreditMaxType ACreditMaxType, TCurrency& AAllowedAmount,
                            bool ARoom, int AGuest, int AReference)
 {
-    if (!CheckCreditAtTransfer || !ARoom)
+    if (!ACheckCreditAtTransfer || !ARoom)
         return true;
     const TFolioReservation reservation = TFolioReservationFX::Read(AReference, AGuest);
-    const TCurrency requested = AllowedAmount;
+    const TCurrency requested = AAllowedAmount;
     TCurrency allowed;
     switch (ACreditMaxType) {
     case cmtMoney:
@@ -347,7 +347,7 @@ bool TFolioMX::CanTransfer(bool CheckCreditAtTransfer, TCreditMaxType ACreditMax
         break;
     default: break;
     }
-    AllowedAmount = allowed;
+    AAllowedAmount = allowed;
     if (ACreditMaxType == cmtMoney)
         return requested <= allowed.Round(2);
     if (ACreditMaxType == cmtBool)
@@ -366,7 +366,7 @@ TSetOfPaymentTypes TFolioMX::InitialPaymentTypeSet()
     return set;
 }
 
-void TFolioMX::UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless)
+void TFolioMX::UpdateValidPaymentTypeSet(TYesNo AActiveDisabledOrDrawless)
 {
     const TSetOfPaymentTypes before = ValidPaymentTypeSet;
     TSetOfPaymentTypes& set = ValidPaymentTypeSet;
@@ -424,14 +424,14 @@ void TFolioMX::UpdateValidPaymentTypeSet(TYesNo LActiveDisabledOrDrawless)
                                           == 0);
         }
     }
-    if (LActiveDisabledOrDrawless != FActiveDisabledOrDrawless) {
+    if (AActiveDisabledOrDrawless != FActiveDisabledOrDrawless) {
         const TSetOfPaymentTypes fiscal = FiscalPaymentTypes();
         for (int type = ptNotDefined; type <= ptBonus; ++type)
             if (fiscal.Contains(TPaymentType(type)))
-                follow(TPaymentType(type), LActiveDisabledOrDrawless != ynNo);
-        if (LActiveDisabledOrDrawless == ynUndefined)
+                follow(TPaymentType(type), AActiveDisabledOrDrawless != ynNo);
+        if (AActiveDisabledOrDrawless == ynUndefined)
             set.Exclude(ptCash);
-        FActiveDisabledOrDrawless = LActiveDisabledOrDrawless;
+        FActiveDisabledOrDrawless = AActiveDisabledOrDrawless;
     }
     if (!(before == set))
         PaymentButtonFolio() = 0;
@@ -493,22 +493,22 @@ bool TFolioMX::CanCheckOut()
     return result;
 }
 
-bool TFolioMX::CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& Balance, int APK_Department,
-                           bool ForBtnUpdate)
+bool TFolioMX::CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& ABalance, int APK_Department,
+                           bool AForBtnUpdate)
 {
     if (FFolioActionOngoing == faPayment) {
-        if (!ForBtnUpdate) {
+        if (!AForBtnUpdate) {
             StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
             SetStatusCode(rcfPaymentOngoing);
         }
         return false;
     }
-    if (!InBalance(Balance) && !BalanceOrDefaultPayment(Balance, APK_Department, false))
+    if (!InBalance(ABalance) && !BalanceOrDefaultPayment(ABalance, APK_Department, false))
         return false;
     if (!IsRoomOrHall(FFolioType))
         return true;
     const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
-    if (ForBtnUpdate || Status() == rsCancelled
+    if (AForBtnUpdate || Status() == rsCancelled
         || TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, loadedGuest, EarlyCheckoutStatus() != ecsNo,
                                             loadedGuest)
                == rcfNone)
@@ -597,7 +597,7 @@ bool TFolioMX::CheckoutMX()
 }
 
 bool TFolioMX::ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,
-                                const QString& AAttentionName, int AHcn, const QString& OrgNo,
+                                const QString& AAttentionName, int AHcn, const QString& AOrgNo,
                                 const QString& AExternDebitorNumber)
 {
     AStatusCode = rcfNone;
@@ -615,7 +615,7 @@ bool TFolioMX::ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& AC
         valid = TString::ValidEANNumber(hotelNumber, minLength, maxLength);
     }
     if (!valid) {
-        AStatusCode = country == 2 && OrgNo.trimmed().isEmpty() ? rcfAddressEanFormatPeriod : rcfAddressEanFormat;
+        AStatusCode = country == 2 && AOrgNo.trimmed().isEmpty() ? rcfAddressEanFormatPeriod : rcfAddressEanFormat;
         return false;
     }
     if (AAttentionName.trimmed().isEmpty())
@@ -644,42 +644,42 @@ bool TFolioMX::ValidateEan()
     return FValidEan == ynYes;
 }
 
-bool TFolioMX::GetConsumptionMissing(const QDate& SystemDate, bool IntActive)
+bool TFolioMX::GetConsumptionMissing(const QDate& ASystemDate, bool AIntActive)
 {
-    if (!IntActive || FFolioType != ftRoom || RoomNumber() < 1)
+    if (!AIntActive || FFolioType != ftRoom || RoomNumber() < 1)
         return false;
     if (TFolioReservationFX::RoomOwner(RoomNumber()) == TFolioReservationFX::AddressCustomer(FolioId()))
         return false;
     ConsumptionPostedDate = TFolioFX::GetRecentConsumptionDate(FItem.ReferenceNumber,
                                                                FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
-    if (!ConsumptionPostedDate.isValid() || ConsumptionPostedDate.date().daysTo(SystemDate) < 1)
+    if (!ConsumptionPostedDate.isValid() || ConsumptionPostedDate.date().daysTo(ASystemDate) < 1)
         return false;
     StatusMethodName = ClassName() + QStringLiteral(".GetConsumptionMissing");
     SetStatusCode(rcfConsumptionMissing);
     return true;
 }
 
-bool TFolioMX::GetPaymentEnabledStatus(const TFolioMX* Instance, int AWareNumber, TPaymentType AWarePaymentType,
-                                       TSetOfPaymentTypes PaymentTypeSet)
+bool TFolioMX::GetPaymentEnabledStatus(const TFolioMX* AInstance, int AWareNumber, TPaymentType AWarePaymentType,
+                                       TSetOfPaymentTypes APaymentTypeSet)
 {
-    if (PaymentTypeSet.Contains(AWarePaymentType))
+    if (APaymentTypeSet.Contains(AWarePaymentType))
         return true;
-    return Instance && Instance->BonusPaymentNumber > 0 && AWareNumber == Instance->BonusPaymentNumber;
+    return AInstance && AInstance->BonusPaymentNumber > 0 && AWareNumber == AInstance->BonusPaymentNumber;
 }
 
-bool TFolioMX::GetOnlineLoginInfo(TResultCodeFolio& ResultCode, int& LoginDepartmentId, int& LoginUserId)
+bool TFolioMX::GetOnlineLoginInfo(TResultCodeFolio& AResultCode, int& ALoginDepartmentId, int& ALoginUserId)
 {
     const int hotel = HotelCustomerNumber();
-    LoginUserId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringUserIdNumber, hotel);
-    LoginDepartmentId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringDepartment, hotel);
-    if (LoginDepartmentId < 1) {
+    ALoginUserId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringUserIdNumber, hotel);
+    ALoginDepartmentId = THotelSetupTX::SettingInt(hsOrvantaOnlinePosteringDepartment, hotel);
+    if (ALoginDepartmentId < 1) {
         int hotelNumber = 0;
-        LoginDepartmentId = TCustomerFX::GetHotelNumberFromCustomerNumber(hotel, hotelNumber) && hotelNumber > 0
+        ALoginDepartmentId = TCustomerFX::GetHotelNumberFromCustomerNumber(hotel, hotelNumber) && hotelNumber > 0
                                 ? TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber)
                                 : -1;
     }
-    ResultCode = LoginUserId > 0 && LoginDepartmentId > 0 ? rcfNone : rcfIsLoggedIn;
-    return ResultCode == rcfNone;
+    AResultCode = ALoginUserId > 0 && ALoginDepartmentId > 0 ? rcfNone : rcfIsLoggedIn;
+    return AResultCode == rcfNone;
 }
 
 } // namespace vendrix

@@ -123,7 +123,7 @@ bool TFolioMX::RollbackStep(TRollbackMode AMode)
     return selection.Result;
 }
 
-bool TFolioMX::Rollback(TRollbackMode RollbackMode)
+bool TFolioMX::Rollback(TRollbackMode ARollbackMode)
 {
     TLoginSMX* login = GetLoginSMX();
     if (!login->SignedIn()) {
@@ -138,27 +138,27 @@ bool TFolioMX::Rollback(TRollbackMode RollbackMode)
         }
         return false;
     }
-    if (RollbackMode == rbmNone)
+    if (ARollbackMode == rbmNone)
         return true;
     if (!HasTransaction() || !Transaction().HasClient() || !Transaction().Client().Active())
         RefreshTransaction();
     bool result = true;
-    TFolioSplitFX* split = XTransactionInfo && RollbackMode == rbmAll ? &FFolio->Split() : nullptr;
+    TFolioSplitFX* split = XTransactionInfo && ARollbackMode == rbmAll ? &FFolio->Split() : nullptr;
     if (split && split->HasClient() && split->Client().Active() && split->Client().RecordCount() > 1) {
         TBasicClient& folios = split->Client();
         for (int row = 2; row <= folios.RecordCount() && result; ++row) {
             folios.SetRecNo(row);
             RefreshTransaction();
-            result = RollbackStep(RollbackMode);
+            result = RollbackStep(ARollbackMode);
         }
         folios.First();
         RefreshTransaction();
         if (result)
-            result = RollbackStep(RollbackMode);
+            result = RollbackStep(ARollbackMode);
     } else {
-        result = RollbackStep(RollbackMode);
+        result = RollbackStep(ARollbackMode);
     }
-    if (result && RollbackMode == rbmAll) {
+    if (result && ARollbackMode == rbmAll) {
         RefreshTransaction();
         result = Transaction().TotalCached() == TCurrency();
     }
@@ -225,7 +225,7 @@ bool TFolioMX::RealTransDelete(const std::vector<TRealDeleteEntry>& ABillList, i
     return result;
 }
 
-bool TFolioMX::TransactionAllPrinted(bool WarningMsg)
+bool TFolioMX::TransactionAllPrinted(bool AWarningMsg)
 {
     TCountOptionSet options{coUnprinted, coBreakOnFirstMatch};
     const bool mainWithSplits = XTransactionInfo && FFolio->HasClient() && FFolio->Client().Active()
@@ -239,7 +239,7 @@ bool TFolioMX::TransactionAllPrinted(bool WarningMsg)
     if (unprinted == 0 || FFolioAction == faCheckout || FFolioAction == faBill || FFolioActionOngoing == faCheckout
         || FFolioType == ftSales)
         return unprinted == 0;
-    if (WarningMsg) {
+    if (AWarningMsg) {
         StatusMethodName = ClassName() + QStringLiteral(".TransactionAllPrinted");
         SetStatusCode(rcfTransactionIgnore0PriceUnprinted);
     }
@@ -252,10 +252,10 @@ int TFolioMX::GetGTN(int ATransactionNumber)
     return gtn != 0 ? gtn : TTransactionFX::GetGTNByTN(ATransactionNumber);
 }
 
-bool TFolioMX::GetBillInfoByTransaction(int ATransactionNumber, int& FkInvoice, QDateTime& BillDate)
+bool TFolioMX::GetBillInfoByTransaction(int ATransactionNumber, int& AFkInvoice, QDateTime& ABillDate)
 {
-    FkInvoice = 0;
-    BillDate = QDateTime();
+    AFkInvoice = 0;
+    ABillDate = QDateTime();
     auto* extended = dynamic_cast<TFolioTransactionFX*>(&Transaction());
     if (!extended || !extended->ActiveDataset().Active())
         return false;
@@ -266,10 +266,10 @@ bool TFolioMX::GetBillInfoByTransaction(int ATransactionNumber, int& FkInvoice, 
     const int gtn = lines.FieldByName(QStringLiteral("GlobalTransactionNumber")).toInt();
     if (bill < 1)
         return false;
-    FkInvoice = bill;
+    AFkInvoice = bill;
     TDataSet& info = const_cast<TDataSet&>(extended->Info().ActiveDataset());
     if (info.Active() && info.Locate(QStringLiteral("GTN"), {gtn}))
-        BillDate = info.FieldByName(QStringLiteral("BillDate")).toDateTime();
+        ABillDate = info.FieldByName(QStringLiteral("BillDate")).toDateTime();
     return true;
 }
 
@@ -282,14 +282,14 @@ TTransactionXtabFX& TFolioMX::TransactionXtab()
     return links;
 }
 
-void TFolioMX::AddAllSplitContent(QStringList& ATranNoList, int A_GTN)
+void TFolioMX::AddAllSplitContent(QStringList& ATranNoList, int AGTN)
 {
     auto* extended = dynamic_cast<TFolioTransactionFX*>(&Transaction());
     if (!extended || !extended->Split().ActiveDataset().Active())
         return;
     TDataSet& split = const_cast<TDataSet&>(extended->Split().ActiveDataset());
     for (split.First(); !split.Eof(); split.Next())
-        if (split.FieldByName(QStringLiteral("MGTN")).toInt() == A_GTN) {
+        if (split.FieldByName(QStringLiteral("MGTN")).toInt() == AGTN) {
             const QString line = split.FieldByName(QStringLiteral("TransactionNumber")).toString();
             if (!ATranNoList.contains(line))
                 ATranNoList << line;

@@ -53,7 +53,7 @@ TWareGroupTypeSet ProductGroupTypes()
 
 } // namespace
 
-void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSelected, int ACustomerNumber,
+void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& ARuleSet, TCurrency& ATotalSelected, int ACustomerNumber,
                               int ADiscountWareId)
 {
     TLoginSMX* login = GetLoginSMX();
@@ -67,8 +67,8 @@ void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSel
     else
         selection.Items.clear();
     const bool categoryMode = DataModule && DataModule->DiscountCount() >= 1 && selection.Items.isEmpty();
-    RuleSet = {};
-    TotalSelected = TCurrency();
+    ARuleSet = {};
+    ATotalSelected = TCurrency();
     if (selection.Items.isEmpty() && !categoryMode) {
         StatusMethodName = ClassName() + QStringLiteral(".ChargeDiscount");
         SetStatusCode(rcfTransactionInvalidSelection);
@@ -138,9 +138,9 @@ void TFolioMX::ChargeDiscount(TWareDiscountRuleSet& RuleSet, TCurrency& TotalSel
             linePercent = categories->GetDiscount(ware, rules);
             for (TWareDiscountRule rule : {wdrCash, wdrTransfer})
                 if (rules.Contains(rule))
-                    RuleSet.Include(rule);
+                    ARuleSet.Include(rule);
             if (rules.Contains(wdrTransfer))
-                TotalSelected += amount - amount.Percent(DecimalOf(linePercent));
+                ATotalSelected += amount - amount.Percent(DecimalOf(linePercent));
         }
         const bool byGroup = !Settings().ChargeCustomDiscountAsWare
                              && paymentGroups.contains(lines.GetAsString(QStringLiteral("WareGroupNumber")));
@@ -176,13 +176,13 @@ void TFolioMX::AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int 
     entry->DiscountAmount += AAmount.Percent(DecimalOf(APercent));
 }
 
-void TFolioMX::ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, bool UseLastDiscountTransDate)
+void TFolioMX::ChargeAfterBonusDiscountAsWare(double AOverwriteDiscountValue, bool AUseLastDiscountTransDate)
 {
     const TPaymentTransaction& last = FolioCharge();
-    if (OverwriteDiscountValue == 0 || (!UseLastDiscountTransDate && (last.Correction || last.PostDiscount))
+    if (AOverwriteDiscountValue == 0 || (!AUseLastDiscountTransDate && (last.Correction || last.PostDiscount))
         || !HasTransaction() || !Transaction().Client().Active())
         return;
-    const TCurrency overwrite = TCurrency::FromDouble(OverwriteDiscountValue);
+    const TCurrency overwrite = TCurrency::FromDouble(AOverwriteDiscountValue);
     TBasicClient& rows = Transaction().Client();
     TWareFX& wares = TWareFX::SharedActive();
     const QStringList paymentGroups = TWareGroupFX::GetWaregroupPaymentCSV().split(QStringLiteral(", "));
@@ -198,7 +198,7 @@ void TFolioMX::ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, boo
         AddDiscountEntry(entries, ware, wares.ActiveDataset().FieldByName(QStringLiteral("ResultAccountNumber")).toInt(),
                          total, overwrite == TCurrency() ? own : overwrite);
     };
-    if (UseLastDiscountTransDate) {
+    if (AUseLastDiscountTransDate) {
         // The lines after the last discount line.
         const TDiscountWare provision = ProvisionWare(GetLoginSMX()->HotelCustomerNumber());
         const int provisionGroup = provision.Number > 0 && wares.Find(provision.Number)
@@ -220,7 +220,7 @@ void TFolioMX::ChargeAfterBonusDiscountAsWare(double OverwriteDiscountValue, boo
     CreateDiscountFromArray(entries, QString(), 0);
 }
 
-bool TFolioMX::CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, const QString& ATextOverWrite,
+bool TFolioMX::CreateDiscountFromArray(const TTransInfoArray& ATransInfoArray, const QString& ATextOverWrite,
                                        int AWareNumber)
 {
     TDiscountWare ware;
@@ -236,7 +236,7 @@ bool TFolioMX::CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, co
     }
     if (ware.Number < 1)
         return false;
-    for (const TTransInfo& entry : TransInfoArray) {
+    for (const TTransInfo& entry : ATransInfoArray) {
         const TCurrency rounded = entry.DiscountAmount.Round(2);
         const int sign = rounded > TCurrency() ? 1 : -1;
         const TCurrency amount = rounded * sign;
@@ -255,12 +255,12 @@ bool TFolioMX::CreateDiscountFromArray(const TTransInfoArray& TransInfoArray, co
     return true;
 }
 
-void TFolioMX::ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection)
+void TFolioMX::ChargeEnviromentFee(const QDate& ASystemDate, bool ASkipSelection)
 {
     try {
         const TFolioMXSettings& settings = Settings();
         TCurrency base;
-        if (!SkipSelection) {
+        if (!ASkipSelection) {
             if (OnGetTransactionSelection)
                 OnGetTransactionSelection(this);
             TTransactionFX& content = Transaction();
@@ -284,7 +284,7 @@ void TFolioMX::ChargeEnviromentFee(const QDate& SystemDate, bool SkipSelection)
         TWareFX fee;
         fee.OpenFee(4);
         const int ware = fee.GetAsInteger(QStringLiteral("WareNumber"));
-        if (ware < 1 || !IsLoadedResFolio() || FReservation.DepartureDate != SystemDate.toString(QStringLiteral("yyyyMMdd"))
+        if (ware < 1 || !IsLoadedResFolio() || FReservation.DepartureDate != ASystemDate.toString(QStringLiteral("yyyyMMdd"))
             || FReservation.Status != rsInhouse || TTransactionFX::WareOnFolio(FolioId(), ware))
             return;
         TCurrency amount = fee.GetAsCurrency(QStringLiteral("Price"));

@@ -247,13 +247,13 @@ void TFolioMX::CreateTransferPayment(int AFolioNumberDest)
     destination.Unlock(AFolioNumberDest);
 }
 
-void TFolioMX::DoAfterTransaction(TTransaction* Sender)
+void TFolioMX::DoAfterTransaction(TTransaction* ASender)
 {
-    if (!Sender)
+    if (!ASender)
         return;
-    auto* payment = dynamic_cast<TPaymentTransaction*>(Sender);
-    if (!payment || Sender == FFolioCharge.get()) {
-        AfterPosting(*Sender);
+    auto* payment = dynamic_cast<TPaymentTransaction*>(ASender);
+    if (!payment || ASender == FFolioCharge.get()) {
+        AfterPosting(*ASender);
         return;
     }
     // A bonus payment posted on its own thread: its loyalty balance decides.
@@ -288,30 +288,30 @@ bool TFolioMX::GiftCertificatePosted(int AWareNumber, int& AGiftTokenId)
     return AGiftTokenId > 0;
 }
 
-bool TFolioMX::DecoratePayment(TPaymentData& LPaymentData, TAddressType LAddressType, int LCustomerPayment)
+bool TFolioMX::DecoratePayment(TPaymentData& APaymentData, TAddressType AAddressType, int ACustomerPayment)
 {
-    int ware = LCustomerPayment;
-    if (LAddressType == atGuest) {
+    int ware = ACustomerPayment;
+    if (AAddressType == atGuest) {
         ware = FReservation.MethodOfPayment;
-    } else if (LCustomerPayment < 1) {
+    } else if (ACustomerPayment < 1) {
         StatusMethodName = ClassName() + QStringLiteral(".DecoratePayment");
         SetStatusCode(rcfAddressPaymentMissing);
     }
-    if (ware < 1 || !IsValidPayment(ware, LAddressType, false))
+    if (ware < 1 || !IsValidPayment(ware, AAddressType, false))
         return false;
-    LPaymentData.Ware.WareNumber = ware;
-    LPaymentData.PaymentType = TWareFX::GetPaymentType(ware);
+    APaymentData.Ware.WareNumber = ware;
+    APaymentData.PaymentType = TWareFX::GetPaymentType(ware);
     return true;
 }
 
-bool TFolioMX::IsValidPayment(int WareNumber, TAddressType LAddressType, bool Main)
+bool TFolioMX::IsValidPayment(int AWareNumber, TAddressType AAddressType, bool AMain)
 {
     std::optional<TSetting> setting;
-    switch (LAddressType) {
-    case atGuest: setting = Main ? hsPaymentSetVeskCheckoutMainGuest : hsPaymentSetVeskCheckoutGuest; break;
-    case atCompany: setting = Main ? hsPaymentSetVeskCheckoutMainCompany : hsPaymentSetVeskCheckoutCompany; break;
-    case atAgency: setting = Main ? hsPaymentSetVeskCheckoutMainAgency : hsPaymentSetVeskCheckoutAgency; break;
-    case atAgent: setting = Main ? hsPaymentSetVeskCheckoutMainAgent : hsPaymentSetVeskCheckoutAgent; break;
+    switch (AAddressType) {
+    case atGuest: setting = AMain ? hsPaymentSetVeskCheckoutMainGuest : hsPaymentSetVeskCheckoutGuest; break;
+    case atCompany: setting = AMain ? hsPaymentSetVeskCheckoutMainCompany : hsPaymentSetVeskCheckoutCompany; break;
+    case atAgency: setting = AMain ? hsPaymentSetVeskCheckoutMainAgency : hsPaymentSetVeskCheckoutAgency; break;
+    case atAgent: setting = AMain ? hsPaymentSetVeskCheckoutMainAgent : hsPaymentSetVeskCheckoutAgent; break;
     default: break;
     }
     QStringList allowed;
@@ -319,8 +319,8 @@ bool TFolioMX::IsValidPayment(int WareNumber, TAddressType LAddressType, bool Ma
         for (const QString& item : THotelSetupTX::Setting(*setting, HotelCustomerNumber()).split(QLatin1Char(',')))
             allowed << item.trimmed();
     TWareFX& payments = TWareFX::SharedPayment();
-    const bool valid = allowed.contains(QString::number(WareNumber)) && payments.LookupWare(WareNumber);
-    if (!valid && LAddressType != atGuest) {
+    const bool valid = allowed.contains(QString::number(AWareNumber)) && payments.LookupWare(AWareNumber);
+    if (!valid && AAddressType != atGuest) {
         StatusMethodName = ClassName() + QStringLiteral(".IsValidPayment");
         SetStatusCode(rcfPaymentDenied);
     }

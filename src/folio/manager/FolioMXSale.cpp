@@ -59,9 +59,9 @@ TPaymentTransaction& TFolioMX::FolioCharge()
     return *FFolioCharge;
 }
 
-void TFolioMX::CreateWare(int AWareNumber, bool Multiple)
+void TFolioMX::CreateWare(int AWareNumber, bool AMultiple)
 {
-    CreateWareLine(AWareNumber, 0, false, Multiple, TCurrency(), 0);
+    CreateWareLine(AWareNumber, 0, false, AMultiple, TCurrency(), 0);
 }
 
 void TFolioMX::CreateWare(int AWareNumber, int APieces, int APrefix, TCurrency AAmount)

@@ -214,14 +214,14 @@ bool TFolioReservationFX::WareOfTypeExists(int AWareType)
     return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
 }
 
-bool TFolioReservationFX::HasCredit(TCurrency& MaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType,
-                                    bool HavingCredit)
+bool TFolioReservationFX::HasCredit(TCurrency& AMaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType,
+                                    bool AHavingCredit)
 {
     // Only a yes/no credit that is not given limits anything.
     constexpr int kCreditAsYesNo = 2;
     const TCurrency unlimited = TCurrency::FromInt(99999999);
-    MaxAmount = ACheckCreditAtTransfer && ACreditMaxType == kCreditAsYesNo && !HavingCredit ? TCurrency() : unlimited;
-    return MaxAmount > TCurrency();
+    AMaxAmount = ACheckCreditAtTransfer && ACreditMaxType == kCreditAsYesNo && !AHavingCredit ? TCurrency() : unlimited;
+    return AMaxAmount > TCurrency();
 }
 
 bool TFolioReservationFX::NextDepositFollowUp(int AReferenceNumber, int AGuestNumber, TCurrency& AAmount,

@@ -80,7 +80,7 @@ public:
     // The credit a payment may use: unlimited, but none for a credit given as
     // yes/no (ACreditMaxType 2) that is not given while credit is checked at
     // transfers. True when there is credit.
-    static bool HasCredit(TCurrency& MaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType, bool HavingCredit);
+    static bool HasCredit(TCurrency& AMaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxType, bool AHavingCredit);
     // The reservation guest's next open deposit follow-up (new or changed): its
     // number and amount; false, 0 and 0 when there is none. Read from the
     // catalogue's FollowUp table until the follow-up area installs its reader.

@@ -127,15 +127,15 @@ TTransactionFX& TTransactionMX::TransactionFX()
     return *FTransactionFX;
 }
 
-void TTransactionMX::SetState(TDbState* Value)
+void TTransactionMX::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
+    TBaseMX::SetState(AValue);
     if (FTransactionFX)
-        FTransactionFX->SetState(Value);
+        FTransactionFX->SetState(AValue);
     if (FChargeSP)
-        FChargeSP->SetState(Value);
+        FChargeSP->SetState(AValue);
     if (FPostMoveDeleteSP)
-        FPostMoveDeleteSP->SetState(Value);
+        FPostMoveDeleteSP->SetState(AValue);
 }
 
 TBasicClient* TTransactionMX::GetMasterDataset()
@@ -504,7 +504,7 @@ bool TTransactionMX::ValidatePost(TCharge& ACharge, int AHotel, TPaymentType APa
     return valid;
 }
 
-bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int LUserId, int LHotelId)
+bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId)
 {
     TTransactionMX& mx = Shared();
     if (mx.BeforePostMoveDelete)
@@ -525,9 +525,9 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int LUser
             }
         QList<int> kept;
         std::vector<std::pair<int, TDeleteNote>> notes;
-        if (deletion && THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, LHotelId)) {
+        if (deletion && THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, AHotelId)) {
             const TCurrency minimum =
-                TCurrency::FromDouble(THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, LHotelId));
+                TCurrency::FromDouble(THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, AHotelId));
             bool shownBefore = false;
             for (int number : numbers) {
                 TTransactionFX line(state);
@@ -562,20 +562,20 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int LUser
             csv << QString::number(number);
         mx.TransactionCSV = csv.join(QLatin1Char(','));
 
-        const bool swedish = THotelSetupTX::SettingBool(hsFiscalPrinterSweden, LHotelId);
+        const bool swedish = THotelSetupTX::SettingBool(hsFiscalPrinterSweden, AHotelId);
         const bool signedIn = login->SignedIn();
         const int cashBox = signedIn ? login->CashBox() : 0;
         // Under Swedish fiscal rules a move belongs to a cash box: without one it
         // does not happen.
-        if (!mx.TransactionCSV.isEmpty() && LUserId > 0 && LHotelId > 0 && signedIn
+        if (!mx.TransactionCSV.isEmpty() && AUserId > 0 && AHotelId > 0 && signedIn
             && (!swedish || deletion || cashBox > 0)) {
             TExtStoredProc& sp = mx.PostMoveDeleteSP();
             for (int i = 0; i < sp.Params().Count(); ++i)
                 sp.Params().Items(i).Value = QVariant();
             SetParam(sp, QStringLiteral("ATransactionNumberStr"), mx.TransactionCSV);
-            SetParam(sp, QStringLiteral("AUserIdNumber"), LUserId);
+            SetParam(sp, QStringLiteral("AUserIdNumber"), AUserId);
             SetParam(sp, QStringLiteral("AMovedFolioNumber"), AValue.SenderFolioNumber);
-            SetParam(sp, QStringLiteral("AHotelCustomerNumber"), LHotelId);
+            SetParam(sp, QStringLiteral("AHotelCustomerNumber"), AHotelId);
             sp.SetParamAsCurrency(QStringLiteral("AReductionPrice"), AValue.Price);
             SetParam(sp, QStringLiteral("AReductionPcs"), AValue.Pcs);
             SetParam(sp, QStringLiteral("ASplitCount"), AValue.SplitTotal);

@@ -74,9 +74,9 @@ public:
     // Moves the selected lines to the selection's SenderFolioNumber, or deletes
     // them when it is 0 or below, in one unit of work of its own ("TransactionCommon.
     // Charge"); true when the procedure ran. A failure of the procedure passes on.
-    static bool PostMoveDelete(const TSelectedProperties& AValue, int LUserId, int LHotelId);
+    static bool PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId);
 
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     void DiscardData() override {}
     bool ApplyData() override { return false; }
     TBasicClient* GetMasterDataset() override;

@@ -13,27 +13,27 @@ TXpmsSMX& TXpmsSMX::Singleton()
     return instance;
 }
 
-bool TXpmsSMX::Exists(TWindowToken AHandle, int HotelNo)
+bool TXpmsSMX::Exists(TWindowToken AHandle, int AHotelNo)
 {
     bool refNoSupp = false;
     QString name;
-    return Exists(AHandle, HotelNo, refNoSupp, name);
+    return Exists(AHandle, AHotelNo, refNoSupp, name);
 }
 
-bool TXpmsSMX::Exists(TWindowToken AHandle, int HotelNo, bool& ARefNoSupp, QString& AName, int ANameLength)
+bool TXpmsSMX::Exists(TWindowToken AHandle, int AHotelNo, bool& ARefNoSupp, QString& AName, int ANameLength)
 {
-    if (const auto cached = FHotels.find(HotelNo); cached != FHotels.end()) {
+    if (const auto cached = FHotels.find(AHotelNo); cached != FHotels.end()) {
         ARefNoSupp = cached->second.RefNoSupp;
         AName = cached->second.Name.left(ANameLength);
         return true;
     }
     TXpmsInfo info;
-    if (!TXpmSystem::Exists(AHandle, HotelNo, info.RefNoSupp, info.Name))
+    if (!TXpmSystem::Exists(AHandle, AHotelNo, info.RefNoSupp, info.Name))
         return false;
     info.Name.truncate(TXpmsInfo::kNameLength);
     ARefNoSupp = info.RefNoSupp;
     AName = info.Name.left(ANameLength);
-    FHotels.emplace(HotelNo, std::move(info));
+    FHotels.emplace(AHotelNo, std::move(info));
     return true;
 }
 

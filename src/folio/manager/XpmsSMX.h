@@ -43,8 +43,8 @@ public:
     // Whether the external system serves the hotel (its hotel number); the full
     // form also gives whether it takes reservation numbers and its name, cut to
     // ANameLength characters.
-    bool Exists(TWindowToken AHandle, int HotelNo);
-    bool Exists(TWindowToken AHandle, int HotelNo, bool& ARefNoSupp, QString& AName,
+    bool Exists(TWindowToken AHandle, int AHotelNo);
+    bool Exists(TWindowToken AHandle, int AHotelNo, bool& ARefNoSupp, QString& AName,
                 int ANameLength = TXpmsInfo::kNameLength);
 
     // Looks the guest up by the reservation, else by the room (a number of 1 or

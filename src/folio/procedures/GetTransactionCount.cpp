@@ -54,22 +54,22 @@ qint64 IntArgument(sqlite3_value* AValue, qint64 ADefault)
     return sqlite3_value_type(AValue) == SQLITE_NULL ? ADefault : sqlite3_value_int64(AValue);
 }
 
-void SQLiteGetTransactionCount(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteGetTransactionCount(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    if (argc != 5) {
-        sqlite3_result_null(context);
+    if (AArgc != 5) {
+        sqlite3_result_null(AContext);
         return;
     }
-    const qint64 folio = IntArgument(argv[0], 0);
-    const qint64 reference = IntArgument(argv[1], 0);
+    const qint64 folio = IntArgument(AArgv[0], 0);
+    const qint64 reference = IntArgument(AArgv[1], 0);
     if (folio <= 0 && reference <= 0) {
-        sqlite3_result_int(context, 0);
+        sqlite3_result_int(AContext, 0);
         return;
     }
-    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3* db = sqlite3_context_db_handle(AContext);
     const auto fail = [&](int ACode) {
-        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-        sqlite3_result_error_code(context, ACode);
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, ACode);
     };
     const QByteArray& sql = SQLiteSelect(folio > 0);
     sqlite3_stmt* raw = nullptr;
@@ -78,15 +78,15 @@ void SQLiteGetTransactionCount(sqlite3_context* context, int argc, sqlite3_value
         return fail(rc);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> count(raw, &sqlite3_finalize);
     sqlite3_bind_int64(raw, 1, folio > 0 ? folio : reference);
-    sqlite3_bind_int64(raw, 2, IntArgument(argv[2], -1));
-    if (sqlite3_value_type(argv[3]) == SQLITE_NULL)
+    sqlite3_bind_int64(raw, 2, IntArgument(AArgv[2], -1));
+    if (sqlite3_value_type(AArgv[3]) == SQLITE_NULL)
         sqlite3_bind_null(raw, 3);
     else
-        sqlite3_bind_int(raw, 3, sqlite3_value_int64(argv[3]) != 0 ? 1 : 0);
-    sqlite3_bind_int(raw, 4, IntArgument(argv[4], 0) != 0 ? 1 : 0);
+        sqlite3_bind_int(raw, 3, sqlite3_value_int64(AArgv[3]) != 0 ? 1 : 0);
+    sqlite3_bind_int(raw, 4, IntArgument(AArgv[4], 0) != 0 ? 1 : 0);
     if (const int rc = sqlite3_step(raw); rc != SQLITE_ROW)
         return fail(rc);
-    sqlite3_result_int64(context, sqlite3_column_int64(raw, 0));
+    sqlite3_result_int64(AContext, sqlite3_column_int64(raw, 0));
 }
 
 QString PostgreSQLCreate()

@@ -116,13 +116,13 @@ QDateTime TimeParam(const TProcParams& AParams, const QString& AName)
     return when.isValid() ? when : QDateTime::currentDateTime();
 }
 
-int TWriter::Write(const TCommon& c, const TLine& l)
+int TWriter::Write(const TCommon& AC, const TLine& AL)
 {
-    const int number = FLines.Write(c, l);
+    const int number = FLines.Write(AC, AL);
     if (number <= 0)
-        Refuse(FProcedure, QStringLiteral("the line of folio %1 got no transaction number").arg(l.Folio));
-    FPostings.insert({c.GTN, l.Folio});
-    if (l.Shown)
+        Refuse(FProcedure, QStringLiteral("the line of folio %1 got no transaction number").arg(AL.Folio));
+    FPostings.insert({AC.GTN, AL.Folio});
+    if (AL.Shown)
         FShown.push_back(number);
     return number;
 }

@@ -97,7 +97,7 @@ class TWriter {
 public:
     explicit TWriter(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure), FLines(AState) {}
 
-    int Write(const TCommon& c, const TLine& l);
+    int Write(const TCommon& AC, const TLine& AL);
 
     // The shown lines written so far, in order.
     const std::vector<int>& Shown() const { return FShown; }

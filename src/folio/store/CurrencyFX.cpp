@@ -40,7 +40,7 @@ int TCurrencyFX::GetOldCountryNumber(int APkCurrency)
     return query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
 }
 
-void TCurrencyFX::ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, TCurrency CurrencyRate)
+void TCurrencyFX::ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, TCurrency ACurrencyRate)
 {
     if (!ADataset)
         return;
@@ -50,14 +50,14 @@ void TCurrencyFX::ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, T
         if (const int field = ADataset->FieldIndex(name); field >= 0)
             fields << field;
     // Rows with nothing to convert are not edited, so they are not written back.
-    for (ADataset->First(); CurrencyRate > TCurrency() && !ADataset->Eof(); ADataset->Next()) {
+    for (ADataset->First(); ACurrencyRate > TCurrency() && !ADataset->Eof(); ADataset->Next()) {
         for (int field : fields) {
             const TCurrency value = TCurrency::VarToCurrencyDef(ADataset->FieldValue(field), TCurrency());
             if (value == TCurrency())
                 continue;
             if (ADataset->State() != dsEdit)
                 ADataset->Edit();
-            ADataset->SetFieldValue(field, QVariant::fromValue(TExchangeCalculatorCL::Convert(value, hundred, CurrencyRate)));
+            ADataset->SetFieldValue(field, QVariant::fromValue(TExchangeCalculatorCL::Convert(value, hundred, ACurrencyRate)));
         }
         if (ADataset->State() == dsEdit)
             ADataset->Post();
@@ -65,17 +65,17 @@ void TCurrencyFX::ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, T
     ADataset->First();
 }
 
-void TCurrencyFX::SelectWithTranslation(int ACountryNumber, bool AddTableMapping)
+void TCurrencyFX::SelectWithTranslation(int ACountryNumber, bool AAddTableMapping)
 {
     Q_UNUSED(ACountryNumber)
-    if (AddTableMapping)
+    if (AAddTableMapping)
         AddMappingFieldStr();
     for (const QString& name : {QStringLiteral("CountryName"), QStringLiteral("CurrencyName")})
         if (TableDef()->Exist(name) < 0)
             TableDef()->Add(OrvantaDef().Countries().GetItem(name), QString());
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWithTranslation"),
                     QStringLiteral("SELECT Currency.*, Countries.CountryName, Countries.CurrencyName")
-                        + (AddTableMapping ? QStringLiteral(", %1 AS TABLE_MAPPING").arg(Dialect().SpaceSQL(4095))
+                        + (AAddTableMapping ? QStringLiteral(", %1 AS TABLE_MAPPING").arg(Dialect().SpaceSQL(4095))
                                            : QString()));
     SelectSQL().Add(QStringLiteral("FROM Currency") + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN CountryCurrencyXTab ON CountryCurrencyXTab.FK_Currency = Currency.PK_Currency"));

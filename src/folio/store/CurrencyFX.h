@@ -26,11 +26,11 @@ public:
     // the rate (value × 100 ÷ rate, TExchangeCalculatorCL), in place, and leaves
     // the dataset on its first row. A rate of 0 or below, and a value of 0 or
     // NULL, stay as they are; no dataset, nothing happens.
-    static void ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, TCurrency CurrencyRate);
+    static void ExchangeDS(TRowSet* ADataset, const QStringList& AFieldList, TCurrency ACurrencyRate);
     // Every currency with the country and currency names of its countries, one row
     // per country; with AddTableMapping also the mapping column. The country
     // number does not narrow the list.
-    void SelectWithTranslation(int ACountryNumber, bool AddTableMapping);
+    void SelectWithTranslation(int ACountryNumber, bool AAddTableMapping);
 };
 
 } // namespace vendrix

@@ -21,22 +21,22 @@ const QString kCurrencyRate = QStringLiteral(
 
 TCurrencyRateFX::TCurrencyRateFX(TDbState* AState) : TBaseCurrencyRateFX(AState, QStringLiteral("TCurrencyRateFX")) {}
 
-TCurrency TCurrencyRateFX::GetCurrencyRate(int aCurrency, const QDateTime& aStamp, bool& Found, bool aTwice)
+TCurrency TCurrencyRateFX::GetCurrencyRate(int ACurrency, const QDateTime& AStamp, bool& AFound, bool ATwice)
 {
-    Found = false;
+    AFound = false;
     TBaseQuery query;
     query.SetCommand(kCurrencyRate);
-    query.CommandParams().Set(QStringLiteral("CURRENCY"), aCurrency);
-    query.CommandParams().Set(QStringLiteral("STAMP"), query.StateDialect().DateTimeParam(aStamp));
+    query.CommandParams().Set(QStringLiteral("CURRENCY"), ACurrency);
+    query.CommandParams().Set(QStringLiteral("STAMP"), query.StateDialect().DateTimeParam(AStamp));
     query.Open();
     if (!query.IsEmpty()) {
         query.First();
-        Found = !query.IsNull(QStringLiteral("Product"));
+        AFound = !query.IsNull(QStringLiteral("Product"));
         return TCurrency::VarToCurrencyDef(query.FieldByName(QStringLiteral("MODERATED_PRODUCT")),
                                            TCurrency::FromInt(100));
     }
-    if (aTwice && THotelSetupTX::SettingBool(hsInternalCourseProduction, THotelSetupMX::CurrentHotel()))
-        return GetCurrencyRate(aCurrency, QDateTime::currentDateTime(), Found, false);
+    if (ATwice && THotelSetupTX::SettingBool(hsInternalCourseProduction, THotelSetupMX::CurrentHotel()))
+        return GetCurrencyRate(ACurrency, QDateTime::currentDateTime(), AFound, false);
     return TCurrency::FromInt(100);
 }
 

@@ -20,7 +20,7 @@ public:
     // true only for a row with a Product; without one the rate is 100. When no row
     // is that old, aTwice is set and the hotel converts with its internal rates
     // (hsInternalCourseProduction), the rate in force now is taken instead.
-    static TCurrency GetCurrencyRate(int aCurrency, const QDateTime& aStamp, bool& Found, bool aTwice);
+    static TCurrency GetCurrencyRate(int ACurrency, const QDateTime& AStamp, bool& AFound, bool ATwice);
     // The rate of the currency coded "EUR" in force now, looked up through a
     // country that uses it; 0 when there is no such currency, no country uses it
     // or it has no rate.

@@ -28,14 +28,14 @@ TOwnerExtraType TEconomySMX::BudgetExtra()
     return THotelSetupTX::SettingInt(hsBudgetExtra, 0) == oetOnlyExtraCharge ? oetOnlyExtraCharge : oetAll;
 }
 
-TVATValueNumbers TEconomySMX::VATValueNumbers(bool VATValueZero)
+TVATValueNumbers TEconomySMX::VATValueNumbers(bool AVATValueZero)
 {
     TVATValueNumbers result;
-    if (VATValueZero)
+    if (AVATValueZero)
         result.Include(0);
     for (int n = 1; n <= 5; ++n) {
         const bool zero = THotelSetupTX::SettingFloat(kVATRates[n - 1], 0) == 0.0;
-        if (zero == VATValueZero)
+        if (zero == AVATValueZero)
             result.Include(n);
     }
     return result;

@@ -29,7 +29,7 @@ public:
     static TOwnerExtraType BudgetExtra();
     // With VATValueZero false the slots whose rate is not 0; with it, 0 and the
     // slots whose rate is 0.
-    static TVATValueNumbers VATValueNumbers(bool VATValueZero);
+    static TVATValueNumbers VATValueNumbers(bool AVATValueZero);
 };
 
 } // namespace vendrix

@@ -129,15 +129,15 @@ TInvoiceSearchCriteria TFolioFX::InvoiceCriteria() const
     return c;
 }
 
-void TFolioFX::SelectInvoiceResult(int LoginDepartment, int SepEcoDepartment, TSearchAmountTypeSet AAmountTypeSet,
-                                   TSearchDateTypeSet ADateTypeSet, const QString& VisibleFields)
+void TFolioFX::SelectInvoiceResult(int ALoginDepartment, int ASepEcoDepartment, TSearchAmountTypeSet AAmountTypeSet,
+                                   TSearchDateTypeSet ADateTypeSet, const QString& AVisibleFields)
 {
     TInvoiceSearchCriteria criteria = InvoiceCriteria();
-    criteria.LoginDepartment = LoginDepartment;
-    criteria.SepEcoDepartment = SepEcoDepartment;
+    criteria.LoginDepartment = ALoginDepartment;
+    criteria.SepEcoDepartment = ASepEcoDepartment;
     criteria.AmountTypes = AAmountTypeSet;
     criteria.DateTypes = ADateTypeSet;
-    criteria.VisibleFields = VisibleFields;
+    criteria.VisibleFields = AVisibleFields;
     criteria.RowLimit = THotelSetupTX::SettingInt(hsSearchResultTopRowLimit, 0);
     const TInvoiceSearchSQL statement = TInvoiceSearch::Statement(
         criteria, State()->Dialect(), QStringLiteral("/*%1.SelectInvoiceResult*/").arg(ClassName()));

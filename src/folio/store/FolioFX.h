@@ -57,8 +57,8 @@ public:
     // list, or one value). SelectInvoiceResult sets the statement for the
     // criteria; the caller opens the query.
     void InitInvoiceResult();
-    void SelectInvoiceResult(int LoginDepartment, int SepEcoDepartment, TSearchAmountTypeSet AAmountTypeSet,
-                             TSearchDateTypeSet ADateTypeSet, const QString& VisibleFields);
+    void SelectInvoiceResult(int ALoginDepartment, int ASepEcoDepartment, TSearchAmountTypeSet AAmountTypeSet,
+                             TSearchDateTypeSet ADateTypeSet, const QString& AVisibleFields);
     // The criteria as the search reads them from the columns.
     TInvoiceSearchCriteria InvoiceCriteria() const;
     // The numbers of the open folios of the reservation guest, lowest first, read
@@ -71,13 +71,13 @@ public:
     // client is open, else the query's.
 
     // Binds the query, and the split query of a main query, to the state.
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
 
     // The folios of one kind for the folio manager; the caller sets the criteria
     // (ReferenceNumber, GuestNumber ...) and opens. For room and hall folios a
     // guest criterion of 1 or more loads the reservation head's folios too. True
     // when the result carries SplitCount (Folios has FkFolio on the server).
-    bool SelectForFolioType(TFolioType AFoliotype, bool IsTablebookingEnabled);
+    bool SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEnabled);
     // Folios with a computed FolioType column (the folio's criteria prefixed "F").
     void SelectFolioWithType();
 
@@ -95,7 +95,7 @@ public:
     int RestReferenceNumber() const;
     int RestReservationNumber() const;
     bool InvoiceSpecified() const { return FInvoiceSpecified == ynYes; }
-    void SetInvoiceSpecified(bool Value) { FInvoiceSpecified = Value ? ynYes : ynNo; }
+    void SetInvoiceSpecified(bool AValue) { FInvoiceSpecified = AValue ? ynYes : ynNo; }
 
     bool Lookup(int AFolioNumber);
     // For a number below 1 the first loaded open folio, else the number when that
@@ -109,8 +109,8 @@ public:
     // Closes the loaded folios in the client, split folios before their main
     // folio; OnBeforeCheckout may refuse a folio through FolioCheckoutReady,
     // which stops the walk with false. The caller applies the changes.
-    bool Checkout(bool SkipClose);
-    bool CanCloseFolio(TResultCodeFolio& ResultCode);
+    bool Checkout(bool ASkipClose);
+    bool CanCloseFolio(TResultCodeFolio& AResultCode);
     void SetStatus(bool AValue);
     bool ProjectCodeExistsOnAll();
     void SetProjectCodeOnAll(int AValue);
@@ -141,7 +141,7 @@ public:
     // The first folio of the reservation whose address is linked to the
     // reservation (guest, for AGuest >= 0) with that address type; 0 when none.
     static int GetFolioByAddressType(int AReference, int AGuest, TAddressType AAddressType);
-    static void GetBookingDetails(int AFolioNumber, int& ReferenceNumber, int& GuestNumber, int& RoomNumber);
+    static void GetBookingDetails(int AFolioNumber, int& AReferenceNumber, int& AGuestNumber, int& ARoomNumber);
     static void UpdateProjectCode(TDbState* AState, int AReferenceNumber, int AValueOld, int AValueNew);
     // The placement rule FindFolioNumber (folio/procedures) run on the state.
     static int FindFolioNumberSP(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AUserIDNumber,
@@ -168,15 +168,15 @@ public:
     // The folios of a bill (FkInvoice), for reprinting: the folio with its room,
     // table, chair and address type.
     void Select4Reprint();
-    void SelectForInvoiceView(int AState, const QDateTime& AStartDate, const QDateTime& AEndDate, TYesNo OpenStatus,
-                              int AHotelNumber, bool LBalance);
+    void SelectForInvoiceView(int AState, const QDateTime& AStartDate, const QDateTime& AEndDate, TYesNo AOpenStatus,
+                              int AHotelNumber, bool ABalance);
 
     // The folio's balance; false when the folio has no row.
-    static bool GetBalance(TCurrency& Amount, int AFolioNumber);
+    static bool GetBalance(TCurrency& AAmount, int AFolioNumber);
     // The summed balance of the reservation guest's folios (0 without folios).
-    static bool GetBalance(TCurrency& Amount, int AReferenceNumber, int AGuestNumber);
+    static bool GetBalance(TCurrency& AAmount, int AReferenceNumber, int AGuestNumber);
     // The balance and the date of the owner's last posting (users 2 and 3).
-    static bool GetBalance(TCurrency& Amount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate);
+    static bool GetBalance(TCurrency& AAmount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate);
     static TCurrency GetBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
     // Whether the balance lies strictly between -0.004 and 0.004; false for a
     // folio without a row.
@@ -185,16 +185,16 @@ public:
     // (Behind = XTax + Tax) of the folio, or of its bill when APkInvoice > 0;
     // passes when Front - Behind, rounded to 2 decimals, lies strictly between
     // -1 and 1.
-    static bool GetTotalCheck(TCurrency& TotalFront, TCurrency& TotalBehind, TCurrency& XTax, TCurrency& Tax,
+    static bool GetTotalCheck(TCurrency& ATotalFront, TCurrency& ATotalBehind, TCurrency& AXTax, TCurrency& ATax,
                               int AFolioNumber, int APkInvoice);
     static bool TotalCheckPasses(const TCurrency& ATotalFront, const TCurrency& ATotalBehind);
     QString GetTotalCheckMsg(const TCurrency& ATotalFront, const TCurrency& ATotalBehind, const TCurrency& AXTax,
                              const TCurrency& ATax);
     // The folio's bonus spending; false until bonus points exist.
-    static bool PostAmount(int FolioNumber, const TCurrency& AAmount, TLoyaltyCardResult& AResult);
+    static bool PostAmount(int AFolioNumber, const TCurrency& AAmount, TLoyaltyCardResult& AResult);
     static QDateTime GetRecentConsumptionDate(int AReferenceNumber, int AGuestNumber);
     static QString GetFolioCardString(int AFK_Card);
-    static double GetCostumerDiscountAll(const QString& CardString, int FK_Card);
+    static double GetCostumerDiscountAll(const QString& ACardString, int AFK_Card);
 
     // Leaves out split folios (those of SelectForFolioType, alias F): only main
     // folios are listed.

@@ -133,7 +133,7 @@ void TFolioFX::SelectDiscountAll(const QString& AString, int AFK_Card)
 }
 
 void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, const QDateTime& AEndDate,
-                                    TYesNo OpenStatus, int AHotelNumber, bool LBalance)
+                                    TYesNo AOpenStatus, int AHotelNumber, bool ABalance)
 {
     SetSelectMode(TSelectModeSet{smCustom});
     QString sql = QStringLiteral(
@@ -145,7 +145,7 @@ void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, con
         " (SELECT C.MemberCardNumber FROM Customer C WHERE C.CustomerNumber = RA.LINK) AS MemberCardNumber");
     if (AHotelNumber >= 0)
         sql += QStringLiteral(", Folios.HotelCustomerNumber");
-    if (LBalance)
+    if (ABalance)
         sql += QStringLiteral(", GetFolioBalance(Folios.FolioNumber) AS Balance");
     sql += QStringLiteral(" FROM Folios") + GetTableHintSQL()
            + QStringLiteral(" LEFT JOIN ReservationAddress RA ON RA.AddressNumber = Folios.ReservationAddressNumber");
@@ -163,11 +163,11 @@ void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, con
               << QStringLiteral("NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab X"
                                 " WHERE X.FolioNumber = Folios.FolioNumber)")
               << QStringLiteral("(Folios.ReferenceNumber IS NULL OR Folios.ReferenceNumber = 0)");
-        if (OpenStatus == ynYes) {
+        if (AOpenStatus == ynYes) {
             where << QStringLiteral("Folios.OpenFolio = 1");
-        } else if (OpenStatus == ynNo && AState == 1) {
+        } else if (AOpenStatus == ynNo && AState == 1) {
             where << QStringLiteral("COALESCE(Folios.OpenFolio, 0) = 0");
-        } else if (OpenStatus == ynNo) {
+        } else if (AOpenStatus == ynNo) {
             // Folios with a line on a bill made on the days asked for: up to the
             // start day (state 3), the days from start to end, or the start day.
             const QDate start = AStartDate.date();
@@ -222,7 +222,7 @@ void TFolioFX::Select4Reprint()
                 " ORDER BY F.FolioNumber"));
 }
 
-bool TFolioFX::GetBalance(TCurrency& Amount, int AFolioNumber)
+bool TFolioFX::GetBalance(TCurrency& AAmount, int AFolioNumber)
 {
     TFolioFX query;
     query.SelectTotalFolio();
@@ -230,11 +230,11 @@ bool TFolioFX::GetBalance(TCurrency& Amount, int AFolioNumber)
     query.Open();
     if (query.IsEmpty())
         return false;
-    Amount = MoneyOf(query.FieldValue(0));
+    AAmount = MoneyOf(query.FieldValue(0));
     return true;
 }
 
-bool TFolioFX::GetBalance(TCurrency& Amount, int AReferenceNumber, int AGuestNumber)
+bool TFolioFX::GetBalance(TCurrency& AAmount, int AReferenceNumber, int AGuestNumber)
 {
     TFolioFX query;
     query.SelectTotalReservation();
@@ -243,11 +243,11 @@ bool TFolioFX::GetBalance(TCurrency& Amount, int AReferenceNumber, int AGuestNum
     query.Open();
     if (query.IsEmpty())
         return false;
-    Amount = MoneyOf(query.FieldValue(0));
+    AAmount = MoneyOf(query.FieldValue(0));
     return true;
 }
 
-bool TFolioFX::GetBalance(TCurrency& Amount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate)
+bool TFolioFX::GetBalance(TCurrency& AAmount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate)
 {
     Q_UNUSED(AGetOwnerPostDate); // both are always read
     TFolioFX query;
@@ -256,7 +256,7 @@ bool TFolioFX::GetBalance(TCurrency& Amount, QDateTime& AOwnerPostDate, int AFol
     query.Open();
     if (query.IsEmpty())
         return false;
-    Amount = MoneyOf(query.FieldValue(0));
+    AAmount = MoneyOf(query.FieldValue(0));
     AOwnerPostDate = query.FieldValue(1).toDateTime();
     return true;
 }
@@ -278,7 +278,7 @@ bool TFolioFX::InBalance(int AFolioNumber)
     return balance > -bound && balance < bound;
 }
 
-bool TFolioFX::GetTotalCheck(TCurrency& TotalFront, TCurrency& TotalBehind, TCurrency& XTax, TCurrency& Tax,
+bool TFolioFX::GetTotalCheck(TCurrency& ATotalFront, TCurrency& ATotalBehind, TCurrency& AXTax, TCurrency& ATax,
                              int AFolioNumber, int APkInvoice)
 {
     TFolioFX query;
@@ -288,12 +288,12 @@ bool TFolioFX::GetTotalCheck(TCurrency& TotalFront, TCurrency& TotalBehind, TCur
     query.Open();
     if (query.IsEmpty())
         return true;
-    TotalFront = UnitsOf(query.FieldByName(QStringLiteral("Front")));
-    XTax = UnitsOf(query.FieldByName(QStringLiteral("XTax")));
-    Tax = UnitsOf(query.FieldByName(QStringLiteral("Tax")));
-    TotalBehind = XTax + Tax;
+    ATotalFront = UnitsOf(query.FieldByName(QStringLiteral("Front")));
+    AXTax = UnitsOf(query.FieldByName(QStringLiteral("XTax")));
+    ATax = UnitsOf(query.FieldByName(QStringLiteral("Tax")));
+    ATotalBehind = AXTax + ATax;
     query.Close();
-    return TotalCheckPasses(TotalFront, TotalBehind);
+    return TotalCheckPasses(ATotalFront, ATotalBehind);
 }
 
 bool TFolioFX::TotalCheckPasses(const TCurrency& ATotalFront, const TCurrency& ATotalBehind)
@@ -312,11 +312,11 @@ QString TFolioFX::GetTotalCheckMsg(const TCurrency& ATotalFront, const TCurrency
     return QString::asprintf(text.toUtf8().constData(), ATotalBehind.ToDouble(), ATotalFront.ToDouble(), FolioId(), 0);
 }
 
-bool TFolioFX::PostAmount(int FolioNumber, const TCurrency& AAmount, TLoyaltyCardResult& AResult)
+bool TFolioFX::PostAmount(int AFolioNumber, const TCurrency& AAmount, TLoyaltyCardResult& AResult)
 {
     // The bonus spending of a folio comes with the bonus points; until then no
     // folio has any.
-    Q_UNUSED(FolioNumber);
+    Q_UNUSED(AFolioNumber);
     Q_UNUSED(AAmount);
     AResult.Clear();
     return false;
@@ -340,10 +340,10 @@ QString TFolioFX::GetFolioCardString(int AFK_Card)
     return query.IsEmpty() ? QString() : query.FieldValue(0).toString();
 }
 
-double TFolioFX::GetCostumerDiscountAll(const QString& CardString, int FK_Card)
+double TFolioFX::GetCostumerDiscountAll(const QString& ACardString, int AFK_Card)
 {
     TFolioFX query;
-    query.SelectDiscountAll(CardString, FK_Card);
+    query.SelectDiscountAll(ACardString, AFK_Card);
     query.Open();
     return query.IsEmpty() ? 0.0 : query.FieldValue(0).toDouble();
 }

@@ -61,14 +61,14 @@ TFolioTypeSet approvalTypes;
 
 } // namespace
 
-void TFolioFX::SetState(TDbState* Value)
+void TFolioFX::SetState(TDbState* AValue)
 {
-    TBaseFoliosFX::SetState(Value);
+    TBaseFoliosFX::SetState(AValue);
     if (!FSplitOwner && FSplit)
-        FSplit->SetState(Value);
+        FSplit->SetState(AValue);
 }
 
-bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool IsTablebookingEnabled)
+bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEnabled)
 {
     const bool hasFkFolio = FoliosHaveFkFolio(State());
     TTableDef& def = *TableDef();
@@ -111,7 +111,7 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool IsTablebookingEnab
             def.Add(QLatin1String(name), ftInteger, 0, false, false, false, 0, 0);
         for (const char* name : {"TableType", "TableName"})
             def.Add(QLatin1String(name), ftString, 50, false, false, false, 0, 0);
-        Params().Set(QStringLiteral("TableBooking"), IsTablebookingEnabled ? 1 : 0);
+        Params().Set(QStringLiteral("TableBooking"), AIsTablebookingEnabled ? 1 : 0);
     }
     if (addressed) {
         columns += QStringLiteral(", RA.AddressType");
@@ -294,11 +294,11 @@ bool TFolioFX::IsSplitFolio(int AFolioNumber) const
     return FSplitOwner && AFolioNumber != IntOf(FSplitOwner->ActiveDataset(), Def::FolioNumber());
 }
 
-bool TFolioFX::Checkout(bool SkipClose)
+bool TFolioFX::Checkout(bool ASkipClose)
 {
-    if (!SkipClose && HasClient() && Client().Active() && !Client().IsEmpty())
+    if (!ASkipClose && HasClient() && Client().Active() && !Client().IsEmpty())
         return CheckoutWalk();
-    return SkipClose || FSplitOwner || ActiveDataset().IsEmpty() || !ActiveDataset().Active();
+    return ASkipClose || FSplitOwner || ActiveDataset().IsEmpty() || !ActiveDataset().Active();
 }
 
 bool TFolioFX::CheckoutWalk()
@@ -358,9 +358,9 @@ bool TFolioFX::CheckoutWalk()
     return result;
 }
 
-bool TFolioFX::CanCloseFolio(TResultCodeFolio& ResultCode)
+bool TFolioFX::CanCloseFolio(TResultCodeFolio& AResultCode)
 {
-    ResultCode = rcfNone;
+    AResultCode = rcfNone;
     if (FSplit && FSplit->HasClient() && FSplit->Client().Active() && !FSplit->Client().IsEmpty())
         return FSplit->LookupFolioOpen(0) == 0;
     return LookupFolioOpen(0) == 0;
@@ -518,7 +518,7 @@ int TFolioFX::GetFolioByAddressType(int AReference, int AGuest, TAddressType AAd
         .toInt();
 }
 
-void TFolioFX::GetBookingDetails(int AFolioNumber, int& ReferenceNumber, int& GuestNumber, int& RoomNumber)
+void TFolioFX::GetBookingDetails(int AFolioNumber, int& AReferenceNumber, int& AGuestNumber, int& ARoomNumber)
 {
     TBaseQuery q(nullptr);
     q.SetCommand(QStringLiteral("/*TFolioFX.GetBookingDetails*/SELECT F.ReferenceNumber, F.GuestNumber, L.RoomNumber"
@@ -529,9 +529,9 @@ void TFolioFX::GetBookingDetails(int AFolioNumber, int& ReferenceNumber, int& Gu
                                 " WHERE F.FolioNumber = :pFolio ORDER BY X.LINENUMBER"));
     q.CommandParams().Set(QStringLiteral("pFolio"), AFolioNumber);
     q.Open();
-    ReferenceNumber = q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
-    GuestNumber = q.IsEmpty() ? 0 : q.FieldValue(1).toInt();
-    RoomNumber = q.IsEmpty() ? 0 : q.FieldValue(2).toInt();
+    AReferenceNumber = q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+    AGuestNumber = q.IsEmpty() ? 0 : q.FieldValue(1).toInt();
+    ARoomNumber = q.IsEmpty() ? 0 : q.FieldValue(2).toInt();
 }
 
 void TFolioFX::UpdateProjectCode(TDbState* AState, int AReferenceNumber, int AValueOld, int AValueNew)

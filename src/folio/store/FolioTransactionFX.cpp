@@ -44,12 +44,12 @@ const QString kFolioNumber = QStringLiteral("FolioNumber");
 
 TClientTransaction::TClientTransaction(TFolioTransactionFX* AContent) : TBasicClient(AContent), FContent(AContent) {}
 
-void TClientTransaction::DoEvent(TRowSetEvent event)
+void TClientTransaction::DoEvent(TRowSetEvent AEvent)
 {
-    TBasicClient::DoEvent(event);
-    if (event == reAfterOpen)
+    TBasicClient::DoEvent(AEvent);
+    if (AEvent == reAfterOpen)
         FContent->ContentOpened();
-    else if (event == reAfterClose)
+    else if (AEvent == reAfterClose)
         FContent->ContentClosed();
 }
 
@@ -256,19 +256,19 @@ void TFolioTransactionFX::TotalAddRow(TCurrency& ATotal, TWareGroupTypeSet ASetO
     ATotal += TCurrency::VarToCurrencyDef(Field(ADataSet, QStringLiteral("Total")), TCurrency());
 }
 
-void TFolioTransactionFX::CollectForRollback(QStringList& slTransaction, TRollbackMode ARollbackMode,
+void TFolioTransactionFX::CollectForRollback(QStringList& ASlTransaction, TRollbackMode ARollbackMode,
                                              const QDate& ASystemDate)
 {
-    const qsizetype before = slTransaction.size();
-    TTransactionFX::CollectForRollback(slTransaction, ARollbackMode, ASystemDate);
-    if (slTransaction.size() == before || !FSplit->HasClient() || !FSplit->Client().Active())
+    const qsizetype before = ASlTransaction.size();
+    TTransactionFX::CollectForRollback(ASlTransaction, ARollbackMode, ASystemDate);
+    if (ASlTransaction.size() == before || !FSplit->HasClient() || !FSplit->Client().Active())
         return;
     // A split group's line is in both: it is listed once.
     QStringList split;
     FSplit->CollectForRollback(split, ARollbackMode, ASystemDate);
     for (const QString& number : split)
-        if (!slTransaction.contains(number))
-            slTransaction << number;
+        if (!ASlTransaction.contains(number))
+            ASlTransaction << number;
 }
 
 TPaymentType TFolioTransactionFX::FolioPaymentType() const

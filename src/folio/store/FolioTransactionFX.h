@@ -28,7 +28,7 @@ public:
     QString DataSetClassName() const override { return QStringLiteral("TClientTransaction"); }
 
 protected:
-    void DoEvent(TRowSetEvent event) override;
+    void DoEvent(TRowSetEvent AEvent) override;
 
 private:
     TFolioTransactionFX* FContent;
@@ -45,7 +45,7 @@ public:
     // only with "ShowMoved"; split parts are State 3. Parameters "FolioNumber",
     // "ShowDeleted", "ShowMoved" (SetContentFolio sets them). SingleHotel is not
     // read.
-    void SelectFolio(bool SingleHotel) override;
+    void SelectFolio(bool ASingleHotel) override;
     // Sets the folio of the content and its companions, and the two switches
     // from MovedDeletedSet; the caller opens the client.
     void SetContentFolio(int AFolioNumber);
@@ -58,7 +58,7 @@ public:
     using TTransactionFX::AppendData;
     // The content's lines, then, when any was collected and Split is open, the
     // split lines.
-    void CollectForRollback(QStringList& slTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate) override;
+    void CollectForRollback(QStringList& ASlTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate) override;
 
     TPaymentType FolioPaymentType() const override;
     int FolioPieces() const override;

@@ -78,23 +78,23 @@ struct TShape {
     std::vector<bool> Optional; // per entry of kOptionalColumns
     std::vector<bool> Tail;     // per entry of kChosenTail
 
-    explicit TShape(const TInvoiceSearchCriteria& c)
-        : Folio(c.FolioNumber > 0), Reference(c.ReferenceNumber > 0), Guest(c.GuestNumber >= 0),
-          Bill(c.BillNumber > 0), Invoice(c.InvoiceNumber > 0), AddressType(c.AddressTypeNumber > 0),
-          Link(c.Link > 0), OwnerHouse(c.OwnerHouseNo > 0), DebtorNo(c.DebtorNo > 0), LastName(!c.LastName.isEmpty()),
-          FirstName(!c.FirstName.isEmpty()), City(!c.City.isEmpty()), Zipcode(!c.Zipcode.isEmpty()),
-          CprNo(!c.CprNo.isEmpty()), EanNo(!c.EanNo.isEmpty()), DebtorAccount(!c.DebtorAccount.isEmpty()),
-          AltResId(!c.AltResId.isEmpty()), Begin(c.BeginDate.isValid()), End(c.EndDate.isValid()),
-          AmountMin(c.AmountMin != TCurrency()), AmountMax(c.AmountMax != TCurrency()), SepEco(c.SepEcoDepartment > 0),
-          Limit(c.RowLimit > 0), Dates(c.DateTypes), Amounts(c.AmountTypes), Hotels(c.HotelNumbers),
-          Wares(c.WareNumbers)
+    explicit TShape(const TInvoiceSearchCriteria& AC)
+        : Folio(AC.FolioNumber > 0), Reference(AC.ReferenceNumber > 0), Guest(AC.GuestNumber >= 0),
+          Bill(AC.BillNumber > 0), Invoice(AC.InvoiceNumber > 0), AddressType(AC.AddressTypeNumber > 0),
+          Link(AC.Link > 0), OwnerHouse(AC.OwnerHouseNo > 0), DebtorNo(AC.DebtorNo > 0), LastName(!AC.LastName.isEmpty()),
+          FirstName(!AC.FirstName.isEmpty()), City(!AC.City.isEmpty()), Zipcode(!AC.Zipcode.isEmpty()),
+          CprNo(!AC.CprNo.isEmpty()), EanNo(!AC.EanNo.isEmpty()), DebtorAccount(!AC.DebtorAccount.isEmpty()),
+          AltResId(!AC.AltResId.isEmpty()), Begin(AC.BeginDate.isValid()), End(AC.EndDate.isValid()),
+          AmountMin(AC.AmountMin != TCurrency()), AmountMax(AC.AmountMax != TCurrency()), SepEco(AC.SepEcoDepartment > 0),
+          Limit(AC.RowLimit > 0), Dates(AC.DateTypes), Amounts(AC.AmountTypes), Hotels(AC.HotelNumbers),
+          Wares(AC.WareNumbers)
     {
         if (!Begin && !End)
             Dates = {};
         if (!AmountMin && !AmountMax)
             Amounts = {};
         QStringList chosen;
-        for (const QString& name : c.VisibleFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (const QString& name : AC.VisibleFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             chosen << name.trimmed().toLower();
         for (const TOptionalColumn& column : kOptionalColumns)
             Optional.push_back(chosen.contains(QString::fromLatin1(column.Name).toLower()));
@@ -562,45 +562,45 @@ private:
     }
 };
 
-TSqlParams Values(const TInvoiceSearchCriteria& c, const TShape& s, const TSqlDialect& d)
+TSqlParams Values(const TInvoiceSearchCriteria& AC, const TShape& AS, const TSqlDialect& AD)
 {
     TSqlParams p;
     const auto set = [&](bool given, const char* name, const QVariant& value) {
         if (given)
             p.Set(QLatin1String(name), value);
     };
-    set(s.Folio, "FolioNumber", c.FolioNumber);
-    set(s.Reference, "ReferenceNumber", c.ReferenceNumber);
-    set(s.Guest, "GuestNumber", c.GuestNumber);
-    set(s.Bill, "BillNumber", c.BillNumber);
-    set(s.Invoice, "InvoiceNumber", c.InvoiceNumber);
-    set(s.AddressType, "AddressTypeNumber", c.AddressTypeNumber);
-    set(s.Link, "Link", c.Link);
-    set(s.OwnerHouse, "OwnerHouseNo", c.OwnerHouseNo);
-    set(s.DebtorNo, "DebtorNo", c.DebtorNo);
-    set(s.Zipcode, "Zipcode", c.Zipcode);
-    set(s.AltResId, "AltResId", c.AltResId);
-    set(s.LastName, "LastName", LikePattern(c.LastName));
-    set(s.FirstName, "FirstName", LikePattern(c.FirstName));
-    set(s.City, "City", LikePattern(c.City));
-    set(s.EanNo, "EanNo", LikePattern(c.EanNo));
-    set(s.CprNo, "CprNo", LikePattern(c.CprNo));
-    set(s.DebtorAccount, "DebtorAccount", LikePattern(c.DebtorAccount));
+    set(AS.Folio, "FolioNumber", AC.FolioNumber);
+    set(AS.Reference, "ReferenceNumber", AC.ReferenceNumber);
+    set(AS.Guest, "GuestNumber", AC.GuestNumber);
+    set(AS.Bill, "BillNumber", AC.BillNumber);
+    set(AS.Invoice, "InvoiceNumber", AC.InvoiceNumber);
+    set(AS.AddressType, "AddressTypeNumber", AC.AddressTypeNumber);
+    set(AS.Link, "Link", AC.Link);
+    set(AS.OwnerHouse, "OwnerHouseNo", AC.OwnerHouseNo);
+    set(AS.DebtorNo, "DebtorNo", AC.DebtorNo);
+    set(AS.Zipcode, "Zipcode", AC.Zipcode);
+    set(AS.AltResId, "AltResId", AC.AltResId);
+    set(AS.LastName, "LastName", LikePattern(AC.LastName));
+    set(AS.FirstName, "FirstName", LikePattern(AC.FirstName));
+    set(AS.City, "City", LikePattern(AC.City));
+    set(AS.EanNo, "EanNo", LikePattern(AC.EanNo));
+    set(AS.CprNo, "CprNo", LikePattern(AC.CprNo));
+    set(AS.DebtorAccount, "DebtorAccount", LikePattern(AC.DebtorAccount));
     // Half-open ranges: from the begin date's start to the start of the day after
     // the end date, on time stamps and on the reservations' "yyyymmdd" days alike.
-    const bool dates = !s.Dates.IsEmpty();
-    const QDate from = c.BeginDate.date();
-    const QDate to = c.EndDate.date().addDays(1);
-    set(dates && s.Begin, "DateFrom", d.DateParam(from));
-    set(dates && s.End, "DateTo", d.DateParam(to));
-    set(dates && s.Begin, "DayFrom", from.toString(QStringLiteral("yyyyMMdd")));
-    set(dates && s.End, "DayTo", to.toString(QStringLiteral("yyyyMMdd")));
-    const bool amounts = !s.Amounts.IsEmpty();
-    set(amounts && s.AmountMin, "AmountMin", d.CurrencyParam(c.AmountMin));
-    set(amounts && s.AmountMax, "AmountMax", d.CurrencyParam(c.AmountMax));
-    set(s.SepEco, "SepEcoDepartment", c.SepEcoDepartment);
-    set(s.SepEco, "LoginDepartment", c.LoginDepartment);
-    set(s.Limit, "RowLimit", c.RowLimit);
+    const bool dates = !AS.Dates.IsEmpty();
+    const QDate from = AC.BeginDate.date();
+    const QDate to = AC.EndDate.date().addDays(1);
+    set(dates && AS.Begin, "DateFrom", AD.DateParam(from));
+    set(dates && AS.End, "DateTo", AD.DateParam(to));
+    set(dates && AS.Begin, "DayFrom", from.toString(QStringLiteral("yyyyMMdd")));
+    set(dates && AS.End, "DayTo", to.toString(QStringLiteral("yyyyMMdd")));
+    const bool amounts = !AS.Amounts.IsEmpty();
+    set(amounts && AS.AmountMin, "AmountMin", AD.CurrencyParam(AC.AmountMin));
+    set(amounts && AS.AmountMax, "AmountMax", AD.CurrencyParam(AC.AmountMax));
+    set(AS.SepEco, "SepEcoDepartment", AC.SepEcoDepartment);
+    set(AS.SepEco, "LoginDepartment", AC.LoginDepartment);
+    set(AS.Limit, "RowLimit", AC.RowLimit);
     return p;
 }
 

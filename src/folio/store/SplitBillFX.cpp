@@ -51,60 +51,60 @@ void TSplitBillFX::SelectActive()
     WhereSQL().Add(QStringLiteral("AND MarkAsDeleted = 0"));
 }
 
-bool TSplitBillFX::Find(int aSplitBillNumber)
+bool TSplitBillFX::Find(int ASplitBillNumber)
 {
     if (HasClient() && Client().Active())
-        return Client().Locate(TSplitbillDef::SplitBillNumber(), {aSplitBillNumber});
-    return Active() && Locate(TSplitbillDef::SplitBillNumber(), {aSplitBillNumber});
+        return Client().Locate(TSplitbillDef::SplitBillNumber(), {ASplitBillNumber});
+    return Active() && Locate(TSplitbillDef::SplitBillNumber(), {ASplitBillNumber});
 }
 
-void TSplitBillFX::SelectByReservation(int aReferenceNumber, int aGuestNumber)
+void TSplitBillFX::SelectByReservation(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectByReservation"),
                     QStringLiteral("SELECT SplitBill.*, Reservations.ReferenceNumber, Reservations.GuestNumber,"
                                    " Reservations.SPLITBILL")
                         + kByReservation);
-    Params().Set(QStringLiteral("ReferenceNumber"), aReferenceNumber);
-    Params().Set(QStringLiteral("GuestNumber"), aGuestNumber);
+    Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    Params().Set(QStringLiteral("GuestNumber"), AGuestNumber);
 }
 
-bool TSplitBillFX::GetInfo(int& SplitBillNumber, int aReference, int aGuest)
+bool TSplitBillFX::GetInfo(int& ASplitBillNumber, int AReference, int AGuest)
 {
     TSplitBillFX query;
-    query.SelectByReservation(aReference, aGuest);
+    query.SelectByReservation(AReference, AGuest);
     query.Open();
-    SplitBillNumber = query.IsEmpty() ? 0 : query.Properties().SplitBillNumber();
-    return SplitBillNumber > 0;
+    ASplitBillNumber = query.IsEmpty() ? 0 : query.Properties().SplitBillNumber();
+    return ASplitBillNumber > 0;
 }
 
-int TSplitBillFX::GetSplitBillNumber(int aReferenceNumber, int aGuestNumber)
+int TSplitBillFX::GetSplitBillNumber(int AReferenceNumber, int AGuestNumber)
 {
     return ScalarOf(QStringLiteral("/*TSplitBillFX.GetSplitBillNumber*/SELECT Reservations.SPLITBILL FROM SplitBill"
                                    " INNER JOIN Reservations ON Reservations.SPLITBILL = SplitBill.SplitBillNumber"
                                    " AND Reservations.ReferenceNumber = :ReferenceNumber"
                                    " AND Reservations.GuestNumber = :GuestNumber"),
-                    Reservation(aReferenceNumber, aGuestNumber))
+                    Reservation(AReferenceNumber, AGuestNumber))
         .toInt();
 }
 
-bool TSplitBillFX::GetSplitFormatted(QString& SplitStr, int aSplitBillNumber)
+bool TSplitBillFX::GetSplitFormatted(QString& ASplitStr, int ASplitBillNumber)
 {
-    SplitStr.clear();
+    ASplitStr.clear();
     TSplitBillFX& shared = Shared();
-    if (!shared.Find(aSplitBillNumber))
+    if (!shared.Find(ASplitBillNumber))
         return false;
     const TBasicClient& row = shared.Client();
-    SplitStr = row.FieldByName(TSplitbillDef::Name()).toString();
+    ASplitStr = row.FieldByName(TSplitbillDef::Name()).toString();
     const QString text = row.FieldByName(TSplitbillDef::Text()).toString();
     if (!text.isEmpty())
-        SplitStr += QStringLiteral(" (") + text + QLatin1Char(')');
+        ASplitStr += QStringLiteral(" (") + text + QLatin1Char(')');
     return true;
 }
 
-bool TSplitBillFX::UsedByReservation(int aSplitBillNumber)
+bool TSplitBillFX::UsedByReservation(int ASplitBillNumber)
 {
     TSqlParams params;
-    params.Set(QStringLiteral("SplitBillNumber"), aSplitBillNumber);
+    params.Set(QStringLiteral("SplitBillNumber"), ASplitBillNumber);
     return ScalarOf(QStringLiteral("/*TSplitBillFX.UsedByReservation*/ SELECT COUNT (*) RESULT FROM Reservations"
                                    " WHERE SplitBillNumber1 = :SplitBillNumber OR SplitBillNumber2 = :SplitBillNumber"
                                    " OR SplitBillNumber3 = :SplitBillNumber OR SplitBillNumber4 = :SplitBillNumber"),
@@ -142,18 +142,18 @@ TSplitBillWaregroupXTabFX& TSplitBillWaregroupXTabFX::Shared()
                                                       [](TSplitBillWaregroupXTabFX& AQuery) { AQuery.Client().Open(); });
 }
 
-bool TSplitBillWaregroupXTabFX::GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill)
+bool TSplitBillWaregroupXTabFX::GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill)
 {
     using Def = TSplitBillWaregroupXTabDef;
     TBasicClient& rows = Shared().Client();
     if (!rows.Locate(Def::SplitBillNumber() + QLatin1Char(';') + Def::WaregroupNumber(), {ASplitBill, AWaregroup}))
         return false;
     const int kind = rows.FieldByName(Def::GuestType()).toInt();
-    GuestType = kind >= sbgNotDefined && kind <= SplitBillGuestTypeLast ? TSplitBillGuestType(kind) : sbgNotDefined;
+    AGuestType = kind >= sbgNotDefined && kind <= SplitBillGuestTypeLast ? TSplitBillGuestType(kind) : sbgNotDefined;
     return true;
 }
 
-bool TSplitBillWaregroupXTabFX::GuestTypeOfWare(TDbState* AState, TSplitBillGuestType& GuestType, int AWareNumber,
+bool TSplitBillWaregroupXTabFX::GuestTypeOfWare(TDbState* AState, TSplitBillGuestType& AGuestType, int AWareNumber,
                                                 int ASplitBill)
 {
     TBaseQuery q(AState);
@@ -166,7 +166,7 @@ bool TSplitBillWaregroupXTabFX::GuestTypeOfWare(TDbState* AState, TSplitBillGues
     if (q.IsEmpty())
         return false;
     const int kind = q.FieldValue(0).toInt();
-    GuestType = kind >= sbgNotDefined && kind <= SplitBillGuestTypeLast ? TSplitBillGuestType(kind) : sbgNotDefined;
+    AGuestType = kind >= sbgNotDefined && kind <= SplitBillGuestTypeLast ? TSplitBillGuestType(kind) : sbgNotDefined;
     return true;
 }
 

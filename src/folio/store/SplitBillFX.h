@@ -19,20 +19,20 @@ public:
     // Only split bills not marked as deleted.
     void SelectActive();
     // Positions on the split bill among the loaded rows.
-    bool Find(int aSplitBillNumber);
+    bool Find(int ASplitBillNumber);
     // The split bill a reservation row names, with the reservation's columns.
-    void SelectByReservation(int aReferenceNumber, int aGuestNumber);
+    void SelectByReservation(int AReferenceNumber, int AGuestNumber);
 
     // The split bill of the reservation row when it names an existing one; false
     // and 0 otherwise.
-    static bool GetInfo(int& SplitBillNumber, int aReference, int aGuest);
+    static bool GetInfo(int& ASplitBillNumber, int AReference, int AGuest);
     // Reservations.SPLITBILL of the reservation row, through the same join; 0 when none.
-    static int GetSplitBillNumber(int aReferenceNumber, int aGuestNumber);
+    static int GetSplitBillNumber(int AReferenceNumber, int AGuestNumber);
     // "Name (Text)", or the name alone when the text is empty, of an active split
     // bill; false and an empty text for a deleted or unknown one.
-    static bool GetSplitFormatted(QString& SplitStr, int aSplitBillNumber);
+    static bool GetSplitFormatted(QString& ASplitStr, int ASplitBillNumber);
     // Whether a reservation names the split bill in SplitBillNumber1 to 4.
-    static bool UsedByReservation(int aSplitBillNumber);
+    static bool UsedByReservation(int ASplitBillNumber);
     // Whether an active split bill has an empty name or the placeholder "<INSERT>".
     static bool BlankNames();
     // Whether two active split bills share a name.
@@ -48,10 +48,10 @@ public:
     static TSplitBillWaregroupXTabFX& Shared();
     // The payer kind the split bill gives the ware group; false (GuestType
     // unchanged) when the split bill does not list the group.
-    static bool GetGuestType(TSplitBillGuestType& GuestType, int AWaregroup, int ASplitBill);
+    static bool GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill);
     // The payer kind the split bill gives the ware's group, read on AState (the
     // placement of a posting reads it inside its own transaction).
-    static bool GuestTypeOfWare(TDbState* AState, TSplitBillGuestType& GuestType, int AWareNumber, int ASplitBill);
+    static bool GuestTypeOfWare(TDbState* AState, TSplitBillGuestType& AGuestType, int AWareNumber, int ASplitBill);
     // The rows of the split bill whose payer kind is in the comma list (read as
     // TSplitbillCL::ConvertCSVToSplitBillGuestType reads it).
     void SelectByGuestType(int ASplitBillNumber, const QString& AGuestTypeCSV);

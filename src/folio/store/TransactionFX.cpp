@@ -144,9 +144,9 @@ TCurrency TTransactionFX::Total(TWareGroupTypeSet ASetOfWareGroupTypes, bool ALo
     return FBalance;
 }
 
-bool TTransactionFX::IsFiscalPayment(TPaymentType APaymentType, bool FiscalPrinterEnabled)
+bool TTransactionFX::IsFiscalPayment(TPaymentType APaymentType, bool AFiscalPrinterEnabled)
 {
-    return FiscalPrinterEnabled && FiscalPaymentTypes().Contains(APaymentType);
+    return AFiscalPrinterEnabled && FiscalPaymentTypes().Contains(APaymentType);
 }
 
 QVariant TTransactionFX::FindData(int ATransactionNumber, const QStringList& AFields)
@@ -175,41 +175,41 @@ QVariant TTransactionFX::FindData(int ATransactionNumber, const QStringList& AFi
     return result;
 }
 
-QVariant TTransactionFX::FindBonusPaymentData(int ATransactionNumber, bool NewFields)
+QVariant TTransactionFX::FindBonusPaymentData(int ATransactionNumber, bool ANewFields)
 {
     return FindData(ATransactionNumber,
-                    NewFields ? QStringList{QStringLiteral("WareNumber"), QStringLiteral("PaymentType"),
+                    ANewFields ? QStringList{QStringLiteral("WareNumber"), QStringLiteral("PaymentType"),
                                             QStringLiteral("Note"), QStringLiteral("Total")}
                               : QStringList{QStringLiteral("WareNumber"), QStringLiteral("PaymentTypeNumber"),
                                             QStringLiteral("Note"), QStringLiteral("TotalPrice")});
 }
 
-QVariant TTransactionFX::FindChargeData(int ATransactionNumber, bool NewFields)
+QVariant TTransactionFX::FindChargeData(int ATransactionNumber, bool ANewFields)
 {
     return FindData(ATransactionNumber,
-                    {QStringLiteral("WaregroupPayment"), NewFields ? QStringLiteral("Total") : QStringLiteral("TotalPrice")});
+                    {QStringLiteral("WaregroupPayment"), ANewFields ? QStringLiteral("Total") : QStringLiteral("TotalPrice")});
 }
 
-QVariant TTransactionFX::FindDeleteData(int ATransactionNumber, bool NewFields)
+QVariant TTransactionFX::FindDeleteData(int ATransactionNumber, bool ANewFields)
 {
     // The transaction-list layout has no MGTN: its second value repeats the ware.
     return FindData(ATransactionNumber,
-                    NewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("MGTN"),
+                    ANewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("MGTN"),
                                             QStringLiteral("WareNumber"), QStringLiteral("Pcs"), QStringLiteral("Total")}
                               : QStringList{QStringLiteral("PaymentTypeNumber"), QStringLiteral("WareNumber"),
                                             QStringLiteral("WareNumber"), QStringLiteral("Pieces"),
                                             QStringLiteral("TotalPrice")});
 }
 
-QVariant TTransactionFX::FindMoveData(int ATransactionNumber, bool NewFields)
+QVariant TTransactionFX::FindMoveData(int ATransactionNumber, bool ANewFields)
 {
     return FindData(ATransactionNumber,
-                    NewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("HotelCustomerNumber"),
+                    ANewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("HotelCustomerNumber"),
                                             QStringLiteral("MGTN")}
                               : QStringList{QStringLiteral("PaymentTypeNumber"), QStringLiteral("HotelCustomerNumber")});
 }
 
-bool TTransactionFX::FindReceipt(int FkInvoice)
+bool TTransactionFX::FindReceipt(int AFkInvoice)
 {
     if (!HasClient() || !Client().Active() || !Client().FieldExists(QStringLiteral("FkInvoice")))
         return false;
@@ -218,7 +218,7 @@ bool TTransactionFX::FindReceipt(int FkInvoice)
     const int field = client.FieldIndex(QStringLiteral("FkInvoice"));
     bool found = false;
     for (client.First(); !client.Eof() && !found; client.Next())
-        found = client.FieldValue(field).toInt() == FkInvoice;
+        found = client.FieldValue(field).toInt() == AFkInvoice;
     if (keep >= 0)
         client.SetRecNo(keep);
     return found;
@@ -295,23 +295,23 @@ void TTransactionFX::SelectOnlinePayment()
                                    " WHERE TOPX.FK_TransactionNumber = :TransactionNumber"));
 }
 
-bool TTransactionFX::IsOnlinePayment(QString& LPaymentId, int LfkTransaction)
+bool TTransactionFX::IsOnlinePayment(QString& APaymentId, int ALfkTransaction)
 {
-    LPaymentId.clear();
+    APaymentId.clear();
     const QString parameter = QStringLiteral("TransactionNumber");
     TTransactionFX& query = SharedOpenQuery<TTransactionFX>(QStringLiteral("TTransactionFX_IsOnlinePayment"),
                                                             [&](TTransactionFX& q) {
                                                                 q.SelectOnlinePayment();
-                                                                q.Params().Set(parameter, LfkTransaction);
+                                                                q.Params().Set(parameter, ALfkTransaction);
                                                             });
-    if (!query.Active() || query.Params().Value(parameter).toInt() != LfkTransaction) {
+    if (!query.Active() || query.Params().Value(parameter).toInt() != ALfkTransaction) {
         query.Close();
-        query.Params().Set(parameter, LfkTransaction);
+        query.Params().Set(parameter, ALfkTransaction);
         query.Open();
     }
     if (!query.Active() || query.IsEmpty())
         return false;
-    LPaymentId = query.FieldByName(QStringLiteral("OnlinePaymentId")).toString();
+    APaymentId = query.FieldByName(QStringLiteral("OnlinePaymentId")).toString();
     return true;
 }
 
@@ -326,9 +326,9 @@ bool TTransactionFX::KitchenChanged()
     return FKitchenChanged;
 }
 
-void TTransactionFX::SetKitchenChanged(bool Value)
+void TTransactionFX::SetKitchenChanged(bool AValue)
 {
-    if (!Value)
+    if (!AValue)
         throw EOrvantaException(QString(), QString(),
             QStringLiteral("TTransactionFX.SetKitcehnChanged: Not allowed to reset the KitchenChanged Flag from outside "));
     FKitchenChanged = true;
@@ -472,48 +472,48 @@ TTransactionLineWriter::TTransactionLineWriter(TDbState& AState) : FState(AState
     FInsert.SetCommand(kInsertLine);
 }
 
-int TTransactionLineWriter::Write(const TPostingValues& c, const TTransactionLine& l)
+int TTransactionLineWriter::Write(const TPostingValues& AC, const TTransactionLine& AL)
 {
     const TSqlDialect& dialect = FState.Dialect();
     const QVariant null(QMetaType::fromType<int>());
     const auto optional = [&](int value) { return value > 0 ? QVariant(value) : null; };
     TSqlParams& p = FInsert.CommandParams();
-    p.Set(QStringLiteral("pGTN"), c.GTN);
-    p.Set(QStringLiteral("pOriginalGTN"), c.OriginalGTN > 0 ? c.OriginalGTN : c.GTN);
-    p.Set(QStringLiteral("pFolio"), l.Folio);
-    p.Set(QStringLiteral("pGuest"), c.Guest);
-    p.Set(QStringLiteral("pHotel"), optional(c.Hotel));
-    p.Set(QStringLiteral("pWare"), c.Ware);
-    p.Set(QStringLiteral("pAccount"), l.Account);
-    p.Set(QStringLiteral("pDebit"), dialect.BooleanParam(l.Debit));
-    p.Set(QStringLiteral("pAmount"), dialect.CurrencyParam(l.Amount));
-    p.Set(QStringLiteral("pPieces"), l.Pieces);
-    p.Set(QStringLiteral("pPayment"), l.Payment);
-    p.Set(QStringLiteral("pText"), l.Text.left(150));
-    p.Set(QStringLiteral("pNote"), c.Note.isEmpty() ? null : QVariant(c.Note.left(50)));
-    p.Set(QStringLiteral("pShown"), dialect.BooleanParam(l.Shown));
-    p.Set(QStringLiteral("pMovedDeleted"), dialect.BooleanParam(l.MovedDeleted));
-    p.Set(QStringLiteral("pMovedFolioNr"), optional(l.MovedFolioNr));
-    const QVariant when = dialect.DateTimeParam(c.When);
+    p.Set(QStringLiteral("pGTN"), AC.GTN);
+    p.Set(QStringLiteral("pOriginalGTN"), AC.OriginalGTN > 0 ? AC.OriginalGTN : AC.GTN);
+    p.Set(QStringLiteral("pFolio"), AL.Folio);
+    p.Set(QStringLiteral("pGuest"), AC.Guest);
+    p.Set(QStringLiteral("pHotel"), optional(AC.Hotel));
+    p.Set(QStringLiteral("pWare"), AC.Ware);
+    p.Set(QStringLiteral("pAccount"), AL.Account);
+    p.Set(QStringLiteral("pDebit"), dialect.BooleanParam(AL.Debit));
+    p.Set(QStringLiteral("pAmount"), dialect.CurrencyParam(AL.Amount));
+    p.Set(QStringLiteral("pPieces"), AL.Pieces);
+    p.Set(QStringLiteral("pPayment"), AL.Payment);
+    p.Set(QStringLiteral("pText"), AL.Text.left(150));
+    p.Set(QStringLiteral("pNote"), AC.Note.isEmpty() ? null : QVariant(AC.Note.left(50)));
+    p.Set(QStringLiteral("pShown"), dialect.BooleanParam(AL.Shown));
+    p.Set(QStringLiteral("pMovedDeleted"), dialect.BooleanParam(AL.MovedDeleted));
+    p.Set(QStringLiteral("pMovedFolioNr"), optional(AL.MovedFolioNr));
+    const QVariant when = dialect.DateTimeParam(AC.When);
     p.Set(QStringLiteral("pWhen"), when);
-    p.Set(QStringLiteral("pOriginalDate"), c.OriginalDate.isValid() ? dialect.DateTimeParam(c.OriginalDate) : when);
+    p.Set(QStringLiteral("pOriginalDate"), AC.OriginalDate.isValid() ? dialect.DateTimeParam(AC.OriginalDate) : when);
     p.Set(QStringLiteral("pRealTime"), dialect.DateTimeParam(QDateTime::currentDateTime()));
-    p.Set(QStringLiteral("pUser"), c.User);
-    p.Set(QStringLiteral("pDepartment"), c.Department);
-    p.Set(QStringLiteral("pVAT"), l.VATValue ? dialect.CurrencyParam(*l.VATValue) : null);
-    p.Set(QStringLiteral("pCurrency"), c.Currency);
-    p.Set(QStringLiteral("pPaxAdult"), c.PaxAdult);
-    p.Set(QStringLiteral("pPaxChild1"), c.PaxChild1);
-    p.Set(QStringLiteral("pPaxChild2"), c.PaxChild2);
-    p.Set(QStringLiteral("pProductWareLink"), c.ProductWareLink != 0 ? QVariant(c.ProductWareLink) : null);
-    p.Set(QStringLiteral("pDepositFollowup"), c.DepositFollowup != 0 ? QVariant(c.DepositFollowup) : null);
-    p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(c.AutoReceived));
-    p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(c.ChargedWithCard));
-    p.Set(QStringLiteral("pProduct"), optional(c.Product));
-    p.Set(QStringLiteral("pPackage"), optional(c.Package));
-    p.Set(QStringLiteral("pArrangementLine"), optional(c.ArrangementLine));
+    p.Set(QStringLiteral("pUser"), AC.User);
+    p.Set(QStringLiteral("pDepartment"), AC.Department);
+    p.Set(QStringLiteral("pVAT"), AL.VATValue ? dialect.CurrencyParam(*AL.VATValue) : null);
+    p.Set(QStringLiteral("pCurrency"), AC.Currency);
+    p.Set(QStringLiteral("pPaxAdult"), AC.PaxAdult);
+    p.Set(QStringLiteral("pPaxChild1"), AC.PaxChild1);
+    p.Set(QStringLiteral("pPaxChild2"), AC.PaxChild2);
+    p.Set(QStringLiteral("pProductWareLink"), AC.ProductWareLink != 0 ? QVariant(AC.ProductWareLink) : null);
+    p.Set(QStringLiteral("pDepositFollowup"), AC.DepositFollowup != 0 ? QVariant(AC.DepositFollowup) : null);
+    p.Set(QStringLiteral("pAutoReceived"), dialect.BooleanParam(AC.AutoReceived));
+    p.Set(QStringLiteral("pChargedWithCard"), dialect.BooleanParam(AC.ChargedWithCard));
+    p.Set(QStringLiteral("pProduct"), optional(AC.Product));
+    p.Set(QStringLiteral("pPackage"), optional(AC.Package));
+    p.Set(QStringLiteral("pArrangementLine"), optional(AC.ArrangementLine));
     p.Set(QStringLiteral("pExchangeRate"),
-          c.ExchangeRate ? QVariant(*c.ExchangeRate) : QVariant(QMetaType::fromType<double>()));
+          AC.ExchangeRate ? QVariant(*AC.ExchangeRate) : QVariant(QMetaType::fromType<double>()));
     FInsert.Open();
     const int number = FInsert.IsEmpty() ? 0 : FInsert.FieldValue(0).toInt();
     FInsert.Close();
@@ -577,7 +577,7 @@ QString CounterLinesSQL(int ABalance, bool AInFolio)
 
 } // namespace
 
-void TTransactionFX::SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADay, int AHotelCustomerNumber)
+void TTransactionFX::SelectForBillSpecProduct(bool AReceiptSql, const QDate& ADay, int AHotelCustomerNumber)
 {
     const bool dayMode = ADay.isValid();
     const TSqlDialect& dialect = Dialect();
@@ -603,7 +603,7 @@ void TTransactionFX::SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADa
         Params().Set(QStringLiteral("pDayEnd"), dialect.DateParam(ADay.addDays(1)));
         Params().Set(QStringLiteral("pHotel"), AHotelCustomerNumber);
     } else {
-        where = BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"));
+        where = BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"));
     }
     const QString order = QStringLiteral("L.ProductWareLinkNumber, L.DateStamp, L.ProductNumber, L.LogicSortNumber DESC");
     const QString money = QStringLiteral("L.%1");
@@ -643,7 +643,7 @@ void TTransactionFX::SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADa
     SetOrderBySQL(QStringLiteral("ORDER BY ") + order);
 }
 
-void TTransactionFX::SelectForBillSpecTranfer(bool LReceiptSql)
+void TTransactionFX::SelectForBillSpecTranfer(bool AReceiptSql)
 {
     SetSelectMode(SelectMode().Exclude(smParam));
     const QString day = DayOfSQL(Dialect(), QStringLiteral("%1.DateStamp"));
@@ -672,7 +672,7 @@ void TTransactionFX::SelectForBillSpecTranfer(bool LReceiptSql)
                         + columns.arg(QStringLiteral("TR"), day.arg(QStringLiteral("TR")), fromNote, QStringLiteral("WR"),
                                       QStringLiteral("A"), QStringLiteral("WG")));
     SelectSQL().Add(sources(QStringLiteral("TR"), QStringLiteral("WR"), QStringLiteral("WG"), QStringLiteral("A"))
-                    + QStringLiteral(" WHERE WR.Type = 4 AND ") + BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"))
+                    + QStringLiteral(" WHERE WR.Type = 4 AND ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1)"));
     SelectSQL().Add(QStringLiteral("/*TTransactionFX.SelectForBillSpecTranfer*/SELECT * FROM TransferLines UNION ALL SELECT ")
                     + columns.arg(QStringLiteral("DTR"), day.arg(QStringLiteral("DTR")), QStringLiteral("DTR.Note"),
@@ -680,11 +680,11 @@ void TTransactionFX::SelectForBillSpecTranfer(bool LReceiptSql)
     SelectSQL().Add(sources(QStringLiteral("DTR"), QStringLiteral("DWR"), QStringLiteral("DWG"), QStringLiteral("DA"))
                     + QStringLiteral(" WHERE DTR.GlobalTransactionNumber IN (SELECT TL.GTN FROM TransferLines TL)"
                                      " AND COALESCE(DWR.Type, 0) <> 4")
-                    + (LReceiptSql ? QString() : QStringLiteral(" AND DTR.FolioNumber = :FolioNumber")));
+                    + (AReceiptSql ? QString() : QStringLiteral(" AND DTR.FolioNumber = :FolioNumber")));
     SetOrderBySQL(QStringLiteral("ORDER BY GTN, ShowOnBillFlag DESC, TransactionNumber"));
 }
 
-void TTransactionFX::Select4BillSpecSimple(bool LReceiptSql)
+void TTransactionFX::Select4BillSpecSimple(bool AReceiptSql)
 {
     SetSelectMode(SelectMode().Exclude(smParam));
     SelectSQL().Add(ClassName(), QStringLiteral("Select4BillSpecSimple"),
@@ -701,7 +701,7 @@ void TTransactionFX::Select4BillSpecSimple(bool LReceiptSql)
                                      " LEFT JOIN TPriceXTaxView PXTV ON PXTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
                                      " AND PXTV.FolioNumber = TR.FolioNumber"));
     // A ware without a type is no transfer ware.
-    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"))
+    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND COALESCE(TR.ProductWareLinkNumber, 0) IN (0, -1) AND COALESCE(W.Type, 0) <> 4"
                                      " AND TR.Payment = 0 AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1"));
     SetOrderBySQL(QStringLiteral("ORDER BY DateStamp, TR.TransactionNumber"));

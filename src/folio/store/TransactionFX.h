@@ -70,16 +70,16 @@ public:
     // The folio total of the transaction-list layout; -1 when the dataset is
     // closed. The current row is kept.
     TCurrency Total(TWareGroupTypeSet ASetOfWareGroupTypes, bool ALookAtDebitFlag, bool AIncludeMovedDeleted);
-    static bool IsFiscalPayment(TPaymentType APaymentType, bool FiscalPrinterEnabled);
+    static bool IsFiscalPayment(TPaymentType APaymentType, bool AFiscalPrinterEnabled);
 
     // Columns of the loaded line with that TransactionNumber (a list of values in
     // the order of the layout); Null when no loaded line has it.
-    QVariant FindBonusPaymentData(int ATransactionNumber, bool NewFields);
-    QVariant FindChargeData(int ATransactionNumber, bool NewFields);
-    QVariant FindDeleteData(int ATransactionNumber, bool NewFields);
-    QVariant FindMoveData(int ATransactionNumber, bool NewFields);
+    QVariant FindBonusPaymentData(int ATransactionNumber, bool ANewFields);
+    QVariant FindChargeData(int ATransactionNumber, bool ANewFields);
+    QVariant FindDeleteData(int ATransactionNumber, bool ANewFields);
+    QVariant FindMoveData(int ATransactionNumber, bool ANewFields);
     // A loaded line belongs to the invoice (the current row does not move).
-    bool FindReceipt(int FkInvoice);
+    bool FindReceipt(int AFkInvoice);
     // The line is loaded in the client dataset and not billed; the client's
     // current row moves to it.
     bool IsEditable(int ATransactionId);
@@ -92,17 +92,17 @@ public:
     QString BuildMovedFromText() const;
     // Whether the line was paid online; its online payment id in LPaymentId. One
     // process-wide query answers, reopened only when the line changes.
-    static bool IsOnlinePayment(QString& LPaymentId, int LfkTransaction);
+    static bool IsOnlinePayment(QString& APaymentId, int ALfkTransaction);
     // The online payment id of the line of parameter "TransactionNumber".
     void SelectOnlinePayment();
     // Once true, true for the life of the query; it can only be set, never reset.
     bool KitchenChanged();
-    void SetKitchenChanged(bool Value);
+    void SetKitchenChanged(bool AValue);
 
     TFolioContentTypeSet MovedDeletedSet() const { return FMovedDeletedSet; }
-    void SetMovedDeletedSet(TFolioContentTypeSet Value) { FMovedDeletedSet = Value; }
+    void SetMovedDeletedSet(TFolioContentTypeSet AValue) { FMovedDeletedSet = AValue; }
     bool OrderDesc() const { return FOrderDesc; }
-    void SetOrderDesc(bool Value) { FOrderDesc = Value; }
+    void SetOrderDesc(bool AValue) { FOrderDesc = AValue; }
     void ClearCashedRecordCount() { FCashedRecordCount = -1; }
 
     // The shown lines of the transaction numbers of a comma list (whole numbers;
@@ -125,7 +125,7 @@ public:
     // fctUndefined the shown lines neither moved nor deleted; with one of
     // fctDeleted and fctMoved those and the shown lines of that kind; otherwise
     // every shown line. SingleHotel is not read. The folio content overrides it.
-    virtual void SelectFolio(bool SingleHotel);
+    virtual void SelectFolio(bool ASingleHotel);
     // A reservation guest's lines of its folios: the view's columns, or with a
     // payment type (not 0) the Transactions columns of lines of that type. The
     // guest by AUseGuestFromFolios: ynNo the line's guest, ynYes the folio's,
@@ -194,7 +194,7 @@ public:
     // billed, deleted, moved or split lines; rbmLedgerVoucher only ledger,
     // voucher and creditor payments; rbmAllToday on the folio-content layout
     // only the lines of ASystemDate.
-    virtual void CollectForRollback(QStringList& slTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate);
+    virtual void CollectForRollback(QStringList& ASlTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate);
     // True when the loaded lines are a client dataset holding the ware.
     bool Exists(int AWareNumber);
     // The GlobalTransactionNumber of the loaded line; 0 when none.
@@ -249,15 +249,15 @@ public:
     // valid ADay instead: the billed product lines of that day (DateStamp) of
     // every folio, by cash box and ware group; AHotelCustomerNumber 0 or more
     // keeps one hotel's.
-    void SelectForBillSpecProduct(bool LReceiptSql, const QDate& ADay = QDate(), int AHotelCustomerNumber = -1);
+    void SelectForBillSpecProduct(bool AReceiptSql, const QDate& ADay = QDate(), int AHotelCustomerNumber = -1);
     // The shown transfer lines, each followed by the other lines of its posting
     // (ordered by GTN, shown line first, then TransactionNumber). A transfer
     // line's Note is that of the line it came from (TransactionTransactionXtab):
     // its bill's note, else its folio's.
-    void SelectForBillSpecTranfer(bool LReceiptSql);
+    void SelectForBillSpecTranfer(bool AReceiptSql);
     // The shown sale lines that are neither product nor transfer lines, with the
     // VAT and net of their posting (TPriceTaxView, TPriceXTaxView).
-    void Select4BillSpecSimple(bool LReceiptSql);
+    void Select4BillSpecSimple(bool AReceiptSql);
     // The VAT summary of a folio or bill (GetTaxSpecReceipt): per rate
     // (TaxPercent) and VAT group (FkAccountTaxGroup) a net row (Tax 0) and a VAT
     // row (Tax 1), Amount signed as the shown lines, AmountRaw the gross of the
@@ -308,16 +308,16 @@ public:
     // either. Each form of each select is one process-wide query on the default
     // state ("TTransactionFX_TaxSimple", "..._TaxSimpleReceipt", "..._ProductSpec",
     // "..._ProductSpecReceipt", "..._TransferSpec", "..._TransferSpecReceipt").
-    static void GetSimpleSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice);
-    static void GetProductSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice);
+    static void GetSimpleSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice);
+    static void GetProductSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice);
     // AddAnnexInfo copies the Note of the bill or folio a transfer came from;
     // ContentOnly keeps the ware rows and leaves the transfer rows out.
-    static void GetTransferSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice, bool AddAnnexInfo, bool ContentOnly);
+    static void GetTransferSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice, bool AAddAnnexInfo, bool AContentOnly);
     // Append the rows of this query, opened over Select4BillSpecSimple,
     // SelectForBillSpecProduct or SelectForBillSpecTranfer, to VatSpecCD.
-    void DecorateSimpleSpec(TRowSet& VatSpecCD);
-    void DecorateProductSpec(TRowSet& VatSpecCD);
-    void DecorateTransferSpec(TRowSet& VatSpecCD, bool AddAnnexInfo, bool ContentOnly);
+    void DecorateSimpleSpec(TRowSet& AVatSpecCD);
+    void DecorateProductSpec(TRowSet& AVatSpecCD);
+    void DecorateTransferSpec(TRowSet& AVatSpecCD, bool AAddAnnexInfo, bool AContentOnly);
 
     // Takes the folio's (and with PkInvoice above 0 the bill's) product
     // discounts out of the bill's VAT summary AVatCD: per discount row on one of
@@ -325,7 +325,7 @@ public:
     // rate loses the discount's net (PriceExclVat), its VAT (net x rate, rounded
     // once to 4 decimals, VatResult) and ResultPrice becomes their sum. Only for
     // AFolio above 0, read on the default state.
-    static void GetProductDiscount(TRowSet& AVatCD, int AFolio, int PkInvoice);
+    static void GetProductDiscount(TRowSet& AVatCD, int AFolio, int APkInvoice);
     // The distinct accounts (AccountNumber) of the folio's lines on accounts of
     // Balance 1 whose ware group is of kind 2; parameters "FolioNumber" and
     // "PkInvoice" as the itemisation selects take them.
@@ -335,7 +335,7 @@ public:
     // ":FolioNumber" lines by ":PkInvoice" (-1 all, 0 those on no live bill),
     // ordered by the bill type ":BillTypeNumber"'s ware-group and ware sort
     // tables, texts in the ware's translation for ":LocaleId" when it has one.
-    void SelectForReceiptContent(bool LReceiptSql);
+    void SelectForReceiptContent(bool AReceiptSql);
 
     // Appends the receipt content of the procedure GetTransactionNew to
     // AClientDataset (bill itemisation layout); nothing for PkFolio below 1.
@@ -344,12 +344,12 @@ public:
     // error is raised again as "TTransactionFX.GetReceiptContent
     // (GetTransactionNew SP)" and the message; AClientDataset then keeps none of
     // the rows of this call.
-    static void GetReceiptContent(TRowSet& AClientDataset, int Kind, int PkFolio, int PkInvoice, int PkLayout,
-                                  int PkLocale);
+    static void GetReceiptContent(TRowSet& AClientDataset, int AKind, int APkFolio, int APkInvoice, int APkLayout,
+                                  int APkLocale);
     // Opens ReceiptContentSP for a bill print: true when it gave rows (it stays
     // open for the caller), false when not (closed). The bill key is -1 for a
     // statement, 0 for a pre-bill, NULL below 1, else PkInvoice.
-    bool GetReceiptContent_(int AFolioNumber, int PkInvoice, int ALayout, int ALocaleId, TBillPrintType APrintType);
+    bool GetReceiptContent_(int AFolioNumber, int APkInvoice, int ALayout, int ALocaleId, TBillPrintType APrintType);
     // The procedure GetTransactions on this query's state, made on first use.
     TReceiptContentSP& ReceiptContentSP();
 
@@ -367,8 +367,8 @@ public:
     // second form may rewrite the caller's set (coUpdatePaymentSet); the first
     // hands it a copy. The current row is kept.
     int CountOnFolio(TSetOfPaymentTypes APaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet);
-    int CountOnFolio(TSetOfPaymentTypes& PaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet,
-                     bool Dummy);
+    int CountOnFolio(TSetOfPaymentTypes& APaymentTypeSet, const QDate& ASystemDate, TCountOptionSet ACountOptionSet,
+                     bool ADummy);
     // The folio total (Total over every ware group, without the debit flag and
     // the moved and deleted lines), worked out again only when the number of
     // loaded lines changed since it was kept.
@@ -380,7 +380,7 @@ public:
     bool AllPrinted();
     // The loaded lines hold an unbilled ledger, voucher or creditor payment of
     // the day (with AUseSum: whose amounts do not sum to 0).
-    bool UnprintedLedgerVoucher(const QDate& ASystemDate, bool UseSum);
+    bool UnprintedLedgerVoucher(const QDate& ASystemDate, bool AUseSum);
     // 1 when an unbilled line is loaded, else 0; APaymentTypeSet becomes the
     // payment types of the unbilled lines, or (none unbilled) of the billed ones.
     // Nothing loaded: 0 and the set unchanged.
@@ -388,8 +388,8 @@ public:
     // Nothing of the customer (through its reservation addresses) or of the
     // address is left to bill: no shown live line on no live bill. A line whose
     // only bill was cancelled is unbilled again.
-    static bool AllPrintedForCustomer(int aCustomerNumber);
-    static bool AllPrintedForReservationAddress(int aAddressNumber);
+    static bool AllPrintedForCustomer(int ACustomerNumber);
+    static bool AllPrintedForReservationAddress(int AAddressNumber);
     // The signed amount (debit positive) of a ware on a reservation, APieces its
     // signed pieces; 0 without touching the database for a reservation or ware
     // below 1. Shown lines only with AShowOnBill, else the lines that add pieces.
@@ -408,7 +408,7 @@ public:
     // the first user of each type in the set when it is not empty), plus the
     // lines of its restaurant-table folios unless BreakIfGreaterThanZero and the
     // first count found some.
-    static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool BreakIfGreaterThanZero,
+    static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool ABreakIfGreaterThanZero,
                                 TPersonelTypeSet APersonelTypeSet);
     static int TransactionCountOnResGroupName(const QString& AReferenceGroupName);
     // Whether a live shown line of the ware is on the folio.
@@ -423,11 +423,11 @@ public:
     // The live lines of a folio (printed: on a live bill, else not) through the
     // process's kept count query (GetTransactionCount); 0 for a folio number of
     // 0 or less, without a statement.
-    int Count(int AFolioNumber, bool Printed);
+    int Count(int AFolioNumber, bool APrinted);
     // The live lines of a reservation's folios (a guest of 0 or more: that
     // guest's), printed or not by Printed (ynUndefined: both), with counter-lines
     // when Behind; 0 for a reservation of 0 or less. A failure of the count raises.
-    int CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestNumber, bool Behind);
+    int CountOnRes(TYesNo APrinted, int AReferenceNumber, int AGuestNumber, bool ABehind);
 
     // Non-zero (the transaction number of the first one) when sale lines of the
     // folio were deleted after its last live bill was written; 0 when none, and
@@ -466,11 +466,11 @@ public:
     void SelectPaymentsForLetter(int AReferenceNumber, int AGuestNumber, int ACountryNumber);
     // Takes the moved or deleted mark off the posting's deposit lines in a folio
     // that have a deposit follow-up.
-    static bool UpdateMovedDeletedDeposit(TDbState* aState, int AFolioNumber, int AGlobalTransactionNumber);
+    static bool UpdateMovedDeletedDeposit(TDbState* AState, int AFolioNumber, int AGlobalTransactionNumber);
     // The text and folio of the first wanted deposit on the folios of a comma
     // list (read as whole numbers; an empty list names no folio).
-    void GetDepositTransactions(const QString& AfolioNumbers);
-    static bool GetAnyDepositTransactions(const QString& AfolioNumbers);
+    void GetDepositTransactions(const QString& AAfolioNumbers);
+    static bool GetAnyDepositTransactions(const QString& AAfolioNumbers);
     // An automatically received deposit has that original day.
     static bool GetAnyAutoDepositTransOnDay(const QDate& AOriginalDate);
     // Distinct Payment and WareNumber of a folio's shown live payments and
@@ -480,7 +480,7 @@ public:
     // A row of the dataset on the bill FkInvoice (when it has that column) is a
     // fiscal payment. The current row is tested first; a row found further on
     // stays current unless AKeepStateless.
-    static bool AnyFiscalPayment(TDataSet& aDataSet, bool FiscalPrinterEnabled, int FkInvoice, bool AKeepStateless);
+    static bool AnyFiscalPayment(TDataSet& ADataSet, bool AFiscalPrinterEnabled, int AFkInvoice, bool AKeepStateless);
     void SelectOnlinePaymentCount();
     // Any line was paid online: decided once per process.
     static bool OnlinePaymentsExist();
@@ -498,16 +498,16 @@ public:
     // that is not registered raises the registry's error.
 
     // Adds the missing counter-lines of every unbalanced posting of a folio.
-    static bool PostMissingTransactionTotal(TDbState* aState, int AFolioNumber);
+    static bool PostMissingTransactionTotal(TDbState* AState, int AFolioNumber);
     // Posts the package lines a folio misses: false, without a call or a log
     // entry, while no procedure PostMissingPackageTransaction is registered;
     // else its answer ARecordFixed. Without a state it works in a unit of work of
     // its own, committed only when the procedure succeeds. Logged either way.
-    static bool PostMissingPackage(TDbState* aState, int AFolioNumber);
+    static bool PostMissingPackage(TDbState* AState, int AFolioNumber);
     // Adds the missing counter-lines of one posting.
-    static bool PostMissingTransaction(TDbState* aState, int AGlobalTransactionNumber);
+    static bool PostMissingTransaction(TDbState* AState, int AGlobalTransactionNumber);
     // Books a posting again on another hotel, in the same folio.
-    static bool MoveTransactionsToOtherHotel(TDbState* aState, int AGlobalTransactionNumber,
+    static bool MoveTransactionsToOtherHotel(TDbState* AState, int AGlobalTransactionNumber,
                                              int AMoveToHotelCustomerNumber);
     // An online payment (and its card fee) on the reservation guest's folio;
     // ATransNrShowOnBill the payment's shown line.
@@ -517,20 +517,20 @@ public:
                            const QString& AOnlinePaymentId, const QString& AOnlineTransactionId,
                            int& ATransNrShowOnBill);
     // A ware posted online on a folio, AAmount a piece.
-    static bool OnlinePostExt(TDbState* aState, int AWareNumber, int AHotelCustomerNumber, int AFolioNumber,
+    static bool OnlinePostExt(TDbState* AState, int AWareNumber, int AHotelCustomerNumber, int AFolioNumber,
                               int APieces, TCurrency AAmount, const QString& AWareTextOverwrite, int AUserIdNumber);
     // Counter-postings of a bill's lines of the payment types of the set (0 the
     // sale lines). One procedure component, kept by the nexus, serves every call.
-    static bool PostCancelBill(TDbState* aState, int FkInvoice, int AUserIdNumber, int ACashBox,
+    static bool PostCancelBill(TDbState* AState, int AFkInvoice, int AUserIdNumber, int ACashBox,
                                TSetOfPaymentTypes APaymentTypes);
     // The day products of a reservation guest from AFromDate to AToDate (sent as
     // "yyyymmdd").
-    static bool PostDays(TDbState* aState, int AReferenceNumber, int AGuestNumber, bool ADayProduct,
+    static bool PostDays(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ADayProduct,
                          const QDate& AFromDate, const QDate& AToDate, int AUserIdNumber, int ATurnoverDepartment,
                          bool AChargeAllDayProduct, bool AChargeCancellationFee, bool AChargeTable);
     // Posts the side a deposit posting lacks where one side was moved or
     // deleted alone: in one folio, or in every folio.
-    static bool PostDepositDiff(TDbState* aState, int AFolioNumber);
+    static bool PostDepositDiff(TDbState* AState, int AFolioNumber);
     static bool PostDepositDiffAll(TDbState* AState);
     // One priced product on a reservation guest or a folio.
     struct TPostProductArgs {
@@ -564,7 +564,7 @@ public:
         int ACashDesk = 0;
         bool AChargeOnSystemDate = false;
     };
-    static bool PostProduct(TDbState* aState, const TPostProductArgs& AArgs);
+    static bool PostProduct(TDbState* AState, const TPostProductArgs& AArgs);
     // Charges the cancellation fee of a reservation; the fee, or with
     // AGetTotalAmount the total.
     static TCurrency ChargeAndCalcCancellationFee(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
@@ -574,7 +574,7 @@ public:
                                                   bool AGetTotalAmount);
     // The city-tax ware and amount of a product posting.
     static void CityTaxGetAmount(int AProductWareLinkNumber, int& AWareNumber, TCurrency& AAmount);
-    static bool ChargeDeparturePackageWhenErlyCheckout(TDbState* aState, int AReferenceNumber, int AGuestNumber,
+    static bool ChargeDeparturePackageWhenErlyCheckout(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                        int ATurnoverDepartment);
     // --- end of posting and correction procedures ----------------------------
 

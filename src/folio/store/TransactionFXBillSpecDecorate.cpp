@@ -148,31 +148,31 @@ void TTransactionFX::CreateBillSpec(TRowSet& ADataSet)
     ADataSet.SetFields(BillSpecFields());
 }
 
-void TTransactionFX::GetSimpleSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice)
+void TTransactionFX::GetSimpleSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice)
 {
     RunSpec(
-        QStringLiteral("TTransactionFX_TaxSimple"), AFolio, PkInvoice,
+        QStringLiteral("TTransactionFX_TaxSimple"), AFolio, APkInvoice,
         [](TTransactionFX& q, bool receipt) { q.Select4BillSpecSimple(receipt); },
-        [&](TTransactionFX& q) { q.DecorateSimpleSpec(VatSpecCD); });
+        [&](TTransactionFX& q) { q.DecorateSimpleSpec(AVatSpecCD); });
 }
 
-void TTransactionFX::GetProductSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice)
+void TTransactionFX::GetProductSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice)
 {
     RunSpec(
-        QStringLiteral("TTransactionFX_ProductSpec"), AFolio, PkInvoice,
+        QStringLiteral("TTransactionFX_ProductSpec"), AFolio, APkInvoice,
         [](TTransactionFX& q, bool receipt) { q.SelectForBillSpecProduct(receipt); },
-        [&](TTransactionFX& q) { q.DecorateProductSpec(VatSpecCD); });
+        [&](TTransactionFX& q) { q.DecorateProductSpec(AVatSpecCD); });
 }
 
-void TTransactionFX::GetTransferSpec(TRowSet& VatSpecCD, int AFolio, int PkInvoice, bool AddAnnexInfo, bool ContentOnly)
+void TTransactionFX::GetTransferSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice, bool AAddAnnexInfo, bool AContentOnly)
 {
     RunSpec(
-        QStringLiteral("TTransactionFX_TransferSpec"), AFolio, PkInvoice,
+        QStringLiteral("TTransactionFX_TransferSpec"), AFolio, APkInvoice,
         [](TTransactionFX& q, bool receipt) { q.SelectForBillSpecTranfer(receipt); },
-        [&](TTransactionFX& q) { q.DecorateTransferSpec(VatSpecCD, AddAnnexInfo, ContentOnly); });
+        [&](TTransactionFX& q) { q.DecorateTransferSpec(AVatSpecCD, AAddAnnexInfo, AContentOnly); });
 }
 
-void TTransactionFX::DecorateSimpleSpec(TRowSet& VatSpecCD)
+void TTransactionFX::DecorateSimpleSpec(TRowSet& AVatSpecCD)
 {
     for (First(); !Eof(); Next()) {
         TSpecRow row;
@@ -184,11 +184,11 @@ void TTransactionFX::DecorateSimpleSpec(TRowSet& VatSpecCD)
         row.PriceXVat = Money(Value(*this, QStringLiteral("PriceXVat")));
         row.VatPercent = Money(Value(*this, QStringLiteral("VatValue")));
         row.Content = 0;
-        AppendSpecRow(VatSpecCD, row);
+        AppendSpecRow(AVatSpecCD, row);
     }
 }
 
-void TTransactionFX::DecorateProductSpec(TRowSet& VatSpecCD)
+void TTransactionFX::DecorateProductSpec(TRowSet& AVatSpecCD)
 {
     // The rows of the select in its order: per product ware link, day and
     // product a main line (LogicSortNumber 2 or more) and the lines included in
@@ -293,11 +293,11 @@ void TTransactionFX::DecorateProductSpec(TRowSet& VatSpecCD)
             row.Content = line.PackageNumber < 1 ? 2 : 1;
         else
             row.Content = line.ProductNumber != 0 ? 4 : 3;
-        AppendSpecRow(VatSpecCD, row);
+        AppendSpecRow(AVatSpecCD, row);
     }
 }
 
-void TTransactionFX::DecorateTransferSpec(TRowSet& VatSpecCD, bool AddAnnexInfo, bool ContentOnly)
+void TTransactionFX::DecorateTransferSpec(TRowSet& AVatSpecCD, bool AAddAnnexInfo, bool AContentOnly)
 {
     // A VAT rate that is not known yet; a second rate makes it 0 (mixed).
     constexpr std::int64_t kUnset = -1;
@@ -369,7 +369,7 @@ void TTransactionFX::DecorateTransferSpec(TRowSet& VatSpecCD, bool AddAnnexInfo,
         row.Text = line.Text;
         if (line.Shown) {
             transferNote = line.Note;
-            if (AddAnnexInfo)
+            if (AAddAnnexInfo)
                 row.Note = transferNote;
             row.Price = -line.Price;
             row.GTN = 0;
@@ -383,7 +383,7 @@ void TTransactionFX::DecorateTransferSpec(TRowSet& VatSpecCD, bool AddAnnexInfo,
             if (ware != line.WareNumber) {
                 finishWare();
                 row.GTN = line.GTN;
-                if (AddAnnexInfo)
+                if (AAddAnnexInfo)
                     row.Note = transferNote;
                 row.Content = 1;
                 rows.push_back(row);
@@ -416,8 +416,8 @@ void TTransactionFX::DecorateTransferSpec(TRowSet& VatSpecCD, bool AddAnnexInfo,
     }
 
     for (const TSpecRow& row : rows)
-        if (!ContentOnly || row.GTN.value_or(0) != 0)
-            AppendSpecRow(VatSpecCD, row);
+        if (!AContentOnly || row.GTN.value_or(0) != 0)
+            AppendSpecRow(AVatSpecCD, row);
 }
 
 void TTransactionFX::SelectProductAccountList()
@@ -434,17 +434,17 @@ void TTransactionFX::SelectProductAccountList()
     SetOrderBySQL(QStringLiteral("ORDER BY T.AccountNumber"));
 }
 
-void TTransactionFX::GetProductDiscount(TRowSet& AVatCD, int AFolio, int PkInvoice)
+void TTransactionFX::GetProductDiscount(TRowSet& AVatCD, int AFolio, int APkInvoice)
 {
     if (AFolio < 1)
         return;
     TTransactionFX discounts(TXState::GetDefaultState());
     discounts.SelectDiscountVat();
     discounts.Properties().SetFolioNumber(AFolio);
-    if (PkInvoice > 0) {
+    if (APkInvoice > 0) {
         discounts.WhereSQL().Add(QStringLiteral("AND T.TransactionNumber IN (SELECT BX.FkTransaction"
                                                 " FROM InvoiceTransactionXTab BX WHERE BX.FkInvoice = :PkInvoice)"));
-        discounts.Params().Set(QStringLiteral("PkInvoice"), PkInvoice);
+        discounts.Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
     }
     discounts.Open();
     if (discounts.IsEmpty())
@@ -452,7 +452,7 @@ void TTransactionFX::GetProductDiscount(TRowSet& AVatCD, int AFolio, int PkInvoi
     TTransactionFX accounts(TXState::GetDefaultState());
     accounts.SelectProductAccountList();
     accounts.Params().Set(QStringLiteral("FolioNumber"), AFolio);
-    accounts.Params().Set(QStringLiteral("PkInvoice"), PkInvoice > 0 ? PkInvoice : -1);
+    accounts.Params().Set(QStringLiteral("PkInvoice"), APkInvoice > 0 ? APkInvoice : -1);
     accounts.Open();
     QSet<int> products;
     for (accounts.First(); !accounts.Eof(); accounts.Next())
@@ -483,7 +483,7 @@ void TTransactionFX::GetProductDiscount(TRowSet& AVatCD, int AFolio, int PkInvoi
     }
 }
 
-void TTransactionFX::SelectForReceiptContent(bool LReceiptSql)
+void TTransactionFX::SelectForReceiptContent(bool AReceiptSql)
 {
     SetSelectMode(SelectMode().Exclude(smParam));
     // The live bill of a line: one that is neither of ReceiptType 0 nor cancelled.
@@ -514,7 +514,7 @@ void TTransactionFX::SelectForReceiptContent(bool LReceiptSql)
                         " ON GS.WaregroupNumber = W.WareGroupNumber"
                         " LEFT JOIN (SELECT WareNumber, MIN(OrderNumber) AS OrderNumber FROM WareBillSortTypesXTab"
                         " WHERE BillTypeNumber = :BillTypeNumber GROUP BY WareNumber) WS ON WS.WareNumber = TR.WareNumber"));
-    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(LReceiptSql, QStringLiteral("TR"))
+    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0"));
     // Sorted groups and wares first, in their order; the rest after them.
     SetOrderBySQL(QStringLiteral("ORDER BY CASE WHEN GS.OrderNumber IS NULL THEN 1 ELSE 0 END, GS.OrderNumber,"
@@ -522,10 +522,10 @@ void TTransactionFX::SelectForReceiptContent(bool LReceiptSql)
                                  " TR.TransactionNumber"));
 }
 
-void TTransactionFX::GetReceiptContent(TRowSet& AClientDataset, int Kind, int PkFolio, int PkInvoice, int PkLayout,
-                                       int PkLocale)
+void TTransactionFX::GetReceiptContent(TRowSet& AClientDataset, int AKind, int APkFolio, int APkInvoice, int APkLayout,
+                                       int APkLocale)
 {
-    if (PkFolio < 1)
+    if (APkFolio < 1)
         return;
     const QString name = QStringLiteral("TTransactionFX_ReceiptContent");
     using TShared = TObjectComponent<TExtStoredProc>;
@@ -538,12 +538,12 @@ void TTransactionFX::GetReceiptContent(TRowSet& AClientDataset, int Kind, int Pk
                                                                          TXState::GetDefaultState()));
                                                        })
                                 .Item;
-    proc.ParamByName(QStringLiteral("GetDatasetKind")).Value = Kind;
-    proc.ParamByName(QStringLiteral("PkFolio")).Value = PkFolio;
+    proc.ParamByName(QStringLiteral("GetDatasetKind")).Value = AKind;
+    proc.ParamByName(QStringLiteral("PkFolio")).Value = APkFolio;
     proc.ParamByName(QStringLiteral("PkInvoice")).Value =
-        PkInvoice < 1 ? QVariant(QMetaType::fromType<int>()) : QVariant(PkInvoice);
-    proc.ParamByName(QStringLiteral("PkReceiptLayout")).Value = PkLayout;
-    proc.ParamByName(QStringLiteral("LocaleId")).Value = PkLocale;
+        APkInvoice < 1 ? QVariant(QMetaType::fromType<int>()) : QVariant(APkInvoice);
+    proc.ParamByName(QStringLiteral("PkReceiptLayout")).Value = APkLayout;
+    proc.ParamByName(QStringLiteral("LocaleId")).Value = APkLocale;
 
     // All rows of the call or none.
     const TRowSet::TSnapshot before = AClientDataset.Snapshot();
@@ -580,7 +580,7 @@ void TTransactionFX::GetReceiptContent(TRowSet& AClientDataset, int Kind, int Pk
                 nextSort = Integer(*rows, QStringLiteral("LogicSortNumber"));
             }
             const bool headOfRows = nextSort && *nextSort != 99;
-            if (row.Content == 3 && Kind == 1 && headOfRows)
+            if (row.Content == 3 && AKind == 1 && headOfRows)
                 continue;
             if (row.Content == 3 && link < 0 && !headOfRows)
                 row.Content = 0;
@@ -607,7 +607,7 @@ TReceiptContentSP& TTransactionFX::ReceiptContentSP()
     return *FReceiptContentSP;
 }
 
-bool TTransactionFX::GetReceiptContent_(int AFolioNumber, int PkInvoice, int ALayout, int ALocaleId,
+bool TTransactionFX::GetReceiptContent_(int AFolioNumber, int APkInvoice, int ALayout, int ALocaleId,
                                         TBillPrintType APrintType)
 {
     TReceiptContentSP& proc = ReceiptContentSP();
@@ -618,8 +618,8 @@ bool TTransactionFX::GetReceiptContent_(int AFolioNumber, int PkInvoice, int ALa
         bill = -1;
     else if (APrintType == bptPreBill)
         bill = 0;
-    else if (PkInvoice >= 1)
-        bill = PkInvoice;
+    else if (APkInvoice >= 1)
+        bill = APkInvoice;
     proc.ParamByName(QStringLiteral("PkInvoice")).Value = bill;
     proc.ParamByName(QStringLiteral("BillTypeNumber")).Value = ALayout;
     proc.ParamByName(QStringLiteral("LocaleId")).Value = ALocaleId;

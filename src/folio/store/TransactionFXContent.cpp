@@ -454,7 +454,7 @@ void TTransactionFX::SelectProductContent()
 
 // --- Row operations on loaded lines -------------------------------------------
 
-void TTransactionFX::CollectForRollback(QStringList& slTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate)
+void TTransactionFX::CollectForRollback(QStringList& ASlTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate)
 {
     TDataSet& rows = const_cast<TDataSet&>(ActiveDataset());
     if (!rows.Active())
@@ -484,7 +484,7 @@ void TTransactionFX::CollectForRollback(QStringList& slTransaction, TRollbackMod
         }
         if (NeverRolledBack(payment))
             continue;
-        slTransaction << QString::number(Field(rows, QStringLiteral("TransactionNumber")).toInt());
+        ASlTransaction << QString::number(Field(rows, QStringLiteral("TransactionNumber")).toInt());
     }
     if (keep >= 0)
         rows.SetRecNo(keep);

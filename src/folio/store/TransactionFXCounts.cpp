@@ -214,7 +214,7 @@ int TTransactionFX::CountOnFolio(TSetOfPaymentTypes APaymentTypeSet, const QDate
     return CountOnFolio(APaymentTypeSet, ASystemDate, ACountOptionSet, true);
 }
 
-int TTransactionFX::CountOnFolio(TSetOfPaymentTypes& PaymentTypeSet, const QDate& ASystemDate,
+int TTransactionFX::CountOnFolio(TSetOfPaymentTypes& APaymentTypeSet, const QDate& ASystemDate,
                                  TCountOptionSet ACountOptionSet, bool /*Dummy*/)
 {
     TDataSet& rows = (HasClient() && Client().Active()) ? static_cast<TDataSet&>(Client()) : *this;
@@ -225,7 +225,7 @@ int TTransactionFX::CountOnFolio(TSetOfPaymentTypes& PaymentTypeSet, const QDate
     TCurrency sum;
     TSetOfPaymentTypes collected;
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        TSetOfPaymentTypes rowSet = PaymentTypeSet;
+        TSetOfPaymentTypes rowSet = APaymentTypeSet;
         if (!CountOnFolioMatch(rows, rowSet, ASystemDate, ACountOptionSet, sum))
             continue;
         ++count;
@@ -236,7 +236,7 @@ int TTransactionFX::CountOnFolio(TSetOfPaymentTypes& PaymentTypeSet, const QDate
                 collected.Include(static_cast<TPaymentType>(type));
     }
     if (ACountOptionSet.Contains(coUpdatePaymentSet))
-        PaymentTypeSet = collected;
+        APaymentTypeSet = collected;
     if (ACountOptionSet.Contains(coUseSum) && sum == TCurrency())
         count = 0;
     if (keep >= 0)
@@ -265,9 +265,9 @@ bool TTransactionFX::AllPrinted()
     return CountOnFolio(TSetOfPaymentTypes{}, QDate(), {coUnprinted, coBreakOnFirstMatch}) == 0;
 }
 
-bool TTransactionFX::UnprintedLedgerVoucher(const QDate& ASystemDate, bool UseSum)
+bool TTransactionFX::UnprintedLedgerVoucher(const QDate& ASystemDate, bool AUseSum)
 {
-    const TCountOptionSet options = UseSum ? TCountOptionSet{coUseSum, coIgnore0Price, coUnprinted}
+    const TCountOptionSet options = AUseSum ? TCountOptionSet{coUseSum, coIgnore0Price, coUnprinted}
                                            : TCountOptionSet{coIgnore0Price, coUnprinted, coBreakOnFirstMatch};
     return CountOnFolio(TSetOfPaymentTypes{ptLedger, ptVoucher, ptCreditor}, ASystemDate, options) > 0;
 }
@@ -285,49 +285,49 @@ int TTransactionFX::UnprintedLedgerVoucher(TSetOfPaymentTypes& APaymentTypeSet)
     return unbilled;
 }
 
-bool TTransactionFX::AnyFiscalPayment(TDataSet& aDataSet, bool FiscalPrinterEnabled, int FkInvoice,
+bool TTransactionFX::AnyFiscalPayment(TDataSet& ADataSet, bool AFiscalPrinterEnabled, int AFkInvoice,
                                       bool AKeepStateless)
 {
-    if (!FiscalPrinterEnabled || !aDataSet.Active() || aDataSet.IsEmpty())
+    if (!AFiscalPrinterEnabled || !ADataSet.Active() || ADataSet.IsEmpty())
         return false;
-    const QString payment = aDataSet.FieldExists(QStringLiteral("PaymentType")) ? QStringLiteral("PaymentType")
+    const QString payment = ADataSet.FieldExists(QStringLiteral("PaymentType")) ? QStringLiteral("PaymentType")
                                                                                 : QStringLiteral("PaymentTypeNumber");
-    const bool byBill = aDataSet.FieldExists(QStringLiteral("FkInvoice"));
+    const bool byBill = ADataSet.FieldExists(QStringLiteral("FkInvoice"));
     const auto counts = [&] {
-        if (byBill && RowValue(aDataSet, QStringLiteral("FkInvoice")).toInt() != FkInvoice)
+        if (byBill && RowValue(ADataSet, QStringLiteral("FkInvoice")).toInt() != AFkInvoice)
             return false;
-        const int type = RowValue(aDataSet, payment).toInt();
+        const int type = RowValue(ADataSet, payment).toInt();
         return type >= ptNotDefined && type <= ptBonus
-               && IsFiscalPayment(static_cast<TPaymentType>(type), FiscalPrinterEnabled);
+               && IsFiscalPayment(static_cast<TPaymentType>(type), AFiscalPrinterEnabled);
     };
-    if (aDataSet.RecNo() >= 0 && counts())
+    if (ADataSet.RecNo() >= 0 && counts())
         return true;
-    const int keep = aDataSet.RecNo();
+    const int keep = ADataSet.RecNo();
     bool found = false;
-    for (aDataSet.First(); !aDataSet.Eof(); aDataSet.Next())
+    for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next())
         if ((found = counts()))
             break;
     // A row found stays current unless the caller keeps its own.
     if ((!found || AKeepStateless) && keep >= 0)
-        aDataSet.SetRecNo(keep);
+        ADataSet.SetRecNo(keep);
     return found;
 }
 
 // --- Statements of their own -------------------------------------------------
 
-bool TTransactionFX::AllPrintedForCustomer(int aCustomerNumber)
+bool TTransactionFX::AllPrintedForCustomer(int ACustomerNumber)
 {
     TBaseQuery q;
     q.SetCommand(kUnbilledOfCustomer);
-    q.CommandParams().Set(QStringLiteral("pCustomer"), aCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
     return ScalarInt(q) == 0;
 }
 
-bool TTransactionFX::AllPrintedForReservationAddress(int aAddressNumber)
+bool TTransactionFX::AllPrintedForReservationAddress(int AAddressNumber)
 {
     TBaseQuery q;
     q.SetCommand(kUnbilledOfAddress);
-    q.CommandParams().Set(QStringLiteral("pAddress"), aAddressNumber);
+    q.CommandParams().Set(QStringLiteral("pAddress"), AAddressNumber);
     return ScalarInt(q) == 0;
 }
 
@@ -419,7 +419,7 @@ TCurrency TTransactionFX::GetAmountByGuestWareNumber(int AReferenceNumber, int A
                         AFolioNumber, APieces, AStartDate, AEndDate, ARoomNumber, AShowOnBill, AHotelCustomerNumber);
 }
 
-int TTransactionFX::TransactionCount(int AReferenceNumber, int AGuestNumber, bool BreakIfGreaterThanZero,
+int TTransactionFX::TransactionCount(int AReferenceNumber, int AGuestNumber, bool ABreakIfGreaterThanZero,
                                      TPersonelTypeSet APersonelTypeSet)
 {
     TBaseQuery q;
@@ -440,7 +440,7 @@ int TTransactionFX::TransactionCount(int AReferenceNumber, int AGuestNumber, boo
     if (AGuestNumber >= 0)
         q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
     const int folioLines = ScalarInt(q);
-    if (folioLines > 0 && BreakIfGreaterThanZero)
+    if (folioLines > 0 && ABreakIfGreaterThanZero)
         return folioLines;
     // The lines of the folios of the reservation's table bookings, each line once
     // however many chairs its folio has.
@@ -525,18 +525,18 @@ int CachedTransactionCount(int AFolioNumber, int AReference, int AGuest, TYesNo 
 
 } // namespace
 
-int TTransactionFX::Count(int AFolioNumber, bool Printed)
+int TTransactionFX::Count(int AFolioNumber, bool APrinted)
 {
     if (AFolioNumber <= 0)
         return 0;
-    return CachedTransactionCount(AFolioNumber, 0, -1, Printed ? ynYes : ynNo, false);
+    return CachedTransactionCount(AFolioNumber, 0, -1, APrinted ? ynYes : ynNo, false);
 }
 
-int TTransactionFX::CountOnRes(TYesNo Printed, int AReferenceNumber, int AGuestNumber, bool Behind)
+int TTransactionFX::CountOnRes(TYesNo APrinted, int AReferenceNumber, int AGuestNumber, bool ABehind)
 {
     if (AReferenceNumber <= 0)
         return 0;
-    return CachedTransactionCount(0, AReferenceNumber, AGuestNumber, Printed, Behind);
+    return CachedTransactionCount(0, AReferenceNumber, AGuestNumber, APrinted, ABehind);
 }
 
 int TTransactionFX::CountDeletedAfterLastBillWrite(int AFolioNumber)
@@ -751,9 +751,9 @@ void TTransactionFX::SelectPaymentsForLetter(int AReferenceNumber, int AGuestNum
     Params().Set(QStringLiteral("pCountry"), ACountryNumber);
 }
 
-bool TTransactionFX::UpdateMovedDeletedDeposit(TDbState* aState, int AFolioNumber, int AGlobalTransactionNumber)
+bool TTransactionFX::UpdateMovedDeletedDeposit(TDbState* AState, int AFolioNumber, int AGlobalTransactionNumber)
 {
-    TBaseQuery q(aState);
+    TBaseQuery q(AState);
     q.SetCommand(kUpdateMovedDeletedDeposit);
     q.CommandParams().Set(QStringLiteral("pFolio"), AFolioNumber);
     q.CommandParams().Set(QStringLiteral("pGTN"), AGlobalTransactionNumber);
@@ -761,12 +761,12 @@ bool TTransactionFX::UpdateMovedDeletedDeposit(TDbState* aState, int AFolioNumbe
     return true;
 }
 
-void TTransactionFX::GetDepositTransactions(const QString& AfolioNumbers)
+void TTransactionFX::GetDepositTransactions(const QString& AAfolioNumbers)
 {
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    const QString folios = CheckedNumberList(AfolioNumbers, ClassName(), QStringLiteral("GetDepositTransactions"), true);
+    const QString folios = CheckedNumberList(AAfolioNumbers, ClassName(), QStringLiteral("GetDepositTransactions"), true);
     SelectSQL().Add(ClassName(), QStringLiteral("GetDepositTransactions"),
                     QStringLiteral("SELECT TextOverwrite, FolioNumber FROM Transactions") + GetTableHintSQL()
                         + QStringLiteral(" WHERE Payment = 11 AND Debit = 1 AND %1")
@@ -775,10 +775,10 @@ void TTransactionFX::GetDepositTransactions(const QString& AfolioNumbers)
     SetOrderBySQL(QStringLiteral("ORDER BY TransactionNumber LIMIT 1"));
 }
 
-bool TTransactionFX::GetAnyDepositTransactions(const QString& AfolioNumbers)
+bool TTransactionFX::GetAnyDepositTransactions(const QString& AAfolioNumbers)
 {
     TTransactionFX q;
-    q.GetDepositTransactions(AfolioNumbers);
+    q.GetDepositTransactions(AAfolioNumbers);
     q.Open();
     return !q.IsEmpty();
 }

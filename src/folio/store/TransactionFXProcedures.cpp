@@ -43,17 +43,17 @@ bool CallWithState(TDbState* AState, const QString& AProcedure, std::initializer
 
 } // namespace
 
-bool TTransactionFX::PostMissingTransactionTotal(TDbState* aState, int AFolioNumber)
+bool TTransactionFX::PostMissingTransactionTotal(TDbState* AState, int AFolioNumber)
 {
-    return CallWithState(aState, QStringLiteral("PostMissingTransactionTotal"), {{"AFolioNumber", AFolioNumber}});
+    return CallWithState(AState, QStringLiteral("PostMissingTransactionTotal"), {{"AFolioNumber", AFolioNumber}});
 }
 
-bool TTransactionFX::PostMissingPackage(TDbState* aState, int AFolioNumber)
+bool TTransactionFX::PostMissingPackage(TDbState* AState, int AFolioNumber)
 {
     const QString procedure = QStringLiteral("PostMissingPackageTransaction");
     if (!TStoredProcCL::StoredProcExists(TXState::GetDefaultState(), procedure))
         return false;
-    TDbState* state = aState ? aState : TXState::Get(QStringLiteral("TMDIfolio.aPostMissingPackageExecute"));
+    TDbState* state = AState ? AState : TXState::Get(QStringLiteral("TMDIfolio.aPostMissingPackageExecute"));
     const auto log = [](bool AResult) {
         Log().Add(letDebug, QStringLiteral("TTransactionFX.PostMissingPackage"), QString(), QStringLiteral("Result"),
                   TConstArray{AResult}, ppsBasic);
@@ -64,7 +64,7 @@ bool TTransactionFX::PostMissingPackage(TDbState* aState, int AFolioNumber)
         Set(proc, QStringLiteral("FolioNumber"), AFolioNumber);
         proc.ExecProc();
         result = proc.ParamByName(QStringLiteral("ARecordFixed")).AsBoolean();
-        if (!aState) {
+        if (!AState) {
             // A failed commit rolls back and hands the state back by itself.
             TDbState* own = std::exchange(state, nullptr);
             TXState::Drop(own, true);
@@ -72,7 +72,7 @@ bool TTransactionFX::PostMissingPackage(TDbState* aState, int AFolioNumber)
     } catch (...) {
         log(false);
         // A state of our own keeps nothing of a call that failed.
-        if (!aState && state)
+        if (!AState && state)
             TXState::DropAfterFailure(state, QStringLiteral("TTransactionFX.PostMissingPackage"));
         throw;
     }
@@ -80,15 +80,15 @@ bool TTransactionFX::PostMissingPackage(TDbState* aState, int AFolioNumber)
     return result;
 }
 
-bool TTransactionFX::PostMissingTransaction(TDbState* aState, int AGlobalTransactionNumber)
+bool TTransactionFX::PostMissingTransaction(TDbState* AState, int AGlobalTransactionNumber)
 {
-    return CallWithState(aState, QStringLiteral("PostMissingTransaction"), {{"AGlobalTransactionNumber", AGlobalTransactionNumber}});
+    return CallWithState(AState, QStringLiteral("PostMissingTransaction"), {{"AGlobalTransactionNumber", AGlobalTransactionNumber}});
 }
 
-bool TTransactionFX::MoveTransactionsToOtherHotel(TDbState* aState, int AGlobalTransactionNumber,
+bool TTransactionFX::MoveTransactionsToOtherHotel(TDbState* AState, int AGlobalTransactionNumber,
                                                   int AMoveToHotelCustomerNumber)
 {
-    return CallWithState(aState, QStringLiteral("MoveTransactionsToOtherHotel"),
+    return CallWithState(AState, QStringLiteral("MoveTransactionsToOtherHotel"),
                {{"AGlobalTransactionNumber", AGlobalTransactionNumber},
                 {"AMoveToHotelCustomerNumber", AMoveToHotelCustomerNumber}});
 }
@@ -117,13 +117,13 @@ bool TTransactionFX::OnlinePost(TDbState* AState, int AReferenceNumber, int AGue
     return true;
 }
 
-bool TTransactionFX::OnlinePostExt(TDbState* aState, int AWareNumber, int AHotelCustomerNumber, int AFolioNumber,
+bool TTransactionFX::OnlinePostExt(TDbState* AState, int AWareNumber, int AHotelCustomerNumber, int AFolioNumber,
                                    int APieces, TCurrency AAmount, const QString& AWareTextOverwrite,
                                    int AUserIdNumber)
 {
-    if (!aState)
+    if (!AState)
         return false;
-    TExtStoredProc proc(QStringLiteral("OnlinePosteringExt"), aState);
+    TExtStoredProc proc(QStringLiteral("OnlinePosteringExt"), AState);
     Set(proc, QStringLiteral("AWareNumber"), AWareNumber);
     Set(proc, QStringLiteral("AHotelCustomerNumber"), AHotelCustomerNumber);
     Set(proc, QStringLiteral("AFolioNumber"), AFolioNumber);
@@ -135,10 +135,10 @@ bool TTransactionFX::OnlinePostExt(TDbState* aState, int AWareNumber, int AHotel
     return true;
 }
 
-bool TTransactionFX::PostCancelBill(TDbState* aState, int FkInvoice, int AUserIdNumber, int ACashBox,
+bool TTransactionFX::PostCancelBill(TDbState* AState, int AFkInvoice, int AUserIdNumber, int ACashBox,
                                     TSetOfPaymentTypes APaymentTypes)
 {
-    if (!aState)
+    if (!AState)
         return false;
     // One component for the life of the process; each call lends it its state.
     using TShared = TObjectComponent<TExtStoredProc>;
@@ -148,11 +148,11 @@ bool TTransactionFX::PostCancelBill(TDbState* aState, int FkInvoice, int AUserId
                                                        [&] {
                                                            return std::make_unique<TShared>(
                                                                name, std::make_unique<TExtStoredProc>(
-                                                                         QStringLiteral("PostCancelBill"), aState));
+                                                                         QStringLiteral("PostCancelBill"), AState));
                                                        })
                                 .Item;
-    proc.SetState(aState);
-    Set(proc, QStringLiteral("FkInvoice"), FkInvoice);
+    proc.SetState(AState);
+    Set(proc, QStringLiteral("FkInvoice"), AFkInvoice);
     Set(proc, QStringLiteral("AUserIdNumber"), AUserIdNumber);
     Set(proc, QStringLiteral("ACashBox"), ACashBox);
     Set(proc, QStringLiteral("APaymentTypeCSV"), FromSetOfToStr(APaymentTypes));
@@ -160,12 +160,12 @@ bool TTransactionFX::PostCancelBill(TDbState* aState, int FkInvoice, int AUserId
     return true;
 }
 
-bool TTransactionFX::PostDays(TDbState* aState, int AReferenceNumber, int AGuestNumber, bool ADayProduct,
+bool TTransactionFX::PostDays(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ADayProduct,
                               const QDate& AFromDate, const QDate& AToDate, int AUserIdNumber, int ATurnoverDepartment,
                               bool AChargeAllDayProduct, bool AChargeCancellationFee, bool AChargeTable)
 {
     // Our procedure always takes ChargeTables.
-    return CallWithState(aState, QStringLiteral("PostDays"),
+    return CallWithState(AState, QStringLiteral("PostDays"),
                {{"ReferenceNumber", AReferenceNumber},
                 {"GuestNumber", AGuestNumber},
                 {"DayProduct", ADayProduct},
@@ -178,9 +178,9 @@ bool TTransactionFX::PostDays(TDbState* aState, int AReferenceNumber, int AGuest
                 {"ChargeTables", AChargeTable}});
 }
 
-bool TTransactionFX::PostDepositDiff(TDbState* aState, int AFolioNumber)
+bool TTransactionFX::PostDepositDiff(TDbState* AState, int AFolioNumber)
 {
-    return CallWithState(aState, QStringLiteral("PostDepositDiff"), {{"AFolioNumber", AFolioNumber}});
+    return CallWithState(AState, QStringLiteral("PostDepositDiff"), {{"AFolioNumber", AFolioNumber}});
 }
 
 bool TTransactionFX::PostDepositDiffAll(TDbState* AState)
@@ -188,39 +188,39 @@ bool TTransactionFX::PostDepositDiffAll(TDbState* AState)
     return CallWithState(AState, QStringLiteral("PostDepositDiffAll"), {});
 }
 
-bool TTransactionFX::PostProduct(TDbState* aState, const TPostProductArgs& a)
+bool TTransactionFX::PostProduct(TDbState* AState, const TPostProductArgs& AA)
 {
-    if (!aState)
+    if (!AState)
         return false;
-    TExtStoredProc proc(QStringLiteral("PostProduct"), aState);
-    Set(proc, QStringLiteral("Note"), a.ANote);
-    Set(proc, QStringLiteral("DayProduct"), a.ADayProduct);
-    Set(proc, QStringLiteral("ProductNumber"), a.AProductNumber);
-    Set(proc, QStringLiteral("ProductWareNumber"), a.AProductWareNumber);
-    Set(proc, QStringLiteral("PackageNumber"), a.APackageNumber);
-    Set(proc, QStringLiteral("ReferenceNumber"), a.AReferenceNumber);
-    Set(proc, QStringLiteral("GuestNumber"), a.AGuestNumber);
-    Set(proc, QStringLiteral("FolioNumber"), a.AFolioNumber);
-    Set(proc, QStringLiteral("ProductPriceDate"), a.AProductPriceDate);
-    Set(proc, QStringLiteral("DateType"), a.ADateType);
-    Set(proc, QStringLiteral("Pieces"), a.APieces);
-    Set(proc, QStringLiteral("PriceOverWritten"), a.APriceOverwritten);
-    SetMoney(proc, QStringLiteral("Price"), a.APrice);
-    Set(proc, QStringLiteral("Adults"), a.AAdult);
-    Set(proc, QStringLiteral("Child1"), a.AChild1);
-    Set(proc, QStringLiteral("Child2"), a.AChild2);
-    Set(proc, QStringLiteral("RoomTypeNumber"), a.ARoomTypeNumber);
-    Set(proc, QStringLiteral("BillText"), a.ABillText);
-    Set(proc, QStringLiteral("UserIdNumber"), a.AUserIdNumber);
-    Set(proc, QStringLiteral("FK_TurnoverDepartment"), a.ATurnoverDepartment);
-    Set(proc, QStringLiteral("CountryNumber"), a.ACountryNumber);
-    Set(proc, QStringLiteral("HotelCustomerNumber"), a.AHotelCustomerNumber);
-    SetMoney(proc, QStringLiteral("DiscountRate"), TCurrency::FromDouble(a.ADiscountRate));
-    Set(proc, QStringLiteral("ACashDesk"), a.ACashDesk);
-    Set(proc, QStringLiteral("AChargeOnSystemDate"), a.AChargeOnSystemDate);
-    if (a.AExtraPackageExists) {
-        Set(proc, QStringLiteral("PackageNumber2"), a.APackageNumber2);
-        Set(proc, QStringLiteral("PackageNumber3"), a.APackageNumber3);
+    TExtStoredProc proc(QStringLiteral("PostProduct"), AState);
+    Set(proc, QStringLiteral("Note"), AA.ANote);
+    Set(proc, QStringLiteral("DayProduct"), AA.ADayProduct);
+    Set(proc, QStringLiteral("ProductNumber"), AA.AProductNumber);
+    Set(proc, QStringLiteral("ProductWareNumber"), AA.AProductWareNumber);
+    Set(proc, QStringLiteral("PackageNumber"), AA.APackageNumber);
+    Set(proc, QStringLiteral("ReferenceNumber"), AA.AReferenceNumber);
+    Set(proc, QStringLiteral("GuestNumber"), AA.AGuestNumber);
+    Set(proc, QStringLiteral("FolioNumber"), AA.AFolioNumber);
+    Set(proc, QStringLiteral("ProductPriceDate"), AA.AProductPriceDate);
+    Set(proc, QStringLiteral("DateType"), AA.ADateType);
+    Set(proc, QStringLiteral("Pieces"), AA.APieces);
+    Set(proc, QStringLiteral("PriceOverWritten"), AA.APriceOverwritten);
+    SetMoney(proc, QStringLiteral("Price"), AA.APrice);
+    Set(proc, QStringLiteral("Adults"), AA.AAdult);
+    Set(proc, QStringLiteral("Child1"), AA.AChild1);
+    Set(proc, QStringLiteral("Child2"), AA.AChild2);
+    Set(proc, QStringLiteral("RoomTypeNumber"), AA.ARoomTypeNumber);
+    Set(proc, QStringLiteral("BillText"), AA.ABillText);
+    Set(proc, QStringLiteral("UserIdNumber"), AA.AUserIdNumber);
+    Set(proc, QStringLiteral("FK_TurnoverDepartment"), AA.ATurnoverDepartment);
+    Set(proc, QStringLiteral("CountryNumber"), AA.ACountryNumber);
+    Set(proc, QStringLiteral("HotelCustomerNumber"), AA.AHotelCustomerNumber);
+    SetMoney(proc, QStringLiteral("DiscountRate"), TCurrency::FromDouble(AA.ADiscountRate));
+    Set(proc, QStringLiteral("ACashDesk"), AA.ACashDesk);
+    Set(proc, QStringLiteral("AChargeOnSystemDate"), AA.AChargeOnSystemDate);
+    if (AA.AExtraPackageExists) {
+        Set(proc, QStringLiteral("PackageNumber2"), AA.APackageNumber2);
+        Set(proc, QStringLiteral("PackageNumber3"), AA.APackageNumber3);
     }
     proc.ExecProc();
     return true;
@@ -258,10 +258,10 @@ void TTransactionFX::CityTaxGetAmount(int AProductWareLinkNumber, int& AWareNumb
     AAmount = proc.GetParamAsCurrency(QStringLiteral("ACityTaxAmount"));
 }
 
-bool TTransactionFX::ChargeDeparturePackageWhenErlyCheckout(TDbState* aState, int AReferenceNumber, int AGuestNumber,
+bool TTransactionFX::ChargeDeparturePackageWhenErlyCheckout(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                             int ATurnoverDepartment)
 {
-    return CallWithState(aState, QStringLiteral("ChargeDeparturePackageWhenErlyCheckout"),
+    return CallWithState(AState, QStringLiteral("ChargeDeparturePackageWhenErlyCheckout"),
                {{"ReferenceNumber", AReferenceNumber},
                 {"GuestNumber", AGuestNumber},
                 {"FK_TurnoverDepartment", ATurnoverDepartment}});

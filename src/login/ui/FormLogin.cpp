@@ -80,12 +80,12 @@ void TFormLogin::Prepare()
     setFont(f);
 }
 
-int TFormLogin::ShowModal(bool ShowCancelButton)
+int TFormLogin::ShowModal(bool AShowCancelButton)
 {
     if (IsModal())
         return mrCancel;
-    btnCancel->setVisible(ShowCancelButton);
-    LoginFrame->PanelUserList->setEnabled(ShowCancelButton);
+    btnCancel->setVisible(AShowCancelButton);
+    LoginFrame->PanelUserList->setEnabled(AShowCancelButton);
     LoginFrame->ClearLastLogin();
     Prepare();
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -137,9 +137,9 @@ void TFormLogin::keyPressEvent(QKeyEvent* AEvent)
     TFormOrvanta::keyPressEvent(AEvent);
 }
 
-void TFormLogin::NotifyHandler(void*, TNotificationType NotifyEvent, void* CustomData, bool& AStop)
+void TFormLogin::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    switch (NotifyEvent) {
+    switch (ANotifyEvent) {
     case ntLogin:
     case ntUserChange:
         SetModalResult(mrOk);
@@ -162,7 +162,7 @@ void TFormLogin::NotifyHandler(void*, TNotificationType NotifyEvent, void* Custo
             QApplication::restoreOverrideCursor();
         FWaitCursor = false;
         // The card string comes as a QString.
-        if (CustomData && isVisible() && LoginFrame->CardLogin(*static_cast<const QString*>(CustomData)))
+        if (ACustomData && isVisible() && LoginFrame->CardLogin(*static_cast<const QString*>(ACustomData)))
             AStop = true;
         break;
     default:

@@ -21,12 +21,12 @@ public:
 
     // mrOk after a login, mrCancel after Cancel or Esc; mrCancel at once when the
     // dialog is already showing modally.
-    int ShowModal(bool ShowCancelButton);
+    int ShowModal(bool AShowCancelButton);
     // Initialises the frame and arranges the dialog, as showing it does.
     void Prepare();
 
     QString ClassName() const override { return QStringLiteral("TFormLogin"); }
-    void NotifyHandler(void* Sender, TNotificationType NotifyEvent, void* CustomData, bool& AStop) override;
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
 
     TLoginFrame* LoginFrame;
     QFrame* PanelButtons;

@@ -55,17 +55,17 @@ TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
     UpdateOk();
 }
 
-void TFromPasswordWarning::SetFirstPassword(bool Value)
+void TFromPasswordWarning::SetFirstPassword(bool AValue)
 {
-    setWindowTitle(Value ? tr("First password") : tr("Change password"));
-    Label1->setText(Value ? tr("You have no password yet. Choose the password you will log in with.")
+    setWindowTitle(AValue ? tr("First password") : tr("Change password"));
+    Label1->setText(AValue ? tr("You have no password yet. Choose the password you will log in with.")
                           : tr("Change password."));
-    Label1->setWordWrap(Value);
+    Label1->setWordWrap(AValue);
 }
 
-void TFromPasswordWarning::SetCurrentPassword(const QString& Value)
+void TFromPasswordWarning::SetCurrentPassword(const QString& AValue)
 {
-    FCurrentPassword = Value;
+    FCurrentPassword = AValue;
     UpdateOk();
 }
 

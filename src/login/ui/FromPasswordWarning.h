@@ -18,12 +18,12 @@ public:
     explicit TFromPasswordWarning(QWidget* AOwner = nullptr);
 
     int UserIdNumber() const { return FUserIdNumber; }
-    void SetUserIdNumber(int Value) { FUserIdNumber = Value; }
+    void SetUserIdNumber(int AValue) { FUserIdNumber = AValue; }
     const QString& CurrentPassword() const { return FCurrentPassword; }
-    void SetCurrentPassword(const QString& Value);
+    void SetCurrentPassword(const QString& AValue);
     QString NewPassword() const;
     // A user without any password chooses the first one: the dialog says so.
-    void SetFirstPassword(bool Value);
+    void SetFirstPassword(bool AValue);
 
     QLabel* Label1;
     QLabel* Label2;

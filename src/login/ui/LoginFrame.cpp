@@ -210,9 +210,9 @@ QString TLoginFrame::Password() const
     return edPassword->text();
 }
 
-void TLoginFrame::SetPassword(const QString& Value)
+void TLoginFrame::SetPassword(const QString& AValue)
 {
-    edPassword->setText(Value);
+    edPassword->setText(AValue);
 }
 
 void TLoginFrame::Init()
@@ -412,7 +412,7 @@ void TLoginFrame::ButtonClicked(TColorSpeedButton* AButton)
             form->SetModalResult(mrOk);
 }
 
-QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool ExpireCheck)
+QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool AExpireCheck)
 {
     QString message = InvalidLogin();
     const QString typed = edPassword->text();
@@ -430,7 +430,7 @@ QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool ExpireCheck)
         message = tr("You do not have access to this part of Orvanta.");
         break;
     case erPasswordExpired:
-        if (ExpireCheck) {
+        if (AExpireCheck) {
             if (TDialog::MessageDLGCenter(this, tr("Your password has expired, do you wish to change it now ?"),
                                           mtWarning, TMsgDlgButtons{mbYes, mbNo})
                 == mrYes)
@@ -456,11 +456,11 @@ QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool ExpireCheck)
         break;
     case erPasswordNotSet:
         // A user without any password (the first supervisor) sets the first one.
-        if (ExpireCheck)
+        if (AExpireCheck)
             message = FirstPassword();
         break;
     }
-    if (ExpireCheck && message.isEmpty() && FExpiresIn <= kExpiryWarningDays && FMasterPassword.isEmpty()
+    if (AExpireCheck && message.isEmpty() && FExpiresIn <= kExpiryWarningDays && FMasterPassword.isEmpty()
         && TDialog::MessageDLGCenter(
                this, tr("Your password will expire in %1 days, do you wish to change it now ?").arg(FExpiresIn),
                mtWarning, TMsgDlgButtons{mbYes, mbNo})
@@ -608,16 +608,16 @@ void TLoginFrame::RestorePrevLogin()
     SelectUser(FLastUserName);
 }
 
-void TLoginFrame::DoubleSize(bool Value)
+void TLoginFrame::DoubleSize(bool AValue)
 {
-    FDoubleSize = Value;
+    FDoubleSize = AValue;
     QFont f = font();
-    f.setPointSize(Value ? 14 : 8);
+    f.setPointSize(AValue ? 14 : 8);
     setFont(f);
     QFont pad = f;
     pad.setPointSize(std::max(14, f.pointSize()));
     FrameNoPadSimple->setFont(pad);
-    if (Value) {
+    if (AValue) {
         PanelGroups->setFixedHeight(90);
         PanelPerson->setFixedHeight(90);
         PanelProject->setFixedHeight(45);
@@ -647,15 +647,15 @@ void TLoginFrame::AlignLabels()
         label->setMinimumWidth(width);
 }
 
-void TLoginFrame::QuickUserChangeDepartment(bool Value)
+void TLoginFrame::QuickUserChangeDepartment(bool AValue)
 {
-    sbUserList->setChecked(Value);
+    sbUserList->setChecked(AValue);
 }
 
-void TLoginFrame::UpdatePinpadVisibility(bool Value)
+void TLoginFrame::UpdatePinpadVisibility(bool AValue)
 {
-    FrameNoPadSimple->setVisible(Value);
-    cbUserName->setEnabled(!(Value || (FFlags.QuickUserChange && !FFlags.QuickLogin)));
+    FrameNoPadSimple->setVisible(AValue);
+    cbUserName->setEnabled(!(AValue || (FFlags.QuickUserChange && !FFlags.QuickLogin)));
     ResizeToPanels();
 }
 

@@ -32,14 +32,14 @@ public:
     void Reload();
     bool DoLogin();
     // The reason the login may not go ahead; empty when it may.
-    QString CanLogin(TSelectorAreaFunctions AModule, bool ExpireCheck);
+    QString CanLogin(TSelectorAreaFunctions AModule, bool AExpireCheck);
     void RefreshDepartment();
     void ClearLastLogin();
     // The hotel, department and user of the last login are selected again.
     void RestorePrevLogin();
-    void DoubleSize(bool Value);
-    void QuickUserChangeDepartment(bool Value);
-    void UpdatePinpadVisibility(bool Value);
+    void DoubleSize(bool AValue);
+    void QuickUserChangeDepartment(bool AValue);
+    void UpdatePinpadVisibility(bool AValue);
     // A card read by the card reader: logs its user in when the card is a login
     // card of a user of this hotel and department. False when it was not used.
     bool CardLogin(const QString& ACardCode);
@@ -53,9 +53,9 @@ public:
     int SelectedProjectNumberPK() const;
     int SelectedProjectColor() const;
     QString Password() const;
-    void SetPassword(const QString& Value);
+    void SetPassword(const QString& AValue);
     int LanguageIdCurrent() const { return FLanguageIdCurrent; }
-    void SetLanguageIdCurrent(int Value) { FLanguageIdCurrent = Value; }
+    void SetLanguageIdCurrent(int AValue) { FLanguageIdCurrent = AValue; }
 
     // The switches of the selected department.
     bool LoginByPin() const { return FFlags.LoginByPin; }

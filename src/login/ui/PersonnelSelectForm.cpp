@@ -60,9 +60,9 @@ QString TPersonnelSelectForm::CheckedPersonnelCSV() const
     return ids.join(QLatin1Char(','));
 }
 
-void TPersonnelSelectForm::SetCheckedPersonnelCSV(const QString& Value)
+void TPersonnelSelectForm::SetCheckedPersonnelCSV(const QString& AValue)
 {
-    FCheckedPersonnelCSV = Value;
+    FCheckedPersonnelCSV = AValue;
     if (isVisible())
         showEvent(nullptr);
 }

@@ -16,7 +16,7 @@ public:
 
     // The ticked users' ids, comma-separated; set before showing to tick them.
     QString CheckedPersonnelCSV() const;
-    void SetCheckedPersonnelCSV(const QString& Value);
+    void SetCheckedPersonnelCSV(const QString& AValue);
 
     QListWidget* clbPersonnel;
     QPushButton* btnOk;

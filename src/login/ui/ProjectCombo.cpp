@@ -62,51 +62,51 @@ private:
 };
 } // namespace
 
-void TProjectComboCL::SetupProjectCombo(QComboBox* aCombobox)
+void TProjectComboCL::SetupProjectCombo(QComboBox* ACombobox)
 {
-    aCombobox->clear();
-    aCombobox->addItem(NoProject());
+    ACombobox->clear();
+    ACombobox->addItem(NoProject());
     for (const TProjectObject& project : TProjectCodesFX::ActiveProjects()) {
-        aCombobox->addItem(QString::number(project.ProjectColor));
-        const int index = aCombobox->count() - 1;
-        aCombobox->setItemData(index, project.ProjectNumberPK, KeyRole);
-        aCombobox->setItemData(index, project.ProjectName, NameRole);
+        ACombobox->addItem(QString::number(project.ProjectColor));
+        const int index = ACombobox->count() - 1;
+        ACombobox->setItemData(index, project.ProjectNumberPK, KeyRole);
+        ACombobox->setItemData(index, project.ProjectName, NameRole);
     }
 }
 
-int TProjectComboCL::ChosenKey(const QComboBox* aCombobox)
+int TProjectComboCL::ChosenKey(const QComboBox* ACombobox)
 {
-    const int index = aCombobox->currentIndex();
-    return index < 0 ? 0 : aCombobox->itemData(index, KeyRole).toInt();
+    const int index = ACombobox->currentIndex();
+    return index < 0 ? 0 : ACombobox->itemData(index, KeyRole).toInt();
 }
 
-void TProjectComboCL::ProjectComboBoxDrawItem(const QComboBox* Control, int Index, QPainter* APainter,
-                                              const QRect& ARect, QStyle::State State, int FontSize)
+void TProjectComboCL::ProjectComboBoxDrawItem(const QComboBox* AControl, int AIndex, QPainter* APainter,
+                                              const QRect& ARect, QStyle::State AState, int AFontSize)
 {
-    Q_UNUSED(State)
+    Q_UNUSED(AState)
     APainter->save();
     APainter->fillRect(ARect, Qt::white);
     const QRect inner = ARect.adjusted(1, 1, -1, -1);
     bool isNumber = false;
-    const QString text = Control->itemText(Index);
+    const QString text = AControl->itemText(AIndex);
     const qint64 value = text.toLongLong(&isNumber);
     const QColor brush = isNumber ? TColorCL::ToQColor(TColor(value)) : QColor(Qt::white);
     APainter->fillRect(inner, brush);
-    QFont font = Control->font();
-    font.setPointSize(FontSize);
+    QFont font = AControl->font();
+    font.setPointSize(AFontSize);
     APainter->setFont(font);
     APainter->setPen(ContrastingColor(brush));
-    const QPoint offset = FontSize == 15 ? QPoint(5, 5) : QPoint(2, 1);
-    const QVariant name = Control->itemData(Index, NameRole);
+    const QPoint offset = AFontSize == 15 ? QPoint(5, 5) : QPoint(2, 1);
+    const QVariant name = AControl->itemData(AIndex, NameRole);
     const QString shown = name.isValid() ? name.toString() : NoProject();
     APainter->drawText(inner.adjusted(offset.x(), offset.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop, shown);
     APainter->restore();
 }
 
-void TProjectComboCL::InstallPainter(QComboBox* aCombobox, int AFontSize)
+void TProjectComboCL::InstallPainter(QComboBox* ACombobox, int AFontSize)
 {
-    aCombobox->setItemDelegate(new TProjectItemDelegate(aCombobox, AFontSize));
-    aCombobox->installEventFilter(new TProjectBoxPainter(aCombobox, AFontSize));
+    ACombobox->setItemDelegate(new TProjectItemDelegate(ACombobox, AFontSize));
+    ACombobox->installEventFilter(new TProjectBoxPainter(ACombobox, AFontSize));
 }
 
 } // namespace vendrix

@@ -19,16 +19,16 @@ public:
     static constexpr int NameRole = Qt::UserRole + 1;
 
     // Empties the combo and fills it with "No project" and every project code.
-    static void SetupProjectCombo(QComboBox* aCombobox);
+    static void SetupProjectCombo(QComboBox* ACombobox);
     // Paints item Index of the combo into ARect: a white frame, the item's colour
     // (white for an item whose text is no number) and its project name (or "No
     // project") in the contrasting colour, at AFontSize.
-    static void ProjectComboBoxDrawItem(const QComboBox* Control, int Index, QPainter* APainter, const QRect& ARect,
-                                        QStyle::State State, int FontSize);
+    static void ProjectComboBoxDrawItem(const QComboBox* AControl, int AIndex, QPainter* APainter, const QRect& ARect,
+                                        QStyle::State AState, int AFontSize);
     // The key of the chosen project; 0 for "No project" or none chosen.
-    static int ChosenKey(const QComboBox* aCombobox);
+    static int ChosenKey(const QComboBox* ACombobox);
     // Makes the combo paint its items (list and closed box) at AFontSize.
-    static void InstallPainter(QComboBox* aCombobox, int AFontSize);
+    static void InstallPainter(QComboBox* ACombobox, int AFontSize);
 };
 
 } // namespace vendrix

@@ -7,9 +7,9 @@ namespace vendrix {
 
 namespace {
 
-int IntegerOr(const TProcParam& param, int fallback)
+int IntegerOr(const TProcParam& AParam, int AFallback)
 {
-    return param.IsNull() ? fallback : param.AsInteger();
+    return AParam.IsNull() ? AFallback : AParam.AsInteger();
 }
 
 } // namespace

@@ -21,18 +21,18 @@ namespace {
 // message shown before the grid keeps the old value.
 class TCounterDelegate : public QStyledItemDelegate {
 public:
-    TCounterDelegate(TIdentitySetupForm* form) : QStyledItemDelegate(form), FForm(form) {}
+    TCounterDelegate(TIdentitySetupForm* AForm) : QStyledItemDelegate(AForm), FForm(AForm) {}
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override
     {
-        QByteArray property = editor->metaObject()->userProperty().name();
-        const QVariant value = editor->property(property.isEmpty() ? "text" : property.constData());
-        const QString message = FForm->IdentityXX()->MX()->CheckRowCounter(index.row(), value);
+        QByteArray property = AEditor->metaObject()->userProperty().name();
+        const QVariant value = AEditor->property(property.isEmpty() ? "text" : property.constData());
+        const QString message = FForm->IdentityXX()->MX()->CheckRowCounter(AIndex.row(), value);
         if (!message.isEmpty()) {
             TDialog::MessageDLGCenter(FForm, message, mtInformation, {mbOK});
             return;
         }
-        QStyledItemDelegate::setModelData(editor, model, index);
+        QStyledItemDelegate::setModelData(AEditor, AModel, AIndex);
     }
 
 private:
@@ -77,7 +77,7 @@ QString TIdentitySetupForm::SeriesCaption(const QString& ASeriesName)
     return ASeriesName;
 }
 
-TIdentitySetupForm::TIdentitySetupForm(QWidget* parent) : QWidget(parent)
+TIdentitySetupForm::TIdentitySetupForm(QWidget* AParent) : QWidget(AParent)
 {
     setWindowTitle(tr("Identity Setup"));
     auto* layout = new QVBoxLayout(this);

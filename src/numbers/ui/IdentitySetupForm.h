@@ -18,7 +18,7 @@ class TRowSetModel;
 class TIdentitySetupForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TIdentitySetupForm(QWidget* parent = nullptr);
+    explicit TIdentitySetupForm(QWidget* AParent = nullptr);
     ~TIdentitySetupForm() override;
 
     // Binds the controller (the form keeps it) and shows its rows.

@@ -20,7 +20,7 @@ public:
     virtual ~IEInvoiceBuilder() = default;
     // ynYes: the file is written; ynNo: its totals are not in balance;
     // ynUndefined: the payer's ledger data is missing.
-    virtual TYesNo GenerateDoc(TDataSet& AdsBill, TDataSet& AdsWare, TDataSet& AdsPayment,
+    virtual TYesNo GenerateDoc(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAdsPayment,
                                const QStringList& AAttachments) = 0;
     // Why the last document failed, for the user.
     virtual QString ErrorMessage() const { return QString(); }

@@ -52,9 +52,9 @@ void TReceiptCX::RegisterFiscalHandlers()
     TCashBoxMX::Shared().OnRecoverOption = [this](TCashBoxMX& ASender) { DoRecoverFCU(ASender); };
 }
 
-void TReceiptCX::DoRecoverFCU(TCashBoxMX& Sender)
+void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
 {
-    const TFCUResponse& response = Sender.ResponseFCU();
+    const TFCUResponse& response = ASender.ResponseFCU();
     const QString error = response.ErrorText.Text().trimmed();
     QString text;
     switch (response.RetryOption) {
@@ -84,7 +84,7 @@ void TReceiptCX::DoRecoverFCU(TCashBoxMX& Sender)
             text + QStringLiteral("\n\n")
             + QCoreApplication::translate("TReceiptCX", "Yes - Try to recover;\nNo - Deactivate the Fiscal System.")
             + QStringLiteral("\n") + reactivate;
-        Sender.SetResponseSuccessFCU(TDialog::MessageDLGCenter(nullptr, question, mtConfirmation,
+        ASender.SetResponseSuccessFCU(TDialog::MessageDLGCenter(nullptr, question, mtConfirmation,
                                                                TMsgDlgButtons{mbYes, mbNo}, 0, mbYes)
                                      == mrYes);
         return;
@@ -94,7 +94,7 @@ void TReceiptCX::DoRecoverFCU(TCashBoxMX& Sender)
     if (boxes.Active() && !boxes.Eof())
         if (IFiscalControlUnit* unit = TFiscalDLL::GetFCU(boxes.GetAsInteger(QStringLiteral("FK_CustomerHotel"))))
             message += QStringLiteral("\n\n") + unit->LastError();
-    Sender.SetResponseSuccessFCU(false);
+    ASender.SetResponseSuccessFCU(false);
     TDialog::MessageDLGCenter(nullptr, message, mtInformation, TMsgDlgButtons{mbOK});
 }
 
@@ -104,14 +104,14 @@ void TReceiptCX::RegisterBillExport()
         TReceiptMX::SetOnBillExport([this](TReceiptMX* ASender) { WriteEInvoice(ASender); });
 }
 
-void TReceiptCX::WriteEInvoice(TReceiptMX* Sender)
+void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
 {
-    if (!Sender || Sender->OutputDevice() != pdEInvoice)
+    if (!ASender || ASender->OutputDevice() != pdEInvoice)
         return;
-    TBasicClient& bill = Sender->BillCD();
+    TBasicClient& bill = ASender->BillCD();
     if (!bill.Active() || bill.IsEmpty() || bill.FieldByName(QStringLiteral("Copy")).toBool())
         return;
-    Sender->ResultCode = rcfNone;
+    ASender->ResultCode = rcfNone;
     const std::pair<const char*, TResultCodeFolio> required[] = {
         {"ReceiptNumber", rcfeInvoiceRqId},       {"Attention", rcfeInvoiceRqAttentionPerson},
         {"Address", rcfPaymentLedgerAddress},     {"ZipCode", rcfPaymentLedgerZipCode},
@@ -119,28 +119,28 @@ void TReceiptCX::WriteEInvoice(TReceiptMX* Sender)
     };
     for (const auto& [field, code] : required)
         if (bill.FieldByName(QLatin1String(field)).toString().trimmed().isEmpty()) {
-            Sender->ResultCode = code;
+            ASender->ResultCode = code;
             return;
         }
     const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
     std::unique_ptr<IEInvoiceBuilder> builder = TEInvoiceBuilders::Create(country);
     if (!builder) {
-        Sender->ResultCode = rcfGeneral;
-        Sender->StatusMsg =
+        ASender->ResultCode = rcfGeneral;
+        ASender->StatusMsg =
             QCoreApplication::translate("TReceiptCX", "No e-invoice can be written for the e-invoice country %1.")
                 .arg(country);
-        Log().Add(letError, ClassName() + QStringLiteral(".WriteEInvoice"), Sender->StatusMsg);
+        Log().Add(letError, ClassName() + QStringLiteral(".WriteEInvoice"), ASender->StatusMsg);
         return;
     }
-    TDataSet& wares = Sender->EInvoiceSpecCD() ? static_cast<TDataSet&>(*Sender->EInvoiceSpecCD())
-                                               : static_cast<TDataSet&>(Sender->WareCD());
-    const TYesNo result = builder->GenerateDoc(bill, wares, Sender->PaymentCD(), Sender->AttachmentList());
+    TDataSet& wares = ASender->EInvoiceSpecCD() ? static_cast<TDataSet&>(*ASender->EInvoiceSpecCD())
+                                               : static_cast<TDataSet&>(ASender->WareCD());
+    const TYesNo result = builder->GenerateDoc(bill, wares, ASender->PaymentCD(), ASender->AttachmentList());
     if (result == ynNo)
-        Sender->ResultCode = rcfBalanceEInvoice;
+        ASender->ResultCode = rcfBalanceEInvoice;
     else if (result == ynUndefined)
-        Sender->ResultCode = rcfPaymentLedgerRq;
+        ASender->ResultCode = rcfPaymentLedgerRq;
     if (result != ynYes)
-        Sender->StatusMsg = builder->ErrorMessage();
+        ASender->StatusMsg = builder->ErrorMessage();
     Log().Add(letInfo, QStringLiteral("TReceiptCX.DoEInvoice"),
               QStringLiteral("Result=%1;ReceiptNumber=%2")
                   .arg(result == ynYes ? QStringLiteral("ynYes") : result == ynNo ? QStringLiteral("ynNo")
@@ -176,21 +176,21 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
     return result && AMx.ResultCode == rcfNone;
 }
 
-void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
+void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
 {
-    if (!Sender)
+    if (!ASender)
         return;
-    TBasicClient& bill = Sender->BillCD();
-    if (BillInt(bill, "CashPayment") < 1 || !PrepareFiscalReceipt(*Sender)) {
-        Sender->SuccessFCU = true;
+    TBasicClient& bill = ASender->BillCD();
+    if (BillInt(bill, "CashPayment") < 1 || !PrepareFiscalReceipt(*ASender)) {
+        ASender->SuccessFCU = true;
         return;
     }
     // The send waits for the unit and for the user: on a state of its own,
     // outside any transaction.
     TDbState* state = TXState::Get(ClassName() + QStringLiteral(".DoSendReceiptFCU"), nullptr, false);
     try {
-        Sender->SuccessFCU =
-            TCashBoxMX::Shared().SendReceipt2FCU(Sender, state, CashBoxLogin, &bill, &Sender->VatCD());
+        ASender->SuccessFCU =
+            TCashBoxMX::Shared().SendReceipt2FCU(ASender, state, CashBoxLogin, &bill, &ASender->VatCD());
     } catch (...) {
         TXState::DropAfterFailure(state, ClassName() + QStringLiteral(".DoSendReceiptFCU"));
         throw;
@@ -198,21 +198,21 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* Sender)
     TXState::Drop(state, false);
 }
 
-TResultCodeFolio TReceiptCX::ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName)
+TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName)
 {
     TDbState* state = TXState::Get(ClassName() + QStringLiteral(".ReprintInvoice"), nullptr, false);
     TResultCodeFolio result = rcfNone;
     try {
         TFolioFX folio(state);
         folio.Select4Reprint();
-        folio.Params().Set(QStringLiteral("FkInvoice"), LPkInvoice);
+        folio.Params().Set(QStringLiteral("FkInvoice"), APkInvoice);
         folio.Open();
         TReceiptMX manager(state);
         manager.Folio = &folio;
         manager.OutputReceipt().SetPrintType(APrintType);
         manager.SetOutputDevice(pdPrinter);
         manager.SetPrinterNameX(APrinterName);
-        if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), LPkInvoice)
+        if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), APkInvoice)
             && !manager.Receipt().IsEmpty()) {
             if (manager.InitReceipt(&manager.Receipt())) {
                 TBasicClient& bill = manager.BillCD();

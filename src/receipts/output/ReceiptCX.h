@@ -43,11 +43,11 @@ public:
     // The cash box manager's recovery handler: the unit is not ready or refused.
     // RetryNow and FixAndRetry ask whether to retry (ResponseSuccessFCU the
     // answer Yes); otherwise the user is told and the send gives up.
-    void DoRecoverFCU(TCashBoxMX& Sender);
+    void DoRecoverFCU(TCashBoxMX& ASender);
 
     // The class event OnFCU: registers a cash receipt with the unit (SuccessFCU);
     // a receipt without a fiscal payment counts as sent. Writes nothing.
-    void DoSendReceiptFCU(TReceiptMX* Sender);
+    void DoSendReceiptFCU(TReceiptMX* ASender);
 
     // Makes WriteEInvoice the bill export of every receipt manager when the
     // setting hsBillExportOIOXML is on.
@@ -59,7 +59,7 @@ public:
     // stops before any builder; no builder for the country: rcfGeneral with the
     // manager's StatusMsg; totals out of balance: rcfBalanceEInvoice; ledger
     // data missing: rcfPaymentLedgerRq.
-    void WriteEInvoice(TReceiptMX* Sender);
+    void WriteEInvoice(TReceiptMX* ASender);
 
     // Puts this controller's questions of a generation run on the manager:
     // AfterGenerateReceiptGui and OnGenerateLoyaltyCertificate.
@@ -68,11 +68,11 @@ public:
     // the one-copy rule) the receipt query moves past the current receipt's rows
     // and the user is asked unless the run is at its end or the next receipt is
     // an annex; Cancel ends the run. Other codes go on without asking.
-    bool DoAfterGenerateReceiptGui(TReceiptMX* Sender);
+    bool DoAfterGenerateReceiptGui(TReceiptMX* ASender);
     // Before each gift certificate of the receipt: on screen, from the second
     // on, the user may end the run (Cancel); the certificate's output takes the
     // gift card rule with its token type's print template.
-    bool DoGenerateLoyaltyCertificate(TReceiptMX* Sender);
+    bool DoGenerateLoyaltyCertificate(TReceiptMX* ASender);
 
     // One deposit e-invoice request; empty: reference 0, guest -1, address 0.
     struct TEInvoiceRequest {
@@ -97,7 +97,7 @@ public:
     // hotel with a fiscal control unit gets one copy and no reprint
     // (rcfFiscalLock); its printed copy is marked. A key without a receipt prints
     // nothing and answers rcfNone.
-    TResultCodeFolio ReprintInvoice(int LPkInvoice, TBillPrintType APrintType, const QString& APrinterName);
+    TResultCodeFolio ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName);
 
     // Prints each folio of the items (print type bptStatement or bptPreBill) on
     // the device a batch run imposes (ForcedOutputDevice, else the printer) and

@@ -13,11 +13,11 @@ void TReceiptCX::AssignGenerationHandlers(TReceiptMX& AMx)
     AMx.OnGenerateLoyaltyCertificate = [this](TReceiptMX* ASender) { return DoGenerateLoyaltyCertificate(ASender); };
 }
 
-bool TReceiptCX::DoAfterGenerateReceiptGui(TReceiptMX* Sender)
+bool TReceiptCX::DoAfterGenerateReceiptGui(TReceiptMX* ASender)
 {
-    if (!Sender || (Sender->ResultCode != rcfAccess && Sender->ResultCode != rcfFiscalLock))
+    if (!ASender || (ASender->ResultCode != rcfAccess && ASender->ResultCode != rcfFiscalLock))
         return true;
-    TReceiptFX& receipts = Sender->Receipt();
+    TReceiptFX& receipts = ASender->Receipt();
     if (!receipts.Active() || receipts.Eof())
         return true;
     const QString kind = receipts.FieldByName(QStringLiteral("ReceiptType")).toInt() == 1
@@ -31,7 +31,7 @@ bool TReceiptCX::DoAfterGenerateReceiptGui(TReceiptMX* Sender)
         || (receipts.FieldExists(QStringLiteral("IsAnnex")) && receipts.FieldByName(QStringLiteral("IsAnnex")).toBool()))
         return true;
     const QString question =
-        Sender->ResultCode == rcfAccess
+        ASender->ResultCode == rcfAccess
             ? QCoreApplication::translate("TReceiptCX", "Presented %1 number is %2.").arg(kind, number)
                   + QCoreApplication::translate("TReceiptCX", "\nPress Cancel to end the loop or OK to continue...")
             : QCoreApplication::translate("TReceiptCX",
@@ -41,12 +41,12 @@ bool TReceiptCX::DoAfterGenerateReceiptGui(TReceiptMX* Sender)
     return TDialog::MessageDLGCenter(nullptr, question, mtConfirmation, TMsgDlgButtons{mbOK, mbCancel}) != mrCancel;
 }
 
-bool TReceiptCX::DoGenerateLoyaltyCertificate(TReceiptMX* Sender)
+bool TReceiptCX::DoGenerateLoyaltyCertificate(TReceiptMX* ASender)
 {
-    if (!Sender)
+    if (!ASender)
         return true;
-    TBasicClient& wares = Sender->WareCD();
-    if (Sender->OutputDevice() == pdScreen && wares.RecNo() > 0) {
+    TBasicClient& wares = ASender->WareCD();
+    if (ASender->OutputDevice() == pdScreen && wares.RecNo() > 0) {
         const QString question =
             QCoreApplication::translate("TReceiptCX", "Current Gift Token Number %1.")
                 .arg(wares.FieldByName(QStringLiteral("GiftTokenNumber")).toString())
@@ -58,9 +58,9 @@ bool TReceiptCX::DoGenerateLoyaltyCertificate(TReceiptMX* Sender)
     const int templateNumber =
         TReceiptReaders::Get()->GiftTokenTypeTemplate(wares.FieldByName(QStringLiteral("GiftTokenType")).toInt());
     TOutputRuleClientMX* rules = GetOutputRuleClientMX();
-    if (rules && rules->SetupOutputKind(dtGiftCard, Sender->OutputDevice(), templateNumber,
-                                        Sender->BillCD().FieldByName(QStringLiteral("HotelNumber")).toInt()))
-        Sender->OutputGiftCert().Assign(&rules->OutputRuleCurrent());
+    if (rules && rules->SetupOutputKind(dtGiftCard, ASender->OutputDevice(), templateNumber,
+                                        ASender->BillCD().FieldByName(QStringLiteral("HotelNumber")).toInt()))
+        ASender->OutputGiftCert().Assign(&rules->OutputRuleCurrent());
     return true;
 }
 

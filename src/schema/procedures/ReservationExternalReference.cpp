@@ -21,26 +21,26 @@ namespace {
 
 const char* const kSQLiteWalk = EXTERNAL_REFERENCE_WALK("?1", "?2", "?3");
 
-void GetReservationExternalReferenceSQLite(sqlite3_context* context, int, sqlite3_value** argv)
+void GetReservationExternalReferenceSQLite(sqlite3_context* AContext, int, sqlite3_value** AArgv)
 {
-    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3* db = sqlite3_context_db_handle(AContext);
     sqlite3_stmt* walk = nullptr;
     int rc = sqlite3_prepare_v2(db, kSQLiteWalk, -1, &walk, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_bind_value(walk, 1, argv[0]);
-        sqlite3_bind_value(walk, 2, argv[1]);
-        sqlite3_bind_value(walk, 3, argv[2]);
+        sqlite3_bind_value(walk, 1, AArgv[0]);
+        sqlite3_bind_value(walk, 2, AArgv[1]);
+        sqlite3_bind_value(walk, 3, AArgv[2]);
         rc = sqlite3_step(walk);
     }
     if (rc == SQLITE_ROW) {
         const unsigned char* value = sqlite3_column_text(walk, 0);
-        sqlite3_result_text(context, value ? reinterpret_cast<const char*>(value) : "", -1, SQLITE_TRANSIENT);
+        sqlite3_result_text(AContext, value ? reinterpret_cast<const char*>(value) : "", -1, SQLITE_TRANSIENT);
     } else if (rc == SQLITE_DONE) {
-        sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+        sqlite3_result_text(AContext, "", 0, SQLITE_STATIC);
     } else {
         // The statement that called the function fails with the walk's error.
-        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-        sqlite3_result_error_code(context, rc);
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, rc);
     }
     sqlite3_finalize(walk);
 }

@@ -62,7 +62,7 @@ public:
     TBillPrintType PrintType() const { return FPrintType; }
 
     bool BatchRun() const { return FBatchRun; }
-    void SetBatchRun(bool Value) { FBatchRun = Value; }
+    void SetBatchRun(bool AValue) { FBatchRun = AValue; }
 
     QString PaymentFilter;
     bool LedgerVoucher = false;

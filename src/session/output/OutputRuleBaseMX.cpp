@@ -42,14 +42,14 @@ IOutputRuleLookups& TOutputRuleBaseMX::Lookups()
     return *FLookups;
 }
 
-void TOutputRuleBaseMX::SetState(TDbState* Value)
+void TOutputRuleBaseMX::SetState(TDbState* AValue)
 {
-    TBaseMX::SetState(Value);
+    TBaseMX::SetState(AValue);
     for (TExtQuery* q :
          std::initializer_list<TExtQuery*>{&FPrinter, &FPrinterSetup, &FPrinterType, &FTraySetup, &FTerminalRows})
-        q->SetState(Value);
+        q->SetState(AValue);
     if (FLookups)
-        FLookups->SetState(Value);
+        FLookups->SetState(AValue);
 }
 
 bool TOutputRuleBaseMX::RefreshData()

@@ -64,7 +64,7 @@ public:
     virtual bool DoSetupOutputKind(TOutputBase* AOutputInfo, int AHotelCustomerNumber, TDataSet* APaymentDataset);
     virtual bool CanNoSale() { return true; }
 
-    void SetState(TDbState* Value) override;
+    void SetState(TDbState* AValue) override;
     TBasicClient* GetMasterDataset() override { return nullptr; }
     TBasicClient* GetDetailDataset() override { return &FPrinterSetup.Client(); }
     bool RefreshData() override;

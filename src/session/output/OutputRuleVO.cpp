@@ -26,10 +26,10 @@ void TOutputRuleVO::Clear()
 }
 
 void TOutputRuleVO::SetPrinter4Client(const QString& APrinterName, const QString& AEscapeCode, int APrinterNumber,
-                                      int ApkInvoiceLayout, int AOutputDevice)
+                                      int AApkInvoiceLayout, int AOutputDevice)
 {
     FPrinterRecord = TPrinterRecord{APrinterNumber, APrinterName, AEscapeCode};
-    FInvoiceLayoutPk = ApkInvoiceLayout;
+    FInvoiceLayoutPk = AApkInvoiceLayout;
     FOutputDevice = TOutputDevice(AOutputDevice);
 }
 

@@ -19,7 +19,7 @@ public:
     void ClearTemplate() { FTemplateNumber = 0; }
 
     void SetPrinter4Client(const QString& APrinterName, const QString& AEscapeCode, int APrinterNumber,
-                           int ApkInvoiceLayout, int AOutputDevice);
+                           int AApkInvoiceLayout, int AOutputDevice);
     void SetPrinterName4Tray(const QString& APrinterName) { FPrinterRecord.PrinterName = APrinterName; }
     void SetTemplate4Client(const QString& ATemplateName, int ATemplateNumber, int ALangPk);
     void SetTerminalName4Client(const QString& ATerminalName) { FTerminalName = ATerminalName; }

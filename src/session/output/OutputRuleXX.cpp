@@ -82,17 +82,17 @@ bool TOutputRuleXX::RefreshData()
     return refreshed;
 }
 
-bool TOutputRuleXX::SaveData(bool IsDeleting)
+bool TOutputRuleXX::SaveData(bool AIsDeleting)
 {
-    const bool saved = TBaseXX::SaveData(IsDeleting);
+    const bool saved = TBaseXX::SaveData(AIsDeleting);
     if (saved)
         FModified = false;
     return saved;
 }
 
-bool TOutputRuleXX::SaveAndKeepData(bool DoRefresh, bool IsDeleting)
+bool TOutputRuleXX::SaveAndKeepData(bool ADoRefresh, bool AIsDeleting)
 {
-    const bool saved = TBaseXX::SaveAndKeepData(DoRefresh, IsDeleting);
+    const bool saved = TBaseXX::SaveAndKeepData(ADoRefresh, AIsDeleting);
     if (saved)
         FModified = false;
     return saved;

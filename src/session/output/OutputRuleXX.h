@@ -32,8 +32,8 @@ public:
     void DiscardData() override;
     bool GetModified() override;
     bool RefreshData() override;
-    bool SaveData(bool IsDeleting = false) override;
-    bool SaveAndKeepData(bool DoRefresh, bool IsDeleting = false) override;
+    bool SaveData(bool AIsDeleting = false) override;
+    bool SaveAndKeepData(bool ADoRefresh, bool AIsDeleting = false) override;
     bool ValidateData() override;
 
 protected:

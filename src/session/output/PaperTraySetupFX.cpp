@@ -9,7 +9,7 @@ TPaperTraySetupFX::TPaperTraySetupFX(TDbState* AState)
 {
 }
 
-void TPaperTraySetupFX::SelectSetup(const QString& aTerminalName)
+void TPaperTraySetupFX::SelectSetup(const QString& ATerminalName)
 {
     const QString hint = GetTableHintSQL();
     SelectSQL().Add(ClassName(), QStringLiteral("SelectSetup"),
@@ -18,14 +18,14 @@ void TPaperTraySetupFX::SelectSetup(const QString& aTerminalName)
                     + hint);
     SelectSQL().Add(QStringLiteral("  INNER JOIN Terminals T") + hint
                     + QStringLiteral(" ON PSX.TerminalNumber = T.TerminalNumber"));
-    if (!aTerminalName.isEmpty()) {
-        Params().Set(QStringLiteral("TerminalName"), aTerminalName);
+    if (!ATerminalName.isEmpty()) {
+        Params().Set(QStringLiteral("TerminalName"), ATerminalName);
         SelectSQL().Add(QStringLiteral("  WHERE T.Name = :TerminalName"));
     }
     SelectSQL().Add(QStringLiteral(")"));
 }
 
-void TPaperTraySetupFX::SelectSetup2(const QString& aTerminalName)
+void TPaperTraySetupFX::SelectSetup2(const QString& ATerminalName)
 {
     const QString hint = GetTableHintSQL();
     SelectSQL().Add(ClassName(), QStringLiteral("SelectSetup2"),
@@ -33,24 +33,24 @@ void TPaperTraySetupFX::SelectSetup2(const QString& aTerminalName)
     SelectSQL().Add(QStringLiteral("INNER JOIN PrinterSetupXTab") + hint
                     + QStringLiteral(" ON PaperTraySetup.PrinterNumber = PrinterSetupXTab.PrinterNumber"
                                      " AND PaperTraySetup.DocTypeNumber = PrinterSetupXTab.PrinterTypeNumber"));
-    if (!aTerminalName.isEmpty()) {
-        Params().Set(QStringLiteral("TerminalName"), aTerminalName);
+    if (!ATerminalName.isEmpty()) {
+        Params().Set(QStringLiteral("TerminalName"), ATerminalName);
         SelectSQL().Add(QStringLiteral("INNER JOIN Terminals") + hint
                         + QStringLiteral(" ON PrinterSetupXTab.TerminalNumber = Terminals.TerminalNumber"));
         SelectSQL().Add(QStringLiteral("WHERE Terminals.Name = :TerminalName"));
     }
 }
 
-TPaperTraySetupFX& TPaperTraySetupFX::SharedSetup(const QString& aTerminalName)
+TPaperTraySetupFX& TPaperTraySetupFX::SharedSetup(const QString& ATerminalName)
 {
     return SharedOpenQuery<TPaperTraySetupFX>(QStringLiteral("TPaperTraySetupFX_SharedSetup"),
-                          [&](TPaperTraySetupFX& t) { t.SelectSetup(aTerminalName); });
+                          [&](TPaperTraySetupFX& t) { t.SelectSetup(ATerminalName); });
 }
 
-TPaperTraySetupFX& TPaperTraySetupFX::SharedSetup2(const QString& aTerminalName)
+TPaperTraySetupFX& TPaperTraySetupFX::SharedSetup2(const QString& ATerminalName)
 {
     return SharedOpenQuery<TPaperTraySetupFX>(QStringLiteral("TPaperTraySetupFX_SharedSetup2"),
-                          [&](TPaperTraySetupFX& t) { t.SelectSetup2(aTerminalName); });
+                          [&](TPaperTraySetupFX& t) { t.SelectSetup2(ATerminalName); });
 }
 
 } // namespace vendrix

@@ -14,15 +14,15 @@ public:
 
     // The trays of every printer that a rule of the terminal uses (of any terminal
     // when the name is empty).
-    void SelectSetup(const QString& aTerminalName);
+    void SelectSetup(const QString& ATerminalName);
     // The trays that a rule uses as they are: same printer and printer type; of the
     // terminal's rules when a name is given.
-    void SelectSetup2(const QString& aTerminalName);
+    void SelectSetup2(const QString& ATerminalName);
 
     // Process-wide opened instances of the two selections, one each, read on the
     // first call (later terminal names are not looked at) and freed at the end.
-    static TPaperTraySetupFX& SharedSetup(const QString& aTerminalName);
-    static TPaperTraySetupFX& SharedSetup2(const QString& aTerminalName);
+    static TPaperTraySetupFX& SharedSetup(const QString& ATerminalName);
+    static TPaperTraySetupFX& SharedSetup2(const QString& ATerminalName);
 };
 
 } // namespace vendrix

@@ -100,7 +100,7 @@ void TPrintCX::InitReceipt(bool AStart)
 
 void TPrintCX::DoneReceipt() { QueueThread().reset(); }
 
-bool TPrintCX::AddReceipt(const QString& HotReceipt, const QString& CustReceipt)
+bool TPrintCX::AddReceipt(const QString& AHotReceipt, const QString& ACustReceipt)
 {
     TStringListThread* queue = Queue();
     if (!queue) {
@@ -108,10 +108,10 @@ bool TPrintCX::AddReceipt(const QString& HotReceipt, const QString& CustReceipt)
                   QStringLiteral("No card-slip queue: the slip was not printed."));
         return false;
     }
-    if (!HotReceipt.isEmpty())
-        queue->Add(HotReceipt);
-    if (!CustReceipt.isEmpty())
-        queue->Add(CustReceipt);
+    if (!AHotReceipt.isEmpty())
+        queue->Add(AHotReceipt);
+    if (!ACustReceipt.isEmpty())
+        queue->Add(ACustReceipt);
     return true;
 }
 
@@ -242,7 +242,7 @@ QString TPrintCX::SlipReference(const QStringList& ALines)
     return QString();
 }
 
-bool TPrintCX::PrintCCReceipt(const QString& AReceiptStr, const QString& Title)
+bool TPrintCX::PrintCCReceipt(const QString& AReceiptStr, const QString& ATitle)
 {
     const QString printer = CCPrinterName();
     if (AReceiptStr.isEmpty() || printer.isEmpty())
@@ -257,7 +257,7 @@ bool TPrintCX::PrintCCReceipt(const QString& AReceiptStr, const QString& Title)
     }
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     const QStringList lines = AReceiptStr.split(lineBreak);
-    const QString docName = QStringLiteral("CC Receipt %1: %2").arg(Title, SlipReference(lines));
+    const QString docName = QStringLiteral("CC Receipt %1: %2").arg(ATitle, SlipReference(lines));
     QString message;
     bool result = PrintReceipt(lines, message, docName);
     if (!result)
@@ -272,17 +272,17 @@ bool TPrintCX::PrintCCReceipt(const QString& AReceiptStr, const QString& Title)
     return result;
 }
 
-bool TPrintCX::AssignPrinter(const QString& APrinterName, int& MyPrinterIndex)
+bool TPrintCX::AssignPrinter(const QString& APrinterName, int& AMyPrinterIndex)
 {
     TPrintSpooler& spooler = GetPrintSpooler();
     const QStringList printers = spooler.Printers();
-    MyPrinterIndex = -1;
+    AMyPrinterIndex = -1;
     for (int i = 0; i < printers.size(); ++i)
         if (printers[i].compare(APrinterName, Qt::CaseInsensitive) == 0)
-            MyPrinterIndex = i;
-    if (MyPrinterIndex < 0)
+            AMyPrinterIndex = i;
+    if (AMyPrinterIndex < 0)
         return false;
-    const QString name = printers[MyPrinterIndex];
+    const QString name = printers[AMyPrinterIndex];
     int busy = 0;
     for (int attempt = 0; attempt < 6; ++attempt) {
         try {
@@ -297,7 +297,7 @@ bool TPrintCX::AssignPrinter(const QString& APrinterName, int& MyPrinterIndex)
             return true;
         } catch (const std::exception&) {
             Log().Add(letError, kClass + QStringLiteral(".AssignPrinter Abort"), QString(), QStringLiteral("Index;loop"),
-                      {MyPrinterIndex, attempt}, ppsBasic);
+                      {AMyPrinterIndex, attempt}, ppsBasic);
             Clock().Sleep(1000);
         }
     }

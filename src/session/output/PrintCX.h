@@ -32,14 +32,14 @@ public:
     static void DoneReceipt();
     // Queues the hotel copy, then the customer copy, each when not empty. False
     // when there is no queue (nothing is queued then).
-    static bool AddReceipt(const QString& HotReceipt, const QString& CustReceipt);
+    static bool AddReceipt(const QString& AHotReceipt, const QString& ACustReceipt);
     // Prints one slip on the slip printer, the document named "CC Receipt <title>:
     // <reference>". False when nothing was printed.
-    static bool PrintCCReceipt(const QString& AReceiptStr, const QString& Title);
+    static bool PrintCCReceipt(const QString& AReceiptStr, const QString& ATitle);
     // Makes the installed printer of that name (case ignored) the current printer,
     // waiting for a job still printing on it (1 s at a time; aborted at the fifth
     // time). False with index -1 for a printer that is not installed.
-    static bool AssignPrinter(const QString& APrinterName, int& MyPrinterIndex);
+    static bool AssignPrinter(const QString& APrinterName, int& AMyPrinterIndex);
 
     // One turn of the queue thread: false when the queue had nothing to print
     // (empty, or waiting for the slip printer).

@@ -116,22 +116,22 @@ QString TPrinterFX::ExtractPrinterName(const QString& APrinterNamePart)
     return candidates.first();
 }
 
-bool TPrinterFX::SendEscape(const QString& PrinterName, const QString& AEscapeCode, int ACount)
+bool TPrinterFX::SendEscape(const QString& APrinterName, const QString& AEscapeCode, int ACount)
 {
     if (AEscapeCode.isEmpty())
         return false;
     if (GetGlobalLog())
         Log().Add(letInfo, kClass + QStringLiteral(".SendEscape"), QString(), QStringLiteral("PrinterName;AEscapeCode"),
-                  {PrinterName, AEscapeCode}, ppsBasic);
+                  {APrinterName, AEscapeCode}, ppsBasic);
 
     TPrintSpooler& spooler = GetPrintSpooler();
     const QStringList printers = spooler.Printers();
-    const QString found = FindInstalled(printers, PrinterName);
+    const QString found = FindInstalled(printers, APrinterName);
     if (found.isEmpty()) {
         Log().Add(letError, kClass + QStringLiteral(".SendEscape Printer not found"), QString(),
-                  QStringLiteral("PrinterNameFind"), {PrinterName}, ppsBasic);
+                  QStringLiteral("PrinterNameFind"), {APrinterName}, ppsBasic);
         LogPrinterList(printers);
-        Tell(QStringLiteral("Requested Printer not found.\rRequested Printer by Orvanta: %1").arg(PrinterName));
+        Tell(QStringLiteral("Requested Printer not found.\rRequested Printer by Orvanta: %1").arg(APrinterName));
         return false;
     }
 
@@ -150,14 +150,14 @@ bool TPrinterFX::SendEscape(const QString& PrinterName, const QString& AEscapeCo
             break;
     }
     Log().Add(letInfo, kClass + QStringLiteral(".SendEscape(A)"), QString(),
-              QStringLiteral("Count;PrinterNameFind;PrinterNameSelect"), {count, PrinterName, found}, ppsBasic);
+              QStringLiteral("Count;PrinterNameFind;PrinterNameSelect"), {count, APrinterName, found}, ppsBasic);
     if (count > 0 && !sent) {
         const QString error = spooler.LastError();
         Log().Add(letError, kClass + QStringLiteral(".SendEscape EPrinter"), QString(),
-                  QStringLiteral("PrinterNameFind;PrinterNameSelect;Msg"), {PrinterName, found, error}, ppsBasic);
+                  QStringLiteral("PrinterNameFind;PrinterNameSelect;Msg"), {APrinterName, found, error}, ppsBasic);
         LogPrinterList(printers);
         Tell(QStringLiteral("%1\rRequested Printer by Orvanta: %2\rSelected Windows Printer: %3")
-                 .arg(error, PrinterName, found));
+                 .arg(error, APrinterName, found));
     }
     return sent;
 }

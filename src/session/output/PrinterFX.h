@@ -35,7 +35,7 @@ public:
     // code carries its own count. An empty code sends nothing. False when the
     // printer is missing or the spooler refused a job; the user is told on the GUI
     // thread, elsewhere only the log hears of it.
-    static bool SendEscape(const QString& PrinterName, const QString& AEscapeCode, int ACount);
+    static bool SendEscape(const QString& APrinterName, const QString& AEscapeCode, int ACount);
     // Orders the printers by their number.
     void OrderByNumber();
 };

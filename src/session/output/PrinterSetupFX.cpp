@@ -16,13 +16,13 @@ const std::array<QString, 10> kCopiedFields = {
     QStringLiteral("SortNumber")};
 
 // An empty text or a number below 1 is no value.
-bool IsSet(const QVariant& v)
+bool IsSet(const QVariant& AV)
 {
-    if (v.isNull() || !v.isValid())
+    if (AV.isNull() || !AV.isValid())
         return false;
-    if (v.typeId() == QMetaType::QString)
-        return !v.toString().isEmpty();
-    return v.toLongLong() >= 1;
+    if (AV.typeId() == QMetaType::QString)
+        return !AV.toString().isEmpty();
+    return AV.toLongLong() >= 1;
 }
 
 } // namespace

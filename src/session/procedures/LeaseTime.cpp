@@ -7,17 +7,17 @@ namespace vendrix {
 
 namespace {
 
-void SQLiteLeaseTime(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteLeaseTime(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
+    if (AArgc != 1 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(AContext);
         return;
     }
     const QByteArray text = QDateTime::currentDateTimeUtc()
-                                .addMSecs(sqlite3_value_int64(argv[0]))
+                                .addMSecs(sqlite3_value_int64(AArgv[0]))
                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                                 .toLatin1();
-    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(AContext, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 // clock_timestamp(), not now(): a lease renewed late in a long transaction would

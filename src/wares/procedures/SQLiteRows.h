@@ -8,23 +8,23 @@
 
 namespace vendrix {
 
-inline void SQLiteResultError(sqlite3_context* context, sqlite3* db, int rc)
+inline void SQLiteResultError(sqlite3_context* AContext, sqlite3* ADb, int ARc)
 {
-    sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-    sqlite3_result_error_code(context, rc);
+    sqlite3_result_error(AContext, sqlite3_errmsg(ADb), -1);
+    sqlite3_result_error_code(AContext, ARc);
 }
 
 // Runs a select on the calling statement's connection with the parameters bound
 // by ABind(statement) and hands each row to ARow; false (with the error set on the
 // context) when it fails.
 template <typename B, typename F>
-bool SQLiteEachRowBound(sqlite3_context* context, const QByteArray& sql, B ABind, F ARow)
+bool SQLiteEachRowBound(sqlite3_context* AContext, const QByteArray& ASql, B ABind, F ARow)
 {
-    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3* db = sqlite3_context_db_handle(AContext);
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr);
+    int rc = sqlite3_prepare_v2(db, ASql.constData(), static_cast<int>(ASql.size()), &statement, nullptr);
     if (rc != SQLITE_OK) {
-        SQLiteResultError(context, db, rc);
+        SQLiteResultError(AContext, db, rc);
         return false;
     }
     ABind(statement);
@@ -32,7 +32,7 @@ bool SQLiteEachRowBound(sqlite3_context* context, const QByteArray& sql, B ABind
         ARow(statement);
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) {
-        SQLiteResultError(context, db, rc);
+        SQLiteResultError(AContext, db, rc);
         return false;
     }
     return true;
@@ -40,13 +40,13 @@ bool SQLiteEachRowBound(sqlite3_context* context, const QByteArray& sql, B ABind
 
 // The same with integer parameters ?1, ?2, … in order.
 template <typename F>
-bool SQLiteEachRow(sqlite3_context* context, const QByteArray& sql, std::initializer_list<sqlite3_int64> args, F ARow)
+bool SQLiteEachRow(sqlite3_context* AContext, const QByteArray& ASql, std::initializer_list<sqlite3_int64> AArgs, F ARow)
 {
     return SQLiteEachRowBound(
-        context, sql,
+        AContext, ASql,
         [&](sqlite3_stmt* statement) {
             int index = 1;
-            for (sqlite3_int64 arg : args)
+            for (sqlite3_int64 arg : AArgs)
                 sqlite3_bind_int64(statement, index++, arg);
         },
         ARow);

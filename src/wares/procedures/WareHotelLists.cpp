@@ -27,17 +27,17 @@ QString HotelsSelect(const char* ASelect, const QString& AKey)
 }
 
 // The hotel test of both functions on SQLite.
-void InHotelList(sqlite3_context* context, sqlite3_value** argv, const char* ASelect)
+void InHotelList(sqlite3_context* AContext, sqlite3_value** AArgv, const char* ASelect)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_int(context, 0);
+    if (sqlite3_value_type(AArgv[0]) == SQLITE_NULL) {
+        sqlite3_result_int(AContext, 0);
         return;
     }
-    const QString list = sqlite3_value_type(argv[1]) == SQLITE_NULL
+    const QString list = sqlite3_value_type(AArgv[1]) == SQLITE_NULL
                              ? QString()
-                             : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1]))).trimmed();
+                             : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(AArgv[1]))).trimmed();
     if (list.isEmpty() || list == QLatin1String("-1")) {
-        sqlite3_result_int(context, 1);
+        sqlite3_result_int(AContext, 1);
         return;
     }
     QSet<qint64> wanted;
@@ -48,7 +48,7 @@ void InHotelList(sqlite3_context* context, sqlite3_value** argv, const char* ASe
         const qint64 hotel = item.trimmed().toLongLong(&ok);
         if (!ok) {
             const QByteArray text = QStringLiteral("invalid input syntax for type integer: \"%1\"").arg(item).toUtf8();
-            sqlite3_result_error(context, text.constData(), -1);
+            sqlite3_result_error(AContext, text.constData(), -1);
             return;
         }
         wanted.insert(hotel);
@@ -56,28 +56,28 @@ void InHotelList(sqlite3_context* context, sqlite3_value** argv, const char* ASe
     static QByteArray wareSql = HotelsSelect(kWareHotels, QStringLiteral("?1")).toUtf8();
     static QByteArray groupSql = HotelsSelect(kWareGroupHotels, QStringLiteral("?1")).toUtf8();
     int matched = 0;
-    const bool ok = SQLiteEachRow(context, ASelect == kWareHotels ? wareSql : groupSql, {sqlite3_value_int64(argv[0])},
+    const bool ok = SQLiteEachRow(AContext, ASelect == kWareHotels ? wareSql : groupSql, {sqlite3_value_int64(AArgv[0])},
                             [&](sqlite3_stmt* row) { matched += wanted.contains(sqlite3_column_int64(row, 0)) ? 1 : 0; });
     if (!ok)
         return;
     int result = 0;
-    switch (sqlite3_value_int(argv[2])) {
+    switch (sqlite3_value_int(AArgv[2])) {
     case 0: result = matched == wanted.size() ? 1 : 0; break; // bfAND
     case 1: result = matched > 0 ? 1 : 0; break;               // bfOR
     case 3: result = matched == 0 ? 1 : 0; break;              // bfNOT
     default: break;
     }
-    sqlite3_result_int(context, result);
+    sqlite3_result_int(AContext, result);
 }
 
-void SQLiteIsWareInHotelList(sqlite3_context* context, int, sqlite3_value** argv)
+void SQLiteIsWareInHotelList(sqlite3_context* AContext, int, sqlite3_value** AArgv)
 {
-    InHotelList(context, argv, kWareHotels);
+    InHotelList(AContext, AArgv, kWareHotels);
 }
 
-void SQLiteIsWareGroupInHotelList(sqlite3_context* context, int, sqlite3_value** argv)
+void SQLiteIsWareGroupInHotelList(sqlite3_context* AContext, int, sqlite3_value** AArgv)
 {
-    InHotelList(context, argv, kWareGroupHotels);
+    InHotelList(AContext, AArgv, kWareGroupHotels);
 }
 
 QString PostgreSQLInHotelList(const QString& AName, const QString& AKeyName, const char* ASelect)
@@ -109,14 +109,14 @@ QString DepartmentsSelect(const QString& AGroup, const QString& AType, const QSt
         .arg(AGroup, AType, AHotel);
 }
 
-void SQLiteGetWareGroupDepartmentString(sqlite3_context* context, int, sqlite3_value** argv)
+void SQLiteGetWareGroupDepartmentString(sqlite3_context* AContext, int, sqlite3_value** AArgv)
 {
     static const QByteArray sql = DepartmentsSelect(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("?3")).toUtf8();
-    const bool keys = sqlite3_value_int(argv[2]) != 0;
-    const bool separated = sqlite3_value_int(argv[3]) != 0;
+    const bool keys = sqlite3_value_int(AArgv[2]) != 0;
+    const bool separated = sqlite3_value_int(AArgv[3]) != 0;
     QStringList items;
-    const bool ok = SQLiteEachRow(context, sql,
-                            {sqlite3_value_int64(argv[0]), sqlite3_value_int64(argv[1]), sqlite3_value_int64(argv[4])},
+    const bool ok = SQLiteEachRow(AContext, sql,
+                            {sqlite3_value_int64(AArgv[0]), sqlite3_value_int64(AArgv[1]), sqlite3_value_int64(AArgv[4])},
                             [&](sqlite3_stmt* row) {
                                 const int column = keys ? 1 : 0;
                                 if (sqlite3_column_type(row, column) != SQLITE_NULL)
@@ -125,7 +125,7 @@ void SQLiteGetWareGroupDepartmentString(sqlite3_context* context, int, sqlite3_v
     if (!ok)
         return;
     const QByteArray text = items.join(separated ? QStringLiteral(",") : QString()).toUtf8();
-    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(AContext, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 const TSqlFunction kIsWareInHotelList{QStringLiteral("IsWareInHotelList"), 3, &SQLiteIsWareInHotelList,

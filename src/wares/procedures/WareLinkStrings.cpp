@@ -78,7 +78,7 @@ QString Placed(const char* AText, int ACount, const QString& AMark)
 }
 
 template <int N>
-void SQLiteLinkList(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteLinkList(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
     const TLinkList& list = kLists[N];
     static const QByteArray sql =
@@ -87,10 +87,10 @@ void SQLiteLinkList(sqlite3_context* context, int argc, sqlite3_value** argv)
             .toUtf8();
     QStringList items;
     const bool ok = SQLiteEachRowBound(
-        context, sql,
+        AContext, sql,
         [&](sqlite3_stmt* statement) {
-            for (int i = 0; i < argc; ++i)
-                sqlite3_bind_value(statement, i + 1, argv[i]);
+            for (int i = 0; i < AArgc; ++i)
+                sqlite3_bind_value(statement, i + 1, AArgv[i]);
         },
         [&](sqlite3_stmt* row) {
             if (sqlite3_column_type(row, 0) != SQLITE_NULL)
@@ -98,9 +98,9 @@ void SQLiteLinkList(sqlite3_context* context, int argc, sqlite3_value** argv)
         });
     if (!ok)
         return;
-    const bool separated = list.Separator == -1 || (list.Separator >= 0 && sqlite3_value_int(argv[list.Separator]) != 0);
+    const bool separated = list.Separator == -1 || (list.Separator >= 0 && sqlite3_value_int(AArgv[list.Separator]) != 0);
     const QByteArray text = items.join(separated ? QStringLiteral(",") : QString()).toUtf8();
-    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(AContext, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 QString PostgreSQLLinkList(const TLinkList& AList)
@@ -139,18 +139,18 @@ QString VatDefault(int AValue)
     return text.replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
-void SQLiteGetVatPercent(sqlite3_context* context, int, sqlite3_value** argv)
+void SQLiteGetVatPercent(sqlite3_context* AContext, int, sqlite3_value** AArgv)
 {
-    const int value = sqlite3_value_type(argv[0]) == SQLITE_NULL ? 0 : sqlite3_value_int(argv[0]);
+    const int value = sqlite3_value_type(AArgv[0]) == SQLITE_NULL ? 0 : sqlite3_value_int(AArgv[0]);
     if (value < 1 || value > kVatValues) {
-        sqlite3_result_double(context, 0);
+        sqlite3_result_double(AContext, 0);
         return;
     }
     static const QByteArray sql = QByteArrayLiteral("/*GetVatPercent.Setting*/SELECT GetHotelSetupKeyValue(?1, 0)");
     const QByteArray key = QByteArrayLiteral("VATValue") + QByteArray::number(value);
     QString text;
     const bool ok = SQLiteEachRowBound(
-        context, sql,
+        AContext, sql,
         [&](sqlite3_stmt* statement) {
             sqlite3_bind_text(statement, 1, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         },
@@ -167,10 +167,10 @@ void SQLiteGetVatPercent(sqlite3_context* context, int, sqlite3_value** argv)
     if (!number.match(rate).hasMatch()) {
         Log().Add(letWarning, QStringLiteral("GetVatPercent"),
                   QString::fromLatin1(kVatWarning).arg(QString::fromLatin1(key), text));
-        sqlite3_result_double(context, 0);
+        sqlite3_result_double(AContext, 0);
         return;
     }
-    sqlite3_result_double(context, rate.toDouble());
+    sqlite3_result_double(AContext, rate.toDouble());
 }
 
 QString PostgreSQLGetVatPercent()

@@ -40,16 +40,16 @@ int TBigWareWindow::RowsForButtons(int ACount) const
     return TBigWareWindowXX::RowsForButtons(ACount, ButtonWidth, ClientAreaMinWidth);
 }
 
-void TBigWareWindow::SetRowCount(int Value)
+void TBigWareWindow::SetRowCount(int AValue)
 {
-    FRowCount = Value;
-    resize(width(), (ButtonHeight + 1) * Value);
+    FRowCount = AValue;
+    resize(width(), (ButtonHeight + 1) * AValue);
     LayoutPanel();
 }
 
-void TBigWareWindow::SetColumnCount(int Value)
+void TBigWareWindow::SetColumnCount(int AValue)
 {
-    FColumnCount = Value;
+    FColumnCount = AValue;
     TDialog::MessageDLGCenter(tr("Not Supported: Only RowCount supported."));
 }
 
@@ -131,7 +131,7 @@ void TBigWareWindow::FillTopWareList()
     list->First();
 }
 
-void TBigWareWindow::RefreshWareGrid(TWareFX& AWareFX, TButtonClick SubWareGroupClick)
+void TBigWareWindow::RefreshWareGrid(TWareFX& AWareFX, TButtonClick ASubWareGroupClick)
 {
     FPanel->hide();
     ClearPanelControls();
@@ -140,8 +140,8 @@ void TBigWareWindow::RefreshWareGrid(TWareFX& AWareFX, TButtonClick SubWareGroup
                                                AWareFX.GetAsFloat(QStringLiteral("Price")),
                                                TColor(AWareFX.GetAsInteger(QStringLiteral("Color"))),
                                                AWareFX.GetAsInteger(QStringLiteral("WareNumber")));
-        if (SubWareGroupClick)
-            connect(button, &QPushButton::clicked, this, [SubWareGroupClick, button] { SubWareGroupClick(button); });
+        if (ASubWareGroupClick)
+            connect(button, &QPushButton::clicked, this, [ASubWareGroupClick, button] { ASubWareGroupClick(button); });
         AddControl(button);
     }
     LayoutPanel();

@@ -34,7 +34,7 @@ public:
     // Rebuilds the buttons from the login department's top-ware list.
     void FillTopWareList();
     // Rebuilds the buttons from the wares of a ware query, from its first row.
-    void RefreshWareGrid(TWareFX& AWareFX, TButtonClick SubWareGroupClick);
+    void RefreshWareGrid(TWareFX& AWareFX, TButtonClick ASubWareGroupClick);
     int CalcRowCount();
     int RowsForButtons(int ACount) const;
     void ClearPanelControls();
@@ -47,10 +47,10 @@ public:
     int ClientAreaMinWidth = 0;
     bool ColorBgPaint = false;
     int RowCount() const { return FRowCount; }
-    void SetRowCount(int Value);
+    void SetRowCount(int AValue);
     int ColumnCount() const { return FColumnCount; }
     // Only shows that columns are not supported: the layout follows RowCount.
-    void SetColumnCount(int Value);
+    void SetColumnCount(int AValue);
 
     QWidget* Panel() const { return FPanel; }
     QScrollArea* PageScroller() const { return FScroller; }

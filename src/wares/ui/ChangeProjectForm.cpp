@@ -26,8 +26,8 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 } // namespace
 
-TChangeProjectForm::TChangeProjectForm(QWidget* aOwner, bool EnableFolioOnlyButton)
-    : TFormOrvanta(aOwner), FEnableFolioOnlyButton(EnableFolioOnlyButton)
+TChangeProjectForm::TChangeProjectForm(QWidget* AOwner, bool AEnableFolioOnlyButton)
+    : TFormOrvanta(AOwner), FEnableFolioOnlyButton(AEnableFolioOnlyButton)
 {
     setObjectName(QStringLiteral("ChangeProjectForm"));
     setWindowTitle(tr("Change project"));

@@ -31,7 +31,7 @@ public:
     // The model's columns.
     enum { colColor, colNumber, colName };
 
-    TChangeProjectForm(QWidget* aOwner, bool EnableFolioOnlyButton);
+    TChangeProjectForm(QWidget* AOwner, bool AEnableFolioOnlyButton);
     ~TChangeProjectForm() override;
 
     // The chosen key; 0 when nothing was chosen.

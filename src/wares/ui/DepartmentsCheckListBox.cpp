@@ -11,9 +11,9 @@ TDepartmentsCheckListBox::TDepartmentsCheckListBox(QWidget* AParent) : QListWidg
     setObjectName(QStringLiteral("DepartmentsCheckListBox"));
 }
 
-void TDepartmentsCheckListBox::SetCheckedDepartmentsFromHotelNumber(const QString& Value)
+void TDepartmentsCheckListBox::SetCheckedDepartmentsFromHotelNumber(const QString& AValue)
 {
-    if (Value.trimmed().isEmpty())
+    if (AValue.trimmed().isEmpty())
         return;
     TLoginSMX* login = GetLoginSMX();
     const bool signedIn = login->SignedIn();
@@ -21,7 +21,7 @@ void TDepartmentsCheckListBox::SetCheckedDepartmentsFromHotelNumber(const QStrin
     if (THotelSetupTX::SettingBool(hsSeparateEconomyByStaffDep, signedIn ? login->HotelCustomerNumber() : 0))
         departments.SelectUserRelated(signedIn ? login->UserIDNumber() : -1);
     else
-        departments.SelectWithHotels(Value, false);
+        departments.SelectWithHotels(AValue, false);
     departments.Open();
     clear();
     for (departments.First(); !departments.Eof(); departments.Next()) {

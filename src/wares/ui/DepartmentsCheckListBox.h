@@ -20,7 +20,7 @@ public:
     QString CheckedDepartmentsFromHotelNumber() const;
     // Lists and ticks the departments of the hotels (a comma list); an empty list
     // changes nothing.
-    void SetCheckedDepartmentsFromHotelNumber(const QString& Value);
+    void SetCheckedDepartmentsFromHotelNumber(const QString& AValue);
     // The keys of the ticked departments, in list order.
     QList<int> CheckedKeys() const;
 };

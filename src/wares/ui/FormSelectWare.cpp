@@ -38,16 +38,16 @@ QString PiecesText(double APieces)
 }
 } // namespace
 
-TformSelectWare::TformSelectWare(QWidget* AOwner, int MainWareGroupsNumber, const QString& MainWareGroupsName,
-                                 bool Payment, TCurrency DisCountPercent)
-    : TFormOrvanta(AOwner), FMainWareGroupsNumber(MainWareGroupsNumber), FMainWareGroupsName(MainWareGroupsName),
-      FPayment(Payment), FDisCountPercent(DisCountPercent)
+TformSelectWare::TformSelectWare(QWidget* AOwner, int AMainWareGroupsNumber, const QString& AMainWareGroupsName,
+                                 bool APayment, TCurrency ADisCountPercent)
+    : TFormOrvanta(AOwner), FMainWareGroupsNumber(AMainWareGroupsNumber), FMainWareGroupsName(AMainWareGroupsName),
+      FPayment(APayment), FDisCountPercent(ADisCountPercent)
 {
     setObjectName(QStringLiteral("formSelectWare"));
     setWindowTitle(tr("Select ware"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(this);
-    FUpper = new QLabel(MainWareGroupsName, this);
+    FUpper = new QLabel(AMainWareGroupsName, this);
     FUpper->setObjectName(QStringLiteral("pnlUpper"));
     FUpper->setMinimumHeight(30);
     layout->addWidget(FUpper);
@@ -110,16 +110,16 @@ void TformSelectWare::SetBookings(std::unique_ptr<IArrangementBookings> ABooking
     FBookings = std::move(ABookings);
 }
 
-void TformSelectWare::SetMessage(const QString& Value)
+void TformSelectWare::SetMessage(const QString& AValue)
 {
-    FMessage = Value;
-    setWindowTitle(tr("Select Ware") + QStringLiteral("  ") + Value);
+    FMessage = AValue;
+    setWindowTitle(tr("Select Ware") + QStringLiteral("  ") + AValue);
 }
 
-void TformSelectWare::SetSelectedWareNumber(int Value)
+void TformSelectWare::SetSelectedWareNumber(int AValue)
 {
-    FSelectedWareNumber = Value;
-    if (FWares && FWares->Active() && FWares->Locate(QStringLiteral("WareNumber"), {Value}))
+    FSelectedWareNumber = AValue;
+    if (FWares && FWares->Active() && FWares->Locate(QStringLiteral("WareNumber"), {AValue}))
         SelectedWare = FWares->FieldByName(QStringLiteral("WareName")).toString();
 }
 

@@ -34,8 +34,8 @@ public:
     static constexpr int MaxFurtherDays = 8;
 
     // The wares of the ware group; Payment is kept and has no effect here.
-    TformSelectWare(QWidget* AOwner, int MainWareGroupsNumber, const QString& MainWareGroupsName, bool Payment,
-                    TCurrency DisCountPercent);
+    TformSelectWare(QWidget* AOwner, int AMainWareGroupsNumber, const QString& AMainWareGroupsName, bool APayment,
+                    TCurrency ADisCountPercent);
     ~TformSelectWare() override;
 
     QString SelectedWare;
@@ -63,11 +63,11 @@ public:
 
     int SelectedWareNumber() const { return FSelectedWareNumber; }
     // Also takes the ware's name when the list holds the ware.
-    void SetSelectedWareNumber(int Value);
+    void SetSelectedWareNumber(int AValue);
     const QString& Message() const { return FMessage; }
-    void SetMessage(const QString& Value);
+    void SetMessage(const QString& AValue);
     // The date of the counts, as text in the short date format.
-    void SetDate(const QString& Value) { FDate = Value; }
+    void SetDate(const QString& AValue) { FDate = AValue; }
     // The reader of the booked pieces (by default the installed source's).
     void SetBookings(std::unique_ptr<IArrangementBookings> ABookings);
 

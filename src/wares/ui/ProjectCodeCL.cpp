@@ -16,23 +16,23 @@ const std::array<TColor, 7>& TProjectCodeCL::Colors()
     return colors;
 }
 
-void TProjectCodeCL::AssignColors(QComboBox* ColorCombo)
+void TProjectCodeCL::AssignColors(QComboBox* AColorCombo)
 {
-    ColorCombo->clear();
-    ColorCombo->setEditable(false);
-    ColorCombo->setIconSize(QSize(60, 14));
+    AColorCombo->clear();
+    AColorCombo->setEditable(false);
+    AColorCombo->setIconSize(QSize(60, 14));
     for (size_t i = 0; i < Colors().size(); ++i) {
         QPixmap swatch(60, 14);
         swatch.fill(TColorCL::ToQColor(Colors()[i]));
         QPainter(&swatch).drawRect(0, 0, 59, 13);
-        ColorCombo->addItem(QIcon(swatch), QString(), QVariant::fromValue(int(Colors()[i])));
-        ColorCombo->setItemData(int(i), QString::number(i), Qt::AccessibleDescriptionRole);
+        AColorCombo->addItem(QIcon(swatch), QString(), QVariant::fromValue(int(Colors()[i])));
+        AColorCombo->setItemData(int(i), QString::number(i), Qt::AccessibleDescriptionRole);
     }
 }
 
-int TProjectCodeCL::IndexOfColor(const QComboBox* ColorCombo, TColor AColor)
+int TProjectCodeCL::IndexOfColor(const QComboBox* AColorCombo, TColor AColor)
 {
-    return ColorCombo->findData(QVariant::fromValue(int(AColor)));
+    return AColorCombo->findData(QVariant::fromValue(int(AColor)));
 }
 
 } // namespace vendrix

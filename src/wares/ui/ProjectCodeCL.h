@@ -16,9 +16,9 @@ public:
     static const std::array<TColor, 7>& Colors();
     // Empties the colour combo and adds the palette in order: a swatch per colour,
     // the colour value as the item's data and its index as its description.
-    static void AssignColors(QComboBox* ColorCombo);
+    static void AssignColors(QComboBox* AColorCombo);
     // The combo's item holding the colour; -1 when none does.
-    static int IndexOfColor(const QComboBox* ColorCombo, TColor AColor);
+    static int IndexOfColor(const QComboBox* AColorCombo, TColor AColor);
 };
 
 } // namespace vendrix

@@ -42,14 +42,14 @@ int TProjectCodeLookupListDialog::KeyValue()
     return MasterSource()->FieldByName(kKey).toInt();
 }
 
-void TProjectCodeLookupListDialog::SetKeyValue(int Value)
+void TProjectCodeLookupListDialog::SetKeyValue(int AValue)
 {
     TBasicClient* rows = MasterSource();
-    if (Value < 0)
+    if (AValue < 0)
         rows->First();
-    else if (!rows->IsEmpty() && !rows->Locate(kKey, {Value}))
+    else if (!rows->IsEmpty() && !rows->Locate(kKey, {AValue}))
         throw EOrvantaException(QString(), QString(),
-                                QStringLiteral("TProjectCodeLookupListDialog.SetKeyValue(%1 = %2)").arg(kKey).arg(Value));
+                                QStringLiteral("TProjectCodeLookupListDialog.SetKeyValue(%1 = %2)").arg(kKey).arg(AValue));
     FollowMaster();
 }
 

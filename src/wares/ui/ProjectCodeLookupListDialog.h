@@ -16,7 +16,7 @@ public:
 
     int KeyValue() override;
     // A negative key moves to the first row; a key the list does not hold raises.
-    void SetKeyValue(int Value) override;
+    void SetKeyValue(int AValue) override;
     bool CheckFiltration(int ARow) override;
 
 protected:

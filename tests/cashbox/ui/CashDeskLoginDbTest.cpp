@@ -19,9 +19,9 @@ namespace {
 
 class TCountingPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
     {
-        Questions << Msg;
+        Questions << AMsg;
         return mrNo;
     }
     QStringList Questions;

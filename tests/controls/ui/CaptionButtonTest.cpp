@@ -128,10 +128,10 @@ TEST(CaptionButton, AFormWithoutATitleBarShowsNoStripAndRenamingRedraws)
     int paints = 0;
     struct TCounter : QObject {
         int* Count;
-        explicit TCounter(int* c) : Count(c) {}
-        bool eventFilter(QObject*, QEvent* e) override
+        explicit TCounter(int* AC) : Count(AC) {}
+        bool eventFilter(QObject*, QEvent* AE) override
         {
-            *Count += e->type() == QEvent::Paint;
+            *Count += AE->type() == QEvent::Paint;
             return false;
         }
     } counter(&paints);

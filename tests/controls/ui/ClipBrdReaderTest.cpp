@@ -14,11 +14,11 @@ namespace {
 class TRecorder : public TNotifySubscriberBase {
 public:
     QString ClassName() const override { return QStringLiteral("TClipRecorder"); }
-    void NotifyHandler(void*, TNotificationType e, void* data, bool&) override
+    void NotifyHandler(void*, TNotificationType AE, void* AData, bool&) override
     {
-        Seen << e;
-        if (e == ntCardReadDone)
-            Texts << *static_cast<QString*>(data);
+        Seen << AE;
+        if (AE == ntCardReadDone)
+            Texts << *static_cast<QString*>(AData);
     }
     QList<TNotificationType> Seen;
     QStringList Texts;

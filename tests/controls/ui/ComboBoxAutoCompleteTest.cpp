@@ -10,10 +10,10 @@
 namespace vendrix {
 
 namespace {
-void Fill(TvzqComboBoxAutoComplete& box)
+void Fill(TvzqComboBoxAutoComplete& ABox)
 {
-    box.addItems({QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("SEK")});
-    box.setCurrentIndex(-1);
+    ABox.addItems({QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("SEK")});
+    ABox.setCurrentIndex(-1);
 }
 } // namespace
 

@@ -17,7 +17,7 @@ namespace vendrix {
 
 namespace {
 
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
+QDate D(int AY, int AM, int AD) { return QDate(AY, AM, AD); }
 
 QString RaisedMessage(const std::function<void()>& ACall)
 {

@@ -12,10 +12,10 @@
 namespace vendrix {
 
 namespace {
-void Fill(TOrvantaCheckListBox& box, int n)
+void Fill(TOrvantaCheckListBox& ABox, int AN)
 {
-    for (int i = 0; i < n; ++i)
-        box.AddItem(QStringLiteral("Status %1").arg(i));
+    for (int i = 0; i < AN; ++i)
+        ABox.AddItem(QStringLiteral("Status %1").arg(i));
 }
 } // namespace
 

@@ -21,9 +21,9 @@ QList<QPushButton*> AddButtons(TControlFlowPanel& APanel, int ACount)
     return buttons;
 }
 
-bool Inside(const QWidget* w)
+bool Inside(const QWidget* AW)
 {
-    return w->x() >= 0 && w->y() >= 0;
+    return AW->x() >= 0 && AW->y() >= 0;
 }
 } // namespace
 

@@ -14,10 +14,10 @@ namespace vendrix {
 namespace {
 struct TEvents {
     QStringList seen;
-    void Watch(TSlideToggle& t, const QString& name)
+    void Watch(TSlideToggle& AT, const QString& AName)
     {
-        t.OnChange = [this, name](TSlideToggle*) { seen << name + QStringLiteral(".change"); };
-        t.OnClick = [this, name](TSlideToggle*) { seen << name + QStringLiteral(".click"); };
+        AT.OnChange = [this, AName](TSlideToggle*) { seen << AName + QStringLiteral(".change"); };
+        AT.OnClick = [this, AName](TSlideToggle*) { seen << AName + QStringLiteral(".click"); };
     }
 };
 } // namespace

@@ -13,12 +13,12 @@ namespace vendrix {
 namespace {
 
 // A panel 400 pixels high between its scroll buttons, with n plain buttons.
-std::unique_ptr<TSpeedButtonPanel> Panel(int n, int AButtonHeight = 60)
+std::unique_ptr<TSpeedButtonPanel> Panel(int AN, int AButtonHeight = 60)
 {
     auto panel = std::make_unique<TSpeedButtonPanel>();
     panel->Initialize(0, 0, 200, 400 + 2 * panel->ScrollButtonHeight);
     panel->SetButtonHeight(AButtonHeight);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < AN; ++i)
         panel->AddButton(QStringLiteral("Ware %1").arg(i + 1), i + 1, QString(), 0);
     panel->show();
     return panel;
@@ -28,10 +28,10 @@ struct TStates {
     bool up, pageUp, down, pageDown;
     bool operator==(const TStates&) const = default;
 };
-TStates States(const TSpeedButtonPanel& p)
+TStates States(const TSpeedButtonPanel& AP)
 {
-    return {p.ScrollUp()->isEnabled(), p.ScrollPageUp()->isEnabled(), p.ScrollDown()->isEnabled(),
-            p.ScrollPageDown()->isEnabled()};
+    return {AP.ScrollUp()->isEnabled(), AP.ScrollPageUp()->isEnabled(), AP.ScrollDown()->isEnabled(),
+            AP.ScrollPageDown()->isEnabled()};
 }
 
 } // namespace

@@ -33,8 +33,8 @@ namespace {
 // below its root folder; it remembers every command it received.
 class TMiniFtpServer {
 public:
-    TMiniFtpServer(QString root, QString user, QString password)
-        : FRoot(std::move(root)), FUser(std::move(user)), FPassword(std::move(password))
+    TMiniFtpServer(QString ARoot, QString AUser, QString APassword)
+        : FRoot(std::move(ARoot)), FUser(std::move(AUser)), FPassword(std::move(APassword))
     {
         std::promise<quint16> ready;
         auto port = ready.get_future();
@@ -54,11 +54,11 @@ public:
     }
 
 private:
-    void Run(std::promise<quint16>& ready)
+    void Run(std::promise<quint16>& AReady)
     {
         QTcpServer control;
         control.listen(QHostAddress::LocalHost, 0);
-        ready.set_value(control.serverPort());
+        AReady.set_value(control.serverPort());
         while (!FStop) {
             if (!control.waitForNewConnection(50))
                 continue;
@@ -67,19 +67,19 @@ private:
         }
     }
 
-    void Reply(QTcpSocket& s, const QByteArray& line)
+    void Reply(QTcpSocket& AS, const QByteArray& ALine)
     {
-        s.write(line + "\r\n");
-        s.waitForBytesWritten(2000);
+        AS.write(ALine + "\r\n");
+        AS.waitForBytesWritten(2000);
     }
 
-    QString Resolve(const QString& name) const
+    QString Resolve(const QString& AName) const
     {
-        const QString path = name.startsWith(u'/') ? name : FCwd + u'/' + name;
+        const QString path = AName.startsWith(u'/') ? AName : FCwd + u'/' + AName;
         return QDir::cleanPath(FRoot + u'/' + path);
     }
 
-    void Session(QTcpSocket& s)
+    void Session(QTcpSocket& AS)
     {
         FCwd = QStringLiteral("/");
         bool loggedIn = false;
@@ -88,11 +88,11 @@ private:
         std::unique_ptr<QTcpServer> passive;
         QString activeHost;
         quint16 activePort = 0;
-        Reply(s, "220 mini ftp");
-        while (!FStop && s.state() == QAbstractSocket::ConnectedState) {
-            if (!s.canReadLine() && !s.waitForReadyRead(50))
+        Reply(AS, "220 mini ftp");
+        while (!FStop && AS.state() == QAbstractSocket::ConnectedState) {
+            if (!AS.canReadLine() && !AS.waitForReadyRead(50))
                 continue;
-            const QString line = QString::fromUtf8(s.readLine()).trimmed();
+            const QString line = QString::fromUtf8(AS.readLine()).trimmed();
             {
                 std::lock_guard lock(FLock);
                 FCommands << line;
@@ -101,34 +101,34 @@ private:
             const QString arg = line.section(u' ', 1);
             if (verb == QLatin1String("USER")) {
                 user = arg;
-                Reply(s, "331 password please");
+                Reply(AS, "331 password please");
             } else if (verb == QLatin1String("PASS")) {
                 loggedIn = user == FUser && arg == FPassword;
-                Reply(s, loggedIn ? "230 welcome" : "530 login incorrect");
+                Reply(AS, loggedIn ? "230 welcome" : "530 login incorrect");
             } else if (verb == QLatin1String("QUIT")) {
-                Reply(s, "221 bye");
+                Reply(AS, "221 bye");
                 return;
             } else if (!loggedIn) {
-                Reply(s, "530 not logged in");
+                Reply(AS, "530 not logged in");
             } else if (verb == QLatin1String("PWD")) {
-                Reply(s, "257 \"" + FCwd.toUtf8() + "\"");
+                Reply(AS, "257 \"" + FCwd.toUtf8() + "\"");
             } else if (verb == QLatin1String("CWD")) {
                 const QString target = Resolve(arg);
                 if (QDir(target).exists() && target.startsWith(FRoot)) {
                     FCwd = target.mid(FRoot.size());
                     if (FCwd.isEmpty())
                         FCwd = QStringLiteral("/");
-                    Reply(s, "250 ok");
+                    Reply(AS, "250 ok");
                 } else {
-                    Reply(s, "550 no such folder");
+                    Reply(AS, "550 no such folder");
                 }
             } else if (verb == QLatin1String("TYPE")) {
-                Reply(s, "200 type set");
+                Reply(AS, "200 type set");
             } else if (verb == QLatin1String("EPSV") || verb == QLatin1String("PASV")) {
                 passive = std::make_unique<QTcpServer>();
                 passive->listen(QHostAddress::LocalHost, 0);
                 const quint16 p = passive->serverPort();
-                Reply(s, verb == QLatin1String("EPSV")
+                Reply(AS, verb == QLatin1String("EPSV")
                              ? "229 Entering Extended Passive Mode (|||" + QByteArray::number(p) + "|)"
                              : "227 Entering Passive Mode (127,0,0,1," + QByteArray::number(p / 256) + ','
                                    + QByteArray::number(p % 256) + ')');
@@ -137,22 +137,22 @@ private:
                 activeHost = f.value(2);
                 activePort = static_cast<quint16>(f.value(3).toUInt());
                 passive.reset();
-                Reply(s, "200 ok");
+                Reply(AS, "200 ok");
             } else if (verb == QLatin1String("PORT")) {
                 const QStringList f = arg.split(u',');
                 activeHost = f.mid(0, 4).join(u'.');
                 activePort = static_cast<quint16>(f.value(4).toUInt() * 256 + f.value(5).toUInt());
                 passive.reset();
-                Reply(s, "200 ok");
+                Reply(AS, "200 ok");
             } else if (verb == QLatin1String("STOR")) {
                 QFile file(Resolve(arg));
                 if (!file.open(QIODevice::WriteOnly)) {
-                    Reply(s, "553 cannot store");
+                    Reply(AS, "553 cannot store");
                     continue;
                 }
                 std::unique_ptr<QTcpSocket> data;
                 if (passive) {
-                    Reply(s, "150 go ahead");
+                    Reply(AS, "150 go ahead");
                     if (passive->waitForNewConnection(5000)) {
                         data.reset(passive->nextPendingConnection());
                         data->setParent(nullptr);
@@ -162,10 +162,10 @@ private:
                     data->connectToHost(activeHost, activePort);
                     if (!data->waitForConnected(5000))
                         data.reset();
-                    Reply(s, "150 go ahead");
+                    Reply(AS, "150 go ahead");
                 }
                 if (!data) {
-                    Reply(s, "425 no data connection");
+                    Reply(AS, "425 no data connection");
                     continue;
                 }
                 while (data->state() == QAbstractSocket::ConnectedState || data->bytesAvailable() > 0) {
@@ -176,16 +176,16 @@ private:
                 file.write(data->readAll());
                 file.close();
                 passive.reset();
-                Reply(s, "226 stored");
+                Reply(AS, "226 stored");
             } else if (verb == QLatin1String("DELE")) {
-                Reply(s, QFile::remove(Resolve(arg)) ? "250 deleted" : "550 no such file");
+                Reply(AS, QFile::remove(Resolve(arg)) ? "250 deleted" : "550 no such file");
             } else if (verb == QLatin1String("RNFR")) {
                 renameFrom = Resolve(arg);
-                Reply(s, QFile::exists(renameFrom) ? "350 ready" : "550 no such file");
+                Reply(AS, QFile::exists(renameFrom) ? "350 ready" : "550 no such file");
             } else if (verb == QLatin1String("RNTO")) {
-                Reply(s, QFile::rename(renameFrom, Resolve(arg)) ? "250 renamed" : "553 rename failed");
+                Reply(AS, QFile::rename(renameFrom, Resolve(arg)) ? "250 renamed" : "553 rename failed");
             } else {
-                Reply(s, "502 not implemented");
+                Reply(AS, "502 not implemented");
             }
         }
     }
@@ -198,9 +198,9 @@ private:
     QStringList FCommands;
 };
 
-QByteArray SomeBytes(int size)
+QByteArray SomeBytes(int ASize)
 {
-    QByteArray bytes(size, '\0');
+    QByteArray bytes(ASize, '\0');
     QRandomGenerator generator(7);
     for (char& c : bytes)
         c = static_cast<char>(generator.bounded(256));
@@ -209,9 +209,9 @@ QByteArray SomeBytes(int size)
     return bytes;
 }
 
-QByteArray ReadAll(const QString& file)
+QByteArray ReadAll(const QString& AFile)
 {
-    QFile in(file);
+    QFile in(AFile);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
 }
 
@@ -230,11 +230,11 @@ protected:
         out.write(FBytes);
     }
 
-    bool Upload(const QString& file, const QString& dir, const QString& realName, bool passive = true,
-                bool ssl = false, bool tls = false, const QString& password = QStringLiteral("s3cret;x"))
+    bool Upload(const QString& AFile, const QString& ADir, const QString& ARealName, bool APassive = true,
+                bool ASsl = false, bool ATls = false, const QString& APassword = QStringLiteral("s3cret;x"))
     {
-        return TFTPCL::UploadFile(file, dir, QStringLiteral("127.0.0.1"), QStringLiteral("anna"), password, realName,
-                                  FServer->Port(), passive, ssl, tls, FError);
+        return TFTPCL::UploadFile(AFile, ADir, QStringLiteral("127.0.0.1"), QStringLiteral("anna"), APassword, ARealName,
+                                  FServer->Port(), APassive, ASsl, ATls, FError);
     }
 
     QTemporaryDir FDir;
@@ -331,9 +331,9 @@ namespace {
 // unprivileged user (as root: "nobody").
 class TSshServer {
 public:
-    explicit TSshServer(const QString& folder) : FFolder(folder)
+    explicit TSshServer(const QString& AFolder) : FFolder(AFolder)
     {
-        FHostKey = folder + QStringLiteral("/hostkey");
+        FHostKey = AFolder + QStringLiteral("/hostkey");
         if (!QFile::exists(QStringLiteral("/usr/sbin/sshd")) || !MakeKey(FHostKey))
             return;
         QTcpServer probe;
@@ -351,7 +351,7 @@ public:
             const passwd* nobody = getpwnam("nobody");
             if (!nobody)
                 return;
-            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            ::chmod(QFile::encodeName(AFolder).constData(), 0755);
             if (::chown(QFile::encodeName(FHostKey).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
                 return;
             args.prepend(QStringLiteral("--"));
@@ -387,11 +387,11 @@ public:
     QString PublicKey() const { return ReadAll(FHostKey + QStringLiteral(".pub")).trimmed(); }
     QString Log() { return QString::fromUtf8(FProcess.readAllStandardError()); }
 
-    static bool MakeKey(const QString& file)
+    static bool MakeKey(const QString& AFile)
     {
         return QProcess::execute(QStringLiteral("ssh-keygen"),
                                  {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                                  QStringLiteral("-N"), QString(), QStringLiteral("-f"), file})
+                                  QStringLiteral("-N"), QString(), QStringLiteral("-f"), AFile})
                == 0;
     }
 
@@ -403,11 +403,11 @@ private:
     bool FRunning = false;
 };
 
-void WriteFile(const QString& file, const QByteArray& content)
+void WriteFile(const QString& AFile, const QByteArray& AContent)
 {
-    QFile out(file);
+    QFile out(AFile);
     out.open(QIODevice::WriteOnly);
-    out.write(content);
+    out.write(AContent);
 }
 
 } // namespace

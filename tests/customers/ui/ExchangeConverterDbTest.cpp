@@ -40,35 +40,35 @@ protected:
         THotelSetupTX::CacheClear(true);
         TChainDatabaseTest::TearDown();
     }
-    int AddCountry(const char* code, const char* name, const char* currency, const char* exchange,
-                   const char* settlement, bool euroMember)
+    int AddCountry(const char* ACode, const char* AName, const char* ACurrency, const char* AExchange,
+                   const char* ASettlement, bool AEuroMember)
     {
         db.Exec(QStringLiteral("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, CurrencyCode,"
                                " CurrencyExchange, CurrencySettlement, CurrencyProduct, MemberOfEUMoney, SortNumber,"
                                " MarkAsDeleted) VALUES ('%1', '%2', 1, '%3', %4, %5, 0, %6, 0, 0)")
-                    .arg(QLatin1String(code), QLatin1String(name), QLatin1String(currency), QLatin1String(exchange),
-                         QLatin1String(settlement))
-                    .arg(euroMember ? 1 : 0));
+                    .arg(QLatin1String(ACode), QLatin1String(AName), QLatin1String(ACurrency), QLatin1String(AExchange),
+                         QLatin1String(ASettlement))
+                    .arg(AEuroMember ? 1 : 0));
         return Scalar(QStringLiteral("SELECT MAX(CountryNumber) FROM Countries"));
     }
-    void Settings(int offered, int from, int to)
+    void Settings(int AOffered, int AFrom, int ATo)
     {
-        THotelSetupTX::SetSettingInt(hsVendrixPaymentOrCountries, offered, 0);
-        THotelSetupTX::SetSettingInt(hsCountryCode, from, 0);
-        THotelSetupTX::SetSettingInt(hsToCurrency, to, 0);
+        THotelSetupTX::SetSettingInt(hsVendrixPaymentOrCountries, AOffered, 0);
+        THotelSetupTX::SetSettingInt(hsCountryCode, AFrom, 0);
+        THotelSetupTX::SetSettingInt(hsToCurrency, ATo, 0);
         THotelSetupTX::CacheClear(true);
     }
-    static QStringList Codes(const TFormExchangeConverter& form)
+    static QStringList Codes(const TFormExchangeConverter& AForm)
     {
         QStringList codes;
-        for (const auto& e : form.Entries())
+        for (const auto& e : AForm.Entries())
             codes << e->CurrencyCode;
         return codes;
     }
-    int EntryOf(const TFormExchangeConverter& form, int country)
+    int EntryOf(const TFormExchangeConverter& AForm, int ACountry)
     {
-        for (const auto& e : form.Entries())
-            if (e->CountryNumber == country)
+        for (const auto& e : AForm.Entries())
+            if (e->CountryNumber == ACountry)
                 return e->ItemIndex;
         return -1;
     }

@@ -53,9 +53,9 @@ const TTableDef& NotesDef()
 }
 
 template <const TTableDef& (*Def)()>
-std::unique_ptr<TExtQuery> MakeFX(TDbState* state, const char* cls)
+std::unique_ptr<TExtQuery> MakeFX(TDbState* AState, const char* ACls)
 {
-    return std::make_unique<TExtQuery>(state, QString::fromLatin1(cls), &Def());
+    return std::make_unique<TExtQuery>(AState, QString::fromLatin1(ACls), &Def());
 }
 
 // A folio with its lines and the lines' notes.
@@ -81,11 +81,11 @@ protected:
     {
         return [](TDbState* s) { return MakeFX<FoliosDef>(s, "TFolioFX"); };
     }
-    void ValidateRowData(TDataSet* DataSet) override
+    void ValidateRowData(TDataSet* ADataSet) override
     {
         ++RowsValidated;
-        if (DataSet->FieldByName("Name").toString().isEmpty())
-            ValidateDataSet().ErrorAdd(QStringLiteral("Folios"), DataSet->RecNo(), 1, QStringLiteral("Name"));
+        if (ADataSet->FieldByName("Name").toString().isEmpty())
+            ValidateDataSet().ErrorAdd(QStringLiteral("Folios"), ADataSet->RecNo(), 1, QStringLiteral("Name"));
     }
 };
 
@@ -115,10 +115,10 @@ protected:
         db.Exec("INSERT INTO FolioLines (FolioId, Text, SortNo) VALUES (1, 'Wine', 2)");
         db.Exec("INSERT INTO LineNotes (LineId, Note) VALUES (2, 'Red')");
     }
-    QStringList Column(const QString& sql)
+    QStringList Column(const QString& ASql)
     {
         QStringList values;
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         while (q.next())
             values << q.value(0).toString();
         return values;
@@ -378,7 +378,7 @@ TEST_F(Client, ARelationFollowsItsMastersCurrentRow)
 TEST_F(Client, SharedInstancesExistOncePerClassAndState)
 {
     struct TFolioFX : TExtQuery {
-        explicit TFolioFX(TDbState* s) : TExtQuery(s, QStringLiteral("TFolioFX"), &FoliosDef()) {}
+        explicit TFolioFX(TDbState* AS) : TExtQuery(AS, QStringLiteral("TFolioFX"), &FoliosDef()) {}
     };
     TFolioFX& a = SharedInstance<TFolioFX>("TFolioFX");
     TFolioFX& b = SharedInstance<TFolioFX>("TFolioFX");

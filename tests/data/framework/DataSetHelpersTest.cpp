@@ -23,10 +23,10 @@ std::unique_ptr<TRowSet> Wares()
     return rows;
 }
 
-QStringList Texts(const TValueList& list)
+QStringList Texts(const TValueList& AList)
 {
     QStringList out;
-    for (const TValueItem& i : list)
+    for (const TValueItem& i : AList)
         out << QStringLiteral("%1=%2").arg(i.Text).arg(i.Value);
     return out;
 }
@@ -192,7 +192,7 @@ public:
     bool IsBOF() const override { return true; }
     bool IsEOF() const override { return true; }
     bool Active() const override { return IsOpen; }
-    void SetActive(bool Value) override { IsOpen = Value; }
+    void SetActive(bool AValue) override { IsOpen = AValue; }
     int Count() const override { return 0; }
     void First() override {}
     void Prior() override {}

@@ -75,12 +75,12 @@ protected:
 
 class TScriptedPrompter : public TDialogPrompter {
 public:
-    int MessageDLG(QObject* CenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int) override
+    int MessageDLG(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons, int) override
     {
-        Messages << Msg;
+        Messages << AMsg;
         Types << AType;
         Buttons << AButtons;
-        Over << CenterOver;
+        Over << ACenterOver;
         if (Answers.empty())
             return mrOk;
         const int answer = Answers.front();
@@ -103,7 +103,7 @@ protected:
         FOperation->CallingForm = &FForm;
     }
     TScriptedCommand& Command() { return FOperation->Command(); }
-    void Script(std::vector<TScriptedCommand::Step> steps) { Command().Steps = std::move(steps); }
+    void Script(std::vector<TScriptedCommand::Step> ASteps) { Command().Steps = std::move(ASteps); }
 
     TScriptedPrompter FPrompter;
     QObject FForm;

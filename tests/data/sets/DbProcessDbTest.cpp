@@ -31,10 +31,10 @@ protected:
         db.Exec("CREATE TABLE T (Id INTEGER PRIMARY KEY, Name VARCHAR(40))");
     }
 
-    QString Setting(const QString& key) const
+    QString Setting(const QString& AKey) const
     {
         for (const QString& pair : db.ConnectionString().split(u';'))
-            if (pair.section(u'=', 0, 0) == key)
+            if (pair.section(u'=', 0, 0) == AKey)
                 return pair.section(u'=', 1);
         return {};
     }
@@ -43,9 +43,9 @@ protected:
 // A program holding a unit of work open (rows 1000 to 1099 written, not committed).
 class TLockHolder {
 public:
-    explicit TLockHolder(const QString& connection)
+    explicit TLockHolder(const QString& AConnection)
     {
-        FProcess.start(QStringLiteral(UNIT_OF_WORK_CHILD), {connection});
+        FProcess.start(QStringLiteral(UNIT_OF_WORK_CHILD), {AConnection});
         FReady = FProcess.waitForStarted() && FProcess.waitForReadyRead(20'000)
                  && FProcess.readAll().startsWith("ready");
     }

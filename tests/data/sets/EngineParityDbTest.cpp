@@ -35,23 +35,23 @@ public:
         work.Commit();
     }
 
-    static void AddRoom(TDbState* state, const QString& name, int number = 0, bool recoverable = false)
+    static void AddRoom(TDbState* AState, const QString& AName, int ANumber = 0, bool ARecoverable = false)
     {
-        TRoomFX room(state);
-        room.Recoverable = recoverable;
+        TRoomFX room(AState);
+        room.Recoverable = ARecoverable;
         room.Insert();
-        if (number > 0)
-            room.SetAsInteger("RoomNumber", number);
-        room.SetAsString("Name", name);
+        if (ANumber > 0)
+            room.SetAsInteger("RoomNumber", ANumber);
+        room.SetAsString("Name", AName);
         room.SetAsInteger("Floor", 1);
         room.ExecSQL();
     }
 
     // The names a statement on the read-only state gives, in its order.
-    static QStringList Names(const QString& where)
+    static QStringList Names(const QString& AWhere)
     {
         TBaseQuery q;
-        q.SetCommand("SELECT Name FROM Rooms " + where);
+        q.SetCommand("SELECT Name FROM Rooms " + AWhere);
         q.Open();
         QStringList names;
         for (q.First(); !q.Eof(); q.Next())
@@ -60,18 +60,18 @@ public:
     }
 
     // Whether the engine's plan for the statement reads the name index.
-    QString Plan(const QString& sql)
+    QString Plan(const QString& ASql)
     {
         QStringList plan;
         if (TTestDatabase::UsePostgres()) {
             // The table is tiny: the planner must be told to prefer any index.
             db.Exec("SET enable_seqscan = off");
-            QSqlQuery q = db.Exec("EXPLAIN " + sql);
+            QSqlQuery q = db.Exec("EXPLAIN " + ASql);
             while (q.next())
                 plan << q.value(0).toString();
             db.Exec("RESET enable_seqscan");
         } else {
-            QSqlQuery q = db.Exec("EXPLAIN QUERY PLAN " + sql);
+            QSqlQuery q = db.Exec("EXPLAIN QUERY PLAN " + ASql);
             while (q.next())
                 plan << q.value(3).toString();
         }
@@ -79,14 +79,14 @@ public:
     }
 
     // A unit of work that writes, meets an error it answers, and writes again.
-    QStringList Survives(const std::function<QString(TDbState*)>& recoverable)
+    QStringList Survives(const std::function<QString(TDbState*)>& ARecoverable)
     {
         db.Exec("DELETE FROM Rooms WHERE Name IN ('Before', 'After')");
         QStringList outcome;
         {
             TXStateGuard work("EngineParity.Survivor");
             AddRoom(work.State(), "Before");
-            outcome << recoverable(work.State());
+            outcome << ARecoverable(work.State());
             AddRoom(work.State(), "After");
             work.Commit();
         }

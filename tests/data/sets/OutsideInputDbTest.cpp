@@ -20,7 +20,7 @@ TTableDef NotesDef()
 
 class TNoteFX : public TExtQuery {
 public:
-    explicit TNoteFX(TDbState* state = nullptr) : TExtQuery(state, QStringLiteral("TNoteFX"), &Def()) {}
+    explicit TNoteFX(TDbState* AState = nullptr) : TExtQuery(AState, QStringLiteral("TNoteFX"), &Def()) {}
     static const TTableDef& Def()
     {
         static const TTableDef def = NotesDef();

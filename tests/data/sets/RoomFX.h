@@ -19,7 +19,7 @@ inline TTableDef RoomsDef()
 
 class TRoomFX : public TExtQuery {
 public:
-    explicit TRoomFX(TDbState* state = nullptr) : TExtQuery(state, QStringLiteral("TRoomFX"), &Def()) {}
+    explicit TRoomFX(TDbState* AState = nullptr) : TExtQuery(AState, QStringLiteral("TRoomFX"), &Def()) {}
     static const TTableDef& Def()
     {
         static const TTableDef def = RoomsDef();

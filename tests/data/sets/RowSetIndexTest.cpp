@@ -20,11 +20,11 @@ TRowSet Rows()
     return rows;
 }
 
-QStringList Names(TRowSet& rows)
+QStringList Names(TRowSet& ARows)
 {
     QStringList out;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        out << rows.FieldByName(QStringLiteral("Name")).toString();
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        out << ARows.FieldByName(QStringLiteral("Name")).toString();
     return out;
 }
 

@@ -27,7 +27,7 @@ struct TextCase {
     QStringList postgres;
 };
 
-void PrintTo(const TextCase& tc, std::ostream* os) { *os << tc.name; }
+void PrintTo(const TextCase& ATc, std::ostream* AOs) { *AOs << ATc.name; }
 
 class SqlComposerText : public ::testing::TestWithParam<TextCase> {};
 
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 struct Fixture {
-    explicit Fixture(const TSqlDialect& dialect = TSqlDialect::SQLite()) : c(dialect, QStringLiteral("TTestFX"))
+    explicit Fixture(const TSqlDialect& ADialect = TSqlDialect::SQLite()) : c(ADialect, QStringLiteral("TTestFX"))
     {
         c.SetTableDef(&t);
     }

@@ -61,24 +61,24 @@ protected:
         return c;
     }
 
-    QSqlQuery Run(TSqlComposer& c)
+    QSqlQuery Run(TSqlComposer& AC)
     {
-        c.CreateSQL();
-        return db.Exec(c.SQLText(), c.BoundParams());
+        AC.CreateSQL();
+        return db.Exec(AC.SQLText(), AC.BoundParams());
     }
 
-    QList<int> Ids(const QString& where = QString())
+    QList<int> Ids(const QString& AWhere = QString())
     {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT Id FROM T ") + where + QStringLiteral(" ORDER BY Id"));
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT Id FROM T ") + AWhere + QStringLiteral(" ORDER BY Id"));
         QList<int> ids;
         while (q.next())
             ids << q.value(0).toInt();
         return ids;
     }
 
-    QList<int> Select(TSqlComposer& c)
+    QList<int> Select(TSqlComposer& AC)
     {
-        QSqlQuery q = Run(c);
+        QSqlQuery q = Run(AC);
         QList<int> ids;
         while (q.next())
             ids << q.value(QStringLiteral("Id")).toInt();

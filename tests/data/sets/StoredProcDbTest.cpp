@@ -10,18 +10,18 @@ namespace {
 
 // Inserts a row named after its input and answers with the new count; ErrorLevel
 // 1 when asked to fail softly; raises when asked to fail hard.
-int AddNote(TDbState& state, TProcParams& params)
+int AddNote(TDbState& AState, TProcParams& AParams)
 {
-    const QString text = params.ParamByName("Text").AsString();
+    const QString text = AParams.ParamByName("Text").AsString();
     if (text == QLatin1String("hard"))
-        state.Execute("INSERT INTO Missing VALUES (1)");
-    state.Execute(QStringLiteral("INSERT INTO Notes (Text) VALUES ('%1')").arg(text));
+        AState.Execute("INSERT INTO Missing VALUES (1)");
+    AState.Execute(QStringLiteral("INSERT INTO Notes (Text) VALUES ('%1')").arg(text));
     if (text == QLatin1String("soft")) {
-        params.ParamByName("ErrorLevel").Value = 1;
+        AParams.ParamByName("ErrorLevel").Value = 1;
         return 0;
     }
-    params.ParamByName("Total").Value = params.ParamByName("Amount").AsCurrency().ToString();
-    params.ParamByName("ErrorLevel").Value = 0;
+    AParams.ParamByName("Total").Value = AParams.ParamByName("Amount").AsCurrency().ToString();
+    AParams.ParamByName("ErrorLevel").Value = 0;
     return 7;
 }
 

@@ -20,21 +20,21 @@ inline TTableDef MakeTestTable()
     return def;
 }
 
-inline void Set(TSqlComposer& c, const char* field, const QVariant& v)
+inline void Set(TSqlComposer& AC, const char* AField, const QVariant& AV)
 {
-    c.TableDef()->SetValues(QString::fromUtf8(field), v);
+    AC.TableDef()->SetValues(QString::fromUtf8(AField), AV);
 }
-inline void Null(TSqlComposer& c, const char* field, TNullInWhere n)
+inline void Null(TSqlComposer& AC, const char* AField, TNullInWhere AN)
 {
-    c.TableDef()->SetNullExt(QString::fromUtf8(field), n);
+    AC.TableDef()->SetNullExt(QString::fromUtf8(AField), AN);
 }
-inline void Op(TSqlComposer& c, const char* field, TOperatorInWhereSet o)
+inline void Op(TSqlComposer& AC, const char* AField, TOperatorInWhereSet AO)
 {
-    c.TableDef()->SetOperatorExt(QString::fromUtf8(field), o);
+    AC.TableDef()->SetOperatorExt(QString::fromUtf8(AField), AO);
 }
-inline void Sort(TSqlComposer& c, const char* field, int n)
+inline void Sort(TSqlComposer& AC, const char* AField, int AN)
 {
-    c.TableDef()->GetItem(QString::fromUtf8(field)).SortNumber = n;
+    AC.TableDef()->GetItem(QString::fromUtf8(AField)).SortNumber = AN;
 }
 
 } // namespace vendrix

@@ -24,11 +24,11 @@ namespace {
 class TThrower : public QObject {
 public:
     explicit TThrower(std::function<void()> AThrow) : FThrow(std::move(AThrow)) {}
-    bool event(QEvent* e) override
+    bool event(QEvent* AE) override
     {
-        if (e->type() == QEvent::User)
+        if (AE->type() == QEvent::User)
             FThrow();
-        return QObject::event(e);
+        return QObject::event(AE);
     }
 
 private:
@@ -45,7 +45,7 @@ protected:
     }
 
     // Delivers an event whose handler throws; the dialog, when it shows, is answered.
-    void Throw(TThrower& thrower, bool recover)
+    void Throw(TThrower& AThrower, bool ARecover)
     {
         QTimer answer;
         answer.setInterval(10);
@@ -55,12 +55,12 @@ protected:
                 return;
             answer.stop();
             ShortMessages << dialog->mmEMsg()->toPlainText();
-            (recover ? dialog->rbRecover() : dialog->rbDontRecover())->setChecked(true);
+            (ARecover ? dialog->rbRecover() : dialog->rbDontRecover())->setChecked(true);
             dialog->bbReport()->click();
         });
         answer.start();
-        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
-        QCoreApplication::sendPostedEvents(&thrower, QEvent::User);
+        QCoreApplication::postEvent(&AThrower, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents(&AThrower, QEvent::User);
     }
 
     int Ended = 0;

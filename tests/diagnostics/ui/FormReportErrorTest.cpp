@@ -20,20 +20,20 @@ namespace vendrix {
 
 namespace {
 
-QString PlainReport(const QStringList& messageLines)
+QString PlainReport(const QStringList& AMessageLines)
 {
     QString text = QStringLiteral("Orvanta information:\r\n  0.5 Silently           : False\r\n  1.4 Parameters      : \r\n"
                                   "Exception:\r\n  2.6 Message       : ")
-                   + messageLines.value(0) + QStringLiteral("\r\n");
-    for (const QString& line : messageLines.mid(1))
+                   + AMessageLines.value(0) + QStringLiteral("\r\n");
+    for (const QString& line : AMessageLines.mid(1))
         text += line + QStringLiteral("\r\n");
     return text + QStringLiteral("\r\nUser:\r\n  3.1 ID        : ann\r\n");
 }
 
-QStringList Numbered(int count)
+QStringList Numbered(int ACount)
 {
     QStringList lines;
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= ACount; ++i)
         lines << QStringLiteral("line %1").arg(i);
     return lines;
 }

@@ -22,14 +22,14 @@ namespace {
 
 class ViewerForms : public TDiagnosticsTest {
 protected:
-    QStringList Headers(QTableView* grid)
+    QStringList Headers(QTableView* AGrid)
     {
         QStringList headers;
-        QHeaderView* header = grid->horizontalHeader();
+        QHeaderView* header = AGrid->horizontalHeader();
         for (int visual = 0; visual < header->count(); ++visual) {
             const int logical = header->logicalIndex(visual);
-            if (!grid->isColumnHidden(logical))
-                headers << grid->model()->headerData(logical, Qt::Horizontal).toString();
+            if (!AGrid->isColumnHidden(logical))
+                headers << AGrid->model()->headerData(logical, Qt::Horizontal).toString();
         }
         return headers;
     }

@@ -46,7 +46,7 @@ public:
         ++Discards;
         Modified = false;
     }
-    void SetLocked(bool Value) { FLocked = Value; }
+    void SetLocked(bool AValue) { FLocked = AValue; }
 
     bool Modified = false;
     bool SaveResult = true;
@@ -76,10 +76,10 @@ protected:
     }
 
     int FirstHotel() { return Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1"); }
-    TLoginError SignIn(const char* code)
+    TLoginError SignIn(const char* ACode)
     {
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        return GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(code), QStringLiteral("Secret-1"), department,
+        return GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(ACode), QStringLiteral("Secret-1"), department,
                                     FirstHotel());
     }
 

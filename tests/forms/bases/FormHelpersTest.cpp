@@ -11,11 +11,11 @@
 namespace vendrix {
 
 namespace {
-QMdiSubWindow* Document(TTestMainWindow& main, QRect geometry)
+QMdiSubWindow* Document(TTestMainWindow& AMain, QRect AGeometry)
 {
     auto* form = new QWidget;
-    QMdiSubWindow* sub = main.area->addSubWindow(form);
-    sub->setGeometry(geometry);
+    QMdiSubWindow* sub = AMain.area->addSubWindow(form);
+    sub->setGeometry(AGeometry);
     sub->show();
     return sub;
 }

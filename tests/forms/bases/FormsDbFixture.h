@@ -33,25 +33,25 @@ protected:
     }
 
     // An active user of the first department and hotel.
-    void AddUser(int id, const char* code, int group, int type = 1)
+    void AddUser(int AId, const char* ACode, int AGroup, int AType = 1)
     {
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (%1, '%2', 'F', '%2',"
                                " '%3', %4, %5, 1, 0)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code), TString::MakePasswordHash(QStringLiteral("Secret-1")))
-                    .arg(group)
-                    .arg(type));
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode), TString::MakePasswordHash(QStringLiteral("Secret-1")))
+                    .arg(AGroup)
+                    .arg(AType));
         db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(id)
+                    .arg(AId)
                     .arg(department));
         db.Exec(QStringLiteral("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) VALUES (%1, 1)")
-                    .arg(id));
+                    .arg(AId));
     }
-    int Scalar(const QString& sql)
+    int Scalar(const QString& ASql)
     {
-        QSqlQuery q = db.Exec(sql);
+        QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toInt() : -1;
     }
 

@@ -20,9 +20,9 @@ namespace {
 // Counts the mouse releases a widget receives.
 struct TReleaseCounter : QObject {
     int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject*, QEvent* AE) override
     {
-        count += e->type() == QEvent::MouseButtonRelease;
+        count += AE->type() == QEvent::MouseButtonRelease;
         return false;
     }
 };
@@ -32,21 +32,21 @@ struct TSeen {
     QString title;
 };
 
-TSeen AnswerOk(QMessageBox* box, int result = mrOk)
+TSeen AnswerOk(QMessageBox* ABox, int AResult = mrOk)
 {
-    TSeen seen{box->frameGeometry(), box->windowTitle()};
-    for (QAbstractButton* b : box->buttons())
-        if (b->property(TWidgetDialogPrompter::ModalResultProperty).toInt() == result) {
+    TSeen seen{ABox->frameGeometry(), ABox->windowTitle()};
+    for (QAbstractButton* b : ABox->buttons())
+        if (b->property(TWidgetDialogPrompter::ModalResultProperty).toInt() == AResult) {
             b->click();
             return seen;
         }
-    box->reject();
+    ABox->reject();
     return seen;
 }
 
-QPoint Centre(const QRect& r)
+QPoint Centre(const QRect& AR)
 {
-    return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2);
+    return QPoint(AR.left() + AR.width() / 2, AR.top() + AR.height() / 2);
 }
 
 } // namespace

@@ -173,11 +173,11 @@ TEST(SplashModuleProgress, TheHandOverShowsTheProgressWindowAndClosesItAlsoOnFai
     QStringList shownAtMessage;
     struct TAskingPrompter : TScriptedPrompter {
         QStringList* shown;
-        int MessageDLG(QObject* o, const QString& m, TMsgDlgType t, TMsgDlgButtons b, int h) override
+        int MessageDLG(QObject* AO, const QString& AM, TMsgDlgType AT, TMsgDlgButtons AB, int AH) override
         {
             for (TOrvantaSplash* s : OpenSplashes())
                 *shown << s->Caption() + QStringLiteral(" / ") + s->CurrentItem();
-            return TScriptedPrompter::MessageDLG(o, m, t, b, h);
+            return TScriptedPrompter::MessageDLG(AO, AM, AT, AB, AH);
         }
     } asking;
     asking.shown = &shownAtMessage;

@@ -73,26 +73,26 @@ protected:
         AddUser(kClerk, "CLERK", ugUser, utOrdinary);
         AddUser(kHotelUser, "HOTEL", ugSupervisor, utHotel);
     }
-    void SignIn(const char* code)
+    void SignIn(const char* ACode)
     {
         GetLoginSMX()->Logout(false, false);
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
         const int hotel = Scalar("SELECT HotelNumber FROM Departments WHERE PK_Department = " +
                                  QString::number(department));
-        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(code), QStringLiteral("Secret-1"),
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(ACode), QStringLiteral("Secret-1"),
                                        department, hotel),
                   erNone)
-            << code;
+            << ACode;
     }
-    QString Stored(const QString& name, int user)
+    QString Stored(const QString& AName, int AUser)
     {
         QString text;
-        return TUISettingMX::LoadIniFile(name, user, text, uistRosiIniFile) ? text : QString();
+        return TUISettingMX::LoadIniFile(AName, AUser, text, uistRosiIniFile) ? text : QString();
     }
-    static QStringList Signs(QWidget* form)
+    static QStringList Signs(QWidget* AForm)
     {
         QStringList signs;
-        for (TCaptionButton* b : TCaptionButton::ButtonsOf(form))
+        for (TCaptionButton* b : TCaptionButton::ButtonsOf(AForm))
             if (b->ButtonVisible())
                 signs << QString(b->Sign());
         return signs;

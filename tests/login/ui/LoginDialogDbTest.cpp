@@ -112,26 +112,26 @@ protected:
         TWaresUiTest::TearDown();
     }
 
-    void AddUser(int id, const char* code, const QString& hash, const QList<int>& departments)
+    void AddUser(int AId, const char* ACode, const QString& AHash, const QList<int>& ADepartments)
     {
         TSqlParams params;
-        params.Set(QStringLiteral("h"), hash.isEmpty() ? QStringLiteral("") : hash); // no password: empty, not NULL
+        params.Set(QStringLiteral("h"), AHash.isEmpty() ? QStringLiteral("") : AHash); // no password: empty, not NULL
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted, DateOfPassword) VALUES (%1,"
                                " '%2', 'First', '%2', :h, 4, 1, 1, 0, NULL)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code)),
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode)),
                 params);
-        for (int d : departments)
+        for (int d : ADepartments)
             db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                        .arg(id)
+                        .arg(AId)
                         .arg(d));
     }
-    void SetPin(int id, const char* pin)
+    void SetPin(int AId, const char* APin)
     {
         db.Exec(QStringLiteral("UPDATE Personel SET PinCodeHash = '%1' WHERE UserIDNumber = %2")
-                    .arg(TString::MakePinHash(id, QString::fromLatin1(pin)))
-                    .arg(id));
+                    .arg(TString::MakePinHash(AId, QString::fromLatin1(APin)))
+                    .arg(AId));
     }
 
     // A dialog ready to use, on the department of that key.
@@ -148,19 +148,19 @@ protected:
         }
         return form;
     }
-    void ChooseUser(TLoginFrame* frame, const char* code)
+    void ChooseUser(TLoginFrame* AFrame, const char* ACode)
     {
-        frame->cbUserName->setCurrentIndex(frame->cbUserName->findText(QString::fromLatin1(code)));
-        emit frame->cbUserName->activated(frame->cbUserName->currentIndex());
+        AFrame->cbUserName->setCurrentIndex(AFrame->cbUserName->findText(QString::fromLatin1(ACode)));
+        emit AFrame->cbUserName->activated(AFrame->cbUserName->currentIndex());
     }
     QString SignedInAs() { return GetLoginSMX()->SignedIn() ? GetLoginSMX()->UserName() : QString(); }
-    void Picture(QWidget* form, const char* name)
+    void Picture(QWidget* AForm, const char* AName)
     {
         const QString folder = QStringLiteral(FORM_PICTURES_DIR);
         QDir().mkpath(folder);
-        form->show();
+        AForm->show();
         QApplication::processEvents();
-        form->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+        AForm->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(AName) + QStringLiteral(".png"));
     }
 
     int restaurant = 0, kitchen = 0, bar = 0, harbour = 0;

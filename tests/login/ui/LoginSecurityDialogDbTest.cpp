@@ -47,19 +47,19 @@ protected:
         TLoginThrottle::SetSleeper({});
         TWaresUiTest::TearDown();
     }
-    void AddUser(int id, const char* code, const QString& hash, const QDate& date)
+    void AddUser(int AId, const char* ACode, const QString& AHash, const QDate& ADate)
     {
         TSqlParams params;
-        params.Set(QStringLiteral("h"), hash.isEmpty() ? QStringLiteral("") : hash);
-        params.Set(QStringLiteral("d"), date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant());
+        params.Set(QStringLiteral("h"), AHash.isEmpty() ? QStringLiteral("") : AHash);
+        params.Set(QStringLiteral("d"), ADate.isValid() ? QVariant(QDateTime(ADate, QTime(0, 0))) : QVariant());
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted, DateOfPassword) VALUES (%1,"
                                " '%2', 'First', '%2', :h, 4, 1, 1, 0, :d)")
-                    .arg(id)
-                    .arg(QString::fromLatin1(code)),
+                    .arg(AId)
+                    .arg(QString::fromLatin1(ACode)),
                 params);
         db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
-                    .arg(id)
+                    .arg(AId)
                     .arg(restaurant));
     }
     std::unique_ptr<TFormLogin> Dialog()
@@ -74,12 +74,12 @@ protected:
         return form;
     }
     // Types the password for the user and presses OK (Enter in the password edit).
-    bool Attempt(TLoginFrame* frame, const char* user, const QString& password)
+    bool Attempt(TLoginFrame* AFrame, const char* AUser, const QString& APassword)
     {
-        frame->cbUserName->setCurrentIndex(frame->cbUserName->findText(QString::fromLatin1(user)));
-        emit frame->cbUserName->activated(frame->cbUserName->currentIndex());
-        frame->edPassword->setText(password);
-        return frame->DoLogin();
+        AFrame->cbUserName->setCurrentIndex(AFrame->cbUserName->findText(QString::fromLatin1(AUser)));
+        emit AFrame->cbUserName->activated(AFrame->cbUserName->currentIndex());
+        AFrame->edPassword->setText(APassword);
+        return AFrame->DoLogin();
     }
     // Whether a change form opened during AAction (it is closed at once).
     bool ChangeFormOpened(const std::function<void()>& AAction)

@@ -24,10 +24,10 @@ namespace {
 
 class IdentitySetup : public TChainDatabaseTest {};
 
-int RowOf(TBasicClient& rows, const QString& series, int key)
+int RowOf(TBasicClient& ARows, const QString& ASeries, int AKey)
 {
-    EXPECT_TRUE(rows.Locate("DBTableName;HotelCustomerNumber", {series, key})) << series.toStdString() << key;
-    return rows.RecNo();
+    EXPECT_TRUE(ARows.Locate("DBTableName;HotelCustomerNumber", {ASeries, AKey})) << ASeries.toStdString() << AKey;
+    return ARows.RecNo();
 }
 
 } // namespace

@@ -20,11 +20,11 @@ struct TDocument {
 class TFakeBuilder : public IEInvoiceBuilder {
 public:
     TFakeBuilder(TYesNo AAnswer, QList<TDocument>& ADocuments) : FAnswer(AAnswer), FDocuments(ADocuments) {}
-    TYesNo GenerateDoc(TDataSet& AdsBill, TDataSet& AdsWare, TDataSet&, const QStringList&) override
+    TYesNo GenerateDoc(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet&, const QStringList&) override
     {
-        FDocuments << TDocument{AdsBill.FieldByName(QStringLiteral("ReceiptNumber")).toString(),
-                                AdsBill.FieldByName(QStringLiteral("Attention")).toString(),
-                                AdsWare.FieldByName(QStringLiteral("Text")).toString()};
+        FDocuments << TDocument{AAdsBill.FieldByName(QStringLiteral("ReceiptNumber")).toString(),
+                                AAdsBill.FieldByName(QStringLiteral("Attention")).toString(),
+                                AAdsWare.FieldByName(QStringLiteral("Text")).toString()};
         return FAnswer;
     }
     QString ErrorMessage() const override { return FAnswer == ynYes ? QString() : QStringLiteral("out of balance"); }

@@ -18,10 +18,10 @@ struct TBuilderCalls {
 class TFakeEInvoiceBuilder : public IEInvoiceBuilder {
 public:
     TFakeEInvoiceBuilder(TYesNo AAnswer, TBuilderCalls& ACalls) : FAnswer(AAnswer), FCalls(ACalls) {}
-    TYesNo GenerateDoc(TDataSet&, TDataSet& AdsWare, TDataSet&, const QStringList& AAttachments) override
+    TYesNo GenerateDoc(TDataSet&, TDataSet& AAdsWare, TDataSet&, const QStringList& AAttachments) override
     {
         ++FCalls.Count;
-        FCalls.WareRows = AdsWare.RecordCount();
+        FCalls.WareRows = AAdsWare.RecordCount();
         FCalls.Attachments = AAttachments;
         return FAnswer;
     }

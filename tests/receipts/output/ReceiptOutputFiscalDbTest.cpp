@@ -15,10 +15,10 @@ using ReceiptOutputFiscal = TReceiptOutputTest;
 // Answers the questions with the given result; records every message.
 class TAnsweringPrompter : public TRecordingPrompter {
 public:
-    int MessageDLG(QObject* ACenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+    int MessageDLG(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                    int AHelp) override
     {
-        TRecordingPrompter::MessageDLG(ACenterOver, Msg, AType, AButtons, AHelp);
+        TRecordingPrompter::MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelp);
         return AButtons.Contains(mbYes) ? Answer : mrOk;
     }
     int Answer = mrYes;

@@ -11,10 +11,10 @@ namespace {
 
 class TAnswering : public TRecordingPrompter {
 public:
-    int MessageDLG(QObject* ACenterOver, const QString& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+    int MessageDLG(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                    int AHelpCtx) override
     {
-        TRecordingPrompter::MessageDLG(ACenterOver, Msg, AType, AButtons, AHelpCtx);
+        TRecordingPrompter::MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx);
         return Answer;
     }
     int Answer = mrOk;

@@ -42,11 +42,11 @@ protected:
                         .arg(QLatin1String(rule)));
     }
 
-    static std::set<int> Numbers(TExtQuery& q, const QString& AField)
+    static std::set<int> Numbers(TExtQuery& AQ, const QString& AField)
     {
         std::set<int> out;
-        for (q.First(); !q.Eof(); q.Next())
-            out.insert(q.FieldByName(AField).toInt());
+        for (AQ.First(); !AQ.Eof(); AQ.Next())
+            out.insert(AQ.FieldByName(AField).toInt());
         return out;
     }
 };

@@ -19,9 +19,9 @@ class TRecordingPrompter : public TDialogPrompter {
 public:
     TRecordingPrompter() { TDialog::SetPrompter(this); }
     ~TRecordingPrompter() override { TDialog::SetPrompter(nullptr); }
-    int MessageDLG(QObject*, const QString& Msg, TMsgDlgType, TMsgDlgButtons, int) override
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
     {
-        Messages << Msg;
+        Messages << AMsg;
         return mrOk;
     }
     QStringList Messages;

@@ -29,9 +29,9 @@
 namespace vendrix {
 
 namespace {
-QDateTime Day(int month, int day)
+QDateTime Day(int AMonth, int ADay)
 {
-    return QDateTime(QDate(2026, month, day), QTime(0, 0));
+    return QDateTime(QDate(2026, AMonth, ADay), QTime(0, 0));
 }
 
 // Keeps every project notification it hears.
@@ -44,9 +44,9 @@ public:
     }
     ~TProjectListener() override { GetNotificationSMX()->Remove(this); }
     QString ClassName() const override { return QStringLiteral("TProjectListener"); }
-    void NotifyHandler(void*, TNotificationType NotifyEvent, void* CustomData, bool&) override
+    void NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool&) override
     {
-        Heard << qMakePair(NotifyEvent, int(reinterpret_cast<quintptr>(CustomData)));
+        Heard << qMakePair(ANotifyEvent, int(reinterpret_cast<quintptr>(ACustomData)));
     }
     QList<QPair<TNotificationType, int>> Heard;
 };

@@ -32,29 +32,29 @@ protected:
         TChainDatabaseTest::TearDown();
     }
 
-    void AddCode(int key, const QString& number, const QString& name, int color = 0, int period = 0,
-                 const QDate& from = QDate(), const QDate& to = QDate())
+    void AddCode(int AKey, const QString& ANumber, const QString& AName, int AColor = 0, int APeriod = 0,
+                 const QDate& AFrom = QDate(), const QDate& ATo = QDate())
     {
         TSqlParams params;
-        params.Set(QStringLiteral("k"), key);
-        params.Set(QStringLiteral("n"), number);
-        params.Set(QStringLiteral("m"), name);
-        params.Set(QStringLiteral("c"), color);
-        params.Set(QStringLiteral("p"), period);
-        params.Set(QStringLiteral("f"), from.isValid() ? QVariant(QDateTime(from, QTime(0, 0))) : QVariant());
-        params.Set(QStringLiteral("t"), to.isValid() ? QVariant(QDateTime(to, QTime(0, 0))) : QVariant());
+        params.Set(QStringLiteral("k"), AKey);
+        params.Set(QStringLiteral("n"), ANumber);
+        params.Set(QStringLiteral("m"), AName);
+        params.Set(QStringLiteral("c"), AColor);
+        params.Set(QStringLiteral("p"), APeriod);
+        params.Set(QStringLiteral("f"), AFrom.isValid() ? QVariant(QDateTime(AFrom, QTime(0, 0))) : QVariant());
+        params.Set(QStringLiteral("t"), ATo.isValid() ? QVariant(QDateTime(ATo, QTime(0, 0))) : QVariant());
         db.Exec(QStringLiteral("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period, FromDate, ToDate)"
                                " VALUES (:k, :n, :m, :c, :p, :f, :t)"),
                 params);
     }
 
     // A department of a hotel; gives its key.
-    int AddDepartment(const QString& character, const QString& name, int hotel)
+    int AddDepartment(const QString& ACharacter, const QString& AName, int AHotel)
     {
         db.Exec(QStringLiteral("INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted)"
                                " VALUES ('%1', '%2', %3, 0, 0)")
-                    .arg(character, name)
-                    .arg(hotel));
+                    .arg(ACharacter, AName)
+                    .arg(AHotel));
         return Scalar(QStringLiteral("SELECT MAX(PK_Department) FROM Departments"));
     }
 

@@ -47,42 +47,42 @@ QByteArray SQLiteSelect(const QString& AFrom)
 
 // Runs ASql with the function's arguments as whole numbers and gives the money
 // amount; NULL when an argument is NULL.
-void SQLiteMoney(sqlite3_context* context, int argc, sqlite3_value** argv, const QByteArray& sql)
+void SQLiteMoney(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv, const QByteArray& ASql)
 {
-    for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
-            sqlite3_result_null(context);
+    for (int i = 0; i < AArgc; ++i)
+        if (sqlite3_value_type(AArgv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(AContext);
             return;
         }
-    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3* db = sqlite3_context_db_handle(AContext);
     const auto fail = [&](int ACode) {
-        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-        sqlite3_result_error_code(context, ACode);
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, ACode);
     };
     sqlite3_stmt* raw = nullptr;
-    if (const int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &raw, nullptr);
+    if (const int rc = sqlite3_prepare_v2(db, ASql.constData(), static_cast<int>(ASql.size()), &raw, nullptr);
         rc != SQLITE_OK)
         return fail(rc);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> lines(raw, &sqlite3_finalize);
-    for (int i = 0; i < argc; ++i)
-        sqlite3_bind_int64(raw, i + 1, sqlite3_value_int64(argv[i]));
+    for (int i = 0; i < AArgc; ++i)
+        sqlite3_bind_int64(raw, i + 1, sqlite3_value_int64(AArgv[i]));
     if (const int rc = sqlite3_step(raw); rc != SQLITE_ROW)
         return fail(rc);
     // Whole ten-thousandths, so the value is the money amount to the last digit.
-    sqlite3_result_double(context, static_cast<double>(sqlite3_column_int64(raw, 0)) / 10000.0);
+    sqlite3_result_double(AContext, static_cast<double>(sqlite3_column_int64(raw, 0)) / 10000.0);
 }
 
-void SQLiteGetFolioBalance(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteGetFolioBalance(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
     static const QByteArray sql = SQLiteSelect(FolioLines(QStringLiteral("?1")));
-    SQLiteMoney(context, argc, argv, sql);
+    SQLiteMoney(AContext, AArgc, AArgv, sql);
 }
 
-void SQLiteGetBalanceAddressType(sqlite3_context* context, int argc, sqlite3_value** argv)
+void SQLiteGetBalanceAddressType(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
     static const QByteArray sql =
         SQLiteSelect(AddressTypeLines(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("?3")));
-    SQLiteMoney(context, argc, argv, sql);
+    SQLiteMoney(AContext, AArgc, AArgv, sql);
 }
 
 QString PostgreSQLSum(const QString& AFrom)
