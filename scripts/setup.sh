@@ -21,6 +21,9 @@ packages+=(libcups2-dev)
 # The bill tests read the text of the PDFs they make (pdftotext).
 packages+=(poppler-utils)
 
+# The layout test of changed files runs clang-format against .clang-format.
+packages+=(clang-format)
+
 # Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)
 
