@@ -202,7 +202,7 @@ void DrawInTransaction(benchmark::State& ABench, TIdentityType AType, int AHotel
 // Each row runs five times and reports its mean, median and spread: a commit
 // that waits for the disk varies too much for one run to tell.
 template <typename... Args>
-void Register(const std::string& AName, Args&&... args)
+void Register(const std::string& AName, Args&&... AArgs)
 {
     benchmark::RegisterBenchmark(AName.c_str(), std::forward<Args>(AArgs)...)
         ->Arg(1000)

@@ -174,7 +174,7 @@ void OpenCustomers(benchmark::State& ABench)
 }
 
 template <typename... Args>
-void Register(const std::string& AName, Args&&... args)
+void Register(const std::string& AName, Args&&... AArgs)
 {
     benchmark::RegisterBenchmark(AName.c_str(), std::forward<Args>(AArgs)...)
         ->Repetitions(5)

@@ -560,7 +560,7 @@ void TLogThread::RenderEntry(const TLogMessage& AEntry, QString& AOut) const
             AOut.chop(1);
     }
     // An entry of several lines ends with an empty line.
-    out += QStringView(AOut).mid(start).contains(QLatin1Char('\n')) ? QLatin1String("\n\n") : QLatin1String("\n");
+    AOut += QStringView(AOut).mid(start).contains(QLatin1Char('\n')) ? QLatin1String("\n\n") : QLatin1String("\n");
 }
 
 namespace {
