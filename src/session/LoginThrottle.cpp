@@ -1,15 +1,14 @@
 #include "session/LoginThrottle.h"
 
 #include "core/Log.h"
+#include "core/ReplaceableSleep.h"
 #include "core/OrvantaException.h"
 #include "data/XState.h"
 #include "session/LoginFailuresFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
-#include <QThread>
 #include <algorithm>
-#include <mutex>
 
 namespace vendrix {
 
@@ -20,29 +19,15 @@ constexpr int kFreeFailures = 4;
 constexpr int kFirstDelayMs = 1000;
 constexpr int kLongestDelayMs = 30000;
 
-std::mutex& SleeperLock()
+TReplaceableSleep& Sleeper()
 {
-    static std::mutex lock;
-    return lock;
-}
-
-TLoginThrottle::TSleeper& Sleeper()
-{
-    static TLoginThrottle::TSleeper sleeper;
+    static TReplaceableSleep sleeper;
     return sleeper;
 }
 
 void Wait(int AMilliseconds)
 {
-    TLoginThrottle::TSleeper sleeper;
-    {
-        std::lock_guard lock(SleeperLock());
-        sleeper = Sleeper();
-    }
-    if (sleeper)
-        sleeper(AMilliseconds);
-    else
-        QThread::msleep(static_cast<unsigned long>(AMilliseconds));
+    Sleeper().Sleep(AMilliseconds);
 }
 
 void Write(const char* AMethod, const QString& AUserName, const QString& ATerminal,
@@ -110,14 +95,14 @@ void TLoginThrottle::Succeeded(const QString& AUserName)
 bool TLoginThrottle::Unlock(const QString& AUserName)
 {
     int cleared = 0;
-    Write("Unlock", AUserName, QString(), [&](TDbState* state) { cleared = TLoginFailuresFX::Clear(state, AUserName); });
+    Write("Unlock", AUserName, QString(),
+          [&](TDbState* state) { cleared = TLoginFailuresFX::Clear(state, AUserName); });
     return cleared > 0;
 }
 
 void TLoginThrottle::SetSleeper(TSleeper ASleeper)
 {
-    std::lock_guard lock(SleeperLock());
-    Sleeper() = std::move(ASleeper);
+    Sleeper().Set(std::move(ASleeper));
 }
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "core/ApplicationEnd.h"
 #include "core/Log.h"
+#include "core/ReplaceableSleep.h"
 #include "data/DbState.h"
 #include "data/Observer.h"
 #include "data/XState.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <atomic>
-#include <mutex>
 
 namespace vendrix {
 
@@ -28,29 +28,15 @@ std::atomic<qint64> firstSeen{0};
 // audit end.
 thread_local bool onWatcherThread = false;
 
-std::mutex& SleeperLock()
+TReplaceableSleep& Sleeper()
 {
-    static std::mutex lock;
-    return lock;
-}
-
-TNightAuditThread::TSleeper& Sleeper()
-{
-    static TNightAuditThread::TSleeper sleeper;
+    static TReplaceableSleep sleeper;
     return sleeper;
 }
 
 void Sleep(int AMilliseconds)
 {
-    TNightAuditThread::TSleeper sleeper;
-    {
-        std::lock_guard lock(SleeperLock());
-        sleeper = Sleeper();
-    }
-    if (sleeper)
-        sleeper(AMilliseconds);
-    else
-        QThread::msleep(static_cast<unsigned long>(AMilliseconds));
+    Sleeper().Sleep(AMilliseconds);
 }
 
 void NotifyAboutNightAuditStarted()
@@ -119,8 +105,7 @@ QDateTime TNightAuditThread::FirstSeen()
 
 void TNightAuditThread::SetSleeper(TSleeper ASleeper)
 {
-    std::lock_guard lock(SleeperLock());
-    Sleeper() = std::move(ASleeper);
+    Sleeper().Set(std::move(ASleeper));
 }
 
 bool TNightAuditThread::Ending() const
@@ -134,8 +119,8 @@ void TNightAuditThread::run()
     // A connection belongs to its thread: the reserved state is taken here.
     TDbState* state = nullptr;
     try {
-        state = TXState::Get(QStringLiteral("%1.IsNightAuditRunning").arg(QLatin1String(kClassName)), nullptr,
-                             false, true);
+        state = TXState::Get(QStringLiteral("%1.IsNightAuditRunning").arg(QLatin1String(kClassName)), nullptr, false,
+                             true);
     } catch (const std::exception& e) {
         LogFailure(QString::fromUtf8(e.what()));
         return;
@@ -186,8 +171,7 @@ void TNightAuditThread::NotifyOnGuiThread()
                 NotifyAboutNightAuditStarted();
             } catch (const std::exception& e) {
                 // A subscriber's error must not end the GUI thread's event loop.
-                Log().Add(letError,
-                          QStringLiteral("%1.NotifyAboutNightAuditStarted").arg(QLatin1String(kClassName)),
+                Log().Add(letError, QStringLiteral("%1.NotifyAboutNightAuditStarted").arg(QLatin1String(kClassName)),
                           QString::fromUtf8(e.what()));
             }
             done->release();
