@@ -145,8 +145,8 @@ QList<TStatementSample> StatementSamples()
             [](TDbState& s) { return TTransactionFX::DepositBalanceSQL(s.Dialect().Provider()); },
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), true); },
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), false); },
-            // PostgreSQL prepares no transaction control (its PREPARE takes queries and
-            // changes of rows only): the savepoints are checked on SQLite.
+            // PostgreSQL prepares no transaction control nor change of the schema (its
+            // PREPARE takes queries and changes of rows only): those are checked on SQLite.
             [](TDbState& s) {
                 return OnPostgres(s) ? QString() : TNestedTransaction::BeginTranSQL(QStringLiteral("Level0"));
             },
@@ -160,6 +160,22 @@ QList<TStatementSample> StatementSamples()
                 return OnPostgres(s) ? QString() : TNestedTransaction::RollbackSQL(QStringLiteral("Level0")).last();
             },
             [](TDbState&) { return TTerminalFX::UpdateTerminalPropertiesSQL(true, true, true); },
+            [](TDbState&) { return TWareFX::WareNameForMISSQL(); },
+            [](TDbState&) { return TTransactionFX::TableTransactionCountSQL(true); },
+            [](TDbState&) { return TTransactionFX::TableTransactionCountSQL(false); },
+            // Changes of the schema are prepared only by SQLite (see above).
+            [](TDbState& s) {
+                return OnPostgres(s) ? QString() : TMSSQLRDBFX::DeleteTableSQL(s.Dialect(), QStringLiteral("Ware"));
+            },
+            [](TDbState&) { return TWareFX::ConsumptionWareCountSQL(true); },
+            [](TDbState&) { return TWareFX::ConsumptionWareCountSQL(false); },
+            [](TDbState& s) {
+                return TTransactionFX::TotalLodgingAmountSQL(s.Dialect().Provider(),
+                                                             TWareGroupTypeSet{wgtware, wgtRooms}, 1);
+            },
+            [](TDbState& s) {
+                return TTransactionFX::TotalLodgingAmountSQL(s.Dialect().Provider(), TWareGroupTypeSet{}, -1);
+            },
             [](TDbState&) { return TTerminalFX::UpdateTerminalPropertiesSQL(false, false, true); },
         });
     Add<TAuthorizedCardFX>(all, {

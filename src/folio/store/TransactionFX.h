@@ -415,6 +415,9 @@ public:
     // first count found some.
     static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool ABreakIfGreaterThanZero,
                                 TPersonelTypeSet APersonelTypeSet);
+    // Its count of the lines of the reservation's table bookings, of one guest
+    // (AOfGuest) or all.
+    static QString TableTransactionCountSQL(bool AOfGuest);
     static int TransactionCountOnResGroupName(const QString& AReferenceGroupName);
     // Whether a live shown line of the ware is on the folio.
     static bool WareOnFolio(int AFolioNumber, int AWareNumber);
@@ -457,6 +460,9 @@ public:
     // "Amount" per day.
     static TCurrency GetTotalLodgingAmount(const QDate& AStartDate, const QDate& AEndDate,
                                            TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
+    // Its statement on the engine.
+    static QString TotalLodgingAmountSQL(TDbProvider AProvider, TWareGroupTypeSet AWareGroupTypeSet,
+                                         int AHotelCustomerNumber);
     void GetTotalLodgingAmountGrouped(const QDate& AStartDate, const QDate& AEndDate,
                                       TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
     // A reservation's shown live lines grouped by day, text, pieces, VAT rate,
