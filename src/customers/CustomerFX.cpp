@@ -48,9 +48,14 @@ TSharedList& SharedList(const QString& AName)
 void OrderAsSetUp(TCustomerFX& AList)
 {
     switch (THotelSetupTX::SettingInt(hsSortHotelList, 0)) {
-    case 0: AList.OrderByHotelNumber(); break;
-    case 1: AList.OrderByLastName(); break;
-    default: break;
+    case 0:
+        AList.OrderByHotelNumber();
+        break;
+    case 1:
+        AList.OrderByLastName();
+        break;
+    default:
+        break;
     }
 }
 
@@ -148,8 +153,7 @@ QString ConvertList(const QString& AList, const QString& AFrom, const QString& A
 TCheckedHotelsClientDataset::TCheckedHotelsClientDataset()
 {
     SetFields({TFieldDef{QStringLiteral("HotelNumber"), ftInteger},
-               TFieldDef{QStringLiteral("CustomerNumber"), ftInteger},
-               TFieldDef{QStringLiteral("Name"), ftString, 60},
+               TFieldDef{QStringLiteral("CustomerNumber"), ftInteger}, TFieldDef{QStringLiteral("Name"), ftString, 60},
                TFieldDef{QStringLiteral("Checked"), ftInteger}});
 }
 
@@ -159,11 +163,12 @@ namespace {
 
 // Each phone column and its search copy.
 constexpr std::pair<const char*, const char*> kCompactPhones[] = {{"PhoneNumber", "PhoneNumberCompact"},
-                                                                   {"CellPhoneNumber", "CellPhoneNumberCompact"}};
+                                                                  {"CellPhoneNumber", "CellPhoneNumberCompact"}};
 
 QVariant CompactPhoneValue(const QVariant& APhone)
 {
-    return APhone.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(TCustomerSearch::CompactPhone(APhone.toString()));
+    return APhone.isNull() ? QVariant(QMetaType::fromType<QString>())
+                           : QVariant(TCustomerSearch::CompactPhone(APhone.toString()));
 }
 
 } // namespace
@@ -225,21 +230,23 @@ void TCustomerFX::SelectHotelBasics()
 void TCustomerFX::SelectHotelsExtended()
 {
     QString products;
-    const char* names[] = {"SingleOvernightProductNumber",    "GroupOvernightProductNumber",
+    const char* names[] = {"SingleOvernightProductNumber",     "GroupOvernightProductNumber",
                            "ConferenceOvernightProductNumber", "WalkInOvernightProductNumber",
                            "DaymeetingOvernightProductNumber", "InternetOvernightProductNumber",
                            "OtherOvernightProduct1Number",     "OtherOvernightProduct2Number"};
     for (int i = 0; i < 8; ++i)
-        products += QStringLiteral(", COALESCE(H.OvernightProductNumber%1, 0) AS %2").arg(i + 1).arg(QLatin1String(names[i]));
+        products +=
+            QStringLiteral(", COALESCE(H.OvernightProductNumber%1, 0) AS %2").arg(i + 1).arg(QLatin1String(names[i]));
     // The hotel terms keep no allotment of their own: a hotel's first allotment is
     // the lowest of its allotments at that hotel.
-    SetSelect(QStringLiteral("SelectHotelsExtended"),
-              QStringLiteral("SELECT Customer.*, COALESCE((SELECT MIN(A.AllotmentNumber) FROM CustomerAllotmentsXTab A"
-                             " WHERE A.CustomerNumber = Customer.CustomerNumber AND A.HotelNumber = Customer.HotelNumber),"
-                             " 0) AS AllotmentNumber1%1 FROM Customer "
-                             "LEFT JOIN CustomerFieldsPerHotel H ON H.CustomerNumber = Customer.CustomerNumber "
-                             "AND H.HotelNumber = Customer.HotelNumber")
-                  .arg(products));
+    SetSelect(
+        QStringLiteral("SelectHotelsExtended"),
+        QStringLiteral("SELECT Customer.*, COALESCE((SELECT MIN(A.AllotmentNumber) FROM CustomerAllotmentsXTab A"
+                       " WHERE A.CustomerNumber = Customer.CustomerNumber AND A.HotelNumber = Customer.HotelNumber),"
+                       " 0) AS AllotmentNumber1%1 FROM Customer "
+                       "LEFT JOIN CustomerFieldsPerHotel H ON H.CustomerNumber = Customer.CustomerNumber "
+                       "AND H.HotelNumber = Customer.HotelNumber")
+            .arg(products));
     SelectHotelsOnly();
 }
 
@@ -271,7 +278,8 @@ QString CheckedHotelsSelect(TCustomerFX& AQuery, const QString& AMethod, const Q
     const QString hotels = NumberList(AMethod, AHotelList);
     AQuery.SetSelectMode({smCustom});
     AQuery.Params().Set(QStringLiteral("pHotelList"), hotels);
-    return QStringLiteral("/*TCustomerFX.CheckedHotelsSelect*/SELECT %1Customer.HotelNumber, Customer.CustomerNumber, Customer.LastName AS Name, %2 "
+    return QStringLiteral("/*TCustomerFX.CheckedHotelsSelect*/SELECT %1Customer.HotelNumber, Customer.CustomerNumber, "
+                          "Customer.LastName AS Name, %2 "
                           "AS Checked FROM Customer")
         .arg(ADistinct ? QStringLiteral("DISTINCT ") : QString(),
              hotels.isEmpty() ? QStringLiteral("0")
@@ -324,16 +332,26 @@ void TCustomerFX::SelectStayLocationNumber(int AHotelNumber)
 {
     ClearSQL(false);
     SetSelect(QStringLiteral("SelectStayLocationNumber"),
-              QStringLiteral("SELECT FKLocationID FROM LocationCustomerXTab "
-                             "JOIN Customer ON Customer.CustomerNumber = LocationCustomerXTab.FKCustomerNumber "
-                             "AND Customer.HotelNumber = %1 "
-                             "JOIN Location ON Location.Id = LocationCustomerXTab.FKLocationID AND Location.LocationType <> 4")
+              QStringLiteral(
+                  "SELECT FKLocationID FROM LocationCustomerXTab "
+                  "JOIN Customer ON Customer.CustomerNumber = LocationCustomerXTab.FKCustomerNumber "
+                  "AND Customer.HotelNumber = %1 "
+                  "JOIN Location ON Location.Id = LocationCustomerXTab.FKLocationID AND Location.LocationType <> 4")
                   .arg(AHotelNumber));
 }
 
-void TCustomerFX::OrderByHotelNumber() { SetOrderBySQL(QStringLiteral("ORDER BY HotelNumber")); }
-void TCustomerFX::OrderByLastName() { SetOrderBySQL(QStringLiteral("ORDER BY LastName")); }
-void TCustomerFX::OrderByFlagD() { SetOrderBySQL(QStringLiteral("ORDER BY FlagD")); }
+void TCustomerFX::OrderByHotelNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY HotelNumber"));
+}
+void TCustomerFX::OrderByLastName()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY LastName"));
+}
+void TCustomerFX::OrderByFlagD()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY FlagD"));
+}
 
 // ---------------------------------------------------------------- shared hotel lists
 
@@ -419,7 +437,7 @@ QString TCustomerFX::LookupHotelOrgNoByCustomerNumber(int AHcn)
 {
     QVariant value;
     return HotelValue(Def::CustomerNumber(), AHcn, Def::COMPANYNUMBER(), value) ? value.toString().trimmed()
-                                                                                 : QString();
+                                                                                : QString();
 }
 
 bool TCustomerFX::GetDIBSHotelIDFromHotelNumber(int AHotelNumber, int& ADIBSHotelID)
@@ -446,7 +464,7 @@ void TCustomerFX::HotelsOnlyAsStrings(QStringList& AHotelList, QList<int>& AHote
 }
 
 std::unique_ptr<TCheckedHotelsClientDataset> TCustomerFX::CreateCheckedHotelDataset(const QString& AHotelList,
-                                                                                     bool AShowAllHotels)
+                                                                                    bool AShowAllHotels)
 {
     auto result = std::make_unique<TCheckedHotelsClientDataset>();
     const QString chosen = QStringLiteral(",%1,").arg(AHotelList);
@@ -455,7 +473,8 @@ std::unique_ptr<TCheckedHotelsClientDataset> TCustomerFX::CreateCheckedHotelData
         const int hotel = row.Current.at(rows.FieldIndex(Def::HotelNumber())).toInt();
         result->Append();
         result->SetFieldByName(QStringLiteral("HotelNumber"), hotel);
-        result->SetFieldByName(QStringLiteral("CustomerNumber"), row.Current.at(rows.FieldIndex(Def::CustomerNumber())));
+        result->SetFieldByName(QStringLiteral("CustomerNumber"),
+                               row.Current.at(rows.FieldIndex(Def::CustomerNumber())));
         result->SetFieldByName(QStringLiteral("Name"), row.Current.at(rows.FieldIndex(Def::LASTNAME())));
         result->SetFieldByName(QStringLiteral("Checked"),
                                chosen.contains(QStringLiteral(",%1,").arg(hotel), Qt::CaseInsensitive) ? 1 : 0);
@@ -490,16 +509,19 @@ bool TCustomerFX::HotelNumberExists(int AHotelNumber)
     return !q.IsEmpty();
 }
 
+QString TCustomerFX::HotelNumberFromLastNameSQL()
+{
+    return QStringLiteral("/*TCustomerFX.GetHotelNumberFromLastName*/SELECT HotelNumber "
+                          "FROM Customer WHERE %1 AND LastName = :pLastName "
+                          "ORDER BY CustomerNumber")
+        .arg(HotelKindCondition());
+}
+
 int TCustomerFX::GetHotelNumberFromLastName(const QString& ALastName)
 {
     TSqlParams params;
     params.Set(QStringLiteral("pLastName"), ALastName);
-    const QString hotel = FirstText(QStringLiteral("/*TCustomerFX.GetHotelNumberFromLastName*/SELECT HotelNumber "
-                                                   "FROM Customer WHERE %1 AND LastName = :pLastName "
-                                                   "ORDER BY CustomerNumber")
-                                        .arg(HotelKindCondition()),
-                                    params);
-    return hotel.toInt();
+    return FirstText(HotelNumberFromLastNameSQL(), params).toInt();
 }
 
 QString TCustomerFX::GetLocalHotelName()
@@ -511,24 +533,30 @@ QString TCustomerFX::GetLocalHotelName()
     return q.IsEmpty() ? QString() : (q.Properties().FIRSTNAME() + q.Properties().LASTNAME()).trimmed();
 }
 
+QString TCustomerFX::LocalHotelCountSQL()
+{
+    return QStringLiteral("/*TCustomerFX.AllowLocalHotelSetting*/SELECT COUNT(*) FROM Customer WHERE %1 "
+                          "AND LocalHotel = 1 AND MarkAsDeleted = 0 AND COALESCE(HotelNumber, 0) >= 0")
+        .arg(HotelKindCondition());
+}
+
 bool TCustomerFX::AllowLocalHotelSetting(TChosenType ACustomerType)
 {
     if (ACustomerType != ctHotelKind)
         return false;
-    return FirstText(QStringLiteral("/*TCustomerFX.AllowLocalHotelSetting*/SELECT COUNT(*) FROM Customer WHERE %1 "
-                                    "AND LocalHotel = 1 AND MarkAsDeleted = 0 AND COALESCE(HotelNumber, 0) >= 0")
-                         .arg(HotelKindCondition()))
-               .toInt()
-           == 0;
+    return FirstText(LocalHotelCountSQL()).toInt() == 0;
+}
+
+QString TCustomerFX::FennvikSwedenCountSQL()
+{
+    return QStringLiteral("/*TCustomerFX.IsFennvikSweden*/SELECT COUNT(*) FROM Customer WHERE %1 "
+                          "AND LocalHotel = 0 AND LastName = 'Hotel Kirnova'")
+        .arg(HotelKindCondition());
 }
 
 bool TCustomerFX::IsFennvikSweden()
 {
-    return FirstText(QStringLiteral("/*TCustomerFX.IsFennvikSweden*/SELECT COUNT(*) FROM Customer WHERE %1 "
-                                    "AND LocalHotel = 0 AND LastName = 'Hotel Kirnova'")
-                         .arg(HotelKindCondition()))
-               .toInt()
-           > 0;
+    return FirstText(FennvikSwedenCountSQL()).toInt() > 0;
 }
 
 quint32 TCustomerFX::CustomerColor(int ANumber, TCustomerColorNumber ACustomerColorNumber)
@@ -569,7 +597,7 @@ int TCustomerFX::HotelNumberByCustomerNumber(int AHotelCustomerNumber)
         return -1;
     QVariant value;
     return FindInList(*this, Def::CustomerNumber(), AHotelCustomerNumber, Def::HotelNumber(), value) ? value.toInt()
-                                                                                                   : -1;
+                                                                                                     : -1;
 }
 
 void TCustomerFX::InsertAllItem()
@@ -724,9 +752,9 @@ QString TCustomerFX::GetDebitorAccount(int ACustomerNumber)
 int TCustomerFX::GetBonusPaymentNumber(int ACustomerNumber, int /*AHotelNumber*/)
 {
     // One query per process, prepared once.
-    auto& shared = GetNexus().FindOrCreate<TSharedList>(
-        QStringLiteral("TCustomerFX_GetBonusPaymentNumber"),
-        [] { return std::make_unique<TSharedList>(QStringLiteral("TCustomerFX_GetBonusPaymentNumber")); });
+    auto& shared = GetNexus().FindOrCreate<TSharedList>(QStringLiteral("TCustomerFX_GetBonusPaymentNumber"), [] {
+        return std::make_unique<TSharedList>(QStringLiteral("TCustomerFX_GetBonusPaymentNumber"));
+    });
     std::lock_guard lock(shared.Lock);
     if (!shared.List) {
         shared.List = std::make_unique<TCustomerFX>();
@@ -736,7 +764,8 @@ int TCustomerFX::GetBonusPaymentNumber(int ACustomerNumber, int /*AHotelNumber*/
     q.Close();
     q.Properties().SetCustomerNumber(ACustomerNumber);
     q.Open();
-    const int result = q.IsEmpty() || !q.FieldExist(Def::BonusPaymentNumber()) ? 0 : q.Properties().BonusPaymentNumber();
+    const int result = q.IsEmpty() || !q.FieldExist(Def::BonusPaymentNumber()) ? 0
+                                                                               : q.Properties().BonusPaymentNumber();
     q.Close();
     return result;
 }
@@ -791,14 +820,16 @@ QString TCustomerFX::GetCustomerOnAllotment(int AAllotmentNumber, int AHotelNumb
     params.Set(QStringLiteral("pAllotmentNumber"), AAllotmentNumber);
     params.Set(QStringLiteral("pHotelNumber"), AHotelNumber);
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TCustomerFX.GetCustomerOnAllotment*/SELECT Customer.CustomerNumber, Customer.LastName "
-                                "FROM Customer JOIN CustomerAllotmentsXTab X ON X.CustomerNumber = Customer.CustomerNumber "
-                                "WHERE X.AllotmentNumber = :pAllotmentNumber "
-                                "AND (:pHotelNumber < 0 OR X.HotelNumber = :pHotelNumber) "
-                                "AND COALESCE(Customer.MarkAsDeleted, 0) = 0 ORDER BY Customer.CustomerNumber"));
+    q.SetCommand(
+        QStringLiteral("/*TCustomerFX.GetCustomerOnAllotment*/SELECT Customer.CustomerNumber, Customer.LastName "
+                       "FROM Customer JOIN CustomerAllotmentsXTab X ON X.CustomerNumber = Customer.CustomerNumber "
+                       "WHERE X.AllotmentNumber = :pAllotmentNumber "
+                       "AND (:pHotelNumber < 0 OR X.HotelNumber = :pHotelNumber) "
+                       "AND COALESCE(Customer.MarkAsDeleted, 0) = 0 ORDER BY Customer.CustomerNumber"));
     q.CommandParams() = params;
     q.Open();
-    return q.IsEmpty() ? QString() : QStringLiteral("%1 %2").arg(q.FieldValue(0).toInt()).arg(q.FieldValue(1).toString());
+    return q.IsEmpty() ? QString()
+                       : QStringLiteral("%1 %2").arg(q.FieldValue(0).toInt()).arg(q.FieldValue(1).toString());
 }
 
 TCustomerPhoneNumbers TCustomerFX::GetReservationAddressPhoneNumber(int AReferenceNumber, int AGuestNumber)
@@ -911,7 +942,10 @@ QStringList TCustomerFX::GetMemberCardSiblings(int AID, const QString& AValue1, 
             const QString first = q.Properties().FIRSTNAME();
             const QString name = first.isEmpty() ? q.Properties().LASTNAME()
                                                  : first + QLatin1Char(' ') + q.Properties().LASTNAME();
-            lines << QStringLiteral("%1 %2, %3").arg(QCoreApplication::translate("CustomerKL", "Customer")).arg(number).arg(name);
+            lines << QStringLiteral("%1 %2, %3")
+                         .arg(QCoreApplication::translate("CustomerKL", "Customer"))
+                         .arg(number)
+                         .arg(name);
         }
     };
     add(AValue1);
@@ -934,7 +968,8 @@ bool TCustomerFX::LocateById(int AValue)
 QString TCustomerFX::GetAllAsCSV(const QString& AFieldName)
 {
     QStringList values;
-    TDataSet& rows = HasClient() && Client().Active() ? static_cast<TDataSet&>(Client()) : static_cast<TDataSet&>(*this);
+    TDataSet& rows = HasClient() && Client().Active() ? static_cast<TDataSet&>(Client())
+                                                      : static_cast<TDataSet&>(*this);
     for (rows.First(); !rows.Eof(); rows.Next())
         values << rows.FieldByName(AFieldName).toString();
     return values.join(QLatin1Char(','));
@@ -1006,7 +1041,8 @@ void TCustomerFX::SelectWithGeographic()
 void TCustomerFX::SelectGeographics(const QString& AGeographics)
 {
     const QString numbers = NumberList(QStringLiteral("SelectGeographics"), AGeographics);
-    WhereSQL().Add(QStringLiteral("AND GeographicNumber IN (%1)").arg(numbers.isEmpty() ? QStringLiteral("NULL") : numbers));
+    WhereSQL().Add(
+        QStringLiteral("AND GeographicNumber IN (%1)").arg(numbers.isEmpty() ? QStringLiteral("NULL") : numbers));
 }
 
 void TCustomerFX::SelectForFollowupBox(int AFollowupNumber, int ACustomerNumber)
@@ -1068,30 +1104,32 @@ void TCustomerFX::SelectOwnerCustomer(const QString& ARoomNumbers, int AHotelNum
 void TCustomerFX::SelectBestWestern(int ACustomerNumber)
 {
     SetSelectMode({smCustom});
-    SelectSQL().Add(QStringLiteral(
-        "/*TCustomerFX.SelectBestWestern*/ SELECT Customer.*, BestWestern.*, Regions.RegionAbbreviation, "
-        "Regions.RegionName, Countries.CountryCode, Countries.CountryName "
-        "FROM Customer JOIN BestWestern ON BestWestern.BWR_ID = Customer.BestWestern "
-        "    AND Customer.CustomerNumber = %1 "
-        "LEFT JOIN Regions ON Regions.ID = Customer.RegionID "
-        "LEFT JOIN Countries ON Countries.CountryNumber = Customer.CountryNumber")
-                        .arg(ACustomerNumber));
+    SelectSQL().Add(
+        QStringLiteral(
+            "/*TCustomerFX.SelectBestWestern*/ SELECT Customer.*, BestWestern.*, Regions.RegionAbbreviation, "
+            "Regions.RegionName, Countries.CountryCode, Countries.CountryName "
+            "FROM Customer JOIN BestWestern ON BestWestern.BWR_ID = Customer.BestWestern "
+            "    AND Customer.CustomerNumber = %1 "
+            "LEFT JOIN Regions ON Regions.ID = Customer.RegionID "
+            "LEFT JOIN Countries ON Countries.CountryNumber = Customer.CountryNumber")
+            .arg(ACustomerNumber));
 }
 
 void TCustomerFX::SelectBestWestern(int AReferenceNumber, int AGuestNumber)
 {
     SetSelectMode({smCustom});
-    SelectSQL().Add(QStringLiteral(
-        "/*TCustomerFX.SelectBestWestern*/ SELECT RESERVATIONADDRESS.*, BestWestern.*, Regions.RegionAbbreviation, "
-        "Regions.RegionName, Countries.CountryCode, Countries.CountryName "
-        "FROM RESERVATIONADDRESS JOIN RESERVATIONADDRESSXTAB "
-        "ON RESERVATIONADDRESSXTAB.ADDRESSNUMBER = RESERVATIONADDRESS.AddressNumber "
-        "AND RESERVATIONADDRESSXTAB.REFERENCENUMBER = %1 AND RESERVATIONADDRESSXTAB.GUESTNUMBER = %2 "
-        "JOIN BestWestern ON BestWestern.BWR_ID = RESERVATIONADDRESS.FK_BestWestern "
-        "LEFT JOIN Regions ON Regions.ID = RESERVATIONADDRESS.FK_RegionID "
-        "LEFT JOIN Countries ON Countries.CountryNumber = RESERVATIONADDRESS.CountryNumber")
-                        .arg(AReferenceNumber)
-                        .arg(AGuestNumber));
+    SelectSQL().Add(
+        QStringLiteral(
+            "/*TCustomerFX.SelectBestWestern*/ SELECT RESERVATIONADDRESS.*, BestWestern.*, Regions.RegionAbbreviation, "
+            "Regions.RegionName, Countries.CountryCode, Countries.CountryName "
+            "FROM RESERVATIONADDRESS JOIN RESERVATIONADDRESSXTAB "
+            "ON RESERVATIONADDRESSXTAB.ADDRESSNUMBER = RESERVATIONADDRESS.AddressNumber "
+            "AND RESERVATIONADDRESSXTAB.REFERENCENUMBER = %1 AND RESERVATIONADDRESSXTAB.GUESTNUMBER = %2 "
+            "JOIN BestWestern ON BestWestern.BWR_ID = RESERVATIONADDRESS.FK_BestWestern "
+            "LEFT JOIN Regions ON Regions.ID = RESERVATIONADDRESS.FK_RegionID "
+            "LEFT JOIN Countries ON Countries.CountryNumber = RESERVATIONADDRESS.CountryNumber")
+            .arg(AReferenceNumber)
+            .arg(AGuestNumber));
 }
 
 void TCustomerFX::SelectCustomerByBestWestern(int ABWRID)
@@ -1114,8 +1152,8 @@ void TCustomerFX::SelectCustomersByPersonelCount(const QString& APersonelNumbers
     SetSelect(QStringLiteral("SelectCustomersByPersonelCount"),
               QStringLiteral("SELECT COUNT(CustomerNumber) AS CustomerCount FROM Customer"));
     if (!numbers.isEmpty())
-        WhereSQL().Add(QStringLiteral("AND %1 SalesManNumber IN (%2)")
-                           .arg(ANegate ? QStringLiteral("NOT") : QString(), numbers));
+        WhereSQL().Add(
+            QStringLiteral("AND %1 SalesManNumber IN (%2)").arg(ANegate ? QStringLiteral("NOT") : QString(), numbers));
 }
 
 void TCustomerFX::SelectPrepared()

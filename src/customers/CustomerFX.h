@@ -131,6 +131,11 @@ public:
     static QString GetLocalHotelName();
     static bool AllowLocalHotelSetting(TChosenType ACustomerType);
     static bool IsFennvikSweden();
+    // The statements of the three above as they send them, so that each one can be
+    // checked on every engine.
+    static QString HotelNumberFromLastNameSQL();
+    static QString LocalHotelCountSQL();
+    static QString FennvikSwedenCountSQL();
     static quint32 CustomerColor(int ANumber, TCustomerColorNumber ACustomerColorNumber);
     static int GetStayLocationNumber(int AHotelNumber);
 

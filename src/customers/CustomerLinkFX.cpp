@@ -72,16 +72,16 @@ void TCustomerLinkFX::RemoveLinksBetween(TDbState* AState, int AUpper, int ALowe
     const QString statements[] = {
         QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ DELETE FROM CUSTOMERLINKS WHERE "
                        " (CUSTOMERNUMBER = :UPPER AND CUSTOMERLINKNUMBER = :LOWER) OR "
-                       " (CUSTOMERNUMBER = :LOWER AND CUSTOMERLINKNUMBER = :UPPER) "),
+                       " (CUSTOMERNUMBER = :LOWER AND CUSTOMERLINKNUMBER = :UPPER)"),
         QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ UPDATE CUSTOMER SET COMPANYLINKNUMBER = NULL WHERE "
                        " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
-                       " (COMPANYLINKNUMBER = :LOWER OR COMPANYLINKNUMBER = :UPPER) "),
+                       " (COMPANYLINKNUMBER = :LOWER OR COMPANYLINKNUMBER = :UPPER)"),
         QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ UPDATE CUSTOMER SET AGENCYLINKNUMBER = NULL WHERE "
                        " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
-                       " (AGENCYLINKNUMBER = :LOWER OR AGENCYLINKNUMBER = :UPPER) "),
+                       " (AGENCYLINKNUMBER = :LOWER OR AGENCYLINKNUMBER = :UPPER)"),
         QStringLiteral("/*TCustomerLinkFX.RemoveLinksBetween*/ UPDATE CUSTOMER SET AGENTLINKNUMBER = NULL WHERE "
                        " (CUSTOMERNUMBER = :UPPER OR CUSTOMERNUMBER = :LOWER) AND "
-                       " (AGENTLINKNUMBER = :LOWER OR AGENTLINKNUMBER = :UPPER) "),
+                       " (AGENTLINKNUMBER = :LOWER OR AGENTLINKNUMBER = :UPPER)"),
     };
     for (const QString& sql : statements) {
         TBaseQuery q(AState);

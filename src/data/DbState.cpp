@@ -54,7 +54,7 @@ void TNestedTransaction::BeginTran()
         throw EOrvantaException(QStringLiteral("TNestedTransaction"), QStringLiteral("BeginTran"),
                                 QStringLiteral("Begin Nested Transaction require State.InTransaction = true."));
     const QString name = QStringLiteral("Level%1").arg(FNames.size());
-    State.ExecuteKept(QStringLiteral("/*TNestedTransaction.BeginTran*/SAVEPOINT ") + name);
+    State.ExecuteKept(BeginTranSQL(name));
     FNames << name;
 }
 
@@ -62,18 +62,33 @@ void TNestedTransaction::BeginTran()
 // lock slot each (PostgreSQL runs out after some thousands) and SQLite a journal
 // frame: each one is released as its nested unit ends, its work joining the
 // enclosing level (a roll-back to a savepoint keeps it, so it is released then too).
+QString TNestedTransaction::BeginTranSQL(const QString& AName)
+{
+    return QStringLiteral("/*TNestedTransaction.BeginTran*/SAVEPOINT ") + AName;
+}
+
+QStringList TNestedTransaction::CommitSQL(const QString& AName)
+{
+    return {QStringLiteral("/*TNestedTransaction.Commit*/RELEASE SAVEPOINT ") + AName};
+}
+
+QStringList TNestedTransaction::RollbackSQL(const QString& AName)
+{
+    return {QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT ") + AName,
+            QStringLiteral("/*TNestedTransaction.Rollback*/RELEASE SAVEPOINT ") + AName};
+}
+
 void TNestedTransaction::Commit()
 {
-    EndInnermost({QStringLiteral("/*TNestedTransaction.Commit*/RELEASE SAVEPOINT ")});
+    EndInnermost(CommitSQL);
 }
 
 void TNestedTransaction::Rollback()
 {
-    EndInnermost({QStringLiteral("/*TNestedTransaction.Rollback*/ROLLBACK TO SAVEPOINT "),
-                  QStringLiteral("/*TNestedTransaction.Rollback*/RELEASE SAVEPOINT ")});
+    EndInnermost(RollbackSQL);
 }
 
-void TNestedTransaction::EndInnermost(const QStringList& AStatements)
+void TNestedTransaction::EndInnermost(QStringList (*AStatementsOf)(const QString&))
 {
     if (FNames.isEmpty())
         return;
@@ -82,8 +97,8 @@ void TNestedTransaction::EndInnermost(const QStringList& AStatements)
         QStringList& names;
         ~Forget() { names.removeLast(); }
     } forget{FNames};
-    for (const QString& statement : AStatements)
-        State.ExecuteKept(statement + name);
+    for (const QString& statement : AStatementsOf(name))
+        State.ExecuteKept(statement);
 }
 
 TRecoverableStatement::TRecoverableStatement(TDbState* AState)
@@ -176,7 +191,6 @@ void TDbState::RetireKeptStatements()
         d->Retired.push_back(std::move(kept));
     d->Prepared.clear();
 }
-
 
 TDbState::TDbState(const TSqlDialect& ADialect)
     : FDialect(ADialect), d(std::make_unique<TPrivate>()), FPreparedGeneration(++preparedGenerations)
@@ -322,7 +336,8 @@ void TDbState::ReopenLostConnection()
     const int lockTimeOut = FLockTimeOut;
     const bool chosen = FLockTimeOutChosen;
     const QString port = ParamValue(FParams, QStringLiteral("Port"));
-    const QString server = ParamValue(FParams, QStringLiteral("HostName")) + (port.isEmpty() ? QString() : QLatin1Char(':') + port);
+    const QString server = ParamValue(FParams, QStringLiteral("HostName"))
+                           + (port.isEmpty() ? QString() : QLatin1Char(':') + port);
     Close();
     try {
         Open();
@@ -349,8 +364,9 @@ QSqlDatabase& TDbState::Database()
         // back: its transaction and session settings are gone, and reconnecting
         // is the pool's or the query's decision (with the business-date check).
         if (FOpened)
-            throw EDbError(QStringLiteral("%1: Connection failure: the connection %2 was lost").arg(ClassName(), Title()),
-                           QString(), 1200);
+            throw EDbError(
+                QStringLiteral("%1: Connection failure: the connection %2 was lost").arg(ClassName(), Title()),
+                QString(), 1200);
         Open();
     }
     if (FSchemaSeen != schemaChanges.load(std::memory_order_relaxed) && FDialect.Provider() == TDbProvider::SQLite)
@@ -585,8 +601,8 @@ void TDbState::RollBack()
     } catch (const Exception& e) {
         if (!IsAlive())
             throw EBrokenConnectionException(EOrvantaException::CreateFmt(
-                ClassName(), QStringLiteral("RollBack"), QStringLiteral("Broken connection (RollbackFreeAndNil failed)\r%s"),
-                {e.Message()}));
+                ClassName(), QStringLiteral("RollBack"),
+                QStringLiteral("Broken connection (RollbackFreeAndNil failed)\r%s"), {e.Message()}));
         throw;
     }
 }
@@ -630,10 +646,17 @@ void TDbState::Cancel()
                             QStringLiteral("Unsupported method. DBX does not support asynchronuos communication."));
 }
 
-QString TDbState::GetDatabaseName() const { return DbUser ? DbUser->DatabaseName() : QString(); }
-QString TDbState::GetServerName() const { return DbUser ? DbUser->ServerName() : QString(); }
+QString TDbState::GetDatabaseName() const
+{
+    return DbUser ? DbUser->DatabaseName() : QString();
+}
+QString TDbState::GetServerName() const
+{
+    return DbUser ? DbUser->ServerName() : QString();
+}
 
-QString TDbState::GetServiceParam(const QString& ASectionName, const QString& AKeyName, const QString& ADefaultValue) const
+QString TDbState::GetServiceParam(const QString& ASectionName, const QString& AKeyName,
+                                  const QString& ADefaultValue) const
 {
     if (!DbUser || !DbUser->Sections())
         return QString();
@@ -685,7 +708,8 @@ class TWriterTurns {
 public:
     explicit TWriterTurns(const QString& ADatabase)
     {
-        if (ADatabase.isEmpty() || ADatabase.startsWith(QLatin1Char(':')) || ADatabase.startsWith(QLatin1String("file:")))
+        if (ADatabase.isEmpty() || ADatabase.startsWith(QLatin1Char(':'))
+            || ADatabase.startsWith(QLatin1String("file:")))
             return;
         FFd = ::open(QFile::encodeName(ADatabase + QStringLiteral("-turns")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
                      0600);
@@ -763,7 +787,10 @@ protected:
     QString LockTimeOutSQL(int AMs) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(AMs); }
     // A writer takes the database's write lock at once, so two units of work never
     // deadlock upgrading their read locks.
-    QString BeginSQL() const override { return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"); }
+    QString BeginSQL() const override
+    {
+        return Writeable() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    }
     // A writer that meets another keeps trying, up to the writer wait limit, and
     // has its turn before the other's next unit of work.
     void SendBegin() override
@@ -822,11 +849,12 @@ protected:
         } announced{*FTurns, FTurns->Announce(limit)};
         for (int pause = 5;; pause = std::min(pause * 2, 100)) {
             if (waited.elapsed() >= limit)
-                throw EDbError(QStringLiteral("%1.BeginTrans: Another workstation held the database for %2 s, so nothing "
-                                              "was written. Please try again.")
-                                   .arg(ClassName())
-                                   .arg((waited.elapsed() + 500) / 1000),
-                               QString::number(SQLITE_BUSY), 1222);
+                throw EDbError(
+                    QStringLiteral("%1.BeginTrans: Another workstation held the database for %2 s, so nothing "
+                                   "was written. Please try again.")
+                        .arg(ClassName())
+                        .arg((waited.elapsed() + 500) / 1000),
+                    QString::number(SQLITE_BUSY), 1222);
             QThread::msleep(static_cast<unsigned long>(pause / 2 + QRandomGenerator::global()->bounded(pause)));
             if (begun())
                 return;
@@ -1013,9 +1041,8 @@ QString Clean(const QString& AText)
 
 QString PostgresApplicationName()
 {
-    const QString program = Clean(QCoreApplication::applicationName().isEmpty()
-                                      ? QStringLiteral("Vendrix")
-                                      : QCoreApplication::applicationName());
+    const QString program = Clean(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Vendrix")
+                                                                                : QCoreApplication::applicationName());
     // The server keeps 63 bytes of it.
     return QStringLiteral("%1;%2;%3")
         .arg(program.left(24))

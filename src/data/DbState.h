@@ -83,10 +83,15 @@ public:
     void Rollback();
     void Reset() { FNames.clear(); }
 
+    // The statements of each step on savepoint AName, in the order they are sent.
+    static QString BeginTranSQL(const QString& AName);
+    static QStringList CommitSQL(const QString& AName);
+    static QStringList RollbackSQL(const QString& AName);
+
 private:
-    // Runs the statements (each ending in "SAVEPOINT ") on the innermost
-    // savepoint and forgets it, also when one fails.
-    void EndInnermost(const QStringList& AStatements);
+    // Runs the statements of a step on the innermost savepoint and forgets it,
+    // also when one fails.
+    void EndInnermost(QStringList (*AStatementsOf)(const QString&));
     QStringList FNames;
 };
 
@@ -242,12 +247,12 @@ public:
 
 protected:
     // Engine specifics.
-    virtual void ApplySessionSettings() = 0;        // after every open
+    virtual void ApplySessionSettings() = 0; // after every open
     virtual QString LockTimeOutSQL(int AMs) const = 0;
     virtual QString BeginSQL() const = 0;
     // Sends the begin of a transaction; an engine may wait its turn first.
     virtual void SendBegin();
-    virtual bool ConnectionIsBroken() = 0;          // without a round trip
+    virtual bool ConnectionIsBroken() = 0; // without a round trip
     virtual bool FailedCommitEndsTransaction() const = 0;
     // Whether an error has aborted the open transaction, so that it can only be
     // rolled back (PostgreSQL).

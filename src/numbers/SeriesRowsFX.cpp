@@ -36,9 +36,7 @@ constexpr int noCandidate = 100;
 } // namespace
 
 TSeriesRowsFX::TSeriesRowsFX(TDbState& AState, const QString& ASeriesName)
-    : FName(ASeriesName.trimmed()),
-      FTable(TIdentityTypes::SeriesTable(FName)),
-      FState(AState),
+    : FName(ASeriesName.trimmed()), FTable(TIdentityTypes::SeriesTable(FName)), FState(AState),
       FHasChangeDate(FTable == QLatin1String("IdentityFields")),
       FDepartmentIsKey(TIdentityTypes::DepartmentIsKey(FName))
 {
@@ -54,12 +52,28 @@ bool TSeriesRowsFX::ByKey(int AHotel, int ADepartment) const
     return SingleCandidate(AHotel, ADepartment) || FState.Dialect().InProcess();
 }
 
+bool TSeriesRowsFX::DrawsServingRow(int AHotel, int ADepartment) const
+{
+    return !SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess();
+}
+
 QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
 {
+    // Made once per table and shape: the state looks a prepared statement up by
+    // its text on every draw.
     static const QString statements[2][2] = {
         {DrawSQLOf(QStringLiteral("IdentityFields"), false), DrawSQLOf(QStringLiteral("IdentityFields"), true)},
         {DrawSQLOf(QStringLiteral("IdentityInvoice"), false), DrawSQLOf(QStringLiteral("IdentityInvoice"), true)}};
-    return statements[FHasChangeDate ? 0 : 1][ByKey(AHotel, ADepartment) ? 1 : 0];
+    // In process, one statement looks the candidate rows up by key, most specific
+    // first, and advances the first it finds by its row number: less than a
+    // statement that ranks the candidates for every row it looks at, and than a
+    // read and an update.
+    static const QString servingRowStatements[2] = {ServingRowDrawSQL(QStringLiteral("IdentityFields")),
+                                                    ServingRowDrawSQL(QStringLiteral("IdentityInvoice"))};
+    const int table = FHasChangeDate ? 0 : 1;
+    if (DrawsServingRow(AHotel, ADepartment))
+        return servingRowStatements[table];
+    return statements[table][ByKey(AHotel, ADepartment) ? 1 : 0];
 }
 
 QString TSeriesRowsFX::DrawSQLOf(const QString& ATable, bool AByKey)
@@ -123,7 +137,8 @@ QString TSeriesRowsFX::RankSQL(const QString& APrefix, const QString& ASuffix)
 
 QString TSeriesRowsFX::ServingRankSQL(const QString& ATable)
 {
-    return QStringLiteral("/*TSeriesRowsFX.ServingRankSQL*/SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName AND %3")
+    return QStringLiteral(
+               "/*TSeriesRowsFX.ServingRow*/SELECT MIN(%2) FROM %1 S WHERE S.DBTableName = :pSeriesName AND %3")
         .arg(ATable, RankSQL(QStringLiteral("S."), QStringLiteral("2")),
              CandidatesSQL(QStringLiteral("S."), QStringLiteral("2")));
 }
@@ -144,13 +159,17 @@ void TSeriesRowsFX::BindServing(QSqlQuery& AQuery, int AHotel, int ADepartment) 
     BindRank(AQuery, QStringLiteral("2"), AHotel, ADepartment);
 }
 
-std::optional<int> TSeriesRowsFX::ServingRank(int AHotel, int ADepartment)
+QString TSeriesRowsFX::ServingRowSQL() const
 {
     // Looked up by its text on every draw: made once per table.
-    static const QString statements[2] = {
-        QStringLiteral("/*TSeriesRowsFX.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityFields")),
-        QStringLiteral("/*TSeriesRowsFX.ServingRow*/") + ServingRankSQL(QStringLiteral("IdentityInvoice"))};
-    const QString& sql = statements[FHasChangeDate ? 0 : 1];
+    static const QString statements[2] = {ServingRankSQL(QStringLiteral("IdentityFields")),
+                                          ServingRankSQL(QStringLiteral("IdentityInvoice"))};
+    return statements[FHasChangeDate ? 0 : 1];
+}
+
+std::optional<int> TSeriesRowsFX::ServingRank(int AHotel, int ADepartment)
+{
+    const QString& sql = ServingRowSQL();
     QSqlQuery& q = FState.PreparedQuery(sql);
     BindServing(q, AHotel, ADepartment);
     std::optional<int> rank;
@@ -174,9 +193,9 @@ void TSeriesRowsFX::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASq
     int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
     if (code == secNone && error.type() == QSqlError::ConnectionError)
         code = secNetwork;
-    const QString text = code == secLockTimeOut
-                             ? QStringLiteral("%1.Draw: Lock request time out: %2\r%3").arg(className, error.text(), ASql)
-                             : QStringLiteral("%1.Draw: %2\r%3").arg(className, error.text(), ASql);
+    const QString text = code == secLockTimeOut ? QStringLiteral("%1.Draw: Lock request time out: %2\r%3")
+                                                      .arg(className, error.text(), ASql)
+                                                : QStringLiteral("%1.Draw: %2\r%3").arg(className, error.text(), ASql);
     throw EDbError(text, error.nativeErrorCode(), code);
 }
 
@@ -184,14 +203,8 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
 {
     const int hotel = AHotel;
     const int department = ADepartment;
-    const bool servingRow = !SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess();
-    // In process, one statement looks the candidate rows up by key, most specific
-    // first, and advances the first it finds by its row number: less than a
-    // statement that ranks the candidates for every row it looks at, and than a
-    // read and an update.
-    static const QString servingRowStatements[2] = {ServingRowDrawSQL(QStringLiteral("IdentityFields")),
-                                                    ServingRowDrawSQL(QStringLiteral("IdentityInvoice"))};
-    const QString& sql = servingRow ? servingRowStatements[FHasChangeDate ? 0 : 1] : DrawSQL(hotel, department);
+    const bool servingRow = DrawsServingRow(hotel, department);
+    const QString sql = DrawSQL(hotel, department);
     QSqlQuery& q = FState.PreparedQuery(sql);
     q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
     q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
@@ -221,16 +234,22 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
     return first;
 }
 
+QString TSeriesRowsFX::LockSeriesSQL() const
+{
+    const QString lock = FState.Dialect().KeyLockSQL();
+    return lock.isEmpty() ? QString() : QStringLiteral("/*TSeriesRowsFX.LockSeries*/") + lock;
+}
+
 void TSeriesRowsFX::LockSeries()
 {
     if (!FState.InTransaction())
         throw EOrvantaException(className, QStringLiteral("LockSeries"),
                                 QStringLiteral("The series %1 can only be locked inside a transaction").arg(FName));
-    const QString lock = FState.Dialect().KeyLockSQL();
+    const QString lock = LockSeriesSQL();
     if (lock.isEmpty())
         return;
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.LockSeries*/") + lock);
+    q.SetCommand(lock);
     q.CommandParams().Set(QStringLiteral("pLockKey"), FTable + QLatin1Char(';') + FName);
     q.Open();
 }
@@ -255,25 +274,35 @@ void TSeriesRowsFX::CreateServingRow(int AHotel, int ADepartment)
     });
 }
 
+QString TSeriesRowsFX::CountHotelSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.CountHotel*/SELECT COUNT(*) FROM %1 "
+                          "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
+        .arg(FTable);
+}
+
 int TSeriesRowsFX::CountHotel(int AHotel)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.CountHotel*/SELECT COUNT(*) FROM %1 "
-                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
-                     .arg(FTable));
+    q.SetCommand(CountHotelSQL());
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
     q.Open();
     return q.FieldValue(0).toInt();
 }
 
+QString TSeriesRowsFX::HotelCounterSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.HotelCounter*/SELECT IdentityField FROM %1 "
+                          "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
+                          "ORDER BY FkDepartment")
+        .arg(FTable);
+}
+
 std::optional<int> TSeriesRowsFX::HotelCounter(int AHotel)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.HotelCounter*/SELECT IdentityField FROM %1 "
-                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
-                                "ORDER BY FkDepartment")
-                     .arg(FTable));
+    q.SetCommand(HotelCounterSQL());
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
     q.Open();
@@ -282,22 +311,26 @@ std::optional<int> TSeriesRowsFX::HotelCounter(int AHotel)
     return q.FieldValue(0).toInt();
 }
 
+QString TSeriesRowsFX::InsertSQL() const
+{
+    if (FHasChangeDate)
+        return QStringLiteral("/*TSeriesRowsFX.Insert*/INSERT INTO %1 "
+                              "(ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
+                              "VALUES (:pChangeDate, :pTableName, :pDepartment, :pHotel, :pStartFrom)")
+            .arg(FTable);
+    return QStringLiteral("/*TSeriesRowsFX.Insert*/INSERT INTO %1 "
+                          "(DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
+                          "VALUES (:pTableName, :pDepartment, :pHotel, :pStartFrom)")
+        .arg(FTable);
+}
+
 void TSeriesRowsFX::Insert(int AHotel, int ADepartment, int AStartFrom)
 {
     TBaseQuery q(&FState);
-    if (FHasChangeDate) {
-        q.SetCommand(QStringLiteral("/*TSeriesRowsFX.Insert*/INSERT INTO %1 "
-                                    "(ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
-                                    "VALUES (:pChangeDate, :pTableName, :pDepartment, :pHotel, :pStartFrom)")
-                         .arg(FTable));
+    q.SetCommand(InsertSQL());
+    if (FHasChangeDate)
         q.CommandParams().Set(QStringLiteral("pChangeDate"),
                               FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
-    } else {
-        q.SetCommand(QStringLiteral("/*TSeriesRowsFX.Insert*/INSERT INTO %1 "
-                                    "(DBTableName, FkDepartment, HotelCustomerNumber, IdentityField) "
-                                    "VALUES (:pTableName, :pDepartment, :pHotel, :pStartFrom)")
-                         .arg(FTable));
-    }
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     q.CommandParams().Set(QStringLiteral("pDepartment"), ADepartment);
     q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
@@ -305,20 +338,40 @@ void TSeriesRowsFX::Insert(int AHotel, int ADepartment, int AStartFrom)
     q.ExecSQL();
 }
 
+QString TSeriesRowsFX::RaiseHotelSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.RaiseHotel*/UPDATE %1 SET IdentityField = "
+                          "CASE WHEN IdentityField < :pStartFrom THEN :pStartFrom2 ELSE IdentityField END%2 "
+                          "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
+        .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString());
+}
+
 int TSeriesRowsFX::RaiseHotel(int AHotel, int AStartFrom)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.RaiseHotel*/UPDATE %1 SET IdentityField = "
-                                "CASE WHEN IdentityField < :pStartFrom THEN :pStartFrom2 ELSE IdentityField END%2 "
-                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel")
-                     .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString()));
+    q.SetCommand(RaiseHotelSQL());
     q.CommandParams().Set(QStringLiteral("pStartFrom"), AStartFrom);
     q.CommandParams().Set(QStringLiteral("pStartFrom2"), AStartFrom);
     if (FHasChangeDate)
-        q.CommandParams().Set(QStringLiteral("pChangeDate"), FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
+        q.CommandParams().Set(QStringLiteral("pChangeDate"),
+                              FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     q.CommandParams().Set(QStringLiteral("pHotel"), AHotel);
     return q.ExecSQL();
+}
+
+QString TSeriesRowsFX::LockRowsSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.LockRows*/UPDATE %1 SET IdentityField = IdentityField "
+                          "WHERE DBTableName = :pTableName")
+        .arg(FTable);
+}
+
+QString TSeriesRowsFX::HighestCounterSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.HighestCounter*/SELECT MAX(IdentityField) FROM %1 "
+                          "WHERE DBTableName = :pTableName")
+        .arg(FTable);
 }
 
 std::optional<int> TSeriesRowsFX::LockAndReadHighestCounter()
@@ -327,15 +380,11 @@ std::optional<int> TSeriesRowsFX::LockAndReadHighestCounter()
     // new ones waiting until the transaction ends; the read that follows then
     // sees every number handed out so far.
     TBaseQuery lock(&FState);
-    lock.SetCommand(QStringLiteral("/*TSeriesRowsFX.LockRows*/UPDATE %1 SET IdentityField = IdentityField "
-                                   "WHERE DBTableName = :pTableName")
-                        .arg(FTable));
+    lock.SetCommand(LockRowsSQL());
     lock.CommandParams().Set(QStringLiteral("pTableName"), FName);
     lock.ExecSQL();
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.HighestCounter*/SELECT MAX(IdentityField) FROM %1 "
-                                "WHERE DBTableName = :pTableName")
-                     .arg(FTable));
+    q.SetCommand(HighestCounterSQL());
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     q.Open();
     if (q.IsEmpty() || q.FieldValue(0).isNull())
@@ -343,45 +392,68 @@ std::optional<int> TSeriesRowsFX::LockAndReadHighestCounter()
     return q.FieldValue(0).toInt();
 }
 
+QString TSeriesRowsFX::DeleteHotelRowsSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.DeleteHotelRows*/DELETE FROM %1 "
+                          "WHERE DBTableName = :pTableName AND HotelCustomerNumber > -1")
+        .arg(FTable);
+}
+
 int TSeriesRowsFX::DeleteHotelRows()
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.DeleteHotelRows*/DELETE FROM %1 "
-                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber > -1")
-                     .arg(FTable));
+    q.SetCommand(DeleteHotelRowsSQL());
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     return q.ExecSQL();
+}
+
+QString TSeriesRowsFX::SetChainCounterSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.SetChainCounter*/UPDATE %1 SET IdentityField = :pValue%2 "
+                          "WHERE DBTableName = :pTableName AND HotelCustomerNumber = -1 AND FkDepartment = -1")
+        .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString());
 }
 
 void TSeriesRowsFX::SetChainCounter(int AValue)
 {
     TBaseQuery q(&FState);
-    q.SetCommand(QStringLiteral("/*TSeriesRowsFX.SetChainCounter*/UPDATE %1 SET IdentityField = :pValue%2 "
-                                "WHERE DBTableName = :pTableName AND HotelCustomerNumber = -1 AND FkDepartment = -1")
-                     .arg(FTable, FHasChangeDate ? QStringLiteral(", ChangeDate = :pChangeDate") : QString()));
+    q.SetCommand(SetChainCounterSQL());
     q.CommandParams().Set(QStringLiteral("pValue"), AValue);
     if (FHasChangeDate)
-        q.CommandParams().Set(QStringLiteral("pChangeDate"), FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
+        q.CommandParams().Set(QStringLiteral("pChangeDate"),
+                              FState.Dialect().DateTimeParam(QDateTime::currentDateTime()));
     q.CommandParams().Set(QStringLiteral("pTableName"), FName);
     if (q.ExecSQL() == 0)
         Insert(-1, -1, AValue);
 }
 
+QString TSeriesRowsFX::DeleteChainRowSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.DeleteChainRow*/ DELETE FROM %1 WHERE DBTableName = :pSeries "
+                          "AND HotelCustomerNumber = -1 AND FkDepartment = -1")
+        .arg(FTable);
+}
+
 void TSeriesRowsFX::DeleteChainRow()
 {
     TBaseQuery drop(&FState);
-    drop.SetCommand(QStringLiteral("/*TSeriesRowsFX.DeleteChainRow*/ DELETE FROM %1 WHERE DBTableName = :pSeries "
-                                   "AND HotelCustomerNumber = -1 AND FkDepartment = -1").arg(FTable));
+    drop.SetCommand(DeleteChainRowSQL());
     drop.CommandParams().Set(QStringLiteral("pSeries"), FName);
     drop.ExecSQL();
+}
+
+QString TSeriesRowsFX::SetHotelCounterSQL() const
+{
+    return QStringLiteral("/*TSeriesRowsFX.SetHotelCounter*/ UPDATE %1 SET IdentityField = :pValue "
+                          "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
+                          "AND FkDepartment = -1")
+        .arg(FTable);
 }
 
 void TSeriesRowsFX::SetHotelCounter(int AHotel, int AValue)
 {
     TBaseQuery write(&FState);
-    write.SetCommand(QStringLiteral("/*TSeriesRowsFX.SetHotelCounter*/ UPDATE %1 SET IdentityField = :pValue "
-                                    "WHERE DBTableName = :pSeries AND HotelCustomerNumber = :pKey "
-                                    "AND FkDepartment = -1").arg(FTable));
+    write.SetCommand(SetHotelCounterSQL());
     write.CommandParams().Set(QStringLiteral("pSeries"), FName);
     write.CommandParams().Set(QStringLiteral("pKey"), AHotel);
     write.CommandParams().Set(QStringLiteral("pValue"), AValue);

@@ -36,7 +36,7 @@ public:
     // AIncrease in one statement and gives the first number of the block. None
     // when no row serves them or the counter cannot take the increase.
     std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment);
-    // The statement of Draw for hotel and department, for messages.
+    // The statement Draw sends for hotel and department (also for messages).
     QString DrawSQL(int AHotel, int ADepartment) const;
 
     // Makes writers that create or fold rows of this series take turns until the
@@ -74,7 +74,25 @@ public:
     // Sets the counter of the chain's own row, creating it when missing.
     void SetChainCounter(int AValue);
 
+    // The statements of the methods above as they send them, so that each one can
+    // be checked on every engine without a series to run it on. LockSeriesSQL is
+    // empty where the engine has one writer at a time and needs no lock.
+    QString LockSeriesSQL() const;
+    QString ServingRowSQL() const;
+    QString CountHotelSQL() const;
+    QString HotelCounterSQL() const;
+    QString InsertSQL() const;
+    QString RaiseHotelSQL() const;
+    QString DeleteChainRowSQL() const;
+    QString SetHotelCounterSQL() const;
+    QString LockRowsSQL() const;
+    QString HighestCounterSQL() const;
+    QString DeleteHotelRowsSQL() const;
+    QString SetChainCounterSQL() const;
+
 private:
+    // Whether the draw in process picks the serving row among the candidates by key.
+    bool DrawsServingRow(int AHotel, int ADepartment) const;
     // Whether only one row can serve: the chain's own row (or for cash ids the
     // chain's row of that index); the draw then names its key outright.
     bool SingleCandidate(int AHotel, int ADepartment) const;

@@ -17,23 +17,38 @@ int ScalarInt(TDbState& AState, const QString& ASql)
 
 } // namespace
 
+QString TDatabaseSchemaFX::CountOfNumberSQL(const QString& ATable, const QString& AColumn, int ANumber)
+{
+    return QStringLiteral("/*TDatabaseSchemaFX.CountOfNumber*/SELECT COUNT(*) FROM %1 WHERE %2 = %3")
+        .arg(ATable, AColumn)
+        .arg(ANumber);
+}
+
 int TDatabaseSchemaFX::CountOfNumber(TDbState& AState, const QString& ATable, const QString& AColumn, int ANumber)
 {
-    return ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.CountOfNumber*/SELECT COUNT(*) FROM %1 WHERE %2 = %3")
-                                 .arg(ATable, AColumn)
-                                 .arg(ANumber));
+    return ScalarInt(AState, CountOfNumberSQL(ATable, AColumn, ANumber));
+}
+
+QString TDatabaseSchemaFX::HighestNumberSQL(const QString& ATable, const QString& AColumn)
+{
+    return QStringLiteral("/*TDatabaseSchemaFX.HighestNumber*/SELECT MAX(%2) FROM %1").arg(ATable, AColumn);
 }
 
 int TDatabaseSchemaFX::HighestNumber(TDbState& AState, const QString& ATable, const QString& AColumn)
 {
-    return ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.HighestNumber*/SELECT MAX(%2) FROM %1").arg(ATable, AColumn));
+    return ScalarInt(AState, HighestNumberSQL(ATable, AColumn));
+}
+
+QString TDatabaseSchemaFX::FirstHotelCustomerSQL(const QString& AHotelCondition)
+{
+    return QStringLiteral("/*TDatabaseSchemaFX.FirstHotelCustomer*/SELECT MIN(CustomerNumber) "
+                          "FROM Customer WHERE %1")
+        .arg(AHotelCondition);
 }
 
 int TDatabaseSchemaFX::FirstHotelCustomer(TDbState& AState, const QString& AHotelCondition)
 {
-    return ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.FirstHotelCustomer*/SELECT MIN(CustomerNumber) "
-                                            "FROM Customer WHERE %1")
-                                 .arg(AHotelCondition));
+    return ScalarInt(AState, FirstHotelCustomerSQL(AHotelCondition));
 }
 
 int TDatabaseSchemaFX::SystemRowCount(TDbState& AState)
@@ -41,11 +56,16 @@ int TDatabaseSchemaFX::SystemRowCount(TDbState& AState)
     return ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.SystemRowCount*/SELECT COUNT(*) FROM System"));
 }
 
+QString TDatabaseSchemaFX::UserCountOfGroupSQL(int AUserGroup)
+{
+    return QStringLiteral("/*TDatabaseSchemaFX.UserCountOfGroup*/SELECT COUNT(*) FROM Personel "
+                          "WHERE UserGroup = %1")
+        .arg(AUserGroup);
+}
+
 int TDatabaseSchemaFX::UserCountOfGroup(TDbState& AState, int AUserGroup)
 {
-    return ScalarInt(AState, QStringLiteral("/*TDatabaseSchemaFX.UserCountOfGroup*/SELECT COUNT(*) FROM Personel "
-                                            "WHERE UserGroup = %1")
-                                 .arg(AUserGroup));
+    return ScalarInt(AState, UserCountOfGroupSQL(AUserGroup));
 }
 
 QList<std::pair<QString, QString>> TDatabaseSchemaFX::SqliteTableTexts(TDbState& AState)
@@ -86,8 +106,9 @@ void TDatabaseSchemaFX::StoreSqliteTableTexts(TDbState& AState, const QHash<QStr
                    + QStringLiteral("PRAGMA writable_schema = ON"));
     for (auto it = ATexts.constBegin(); it != ATexts.constEnd(); ++it) {
         TBaseQuery update(&AState);
-        update.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/UPDATE sqlite_schema SET sql = :pSql "
-                                         "WHERE type = 'table' AND name = :pName"));
+        update.SetCommand(
+            QStringLiteral("/*TDatabaseSchemaFX.StoreSqliteTableTexts*/UPDATE sqlite_schema SET sql = :pSql "
+                           "WHERE type = 'table' AND name = :pName"));
         update.CommandParams().Set(QStringLiteral("pSql"), it.value());
         update.CommandParams().Set(QStringLiteral("pName"), it.key());
         update.ExecSQL();
@@ -104,15 +125,20 @@ void TDatabaseSchemaFX::Reindex(TDbState& AState, const QString& ACollation)
     AState.Execute(QStringLiteral("/*TDatabaseSchemaFX.Reindex*/REINDEX ") + ACollation);
 }
 
+QString TDatabaseSchemaFX::PostgresTextColumnsSQL()
+{
+    // PostgreSQL's own catalogue: the origin is joined on, as for every statement of
+    // one engine only.
+    return QStringLiteral("/*TDatabaseSchemaFX.PostgresTextColumns*/")
+           + QStringLiteral("SELECT lower(table_name), "
+                            "lower(column_name) FROM information_schema.columns WHERE table_schema = "
+                            "current_schema() AND data_type IN ('character varying', 'text')");
+}
+
 QHash<QString, QSet<QString>> TDatabaseSchemaFX::PostgresTextColumns(TDbState& AState)
 {
     TBaseQuery columns(&AState);
-    // PostgreSQL's own catalogue: the origin is joined on, as for every statement of
-    // one engine only.
-    columns.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.PostgresTextColumns*/")
-                       + QStringLiteral("SELECT lower(table_name), "
-                                      "lower(column_name) FROM information_schema.columns WHERE table_schema = "
-                                      "current_schema() AND data_type IN ('character varying', 'text')"));
+    columns.SetCommand(PostgresTextColumnsSQL());
     columns.Open();
     QHash<QString, QSet<QString>> plain;
     for (columns.First(); !columns.Eof(); columns.Next())
@@ -120,13 +146,18 @@ QHash<QString, QSet<QString>> TDatabaseSchemaFX::PostgresTextColumns(TDbState& A
     return plain;
 }
 
+QString TDatabaseSchemaFX::PostgresColumnTypeSQL()
+{
+    return QStringLiteral("/*TDatabaseSchemaFX.PostgresColumnType*/")
+           + QStringLiteral("SELECT data_type FROM "
+                            "information_schema.columns WHERE table_schema = current_schema() AND "
+                            "lower(table_name) = lower(:pTable) AND lower(column_name) = lower(:pColumn)");
+}
+
 QString TDatabaseSchemaFX::PostgresColumnType(TDbState& AState, const QString& ATable, const QString& AColumn)
 {
     TBaseQuery type(&AState);
-    type.SetCommand(QStringLiteral("/*TDatabaseSchemaFX.PostgresColumnType*/")
-                    + QStringLiteral("SELECT data_type FROM "
-                                   "information_schema.columns WHERE table_schema = current_schema() AND "
-                                   "lower(table_name) = lower(:pTable) AND lower(column_name) = lower(:pColumn)"));
+    type.SetCommand(PostgresColumnTypeSQL());
     type.CommandParams().Set(QStringLiteral("pTable"), ATable);
     type.CommandParams().Set(QStringLiteral("pColumn"), AColumn);
     type.Open();

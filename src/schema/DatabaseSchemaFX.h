@@ -51,6 +51,15 @@ public:
     // PostgreSQL: the column becomes an exact amount of money, its values rounded
     // to four decimals.
     static void MakeColumnMoney(TDbState& AState, const QString& ATable, const QString& AColumn);
+
+    // The queries of the functions above as they send them, so that each one can
+    // be checked on its engines without the data to run it on.
+    static QString CountOfNumberSQL(const QString& ATable, const QString& AColumn, int ANumber);
+    static QString HighestNumberSQL(const QString& ATable, const QString& AColumn);
+    static QString FirstHotelCustomerSQL(const QString& AHotelCondition);
+    static QString UserCountOfGroupSQL(int AUserGroup);
+    static QString PostgresTextColumnsSQL();
+    static QString PostgresColumnTypeSQL();
 };
 
 } // namespace vendrix

@@ -4,7 +4,6 @@
 #include "data/DbUser.h"
 #include "data/XState.h"
 
-
 #include <QDate>
 #include <QRegularExpression>
 
@@ -53,10 +52,9 @@ bool EnsureScriptsOnce(TDbState* AState)
 void InsertScript(TDbState* AState, const QString& AMethod, const QString& AName)
 {
     if (AName.isEmpty() || AName.size() > kScriptNameSize)
-        throw EOrvantaException(kClass, AMethod,
-                                QStringLiteral("A script name must have 1 to %1 characters: '%2'")
-                                    .arg(kScriptNameSize)
-                                    .arg(AName));
+        throw EOrvantaException(
+            kClass, AMethod,
+            QStringLiteral("A script name must have 1 to %1 characters: '%2'").arg(kScriptNameSize).arg(AName));
     TBaseQuery insert(AState);
     insert.SetCommand(QStringLiteral("/*TMSSQLRDBFX.%1*/INSERT INTO ScriptsOnce (FileName, Done) "
                                      "VALUES (:pFileName, :pDone)")
@@ -140,7 +138,8 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
 {
     if (ParamValue(AParams, QStringLiteral("Provider")).compare(QLatin1String("postgres"), Qt::CaseInsensitive) != 0)
         return false;
-    const QString name = ParamValue(AParams, QStringLiteral("Database")).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    const QString name =
+        ParamValue(AParams, QStringLiteral("Database")).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     if (name.isEmpty())
         throw EOrvantaException(kClass, QStringLiteral("CreateDatabaseIfMissing"), QStringLiteral("No database named"));
     if (name.toUtf8().size() > MaxPostgresNameBytes)
@@ -156,7 +155,8 @@ bool TMSSQLRDBFX::CreateDatabaseIfMissing(const QStringList& AParams)
     server->SetConnected(true);
     // Two creators at once take turns: the second finds the database made. The
     // lock is the session's and ends with the connection.
-    server->Execute(QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT pg_advisory_lock(hashtext('vendrix.create-database'))"));
+    server->Execute(QStringLiteral(
+        "/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT pg_advisory_lock(hashtext('vendrix.create-database'))"));
     TBaseQuery exists(server.get());
     exists.SetCommand(QStringLiteral("/*TMSSQLRDBFX.CreateDatabaseIfMissing*/SELECT COUNT(*) FROM pg_database "
                                      "WHERE datname = :pName"));
@@ -194,7 +194,12 @@ void TMSSQLRDBFX::CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfN
 void TMSSQLRDBFX::DeleteTable(TDbState* AState, const QString& AName)
 {
     CheckName(QStringLiteral("DeleteTable"), AName);
-    RunDDL(AState, QStringLiteral("DeleteTable"), QStringLiteral("/*TMSSQLRDBFX.DeleteTable*/DROP TABLE ") + AState->Dialect().TableName(AName));
+    AState->Execute(DeleteTableSQL(AState->Dialect(), AName));
+}
+
+QString TMSSQLRDBFX::DeleteTableSQL(const TSqlDialect& ADialect, const QString& AName)
+{
+    return QStringLiteral("/*TMSSQLRDBFX.DeleteTable*/DROP TABLE ") + ADialect.TableName(AName);
 }
 
 void TMSSQLRDBFX::AddColumn(TDbState* AState, const TTableDef& ADef, const QString& AColumnName)
@@ -214,7 +219,8 @@ void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QStr
             column.chop(5);
         CheckName(QStringLiteral("CreateIndex"), column);
     }
-    RunDDL(AState, QStringLiteral("CreateIndex"), AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns, AUnique, APartial));
+    RunDDL(AState, QStringLiteral("CreateIndex"),
+           AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns, AUnique, APartial));
 }
 
 void TMSSQLRDBFX::RecompileObject(TDbState* AState, const QString& AValue)

@@ -18,6 +18,8 @@
 
 namespace vendrix {
 
+class TSqlDialect;
+
 // A server's product version, split.
 class TMSSQLRDBFX : public TExtQuery {
 public:
@@ -53,14 +55,16 @@ public:
 
     static void CreateTable(TDbState* AState, const TTableDef& ADef, bool AIfNotExists = false);
     static void DeleteTable(TDbState* AState, const QString& AName);
+    // Its statement on the engine of the dialect.
+    static QString DeleteTableSQL(const TSqlDialect& ADialect, const QString& AName);
     // Adds a column of the definition to its existing table.
     static void AddColumn(TDbState* AState, const TTableDef& ADef, const QString& AColumnName);
     // An index over the ";"-separated columns, unless one of that name exists; a
     // column may be followed by " DESC" to be kept newest first. AUnique: no two
     // rows with the same values (as the columns compare); APartial, a condition
     // of the program's own text (never outside input), limits it to those rows.
-    static void CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName,
-                            const QString& AColumns, bool AUnique = false, const QString& APartial = QString());
+    static void CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName, const QString& AColumns,
+                            bool AUnique = false, const QString& APartial = QString());
     // Has the server renew its statistics of one table, so that its plans are
     // made again from fresh numbers; from a read-only state in a unit of work of
     // its own.

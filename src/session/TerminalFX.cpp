@@ -9,7 +9,10 @@
 namespace vendrix {
 
 namespace {
-bool Flag(const QVariant& AV, bool ADefault) { return AV.isNull() ? ADefault : AV.toInt() != 0; }
+bool Flag(const QVariant& AV, bool ADefault)
+{
+    return AV.isNull() ? ADefault : AV.toInt() != 0;
+}
 } // namespace
 
 TTerminalFX& TTerminalFX::Shared()
@@ -104,7 +107,8 @@ bool TTerminalFX::ReadNightAuditRunning(TDbState* AState)
 bool TTerminalFX::GetTerminateAll(TDbState* AState)
 {
     TBaseQuery q(AState ? AState : TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TTerminalFX.GetTerminateAll*/SELECT COUNT(*) FROM Terminals WHERE TerminateAll > 0"));
+    q.SetCommand(
+        QStringLiteral("/*TTerminalFX.GetTerminateAll*/SELECT COUNT(*) FROM Terminals WHERE TerminateAll > 0"));
     q.Open();
     return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
@@ -184,25 +188,35 @@ void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
     shared.Refresh();
 }
 
-bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool AIsTabletNew,
-                                           bool AIsTabletOld, bool APaymentBarVisibleNew, bool APaymentBarVisibleOld,
-                                           bool ACalendarVisibleNew, bool ACalendarVisibleOld)
+QString TTerminalFX::UpdateTerminalPropertiesSQL(bool AIsTablet, bool APaymentBarVisible, bool ACalendarVisible)
 {
     // Only the switches the user changed, so that a change made meanwhile at
     // another workstation to another switch is kept.
     QStringList sets;
-    if (AIsTabletNew != AIsTabletOld)
+    if (AIsTablet)
         sets << QStringLiteral("IsTablet = :IsTablet");
-    if (APaymentBarVisibleNew != APaymentBarVisibleOld)
+    if (APaymentBarVisible)
         sets << QStringLiteral("PaymentBarVisible = :PaymentBarVisible");
-    if (ACalendarVisibleNew != ACalendarVisibleOld)
+    if (ACalendarVisible)
         sets << QStringLiteral("CalendarVisible = :CalendarVisible");
     if (sets.isEmpty())
+        return QString();
+    return QStringLiteral("/*TTerminalFX.UpdateTerminalProperties*/UPDATE Terminals SET %1"
+                          " WHERE UPPER(TRIM(Name)) = :Name")
+        .arg(sets.join(QStringLiteral(", ")));
+}
+
+bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool AIsTabletNew,
+                                           bool AIsTabletOld, bool APaymentBarVisibleNew, bool APaymentBarVisibleOld,
+                                           bool ACalendarVisibleNew, bool ACalendarVisibleOld)
+{
+    const QString sql = UpdateTerminalPropertiesSQL(AIsTabletNew != AIsTabletOld,
+                                                    APaymentBarVisibleNew != APaymentBarVisibleOld,
+                                                    ACalendarVisibleNew != ACalendarVisibleOld);
+    if (sql.isEmpty())
         return false;
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TTerminalFX.UpdateTerminalProperties*/UPDATE Terminals SET %1"
-                                " WHERE UPPER(TRIM(Name)) = :Name")
-                     .arg(sets.join(QStringLiteral(", "))));
+    q.SetCommand(sql);
     if (AIsTabletNew != AIsTabletOld)
         q.CommandParams().Set(QStringLiteral("IsTablet"), int(AIsTabletNew));
     if (APaymentBarVisibleNew != APaymentBarVisibleOld)
@@ -216,10 +230,10 @@ bool TTerminalFX::UpdateTerminalProperties(TDbState* AState, const QString& ATer
 QList<QVariantMap> TTerminalFX::Select4Edit()
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral(
-        "/*TTerminalFX.Select4Edit*/SELECT Terminals.*,"
-        " (SELECT COUNT(*) FROM CashboxTerminalXTab CTX WHERE CTX.FkTerminal = Terminals.TerminalNumber) AS CashboxCount"
-        " FROM Terminals ORDER BY TerminalNumber"));
+    q.SetCommand(QStringLiteral("/*TTerminalFX.Select4Edit*/SELECT Terminals.*,"
+                                " (SELECT COUNT(*) FROM CashboxTerminalXTab CTX WHERE CTX.FkTerminal = "
+                                "Terminals.TerminalNumber) AS CashboxCount"
+                                " FROM Terminals ORDER BY TerminalNumber"));
     q.Open();
     QList<QVariantMap> rows;
     for (; !q.Eof(); q.Next()) {

@@ -61,6 +61,9 @@ public:
     static bool UpdateTerminalProperties(TDbState* AState, const QString& ATerminalName, bool AIsTabletNew,
                                          bool AIsTabletOld, bool APaymentBarVisibleNew, bool APaymentBarVisibleOld,
                                          bool ACalendarVisibleNew, bool ACalendarVisibleOld);
+    // The statement of UpdateTerminalProperties that sets the switches named
+    // (changed); empty when none is.
+    static QString UpdateTerminalPropertiesSQL(bool AIsTablet, bool APaymentBarVisible, bool ACalendarVisible);
     // Every column of every terminal, with the number of its cash boxes
     // (CashboxCount), by terminal number: the rows the output-rule set-up edits.
     static QList<QVariantMap> Select4Edit();

@@ -101,8 +101,7 @@ public:
     // every department; without the excluded payment types (none excluded: every
     // payment ware); with a hotel list only payment and transfer wares sold in one
     // of those hotels; with AActive only active wares.
-    void SelectPayment(int ADepartment, TSetOfPaymentTypes AExclPaymentTypeSet, bool AActive,
-                       const QString& AHotelCSV);
+    void SelectPayment(int ADepartment, TSetOfPaymentTypes AExclPaymentTypeSet, bool AActive, const QString& AHotelCSV);
     // Every active payment or transfer ware once per department that sells it
     // (column FK_Department).
     void SelectPaymentForDepartments();
@@ -297,6 +296,8 @@ public:
     // Active wares of the kind: every one for a room type below 1, else those
     // linked to the room type.
     static int GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw);
+    // Its statement, for the wares of one room type (AOfRoomType) or all.
+    static QString ConsumptionWareCountSQL(bool AOfRoomType);
     // The consumption wares of the kind; with more than one active ware of the kind
     // only those linked to the room type (above 0).
     void SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw);
@@ -342,24 +343,28 @@ public:
     void SelectRoomForSummerHousePortalOTA(int ARoomNumber);
 
     // Report queries (WareFXReports.cpp). Lists are comma-separated numbers.
-    void SelectForWareReport(const QString& AIncludeCDRecords, const QString& AExcludeWareRecords, bool AIncludeAlltypes,
-                             bool AIncludePayment, bool AIncludeArrangement, const QString& AOrderBySQL,
-                             const QString& AHotelNumberStr);
+    void SelectForWareReport(const QString& AIncludeCDRecords, const QString& AExcludeWareRecords,
+                             bool AIncludeAlltypes, bool AIncludePayment, bool AIncludeArrangement,
+                             const QString& AOrderBySQL, const QString& AHotelNumberStr);
     void SelectForWareDetailReport(const QString& AIncludeSDRecords, const QString& AIncludeCDRecords,
                                    const QString& AExcludeWareRecords, bool AIncludeAlltypes, bool AIncludePayment,
-                                   bool AIncludeArrangement, const QString& AOrderBySQL, const QString& AHotelNumberStr);
+                                   bool AIncludeArrangement, const QString& AOrderBySQL,
+                                   const QString& AHotelNumberStr);
     void SelectForTransReport(const QString& AWareGroupCSV, bool ASettlement, bool ATurnover, bool ATransferAsWare,
                               bool AInclDeleted);
     // Active wares named "<group sort right-aligned in 4> <name>"; without groups
     // every group that is not a payment group.
     void SelectWaresForMIS(const QString& AWareGroupCSV);
     static QString GetWareNameForMIS(int AWareNumber);
+    // Its statement.
+    static QString WareNameForMISSQL();
     // One row per transaction of a ware of the group.
     void SelectForTransactions(int AWareGroupNumber);
     void SelectForArrangementReportsListBox(const QString& AWareTypeCSV, const QString& AWareGroupCSV);
 
     // Orders the selected wares by their sort number.
     void OrderBySortNumber();
+
 private:
     class TRowIndex;
     // The row of the current dataset whose column holds the key; -1 when none.

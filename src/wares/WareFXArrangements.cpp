@@ -39,7 +39,8 @@ bool SqlFunctionInstalled(const QString& AName)
 
 QDateTime TWareFX::GetWareDefArrTime(TDbState* AState, int AWareNumber)
 {
-    return ReadWare(AState, AWareNumber, QDateTime(), [](TWareFX& q) { return q.Properties().DefaultArrangementTime(); });
+    return ReadWare(AState, AWareNumber, QDateTime(),
+                    [](TWareFX& q) { return q.Properties().DefaultArrangementTime(); });
 }
 
 int TWareFX::GetWareDefaultMinutes(int AWareNumber)
@@ -110,15 +111,17 @@ TCurrency TWareFX::GetPriceFromPattern(int AWareNumber, const QDateTime& ADateTi
     const QString function = QStringLiteral("RecurringPatternGetWareRuleValue");
     if (SqlFunctionInstalled(function)) {
         TBaseQuery q;
-        q.SetCommand(QStringLiteral("/*TWareFX.GetPriceFromPattern*/SELECT ") + function
-                     + QStringLiteral("(Ware.WareNumber, :ADateTime, 1) AS NewPrice FROM Ware WHERE WareNumber = :AWareNumber"));
+        q.SetCommand(
+            QStringLiteral("/*TWareFX.GetPriceFromPattern*/SELECT ") + function
+            + QStringLiteral("(Ware.WareNumber, :ADateTime, 1) AS NewPrice FROM Ware WHERE WareNumber = :AWareNumber"));
         q.CommandParams().Set(QStringLiteral("ADateTime"), ADateTime);
         q.CommandParams().Set(QStringLiteral("AWareNumber"), AWareNumber);
         q.Open();
         const QString value = q.Eof() ? QString() : q.FieldValue(0).toString().trimmed();
         if (!value.isEmpty()) {
             // The rule's value is text; a decimal comma is read as a point.
-            const std::optional<TCurrency> price = TCurrency::FromString(QString(value).replace(QLatin1Char(','), QLatin1Char('.')));
+            const std::optional<TCurrency> price = TCurrency::FromString(
+                QString(value).replace(QLatin1Char(','), QLatin1Char('.')));
             if (!price)
                 throw EOrvantaException(kClass, QStringLiteral("GetPriceFromPattern"),
                                         QStringLiteral("The rule of ware %1 gives the price \"%2\", which is no amount")
@@ -135,7 +138,8 @@ void TWareFX::SelectForWareLinkRuleCheck(int AWareNumber)
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForWareLinkRuleCheck"),
                     QStringLiteral("SELECT Ware.WareLinkNumber FROM Ware") + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN WareLinkGroup ON Ware.WareLinkNumber = WareLinkGroup.Id"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN RecurringPattern ON RecurringPattern.Id = WareLinkGroup.FK_RecurringPatternId"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN RecurringPattern ON RecurringPattern.Id = WareLinkGroup.FK_RecurringPatternId"));
     SelectSQL().Add(QStringLiteral("WHERE Ware.WareNumber = %1").arg(AWareNumber));
     SetOrderBySQL(QStringLiteral("LIMIT 1"));
 }
@@ -144,7 +148,8 @@ void TWareFX::SelectRecurringWareLink(int AWareNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectRecurringWareLink"),
                     QStringLiteral("SELECT RecurringPattern.* FROM RecurringPattern"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN WareLinkGroup ON WareLinkGroup.FK_RecurringPatternId = RecurringPattern.Id"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN WareLinkGroup ON WareLinkGroup.FK_RecurringPatternId = RecurringPattern.Id"));
     SelectSQL().Add(QStringLiteral("INNER JOIN Ware ON Ware.WareLinkNumber = WareLinkGroup.Id"));
     SelectSQL().Add(QStringLiteral("WHERE (1=1)"));
     SelectSQL().Add(QStringLiteral("  AND Ware.WareNumber = %1").arg(AWareNumber));
@@ -201,8 +206,9 @@ void TWareFX::SelectWareIsUsedInFutureArrangement()
                         + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN ArrangementLines AL") + GetTableHintSQL()
                     + QStringLiteral(" ON AL.ArrangementLineNumber = ARX.ArrangementLineNumber"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN Reservations R") + GetTableHintSQL()
-                    + QStringLiteral(" ON R.ReferenceNumber = ARX.ReferenceNumber AND R.GuestNumber = ARX.GuestNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Reservations R") + GetTableHintSQL()
+        + QStringLiteral(" ON R.ReferenceNumber = ARX.ReferenceNumber AND R.GuestNumber = ARX.GuestNumber"));
     WhereSQL().Add(QStringLiteral("AND R.Status <= %1").arg(5));
     SetOrderBySQL(QStringLiteral("LIMIT 1"));
     Properties().SetWareNumber(0);
@@ -215,11 +221,13 @@ void TWareFX::SelectWaresLinkedToHalls(int AHallNumber, int AHotelNumber)
                     QStringLiteral("SELECT DISTINCT WareGroups.SortNumber AS GroupSortNumber, Ware.WareName,"
                                    " Ware.SortNumber AS WareSortNumber, Ware.WareNumber, Ware.Price FROM Ware")
                         + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     SelectSQL().Add(QStringLiteral("INNER JOIN WareHallXTab ON Ware.WareNumber = WareHallXTab.FK_WareNumber"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN ConferenceRooms ON ConferenceRooms.ConferenceRoomNumber = WareHallXTab.FK_HallNumber"
-                                   " AND ConferenceRooms.HotelNumber = %1")
-                        .arg(AHotelNumber));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN ConferenceRooms ON ConferenceRooms.ConferenceRoomNumber = WareHallXTab.FK_HallNumber"
+                       " AND ConferenceRooms.HotelNumber = %1")
+            .arg(AHotelNumber));
     WhereSQL().Clear();
     if (AHallNumber > 0)
         WhereSQL().Add(QStringLiteral("AND WareHallXTab.FK_HallNumber = %1").arg(AHallNumber));
@@ -230,11 +238,12 @@ void TWareFX::SelectWaresLinkedToHalls(int AHallNumber, int AHotelNumber)
 bool TWareFX::WareUsedInPacket(int AWareNumber, QString& AListOfPackets)
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TWareFX.WareUsedInPacket*/SELECT DISTINCT Packet.Text AS PacketName FROM Packet"
-                                " INNER JOIN PacketItem_New ON PacketItem_New.PacketNumber = Packet.PacketNumber"
-                                " AND PacketItem_New.WareNumber = :AWareNumber"
-                                " WHERE Packet.MarkAsDeleted IS NULL OR Packet.MarkAsDeleted <= '1900-01-01 00:00:00.000'"
-                                " ORDER BY PacketName"));
+    q.SetCommand(
+        QStringLiteral("/*TWareFX.WareUsedInPacket*/SELECT DISTINCT Packet.Text AS PacketName FROM Packet"
+                       " INNER JOIN PacketItem_New ON PacketItem_New.PacketNumber = Packet.PacketNumber"
+                       " AND PacketItem_New.WareNumber = :AWareNumber"
+                       " WHERE Packet.MarkAsDeleted IS NULL OR Packet.MarkAsDeleted <= '1900-01-01 00:00:00.000'"
+                       " ORDER BY PacketName"));
     q.CommandParams().Set(QStringLiteral("AWareNumber"), AWareNumber);
     q.Open();
     QStringList names;
@@ -244,14 +253,19 @@ bool TWareFX::WareUsedInPacket(int AWareNumber, QString& AListOfPackets)
     return !names.isEmpty();
 }
 
+QString TWareFX::ConsumptionWareCountSQL(bool AOfRoomType)
+{
+    QString sql = QStringLiteral("/*TWareFX.GetNumberOfConsumptionWare*/SELECT COUNT(*) FROM Ware");
+    if (AOfRoomType)
+        sql += QStringLiteral(" INNER JOIN WareRoomTypeXTab ON Ware.WareNumber = WareRoomTypeXTab.FK_WareNumber"
+                              " AND FK_RoomTypeNumber = :ARoomTypeNumber");
+    return sql + QStringLiteral(" WHERE Ware.Type = :AKind ") + WareActiveCondition();
+}
+
 int TWareFX::GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw)
 {
     TBaseQuery q;
-    QString sql = QStringLiteral("/*TWareFX.GetNumberOfConsumptionWare*/SELECT COUNT(*) FROM Ware");
-    if (ARoomTypeNumber >= 1)
-        sql += QStringLiteral(" INNER JOIN WareRoomTypeXTab ON Ware.WareNumber = WareRoomTypeXTab.FK_WareNumber"
-                              " AND FK_RoomTypeNumber = :ARoomTypeNumber");
-    q.SetCommand(sql + QStringLiteral(" WHERE Ware.Type = :AKind ") + WareActiveCondition());
+    q.SetCommand(ConsumptionWareCountSQL(ARoomTypeNumber >= 1));
     if (ARoomTypeNumber >= 1)
         q.CommandParams().Set(QStringLiteral("ARoomTypeNumber"), ARoomTypeNumber);
     q.CommandParams().Set(QStringLiteral("AKind"), static_cast<int>(AAwtw));
@@ -261,11 +275,13 @@ int TWareFX::GetNumberOfConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw
 
 void TWareFX::SelectConsumptionWare(int ARoomTypeNumber, TWareTypeWare AAwtw)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectConsumptionWare"), QStringLiteral("SELECT Ware.* FROM Ware") + GetTableHintSQL());
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectConsumptionWare"),
+                    QStringLiteral("SELECT Ware.* FROM Ware") + GetTableHintSQL());
     if (ARoomTypeNumber > 0 && GetNumberOfConsumptionWare(-1, AAwtw) > 1)
-        SelectSQL().Add(QStringLiteral("INNER JOIN WareRoomTypeXTab") + GetTableHintSQL()
-                        + QStringLiteral(" ON Ware.WareNumber = WareRoomTypeXTab.FK_WareNumber AND FK_RoomTypeNumber = %1")
-                              .arg(ARoomTypeNumber));
+        SelectSQL().Add(
+            QStringLiteral("INNER JOIN WareRoomTypeXTab") + GetTableHintSQL()
+            + QStringLiteral(" ON Ware.WareNumber = WareRoomTypeXTab.FK_WareNumber AND FK_RoomTypeNumber = %1")
+                  .arg(ARoomTypeNumber));
     WhereSQL().Add(QStringLiteral("AND Ware.Type = %1").arg(static_cast<int>(AAwtw)));
 }
 

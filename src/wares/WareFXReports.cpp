@@ -12,9 +12,9 @@ namespace vendrix {
 namespace {
 
 // The group sort number right-aligned in four characters, a blank and the name.
-const char* const kMisName =
-    "SUBSTR('    ' || CAST(WareGroups.SortNumber AS VARCHAR(10)), LENGTH(CAST(WareGroups.SortNumber AS VARCHAR(10))) + 1)"
-    " || ' ' || Ware.WareName";
+const char* const kMisName = "SUBSTR('    ' || CAST(WareGroups.SortNumber AS VARCHAR(10)), "
+                             "LENGTH(CAST(WareGroups.SortNumber AS VARCHAR(10))) + 1)"
+                             " || ' ' || Ware.WareName";
 
 bool IsSingleNumber(const QString& AText, int& ANumber)
 {
@@ -47,14 +47,15 @@ void AddHotelJoin(TWareFX& AQuery, const QString& AHotels, const QString& AMetho
         return;
     AQuery.SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab wdx") + AQuery.GetTableHintSQL()
                            + QStringLiteral(" ON wdx.WareNumber = Ware.WareNumber AND wdx.Type = 1"));
-    AQuery.SelectSQL().Add(QStringLiteral("INNER JOIN Departments d") + AQuery.GetTableHintSQL()
-                           + QStringLiteral(" ON d.PK_Department = wdx.FK_Department AND d.HotelNumber IN (%1)").arg(hotels));
+    AQuery.SelectSQL().Add(
+        QStringLiteral("INNER JOIN Departments d") + AQuery.GetTableHintSQL()
+        + QStringLiteral(" ON d.PK_Department = wdx.FK_Department AND d.HotelNumber IN (%1)").arg(hotels));
 }
 
 // The excluded groups and the kinds of ware the report lists. Payment wares are
 // those of any payment type (Payment above 0).
-void AddKindConditions(TWareFX& AQuery, const QString& AExcludeWareRecords, bool AIncludeAlltypes,
-                       bool AIncludePayment, bool AIncludeArrangement, const QString& AMethod)
+void AddKindConditions(TWareFX& AQuery, const QString& AExcludeWareRecords, bool AIncludeAlltypes, bool AIncludePayment,
+                       bool AIncludeArrangement, const QString& AMethod)
 {
     const QString excluded = CheckedNumberList(AExcludeWareRecords, AQuery.ClassName(), AMethod, true);
     if (!excluded.isEmpty())
@@ -79,17 +80,19 @@ void TWareFX::SelectForWareReport(const QString& AIncludeCDRecords, const QStrin
     int hotel = -1;
     if (!IsSingleNumber(AHotelNumberStr, hotel))
         hotel = -1;
-    SelectSQL().Add(ClassName(), method,
-                    QStringLiteral("SELECT DISTINCT GetWareDepartmentString(Ware.WareNumber, 1, 0, 0, %1) AS Department,"
-                                   " GetWareDepartmentString(Ware.WareNumber, 2, 0, 0, %1) AS DepartmentService,")
-                        .arg(hotel));
+    SelectSQL().Add(
+        ClassName(), method,
+        QStringLiteral("SELECT DISTINCT GetWareDepartmentString(Ware.WareNumber, 1, 0, 0, %1) AS Department,"
+                       " GetWareDepartmentString(Ware.WareNumber, 2, 0, 0, %1) AS DepartmentService,")
+            .arg(hotel));
     SelectSQL().Add(QStringLiteral(
         "Ware.WareName, Ware.WareNumber, Ware.Price, Ware.Arrangement, Ware.Avanceprocent, Ware.Payment,"
         " (CASE WHEN Ware.Payment = 0 THEN Ware.ResultAccountNumber ELSE Ware.PaymentBalanceAccountNumber END)"
         " AS ResultAccountNumber, Ware.BalanceAccountNumber, Ware.StockAccountNumber, Ware.PluNumber, Ware.SortNumber,"
         " WareGroups.SortNumber AS WareGroupSortNumber"));
     SelectSQL().Add(QStringLiteral("FROM Ware") + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     AddDepartmentJoin(*this, AIncludeCDRecords, QStringLiteral("wdVendrix"), 1, method);
     AddHotelJoin(*this, AHotelNumberStr, method);
     WhereSQL().Clear();
@@ -104,15 +107,18 @@ void TWareFX::SelectForWareDetailReport(const QString& AIncludeSDRecords, const 
                                         const QString& AHotelNumberStr)
 {
     const QString method = QStringLiteral("SelectForWareDetailReport");
-    SelectSQL().Add(ClassName(), method,
-                    QStringLiteral("SELECT DISTINCT GetWareDepartmentString(Ware.WareNumber, 1, 0, 0, -1) AS Department,"
-                                   " GetWareDepartmentString(Ware.WareNumber, 2, 0, 0, -1) AS DepartmentService,"));
-    SelectSQL().Add(QStringLiteral(
-        "Ware.WareName, Ware.WareNumber, Ware.Price, Ware.Arrangement, Ware.Avanceprocent, Ware.Payment,"
-        " Ware.ResultAccountNumber, Ware.BalanceAccountNumber, Ware.StockAccountNumber, Ware.PluNumber, Ware.SortNumber,"
-        " WareGroups.SortNumber AS WareGroupSortNumber, WareGroups.Text AS WareGroupText"));
+    SelectSQL().Add(
+        ClassName(), method,
+        QStringLiteral("SELECT DISTINCT GetWareDepartmentString(Ware.WareNumber, 1, 0, 0, -1) AS Department,"
+                       " GetWareDepartmentString(Ware.WareNumber, 2, 0, 0, -1) AS DepartmentService,"));
+    SelectSQL().Add(
+        QStringLiteral("Ware.WareName, Ware.WareNumber, Ware.Price, Ware.Arrangement, Ware.Avanceprocent, Ware.Payment,"
+                       " Ware.ResultAccountNumber, Ware.BalanceAccountNumber, Ware.StockAccountNumber, Ware.PluNumber, "
+                       "Ware.SortNumber,"
+                       " WareGroups.SortNumber AS WareGroupSortNumber, WareGroups.Text AS WareGroupText"));
     SelectSQL().Add(QStringLiteral("FROM Ware") + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     AddDepartmentJoin(*this, AIncludeSDRecords, QStringLiteral("wdService"), 2, method);
     AddDepartmentJoin(*this, AIncludeCDRecords, QStringLiteral("wdVendrix"), 1, method);
     AddHotelJoin(*this, AHotelNumberStr, method);
@@ -140,10 +146,10 @@ void TWareFX::SelectForTransReport(const QString& AWareGroupCSV, bool ASettlemen
     const int transfer = static_cast<int>(wtTransfer);
     if (ASettlement)
         SelectSQL().Add(ATransferAsWare ? QStringLiteral("AND (Ware.Payment > 0 OR Ware.Type = %1)").arg(transfer)
-                                       : QStringLiteral("AND Ware.Payment > 0"));
+                                        : QStringLiteral("AND Ware.Payment > 0"));
     else if (ATurnover)
         SelectSQL().Add(ATransferAsWare ? QStringLiteral("AND Ware.Payment = 0")
-                                       : QStringLiteral("AND (Ware.Payment = 0 AND Ware.Type <> %1)").arg(transfer));
+                                        : QStringLiteral("AND (Ware.Payment = 0 AND Ware.Type <> %1)").arg(transfer));
     SetOrderBySQL(QStringLiteral("ORDER BY WareGroups.SortNumber, Ware.SortNumber"));
 }
 
@@ -152,7 +158,8 @@ void TWareFX::SelectWaresForMIS(const QString& AWareGroupCSV)
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWaresForMIS"),
                     QStringLiteral("SELECT Ware.WareNumber, %1 AS WareName FROM Ware").arg(QLatin1String(kMisName))
                         + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     WhereSQL().Clear();
     const QString groups = CheckedNumberList(AWareGroupCSV, ClassName(), QStringLiteral("SelectWaresForMIS"), true);
     WhereSQL().Add(groups.isEmpty() ? QStringLiteral("AND WareGroups.Payment <> 1")
@@ -161,13 +168,18 @@ void TWareFX::SelectWaresForMIS(const QString& AWareGroupCSV)
     SetOrderBySQL(QStringLiteral("ORDER BY WareName"));
 }
 
+QString TWareFX::WareNameForMISSQL()
+{
+    return QStringLiteral("/*TWareFX.GetWareNameForMIS*/SELECT %1 AS WareName FROM Ware"
+                          " INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"
+                          " WHERE WareNumber = :pWareNumber")
+        .arg(QLatin1String(kMisName));
+}
+
 QString TWareFX::GetWareNameForMIS(int AWareNumber)
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TWareFX.GetWareNameForMIS*/SELECT %1 AS WareName FROM Ware"
-                                " INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"
-                                " WHERE WareNumber = :pWareNumber")
-                     .arg(QLatin1String(kMisName)));
+    q.SetCommand(WareNameForMISSQL());
     q.CommandParams().Set(QStringLiteral("pWareNumber"), AWareNumber);
     q.Open();
     return q.Eof() ? QString() : q.FieldValue(0).toString();
@@ -185,8 +197,9 @@ void TWareFX::SelectForTransactions(int AWareGroupNumber)
 void TWareFX::SelectForArrangementReportsListBox(const QString& AWareTypeCSV, const QString& AWareGroupCSV)
 {
     const QString method = QStringLiteral("SelectForArrangementReportsListBox");
-    SelectSQL().Add(ClassName(), method,
-                    QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, WareGroups.WareGroupNumber FROM Waregroups WareGroups"));
+    SelectSQL().Add(
+        ClassName(), method,
+        QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, WareGroups.WareGroupNumber FROM Waregroups WareGroups"));
     SelectSQL().Add(QStringLiteral("INNER JOIN Ware ON Ware.WareGroupNumber = WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
     WhereSQL().Add(QStringLiteral("AND Ware.Payment = 0"));

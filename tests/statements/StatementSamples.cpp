@@ -15,6 +15,8 @@
 #include "customers/EANFX.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ZipCodeFX.h"
+#include "data/DbState.h"
+#include "data/XState.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
 #include "documents/TemplateFX.h"
 #include "folio/TransactionDeleteNoteFX.h"
@@ -24,16 +26,21 @@
 #include "folio/store/FolioTransactionFX.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
+#include "numbers/IdentityFX.h"
 #include "numbers/IdentityInvoiceFX.h"
+#include "numbers/SeriesRowsFX.h"
 #include "receipts/ReceiptFX.h"
 #include "recent/RecentlyUsedObjectFX.h"
+#include "schema/DatabaseSchemaFX.h"
 #include "schema/ExternalReferenceFX.h"
 #include "schema/RDBFX.h"
 #include "schema/TypeNoNameFX.h"
 #include "session/PersonnelFX.h"
+#include "session/TerminalFX.h"
 #include "session/output/PaperTraySetupFX.h"
 #include "session/output/PrinterFX.h"
 #include "session/output/PrinterTypeFX.h"
+#include "types/ChosenType.h"
 #include "wares/DepartmentFX.h"
 #include "wares/ProjectCodesFX.h"
 #include "wares/TopWareListFX.h"
@@ -72,416 +79,589 @@ void Add(QList<TStatementSample>& AAll, std::initializer_list<std::function<void
         }};
 }
 
+// A statement text that a function writes for the engine of the shared state.
+void AddText(QList<TStatementSample>& AAll, std::initializer_list<std::function<QString(TDbState&)>> ATexts)
+{
+    for (const auto& text : ATexts)
+        AAll << TStatementSample{[text] { return text(*TXState::GetDefaultState()); }};
+}
+
+// The statements on the rows of a number series, for a series of each series
+// table: IdentityInvoice, and IdentityFields with its change date.
+void AddSeriesRows(QList<TStatementSample>& AAll,
+                   std::initializer_list<std::function<QString(const TSeriesRowsFX&)>> ATexts)
+{
+    for (const QString& series : {QStringLiteral("BILLIDENTITY"), QStringLiteral("CUSTOMERIDENTITY")})
+        for (const auto& text : ATexts)
+            AAll << TStatementSample{
+                [series, text] { return text(TSeriesRowsFX(*TXState::GetDefaultState(), series)); }};
+}
+
+bool OnPostgres(const TDbState& AState)
+{
+    return AState.Dialect().Provider() == TDbProvider::PostgreSQL;
+}
+
 } // namespace
 
 QList<TStatementSample> StatementSamples()
 {
     QList<TStatementSample> all;
+    AddSeriesRows(all, {
+                           // The chain's own row is drawn by its key; a hotel's draw picks the serving row.
+                           [](const TSeriesRowsFX& r) { return r.DrawSQL(-1, -1); },
+                           [](const TSeriesRowsFX& r) { return r.DrawSQL(1001, 4); },
+                           [](const TSeriesRowsFX& r) { return r.ServingRowSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.LockSeriesSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.CountHotelSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.HotelCounterSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.InsertSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.RaiseHotelSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.DeleteChainRowSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.SetHotelCounterSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.LockRowsSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.HighestCounterSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.DeleteHotelRowsSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.SetChainCounterSQL(); },
+                       });
+    AddText(
+        all,
+        {
+            [](TDbState&) {
+                return TDatabaseSchemaFX::CountOfNumberSQL(QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
+                                                           1);
+            },
+            [](TDbState&) {
+                return TDatabaseSchemaFX::HighestNumberSQL(QStringLiteral("Personel"), QStringLiteral("UserIDNumber"));
+            },
+            [](TDbState&) { return TDatabaseSchemaFX::FirstHotelCustomerSQL(HotelKindCondition()); },
+            [](TDbState&) { return TDatabaseSchemaFX::UserCountOfGroupSQL(1); },
+            // PostgreSQL's catalogue: that engine's only.
+            [](TDbState& s) { return OnPostgres(s) ? TDatabaseSchemaFX::PostgresTextColumnsSQL() : QString(); },
+            [](TDbState& s) { return OnPostgres(s) ? TDatabaseSchemaFX::PostgresColumnTypeSQL() : QString(); },
+            [](TDbState&) { return TCustomerFX::HotelNumberFromLastNameSQL(); },
+            [](TDbState&) { return TCustomerFX::LocalHotelCountSQL(); },
+            [](TDbState&) { return TCustomerFX::FennvikSwedenCountSQL(); },
+            [](TDbState& s) { return TTransactionFX::DepositBalanceSQL(s.Dialect().Provider()); },
+            [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), true); },
+            [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), false); },
+            // PostgreSQL prepares no transaction control nor change of the schema (its
+            // PREPARE takes queries and changes of rows only): those are checked on SQLite.
+            [](TDbState& s) {
+                return OnPostgres(s) ? QString() : TNestedTransaction::BeginTranSQL(QStringLiteral("Level0"));
+            },
+            [](TDbState& s) {
+                return OnPostgres(s) ? QString() : TNestedTransaction::CommitSQL(QStringLiteral("Level0")).first();
+            },
+            [](TDbState& s) {
+                return OnPostgres(s) ? QString() : TNestedTransaction::RollbackSQL(QStringLiteral("Level0")).first();
+            },
+            [](TDbState& s) {
+                return OnPostgres(s) ? QString() : TNestedTransaction::RollbackSQL(QStringLiteral("Level0")).last();
+            },
+            [](TDbState&) { return TTerminalFX::UpdateTerminalPropertiesSQL(true, true, true); },
+            [](TDbState&) { return TWareFX::WareNameForMISSQL(); },
+            [](TDbState&) { return TTransactionFX::TableTransactionCountSQL(true); },
+            [](TDbState&) { return TTransactionFX::TableTransactionCountSQL(false); },
+            // Changes of the schema are prepared only by SQLite (see above).
+            [](TDbState& s) {
+                return OnPostgres(s) ? QString() : TMSSQLRDBFX::DeleteTableSQL(s.Dialect(), QStringLiteral("Ware"));
+            },
+            [](TDbState&) { return TWareFX::ConsumptionWareCountSQL(true); },
+            [](TDbState&) { return TWareFX::ConsumptionWareCountSQL(false); },
+            [](TDbState& s) {
+                return TTransactionFX::TotalLodgingAmountSQL(s.Dialect().Provider(),
+                                                             TWareGroupTypeSet{wgtware, wgtRooms}, 1);
+            },
+            [](TDbState& s) {
+                return TTransactionFX::TotalLodgingAmountSQL(s.Dialect().Provider(), TWareGroupTypeSet{}, -1);
+            },
+            [](TDbState&) { return TTerminalFX::UpdateTerminalPropertiesSQL(false, false, true); },
+        });
     Add<TAuthorizedCardFX>(all, {
-        [](TAuthorizedCardFX& q) { q.SelectAuthorizedCards(1, 1); },
-    });
+                                    [](TAuthorizedCardFX& q) { q.SelectAuthorizedCards(1, 1); },
+                                });
     Add<TBillCardInfoFX>(all, {
-        [](TBillCardInfoFX& q) { q.SelectReservation(1, 1); },
-        [](TBillCardInfoFX& q) { q.Select(); },
-        [](TBillCardInfoFX& q) { q.SelectBill(1); },
-        [](TBillCardInfoFX& q) { q.SelectFolio(1); },
-    });
+                                  [](TBillCardInfoFX& q) { q.SelectReservation(1, 1); },
+                                  [](TBillCardInfoFX& q) { q.Select(); },
+                                  [](TBillCardInfoFX& q) { q.SelectBill(1); },
+                                  [](TBillCardInfoFX& q) { q.SelectFolio(1); },
+                              });
     Add<TCashBoxFX>(all, {
-        [](TCashBoxFX& q) { q.Select4Edit(); },
-        [](TCashBoxFX& q) { q.SelectForEditList(); },
-        [](TCashBoxFX& q) { q.SelectForJournalReport(kDay.date(), kDay.date(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), TReportGroupType{}, true); },
-        [](TCashBoxFX& q) { q.SelectForJournalReport(kDay.date(), kDay.date(), QString(), QString(), QString(), QString(), QString(), TReportGroupType{}, false); },
-        [](TCashBoxFX& q) { q.SelectWithHotelName(); },
-    });
+                             [](TCashBoxFX& q) { q.Select4Edit(); },
+                             [](TCashBoxFX& q) { q.SelectForEditList(); },
+                             [](TCashBoxFX& q) {
+                                 q.SelectForJournalReport(kDay.date(), kDay.date(), QStringLiteral("1"),
+                                                          QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                                          QStringLiteral("1"), TReportGroupType{}, true);
+                             },
+                             [](TCashBoxFX& q) {
+                                 q.SelectForJournalReport(kDay.date(), kDay.date(), QString(), QString(), QString(),
+                                                          QString(), QString(), TReportGroupType{}, false);
+                             },
+                             [](TCashBoxFX& q) { q.SelectWithHotelName(); },
+                         });
     Add<TCashBoxGrandTotalFX>(all, {
-        [](TCashBoxGrandTotalFX& q) { q.SelectForCashBoxReport(kDay.date(), 1); },
-    });
+                                       [](TCashBoxGrandTotalFX& q) { q.SelectForCashBoxReport(kDay.date(), 1); },
+                                   });
     Add<TCashBoxPersonelXTabFX>(all, {
-        [](TCashBoxPersonelXTabFX& q) { q.SelectWithCashboxInfo(1, 1); },
-    });
+                                         [](TCashBoxPersonelXTabFX& q) { q.SelectWithCashboxInfo(1, 1); },
+                                     });
     Add<TCashboxTerminalXTabFX>(all, {
-        [](TCashboxTerminalXTabFX& q) { q.SelectWithCashboxInfo(1, 1); },
-    });
-    Add<TCategoryFX>(all, {
-        [](TCategoryFX& q) { q.SelectCategories(); },
-        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(1); },
-        [](TCategoryFX& q) { q.SelectForHallSetup(1); },
-        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QStringLiteral("1"), QStringLiteral("1,2"), 1); },
-        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QStringLiteral("1,2"), 1); },
-        [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QString(), 1); },
-    });
+                                         [](TCashboxTerminalXTabFX& q) { q.SelectWithCashboxInfo(1, 1); },
+                                     });
+    Add<TCategoryFX>(
+        all, {
+                 [](TCategoryFX& q) { q.SelectCategories(); },
+                 [](TCategoryFX& q) { q.SelectCategoryGroupMembers(1); },
+                 [](TCategoryFX& q) { q.SelectForHallSetup(1); },
+                 [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QStringLiteral("1"), QStringLiteral("1,2"), 1); },
+                 [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QStringLiteral("1,2"), 1); },
+                 [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QString(), 1); },
+             });
     Add<TCountryFX>(all, {
-        [](TCountryFX& q) { q.SelectAllCountries(); },
-        [](TCountryFX& q) { q.SelectUsed(); },
-        [](TCountryFX& q) { q.SelectDefaultCountries(); },
-        [](TCountryFX& q) { q.SelectPayments(); },
-        [](TCountryFX& q) { q.SelectTemplateRel(); },
-        [](TCountryFX& q) { q.SelectWithCSV(QStringLiteral("1")); },
-        [](TCountryFX& q) { q.SelectWithCSV(QString()); },
-    });
+                             [](TCountryFX& q) { q.SelectAllCountries(); },
+                             [](TCountryFX& q) { q.SelectUsed(); },
+                             [](TCountryFX& q) { q.SelectDefaultCountries(); },
+                             [](TCountryFX& q) { q.SelectPayments(); },
+                             [](TCountryFX& q) { q.SelectTemplateRel(); },
+                             [](TCountryFX& q) { q.SelectWithCSV(QStringLiteral("1")); },
+                             [](TCountryFX& q) { q.SelectWithCSV(QString()); },
+                         });
     Add<TCreditCardTypeFX>(all, {
-        [](TCreditCardTypeFX& q) { q.SelectAllByNumber(); },
-    });
+                                    [](TCreditCardTypeFX& q) { q.SelectAllByNumber(); },
+                                });
     Add<TCreditCardTypeWareXTabFX>(all, {
-        [](TCreditCardTypeWareXTabFX& q) { q.SelectOnlyActive(); },
-    });
+                                            [](TCreditCardTypeWareXTabFX& q) { q.SelectOnlyActive(); },
+                                        });
     Add<TCurrencyFX>(all, {
-        [](TCurrencyFX& q) { q.SelectWithTranslation(1, true); },
-        [](TCurrencyFX& q) { q.SelectWithTranslation(1, false); },
-    });
+                              [](TCurrencyFX& q) { q.SelectWithTranslation(1, true); },
+                              [](TCurrencyFX& q) { q.SelectWithTranslation(1, false); },
+                          });
     Add<TCustomerFieldsPerHotelFX>(all, {
-        [](TCustomerFieldsPerHotelFX& q) { q.SelectForCustomer(1, 1); },
-    });
+                                            [](TCustomerFieldsPerHotelFX& q) { q.SelectForCustomer(1, 1); },
+                                        });
     Add<TDepartmentFX>(all, {
-        [](TDepartmentFX& q) { q.SelectEdit(); },
-        [](TDepartmentFX& q) { q.SelectLast(); },
-        [](TDepartmentFX& q) { q.SelectLoginDepartments(); },
-        [](TDepartmentFX& q) { q.SelectUserRelated(1); },
-        [](TDepartmentFX& q) { q.SelectWithChecked(QStringLiteral("1")); },
-        [](TDepartmentFX& q) { q.SelectWithChecked(QString()); },
-        [](TDepartmentFX& q) { q.SelectWithHotels(QStringLiteral("1"), true); },
-        [](TDepartmentFX& q) { q.SelectWithHotels(QString(), false); },
-    });
+                                [](TDepartmentFX& q) { q.SelectEdit(); },
+                                [](TDepartmentFX& q) { q.SelectLast(); },
+                                [](TDepartmentFX& q) { q.SelectLoginDepartments(); },
+                                [](TDepartmentFX& q) { q.SelectUserRelated(1); },
+                                [](TDepartmentFX& q) { q.SelectWithChecked(QStringLiteral("1")); },
+                                [](TDepartmentFX& q) { q.SelectWithChecked(QString()); },
+                                [](TDepartmentFX& q) { q.SelectWithHotels(QStringLiteral("1"), true); },
+                                [](TDepartmentFX& q) { q.SelectWithHotels(QString(), false); },
+                            });
     Add<TEANFX>(all, {
-        [](TEANFX& q) { q.SelectAll(1); },
-        [](TEANFX& q) { q.SelectFilled(1); },
-    });
+                         [](TEANFX& q) { q.SelectAll(1); },
+                         [](TEANFX& q) { q.SelectFilled(1); },
+                     });
     Add<TFolioFX>(all, {
-        [](TFolioFX& q) { q.Select4Reprint(); },
-        [](TFolioFX& q) { q.SelectBalanceByAddressType(1, 1, TAddressType{}); },
-        [](TFolioFX& q) { q.SelectDiscountAll(QStringLiteral("1"), 1); },
-        [](TFolioFX& q) { q.SelectDiscountAll(QString(), 1); },
-        [](TFolioFX& q) { q.SelectFolioWithType(); },
-        [](TFolioFX& q) { q.SelectForFolioType(TFolioType{}, true); },
-        [](TFolioFX& q) { q.SelectForFolioType(TFolioType{}, false); },
-        [](TFolioFX& q) { q.SelectForInvoiceView(1, kDay, kDay, TYesNo{}, 1, true); },
-        [](TFolioFX& q) { q.SelectForInvoiceView(1, kDay, kDay, TYesNo{}, 1, false); },
-        [](TFolioFX& q) { q.SelectRecentConsumptionDate(); },
-        [](TFolioFX& q) { q.SelectSplit(); },
-        [](TFolioFX& q) { q.SelectTotalFolio(); },
-        [](TFolioFX& q) { q.SelectTotalFolioCheck(); },
-        [](TFolioFX& q) { q.SelectTotalFolioOwner(); },
-        [](TFolioFX& q) { q.SelectTotalReservation(); },
-    });
+                           [](TFolioFX& q) { q.Select4Reprint(); },
+                           [](TFolioFX& q) { q.SelectBalanceByAddressType(1, 1, TAddressType{}); },
+                           [](TFolioFX& q) { q.SelectDiscountAll(QStringLiteral("1"), 1); },
+                           [](TFolioFX& q) { q.SelectDiscountAll(QString(), 1); },
+                           [](TFolioFX& q) { q.SelectFolioWithType(); },
+                           [](TFolioFX& q) { q.SelectForFolioType(TFolioType{}, true); },
+                           [](TFolioFX& q) { q.SelectForFolioType(TFolioType{}, false); },
+                           [](TFolioFX& q) { q.SelectForInvoiceView(1, kDay, kDay, TYesNo{}, 1, true); },
+                           [](TFolioFX& q) { q.SelectForInvoiceView(1, kDay, kDay, TYesNo{}, 1, false); },
+                           [](TFolioFX& q) { q.SelectRecentConsumptionDate(); },
+                           [](TFolioFX& q) { q.SelectSplit(); },
+                           [](TFolioFX& q) { q.SelectTotalFolio(); },
+                           [](TFolioFX& q) { q.SelectTotalFolioCheck(); },
+                           [](TFolioFX& q) { q.SelectTotalFolioOwner(); },
+                           [](TFolioFX& q) { q.SelectTotalReservation(); },
+                       });
     Add<TFolioTransactionFX>(all, {
-        [](TFolioTransactionFX& q) { q.SelectFolio(true); },
-        [](TFolioTransactionFX& q) { q.SelectFolio(false); },
-    });
+                                      [](TFolioTransactionFX& q) { q.SelectFolio(true); },
+                                      [](TFolioTransactionFX& q) { q.SelectFolio(false); },
+                                  });
     Add<TIdentityInvoiceFX>(all, {
-        [](TIdentityInvoiceFX& q) { q.SelectIdentityCash(); },
-    });
+                                     [](TIdentityInvoiceFX& q) { q.SelectIdentityCash(); },
+                                 });
     Add<TMSSQLRDBFX>(all, {
-        [](TMSSQLRDBFX& q) { q.SelectIndexList(); },
-        [](TMSSQLRDBFX& q) { q.SelectTableColumnList(); },
-        [](TMSSQLRDBFX& q) { q.SelectTableList(); },
-        [](TMSSQLRDBFX& q) { q.SelectVersion(); },
-        [](TMSSQLRDBFX& q) { q.SelectVersionNew(); },
-    });
+                              [](TMSSQLRDBFX& q) { q.SelectIndexList(); },
+                              [](TMSSQLRDBFX& q) { q.SelectTableColumnList(); },
+                              [](TMSSQLRDBFX& q) { q.SelectTableList(); },
+                              [](TMSSQLRDBFX& q) { q.SelectVersion(); },
+                              [](TMSSQLRDBFX& q) { q.SelectVersionNew(); },
+                          });
     Add<TPaperTraySetupFX>(all, {
-        [](TPaperTraySetupFX& q) { q.SelectSetup(QStringLiteral("1")); },
-        [](TPaperTraySetupFX& q) { q.SelectSetup(QString()); },
-        [](TPaperTraySetupFX& q) { q.SelectSetup2(QStringLiteral("1")); },
-        [](TPaperTraySetupFX& q) { q.SelectSetup2(QString()); },
-    });
+                                    [](TPaperTraySetupFX& q) { q.SelectSetup(QStringLiteral("1")); },
+                                    [](TPaperTraySetupFX& q) { q.SelectSetup(QString()); },
+                                    [](TPaperTraySetupFX& q) { q.SelectSetup2(QStringLiteral("1")); },
+                                    [](TPaperTraySetupFX& q) { q.SelectSetup2(QString()); },
+                                });
     Add<TPrinterFX>(all, {
-        [](TPrinterFX& q) { q.SelectKitchen(); },
-        [](TPrinterFX& q) { q.SelectSetup(QStringLiteral("1")); },
-        [](TPrinterFX& q) { q.SelectSetup(QString()); },
-    });
+                             [](TPrinterFX& q) { q.SelectKitchen(); },
+                             [](TPrinterFX& q) { q.SelectSetup(QStringLiteral("1")); },
+                             [](TPrinterFX& q) { q.SelectSetup(QString()); },
+                         });
     Add<TPrinterTypeFX>(all, {
-        [](TPrinterTypeFX& q) { q.Select4OutputRule(); },
-    });
+                                 [](TPrinterTypeFX& q) { q.Select4OutputRule(); },
+                             });
     Add<TPrinterTypeTemplateXtabFX>(all, {
-        [](TPrinterTypeTemplateXtabFX& q) { q.SelectSetup(); },
-    });
+                                             [](TPrinterTypeTemplateXtabFX& q) { q.SelectSetup(); },
+                                         });
     Add<TProjectCodesFX>(all, {
-        [](TProjectCodesFX& q) { q.GetActiveProject(kDay); },
-        [](TProjectCodesFX& q) { q.Select4View(); },
-    });
-    Add<TReceiptFX>(all, {
-        [](TReceiptFX& q) { q.Select4Receipt(true); },
-        [](TReceiptFX& q) { q.Select4Receipt(false); },
-        [](TReceiptFX& q) { q.Select4Receipt(false); },
-        [](TReceiptFX& q) { q.SelectAddressType(QStringLiteral("1")); },
-        [](TReceiptFX& q) { q.SelectAddressType(QString()); },
-        [](TReceiptFX& q) { q.SelectAllReceipts(); },
-        [](TReceiptFX& q) { q.SelectByFolio(true, 1, QStringLiteral("1"), 1, 1); },
-        [](TReceiptFX& q) { q.SelectByFolio(false, 1, QString(), 1, 1); },
-        [](TReceiptFX& q) { q.SelectForAccountReceivable(kDay, QStringLiteral("1"), true, TDateSearchMode{}, kDay, QStringLiteral("1"), true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")); },
-        [](TReceiptFX& q) { q.SelectForAccountReceivable(kDay, QString(), false, TDateSearchMode{}, kDay, QString(), false, QString(), QString(), QString(), QString()); },
-        [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QStringLiteral("1"), true, TDateSearchMode{}); },
-        [](TReceiptFX& q) {
-            q.SelectForAccountReceivableDeposits(kDay, QStringLiteral("1"), dsmNotDefined, kDay.addDays(7), QStringLiteral("1,2"),
-                                                 true, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
-        },
-        [](TReceiptFX& q) {
-            q.SelectForAccountReceivableDeposits(kDay, QString(), dsmDate, kDay, QString(), false, QString(), QString(), QString());
-        },
-        [](TReceiptFX& q) { q.SelectForAccountReceivableDeposits(kDay, QString(), dsmUntil, kDay, QString(), false, QString(), QString(), QString()); },
-        [](TReceiptFX& q) { q.SelectForAccountReceivableReminder(1); },
-        [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QString(), false, TDateSearchMode{}); },
-        [](TReceiptFX& q) { q.SelectForBillBatchReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), TFolioTypeSet{}, kDay, kDay, true, true, TBillReportOrderBy{}, 1); },
-        [](TReceiptFX& q) { q.SelectForBillBatchReport(QString(), QString(), QString(), QString(), QString(), TFolioTypeSet{}, kDay, kDay, false, false, TBillReportOrderBy{}, 1); },
-        [](TReceiptFX& q) { q.SelectForBillReport(TBillReportRec{}, true); },
-        [](TReceiptFX& q) { q.SelectForBillReport(TBillReportRec{}, false); },
-        [](TReceiptFX& q) { q.SelectForBillReportPayment(TBillReportRec{}); },
-        [](TReceiptFX& q) { q.SelectForBillReportWare(TBillReportRec{}); },
-        [](TReceiptFX& q) { q.SelectForBillSumReport(kDay, kDay, QStringLiteral("1"), TBillReportOrderBy{}, true, QStringLiteral("1")); },
-        [](TReceiptFX& q) { q.SelectForBillSumReport(kDay, kDay, QString(), TBillReportOrderBy{}, false, QString()); },
-        [](TReceiptFX& q) { q.SelectForInvoiceCancelInfo(); },
-        [](TReceiptFX& q) { q.SelectForZXReport(kDay); },
-        [](TReceiptFX& q) { q.SelectHotelAndCountry(); },
-    });
-    Add<TRecentlyUsedObjectFX>(all, {
-        [](TRecentlyUsedObjectFX& q) { q.SelectInvoice(TRecentlyUsedObjectTypes{}, 1); },
-        // The lists are composed and opened in one call: opened here on the empty
-        // database, the composed text is what is prepared.
-        [](TRecentlyUsedObjectFX& q) { q.OpenReservations(1); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, true, 0); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, false, 0); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, false, 1); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenProducts(1); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenPackets(1); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenAllotments(1); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenYieldFilters(1); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, true); },
-        [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, false); },
-    });
+                                  [](TProjectCodesFX& q) { q.GetActiveProject(kDay); },
+                                  [](TProjectCodesFX& q) { q.Select4View(); },
+                              });
+    Add<TReceiptFX>(
+        all, {
+                 [](TReceiptFX& q) { q.Select4Receipt(true); },
+                 [](TReceiptFX& q) { q.Select4Receipt(false); },
+                 [](TReceiptFX& q) { q.Select4Receipt(false); },
+                 [](TReceiptFX& q) { q.SelectAddressType(QStringLiteral("1")); },
+                 [](TReceiptFX& q) { q.SelectAddressType(QString()); },
+                 [](TReceiptFX& q) { q.SelectAllReceipts(); },
+                 [](TReceiptFX& q) { q.SelectByFolio(true, 1, QStringLiteral("1"), 1, 1); },
+                 [](TReceiptFX& q) { q.SelectByFolio(false, 1, QString(), 1, 1); },
+                 [](TReceiptFX& q) {
+                     q.SelectForAccountReceivable(kDay, QStringLiteral("1"), true, TDateSearchMode{}, kDay,
+                                                  QStringLiteral("1"), true, QStringLiteral("1"), QStringLiteral("1"),
+                                                  QStringLiteral("1"), QStringLiteral("1"));
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForAccountReceivable(kDay, QString(), false, TDateSearchMode{}, kDay, QString(), false,
+                                                  QString(), QString(), QString(), QString());
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForAccountReceivablePayment(kDay, QStringLiteral("1"), true, TDateSearchMode{});
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForAccountReceivableDeposits(kDay, QStringLiteral("1"), dsmNotDefined, kDay.addDays(7),
+                                                          QStringLiteral("1,2"), true, QStringLiteral("1"),
+                                                          QStringLiteral("1"), QStringLiteral("1"));
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForAccountReceivableDeposits(kDay, QString(), dsmDate, kDay, QString(), false, QString(),
+                                                          QString(), QString());
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForAccountReceivableDeposits(kDay, QString(), dsmUntil, kDay, QString(), false, QString(),
+                                                          QString(), QString());
+                 },
+                 [](TReceiptFX& q) { q.SelectForAccountReceivableReminder(1); },
+                 [](TReceiptFX& q) { q.SelectForAccountReceivablePayment(kDay, QString(), false, TDateSearchMode{}); },
+                 [](TReceiptFX& q) {
+                     q.SelectForBillBatchReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                                QStringLiteral("1"), QStringLiteral("1"), TFolioTypeSet{}, kDay, kDay,
+                                                true, true, TBillReportOrderBy{}, 1);
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForBillBatchReport(QString(), QString(), QString(), QString(), QString(), TFolioTypeSet{},
+                                                kDay, kDay, false, false, TBillReportOrderBy{}, 1);
+                 },
+                 [](TReceiptFX& q) { q.SelectForBillReport(TBillReportRec{}, true); },
+                 [](TReceiptFX& q) { q.SelectForBillReport(TBillReportRec{}, false); },
+                 [](TReceiptFX& q) { q.SelectForBillReportPayment(TBillReportRec{}); },
+                 [](TReceiptFX& q) { q.SelectForBillReportWare(TBillReportRec{}); },
+                 [](TReceiptFX& q) {
+                     q.SelectForBillSumReport(kDay, kDay, QStringLiteral("1"), TBillReportOrderBy{}, true,
+                                              QStringLiteral("1"));
+                 },
+                 [](TReceiptFX& q) {
+                     q.SelectForBillSumReport(kDay, kDay, QString(), TBillReportOrderBy{}, false, QString());
+                 },
+                 [](TReceiptFX& q) { q.SelectForInvoiceCancelInfo(); },
+                 [](TReceiptFX& q) { q.SelectForZXReport(kDay); },
+                 [](TReceiptFX& q) { q.SelectHotelAndCountry(); },
+             });
+    Add<TRecentlyUsedObjectFX>(all,
+                               {
+                                   [](TRecentlyUsedObjectFX& q) { q.SelectInvoice(TRecentlyUsedObjectTypes{}, 1); },
+                                   // The lists are composed and opened in one call: opened here on the empty
+                                   // database, the composed text is what is prepared.
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenReservations(1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, true, 0); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, false, 0); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenCustomers(1, false, 1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenProducts(1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenPackets(1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenAllotments(1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenYieldFilters(1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, true); },
+                                   [](TRecentlyUsedObjectFX& q) { q.OpenStaff(1, false); },
+                               });
     Add<TReservationAddressXTabFX>(all, {
-        [](TReservationAddressXTabFX& q) { q.SelectMailAddresses(1); },
-    });
+                                            [](TReservationAddressXTabFX& q) { q.SelectMailAddresses(1); },
+                                        });
     Add<TSplitBillFX>(all, {
-        [](TSplitBillFX& q) { q.SelectByReservation(1, 1); },
-    });
-    Add<TSplitBillWaregroupXTabFX>(all, {
-        [](TSplitBillWaregroupXTabFX& q) { q.SelectWareGroupsNotIncludedInSplitBill(); },
-    });
+                               [](TSplitBillFX& q) { q.SelectByReservation(1, 1); },
+                           });
+    Add<TSplitBillWaregroupXTabFX>(all,
+                                   {
+                                       [](TSplitBillWaregroupXTabFX& q) { q.SelectWareGroupsNotIncludedInSplitBill(); },
+                                   });
+    Add<TExtQuery>(all, {
+                            [](TExtQuery& q) { TIdentityFX::SelectIdentity(q); },
+                        });
     Add<TTemplateFX>(all, {
-        [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, true); },
-        [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, false); },
-    });
+                              [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, true); },
+                              [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, false); },
+                          });
     Add<TTopWareListFX>(all, {
-        [](TTopWareListFX& q) { q.SelectCount(); },
-        [](TTopWareListFX& q) { q.SelectForSetup(1); },
-        [](TTopWareListFX& q) { q.SelectTopListByDepartment(); },
-        [](TTopWareListFX& q) { q.SelectWares(); },
-    });
-    Add<TTransactionFX>(all, {
-        [](TTransactionFX& q) { q.GetDepositTransactions(QStringLiteral("1")); },
-        [](TTransactionFX& q) { q.GetDepositTransactions(QString()); },
-        [](TTransactionFX& q) { q.SelectForBillSpecTranfer(true); },
-        [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
-        [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
-        [](TTransactionFX& q) { q.SelectForChargeDiscountSelection(); },
-        [](TTransactionFX& q) { q.GetTotalLodgingAmountGrouped(kDay.date(), kDay.date(), TWareGroupTypeSet{wgtware, wgtRooms}, 1); },
-        [](TTransactionFX& q) { q.GetTotalPaymentAmount(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1); },
-        [](TTransactionFX& q) { q.Select4BillSpecSimple(true); },
-        [](TTransactionFX& q) { q.Select4BillSpecSimple(false); },
-        [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnRes(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1); },
-        [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnResGroupName(QStringLiteral("1")); },
-        [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnResGroupName(QString()); },
-        [](TTransactionFX& q) { q.SelectByWareGroupTypeSet(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1, 1); },
-        [](TTransactionFX& q) { q.SelectCityTaxContent(); },
-        [](TTransactionFX& q) { q.SelectCount(); },
-        [](TTransactionFX& q) { q.SelectDiscountVat(); },
-        [](TTransactionFX& q) { q.SelectFolio(true); },
-        [](TTransactionFX& q) { q.SelectFolio(false); },
-        [](TTransactionFX& q) { q.SelectFolioByFolioNumber(1, 1, true, true); },
-        [](TTransactionFX& q) { q.SelectFolioByFolioNumber(1, 1, false, false); },
-        [](TTransactionFX& q) { q.SelectFolioByReferenceNumber(1, 1, TPaymentType{}, TYesNo{}, TYesNo{}); },
-        [](TTransactionFX& q) { q.SelectFolioByTableReferenceNumber(1, 1, TPaymentType{}); },
-        [](TTransactionFX& q) { q.SelectFolioByTransactionNumber(QStringLiteral("1")); },
-        [](TTransactionFX& q) { q.SelectFolioByTransactionNumber(QString()); },
-        [](TTransactionFX& q) { q.SelectForBillSpecProduct(true, kDay.date(), 1); },
-        [](TTransactionFX& q) { q.SelectForBillSpecProduct(false, kDay.date(), 1); },
-        [](TTransactionFX& q) { q.SelectForCCUpdate(); },
-        [](TTransactionFX& q) { q.SelectForCancelReservation(1, 1); },
-        [](TTransactionFX& q) { q.SelectForDeletedSinceLastBillWrite(); },
-        [](TTransactionFX& q) { q.SelectForEcoInBalanceReport(1, 1); },
-        [](TTransactionFX& q) { q.SelectForReceiptContent(true); },
-        [](TTransactionFX& q) { q.SelectForReceiptContent(false); },
-        [](TTransactionFX& q) { q.SelectInfoContent(); },
-        [](TTransactionFX& q) { q.SelectKitchenStatementAllContent(); },
-        [](TTransactionFX& q) { q.SelectMenuContent(); },
-        [](TTransactionFX& q) { q.SelectOnlinePayment(); },
-        [](TTransactionFX& q) { q.SelectPaymentTypes(); },
-        [](TTransactionFX& q) { q.SelectPaymentsForLetter(1, 1, 1); },
-        [](TTransactionFX& q) { q.SelectPostingLines(1, 1); },
-        [](TTransactionFX& q) { q.SelectProductAccountList(); },
-        [](TTransactionFX& q) { q.SelectProductContent(); },
-        [](TTransactionFX& q) { q.SelectSplitContent(); },
-        [](TTransactionFX& q) { q.SelectTax(1, 1, 1); },
-    });
+                                 [](TTopWareListFX& q) { q.SelectCount(); },
+                                 [](TTopWareListFX& q) { q.SelectForSetup(1); },
+                                 [](TTopWareListFX& q) { q.SelectTopListByDepartment(); },
+                                 [](TTopWareListFX& q) { q.SelectWares(); },
+                             });
+    Add<TTransactionFX>(
+        all, {
+                 [](TTransactionFX& q) { q.GetDepositTransactions(QStringLiteral("1")); },
+                 [](TTransactionFX& q) { q.GetDepositTransactions(QString()); },
+                 [](TTransactionFX& q) { q.SelectForBillSpecTranfer(true); },
+                 [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
+                 [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
+                 [](TTransactionFX& q) { q.SelectForChargeDiscountSelection(); },
+                 [](TTransactionFX& q) {
+                     q.GetTotalLodgingAmountGrouped(kDay.date(), kDay.date(), TWareGroupTypeSet{wgtware, wgtRooms}, 1);
+                 },
+                 [](TTransactionFX& q) {
+                     q.GetTotalPaymentAmount(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1);
+                 },
+                 [](TTransactionFX& q) { q.Select4BillSpecSimple(true); },
+                 [](TTransactionFX& q) { q.Select4BillSpecSimple(false); },
+                 [](TTransactionFX& q) {
+                     q.SelectByWareGroupTransactionCountOnRes(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1);
+                 },
+                 [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnResGroupName(QStringLiteral("1")); },
+                 [](TTransactionFX& q) { q.SelectByWareGroupTransactionCountOnResGroupName(QString()); },
+                 [](TTransactionFX& q) {
+                     q.SelectByWareGroupTypeSet(TWareGroupTypeSet{wgtware, wgtRooms}, 1, 1, 1);
+                 },
+                 [](TTransactionFX& q) { q.SelectCityTaxContent(); },
+                 [](TTransactionFX& q) { q.SelectCount(); },
+                 [](TTransactionFX& q) { q.SelectDiscountVat(); },
+                 [](TTransactionFX& q) { q.SelectFolio(true); },
+                 [](TTransactionFX& q) { q.SelectFolio(false); },
+                 [](TTransactionFX& q) { q.SelectFolioByFolioNumber(1, 1, true, true); },
+                 [](TTransactionFX& q) { q.SelectFolioByFolioNumber(1, 1, false, false); },
+                 [](TTransactionFX& q) { q.SelectFolioByReferenceNumber(1, 1, TPaymentType{}, TYesNo{}, TYesNo{}); },
+                 [](TTransactionFX& q) { q.SelectFolioByTableReferenceNumber(1, 1, TPaymentType{}); },
+                 [](TTransactionFX& q) { q.SelectFolioByTransactionNumber(QStringLiteral("1")); },
+                 [](TTransactionFX& q) { q.SelectFolioByTransactionNumber(QString()); },
+                 [](TTransactionFX& q) { q.SelectForBillSpecProduct(true, kDay.date(), 1); },
+                 [](TTransactionFX& q) { q.SelectForBillSpecProduct(false, kDay.date(), 1); },
+                 [](TTransactionFX& q) { q.SelectForCCUpdate(); },
+                 [](TTransactionFX& q) { q.SelectForCancelReservation(1, 1); },
+                 [](TTransactionFX& q) { q.SelectForDeletedSinceLastBillWrite(); },
+                 [](TTransactionFX& q) { q.SelectForEcoInBalanceReport(1, 1); },
+                 [](TTransactionFX& q) { q.SelectForReceiptContent(true); },
+                 [](TTransactionFX& q) { q.SelectForReceiptContent(false); },
+                 [](TTransactionFX& q) { q.SelectInfoContent(); },
+                 [](TTransactionFX& q) { q.SelectKitchenStatementAllContent(); },
+                 [](TTransactionFX& q) { q.SelectMenuContent(); },
+                 [](TTransactionFX& q) { q.SelectOnlinePayment(); },
+                 [](TTransactionFX& q) { q.SelectPaymentTypes(); },
+                 [](TTransactionFX& q) { q.SelectPaymentsForLetter(1, 1, 1); },
+                 [](TTransactionFX& q) { q.SelectPostingLines(1, 1); },
+                 [](TTransactionFX& q) { q.SelectProductAccountList(); },
+                 [](TTransactionFX& q) { q.SelectProductContent(); },
+                 [](TTransactionFX& q) { q.SelectSplitContent(); },
+                 [](TTransactionFX& q) { q.SelectTax(1, 1, 1); },
+             });
     Add<TTransactionXtabFX>(all, {
-        [](TTransactionXtabFX& q) { q.SelectFolio(1); },
-    });
+                                     [](TTransactionXtabFX& q) { q.SelectFolio(1); },
+                                 });
     Add<TTypeNoNameFX>(all, {
-        [](TTypeNoNameFX& q) { q.SelectWareXTabRelated(); },
-        [](TTypeNoNameFX& q) { q.SelectWithVirtualTotal(); },
-    });
+                                [](TTypeNoNameFX& q) { q.SelectWareXTabRelated(); },
+                                [](TTypeNoNameFX& q) { q.SelectWithVirtualTotal(); },
+                            });
     Add<TWareCategoryDiscountXTabFX>(all, {
-        [](TWareCategoryDiscountXTabFX& q) { q.SelectCustomerDiscountOnFolio(); },
-        [](TWareCategoryDiscountXTabFX& q) { q.SelectWareDiscount(); },
-    });
-    Add<TWareDepartmentsXtabFX>(all, {
-        [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartment(1, 1); },
-        [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartmentSortNumber(TDepartmentType{}, 1, QStringLiteral("1")); },
-        [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartmentSortNumber(TDepartmentType{}, 1, QString()); },
-        [](TWareDepartmentsXtabFX& q) { q.SelectWithHotels(1, TDepartmentType{}, QStringLiteral("1")); },
-        [](TWareDepartmentsXtabFX& q) { q.SelectWithHotels(1, TDepartmentType{}, QString()); },
-        [](TWareDepartmentsXtabFX& q) { q.SelectWithTransferTypes(); },
-    });
-    Add<TWareFX>(all, {
-        [](TWareFX& q) { q.OpenWaresByPLUSearchStr(QStringLiteral("1")); },
-        [](TWareFX& q) { q.OpenWaresByPLUSearchStr(QString()); },
-        [](TWareFX& q) { q.SelectWithHotelPre(); },
-        [](TWareFX& q) { q.SelectByWareGroupType(TWareGroupTypeSet{wgtware}); },
-        [](TWareFX& q) { q.OpenWaresByWareNameSearchStr(QStringLiteral("1")); },
-        [](TWareFX& q) { q.OpenWaresByWareNameSearchStr(QString()); },
-        [](TWareFX& q) { q.RemoveAllKitchenNotes(); },
-        [](TWareFX& q) { q.SelectAllPaymentWareGroups(TSetOfPaymentTypes{}); },
-        [](TWareFX& q) { q.SelectByDepartment(); },
-        [](TWareFX& q) { q.SelectByOtaWareCategory(); },
-        [](TWareFX& q) { q.SelectByVendrixDepartment(); },
-        [](TWareFX& q) { q.SelectByWare(1); },
-        [](TWareFX& q) { q.SelectByWareType(1); },
-        [](TWareFX& q) { q.SelectByWaregroupTypeAndSort(TWareGroupType{}, 1); },
-        [](TWareFX& q) { q.SelectByWaregroupTypeForHotels(TWareGroupType{}, TWareTypeWareSet{}); },
-        [](TWareFX& q) { q.SelectCancellationFee(); },
-        [](TWareFX& q) { q.SelectConsumptionWare(1, TWareTypeWare{}); },
-        [](TWareFX& q) { q.SelectCountGroupByKithenNote(); },
-        [](TWareFX& q) { q.SelectCreditCard(); },
-        [](TWareFX& q) { q.SelectExtras(1); },
-        [](TWareFX& q) { q.SelectForArrangementReportsListBox(QStringLiteral("1"), QStringLiteral("1")); },
-        [](TWareFX& q) { q.SelectForArrangementReportsListBox(QString(), QString()); },
-        [](TWareFX& q) { q.SelectForNameHotelSetup(1, TSetOfPaymentTypes{}); },
-        [](TWareFX& q) { q.SelectForSummerHousePortalOTA(1); },
-        [](TWareFX& q) { q.SelectForTransReport(QStringLiteral("1"), true, true, true, true); },
-        [](TWareFX& q) { q.SelectForTransReport(QString(), false, false, false, false); },
-        [](TWareFX& q) { q.SelectForTransactions(1); },
-        [](TWareFX& q) { q.SelectForWareDetailReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), true, true, true, QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("1")); },
-        [](TWareFX& q) { q.SelectForWareDetailReport(QString(), QString(), QString(), false, false, false, QStringLiteral("ORDER BY Ware.WareNumber"), QString()); },
-        [](TWareFX& q) { q.SelectForWareLinkRuleCheck(1); },
-        [](TWareFX& q) { q.SelectForWareReport(QStringLiteral("1"), QStringLiteral("1"), true, true, true, QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("1")); },
-        [](TWareFX& q) { q.SelectForWareReport(QString(), QString(), false, false, false, QStringLiteral("ORDER BY Ware.WareNumber"), QString()); },
-        [](TWareFX& q) { q.SelectForWareXPUnit(1, QStringLiteral("1"), QStringLiteral("1")); },
-        [](TWareFX& q) { q.SelectForWareXPUnit(1, QString(), QString()); },
-        [](TWareFX& q) { q.SelectKeyName(); },
-        [](TWareFX& q) { q.SelectKitchen(); },
-        [](TWareFX& q) { q.SelectNameForSummerHousePortalOTA(1); },
-        [](TWareFX& q) { q.SelectOnFolio(); },
-        [](TWareFX& q) { q.SelectOnlyActiveWithWareGroup(); },
-        [](TWareFX& q) { q.SelectPayment(1, TSetOfPaymentTypes{}, true, QStringLiteral("1")); },
-        [](TWareFX& q) { q.SelectPayment(1, TSetOfPaymentTypes{}, false, QString()); },
-        [](TWareFX& q) { q.SelectPaymentForDepartments(); },
-        [](TWareFX& q) { q.SelectRecurringWareLink(1); },
-        [](TWareFX& q) { q.SelectRoomForSummerHousePortalOTA(1); },
-        [](TWareFX& q) { q.SelectSharedActive(); },
-        [](TWareFX& q) { q.SelectTaxGroup(); },
-        [](TWareFX& q) { q.SelectUsedInBonusSystem(); },
-        [](TWareFX& q) { q.SelectWareIsUsedInFutureArrangement(); },
-        [](TWareFX& q) { q.SelectWareWithTransferTypes(1); },
-        [](TWareFX& q) { q.SelectWaresForMIS(QStringLiteral("1")); },
-        [](TWareFX& q) { q.SelectWaresForMIS(QString()); },
-        [](TWareFX& q) { q.SelectWaresLinkedToHalls(1, 1); },
-        [](TWareFX& q) { q.SelectWithHcn(); },
-        [](TWareFX& q) { q.SelectWithWareLink(); },
-        [](TWareFX& q) { q.SelectWithWaregroupInfo(1); },
-        [](TWareFX& q) { q.SetupForAdvancedFields(1, true, true); },
-        [](TWareFX& q) { q.SetupForAdvancedFields(1, false, false); },
-        [](TWareFX& q) { q.SetupForBanketForm(QStringLiteral("1"), TWareTypeWare{}, QStringLiteral("1")); },
-        [](TWareFX& q) { q.SetupForBanketForm(QString(), TWareTypeWare{}, QString()); },
-        [](TWareFX& q) { q.SetupForMenu(1); },
-        [](TWareFX& q) { q.SetupForOnlineFields(1); },
-        [](TWareFX& q) { q.SetupForOnlyMenuWare(); },
-        [](TWareFX& q) { q.SetupForSelectAllMenues(); },
-        [](TWareFX& q) { q.SetupForSelectAllWareAssignedToMenu(1); },
-        [](TWareFX& q) { q.SetupForSelectByMenuWare(true, true); },
-        [](TWareFX& q) { q.SetupForSelectByMenuWare(false, false); },
-    });
-    Add<TWareGroupFX>(all, {
-        [](TWareGroupFX& q) { q.SelectForWareGroupSetup(QStringLiteral("1"), TBooleanFunction{}, true); },
-        [](TWareGroupFX& q) { q.SelectForWareGroupSetup(QString(), TBooleanFunction{}, false); },
-        [](TWareGroupFX& q) { q.SelectJoinWithWareGroupsDepartmentsXtab(true); },
-        [](TWareGroupFX& q) { q.SelectJoinWithWareGroupsDepartmentsXtab(false); },
-        [](TWareGroupFX& q) { q.SelectOnlyForProducts(QStringLiteral("1")); },
-        [](TWareGroupFX& q) { q.SelectOnlyForProducts(QString()); },
-        [](TWareGroupFX& q) { q.SelectWareGroupsForMIS(); },
-        [](TWareGroupFX& q) { q.SelectWithHotelAndDepartment(); },
-        [](TWareGroupFX& q) { q.SelectWithHotels(QStringLiteral("1"), TBooleanFunction{}); },
-        [](TWareGroupFX& q) { q.SelectWithHotels(QString(), TBooleanFunction{}); },
-        [](TWareGroupFX& q) { q.SetupForTranslation(true); },
-        [](TWareGroupFX& q) { q.SetupForTranslation(false); },
-    });
+                                              [](TWareCategoryDiscountXTabFX& q) { q.SelectCustomerDiscountOnFolio(); },
+                                              [](TWareCategoryDiscountXTabFX& q) { q.SelectWareDiscount(); },
+                                          });
+    Add<TWareDepartmentsXtabFX>(
+        all, {
+                 [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartment(1, 1); },
+                 [](TWareDepartmentsXtabFX& q) {
+                     q.SelectWithDepartmentSortNumber(TDepartmentType{}, 1, QStringLiteral("1"));
+                 },
+                 [](TWareDepartmentsXtabFX& q) { q.SelectWithDepartmentSortNumber(TDepartmentType{}, 1, QString()); },
+                 [](TWareDepartmentsXtabFX& q) { q.SelectWithHotels(1, TDepartmentType{}, QStringLiteral("1")); },
+                 [](TWareDepartmentsXtabFX& q) { q.SelectWithHotels(1, TDepartmentType{}, QString()); },
+                 [](TWareDepartmentsXtabFX& q) { q.SelectWithTransferTypes(); },
+             });
+    Add<TWareFX>(
+        all, {
+                 [](TWareFX& q) { q.OpenWaresByPLUSearchStr(QStringLiteral("1")); },
+                 [](TWareFX& q) { q.OpenWaresByPLUSearchStr(QString()); },
+                 [](TWareFX& q) { q.SelectWithHotelPre(); },
+                 [](TWareFX& q) { q.SelectByWareGroupType(TWareGroupTypeSet{wgtware}); },
+                 [](TWareFX& q) { q.OpenWaresByWareNameSearchStr(QStringLiteral("1")); },
+                 [](TWareFX& q) { q.OpenWaresByWareNameSearchStr(QString()); },
+                 [](TWareFX& q) { q.RemoveAllKitchenNotes(); },
+                 [](TWareFX& q) { q.SelectAllPaymentWareGroups(TSetOfPaymentTypes{}); },
+                 [](TWareFX& q) { q.SelectByDepartment(); },
+                 [](TWareFX& q) { q.SelectByOtaWareCategory(); },
+                 [](TWareFX& q) { q.SelectByVendrixDepartment(); },
+                 [](TWareFX& q) { q.SelectByWare(1); },
+                 [](TWareFX& q) { q.SelectByWareType(1); },
+                 [](TWareFX& q) { q.SelectByWaregroupTypeAndSort(TWareGroupType{}, 1); },
+                 [](TWareFX& q) { q.SelectByWaregroupTypeForHotels(TWareGroupType{}, TWareTypeWareSet{}); },
+                 [](TWareFX& q) { q.SelectCancellationFee(); },
+                 [](TWareFX& q) { q.SelectConsumptionWare(1, TWareTypeWare{}); },
+                 [](TWareFX& q) { q.SelectCountGroupByKithenNote(); },
+                 [](TWareFX& q) { q.SelectCreditCard(); },
+                 [](TWareFX& q) { q.SelectExtras(1); },
+                 [](TWareFX& q) { q.SelectForArrangementReportsListBox(QStringLiteral("1"), QStringLiteral("1")); },
+                 [](TWareFX& q) { q.SelectForArrangementReportsListBox(QString(), QString()); },
+                 [](TWareFX& q) { q.SelectForNameHotelSetup(1, TSetOfPaymentTypes{}); },
+                 [](TWareFX& q) { q.SelectForSummerHousePortalOTA(1); },
+                 [](TWareFX& q) { q.SelectForTransReport(QStringLiteral("1"), true, true, true, true); },
+                 [](TWareFX& q) { q.SelectForTransReport(QString(), false, false, false, false); },
+                 [](TWareFX& q) { q.SelectForTransactions(1); },
+                 [](TWareFX& q) {
+                     q.SelectForWareDetailReport(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), true,
+                                                 true, true, QStringLiteral("ORDER BY Ware.WareNumber"),
+                                                 QStringLiteral("1"));
+                 },
+                 [](TWareFX& q) {
+                     q.SelectForWareDetailReport(QString(), QString(), QString(), false, false, false,
+                                                 QStringLiteral("ORDER BY Ware.WareNumber"), QString());
+                 },
+                 [](TWareFX& q) { q.SelectForWareLinkRuleCheck(1); },
+                 [](TWareFX& q) {
+                     q.SelectForWareReport(QStringLiteral("1"), QStringLiteral("1"), true, true, true,
+                                           QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("1"));
+                 },
+                 [](TWareFX& q) {
+                     q.SelectForWareReport(QString(), QString(), false, false, false,
+                                           QStringLiteral("ORDER BY Ware.WareNumber"), QString());
+                 },
+                 [](TWareFX& q) { q.SelectForWareXPUnit(1, QStringLiteral("1"), QStringLiteral("1")); },
+                 [](TWareFX& q) { q.SelectForWareXPUnit(1, QString(), QString()); },
+                 [](TWareFX& q) { q.SelectKeyName(); },
+                 [](TWareFX& q) { q.SelectKitchen(); },
+                 [](TWareFX& q) { q.SelectNameForSummerHousePortalOTA(1); },
+                 [](TWareFX& q) { q.SelectOnFolio(); },
+                 [](TWareFX& q) { q.SelectOnlyActiveWithWareGroup(); },
+                 [](TWareFX& q) { q.SelectPayment(1, TSetOfPaymentTypes{}, true, QStringLiteral("1")); },
+                 [](TWareFX& q) { q.SelectPayment(1, TSetOfPaymentTypes{}, false, QString()); },
+                 [](TWareFX& q) { q.SelectPaymentForDepartments(); },
+                 [](TWareFX& q) { q.SelectRecurringWareLink(1); },
+                 [](TWareFX& q) { q.SelectRoomForSummerHousePortalOTA(1); },
+                 [](TWareFX& q) { q.SelectSharedActive(); },
+                 [](TWareFX& q) { q.SelectTaxGroup(); },
+                 [](TWareFX& q) { q.SelectUsedInBonusSystem(); },
+                 [](TWareFX& q) { q.SelectWareIsUsedInFutureArrangement(); },
+                 [](TWareFX& q) { q.SelectWareWithTransferTypes(1); },
+                 [](TWareFX& q) { q.SelectWaresForMIS(QStringLiteral("1")); },
+                 [](TWareFX& q) { q.SelectWaresForMIS(QString()); },
+                 [](TWareFX& q) { q.SelectWaresLinkedToHalls(1, 1); },
+                 [](TWareFX& q) { q.SelectWithHcn(); },
+                 [](TWareFX& q) { q.SelectWithWareLink(); },
+                 [](TWareFX& q) { q.SelectWithWaregroupInfo(1); },
+                 [](TWareFX& q) { q.SetupForAdvancedFields(1, true, true); },
+                 [](TWareFX& q) { q.SetupForAdvancedFields(1, false, false); },
+                 [](TWareFX& q) { q.SetupForBanketForm(QStringLiteral("1"), TWareTypeWare{}, QStringLiteral("1")); },
+                 [](TWareFX& q) { q.SetupForBanketForm(QString(), TWareTypeWare{}, QString()); },
+                 [](TWareFX& q) { q.SetupForMenu(1); },
+                 [](TWareFX& q) { q.SetupForOnlineFields(1); },
+                 [](TWareFX& q) { q.SetupForOnlyMenuWare(); },
+                 [](TWareFX& q) { q.SetupForSelectAllMenues(); },
+                 [](TWareFX& q) { q.SetupForSelectAllWareAssignedToMenu(1); },
+                 [](TWareFX& q) { q.SetupForSelectByMenuWare(true, true); },
+                 [](TWareFX& q) { q.SetupForSelectByMenuWare(false, false); },
+             });
+    Add<TWareGroupFX>(
+        all, {
+                 [](TWareGroupFX& q) { q.SelectForWareGroupSetup(QStringLiteral("1"), TBooleanFunction{}, true); },
+                 [](TWareGroupFX& q) { q.SelectForWareGroupSetup(QString(), TBooleanFunction{}, false); },
+                 [](TWareGroupFX& q) { q.SelectJoinWithWareGroupsDepartmentsXtab(true); },
+                 [](TWareGroupFX& q) { q.SelectJoinWithWareGroupsDepartmentsXtab(false); },
+                 [](TWareGroupFX& q) { q.SelectOnlyForProducts(QStringLiteral("1")); },
+                 [](TWareGroupFX& q) { q.SelectOnlyForProducts(QString()); },
+                 [](TWareGroupFX& q) { q.SelectWareGroupsForMIS(); },
+                 [](TWareGroupFX& q) { q.SelectWithHotelAndDepartment(); },
+                 [](TWareGroupFX& q) { q.SelectWithHotels(QStringLiteral("1"), TBooleanFunction{}); },
+                 [](TWareGroupFX& q) { q.SelectWithHotels(QString(), TBooleanFunction{}); },
+                 [](TWareGroupFX& q) { q.SetupForTranslation(true); },
+                 [](TWareGroupFX& q) { q.SetupForTranslation(false); },
+             });
     Add<TWareXTabFX>(all, {
-        [](TWareXTabFX& q) { q.Select4Setup(); },
-    });
+                              [](TWareXTabFX& q) { q.Select4Setup(); },
+                          });
     Add<TZipCodeFX>(all, {
-        [](TZipCodeFX& q) { q.SelectCityByZipcode(); },
-    });
+                             [](TZipCodeFX& q) { q.SelectCityByZipcode(); },
+                         });
     Add<TAuditLogFX>(all, {
-        [](TAuditLogFX& q) { q.SelectForSales(1, kDay.date()); },
-        [](TAuditLogFX& q) { q.SelectForPayment(1, kDay.date()); },
-        [](TAuditLogFX& q) { q.SelectForCashBoxReportOther(cbotPettyCash, kDay.date()); },
-        [](TAuditLogFX& q) { q.SelectForCashBoxReportOther(cbotCashBoxOpening, kDay.date()); },
-        [](TAuditLogFX& q) { q.SelectForIncompleteSales(1, kDay.date()); },
-        [](TAuditLogFX& q) { q.SelectForCashBoxReceiptsCopy(kDay.date(), 1); },
-        [](TAuditLogFX& q) { q.SelectForProforma(kDay.date()); },
-    });
+                              [](TAuditLogFX& q) { q.SelectForSales(1, kDay.date()); },
+                              [](TAuditLogFX& q) { q.SelectForPayment(1, kDay.date()); },
+                              [](TAuditLogFX& q) { q.SelectForCashBoxReportOther(cbotPettyCash, kDay.date()); },
+                              [](TAuditLogFX& q) { q.SelectForCashBoxReportOther(cbotCashBoxOpening, kDay.date()); },
+                              [](TAuditLogFX& q) { q.SelectForIncompleteSales(1, kDay.date()); },
+                              [](TAuditLogFX& q) { q.SelectForCashBoxReceiptsCopy(kDay.date(), 1); },
+                              [](TAuditLogFX& q) { q.SelectForProforma(kDay.date()); },
+                          });
     Add<TCustomerFX>(all, {
-        [](TCustomerFX& q) { q.SelectHotelsExtended(); },
-        [](TCustomerFX& q) { q.SelectHotelsByLocation(1); },
-        [](TCustomerFX& q) { q.SelectHotelsByLocationCSV(QStringLiteral("1,2")); },
-        [](TCustomerFX& q) { q.SelectWithHotelsChecked(QStringLiteral("1,2"), 1, hsoNumber); },
-        [](TCustomerFX& q) { q.SelectWithHotelsCheckedSortedByName(QStringLiteral("1,2")); },
-        [](TCustomerFX& q) { q.SelectHotelNumberExists(1); },
-        [](TCustomerFX& q) { q.SelectStayLocationNumber(1); },
-        [](TCustomerFX& q) { q.SelectWithCountry(); },
-        [](TCustomerFX& q) { q.SelectWithGeographic(); },
-        [](TCustomerFX& q) { q.SelectForCustomerReport(); },
-        [](TCustomerFX& q) { q.SelectOwnerCustomer(QStringLiteral("101,102"), 1); },
-        [](TCustomerFX& q) { q.SelectBestWestern(1); },
-        [](TCustomerFX& q) { q.SelectBestWestern(1, 1); },
-        [](TCustomerFX& q) { q.SelectCustomerByBestWestern(1); },
-        [](TCustomerFX& q) { q.SelectBonusPayment(); },
-        [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), false); },
-        [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), true); },
-        [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), false); },
-    });
-    Add<TExternalReferenceFX>(all, {
-        [](TExternalReferenceFX& q) { q.SelectByRef(QStringLiteral("R1"), QStringLiteral("Q")); },
-        [](TExternalReferenceFX& q) { q.SelectByRef(1, QStringLiteral("Q")); },
-        [](TExternalReferenceFX& q) { q.SelectByRef(1, QStringLiteral("R1"), QStringLiteral("Q")); },
-        [](TExternalReferenceFX& q) { q.SelectByref(QStringLiteral("R1"), QStringLiteral("Q"), QStringLiteral("1,2")); },
-        [](TExternalReferenceFX& q) { q.SelectAllFromNode(1, true); },
-        [](TExternalReferenceFX& q) { q.SelectAllFromNode(1, false); },
-        [](TExternalReferenceFX& q) { q.SelectAllFromNode(std::vector<int>{1, 2}, false); },
-        [](TExternalReferenceFX& q) { q.SelectForSetCRSConfLeg(1, kDay, kDay.addDays(1)); },
-    });
+                              [](TCustomerFX& q) { q.SelectHotelsExtended(); },
+                              [](TCustomerFX& q) { q.SelectHotelsByLocation(1); },
+                              [](TCustomerFX& q) { q.SelectHotelsByLocationCSV(QStringLiteral("1,2")); },
+                              [](TCustomerFX& q) { q.SelectWithHotelsChecked(QStringLiteral("1,2"), 1, hsoNumber); },
+                              [](TCustomerFX& q) { q.SelectWithHotelsCheckedSortedByName(QStringLiteral("1,2")); },
+                              [](TCustomerFX& q) { q.SelectHotelNumberExists(1); },
+                              [](TCustomerFX& q) { q.SelectStayLocationNumber(1); },
+                              [](TCustomerFX& q) { q.SelectWithCountry(); },
+                              [](TCustomerFX& q) { q.SelectWithGeographic(); },
+                              [](TCustomerFX& q) { q.SelectForCustomerReport(); },
+                              [](TCustomerFX& q) { q.SelectOwnerCustomer(QStringLiteral("101,102"), 1); },
+                              [](TCustomerFX& q) { q.SelectBestWestern(1); },
+                              [](TCustomerFX& q) { q.SelectBestWestern(1, 1); },
+                              [](TCustomerFX& q) { q.SelectCustomerByBestWestern(1); },
+                              [](TCustomerFX& q) { q.SelectBonusPayment(); },
+                              [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), false); },
+                              [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), true); },
+                              [](TCustomerFX& q) { q.SelectCustomersByPersonelCount(QStringLiteral("1,2"), false); },
+                          });
+    Add<TExternalReferenceFX>(
+        all, {
+                 [](TExternalReferenceFX& q) { q.SelectByRef(QStringLiteral("R1"), QStringLiteral("Q")); },
+                 [](TExternalReferenceFX& q) { q.SelectByRef(1, QStringLiteral("Q")); },
+                 [](TExternalReferenceFX& q) { q.SelectByRef(1, QStringLiteral("R1"), QStringLiteral("Q")); },
+                 [](TExternalReferenceFX& q) {
+                     q.SelectByref(QStringLiteral("R1"), QStringLiteral("Q"), QStringLiteral("1,2"));
+                 },
+                 [](TExternalReferenceFX& q) { q.SelectAllFromNode(1, true); },
+                 [](TExternalReferenceFX& q) { q.SelectAllFromNode(1, false); },
+                 [](TExternalReferenceFX& q) {
+                     q.SelectAllFromNode(std::vector<int>{1, 2}, false);
+                 },
+                 [](TExternalReferenceFX& q) { q.SelectForSetCRSConfLeg(1, kDay, kDay.addDays(1)); },
+             });
     Add<TTransactionDeleteNoteFX>(all, {
-        [](TTransactionDeleteNoteFX& q) {
-            q.SelectForTransactionDeleteNoteReport(kDay.date(), kDay.date(), true, smReason, QStringLiteral("1"), QStringLiteral("1"));
-        },
-        [](TTransactionDeleteNoteFX& q) {
-            q.SelectForTransactionDeleteNoteReport(kDay.date(), kDay.date(), false, smUser, QString(), QString());
-        },
-    });
+                                           [](TTransactionDeleteNoteFX& q) {
+                                               q.SelectForTransactionDeleteNoteReport(kDay.date(), kDay.date(), true,
+                                                                                      smReason, QStringLiteral("1"),
+                                                                                      QStringLiteral("1"));
+                                           },
+                                           [](TTransactionDeleteNoteFX& q) {
+                                               q.SelectForTransactionDeleteNoteReport(kDay.date(), kDay.date(), false,
+                                                                                      smUser, QString(), QString());
+                                           },
+                                       });
     Add<TBaseQuery>(all, {
-        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelForLogin(q, 1, true, {utOrdinary, utSystem}); },
-        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelForLogin(q, 1, false, {}); },
-        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByDepartment(q, QStringLiteral("1,2")); },
-        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByDepartment(q, QString()); },
-        [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByHotel(q, 1); },
-        [](TBaseQuery& q) { TPersonnelFX::SetupForMailGroupSetup(q); },
-        [](TBaseQuery& q) {
-            TPersonnelFX::SetupForSearch(q, QStringLiteral("1,2"), false, bfOR, QStringLiteral("An*"), QStringLiteral("B"),
-                                         QStringLiteral("C"), QStringLiteral("d@e"), QStringLiteral("Bar"));
-        },
-        [](TBaseQuery& q) {
-            TPersonnelFX::SetupForSearch(q, QString(), true, bfAND, QStringLiteral("An"), QStringLiteral("B"), QString(),
-                                         QStringLiteral("d@e"), QStringLiteral("Bar"));
-        },
-    });
+                             [](TBaseQuery& q) {
+                                 TPersonnelFX::SetupPersonelForLogin(q, 1, true, {utOrdinary, utSystem});
+                             },
+                             [](TBaseQuery& q) { TPersonnelFX::SetupPersonelForLogin(q, 1, false, {}); },
+                             [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByDepartment(q, QStringLiteral("1,2")); },
+                             [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByDepartment(q, QString()); },
+                             [](TBaseQuery& q) { TPersonnelFX::SetupPersonelByHotel(q, 1); },
+                             [](TBaseQuery& q) { TPersonnelFX::SetupForMailGroupSetup(q); },
+                             [](TBaseQuery& q) {
+                                 TPersonnelFX::SetupForSearch(
+                                     q, QStringLiteral("1,2"), false, bfOR, QStringLiteral("An*"), QStringLiteral("B"),
+                                     QStringLiteral("C"), QStringLiteral("d@e"), QStringLiteral("Bar"));
+                             },
+                             [](TBaseQuery& q) {
+                                 TPersonnelFX::SetupForSearch(q, QString(), true, bfAND, QStringLiteral("An"),
+                                                              QStringLiteral("B"), QString(), QStringLiteral("d@e"),
+                                                              QStringLiteral("Bar"));
+                             },
+                         });
     return all;
 }
 

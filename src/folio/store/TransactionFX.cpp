@@ -35,9 +35,8 @@ TCurrency Money(const QVariant& AValue)
     return TCurrency::VarToCurrencyDef(AValue, TCurrency());
 }
 
-const QString kGTNExists = QStringLiteral(
-    "/*TTransactionFX.GTNExists*/SELECT TransactionNumber FROM Transactions"
-    " WHERE GlobalTransactionNumber = :pGTN LIMIT 1");
+const QString kGTNExists = QStringLiteral("/*TTransactionFX.GTNExists*/SELECT TransactionNumber FROM Transactions"
+                                          " WHERE GlobalTransactionNumber = :pGTN LIMIT 1");
 
 const QString kMarkPostingMovedDeleted = QStringLiteral(
     "/*TTransactionFX.MarkPostingMovedDeleted*/UPDATE Transactions SET MovedDeleted = 1, MovedFolioNr = :pMovedFolioNr"
@@ -66,7 +65,7 @@ TCurrency TTransactionFX::CalcTotal(TSetOfPaymentTypes APaymentTypeSet, bool AUs
     if (!rows.Active())
         return TCurrency();
     const QString amountField = rows.FieldExists(QStringLiteral("PriceOverwrite")) ? QStringLiteral("PriceOverwrite")
-                                                                                    : QStringLiteral("Amount");
+                                                                                   : QStringLiteral("Amount");
     const QString paymentField = rows.FieldExists(QStringLiteral("Payment")) ? QStringLiteral("Payment")
                                                                              : QStringLiteral("PaymentTypeNumber");
     QString groupField;
@@ -78,7 +77,8 @@ TCurrency TTransactionFX::CalcTotal(TSetOfPaymentTypes APaymentTypeSet, bool AUs
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const int paymentType = Field(rows, paymentField).toInt();
         if (!APaymentTypeSet.IsEmpty()
-            && (paymentType < 0 || paymentType > 31 || !APaymentTypeSet.Contains(static_cast<TPaymentType>(paymentType))))
+            && (paymentType < 0 || paymentType > 31
+                || !APaymentTypeSet.Contains(static_cast<TPaymentType>(paymentType))))
             continue;
         // A wanted deposit is a demand, not money: only a set that names it counts it.
         if (APaymentTypeSet.IsEmpty() && paymentType == ptWantedDeposit)
@@ -124,9 +124,10 @@ TCurrency TTransactionFX::Total(TWareGroupTypeSet ASetOfWareGroupTypes, bool ALo
     const int keep = rows.RecNo();
     TCurrency sum;
     // Wanted deposits are demands and never part of the folio total.
-    const QString paymentField = rows.FieldExists(QStringLiteral("PaymentType"))         ? QStringLiteral("PaymentType")
-                                 : rows.FieldExists(QStringLiteral("PaymentTypeNumber")) ? QStringLiteral("PaymentTypeNumber")
-                                                                                         : QString();
+    const QString paymentField = rows.FieldExists(QStringLiteral("PaymentType")) ? QStringLiteral("PaymentType")
+                                 : rows.FieldExists(QStringLiteral("PaymentTypeNumber"))
+                                     ? QStringLiteral("PaymentTypeNumber")
+                                     : QString();
     try {
         for (rows.First(); !rows.Eof(); rows.Next())
             if (paymentField.isEmpty() || Field(rows, paymentField).toInt() != ptWantedDeposit)
@@ -179,34 +180,35 @@ QVariant TTransactionFX::FindBonusPaymentData(int ATransactionNumber, bool ANewF
 {
     return FindData(ATransactionNumber,
                     ANewFields ? QStringList{QStringLiteral("WareNumber"), QStringLiteral("PaymentType"),
-                                            QStringLiteral("Note"), QStringLiteral("Total")}
-                              : QStringList{QStringLiteral("WareNumber"), QStringLiteral("PaymentTypeNumber"),
-                                            QStringLiteral("Note"), QStringLiteral("TotalPrice")});
+                                             QStringLiteral("Note"), QStringLiteral("Total")}
+                               : QStringList{QStringLiteral("WareNumber"), QStringLiteral("PaymentTypeNumber"),
+                                             QStringLiteral("Note"), QStringLiteral("TotalPrice")});
 }
 
 QVariant TTransactionFX::FindChargeData(int ATransactionNumber, bool ANewFields)
 {
-    return FindData(ATransactionNumber,
-                    {QStringLiteral("WaregroupPayment"), ANewFields ? QStringLiteral("Total") : QStringLiteral("TotalPrice")});
+    return FindData(ATransactionNumber, {QStringLiteral("WaregroupPayment"),
+                                         ANewFields ? QStringLiteral("Total") : QStringLiteral("TotalPrice")});
 }
 
 QVariant TTransactionFX::FindDeleteData(int ATransactionNumber, bool ANewFields)
 {
     // The transaction-list layout has no MGTN: its second value repeats the ware.
-    return FindData(ATransactionNumber,
-                    ANewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("MGTN"),
-                                            QStringLiteral("WareNumber"), QStringLiteral("Pcs"), QStringLiteral("Total")}
-                              : QStringList{QStringLiteral("PaymentTypeNumber"), QStringLiteral("WareNumber"),
-                                            QStringLiteral("WareNumber"), QStringLiteral("Pieces"),
-                                            QStringLiteral("TotalPrice")});
+    return FindData(
+        ATransactionNumber,
+        ANewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("MGTN"), QStringLiteral("WareNumber"),
+                                 QStringLiteral("Pcs"), QStringLiteral("Total")}
+                   : QStringList{QStringLiteral("PaymentTypeNumber"), QStringLiteral("WareNumber"),
+                                 QStringLiteral("WareNumber"), QStringLiteral("Pieces"), QStringLiteral("TotalPrice")});
 }
 
 QVariant TTransactionFX::FindMoveData(int ATransactionNumber, bool ANewFields)
 {
-    return FindData(ATransactionNumber,
-                    ANewFields ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("HotelCustomerNumber"),
-                                            QStringLiteral("MGTN")}
-                              : QStringList{QStringLiteral("PaymentTypeNumber"), QStringLiteral("HotelCustomerNumber")});
+    return FindData(
+        ATransactionNumber,
+        ANewFields
+            ? QStringList{QStringLiteral("PaymentType"), QStringLiteral("HotelCustomerNumber"), QStringLiteral("MGTN")}
+            : QStringList{QStringLiteral("PaymentTypeNumber"), QStringLiteral("HotelCustomerNumber")});
 }
 
 bool TTransactionFX::FindReceipt(int AFkInvoice)
@@ -242,19 +244,33 @@ void TTransactionFX::FormatFolio()
     const int movedFrom = rows.FieldIndex(QStringLiteral("MovedFromText"));
     if (movedFrom >= 0)
         rows.FieldDefs(movedFrom).Required = false;
-    QStringList hidden{QStringLiteral("WareNumber"), QStringLiteral("FolioNumber"), QStringLiteral("Debit"),
-                       QStringLiteral("FK_Department"), QStringLiteral("WaregroupNumber"),
-                       QStringLiteral("GlobalTransactionNumber"), QStringLiteral("TransactionNumber"),
-                       QStringLiteral("ShowOnBillFlag"), QStringLiteral("MovedDeleted"),
-                       QStringLiteral("PaymentTypeNumber"), QStringLiteral("ProductWareLinkNumber"),
-                       QStringLiteral("IsProductTransaction"), QStringLiteral("CountryNumber"),
-                       QStringLiteral("DepositFollowupNumber"), QStringLiteral("DiscountValue"),
-                       QStringLiteral("WaregroupPayment"), QStringLiteral("MovedFolioAddressFirstName"),
-                       QStringLiteral("MovedFolioAddressLastName"), QStringLiteral("MovedFolioReferenceNumber"),
-                       QStringLiteral("MovedFolioGuestNumber"), QStringLiteral("MovedFolioNr"),
-                       QStringLiteral("KitchenChanged"), QStringLiteral("KitchenStatementNumber"),
-                       QStringLiteral("MovedFolioAddressNumber"), QStringLiteral("KitchenTransactionNumber"),
-                       QStringLiteral("HotelCustomerNumber"), QStringLiteral("BillDate")};
+    QStringList hidden{QStringLiteral("WareNumber"),
+                       QStringLiteral("FolioNumber"),
+                       QStringLiteral("Debit"),
+                       QStringLiteral("FK_Department"),
+                       QStringLiteral("WaregroupNumber"),
+                       QStringLiteral("GlobalTransactionNumber"),
+                       QStringLiteral("TransactionNumber"),
+                       QStringLiteral("ShowOnBillFlag"),
+                       QStringLiteral("MovedDeleted"),
+                       QStringLiteral("PaymentTypeNumber"),
+                       QStringLiteral("ProductWareLinkNumber"),
+                       QStringLiteral("IsProductTransaction"),
+                       QStringLiteral("CountryNumber"),
+                       QStringLiteral("DepositFollowupNumber"),
+                       QStringLiteral("DiscountValue"),
+                       QStringLiteral("WaregroupPayment"),
+                       QStringLiteral("MovedFolioAddressFirstName"),
+                       QStringLiteral("MovedFolioAddressLastName"),
+                       QStringLiteral("MovedFolioReferenceNumber"),
+                       QStringLiteral("MovedFolioGuestNumber"),
+                       QStringLiteral("MovedFolioNr"),
+                       QStringLiteral("KitchenChanged"),
+                       QStringLiteral("KitchenStatementNumber"),
+                       QStringLiteral("MovedFolioAddressNumber"),
+                       QStringLiteral("KitchenTransactionNumber"),
+                       QStringLiteral("HotelCustomerNumber"),
+                       QStringLiteral("BillDate")};
     for (const QString& name : hidden) {
         const int index = rows.FieldIndex(name);
         if (index >= 0)
@@ -329,8 +345,10 @@ bool TTransactionFX::KitchenChanged()
 void TTransactionFX::SetKitchenChanged(bool AValue)
 {
     if (!AValue)
-        throw EOrvantaException(QString(), QString(),
-            QStringLiteral("TTransactionFX.SetKitcehnChanged: Not allowed to reset the KitchenChanged Flag from outside "));
+        throw EOrvantaException(
+            QString(), QString(),
+            QStringLiteral(
+                "TTransactionFX.SetKitcehnChanged: Not allowed to reset the KitchenChanged Flag from outside "));
     FKitchenChanged = true;
 }
 
@@ -353,20 +371,23 @@ TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int A
     return PostingSums(AState, AGlobalTransactionNumber, 0);
 }
 
+QString TTransactionFX::PostingSumsSQL(TDbProvider AProvider, bool AFolio)
+{
+    // Composed only for the engine's exact money sum.
+    const TSqlDialect& dialect = TSqlDialect::For(AProvider);
+    return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines,"
+                          " SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0 THEN 1 ELSE 0 END) AS LiveShown"
+                          " FROM Transactions WHERE GlobalTransactionNumber = :pGTN%3")
+        .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
+             dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")),
+             AFolio ? QStringLiteral(" AND FolioNumber = :pFolio") : QString());
+}
+
 TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int AGlobalTransactionNumber,
                                                          int AFolioNumber)
 {
-    // Composed only for the engine's exact money sum, once per engine and form:
-    // every posting is checked with it.
-    const auto text = [](TDbProvider AProvider, bool AFolio) {
-        const TSqlDialect& dialect = TSqlDialect::For(AProvider);
-        return QStringLiteral("/*TTransactionFX.PostingSums*/SELECT %1 AS DebitSum, %2 AS CreditSum, COUNT(*) AS Lines,"
-                              " SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0 THEN 1 ELSE 0 END) AS LiveShown"
-                              " FROM Transactions WHERE GlobalTransactionNumber = :pGTN%3")
-            .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
-                 dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END")),
-                 AFolio ? QStringLiteral(" AND FolioNumber = :pFolio") : QString());
-    };
+    // Composed once per engine and form: every posting is checked with it.
+    const auto text = PostingSumsSQL;
     static const QString texts[2][2] = {{text(TDbProvider::SQLite, false), text(TDbProvider::SQLite, true)},
                                         {text(TDbProvider::PostgreSQL, false), text(TDbProvider::PostgreSQL, true)}};
     const bool postgres = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
@@ -384,22 +405,24 @@ TTransactionFX::TPostingSums TTransactionFX::PostingSums(TDbState& AState, int A
     return sums;
 }
 
+QString TTransactionFX::DepositBalanceSQL(TDbProvider AProvider)
+{
+    return QStringLiteral("/*TTransactionFX.GetDepositBalance*/SELECT %1 FROM Transactions"
+                          " JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+                          " JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
+                          " WHERE Folios.ReferenceNumber = :pReference AND Folios.GuestNumber = :pGuest"
+                          " AND (Accounts.Balance = 1 OR Accounts.Balance = 2) AND Accounts.AccountType <> 2"
+                          " AND Accounts.AccountType <> 1 AND Accounts.AccountType = :pType"
+                          " AND COALESCE(Accounts.MarkAsDeleted, '') IN ('', '0')")
+        .arg(TSqlDialect::For(AProvider).MoneySumSQL(QStringLiteral(
+            "Transactions.PriceOverwrite * (CASE Transactions.Debit WHEN 1 THEN 1 ELSE -1 END)"
+            " * (CASE WHEN Accounts.AccountType IN (4, 5, 6) THEN 1 ELSE 1 + (Transactions.VATValue / 100) END)")));
+}
+
 TCurrency TTransactionFX::GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType)
 {
-    const auto text = [](TDbProvider AProvider) {
-        return QStringLiteral("/*TTransactionFX.GetDepositBalance*/SELECT %1 FROM Transactions"
-                              " JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
-                              " JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
-                              " WHERE Folios.ReferenceNumber = :pReference AND Folios.GuestNumber = :pGuest"
-                              " AND (Accounts.Balance = 1 OR Accounts.Balance = 2) AND Accounts.AccountType <> 2"
-                              " AND Accounts.AccountType <> 1 AND Accounts.AccountType = :pType"
-                              " AND COALESCE(Accounts.MarkAsDeleted, '') IN ('', '0')")
-            .arg(TSqlDialect::For(AProvider).MoneySumSQL(QStringLiteral(
-                "Transactions.PriceOverwrite * (CASE Transactions.Debit WHEN 1 THEN 1 ELSE -1 END)"
-                " * (CASE WHEN Accounts.AccountType IN (4, 5, 6) THEN 1 ELSE 1 + (Transactions.VATValue / 100) END)")));
-    };
-    static const QString sqlite = text(TDbProvider::SQLite);
-    static const QString postgres = text(TDbProvider::PostgreSQL);
+    static const QString sqlite = DepositBalanceSQL(TDbProvider::SQLite);
+    static const QString postgres = DepositBalanceSQL(TDbProvider::PostgreSQL);
     TBaseQuery q;
     q.SetCommand(q.State()->Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
     q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
@@ -430,8 +453,8 @@ void TTransactionFX::SelectFolioByTransactionNumber(const QString& ATransactionN
                         + GetTableHintSQL()
                         + QStringLiteral(" LEFT JOIN Ware W ON W.WareNumber = Transactions.WareNumber"
                                          " LEFT JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"));
-    const QString numbers =
-        CheckedNumberList(ATransactionNumberCSV, ClassName(), QStringLiteral("SelectFolioByTransactionNumber"), true);
+    const QString numbers = CheckedNumberList(ATransactionNumberCSV, ClassName(),
+                                              QStringLiteral("SelectFolioByTransactionNumber"), true);
     WhereSQL().Add(QStringLiteral("AND Transactions.ShowOnBillFlag = 1"));
     WhereSQL().Add(numbers.isEmpty() ? QStringLiteral("AND 1 = 0")
                                      : QStringLiteral("AND Transactions.TransactionNumber IN (%1)").arg(numbers));
@@ -605,27 +628,30 @@ void TTransactionFX::SelectForBillSpecProduct(bool AReceiptSql, const QDate& ADa
     } else {
         where = BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"));
     }
-    const QString order = QStringLiteral("L.ProductWareLinkNumber, L.DateStamp, L.ProductNumber, L.LogicSortNumber DESC");
+    const QString order = QStringLiteral(
+        "L.ProductWareLinkNumber, L.DateStamp, L.ProductNumber, L.LogicSortNumber DESC");
     const QString money = QStringLiteral("L.%1");
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForBillSpecProduct"),
-                    QStringLiteral("SELECT CAST(ROW_NUMBER() OVER (ORDER BY %1) AS DOUBLE PRECISION) AS RecNo,"
-                                   " L.DateStamp, SUM(L.Pieces) AS Pieces, %2 AS Price, %3 AS PriceXVAT, %4 AS PriceVat,"
-                                   " L.TextOverwrite, L.VatValue, L.ProductNumber, L.PackageNumber, L.Payment,"
-                                   " L.ExternalCashBoxCode, L.ProductWareLinkNumber, L.LogicSortNumber%5")
-                        .arg(order, dialect.MoneySumSQL(money.arg(QStringLiteral("Price"))),
-                             dialect.MoneySumSQL(money.arg(QStringLiteral("PriceXVAT"))),
-                             dialect.MoneySumSQL(money.arg(QStringLiteral("PriceVat"))), dayGroup));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForBillSpecProduct"),
+        QStringLiteral("SELECT CAST(ROW_NUMBER() OVER (ORDER BY %1) AS DOUBLE PRECISION) AS RecNo,"
+                       " L.DateStamp, SUM(L.Pieces) AS Pieces, %2 AS Price, %3 AS PriceXVAT, %4 AS PriceVat,"
+                       " L.TextOverwrite, L.VatValue, L.ProductNumber, L.PackageNumber, L.Payment,"
+                       " L.ExternalCashBoxCode, L.ProductWareLinkNumber, L.LogicSortNumber%5")
+            .arg(order, dialect.MoneySumSQL(money.arg(QStringLiteral("Price"))),
+                 dialect.MoneySumSQL(money.arg(QStringLiteral("PriceXVAT"))),
+                 dialect.MoneySumSQL(money.arg(QStringLiteral("PriceVat"))), dayGroup));
     // Manual room and hall lines (group kinds 7 and 8) of a posting without a
     // shown line sort as kind 1 (a shown line needs no look at its posting).
     SelectSQL().Add(
-        QStringLiteral("FROM (SELECT %1 AS DateStamp, TR.Pieces,"
-                       " TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN 1 ELSE -1 END) AS Price, %2 AS PriceXVAT,"
-                       " %3 AS PriceVat, TR.TextOverwrite, TR.VATValue AS VatValue, TR.ProductNumber, TR.PackageNumber,"
-                       " WG.Payment, COALESCE(WG.ExternalCashBoxCode, '04999') AS ExternalCashBoxCode,"
-                       " TR.ProductWareLinkNumber, TR.WareNumber, TR.GlobalTransactionNumber,"
-                       " CASE WHEN WG.Payment IN (7, 8) AND TR.ShowOnBillFlag = 0 AND NOT EXISTS (SELECT 1 FROM Transactions TR1"
-                       " WHERE TR1.GlobalTransactionNumber = TR.GlobalTransactionNumber AND TR1.ShowOnBillFlag = 1)"
-                       " THEN 1 ELSE WG.Payment END AS LogicSortNumber%4")
+        QStringLiteral(
+            "FROM (SELECT %1 AS DateStamp, TR.Pieces,"
+            " TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN 1 ELSE -1 END) AS Price, %2 AS PriceXVAT,"
+            " %3 AS PriceVat, TR.TextOverwrite, TR.VATValue AS VatValue, TR.ProductNumber, TR.PackageNumber,"
+            " WG.Payment, COALESCE(WG.ExternalCashBoxCode, '04999') AS ExternalCashBoxCode,"
+            " TR.ProductWareLinkNumber, TR.WareNumber, TR.GlobalTransactionNumber,"
+            " CASE WHEN WG.Payment IN (7, 8) AND TR.ShowOnBillFlag = 0 AND NOT EXISTS (SELECT 1 FROM Transactions TR1"
+            " WHERE TR1.GlobalTransactionNumber = TR.GlobalTransactionNumber AND TR1.ShowOnBillFlag = 1)"
+            " THEN 1 ELSE WG.Payment END AS LogicSortNumber%4")
             .arg(DayOfSQL(dialect, QStringLiteral("TR.OriginalDate")), CounterLinesSQL(1, !dayMode),
                  CounterLinesSQL(2, !dayMode), dayColumns));
     SelectSQL().Add(QStringLiteral(" FROM Transactions TR") + GetTableHintSQL()
@@ -661,7 +687,8 @@ void TTransactionFX::SelectForBillSpecTranfer(bool AReceiptSql)
         " LEFT JOIN Invoice FI ON FI.PkInvoice = FB.FkInvoice"
         " LEFT JOIN Folios FF ON FF.FolioNumber = FT.FolioNumber"
         " WHERE FX.FK_TransactionNumber2 = TR.TransactionNumber ORDER BY COALESCE(FB.FkInvoice, 0) DESC LIMIT 1)");
-    const auto sources = [](const QString& ALine, const QString& AWare, const QString& AGroup, const QString& AAccount) {
+    const auto sources = [](const QString& ALine, const QString& AWare, const QString& AGroup,
+                            const QString& AAccount) {
         return QStringLiteral("FROM Transactions %1 INNER JOIN Ware %2 ON %2.WareNumber = %1.WareNumber"
                               " INNER JOIN Waregroups %3 ON %3.WareGroupNumber = %2.WareGroupNumber"
                               " INNER JOIN Accounts %4 ON %4.AccountNumber = %1.AccountNumber")
@@ -669,14 +696,15 @@ void TTransactionFX::SelectForBillSpecTranfer(bool AReceiptSql)
     };
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForBillSpecTransfer"),
                     QStringLiteral("WITH TransferLines AS (SELECT DISTINCT ")
-                        + columns.arg(QStringLiteral("TR"), day.arg(QStringLiteral("TR")), fromNote, QStringLiteral("WR"),
-                                      QStringLiteral("A"), QStringLiteral("WG")));
+                        + columns.arg(QStringLiteral("TR"), day.arg(QStringLiteral("TR")), fromNote,
+                                      QStringLiteral("WR"), QStringLiteral("A"), QStringLiteral("WG")));
     SelectSQL().Add(sources(QStringLiteral("TR"), QStringLiteral("WR"), QStringLiteral("WG"), QStringLiteral("A"))
                     + QStringLiteral(" WHERE WR.Type = 4 AND ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1)"));
-    SelectSQL().Add(QStringLiteral("/*TTransactionFX.SelectForBillSpecTranfer*/SELECT * FROM TransferLines UNION ALL SELECT ")
-                    + columns.arg(QStringLiteral("DTR"), day.arg(QStringLiteral("DTR")), QStringLiteral("DTR.Note"),
-                                  QStringLiteral("DWR"), QStringLiteral("DA"), QStringLiteral("DWG")));
+    SelectSQL().Add(
+        QStringLiteral("/*TTransactionFX.SelectForBillSpecTranfer*/SELECT * FROM TransferLines UNION ALL SELECT ")
+        + columns.arg(QStringLiteral("DTR"), day.arg(QStringLiteral("DTR")), QStringLiteral("DTR.Note"),
+                      QStringLiteral("DWR"), QStringLiteral("DA"), QStringLiteral("DWG")));
     SelectSQL().Add(sources(QStringLiteral("DTR"), QStringLiteral("DWR"), QStringLiteral("DWG"), QStringLiteral("DA"))
                     + QStringLiteral(" WHERE DTR.GlobalTransactionNumber IN (SELECT TL.GTN FROM TransferLines TL)"
                                      " AND COALESCE(DWR.Type, 0) <> 4")
@@ -693,17 +721,19 @@ void TTransactionFX::Select4BillSpecSimple(bool AReceiptSql)
                                    " COALESCE(PTV.PriceTax, 0) AS PriceVat, COALESCE(PXTV.PriceXTax, 0) AS PriceXVat,"
                                    " WG.Payment")
                         .arg(DayOfSQL(Dialect(), QStringLiteral("TR.OriginalDate"))));
-    SelectSQL().Add(QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
-                    + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
-                                     " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-                                     " LEFT JOIN TPriceTaxView PTV ON PTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
-                                     " AND PTV.FolioNumber = TR.FolioNumber"
-                                     " LEFT JOIN TPriceXTaxView PXTV ON PXTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
-                                     " AND PXTV.FolioNumber = TR.FolioNumber"));
+    SelectSQL().Add(
+        QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
+        + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                         " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                         " LEFT JOIN TPriceTaxView PTV ON PTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
+                         " AND PTV.FolioNumber = TR.FolioNumber"
+                         " LEFT JOIN TPriceXTaxView PXTV ON PXTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
+                         " AND PXTV.FolioNumber = TR.FolioNumber"));
     // A ware without a type is no transfer ware.
-    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
-                    + QStringLiteral(" AND COALESCE(TR.ProductWareLinkNumber, 0) IN (0, -1) AND COALESCE(W.Type, 0) <> 4"
-                                     " AND TR.Payment = 0 AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1"));
+    SelectSQL().Add(
+        QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
+        + QStringLiteral(" AND COALESCE(TR.ProductWareLinkNumber, 0) IN (0, -1) AND COALESCE(W.Type, 0) <> 4"
+                         " AND TR.Payment = 0 AND TR.MovedDeleted = 0 AND TR.ShowOnBillFlag = 1"));
     SetOrderBySQL(QStringLiteral("ORDER BY DateStamp, TR.TransactionNumber"));
 }
 
@@ -741,12 +771,15 @@ void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoi
     SetSelectMode(SelectMode().Exclude(smParam));
     // PostgreSQL keeps the summary as the function GetTaxSpecReceipt; SQLite has
     // no table functions and runs its statement here.
-    const QString source =
-        Dialect().Provider() == TDbProvider::PostgreSQL
-            ? QStringLiteral("GetTaxSpecReceipt(CAST(:FolioNumber AS INTEGER), CAST(:PkInvoice AS INTEGER))")
-            : QStringLiteral("(") + TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"))
-                  + QStringLiteral(")");
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectTax"), QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" TS"));
+    const QString source = Dialect().Provider() == TDbProvider::PostgreSQL
+                               ? QStringLiteral(
+                                   "GetTaxSpecReceipt(CAST(:FolioNumber AS INTEGER), CAST(:PkInvoice AS INTEGER))")
+                               : QStringLiteral("(")
+                                     + TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"),
+                                                         QStringLiteral(":PkInvoice"))
+                                     + QStringLiteral(")");
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTax"),
+                    QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" TS"));
     SetOrderBySQL(QStringLiteral("ORDER BY Tax, TaxPercent"));
     Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
@@ -759,11 +792,12 @@ void TTransactionFX::SelectDiscountVat()
     TableDef()->PrefixAllAttr(QStringLiteral("T"));
     // The discount ware (sort number 10 of a group of kind 5): its net lines, and
     // its payment lines on balance accounts of postings that carry a transfer.
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectDiscountVat"),
-                    QStringLiteral("SELECT %1 AS Price, T.VATValue AS VatValue, 0 AS VAT, T.AccountNumber FROM Transactions T")
-                            .arg(Dialect().MoneySumSQL(
-                                QStringLiteral("T.PriceOverwrite * (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END)")))
-                        + GetTableHintSQL());
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectDiscountVat"),
+        QStringLiteral("SELECT %1 AS Price, T.VATValue AS VatValue, 0 AS VAT, T.AccountNumber FROM Transactions T")
+                .arg(Dialect().MoneySumSQL(
+                    QStringLiteral("T.PriceOverwrite * (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END)")))
+            + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN Ware W1 ON W1.WareNumber = T.WareNumber AND W1.SortNumber = 10"
                                    " INNER JOIN Waregroups WG1 ON WG1.WareGroupNumber = W1.WareGroupNumber"
                                    " AND WG1.Payment = 5"

@@ -7,6 +7,7 @@
 // already loaded (the client dataset when it is open, else the query); the
 // named statements are the ones the posting procedures write and check with.
 
+#include "data/SqlDialect.h"
 #include "data/sets/BaseQuery.h"
 #include "folio/store/CountOption.h"
 #include "folio/store/FolioKL.h"
@@ -115,6 +116,8 @@ public:
     // accounts; 0 without lines. Lines without VAT carry the rate 0, so every line
     // counts. Read on the default state.
     static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
+    // The statement of GetDepositBalance on the engine.
+    static QString DepositBalanceSQL(TDbProvider AProvider);
 
     // --- Folio content and line selects (TransactionFXContent.cpp) ----------
     // Each select only prepares the query; the caller sets the named parameters
@@ -228,6 +231,8 @@ public:
     static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber);
     // The same sums of the posting's lines in one folio.
     static TPostingSums PostingSums(TDbState& AState, int AGlobalTransactionNumber, int AFolioNumber);
+    // The statement of PostingSums on the engine, for one folio (AFolio) or the whole posting.
+    static QString PostingSumsSQL(TDbProvider AProvider, bool AFolio);
     // The lines of the posting (GTN) in a folio that are not moved or deleted,
     // in the order they were written.
     void SelectPostingLines(int AGlobalTransactionNumber, int AFolioNumber);
@@ -410,6 +415,9 @@ public:
     // first count found some.
     static int TransactionCount(int AReferenceNumber, int AGuestNumber, bool ABreakIfGreaterThanZero,
                                 TPersonelTypeSet APersonelTypeSet);
+    // Its count of the lines of the reservation's table bookings, of one guest
+    // (AOfGuest) or all.
+    static QString TableTransactionCountSQL(bool AOfGuest);
     static int TransactionCountOnResGroupName(const QString& AReferenceGroupName);
     // Whether a live shown line of the ware is on the folio.
     static bool WareOnFolio(int AFolioNumber, int AWareNumber);
@@ -452,6 +460,9 @@ public:
     // "Amount" per day.
     static TCurrency GetTotalLodgingAmount(const QDate& AStartDate, const QDate& AEndDate,
                                            TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
+    // Its statement on the engine.
+    static QString TotalLodgingAmountSQL(TDbProvider AProvider, TWareGroupTypeSet AWareGroupTypeSet,
+                                         int AHotelCustomerNumber);
     void GetTotalLodgingAmountGrouped(const QDate& AStartDate, const QDate& AEndDate,
                                       TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber);
     // A reservation's shown live lines grouped by day, text, pieces, VAT rate,
@@ -600,8 +611,8 @@ protected:
     // Whether the current row of ARows matches; see CountOnFolio. Adds the
     // row's amount to ASum under coUseSum and narrows APaymentTypeSet to the
     // row's type under coUpdatePaymentSet.
-    virtual bool CountOnFolioMatch(const TDataSet& ARows, TSetOfPaymentTypes& APaymentTypeSet,
-                                   const QDate& ASystemDate, TCountOptionSet ACountOptionSet, TCurrency& ASum);
+    virtual bool CountOnFolioMatch(const TDataSet& ARows, TSetOfPaymentTypes& APaymentTypeSet, const QDate& ASystemDate,
+                                   TCountOptionSet ACountOptionSet, TCurrency& ASum);
     // --- end of counts, totals and deposit queries ---------------------------
 
     // The transaction-list variant of one row's share of Total.

@@ -59,10 +59,15 @@ const TCountColumns& CountColumns(const TDataSet& ARows)
         QStringLiteral("PaymentType"), QStringLiteral("Date"),  QStringLiteral("Total"),
         QStringLiteral("Bill"),        QStringLiteral("Text"),  QStringLiteral("State"),
         QStringLiteral("Pcs"),         QStringLiteral("Total"), QStringLiteral("PrintZeroPrice")};
-    static const TCountColumns list{
-        QStringLiteral("PaymentTypeNumber"), QStringLiteral("TransDate"), QStringLiteral("TotalPrice"),
-        QStringLiteral("FkInvoice"),         QStringLiteral("TransText"), QStringLiteral("Mark"),
-        QStringLiteral("Pieces"),            QStringLiteral("Amount"),    QString()};
+    static const TCountColumns list{QStringLiteral("PaymentTypeNumber"),
+                                    QStringLiteral("TransDate"),
+                                    QStringLiteral("TotalPrice"),
+                                    QStringLiteral("FkInvoice"),
+                                    QStringLiteral("TransText"),
+                                    QStringLiteral("Mark"),
+                                    QStringLiteral("Pieces"),
+                                    QStringLiteral("Amount"),
+                                    QString()};
     return ARows.FieldExists(content.PaymentType) ? content : list;
 }
 
@@ -117,11 +122,11 @@ const QString kAnyAutoDepositTransOnDay = QStringLiteral(
     " WHERE Payment = 12 AND AutoReceivedPayment = 1 AND OriginalDate >= :pDayStart AND OriginalDate < :pDayEnd"
     " LIMIT 1");
 
-const QString kGTNByTN = QStringLiteral(
-    "/*TTransactionFX.GetGTNByTN*/SELECT GlobalTransactionNumber FROM Transactions"
-    " WHERE TransactionNumber = :pTransactionNumber");
+const QString kGTNByTN = QStringLiteral("/*TTransactionFX.GetGTNByTN*/SELECT GlobalTransactionNumber FROM Transactions"
+                                        " WHERE TransactionNumber = :pTransactionNumber");
 
-const QString kFirstDateStamp = QStringLiteral("/*TTransactionFX.GetFistDateStamp*/SELECT MIN(DateStamp) FROM Transactions");
+const QString kFirstDateStamp = QStringLiteral(
+    "/*TTransactionFX.GetFistDateStamp*/SELECT MIN(DateStamp) FROM Transactions");
 
 const QString kSelectForIsPrecharge = QStringLiteral(
     "/*TTransactionFX.SelectForIsPrecharge*/SELECT COUNT(*) FROM Transactions"
@@ -268,7 +273,7 @@ bool TTransactionFX::AllPrinted()
 bool TTransactionFX::UnprintedLedgerVoucher(const QDate& ASystemDate, bool AUseSum)
 {
     const TCountOptionSet options = AUseSum ? TCountOptionSet{coUseSum, coIgnore0Price, coUnprinted}
-                                           : TCountOptionSet{coIgnore0Price, coUnprinted, coBreakOnFirstMatch};
+                                            : TCountOptionSet{coIgnore0Price, coUnprinted, coBreakOnFirstMatch};
     return CountOnFolio(TSetOfPaymentTypes{ptLedger, ptVoucher, ptCreditor}, ASystemDate, options) > 0;
 }
 
@@ -334,8 +339,8 @@ bool TTransactionFX::AllPrintedForReservationAddress(int AAddressNumber)
 namespace {
 
 TCurrency AmountOfWare(const QString& AMethod, int AReferenceNumber, int AWareNumber, int AGuestNumber,
-                       int AFolioNumber, int& APieces, const QDate& AStartDate, const QDate& AEndDate,
-                       int ARoomNumber, bool AShowOnBill, int AHotelCustomerNumber)
+                       int AFolioNumber, int& APieces, const QDate& AStartDate, const QDate& AEndDate, int ARoomNumber,
+                       bool AShowOnBill, int AHotelCustomerNumber)
 {
     APieces = 0;
     if (AReferenceNumber < 1 || AWareNumber < 1)
@@ -360,12 +365,13 @@ TCurrency AmountOfWare(const QString& AMethod, int AReferenceNumber, int AWareNu
         where << QStringLiteral("Transactions.Note = :pRoom");
     if (AHotelCustomerNumber >= 0)
         where << QStringLiteral("Transactions.HotelCustomerNumber = :pHotel");
-    q.SetCommand(QStringLiteral("/*TTransactionFX.%1*/SELECT %2 AS Amount, SUM(Transactions.Pieces) AS Pieces,"
-                                " Transactions.Debit FROM Transactions INNER JOIN Folios"
-                                " ON Folios.FolioNumber = Transactions.FolioNumber AND Folios.ReferenceNumber = :pReference"
-                                " WHERE %3 GROUP BY Transactions.Debit ORDER BY Transactions.Debit DESC")
-                     .arg(AMethod, dialect.MoneySumSQL(QStringLiteral("Transactions.PriceOverwrite")),
-                          where.join(QStringLiteral(" AND "))));
+    q.SetCommand(
+        QStringLiteral("/*TTransactionFX.%1*/SELECT %2 AS Amount, SUM(Transactions.Pieces) AS Pieces,"
+                       " Transactions.Debit FROM Transactions INNER JOIN Folios"
+                       " ON Folios.FolioNumber = Transactions.FolioNumber AND Folios.ReferenceNumber = :pReference"
+                       " WHERE %3 GROUP BY Transactions.Debit ORDER BY Transactions.Debit DESC")
+            .arg(AMethod, dialect.MoneySumSQL(QStringLiteral("Transactions.PriceOverwrite")),
+                 where.join(QStringLiteral(" AND "))));
     TSqlParams& p = q.CommandParams();
     p.Set(QStringLiteral("pReference"), AReferenceNumber);
     p.Set(QStringLiteral("pWare"), AWareNumber);
@@ -419,6 +425,15 @@ TCurrency TTransactionFX::GetAmountByGuestWareNumber(int AReferenceNumber, int A
                         AFolioNumber, APieces, AStartDate, AEndDate, ARoomNumber, AShowOnBill, AHotelCustomerNumber);
 }
 
+QString TTransactionFX::TableTransactionCountSQL(bool AOfGuest)
+{
+    return QStringLiteral("/*TTransactionFX.TransactionCount*/SELECT COUNT(*) FROM Transactions T"
+                          " WHERE T.FolioNumber IN (SELECT F.FolioNumber FROM FolioRestResTableChairsXTab F"
+                          " INNER JOIN ReservationConferenceLine RL ON RL.ReservationConfLineNumber"
+                          " = F.RestaurantReservationNumber AND RL.ReferenceNumber = :pReference%1)")
+        .arg(AOfGuest ? QStringLiteral(" AND RL.GuestNo = :pGuest") : QString());
+}
+
 int TTransactionFX::TransactionCount(int AReferenceNumber, int AGuestNumber, bool ABreakIfGreaterThanZero,
                                      TPersonelTypeSet APersonelTypeSet)
 {
@@ -445,11 +460,7 @@ int TTransactionFX::TransactionCount(int AReferenceNumber, int AGuestNumber, boo
     // The lines of the folios of the reservation's table bookings, each line once
     // however many chairs its folio has.
     TBaseQuery tables;
-    tables.SetCommand(QStringLiteral("/*TTransactionFX.TransactionCount*/SELECT COUNT(*) FROM Transactions T"
-                                     " WHERE T.FolioNumber IN (SELECT F.FolioNumber FROM FolioRestResTableChairsXTab F"
-                                     " INNER JOIN ReservationConferenceLine RL ON RL.ReservationConfLineNumber"
-                                     " = F.RestaurantReservationNumber AND RL.ReferenceNumber = :pReference%1)")
-                          .arg(AGuestNumber >= 0 ? QStringLiteral(" AND RL.GuestNo = :pGuest") : QString()));
+    tables.SetCommand(TableTransactionCountSQL(AGuestNumber >= 0));
     tables.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
     if (AGuestNumber >= 0)
         tables.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
@@ -500,22 +511,23 @@ namespace {
 // argument bound; Printed NULL counts printed and unprinted lines alike.
 int CachedTransactionCount(int AFolioNumber, int AReference, int AGuest, TYesNo APrinted, bool ABehind)
 {
-    TTransactionFX& query = SharedOpenQuery<TTransactionFX>(QStringLiteral("TTransactionFX_Count"), [](TTransactionFX& q) {
-        q.SelectCount();
-        const TSqlDialect& dialect = q.Dialect();
-        q.Params().Set(QStringLiteral("FolioNumber"), 0);
-        q.Params().Set(QStringLiteral("FolioReference"), 0);
-        q.Params().Set(QStringLiteral("FolioGuest"), -1);
-        q.Params().Set(QStringLiteral("Printed"), QVariant(QMetaType::fromType<int>()));
-        q.Params().Set(QStringLiteral("Behind"), dialect.BooleanParam(false));
-    });
+    TTransactionFX& query = SharedOpenQuery<TTransactionFX>(
+        QStringLiteral("TTransactionFX_Count"), [](TTransactionFX& q) {
+            q.SelectCount();
+            const TSqlDialect& dialect = q.Dialect();
+            q.Params().Set(QStringLiteral("FolioNumber"), 0);
+            q.Params().Set(QStringLiteral("FolioReference"), 0);
+            q.Params().Set(QStringLiteral("FolioGuest"), -1);
+            q.Params().Set(QStringLiteral("Printed"), QVariant(QMetaType::fromType<int>()));
+            q.Params().Set(QStringLiteral("Behind"), dialect.BooleanParam(false));
+        });
     const TSqlDialect& dialect = query.Dialect();
     query.Close();
     query.Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     query.Params().Set(QStringLiteral("FolioReference"), AReference);
     query.Params().Set(QStringLiteral("FolioGuest"), AGuest);
     query.Params().Set(QStringLiteral("Printed"), APrinted == ynUndefined ? QVariant(QMetaType::fromType<int>())
-                                                                           : dialect.BooleanParam(APrinted == ynYes));
+                                                                          : dialect.BooleanParam(APrinted == ynYes));
     query.Params().Set(QStringLiteral("Behind"), dialect.BooleanParam(ABehind));
     query.Open();
     const int count = query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
@@ -593,11 +605,12 @@ void TTransactionFX::SelectByWareGroupTransactionCountOnResGroupName(const QStri
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectByWareGroupTransactionCountOnResGroupName"),
-                    QStringLiteral("SELECT COUNT(*) FROM Transactions") + GetTableHintSQL()
-                        + QStringLiteral(" INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
-                                         " WHERE Folios.ReferenceNumber IN (SELECT R.ReferenceNumber FROM Reservations R"
-                                         " WHERE R.GroupName = :pGroupName)"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectByWareGroupTransactionCountOnResGroupName"),
+        QStringLiteral("SELECT COUNT(*) FROM Transactions") + GetTableHintSQL()
+            + QStringLiteral(" INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+                             " WHERE Folios.ReferenceNumber IN (SELECT R.ReferenceNumber FROM Reservations R"
+                             " WHERE R.GroupName = :pGroupName)"));
     Params().Set(QStringLiteral("pGroupName"), AReservationGroupName);
 }
 
@@ -609,16 +622,16 @@ void TTransactionFX::GetTotalPaymentAmount(TWareGroupTypeSet AWareGroupTypeSet, 
     const QString kinds = AWareGroupTypeSet.IsEmpty()
                               ? QString()
                               : QStringLiteral(" AND WG.Payment IN (%1)").arg(WareGroupKinds(AWareGroupTypeSet));
-    SelectSQL().Add(ClassName(), QStringLiteral("GetTotalPaymentAmount"),
-                    QStringLiteral("SELECT %1 AS Amount FROM Transactions T")
-                            .arg(Dialect().MoneySumSQL(kSignedAmount))
-                        + GetTableHintSQL()
-                        + QStringLiteral(" INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
-                                         " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber AND A.AccountType = 4"
-                                         " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
-                                         " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-                                         " WHERE F.ReferenceNumber = :pReference AND F.GuestNumber = :pGuest")
-                        + kinds);
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("GetTotalPaymentAmount"),
+        QStringLiteral("SELECT %1 AS Amount FROM Transactions T").arg(Dialect().MoneySumSQL(kSignedAmount))
+            + GetTableHintSQL()
+            + QStringLiteral(" INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+                             " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber AND A.AccountType = 4"
+                             " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+                             " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                             " WHERE F.ReferenceNumber = :pReference AND F.GuestNumber = :pGuest")
+            + kinds);
     Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     Params().Set(QStringLiteral("pGuest"), AGuestNumber);
 }
@@ -639,14 +652,20 @@ QString LodgingLinesSQL(TWareGroupTypeSet ASet, int AHotelCustomerNumber)
 
 } // namespace
 
+QString TTransactionFX::TotalLodgingAmountSQL(TDbProvider AProvider, TWareGroupTypeSet AWareGroupTypeSet,
+                                              int AHotelCustomerNumber)
+{
+    return QStringLiteral("/*TTransactionFX.GetTotalLodgingAmount*/SELECT %1 AS Amount")
+               .arg(TSqlDialect::For(AProvider).MoneySumSQL(kSignedAmount))
+           + LodgingLinesSQL(AWareGroupTypeSet, AHotelCustomerNumber);
+}
+
 TCurrency TTransactionFX::GetTotalLodgingAmount(const QDate& AStartDate, const QDate& AEndDate,
                                                 TWareGroupTypeSet AWareGroupTypeSet, int AHotelCustomerNumber)
 {
     TBaseQuery q;
     const TSqlDialect& dialect = q.State()->Dialect();
-    q.SetCommand(QStringLiteral("/*TTransactionFX.GetTotalLodgingAmount*/SELECT %1 AS Amount")
-                     .arg(dialect.MoneySumSQL(kSignedAmount))
-                 + LodgingLinesSQL(AWareGroupTypeSet, AHotelCustomerNumber));
+    q.SetCommand(TotalLodgingAmountSQL(dialect.Provider(), AWareGroupTypeSet, AHotelCustomerNumber));
     q.CommandParams().Set(QStringLiteral("pStart"), dialect.DateParam(AStartDate));
     q.CommandParams().Set(QStringLiteral("pEnd"), dialect.DateParam(AEndDate.addDays(1)));
     if (AHotelCustomerNumber != -1)
@@ -663,10 +682,10 @@ void TTransactionFX::GetTotalLodgingAmountGrouped(const QDate& AStartDate, const
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
     const QString day = DayTextSQL(Dialect(), QStringLiteral("T.DateStamp"));
-    SelectSQL().Add(ClassName(), QStringLiteral("GetTotalLodgingAmountGrouped"),
-                    QStringLiteral("SELECT %1 AS DateStamp, %2 AS Amount").arg(day, Dialect().MoneySumSQL(kSignedAmount))
-                        + LodgingLinesSQL(AWareGroupTypeSet, AHotelCustomerNumber)
-                        + QStringLiteral(" GROUP BY %1").arg(day));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("GetTotalLodgingAmountGrouped"),
+        QStringLiteral("SELECT %1 AS DateStamp, %2 AS Amount").arg(day, Dialect().MoneySumSQL(kSignedAmount))
+            + LodgingLinesSQL(AWareGroupTypeSet, AHotelCustomerNumber) + QStringLiteral(" GROUP BY %1").arg(day));
     SetOrderBySQL(QStringLiteral("ORDER BY 1"));
     Params().Set(QStringLiteral("pStart"), Dialect().DateParam(AStartDate));
     Params().Set(QStringLiteral("pEnd"), Dialect().DateParam(AEndDate.addDays(1)));
@@ -766,12 +785,13 @@ void TTransactionFX::GetDepositTransactions(const QString& AAfolioNumbers)
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    const QString folios = CheckedNumberList(AAfolioNumbers, ClassName(), QStringLiteral("GetDepositTransactions"), true);
-    SelectSQL().Add(ClassName(), QStringLiteral("GetDepositTransactions"),
-                    QStringLiteral("SELECT TextOverwrite, FolioNumber FROM Transactions") + GetTableHintSQL()
-                        + QStringLiteral(" WHERE Payment = 11 AND Debit = 1 AND %1")
-                              .arg(folios.isEmpty() ? QStringLiteral("1 = 0")
-                                                    : QStringLiteral("FolioNumber IN (%1)").arg(folios)));
+    const QString folios = CheckedNumberList(AAfolioNumbers, ClassName(), QStringLiteral("GetDepositTransactions"),
+                                             true);
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("GetDepositTransactions"),
+        QStringLiteral("SELECT TextOverwrite, FolioNumber FROM Transactions") + GetTableHintSQL()
+            + QStringLiteral(" WHERE Payment = 11 AND Debit = 1 AND %1")
+                  .arg(folios.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("FolioNumber IN (%1)").arg(folios)));
     SetOrderBySQL(QStringLiteral("ORDER BY TransactionNumber LIMIT 1"));
 }
 
