@@ -4,7 +4,9 @@
 #include "data/CaselessText.h"
 #include "data/TableDef.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <cstdio>
 
 namespace vendrix {
 
@@ -45,18 +47,31 @@ public:
     QString ColumnTypeSQL(const TAttribute& AA) const override
     {
         switch (AA.DataType) {
-        case ftString: case ftWideString: case ftMemo: case ftWideMemo:
+        case ftString:
+        case ftWideString:
+        case ftMemo:
+        case ftWideMemo:
             return QStringLiteral("TEXT COLLATE ") + TCaselessText::CollationName();
         case ftGuid:
             return QStringLiteral("TEXT");
-        case ftSmallint: case ftInteger: case ftWord: case ftByte: case ftBoolean:
-        case ftLargeint: case ftAutoInc:
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftByte:
+        case ftBoolean:
+        case ftLargeint:
+        case ftAutoInc:
             return QStringLiteral("INTEGER");
         case ftFloat:
             return QStringLiteral("REAL");
-        case ftCurrency: case ftBCD: case ftFMTBcd:
+        case ftCurrency:
+        case ftBCD:
+        case ftFMTBcd:
             return QStringLiteral("NUMERIC(19,4)");
-        case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
+        case ftDate:
+        case ftTime:
+        case ftDateTime:
+        case ftTimeStamp:
             return QStringLiteral("TIMESTAMP");
         default:
             return QStringLiteral("BLOB");
@@ -72,12 +87,11 @@ public:
     QString LockTableSQL(const QString&) const override { return QString(); }
     QString TableColumnsSQL() const override
     {
-        return QStringLiteral(
-            "SELECT m.name AS TableName, c.name AS ColumnName, c.type AS TypeName, "
-            "c.\"notnull\" AS Required, c.pk AS KeyPosition "
-            "FROM sqlite_schema m JOIN pragma_table_info(m.name) c "
-            "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' "
-            "ORDER BY lower(m.name), c.cid");
+        return QStringLiteral("SELECT m.name AS TableName, c.name AS ColumnName, c.type AS TypeName, "
+                              "c.\"notnull\" AS Required, c.pk AS KeyPosition "
+                              "FROM sqlite_schema m JOIN pragma_table_info(m.name) c "
+                              "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                              "ORDER BY lower(m.name), c.cid");
     }
     QString TableListSQL() const override
     {
@@ -112,10 +126,7 @@ public:
         return QStringLiteral("DO $$ BEGIN IF to_regtype('citext') IS NULL THEN CREATE EXTENSION citext; "
                               "END IF; END $$");
     }
-    QString KeyLockSQL() const override
-    {
-        return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:pLockKey))");
-    }
+    QString KeyLockSQL() const override { return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:pLockKey))"); }
     bool InProcess() const override { return false; }
     bool FailedStatementAbortsTransaction() const override { return true; }
     QString SpaceSQL(int AN) const override { return QStringLiteral("repeat(' ', %1)").arg(AN); }
@@ -137,24 +148,35 @@ public:
     QString ColumnTypeSQL(const TAttribute& AA) const override
     {
         switch (AA.DataType) {
-        case ftString: case ftWideString: case ftMemo: case ftWideMemo:
+        case ftString:
+        case ftWideString:
+        case ftMemo:
+        case ftWideMemo:
             // Without a length, as on SQLite: the catalogue's sizes are for forms.
             return QStringLiteral("CITEXT");
         case ftGuid:
             return QStringLiteral("VARCHAR(38)");
-        case ftSmallint: case ftByte: case ftBoolean:
+        case ftSmallint:
+        case ftByte:
+        case ftBoolean:
             return QStringLiteral("SMALLINT");
-        case ftInteger: case ftWord: case ftAutoInc:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc:
             return QStringLiteral("INTEGER");
         case ftLargeint:
             return QStringLiteral("BIGINT");
         case ftFloat:
             return QStringLiteral("DOUBLE PRECISION");
-        case ftCurrency: case ftBCD: case ftFMTBcd:
+        case ftCurrency:
+        case ftBCD:
+        case ftFMTBcd:
             return QStringLiteral("NUMERIC(19,4)");
         case ftTime:
             return QStringLiteral("TIME");
-        case ftDate: case ftDateTime: case ftTimeStamp:
+        case ftDate:
+        case ftDateTime:
+        case ftTimeStamp:
             return QStringLiteral("TIMESTAMP");
         default:
             return QStringLiteral("BYTEA");
@@ -176,7 +198,8 @@ public:
         // them: a type outside pg_catalog is "USER-DEFINED".
         return QStringLiteral(
             "SELECT c.relname AS TableName, a.attname AS ColumnName, "
-            "CASE WHEN tn.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END AS TypeName, "
+            "CASE WHEN tn.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END AS "
+            "TypeName, "
             "CASE WHEN a.attnotnull THEN 1 ELSE 0 END AS Required, "
             "COALESCE(array_position(i.indkey::int2[], a.attnum), 0) AS KeyPosition "
             "FROM pg_catalog.pg_class c "
@@ -255,10 +278,11 @@ QString TSqlDialect::AddColumnSQL(const TTableDef& ADef, const TAttribute& AColu
 QString TSqlDialect::CreateIndexSQL(const QString& AIndexName, const QString& ATable, const QString& AColumns,
                                     bool AUnique, const QString& APartial) const
 {
-    return (AUnique ? QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") : QStringLiteral("CREATE INDEX IF NOT EXISTS "))
-           + AIndexName + QStringLiteral(" ON ") + TableName(ATable)
-           + QStringLiteral(" (") + AColumns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(','))
-           + QLatin1Char(')') + (APartial.isEmpty() ? QString() : QStringLiteral(" WHERE ") + APartial);
+    return (AUnique ? QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ")
+                    : QStringLiteral("CREATE INDEX IF NOT EXISTS "))
+           + AIndexName + QStringLiteral(" ON ") + TableName(ATable) + QStringLiteral(" (")
+           + AColumns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(',')) + QLatin1Char(')')
+           + (APartial.isEmpty() ? QString() : QStringLiteral(" WHERE ") + APartial);
 }
 
 QString TSqlDialect::AnalyzeSQL(const QString& ATable) const
@@ -269,8 +293,17 @@ QString TSqlDialect::AnalyzeSQL(const QString& ATable) const
 QVariant TSqlDialect::DateTimeParam(const QDateTime& AValue) const
 {
     // Text in the form of CURRENT_TIMESTAMP: SQLite compares it in order, and
-    // PostgreSQL reads it as a time stamp without any time-zone shift.
-    return AValue.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    // PostgreSQL reads it as a time stamp without any time-zone shift. Written by
+    // hand for the years of four digits: every posting line binds several, and
+    // the format parser of QDateTime::toString was a tenth of a posting's time.
+    const QDate date = AValue.date();
+    if (!AValue.isValid() || date.year() < 1000 || date.year() > 9999)
+        return AValue.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const QTime time = AValue.time();
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", date.year(), date.month(), date.day(),
+                  time.hour(), time.minute(), time.second(), time.msec());
+    return QString::fromLatin1(text, 23);
 }
 
 QVariant TSqlDialect::TimeParam(const QTime& AValue) const

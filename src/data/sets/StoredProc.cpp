@@ -51,6 +51,11 @@ TCurrency TProcParam::AsCurrency() const
 TProcParam* TProcParams::FindParam(const QString& AName)
 {
     const QStringView wanted = BareName(AName);
+    // A procedure reads dozens of parameters per call, nearly always in their
+    // declared spelling: the exact match (lengths first) before the caseless one.
+    for (TProcParam& p : FItems)
+        if (BareName(p.Name) == wanted)
+            return &p;
     for (TProcParam& p : FItems)
         if (BareName(p.Name).compare(wanted, Qt::CaseInsensitive) == 0)
             return &p;
@@ -168,7 +173,7 @@ void TExtStoredProc::TraceParams(TProcParams& AParams, bool AInput) const
     for (int i = 0; i < AParams.Count(); ++i) {
         const TProcParam& p = AParams.Items(i);
         const bool wanted = AInput ? (p.ParamType == ptInput || p.ParamType == ptInputOutput)
-                                  : (p.ParamType == ptOutput || p.ParamType == ptInputOutput);
+                                   : (p.ParamType == ptOutput || p.ParamType == ptInputOutput);
         if (!wanted)
             continue;
         // A secret parameter (a password, a card number) is never written in clear.
@@ -228,8 +233,8 @@ int TExtStoredProc::ExecProc()
         // The failing statement is part of the message already; the procedure's
         // name tells which call it was.
         text += QStringLiteral("\rLast SQL:") + FProcName;
-        throw EDbError(text, dynamic_cast<const EDbError*>(&e) ? static_cast<const EDbError&>(e).NativeCode() : QString(),
-                       code);
+        throw EDbError(
+            text, dynamic_cast<const EDbError*>(&e) ? static_cast<const EDbError&>(e).NativeCode() : QString(), code);
     }
     FExecuteEnd = QDateTime::currentDateTimeUtc();
     if (TraceEnabled)

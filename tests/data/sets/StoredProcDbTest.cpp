@@ -27,14 +27,13 @@ int AddNote(TDbState& AState, TProcParams& AParams)
 
 void RegisterAddNote()
 {
-    TStoredProcRegistry::Register(
-    "AddNote",
-    {{"Text", ftString, ptInput, {}},
-     {"Amount", ftCurrency, ptInput, {}},
-     {"Rate", ftFloat, ptInput, {}},
-     {"Total", ftString, ptOutput, {}},
-     {"ErrorLevel", ftInteger, ptOutput, {}}},
-    &AddNote);
+    TStoredProcRegistry::Register("AddNote",
+                                  {{"Text", ftString, ptInput, {}},
+                                   {"Amount", ftCurrency, ptInput, {}},
+                                   {"Rate", ftFloat, ptInput, {}},
+                                   {"Total", ftString, ptOutput, {}},
+                                   {"ErrorLevel", ftInteger, ptOutput, {}}},
+                                  &AddNote);
 }
 
 class StoredProc : public TPoolTest {
@@ -116,7 +115,8 @@ TEST_F(StoredProc, AnUnknownProcedureIsAClearError)
         proc.ExecProc();
         FAIL() << "no error";
     } catch (const EOrvantaException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TExtStoredProc.ExecProc: The database procedure 'NoSuchProcedure' does not exist"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("TExtStoredProc.ExecProc: The database procedure 'NoSuchProcedure' does not exist"));
     }
 }
 
@@ -174,6 +174,25 @@ TEST_F(StoredProc, AnAtomicProcedureRunsWithoutATransactionOrSavepointOfItsOwn)
     EXPECT_EQ(savepoints, 0);
     TXState::Drop(state, false);
     EXPECT_EQ(Notes(), 1) << "inside the caller's transaction it goes with its roll-back";
+}
+
+// A parameter is found by its name in any case, with or without the leading "@"
+// of the server's spelling; an unknown name is an error, never a new parameter.
+TEST(StoredProcParams, AParameterIsFoundByItsNameInAnyCase)
+{
+    TProcParams params({{"FolioNumber", ftInteger, ptInput, 1},
+                        {"@Price", ftCurrency, ptInput, 2},
+                        {"folionumberX", ftInteger, ptInput, 3}});
+    struct Case {
+        const char* Name;
+        int Value;
+    };
+    const Case cases[] = {{"FolioNumber", 1}, {"FOLIONUMBER", 1}, {"@folioNumber", 1},
+                          {"Price", 2},       {"@Price", 2},      {"FolioNumberX", 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(params.ParamByName(QString::fromLatin1(c.Name)).AsInteger(), c.Value) << c.Name;
+    EXPECT_EQ(params.FindParam(QStringLiteral("Folio")), nullptr);
+    EXPECT_THROW(params.ParamByName(QStringLiteral("Pieces")), Exception);
 }
 
 } // namespace vendrix
