@@ -43,74 +43,16 @@ QString Root()
     return QStringLiteral(VENDRIX_SOURCE_DIR "/");
 }
 
-QString Source(const QString& ARelativePath)
-{
-    QFile file(Root() + ARelativePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-// The library folders of src/CMakeLists.txt, lowest rank first.
-QStringList Libraries()
-{
-    static const QRegularExpression line(QStringLiteral(R"(^\s*add_subdirectory\(\s*([\w/]+)\s*\))"),
-                                         QRegularExpression::MultilineOption);
-    QStringList order;
-    for (auto it = line.globalMatch(Source(QStringLiteral("src/CMakeLists.txt"))); it.hasNext();)
-        order << it.next().captured(1);
-    return order;
-}
-
 // Words as wc -w counts them: runs of anything but white space.
 int WordCount(const QString& AText)
 {
     return int(AText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size());
 }
 
-// The text with comments and the insides of string and character literals blanked
-// (same length, line breaks kept), so braces and words in them are never read as code.
-QString CodeOnly(const QString& AText)
-{
-    QString code = AText;
-    const qsizetype n = code.size();
-    auto blank = [&](qsizetype AFrom, qsizetype ATo) {
-        for (qsizetype i = AFrom; i < ATo && i < n; ++i)
-            if (code[i] != QLatin1Char('\n'))
-                code[i] = QLatin1Char(' ');
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = AText[i];
-        const QChar next = i + 1 < n ? AText[i + 1] : QChar();
-        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
-            const qsizetype end = AText.indexOf(QLatin1Char('\n'), i);
-            blank(i, end < 0 ? n : end);
-            i = end < 0 ? n : end;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            const qsizetype end = AText.indexOf(QStringLiteral("*/"), i + 2);
-            blank(i, end < 0 ? n : end + 2);
-            i = end < 0 ? n : end + 1;
-        } else if (c == QLatin1Char('R') && next == QLatin1Char('"') && (i == 0 || !AText[i - 1].isLetterOrNumber())) {
-            const qsizetype open = AText.indexOf(QLatin1Char('('), i);
-            const QString close = QLatin1Char(')') + AText.mid(i + 2, open - i - 2) + QLatin1Char('"');
-            const qsizetype end = AText.indexOf(close, open);
-            blank(i + 2, end < 0 ? n : end + close.size() - 1);
-            i = end < 0 ? n : end + close.size() - 1;
-        } else if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && !(i > 0 && AText[i - 1].isLetterOrNumber()))) {
-            qsizetype j = i + 1;
-            while (j < n && AText[j] != c && AText[j] != QLatin1Char('\n'))
-                j += AText[j] == QLatin1Char('\\') ? 2 : 1;
-            blank(i + 1, j);
-            i = j;
-        }
-    }
-    return code;
-}
-
 struct TSourceFile {
-    QString Path;  // relative to the repository
-    QString Text;  // as written
-    QString Code;  // CodeOnly(Text)
+    QString Path; // relative to the repository
+    QString Text; // as written
+    QString Code; // CodeOnly(Text)
 };
 
 // A brace block of a file: where it opens and closes, the name of the namespace,
@@ -167,7 +109,7 @@ struct TPlace {
 TPlace PlaceOf(const std::vector<TBlock>& ABlocks, qsizetype AOffset)
 {
     static const QRegularExpression name(QStringLiteral(R"(([A-Za-z_~][\w:~]*)\s*\()"));
-    static const QStringList notFunctions{QStringLiteral("if"), QStringLiteral("for"), QStringLiteral("while"),
+    static const QStringList notFunctions{QStringLiteral("if"),     QStringLiteral("for"),    QStringLiteral("while"),
                                           QStringLiteral("switch"), QStringLiteral("return"), QStringLiteral("catch")};
     TPlace place;
     for (const TBlock& block : ABlocks) {
@@ -214,7 +156,7 @@ struct TLibrary {
 std::vector<TLibrary> LibrarySources()
 {
     std::vector<TLibrary> libraries;
-    for (const QString& folder : Libraries())
+    for (const QString& folder : layout::BuildOrder())
         libraries.push_back({folder, {}});
     const QString src = Root() + QStringLiteral("src/");
     QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
@@ -226,8 +168,8 @@ std::vector<TLibrary> LibrarySources()
         const QString relative = path.mid(src.size());
         TLibrary* owner = nullptr;
         for (TLibrary& library : libraries)
-            if (relative.startsWith(library.Folder + QLatin1Char('/')) &&
-                (!owner || library.Folder.size() > owner->Folder.size()))
+            if (relative.startsWith(library.Folder + QLatin1Char('/'))
+                && (!owner || library.Folder.size() > owner->Folder.size()))
                 owner = &library;
         if (!owner)
             continue;
@@ -235,16 +177,16 @@ std::vector<TLibrary> LibrarySources()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        owner->Files.push_back({QStringLiteral("src/") + relative, text, CodeOnly(text)});
+        owner->Files.push_back({QStringLiteral("src/") + relative, text, layout::CodeOnly(text)});
     }
     return libraries;
 }
 
 struct THook {
-    QString Name;   // "<area>: <what>"
-    QString Area;   // the library that declares it
+    QString Name; // "<area>: <what>"
+    QString Area; // the library that declares it
     QString File;
-    QStringList Calls;  // what a caller writes to install it: "TX::SetY(", "TAlias::Install("
+    QStringList Calls; // what a caller writes to install it: "TX::SetY(", "TAlias::Install("
     QStringList FilledBy;
 };
 
@@ -261,9 +203,12 @@ bool IsDeclaration(const QString& ACode, qsizetype AOffset)
 
 std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
 {
-    static const QRegularExpression point(QStringLiteral(R"re(TServicePoint<[^;{}()]*(?:\([^;{}]*\)[^;{}()]*)*>\s*(\w+)\s*[({]\s*"([^"]+)")re"));
-    static const QRegularExpression noneName(QStringLiteral(R"re(\b(?:struct|class)\s+(\w+)[^;{]*\{[^}]*kServiceName\s*=\s*"([^"]+)")re"));
-    static const QRegularExpression alias(QStringLiteral(R"(\busing\s+(\w+)\s*=\s*TServiceInterface<\s*\w+\s*,\s*(\w+)\s*>)"));
+    static const QRegularExpression point(
+        QStringLiteral(R"re(TServicePoint<[^;{}()]*(?:\([^;{}]*\)[^;{}()]*)*>\s*(\w+)\s*[({]\s*"([^"]+)")re"));
+    static const QRegularExpression noneName(
+        QStringLiteral(R"re(\b(?:struct|class)\s+(\w+)[^;{]*\{[^}]*kServiceName\s*=\s*"([^"]+)")re"));
+    static const QRegularExpression alias(
+        QStringLiteral(R"(\busing\s+(\w+)\s*=\s*TServiceInterface<\s*\w+\s*,\s*(\w+)\s*>)"));
     std::vector<THook> hooks;
     QMap<QString, QString> aliasOfNone;
     for (const TLibrary& library : ALibraries)
@@ -274,7 +219,8 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
             }
     for (const TLibrary& library : ALibraries) {
         for (const TSourceFile& file : library.Files) {
-            if (!file.Code.contains(QStringLiteral("TServicePoint<")) && !file.Text.contains(QStringLiteral("kServiceName")))
+            if (!file.Code.contains(QStringLiteral("TServicePoint<"))
+                && !file.Text.contains(QStringLiteral("kServiceName")))
                 continue;
             const std::vector<TBlock> blocks = Blocks(file.Code);
             for (auto it = point.globalMatch(file.Text); it.hasNext();) {
@@ -285,10 +231,12 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
                 const QString variable = m.captured(1);
                 const TPlace declared = PlaceOf(blocks, m.capturedStart());
                 if (declared.Function.isEmpty() && !declared.Scopes.isEmpty())
-                    hook.Calls << declared.Scopes.last() + QStringLiteral("::") + variable + QStringLiteral(".Install(");
+                    hook.Calls << declared.Scopes.last() + QStringLiteral("::") + variable
+                                      + QStringLiteral(".Install(");
                 // The functions that install it: around its Install() calls or returning it.
                 QStringList functions;
-                const QRegularExpression use(QStringLiteral(R"(\b%1\s*\.\s*Install\s*\(|\breturn\s+%1\s*;)").arg(variable));
+                const QRegularExpression use(
+                    QStringLiteral(R"(\b%1\s*\.\s*Install\s*\(|\breturn\s+%1\s*;)").arg(variable));
                 for (auto u = use.globalMatch(file.Code); u.hasNext();) {
                     const auto found = u.next();
                     const QString function = Qualified(PlaceOf(blocks, found.capturedStart()));
@@ -303,8 +251,8 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
                 for (qsizetype known = -1; known != functions.size();) {
                     known = functions.size();
                     for (const QString& function : QStringList(functions)) {
-                        const QRegularExpression forward(
-                            QStringLiteral(R"((?:\.|->|::)\s*%1\s*\()").arg(QRegularExpression::escape(LastName(function))));
+                        const QRegularExpression forward(QStringLiteral(R"((?:\.|->|::)\s*%1\s*\()")
+                                                             .arg(QRegularExpression::escape(LastName(function))));
                         for (auto f = forward.globalMatch(file.Code); f.hasNext();) {
                             const QString outer = Qualified(PlaceOf(blocks, f.next().capturedStart()));
                             if (!outer.isEmpty() && !functions.contains(outer))
@@ -321,7 +269,8 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
                 THook hook{m.captured(2), library.Folder, file.Path, {}, {}};
                 const QString name = aliasOfNone.value(m.captured(1));
                 if (!name.isEmpty())
-                    hook.Calls << name + QStringLiteral("::Install(") << QStringLiteral("TServiceInstall<") + name + QLatin1Char(',');
+                    hook.Calls << name + QStringLiteral("::Install(")
+                               << QStringLiteral("TServiceInstall<") + name + QLatin1Char(',');
                 hooks.push_back(hook);
             }
         }
@@ -337,8 +286,8 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
         }
         if (patterns.isEmpty())
             continue;
-        const QRegularExpression written(QStringLiteral(R"((?<![\w:.>])(?:)") + patterns.join(QLatin1Char('|')) +
-                                         QLatin1Char(')'));
+        const QRegularExpression written(QStringLiteral(R"((?<![\w:.>])(?:)") + patterns.join(QLatin1Char('|'))
+                                         + QLatin1Char(')'));
         for (const TLibrary& library : ALibraries) {
             bool fills = false;
             for (const TSourceFile& file : library.Files) {
@@ -400,8 +349,8 @@ QStringList DeclaredLines(const QMap<QString, QStringList>& ADeclared)
         QStringList names;
         for (const QString& name : it.value())
             names << Quoted(name);
-        lines << (it.key().isEmpty() ? QStringLiteral("(no area)") : Quoted(it.key())) + QStringLiteral(": ") +
-                     names.join(QStringLiteral(", "));
+        lines << (it.key().isEmpty() ? QStringLiteral("(no area)") : Quoted(it.key())) + QStringLiteral(": ")
+                     + names.join(QStringLiteral(", "));
     }
     return lines;
 }
@@ -430,17 +379,20 @@ QString Generated(const QString& AFolder, const std::vector<THook>& AHooks)
         if (hook.FilledBy.contains(AFolder))
             filled << QStringLiteral("\"%1\", declared by `%2`").arg(hook.Name, hook.Area);
     }
-    const QString cmake = Source(QStringLiteral("src/") + AFolder + QStringLiteral("/CMakeLists.txt"));
+    const QString cmake = layout::ReadRepositoryFile(QStringLiteral("src/") + AFolder
+                                                     + QStringLiteral("/CMakeLists.txt"));
     const QStringList& areas = TOrvantaDef::Areas();
     QString text = kGeneratedMark + QStringLiteral("\n\n");
     text += QStringLiteral("## Tables it owns\n\n") + Bullets(tables, QStringLiteral("None.")) + QLatin1Char('\n');
     text += QStringLiteral("## Hooks it declares\n\n") + Bullets(declared, QStringLiteral("None.")) + QLatin1Char('\n');
     text += QStringLiteral("## Hooks it fills\n\n") + Bullets(filled, QStringLiteral("None.")) + QLatin1Char('\n');
-    text += QStringLiteral("## Reads it declares\n\n") +
-            Bullets(DeclaredLines(DeclaredDependencies(cmake, QStringLiteral("READS"), areas)), QStringLiteral("None.")) +
-            QLatin1Char('\n');
-    text += QStringLiteral("## Calls it declares\n\n") +
-            Bullets(DeclaredLines(DeclaredDependencies(cmake, QStringLiteral("CALLS"), areas)), QStringLiteral("None."));
+    text += QStringLiteral("## Reads it declares\n\n")
+            + Bullets(DeclaredLines(DeclaredDependencies(cmake, QStringLiteral("READS"), areas)),
+                      QStringLiteral("None."))
+            + QLatin1Char('\n');
+    text += QStringLiteral("## Calls it declares\n\n")
+            + Bullets(DeclaredLines(DeclaredDependencies(cmake, QStringLiteral("CALLS"), areas)),
+                      QStringLiteral("None."));
     return text;
 }
 
@@ -496,7 +448,7 @@ struct TDecision {
 
 TEST(LayoutDocs, TheArchitectureIsAMapOfTwoPages)
 {
-    const QString doc = Source(QStringLiteral("docs/architecture.md"));
+    const QString doc = layout::ReadRepositoryFile(QStringLiteral("docs/architecture.md"));
     ASSERT_FALSE(doc.isEmpty()) << "docs/architecture.md is missing";
     const int words = WordCount(doc);
     EXPECT_LE(words, kArchitectureWordLimit)
@@ -506,7 +458,7 @@ TEST(LayoutDocs, TheArchitectureIsAMapOfTwoPages)
 
 TEST(LayoutDocs, EveryLibraryFolderHasAReadme)
 {
-    const QStringList libraries = Libraries();
+    const QStringList libraries = layout::BuildOrder();
     ASSERT_GT(libraries.size(), 10);
     for (const QString& folder : libraries)
         EXPECT_TRUE(QFile::exists(Root() + QStringLiteral("src/") + folder + QStringLiteral("/README.md")))
@@ -520,7 +472,7 @@ TEST(LayoutDocs, EachReadmesGeneratedSectionsSayWhatTheCatalogueAndSourcesSay)
     const std::vector<THook>& hooks = Hooks();
     for (const TLibrary& library : libraries) {
         const QString path = QStringLiteral("src/") + library.Folder + QStringLiteral("/README.md");
-        const QString readme = Source(path);
+        const QString readme = layout::ReadRepositoryFile(path);
         if (readme.isEmpty())
             continue; // the test above names it
         const qsizetype mark = readme.indexOf(kGeneratedMark);
@@ -539,8 +491,7 @@ TEST(LayoutDocs, EachReadmesGeneratedSectionsSayWhatTheCatalogueAndSourcesSay)
         }
         ADD_FAILURE() << path.toStdString()
                       << ": the generated sections are stale (VENDRIX_GOLDEN_UPDATE=1 rewrites them); "
-                      << (mark < 0 ? "the line that starts them is missing" : "- as written, + as generated:")
-                      << "\n"
+                      << (mark < 0 ? "the line that starts them is missing" : "- as written, + as generated:") << "\n"
                       << LineDiff(written, wanted).toStdString();
     }
 }
@@ -568,12 +519,12 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         QStringList FilledBy;
     };
     const Case cases[] = {
-        {"settings: hotel list", "settings", {QStringLiteral("customers")}},          // a namespace's function
-        {"settings: signed-in user", "settings", {QStringLiteral("session")}},        // forwarded by the public class
-        {"customers: folio store", "customers", {QStringLiteral("folio")}},            // an interface's Install()
+        {"settings: hotel list", "settings", {QStringLiteral("customers")}},   // a namespace's function
+        {"settings: signed-in user", "settings", {QStringLiteral("session")}}, // forwarded by the public class
+        {"customers: folio store", "customers", {QStringLiteral("folio")}},    // an interface's Install()
         {"core: dialog prompter", "core", {QStringLiteral("forms")}},
-        {"cashbox: fiscal control unit", "cashbox", {QStringLiteral("cashbox")}},     // filled by its own area
-        {"wares: room numbers", "wares", {}},                                           // no area fills it yet
+        {"cashbox: fiscal control unit", "cashbox", {QStringLiteral("cashbox")}}, // filled by its own area
+        {"wares: room numbers", "wares", {}},                                     // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));
@@ -607,13 +558,16 @@ TEST(LayoutDocs, DeclaredReadsAndCallsAreListedPerOwningArea)
         {"two owners and calls, over lines with a comment",
          "vendrix_area(receipts USES core data\n  READS folio/store Folios # the bill's folios\n  rooms Rooms\n"
          "  CALLS folio Postering GetTransactions\n  UI_USES wares)",
-         {{QStringLiteral("folio/store"), {QStringLiteral("Folios")}}, {QStringLiteral("rooms"), {QStringLiteral("Rooms")}}},
+         {{QStringLiteral("folio/store"), {QStringLiteral("Folios")}},
+          {QStringLiteral("rooms"), {QStringLiteral("Rooms")}}},
          {{QStringLiteral("folio"), {QStringLiteral("Postering"), QStringLiteral("GetTransactions")}}}},
         {"the keyword twice adds up",
          "vendrix_area(x READS rooms Rooms USES core READS rooms RoomTypes)",
          {{QStringLiteral("rooms"), {QStringLiteral("Rooms"), QStringLiteral("RoomTypes")}}},
          {}},
-        {"a program's declaration", "vendrix_program(vendrix USES core CALLS folio Postering)", {},
+        {"a program's declaration",
+         "vendrix_program(vendrix USES core CALLS folio Postering)",
+         {},
          {{QStringLiteral("folio"), {QStringLiteral("Postering")}}}},
     };
     for (const Case& c : cases) {
@@ -630,9 +584,9 @@ TEST(LayoutDocs, DecisionsAreNumberedFilesWithoutGapsEachLinked)
     const QStringList files = folder.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << "docs/decisions/ holds no decision";
     // Where a decision may be linked from: the map and the libraries' READMEs.
-    QString linking = Source(QStringLiteral("docs/architecture.md"));
-    for (const QString& library : Libraries())
-        linking += Source(QStringLiteral("src/") + library + QStringLiteral("/README.md"));
+    QString linking = layout::ReadRepositoryFile(QStringLiteral("docs/architecture.md"));
+    for (const QString& library : layout::BuildOrder())
+        linking += layout::ReadRepositoryFile(QStringLiteral("src/") + library + QStringLiteral("/README.md"));
     QMap<int, QStringList> byNumber;
     for (const QString& file : files) {
         const auto m = named.match(file);

@@ -18,6 +18,8 @@
 // NoUsingNamespaceInHeaders: a using-directive in a header reaches every file that
 // includes it, at any scope it is written in.
 
+#include "LayoutScan.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -54,70 +56,6 @@ QList<TSourceFile> SourceFiles(const QString& ARoot, const QStringList& AFolders
         }
     }
     return files;
-}
-
-// AText with comments, string and character literals and preprocessor lines
-// replaced by spaces; line breaks stay, so positions keep their line numbers.
-QString CodeOnly(const QString& AText)
-{
-    QString out = AText;
-    const qsizetype n = out.size();
-    auto blank = [&](qsizetype AFrom, qsizetype ATo) {
-        for (qsizetype i = AFrom; i < ATo && i < n; ++i)
-            if (out[i] != QLatin1Char('\n'))
-                out[i] = QLatin1Char(' ');
-    };
-    bool lineStart = true;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = AText[i];
-        const QChar next = i + 1 < n ? AText[i + 1] : QChar();
-        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
-            const qsizetype end = AText.indexOf(QLatin1Char('\n'), i);
-            blank(i, end < 0 ? n : end);
-            i = end < 0 ? n : end;
-            continue;
-        }
-        if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            const qsizetype end = AText.indexOf(QStringLiteral("*/"), i + 2);
-            blank(i, end < 0 ? n : end + 2);
-            i = end < 0 ? n : end + 2;
-            continue;
-        }
-        if (lineStart && c == QLatin1Char('#')) {
-            // A directive runs to the first line break not escaped by a backslash.
-            qsizetype end = i;
-            while (end < n && !(AText[end] == QLatin1Char('\n') && AText[end - 1] != QLatin1Char('\\')))
-                ++end;
-            blank(i, end);
-            i = end;
-            continue;
-        }
-        if (c == QLatin1Char('R') && next == QLatin1Char('"')
-            && (i == 0 || !(AText[i - 1].isLetterOrNumber() || AText[i - 1] == QLatin1Char('_')))) {
-            const qsizetype open = AText.indexOf(QLatin1Char('('), i);
-            const QString closing = QLatin1Char(')') + AText.mid(i + 2, open - i - 2) + QLatin1Char('"');
-            const qsizetype end = AText.indexOf(closing, open);
-            blank(i + 1, end < 0 ? n : end + closing.size());
-            i = end < 0 ? n : end + closing.size();
-            continue;
-        }
-        if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && !(i > 0 && AText[i - 1].isLetterOrNumber()))) {
-            qsizetype end = i + 1;
-            while (end < n && AText[end] != c && AText[end] != QLatin1Char('\n'))
-                end += AText[end] == QLatin1Char('\\') ? 2 : 1;
-            blank(i + 1, end);
-            i = end + 1;
-            lineStart = false;
-            continue;
-        }
-        if (c == QLatin1Char('\n'))
-            lineStart = true;
-        else if (!c.isSpace())
-            lineStart = false;
-        ++i;
-    }
-    return out;
 }
 
 struct TToken {
@@ -181,7 +119,8 @@ struct TNameFault {
 class TDeclarationScan {
 public:
     TDeclarationScan(const TSourceFile& AFile, QList<TNameFault>& AFaults)
-        : FPath(AFile.Path), FTokens(Tokens(CodeOnly(AFile.Text))), FFaults(AFaults)
+        : FPath(AFile.Path),
+          FTokens(Tokens(vendrix::layout::CodeOnly(AFile.Text, vendrix::layout::TDirectives::Blank))), FFaults(AFaults)
     {
     }
 
@@ -462,7 +401,7 @@ TEST(LayoutNames, NoUsingNamespaceInHeaders)
     for (const TSourceFile& file :
          SourceFiles(kSourceDir, {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("bench")},
                      {QStringLiteral(".h"), QStringLiteral(".hpp")})) {
-        const QString code = CodeOnly(file.Text);
+        const QString code = vendrix::layout::CodeOnly(file.Text, vendrix::layout::TDirectives::Blank);
         auto matches = directive.globalMatch(code);
         while (matches.hasNext()) {
             const auto m = matches.next();

@@ -4,6 +4,8 @@
 // Qt and SQLite types (inside, `class QWidget;` would declare a new
 // vendrix::QWidget), and macros that have to be expanded at global scope.
 
+#include "LayoutScan.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,49 +14,6 @@
 namespace vendrix {
 
 namespace {
-
-// The text with comments and the contents of string and character literals
-// blanked out, line breaks kept, so that braces and words in them do not count.
-QString CodeOnly(const QString& AText)
-{
-    QString out = AText;
-    const qsizetype n = AText.size();
-    qsizetype i = 0;
-    auto blank = [&](qsizetype from, qsizetype to) {
-        for (qsizetype k = from; k < to && k < n; ++k)
-            if (out[k] != u'\n')
-                out[k] = u' ';
-    };
-    while (i < n) {
-        const QChar c = AText[i];
-        if (c == u'/' && i + 1 < n && AText[i + 1] == u'/') {
-            const qsizetype end = AText.indexOf(u'\n', i);
-            blank(i, end < 0 ? n : end);
-            i = end < 0 ? n : end;
-        } else if (c == u'/' && i + 1 < n && AText[i + 1] == u'*') {
-            const qsizetype end = AText.indexOf(QStringLiteral("*/"), i + 2);
-            blank(i, end < 0 ? n : end + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c == u'R' && i + 1 < n && AText[i + 1] == u'"' && (i == 0 || !AText[i - 1].isLetterOrNumber())) {
-            const qsizetype open = AText.indexOf(u'(', i + 2);
-            const QString close = u')' + AText.mid(i + 2, open - i - 2) + u'"';
-            const qsizetype end = AText.indexOf(close, open);
-            blank(i + 2, end < 0 ? n : end);
-            i = end < 0 ? n : end + close.size();
-        } else if (c == u'"' || (c == u'\'' && !(i > 0 && AText[i - 1].isDigit() && i + 1 < n
-                                                   && AText[i + 1].isLetterOrNumber()))) {
-            // (a quote between digits is a digit separator: 1'000)
-            qsizetype k = i + 1;
-            while (k < n && AText[k] != c && AText[k] != u'\n')
-                k += AText[k] == u'\\' ? 2 : 1;
-            blank(i + 1, k);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
 
 // "file:line: what" for each piece of code found outside the namespace, and for
 // each forward declaration of an outside type made inside it.
@@ -66,7 +25,7 @@ QStringList Violations(const QString& AName, const QString& AText)
         QStringLiteral(R"(^(Q_DECLARE_METATYPE\(\s*vendrix::[^)]*\)|SQLITE_EXTENSION_INIT1)$)"));
     static const QRegularExpression outsideItem(QStringLiteral(R"(^(int\s+main\s*\(|extern\s+" "))"));
     QStringList found;
-    const QStringList lines = CodeOnly(AText).split(u'\n');
+    const QStringList lines = layout::CodeOnly(AText).split(u'\n');
     // What each open brace opened: true for namespace vendrix.
     QList<bool> blocks;
     QString statement;
@@ -82,7 +41,8 @@ QStringList Violations(const QString& AName, const QString& AText)
         } else if (top && !ABlockOpened) {
             if (!(m.hasMatch() && outsideType.match(m.captured(2)).hasMatch()) && !globalMacro.match(s).hasMatch()
                 && !outsideItem.match(s).hasMatch())
-                found << QStringLiteral("%1:%2: code outside namespace vendrix: %3").arg(AName).arg(statementLine).arg(s);
+                found
+                    << QStringLiteral("%1:%2: code outside namespace vendrix: %3").arg(AName).arg(statementLine).arg(s);
         } else if (inside && !ABlockOpened && m.hasMatch() && outsideType.match(m.captured(2)).hasMatch()) {
             found << QStringLiteral("%1:%2: %3 inside namespace vendrix declares vendrix::%4; it belongs before the "
                                     "namespace")
@@ -184,7 +144,8 @@ TEST(LayoutNamespace, TheCheckTellsCodeOutsideFromTheAllowedExceptions)
     };
     const Case cases[] = {
         {"#include <QString>\nclass QWidget;\nnamespace vendrix {\nclass TFoo {};\n} // namespace vendrix\n", 0},
-        {"#include <QMetaType>\nnamespace vendrix {\nstruct TFoo { int a; };\n}\nQ_DECLARE_METATYPE(vendrix::TFoo)\n", 0},
+        {"#include <QMetaType>\nnamespace vendrix {\nstruct TFoo { int a; };\n}\nQ_DECLARE_METATYPE(vendrix::TFoo)\n",
+         0},
         {"namespace vendrix {\nnamespace {\nint f() { return 1; }\n}\n}\nint main(int, char**)\n{\n    return 0;\n}\n",
          0},
         {"#include <sqlite3ext.h>\nSQLITE_EXTENSION_INIT1\nextern \"C\" int init(sqlite3*) { return 0; }\n", 0},

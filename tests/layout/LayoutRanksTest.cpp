@@ -3,6 +3,8 @@
 // and the "areas" lines of the table catalogue) must say the same, or a reader and
 // the table-owner check work from a different order than the build.
 
+#include "LayoutScan.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,26 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Source(const QString& ARelativePath)
-{
-    QFile file(QStringLiteral(VENDRIX_SOURCE_DIR "/") + ARelativePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-// The folders of src/CMakeLists.txt's add_subdirectory lines, in order.
-QStringList BuildOrder()
-{
-    static const QRegularExpression line(QStringLiteral(R"(^\s*add_subdirectory\(\s*([\w/]+)\s*\))"),
-                                         QRegularExpression::MultilineOption);
-    QStringList order;
-    auto matches = line.globalMatch(Source(QStringLiteral("src/CMakeLists.txt")));
-    while (matches.hasNext())
-        order << matches.next().captured(1);
-    return order;
-}
 
 QStringList Quoted(const QString& AText)
 {
@@ -53,7 +35,7 @@ struct TRankTable {
 TRankTable DocumentedRanks()
 {
     TRankTable table;
-    const QString doc = Source(QStringLiteral("docs/architecture.md"));
+    const QString doc = vendrix::layout::ReadRepositoryFile(QStringLiteral("docs/architecture.md"));
     const qsizetype start = doc.indexOf(QStringLiteral("| rank | library |"));
     if (start < 0)
         return table;
@@ -79,7 +61,8 @@ TRankTable DocumentedRanks()
 // The catalogue's "areas" and "planned" lines, in order.
 void CatalogueAreas(QStringList& ABuilt, QStringList& APlanned)
 {
-    for (const QString& line : Source(QStringLiteral("src/schema/catalogue.tables")).split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         vendrix::layout::ReadRepositoryFile(QStringLiteral("src/schema/catalogue.tables")).split(QLatin1Char('\n'))) {
         QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.isEmpty() || (words[0] != QLatin1String("areas") && words[0] != QLatin1String("planned")))
             continue;
@@ -91,7 +74,7 @@ void CatalogueAreas(QStringList& ABuilt, QStringList& APlanned)
 
 TEST(LayoutRanks, TheDocumentedRankTableIsTheBuildOrder)
 {
-    const QStringList order = BuildOrder();
+    const QStringList order = vendrix::layout::BuildOrder();
     ASSERT_GT(order.size(), 10);
     const TRankTable table = DocumentedRanks();
     EXPECT_EQ(table.Built, order) << "docs/architecture.md's rank table, one library per row, is src/CMakeLists.txt";
@@ -108,7 +91,7 @@ TEST(LayoutRanks, TheCataloguesAreasAreTheBuildOrder)
 {
     QStringList built, planned;
     CatalogueAreas(built, planned);
-    QStringList order = BuildOrder();
+    QStringList order = vendrix::layout::BuildOrder();
     order.removeAll(QStringLiteral("app")); // the program owns no table
     EXPECT_EQ(built, order) << "the catalogue's \"areas\" lines name the built libraries in build order";
     EXPECT_EQ(planned, DocumentedRanks().Planned) << "the areas not built yet, in the same order in both places";
@@ -125,7 +108,7 @@ TEST(LayoutRanks, EveryLibraryHasOneBuildFileAndNoUiFolderHasItsOwn)
             withOwnFile << folder;
     }
     withOwnFile.sort();
-    QStringList order = BuildOrder();
+    QStringList order = vendrix::layout::BuildOrder();
     order.sort();
     EXPECT_EQ(withOwnFile, order) << "a folder with a CMakeLists.txt is a library with a line in src/CMakeLists.txt";
     for (const QString& folder : withOwnFile)

@@ -46,6 +46,77 @@ inline QStringList BuildOrder()
     return order;
 }
 
+// What CodeOnly() does with preprocessor lines.
+enum class TDirectives { Keep, Blank };
+
+// AText with comments and the contents of string and character literals (and, when
+// asked, preprocessor lines) replaced by spaces; line breaks stay, so positions keep
+// their line numbers and braces or words inside text never read as code. A quote
+// between a digit and a digit or letter is a digit separator (1'000), not a literal.
+inline QString CodeOnly(const QString& AText, TDirectives ADirectives = TDirectives::Keep)
+{
+    QString out = AText;
+    const qsizetype n = out.size();
+    auto blank = [&](qsizetype AFrom, qsizetype ATo) {
+        for (qsizetype i = AFrom; i < ATo && i < n; ++i)
+            if (out[i] != QLatin1Char('\n'))
+                out[i] = QLatin1Char(' ');
+    };
+    bool lineStart = true;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = AText[i];
+        const QChar next = i + 1 < n ? AText[i + 1] : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            const qsizetype end = AText.indexOf(QLatin1Char('\n'), i);
+            blank(i, end < 0 ? n : end);
+            i = end < 0 ? n : end;
+            continue;
+        }
+        if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = AText.indexOf(QStringLiteral("*/"), i + 2);
+            blank(i, end < 0 ? n : end + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (lineStart && c == QLatin1Char('#') && ADirectives == TDirectives::Blank) {
+            // A directive runs to the first line break not escaped by a backslash.
+            qsizetype end = i;
+            while (end < n && !(AText[end] == QLatin1Char('\n') && AText[end - 1] != QLatin1Char('\\')))
+                ++end;
+            blank(i, end);
+            i = end;
+            continue;
+        }
+        if (c == QLatin1Char('R') && next == QLatin1Char('"')
+            && (i == 0 || !(AText[i - 1].isLetterOrNumber() || AText[i - 1] == QLatin1Char('_')))) {
+            const qsizetype open = AText.indexOf(QLatin1Char('('), i);
+            const QString closing = QLatin1Char(')') + AText.mid(i + 2, open - i - 2) + QLatin1Char('"');
+            const qsizetype end = AText.indexOf(closing, open);
+            blank(i + 1, end < 0 ? n : end + closing.size());
+            i = end < 0 ? n : end + closing.size();
+            lineStart = false;
+            continue;
+        }
+        const bool separator = c == QLatin1Char('\'') && i > 0 && AText[i - 1].isDigit() && next.isLetterOrNumber();
+        if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && !separator)) {
+            qsizetype end = i + 1;
+            while (end < n && AText[end] != c && AText[end] != QLatin1Char('\n'))
+                end += AText[end] == QLatin1Char('\\') ? 2 : 1;
+            blank(i + 1, end);
+            i = end + 1;
+            lineStart = false;
+            continue;
+        }
+        if (c == QLatin1Char('\n'))
+            lineStart = true;
+        else if (!c.isSpace())
+            lineStart = false;
+        ++i;
+    }
+    return out;
+}
+
 // The area a source file belongs to: the longest of AAreas whose folder holds it
 // (src/session/output/PrinterFX.cpp belongs to session/output, not session); a
 // folder that is no area (app) is its own.
@@ -139,11 +210,10 @@ inline QList<TLiteral> StringLiterals(const QString& ASource)
             continue;
         }
         // A literal: raw when an R (after an optional u8/u/U/L prefix) touches the quote.
-        const bool raw = i > 0 && s[i - 1] == QLatin1Char('R') && (i < 2 || !s[i - 2].isLetterOrNumber()
-                                                                   || s.mid(i - 3, 2) == QLatin1String("u8")
-                                                                   || s[i - 2] == QLatin1Char('u')
-                                                                   || s[i - 2] == QLatin1Char('U')
-                                                                   || s[i - 2] == QLatin1Char('L'));
+        const bool raw = i > 0 && s[i - 1] == QLatin1Char('R')
+                         && (i < 2 || !s[i - 2].isLetterOrNumber() || s.mid(i - 3, 2) == QLatin1String("u8")
+                             || s[i - 2] == QLatin1Char('u') || s[i - 2] == QLatin1Char('U')
+                             || s[i - 2] == QLatin1Char('L'));
         const int startLine = line;
         const qsizetype open = i;
         QString text;
@@ -160,7 +230,9 @@ inline QList<TLiteral> StringLiterals(const QString& ASource)
             while (i < n && s[i] != QLatin1Char('"') && s[i] != QLatin1Char('\n')) {
                 if (s[i] == QLatin1Char('\\') && i + 1 < n) {
                     const QChar e = s[i + 1];
-                    text += e == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : e == QLatin1Char('t') ? QChar(QLatin1Char(' ')) : e;
+                    text += e == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+                            : e == QLatin1Char('t') ? QChar(QLatin1Char(' '))
+                                                    : e;
                     i += 2;
                     continue;
                 }
@@ -188,8 +260,8 @@ inline QList<TLiteral> StringLiterals(const QString& ASource)
 // is a table is for the caller to say.
 inline QStringList TableNames(const QString& AStatement)
 {
-    static const QRegularExpression single(
-        QStringLiteral(R"(\b(?:JOIN|INTO|UPDATE|TABLE(?:\s+IF\s+(?:NOT\s+)?EXISTS)?)\s+(?:ONLY\s+)?(?:dbo\.)?["\[]?([A-Za-z_]\w*))"));
+    static const QRegularExpression single(QStringLiteral(
+        R"(\b(?:JOIN|INTO|UPDATE|TABLE(?:\s+IF\s+(?:NOT\s+)?EXISTS)?)\s+(?:ONLY\s+)?(?:dbo\.)?["\[]?([A-Za-z_]\w*))"));
     static const QRegularExpression from(QStringLiteral(
         R"(\bFROM\s+((?:ONLY\s+)?(?:dbo\.)?["\[]?[A-Za-z_][\w"\]\s.,]*?)(?=\bWHERE\b|\bJOIN\b|\bLEFT\b|\bRIGHT\b|\bINNER\b|\bFULL\b|\bCROSS\b|\bOUTER\b|\bON\b|\bGROUP\b|\bORDER\b|\bUNION\b|\bHAVING\b|\bLIMIT\b|\bEXCEPT\b|\bINTERSECT\b|\bUSING\b|\bSET\b|[();=<>]|$))"));
     static const QRegularExpression firstWord(QStringLiteral(R"(^\s*(?:ONLY\s+)?(?:dbo\.)?["\[]?([A-Za-z_]\w*))"));
@@ -263,7 +335,8 @@ inline QList<TCall> ProcedureCalls(const QString& ASource)
     static const QRegularExpression identifier(QStringLiteral(R"(^[A-Za-z_]\w*$)"));
     const auto lineAt = [&](qsizetype AOffset) { return int(ASource.left(AOffset).count(QLatin1Char('\n'))) + 1; };
     QList<TCall> calls;
-    std::function<void(const QString&, qsizetype, int)> resolve = [&](const QString& AArgument, qsizetype AAt, int ADepth) {
+    std::function<void(const QString&, qsizetype, int)> resolve = [&](const QString& AArgument, qsizetype AAt,
+                                                                      int ADepth) {
         bool literal = false;
         for (auto it = identifierLiteral.globalMatch(AArgument); it.hasNext();) {
             calls << TCall{it.next().captured(1), lineAt(AAt)};
@@ -272,7 +345,8 @@ inline QList<TCall> ProcedureCalls(const QString& ASource)
         if (literal || !identifier.match(AArgument).hasMatch())
             return;
         const QRegularExpression assigned(
-            QStringLiteral(R"re(\b%1\s*=\s*(?:QStringLiteral|QLatin1String|QString)?\(?\s*"([A-Za-z_]\w*)")re").arg(AArgument));
+            QStringLiteral(R"re(\b%1\s*=\s*(?:QStringLiteral|QLatin1String|QString)?\(?\s*"([A-Za-z_]\w*)")re")
+                .arg(AArgument));
         bool found = false;
         for (auto it = assigned.globalMatch(ASource); it.hasNext();) {
             calls << TCall{it.next().captured(1), lineAt(AAt)};
@@ -335,7 +409,8 @@ inline QRegularExpression SqlFunctionCallPattern(const QStringList& ANames)
 // for the "FUNCTION Name(" that defines one.
 inline QStringList SqlFunctionCalls(const QString& AStatement, const QRegularExpression& APattern)
 {
-    static const QRegularExpression definition(QStringLiteral(R"(\bFUNCTION\s+$)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression definition(QStringLiteral(R"(\bFUNCTION\s+$)"),
+                                               QRegularExpression::CaseInsensitiveOption);
     QStringList calls;
     if (!AStatement.contains(QLatin1Char('(')))
         return calls;
@@ -366,11 +441,10 @@ struct TDeclarations {
 // AAreas starts an owner's group; every other token is a name of the group before it.
 inline TDeclarations DeclaredUses(const QString& ABuildFile, const QString& AKeyword, const QStringList& AAreas)
 {
-    static const QStringList keywords = {QStringLiteral("USES"),        QStringLiteral("UI_USES"),
-                                         QStringLiteral("DEPS"),        QStringLiteral("UI_DEPS"),
-                                         QStringLiteral("SOURCES"),     QStringLiteral("COMPOSES_UI"),
-                                         QStringLiteral("UI"),          QStringLiteral("READS"),
-                                         QStringLiteral("CALLS"),       QStringLiteral("ALSO_COMPILES")};
+    static const QStringList keywords = {
+        QStringLiteral("USES"),    QStringLiteral("UI_USES"),      QStringLiteral("DEPS"), QStringLiteral("UI_DEPS"),
+        QStringLiteral("SOURCES"), QStringLiteral("COMPOSES_UI"),  QStringLiteral("UI"),   QStringLiteral("READS"),
+        QStringLiteral("CALLS"),   QStringLiteral("ALSO_COMPILES")};
     static const QRegularExpression call(QStringLiteral(R"(^\s*vendrix_(?:area|program)\s*\()"),
                                          QRegularExpression::MultilineOption);
     TDeclarations result;
@@ -407,7 +481,8 @@ inline TDeclarations DeclaredUses(const QString& ABuildFile, const QString& AKey
         i = end;
         if (keywords.contains(token)) {
             if (token == AKeyword && seenKeyword)
-                result.Problems << QStringLiteral("line %1: %2 is given twice; one list says it all").arg(line).arg(AKeyword);
+                result.Problems
+                    << QStringLiteral("line %1: %2 is given twice; one list says it all").arg(line).arg(AKeyword);
             inside = token == AKeyword;
             seenKeyword = seenKeyword || inside;
             owner.clear();
@@ -420,7 +495,8 @@ inline TDeclarations DeclaredUses(const QString& ABuildFile, const QString& AKey
             continue;
         }
         if (owner.isEmpty()) {
-            result.Problems << QStringLiteral("line %1: %2 starts with '%3', which is no area").arg(line).arg(AKeyword, token);
+            result.Problems
+                << QStringLiteral("line %1: %2 starts with '%3', which is no area").arg(line).arg(AKeyword, token);
             continue;
         }
         result.Items << TDeclared{owner, token, line};
