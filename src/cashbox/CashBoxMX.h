@@ -92,6 +92,14 @@ public:
     // A receipt with a fiscal payment gets one copy and no reprint.
     static bool CanPrintCopy(bool ACopyPrinted, bool ACashPaymentExist, TBillPrintType APrintType);
 
+    // ------------------------------------------------------------ Z report copies
+    // A copy of the hotel's Z report of that number (CashBoxMXReportCopy.cpp): in
+    // one unit of work draws the copy's number from the copy series and links its
+    // audit change to the copied print's, so the journal shows the copy with the
+    // report it copies. Answers the copy's number; 0, and nothing drawn, when the
+    // report was never printed.
+    static int LogZReportCopy(int AHotelCustomerNumber, int AZReportNumber);
+
     // ------------------------------------------------------------ relations
     // Moves the shared box query to the payment's box; False when the payment has
     // none or the box does not exist.

@@ -12,7 +12,11 @@
 //   11:10 a copy of bill 500; 11:15 and 11:20 Front's drawer opened;
 //   11:30 Bar's petty cash 250; 11:40 the beer's price 10 -> 12;
 //   12:00 an X report print (1) and 12:05 a Z report print (7) of Front, both stored;
-//   13:00 folio 5 of hotel 2000: a beer (40) paid cash at Pier, bill 503, cash id 4.
+//   12:10 a copy of that Z report;
+//   13:00 folio 5 of hotel 2000: a beer (40) paid cash at Pier, bill 503, cash id 4;
+//   13:30 folio 6: a package of two nights (25 each, the second night's service
+//         day the next day) and a discount of 5, paid 45 cash at Front, bill 504,
+//         cash id 5.
 //
 // The audit provider gives user 7 at Front, the unit's time from `clock`.
 
@@ -45,8 +49,8 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.CashBox(), &c.Audit_Log_Transactions(), &c.Audit_Log_Data(),
-                 &c.Audit_Log_TransactionAudit_Log_TransactionXTab(), &c.ProductPrice(), &c.Products(),
-                 &c.RoomTypes(), &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport(), &c.CashBoxGrandTotal()})
+                 &c.Audit_Log_TransactionAudit_Log_TransactionXTab(), &c.ProductPrice(), &c.Products(), &c.RoomTypes(),
+                 &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport(), &c.CashBoxGrandTotal()})
             if (!TableExists(def->TableName))
                 db.CreateTable(*def);
         {
@@ -64,13 +68,15 @@ protected:
                         .arg(number)
                         .arg(hotel)
                         .arg(QLatin1String(name), QLatin1String(company)));
-        for (const auto& [number, code, first, last] : std::initializer_list<std::tuple<int, const char*, const char*, const char*>>{
+        for (const auto& [number, code, first, last] :
+             std::initializer_list<std::tuple<int, const char*, const char*, const char*>>{
                  {7, "KN", "Kari", "Nordmann"}, {8, "OH", "Ola", "Hansen"}})
-            db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, EmploymentDate,"
-                                   " PasswordHash)"
-                                   " VALUES (%1, '%2', '%3', '%4', '20200301', '')")
-                        .arg(number)
-                        .arg(QLatin1String(code), QLatin1String(first), QLatin1String(last)));
+            db.Exec(
+                QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, EmploymentDate,"
+                               " PasswordHash)"
+                               " VALUES (%1, '%2', '%3', '%4', '20200301', '')")
+                    .arg(number)
+                    .arg(QLatin1String(code), QLatin1String(first), QLatin1String(last)));
         front = AddBox(QStringLiteral("Front"), kHotel, QStringLiteral("5591827364000101"), 1);
         bar = AddBox(QStringLiteral("Bar"), kHotel, QStringLiteral("5591827364000102"), 2);
         pier = AddBox(QStringLiteral("Pier"), kOtherHotel, QStringLiteral("5591827364000201"), 3);
@@ -112,11 +118,14 @@ protected:
 
     // A line of the ware on the folio: pieces at a price each (a payment when its
     // ware pays), tied to the cash box it was taken at when one is given.
-    void Line(int AFolio, int AWare, int APieces, const char* APrice, int AGtn, int ABox = 0, int AHotelCustomer = kHotel)
+    void Line(int AFolio, int AWare, int APieces, const char* APrice, int AGtn, int ABox = 0,
+              int AHotelCustomer = kHotel, const QStringList& AMore = {})
     {
         QStringList values{QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(AWare),
-                           QStringLiteral("Pieces=%1").arg(APieces), QStringLiteral("Price=%1").arg(QLatin1String(APrice)),
+                           QStringLiteral("Pieces=%1").arg(APieces),
+                           QStringLiteral("Price=%1").arg(QLatin1String(APrice)),
                            QStringLiteral("GlobalTransactionNumber=%1").arg(AGtn)};
+        values << AMore;
         const int payment = Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(AWare));
         if (payment > 0)
             values << QStringLiteral("Payment=%1").arg(payment);
@@ -189,11 +198,14 @@ protected:
             "<eventReport xmlns=\"urn:StandardAuditFile-Taxation-CashRegister:NO\"><reportID>%1</reportID>"
             "<reportType>%2</reportType><companyIdent>987654321</companyIdent><companyName>Fjordhotel</companyName>"
             "<reportDate>2026-05-17</reportDate><reportTime>12:00:00</reportTime>"
-            "<registerID>5591827364000101</registerID><reportTotalCashSales><totalCashSaleAmnt>10.00</totalCashSaleAmnt>"
-            "</reportTotalCashSales><reportArtGroups><reportArtGroup><artGroupID>1</artGroupID><artGroupNum>1</artGroupNum>"
+            "<registerID>5591827364000101</registerID><reportTotalCashSales><totalCashSaleAmnt>10.00</"
+            "totalCashSaleAmnt>"
+            "</reportTotalCashSales><reportArtGroups><reportArtGroup><artGroupID>1</artGroupID><artGroupNum>1</"
+            "artGroupNum>"
             "<artGroupAmnt>10.00</artGroupAmnt></reportArtGroup></reportArtGroups><reportPayments><reportPayment>"
             "<paymentType>12001</paymentType><paymentNum>1</paymentNum><paymentAmnt>10.00</paymentAmnt></reportPayment>"
-            "</reportPayments><reportCashSalesVat><reportCashSaleVat><vatPerc>25</vatPerc><cashSaleAmnt>8.00</cashSaleAmnt>"
+            "</reportPayments><reportCashSalesVat><reportCashSaleVat><vatPerc>25</vatPerc><cashSaleAmnt>8.00</"
+            "cashSaleAmnt>"
             "<vatAmnt>2.00</vatAmnt></reportCashSaleVat></reportCashSalesVat>"
             "<reportOpeningChangeFloat>0.00</reportOpeningChangeFloat><reportReceiptNum>1</reportReceiptNum>"
             "<reportOpenCashBoxNum>2</reportOpenCashBoxNum><reportReceiptCopyNum>1</reportReceiptCopyNum>"
@@ -201,18 +213,20 @@ protected:
             "<reportReceiptProformaAmnt>0.00</reportReceiptProformaAmnt><reportReturnNum>1</reportReturnNum>"
             "<reportReturnAmnt>30.00</reportReturnAmnt><reportDiscountNum>0</reportDiscountNum>"
             "<reportDiscountAmnt>0.00</reportDiscountAmnt><reportVoidTransNum>0</reportVoidTransNum>"
-            "<reportVoidTransAmnt>0.00</reportVoidTransAmnt><reportCorrLines><reportCorrLine><corrLineType>0</corrLineType>"
+            "<reportVoidTransAmnt>0.00</reportVoidTransAmnt><reportCorrLines><reportCorrLine><corrLineType>0</"
+            "corrLineType>"
             "<corrLineNum>0</corrLineNum><corrLineAmnt>0.00</corrLineAmnt></reportCorrLine></reportCorrLines>"
             "<reportPriceInquiries><reportPriceInquiry><priceInquiryGroup>0</priceInquiryGroup>"
             "<priceInquiryNum>0</priceInquiryNum><priceInquiryAmnt>0.00</priceInquiryAmnt></reportPriceInquiry>"
             "</reportPriceInquiries><reportOtherCorrs><reportOtherCorr><otherCorrType>0</otherCorrType>"
             "<otherCorrNum>0</otherCorrNum><otherCorrAmnt>0.00</otherCorrAmnt></reportOtherCorr></reportOtherCorrs>"
-            "<reportReceiptDeliveryNum>0</reportReceiptDeliveryNum><reportReceiptDeliveryAmnt>0.00</reportReceiptDeliveryAmnt>"
+            "<reportReceiptDeliveryNum>0</reportReceiptDeliveryNum><reportReceiptDeliveryAmnt>0.00</"
+            "reportReceiptDeliveryAmnt>"
             "<reportTrainingNum>0</reportTrainingNum><reportTrainingAmnt>0.00</reportTrainingAmnt>"
             "<reportGrandTotalSales>10.00</reportGrandTotalSales><reportGrandTotalReturn>30.00</reportGrandTotalReturn>"
             "<reportGrandTotalSalesNet>-20.00</reportGrandTotalSalesNet></eventReport>");
         return report.arg(ANumber).arg(QLatin1String(AType) == QLatin1String("Z") ? QStringLiteral("Z report")
-                                                                                 : QStringLiteral("X report"));
+                                                                                  : QStringLiteral("X report"));
     }
 
     // The whole day.
@@ -254,13 +268,23 @@ protected:
         At(12, 0);
         Print(idtCashBoxXReportPrint, front, "X");
         At(12, 5);
-        Print(idtCashBoxReportPrint, front, "Z");
+        const int zReport = Print(idtCashBoxReportPrint, front, "Z");
+        At(12, 10);
+        EXPECT_EQ(TCashBoxMX::LogZReportCopy(kHotel, zReport), 1);
         box = pier;
         At(13, 0);
         Line(5, 1, 1, "40", 500, pier, kOtherHotel);
         Line(5, 2, 1, "40", 501, pier, kOtherHotel);
         bill503 = Bill(5, idtBill, 4, pier, kOtherHotel);
         box = front;
+        At(13, 30);
+        db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
+        Line(6, 1, 1, "25", 600, front, kHotel, {QStringLiteral("ProductWareLinkNumber=7")});
+        Line(6, 1, 1, "25", 601, front, kHotel, {QStringLiteral("ProductWareLinkNumber=7")});
+        db.Exec("UPDATE Transactions SET OriginalDate = '2026-05-18 00:00:00.000' WHERE GlobalTransactionNumber = 601");
+        Line(6, 6, 1, "5", 602, front);
+        Line(6, 2, 1, "45", 603, front);
+        bill504 = Bill(6, idtBill, 5, front);
     }
 
     void Change(const QString& ASql)
@@ -274,7 +298,7 @@ protected:
     int box = 0;
     QDateTime clock{QDate(2026, 5, 17), QTime(9, 0)};
     int front = 0, bar = 0, pier = 0;
-    int bill500 = 0, bill501 = 0, bill502 = 0, prebill = 0, bill503 = 0;
+    int bill500 = 0, bill501 = 0, bill502 = 0, prebill = 0, bill503 = 0, bill504 = 0;
 };
 
 } // namespace vendrix

@@ -29,11 +29,30 @@ protected:
                                     "HotelName|UserIDCode|UserIDNumber");
         for (journal.First(); !journal.Eof(); journal.Next()) {
             QStringList values;
-            for (const char* column : {"CBE", "LineDate", "GroupDate", "Pieces", "PriceOverwrite", "LineId", "Tax",
-                                       "TaxPercent", "TextOverwrite", "WareNumber", "Waregroup", "OrderByField",
-                                       "CashId", "PkInvoice", "FolioNumber", "CRM_OrderBy", "CashRegisterMarking",
-                                       "ManufactIdFCU", "ReferenceNumber", "GuestNumber", "CustomerNumber", "HotelName",
-                                       "UserIDCode", "UserIDNumber"}) {
+            for (const char* column : {"CBE",
+                                       "LineDate",
+                                       "GroupDate",
+                                       "Pieces",
+                                       "PriceOverwrite",
+                                       "LineId",
+                                       "Tax",
+                                       "TaxPercent",
+                                       "TextOverwrite",
+                                       "WareNumber",
+                                       "Waregroup",
+                                       "OrderByField",
+                                       "CashId",
+                                       "PkInvoice",
+                                       "FolioNumber",
+                                       "CRM_OrderBy",
+                                       "CashRegisterMarking",
+                                       "ManufactIdFCU",
+                                       "ReferenceNumber",
+                                       "GuestNumber",
+                                       "CustomerNumber",
+                                       "HotelName",
+                                       "UserIDCode",
+                                       "UserIDNumber"}) {
                 const QVariant value = journal.FieldByName(QLatin1String(column));
                 const QString name = QLatin1String(column);
                 if (value.isNull())
@@ -68,7 +87,8 @@ TEST_F(CashJournalDay, TheDaysRowsPerEventAreTheGoldenOnes)
 {
     MakeDay();
     const QString journal = Journal(day, day, false, {}, {}, {}, rgtNone, true);
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("cashbox"), QString()).Matches(journal.toUtf8(), QStringLiteral("journal_day.txt")));
+    EXPECT_TRUE(
+        TGoldenCase(QStringLiteral("cashbox"), QString()).Matches(journal.toUtf8(), QStringLiteral("journal_day.txt")));
 }
 
 TEST_F(CashJournalDay, TheFileLeavesOutSaleLinesAndAPeriodEndsAtMidnight)
@@ -97,11 +117,20 @@ TEST_F(CashJournalDay, ListsFilterEveryEventOnItsOwnColumnAndWhatIsNoNumberIsLef
     const auto hotelOf = [](const QString& ARow) { return ARow.section(QLatin1Char('|'), 20, 20); };
     const Case cases[] = {
         {"no lists", {}, {}, {}, [](const QString&) { return true; }},
-        {"not a number is no list", QStringLiteral("x; DROP TABLE Invoice"), QStringLiteral(" , "), {},
+        {"not a number is no list",
+         QStringLiteral("x; DROP TABLE Invoice"),
+         QStringLiteral(" , "),
+         {},
          [](const QString&) { return true; }},
-        {"the other hotel", QStringLiteral("2000"), {}, {},
+        {"the other hotel",
+         QStringLiteral("2000"),
+         {},
+         {},
          [&](const QString& ARow) { return hotelOf(ARow) == QLatin1String("2000"); }},
-        {"one hotel, a bad item dropped", QStringLiteral("1000,abc"), {}, {},
+        {"one hotel, a bad item dropped",
+         QStringLiteral("1000,abc"),
+         {},
+         {},
          [&](const QString& ARow) {
              // Price changes of wares not linked to the hotel's departments go.
              return hotelOf(ARow) == QLatin1String("1000");
@@ -117,6 +146,23 @@ TEST_F(CashJournalDay, ListsFilterEveryEventOnItsOwnColumnAndWhatIsNoNumberIsLef
         const QString got = Journal(day, day, true, c.Hotels, c.Users, c.Wares);
         EXPECT_EQ(got.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
+}
+
+TEST_F(CashJournalDay, AZReportCopyIsListedWithTheReportItCopies)
+{
+    MakeDay();
+    // The day's copy (12:10) of Z report 1; a report never printed gets no copy.
+    EXPECT_EQ(TCashBoxMX::LogZReportCopy(kHotel, 99), 0);
+    EXPECT_EQ(TCashBoxMX::LogZReportCopy(kOtherHotel, 1), 0) << "the other hotel printed no Z report";
+    At(14, 0);
+    EXPECT_EQ(TCashBoxMX::LogZReportCopy(kHotel, 1), 2);
+    QStringList copies;
+    for (const QString& row : Journal(day, day, true).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (row.section(QLatin1Char('|'), 0, 0) == QLatin1String("10"))
+            copies << row.section(QLatin1Char('|'), 1, 1) + QLatin1Char(' ') + row.section(QLatin1Char('|'), 11, 11)
+                          + QLatin1Char(' ') + row.section(QLatin1Char('|'), 16, 16);
+    EXPECT_EQ(copies,
+              (QStringList{"2026-05-17 12:10:00 1 5591827364000101", "2026-05-17 14:00:00 1 5591827364000101"}));
 }
 
 } // namespace vendrix

@@ -1,6 +1,7 @@
 // The cash boxes' grand totals rebuilt from the day's posted lines: the same rows
-// every time, nothing changed by a rebuild that fails, returns as positive amounts
-// and the report's sums up to a day.
+// every time, nothing changed by a rebuild that fails, returns as positive amounts,
+// package lines on the day they were posted, discounts never, and the report's
+// sums up to a day.
 
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
@@ -20,8 +21,9 @@ protected:
         QStringList rows;
         while (q.next())
             rows << QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(q.value(0).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), q.value(1).toString(),
-                             q.value(2).toString(), QString::number(q.value(3).toDouble(), 'f', 2),
+                        .arg(q.value(0).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                             q.value(1).toString(), q.value(2).toString(),
+                             QString::number(q.value(3).toDouble(), 'f', 2),
                              QString::number(q.value(4).toDouble(), 'f', 2));
         return rows;
     }
@@ -41,7 +43,7 @@ protected:
     }
 
     const QDate day{2026, 5, 17};
-    const QStringList dayRows{"2026-05-17 00:00 Bar 1000 50.00 0.00", "2026-05-17 00:00 Front 1000 10.00 30.00",
+    const QStringList dayRows{"2026-05-17 00:00 Bar 1000 50.00 0.00", "2026-05-17 00:00 Front 1000 60.00 30.00",
                               "2026-05-17 00:00 Pier 2000 40.00 0.00"};
 };
 
@@ -53,7 +55,8 @@ TEST_F(CashReportGrandTotal, ARebuildCountsTheDaysSalesAndReturnsTheSameEachTime
     MakeDay();
     // An older day counted before stays as it is.
     db.Exec("INSERT INTO CashBoxGrandTotal (DateStamp, FK_CashBoxId, HotelCustomerNumber, SaleAmount, ReturnAmount)"
-            " VALUES ('2026-05-10 00:00:00.000', " + QString::number(front) + ", 1000, 5, 1)");
+            " VALUES ('2026-05-10 00:00:00.000', "
+            + QString::number(front) + ", 1000, 5, 1)");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         TCashBoxMX::UpdateGrandTotals(day);
@@ -62,7 +65,7 @@ TEST_F(CashReportGrandTotal, ARebuildCountsTheDaysSalesAndReturnsTheSameEachTime
     EXPECT_EQ(TCashBoxGrandTotalFX::GetLastCalcDate(), day);
     // The report's sums up to and including a day, of one hotel or all.
     EXPECT_EQ(Report(day.addDays(-1), -1), QStringList{"Front 5.00 1.00"});
-    EXPECT_EQ(Report(day, -1), (QStringList{"Front 15.00 31.00", "Bar 50.00 0.00", "Pier 40.00 0.00"}));
+    EXPECT_EQ(Report(day, -1), (QStringList{"Front 65.00 31.00", "Bar 50.00 0.00", "Pier 40.00 0.00"}));
     EXPECT_EQ(Report(day, kOtherHotel), QStringList{"Pier 40.00 0.00"});
 }
 
@@ -83,6 +86,28 @@ TEST_F(CashReportGrandTotal, ARebuildThatFailsChangesNothing)
     db.Exec("UPDATE Transactions SET PriceOverwrite = PriceOverwrite * 2");
     EXPECT_ANY_THROW(TCashBoxMX::UpdateGrandTotals(day));
     EXPECT_EQ(Rows(), dayRows);
+}
+
+TEST_F(CashReportGrandTotal, PackageLinesCountOnTheirPostingDayAndARefundOfOneIsAReturn)
+{
+    MakeDay();
+    // Front's 60 holds the beer (10) and both nights of the package (50), whose
+    // second night is served the next day; the discount (-5) is left out.
+    TCashBoxMX::UpdateGrandTotals(day);
+    EXPECT_EQ(Rows(), dayRows);
+    // A rebuild from the next day (the last day counted, say) keeps the night.
+    TCashBoxMX::UpdateGrandTotals(day.addDays(1));
+    EXPECT_EQ(Rows(), dayRows);
+    // The next day the package is refunded at the bar: -100 of a night, paid back.
+    user = 7;
+    box = bar;
+    clock = QDateTime(day.addDays(1), QTime(9, 0));
+    db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
+    Line(7, 1, -1, "100", 700, bar, kHotel, {QStringLiteral("ProductWareLinkNumber=8")});
+    Line(7, 2, -1, "100", 701, bar);
+    Bill(7, idtBill, 6, bar);
+    TCashBoxMX::UpdateGrandTotals(day.addDays(1));
+    EXPECT_EQ(Rows(), dayRows + QStringList{"2026-05-18 00:00 Bar 1000 0.00 100.00"});
 }
 
 } // namespace vendrix

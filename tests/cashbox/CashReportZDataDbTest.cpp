@@ -65,45 +65,60 @@ TEST_F(CashReportZData, EachBoxShowsItsOwnSalesReturnsAndPaymentsOnce)
     Fill(data, false);
     EXPECT_TRUE(data.AnyData());
     const QString f = QString::number(front), b = QString::number(bar), p = QString::number(pier);
-    // Beer and book are both of group 1; the book's rate is no VAT setting.
+    // Beer, book and the package's nights are all of group 1; the book's rate is
+    // no VAT setting.
     EXPECT_EQ(Rows(data.clSales(), {"CashBoxNumber", "WareGroupNumber", "GoodsAmount", "GoodsPieces", "VAT0", "VAT1",
                                     "ReturnsAmount", "ReturnsPieces", "ExternalCashBoxCode"}),
-              (QStringList{
-                  "CashBoxNumber=" + f + " WareGroupNumber=1 GoodsAmount=10.00 GoodsPieces=1 VAT0=0.00 VAT1=2.00"
-                                         " ReturnsAmount=30.00 ReturnsPieces=1 ExternalCashBoxCode=04999",
-                  "CashBoxNumber=" + b + " WareGroupNumber=1 GoodsAmount=50.00 GoodsPieces=3 VAT0=0.00 VAT1=4.00"
-                                         " ReturnsAmount=0.00 ReturnsPieces=0 ExternalCashBoxCode=04999",
-                  "CashBoxNumber=" + p + " WareGroupNumber=1 GoodsAmount=40.00 GoodsPieces=1 VAT0=0.00 VAT1=8.00"
-                                         " ReturnsAmount=0.00 ReturnsPieces=0 ExternalCashBoxCode=04999"}));
+              (QStringList{"CashBoxNumber=" + f
+                               + " WareGroupNumber=1 GoodsAmount=60.00 GoodsPieces=3 VAT0=0.00 VAT1=12.00"
+                                 " ReturnsAmount=30.00 ReturnsPieces=1 ExternalCashBoxCode=04999",
+                           "CashBoxNumber=" + b
+                               + " WareGroupNumber=1 GoodsAmount=50.00 GoodsPieces=3 VAT0=0.00 VAT1=4.00"
+                                 " ReturnsAmount=0.00 ReturnsPieces=0 ExternalCashBoxCode=04999",
+                           "CashBoxNumber=" + p
+                               + " WareGroupNumber=1 GoodsAmount=40.00 GoodsPieces=1 VAT0=0.00 VAT1=8.00"
+                                 " ReturnsAmount=0.00 ReturnsPieces=0 ExternalCashBoxCode=04999"}));
     // The cash and card receipt is one receipt, each type with its own amount.
     EXPECT_EQ(Rows(data.clPayment(), {"CashBoxNumber", "PaymentTypeStr", "PaymentPieces", "PaymentAmount",
                                       "PaymentReturnPieces", "PaymentReturnAmount", "PaymentAmountTotal"}),
-              (QStringList{
-                  "CashBoxNumber=" + f + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=10.00"
-                                         " PaymentReturnPieces=1 PaymentReturnAmount=30.00 PaymentAmountTotal=-20.00",
-                  "CashBoxNumber=" + b + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=20.00"
-                                         " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=20.00",
-                  "CashBoxNumber=" + b + " PaymentTypeStr=CreditCard PaymentPieces=1 PaymentAmount=30.00"
-                                         " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=30.00",
-                  "CashBoxNumber=" + p + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=40.00"
-                                         " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=40.00"}));
-    EXPECT_EQ(Rows(data.clOther(), {"CashBoxNumber", "CashReceipt", "CashBoxOpening", "IncompleteSales",
-                                    "IncompleteSalesAmount", "ReceiptCopiesNumber", "ReceiptCopiesAmount", "PettyCash"}),
-              (QStringList{
-                  "CashBoxNumber=" + f + " CashReceipt=1 CashBoxOpening=2 IncompleteSales=1 IncompleteSalesAmount=10.00"
-                                         " ReceiptCopiesNumber=1 ReceiptCopiesAmount=10.00 PettyCash=0.00",
-                  "CashBoxNumber=" + b + " CashReceipt=1 CashBoxOpening=0 IncompleteSales=0 IncompleteSalesAmount=0.00"
-                                         " ReceiptCopiesNumber=0 ReceiptCopiesAmount=0.00 PettyCash=250.00",
-                  "CashBoxNumber=" + p + " CashReceipt=1 CashBoxOpening=0 IncompleteSales=0 IncompleteSalesAmount=0.00"
-                                         " ReceiptCopiesNumber=0 ReceiptCopiesAmount=0.00 PettyCash=0.00"}));
+              (QStringList{"CashBoxNumber=" + f
+                               + " PaymentTypeStr=Cash PaymentPieces=2 PaymentAmount=55.00"
+                                 " PaymentReturnPieces=1 PaymentReturnAmount=30.00 PaymentAmountTotal=25.00",
+                           "CashBoxNumber=" + b
+                               + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=20.00"
+                                 " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=20.00",
+                           "CashBoxNumber=" + b
+                               + " PaymentTypeStr=CreditCard PaymentPieces=1 PaymentAmount=30.00"
+                                 " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=30.00",
+                           "CashBoxNumber=" + p
+                               + " PaymentTypeStr=Cash PaymentPieces=1 PaymentAmount=40.00"
+                                 " PaymentReturnPieces=0 PaymentReturnAmount=0.00 PaymentAmountTotal=40.00"}));
+    EXPECT_EQ(
+        Rows(data.clOther(), {"CashBoxNumber", "CashReceipt", "CashBoxOpening", "IncompleteSales",
+                              "IncompleteSalesAmount", "ReceiptCopiesNumber", "ReceiptCopiesAmount", "PettyCash"}),
+        (QStringList{"CashBoxNumber=" + f
+                         + " CashReceipt=2 CashBoxOpening=2 IncompleteSales=1 IncompleteSalesAmount=10.00"
+                           " ReceiptCopiesNumber=1 ReceiptCopiesAmount=10.00 PettyCash=0.00",
+                     "CashBoxNumber=" + b
+                         + " CashReceipt=1 CashBoxOpening=0 IncompleteSales=0 IncompleteSalesAmount=0.00"
+                           " ReceiptCopiesNumber=0 ReceiptCopiesAmount=0.00 PettyCash=250.00",
+                     "CashBoxNumber=" + p
+                         + " CashReceipt=1 CashBoxOpening=0 IncompleteSales=0 IncompleteSalesAmount=0.00"
+                           " ReceiptCopiesNumber=0 ReceiptCopiesAmount=0.00 PettyCash=0.00"}));
+    // The discount of bill 504 (5, its VAT 1) is Front's only one.
+    EXPECT_EQ(Rows(data.clDiscounts(), {"CashBoxNumber", "Amount", "VAT1", "ReturnsAmount"}),
+              (QStringList{"CashBoxNumber=" + f + " Amount=5.00 VAT1=-1.00 ReturnsAmount=0.00",
+                           "CashBoxNumber=" + b + " Amount=0.00 VAT1=0.00 ReturnsAmount=0.00",
+                           "CashBoxNumber=" + p + " Amount=0.00 VAT1=0.00 ReturnsAmount=0.00"}));
     // Before the day nothing was counted: the grand totals are the day's.
     EXPECT_EQ(Rows(data.clGrandTotal(), {"CashBoxNumber", "SaleAmount", "ReturnAmount"}),
-              (QStringList{"CashBoxNumber=" + f + " SaleAmount=10.00 ReturnAmount=30.00",
+              (QStringList{"CashBoxNumber=" + f + " SaleAmount=60.00 ReturnAmount=30.00",
                            "CashBoxNumber=" + b + " SaleAmount=50.00 ReturnAmount=0.00",
                            "CashBoxNumber=" + p + " SaleAmount=40.00 ReturnAmount=0.00"}));
     // One box's rows in every dataset.
     data.SetDataFilter(bar);
-    for (TRowSet* rows : {&data.clSales(), &data.clPayment(), &data.clDiscounts(), &data.clOther(), &data.clGrandTotal()}) {
+    for (TRowSet* rows :
+         {&data.clSales(), &data.clPayment(), &data.clDiscounts(), &data.clOther(), &data.clGrandTotal()}) {
         EXPECT_GT(rows->RecordCount(), 0);
         for (rows->First(); !rows->Eof(); rows->Next())
             EXPECT_EQ(rows->FieldByName(QStringLiteral("CashBoxNumber")).toInt(), bar);
@@ -119,9 +134,9 @@ TEST_F(CashReportZData, TheNorwegianReportCountsPaymentsPerUserAndSumsVatPerRate
     box = bar;
     At(14, 0);
     db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
-    Line(6, 1, 1, "10", 600, bar);
-    Line(6, 2, 1, "10", 601, bar);
-    Bill(6, idtBill, 5, bar);
+    Line(7, 1, 1, "10", 700, bar);
+    Line(7, 2, 1, "10", 701, bar);
+    Bill(7, idtBill, 6, bar);
     TCashBoxComponent data;
     Fill(data, true);
     data.SetDataFilter(bar);
@@ -130,7 +145,8 @@ TEST_F(CashReportZData, TheNorwegianReportCountsPaymentsPerUserAndSumsVatPerRate
                            "PaymentTypeStr=12001 UserIdCode=OH PaymentPieces=1 PaymentAmount=10.00",
                            "PaymentTypeStr=12003 UserIdCode=KN PaymentPieces=1 PaymentAmount=30.00"}));
     EXPECT_EQ(Rows(data.clVAT(), {"VATCode", "AmountExtVAT", "VATAmount"}),
-              (QStringList{"VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00", "VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00"}));
+              (QStringList{"VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00",
+                           "VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00"}));
 }
 
 } // namespace vendrix

@@ -26,23 +26,26 @@ protected:
         paymentsQuery = std::make_unique<TBaseQuery>();
         waresQuery = std::make_unique<TBaseQuery>();
         TCashBoxFX& journal = *journalQuery;
-        journal.SelectForJournalReport(day, day, QString(), QString(), QString(), QString(), QString(), rgtCashBox, true);
+        journal.SelectForJournalReport(day, day, QString(), QString(), QString(), QString(), QString(), rgtCashBox,
+                                       true);
         journal.Open();
         Load(*receiptsQuery, "SELECT PkInvoice, BillNumber, COALESCE(InvoiceNumber, 0) AS InvoiceNumber FROM Invoice"
-                       " ORDER BY PkInvoice");
-        Load(*paymentsQuery, "SELECT ITX.FkInvoice AS PkInvoice, T.Payment AS PaymentType,"
-                       " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price"
-                       " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
-                       " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0 ORDER BY T.TransactionNumber");
-        Load(*waresQuery, "SELECT ITX.FkInvoice AS PkInvoice, T.GlobalTransactionNumber AS Gtn, T.WareNumber,"
-                    " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price,"
-                    " COALESCE((SELECT SUM(V.PriceTax) FROM TPriceTaxView V WHERE V.GlobalTransactionNumber ="
-                    " T.GlobalTransactionNumber AND V.FolioNumber = T.FolioNumber), 0) AS Tax, T.HotelCustomerNumber"
-                    " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
-                    " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
-                    " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-                    " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0 AND WG.Payment <> 1"
-                    " ORDER BY T.TransactionNumber");
+                             " ORDER BY PkInvoice");
+        Load(*paymentsQuery,
+             "SELECT ITX.FkInvoice AS PkInvoice, T.Payment AS PaymentType,"
+             " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price"
+             " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
+             " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0 ORDER BY T.TransactionNumber");
+        Load(*waresQuery,
+             "SELECT ITX.FkInvoice AS PkInvoice, T.GlobalTransactionNumber AS Gtn, T.WareNumber,"
+             " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price,"
+             " COALESCE((SELECT SUM(V.PriceTax) FROM TPriceTaxView V WHERE V.GlobalTransactionNumber ="
+             " T.GlobalTransactionNumber AND V.FolioNumber = T.FolioNumber), 0) AS Tax, T.HotelCustomerNumber"
+             " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
+             " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+             " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+             " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0 AND WG.Payment <> 1"
+             " ORDER BY T.TransactionNumber");
         writer.Now = [] { return QDateTime(QDate(2026, 5, 18), QTime(8, 0, 5)); };
         writer.UserIdNumber = 7;
         writer.SignedInHotelCustomerNumber = kHotel;
@@ -74,7 +77,8 @@ protected:
             return QStringLiteral("the file could not be written");
         file.close();
         QProcess lint;
-        lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, file.fileName()});
+        lint.start(QStringLiteral("xmllint"),
+                   {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, file.fileName()});
         if (!lint.waitForFinished(60000))
             return QStringLiteral("xmllint did not run");
         return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAllStandardError());
@@ -127,6 +131,21 @@ TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
     EXPECT_TRUE(other.contains("5591827364000201"));
     EXPECT_FALSE(own.contains("5591827364000201"));
     EXPECT_FALSE(other.contains("<transAmntIn>50.00</transAmntIn>")) << "the bar's cash and card receipt";
+}
+
+TEST_F(SafTFile, AProvisionWaresLineIsTheReceiptsDiscountNotASaleLine)
+{
+    const QString text = QString::fromUtf8(File());
+    // Bill 504: two package nights (GTNs 600, 601) and the discount ware's line (602).
+    const qsizetype receipt = text.indexOf(QStringLiteral("<nr>504</nr>"));
+    ASSERT_GE(receipt, 0);
+    const QString bill = text.mid(receipt, text.indexOf(QStringLiteral("</cashtransaction>"), receipt) - receipt);
+    EXPECT_EQ(bill.count(QStringLiteral("<ctLine>")), 2);
+    EXPECT_FALSE(bill.contains(QStringLiteral("<lineID>602</lineID>")));
+    EXPECT_TRUE(bill.contains(
+        QStringLiteral("<discount>\n            <dscTp>Dicount</dscTp>\n            <dscAmnt>-5.00</dscAmnt>\n"
+                       "            <empID>7</empID>\n          </discount>")))
+        << bill.toStdString();
 }
 
 } // namespace vendrix

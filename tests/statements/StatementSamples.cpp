@@ -595,6 +595,7 @@ QList<TStatementSample> StatementSamples()
                               [](TAuditLogFX& q) { q.SelectForIncompleteSales(1, kDay.date()); },
                               [](TAuditLogFX& q) { q.SelectForCashBoxReceiptsCopy(kDay.date(), 1); },
                               [](TAuditLogFX& q) { q.SelectForProforma(kDay.date()); },
+                              [](TAuditLogFX& q) { q.SelectForPackageDirections(kDay.date()); },
                           });
     Add<TCustomerFX>(all, {
                               [](TCustomerFX& q) { q.SelectHotelsExtended(); },

@@ -70,22 +70,23 @@ void TAuditLogFX::SelectForPayment(int AHotelCustomerNumber, const QDate& ADay)
     SetDay(ADay);
     const QString keys = QStringLiteral("S.PK_CashBox, S.CashBoxName, S.Payment, S.UserIdNumber, S.UserIdCode,"
                                         " S.FkInvoice, S.IsReturn");
-    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT %1, %2 AS Amount FROM (SELECT CB.PK_CashBox,"
-                              " CB.Name AS CashBoxName, PT.Payment, PT.UserIDNumber AS UserIdNumber,"
-                              " P.UserIDCode AS UserIdCode, I.PkInvoice AS FkInvoice, -%3 AS Amount, %4 AS IsReturn"
-                              " FROM Transactions PT"
-                              " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = PT.TransactionNumber"
-                              " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
-                              " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = PT.TransactionNumber"
-                              " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
-                              " AND I.ReceiptType <> 0"
-                              " LEFT JOIN Personel P ON P.UserIDNumber = PT.UserIDNumber"
-                              " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment > 0"
-                              " AND PT.DateStamp >= :DateStart AND PT.DateStamp < :DateEnd")
-                   .arg(keys, sql.Sum(QStringLiteral("S.Amount")), TEndOfDaySql::SignedPrice(QStringLiteral("PT")),
-                        TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("PT.FolioNumber")))
-               + Hotel(QStringLiteral("PT.HotelCustomerNumber"), AHotelCustomerNumber)
-               + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.Payment, S.UserIdNumber, S.FkInvoice").arg(keys));
+    SetCommand(
+        QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT %1, %2 AS Amount FROM (SELECT CB.PK_CashBox,"
+                       " CB.Name AS CashBoxName, PT.Payment, PT.UserIDNumber AS UserIdNumber,"
+                       " P.UserIDCode AS UserIdCode, I.PkInvoice AS FkInvoice, -%3 AS Amount, %4 AS IsReturn"
+                       " FROM Transactions PT"
+                       " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = PT.TransactionNumber"
+                       " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                       " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = PT.TransactionNumber"
+                       " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
+                       " AND I.ReceiptType <> 0"
+                       " LEFT JOIN Personel P ON P.UserIDNumber = PT.UserIDNumber"
+                       " WHERE PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0 AND PT.Payment > 0"
+                       " AND PT.DateStamp >= :DateStart AND PT.DateStamp < :DateEnd")
+            .arg(keys, sql.Sum(QStringLiteral("S.Amount")), TEndOfDaySql::SignedPrice(QStringLiteral("PT")),
+                 TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("PT.FolioNumber")))
+        + Hotel(QStringLiteral("PT.HotelCustomerNumber"), AHotelCustomerNumber)
+        + QStringLiteral(") S GROUP BY %1 ORDER BY S.PK_CashBox, S.Payment, S.UserIdNumber, S.FkInvoice").arg(keys));
 }
 
 void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, const QDate& ADay)
@@ -95,7 +96,8 @@ void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, con
     const QString changes = QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
                                            " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
                                            " AND AT.Table_Name = 'CashBox' AND d.Col_Name = '%1'")
-                                .arg(AType == cbotCashBoxOpening ? QStringLiteral("OpenCount") : QStringLiteral("Amount"));
+                                .arg(AType == cbotCashBoxOpening ? QStringLiteral("OpenCount")
+                                                                 : QStringLiteral("Amount"));
     if (AType == cbotCashBoxOpening) {
         SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReportOther*/SELECT AT.FK_CashBox AS PK_CashBox,"
                                   " COUNT(*) AS Value")
@@ -108,12 +110,13 @@ void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, con
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReportOther*/SELECT AT.FK_CashBox AS PK_CashBox,"
                               " d.New_Value AS Value")
                + changes
-               + QStringLiteral(" WHERE AT.Modified_Date < :DateEnd AND d.Audit_Log_Data_Id = (SELECT MAX(d2.Audit_Log_Data_Id)"
-                                " FROM Audit_Log_Transactions AT2 INNER JOIN Audit_Log_Data d2"
-                                " ON d2.Audit_Log_Transaction_Id = AT2.Audit_Log_Transaction_Id"
-                                " AND AT2.Table_Name = 'CashBox' AND d2.Col_Name = 'Amount'"
-                                " WHERE AT2.FK_CashBox = AT.FK_CashBox AND AT2.Modified_Date < :DateEnd)"
-                                " ORDER BY AT.FK_CashBox"));
+               + QStringLiteral(
+                   " WHERE AT.Modified_Date < :DateEnd AND d.Audit_Log_Data_Id = (SELECT MAX(d2.Audit_Log_Data_Id)"
+                   " FROM Audit_Log_Transactions AT2 INNER JOIN Audit_Log_Data d2"
+                   " ON d2.Audit_Log_Transaction_Id = AT2.Audit_Log_Transaction_Id"
+                   " AND AT2.Table_Name = 'CashBox' AND d2.Col_Name = 'Amount'"
+                   " WHERE AT2.FK_CashBox = AT.FK_CashBox AND AT2.Modified_Date < :DateEnd)"
+                   " ORDER BY AT.FK_CashBox"));
 }
 
 void TAuditLogFX::SelectForIncompleteSales(int AHotelCustomerNumber, const QDate& ADay)
@@ -144,7 +147,8 @@ void TAuditLogFX::SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCust
     SetDay(ADay);
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForCashBoxReceiptsCopy*/SELECT %1 AS PK_CashBox,"
                               " I.PkInvoice AS FkInvoice, %2 AS FiscalTotal")
-                   .arg(ReceiptBox(QStringLiteral("I.PkInvoice")), TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}))
+                   .arg(ReceiptBox(QStringLiteral("I.PkInvoice")),
+                        TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}))
                + QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
                                 " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
                                 " AND AT.Table_Name = 'Invoice' AND d.Col_Name = 'CopyPrinted'"
@@ -167,6 +171,61 @@ void TAuditLogFX::SelectForProforma(const QDate& ADay)
                + QStringLiteral(" FROM Invoice I"
                                 " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd"
                                 " ORDER BY I.PkInvoice"));
+}
+
+void TAuditLogFX::SelectForPackageDirections(const QDate& ADay)
+{
+    CommandParams().Clear();
+    SetDay(ADay);
+    SetCommand(
+        QStringLiteral("/*TAuditLogFX.SelectForPackageDirections*/SELECT S.FkInvoice, S.FolioNumber, %1 AS IsReturn"
+                       " FROM (SELECT DISTINCT ITX.FkInvoice, TR.FolioNumber FROM Transactions TR"
+                       " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = TR.TransactionNumber"
+                       " WHERE TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd AND TR.MovedDeleted = 0"
+                       " AND COALESCE(TR.ProductWareLinkNumber, 0) > 0) S ORDER BY S.FkInvoice, S.FolioNumber")
+            .arg(TEndOfDaySql::IsReturn(QStringLiteral("S.FkInvoice"), QStringLiteral("S.FolioNumber"))));
+}
+
+namespace {
+
+// The audit change of the series step that drew ANumber (a step draws the number
+// the series held before) of the hotel's series; 0 when there is none.
+int SeriesStep(const QString& ASeries, int ANumber, int AHotelCustomerNumber, TDbState* AState)
+{
+    TBaseQuery step(AState);
+    step.SetCommand(QStringLiteral("/*TAuditLogFX.SeriesStep*/SELECT MIN(AT.Audit_Log_Transaction_Id) AS Id"
+                                   " FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                                   " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                                   " WHERE AT.Table_Name = 'IdentityFields' AND d.Col_Name = 'IdentityField'"
+                                   " AND d.Key1 = :Series AND d.Key2 = :Hotel AND d.Old_Value = :Number"));
+    step.CommandParams().Set(QStringLiteral("Series"), ASeries);
+    step.CommandParams().Set(QStringLiteral("Hotel"), QString::number(AHotelCustomerNumber));
+    step.CommandParams().Set(QStringLiteral("Number"), QString::number(ANumber));
+    step.Open();
+    return step.FieldByName(QStringLiteral("Id")).toInt();
+}
+
+} // namespace
+
+int TAuditLogFX::SelectForCashBoxReportPrint(int AReportId, int AHotelCustomerNumber, TDbState* AState)
+{
+    return SeriesStep(QStringLiteral("CASHBOXREPORTPRINTIDENTITY"), AReportId, AHotelCustomerNumber, AState);
+}
+
+int TAuditLogFX::SelectForCashBoxReportReprint(int AReprintIdentity, int AHotelCustomerNumber, TDbState* AState)
+{
+    return SeriesStep(QStringLiteral("CASHBOXREPORTPRINTCOPYIDENTITY"), AReprintIdentity, AHotelCustomerNumber, AState);
+}
+
+void TAuditLogFX::LinkReportCopy(int AOriginalKey, int ACopyKey, TDbState* AState)
+{
+    TBaseQuery link(AState);
+    link.SetCommand(
+        QStringLiteral("/*TAuditLogFX.LinkReportCopy*/INSERT INTO Audit_Log_TransactionAudit_Log_TransactionXTab"
+                       " (FKAudit_Log_Transaction_Id1, FKAudit_Log_Transaction_Id2) VALUES (:Original, :Copy)"));
+    link.CommandParams().Set(QStringLiteral("Original"), AOriginalKey);
+    link.CommandParams().Set(QStringLiteral("Copy"), ACopyKey);
+    link.ExecSQL();
 }
 
 } // namespace vendrix

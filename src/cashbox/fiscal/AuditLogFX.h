@@ -41,6 +41,19 @@ public:
     // One row per pre-bill made on the day: PK_CashBox (the box its lines were
     // taken at), FkInvoice, FiscalTotal.
     void SelectForProforma(const QDate& ADay);
+    // Per receipt and folio of the day's billed package lines whether the
+    // receipt is a return: FkInvoice, FolioNumber, IsReturn.
+    void SelectForPackageDirections(const QDate& ADay);
+
+    // ------------------------------------------------------------ Z report copies
+    // The audit change of the Z print that drew the hotel's report number (the
+    // first, when the series was set back); 0 when there is none.
+    static int SelectForCashBoxReportPrint(int AReportId, int AHotelCustomerNumber, TDbState* AState);
+    // The audit change of the step of the hotel's Z copy series that drew the
+    // number; 0 when there is none.
+    static int SelectForCashBoxReportReprint(int AReprintIdentity, int AHotelCustomerNumber, TDbState* AState);
+    // Links a copy's change to the copied print's, as the journal reads them.
+    static void LinkReportCopy(int AOriginalKey, int ACopyKey, TDbState* AState);
 
 private:
     void SetDay(const QDate& ADay);

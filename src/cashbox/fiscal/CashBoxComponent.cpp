@@ -3,6 +3,8 @@
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "core/OrvantaException.h"
+#include "data/XState.h"
+#include "folio/store/TransactionFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QSet>
@@ -87,11 +89,28 @@ QString TCashBoxComponent::VatColumn(double ARate) const
 
 QString TCashBoxComponent::PaymentTypeName(int APaymentType)
 {
-    static const char* const names[] = {"NotDefined", "Ledger", "Voucher", "Cash", "CreditCard", "Transfer",
-                                        "Currency", "Other", "SMS", "Cash+", "Checkin deposit", "Wanted deposit",
-                                        "Received deposit", "Expenses", "Creditor", "Gift Cert. Redeem",
-                                        "Gift Cert. Cancel", "Gift Cert. Issue", "Orvanta Payment Card",
-                                        "Acc. Receivable", "No credit", "Bonus"};
+    static const char* const names[] = {"NotDefined",
+                                        "Ledger",
+                                        "Voucher",
+                                        "Cash",
+                                        "CreditCard",
+                                        "Transfer",
+                                        "Currency",
+                                        "Other",
+                                        "SMS",
+                                        "Cash+",
+                                        "Checkin deposit",
+                                        "Wanted deposit",
+                                        "Received deposit",
+                                        "Expenses",
+                                        "Creditor",
+                                        "Gift Cert. Redeem",
+                                        "Gift Cert. Cancel",
+                                        "Gift Cert. Issue",
+                                        "Orvanta Payment Card",
+                                        "Acc. Receivable",
+                                        "No credit",
+                                        "Bonus"};
     return APaymentType >= 0 && APaymentType < int(std::size(names)) ? QLatin1String(names[APaymentType]) : QString();
 }
 
@@ -122,16 +141,16 @@ void TCashBoxComponent::SetupDataSet()
         FDiscounts.SetFields(discounts);
         QList<TFieldDef> payment = BoxFields();
         payment << Field("PaymentTypeId", ftInteger) << Field("PaymentTypeStr", ftString, 100)
-                << Field("PaymentPieces", ftInteger) << Money("PaymentAmount") << Field("PaymentReturnPieces", ftInteger)
-                << Money("PaymentReturnAmount") << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger)
-                << Field("UserIdCode", ftString, 20);
+                << Field("PaymentPieces", ftInteger) << Money("PaymentAmount")
+                << Field("PaymentReturnPieces", ftInteger) << Money("PaymentReturnAmount")
+                << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger) << Field("UserIdCode", ftString, 20);
         FPayment.SetFields(payment);
         QList<TFieldDef> other = BoxFields();
         other << Field("CashReceipt", ftInteger) << Field("CashBoxOpening", ftInteger)
               << Field("IncompleteSales", ftInteger) << Money("IncompleteSalesAmount")
               << Field("ReceiptCopiesNumber", ftInteger) << Money("ReceiptCopiesAmount") << Money("PettyCash")
-              << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount") << Field("Tips", ftInteger)
-              << Money("TipsAmount");
+              << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount")
+              << Field("Tips", ftInteger) << Money("TipsAmount");
         FOther.SetFields(other);
         QList<TFieldDef> grand = BoxFields();
         grand << Money("SaleAmount") << Money("ReturnAmount");
@@ -308,6 +327,69 @@ void TCashBoxComponent::SalesDiscountData()
             Add(FVAT, QStringLiteral("VATAmount"), isReturn ? -vat : vat);
         }
     }
+    PackageSales();
+}
+
+void TCashBoxComponent::PackageSales()
+{
+    QHash<QPair<int, int>, bool> returns; // receipt and folio
+    {
+        TAuditLogFX directions;
+        directions.SelectForPackageDirections(FromDate);
+        directions.Open();
+        for (directions.First(); !directions.Eof(); directions.Next())
+            returns.insert({directions.FieldByName(QStringLiteral("FkInvoice")).toInt(),
+                            directions.FieldByName(QStringLiteral("FolioNumber")).toInt()},
+                           directions.FieldByName(QStringLiteral("IsReturn")).toInt() == 1);
+    }
+    TTransactionFX packages(TXState::GetDefaultState());
+    packages.SelectForBillSpecProduct(false, FromDate, -1);
+    packages.Open();
+    for (packages.First(); !packages.Eof(); packages.Next()) {
+        FAnyData = true;
+        const int box = packages.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        if (!Listed(box))
+            continue;
+        const bool isReturn = returns.value({packages.FieldByName(QStringLiteral("FkInvoice")).toInt(),
+                                             packages.FieldByName(QStringLiteral("FolioNumber")).toInt()});
+        const TCurrency net = Amount(packages, QStringLiteral("PriceXVAT"));
+        const TCurrency vat = Amount(packages, QStringLiteral("PriceVat"));
+        const TCurrency amount = net + vat;
+        const qint64 pieces = qRound64(packages.FieldByName(QStringLiteral("Pieces")).toDouble());
+        const double rate = packages.FieldByName(QStringLiteral("VatValue")).toDouble();
+        const QString vatColumn = VatColumn(rate);
+        const int group = packages.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
+        if (!FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {box, group})) {
+            Row(FSales, box, {QStringLiteral("WareGroupNumber")}, {group});
+            FSales.Edit();
+            FSales.SetFieldByName(QStringLiteral("WareGroupName"),
+                                  packages.FieldByName(QStringLiteral("WareGroupName")));
+            FSales.SetFieldByName(QStringLiteral("ExternalCashBoxCode"),
+                                  packages.FieldByName(QStringLiteral("ExternalCashBoxCode")));
+            FSales.Post();
+        }
+        Row(FGrandTotal, box);
+        if (isReturn) {
+            Add(FSales, QStringLiteral("ReturnsAmount"), -amount);
+            Count(FSales, QStringLiteral("ReturnsPieces"), -pieces);
+            Add(FGrandTotal, QStringLiteral("ReturnAmount"), -amount);
+        } else {
+            Add(FSales, vatColumn, vat);
+            Add(FSales, QStringLiteral("GoodsAmount"), amount);
+            Count(FSales, QStringLiteral("GoodsPieces"), pieces);
+            Add(FGrandTotal, QStringLiteral("SaleAmount"), amount);
+        }
+        if (FNorwegian) {
+            if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {box, vatColumn})) {
+                Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {vatColumn, rate});
+                FVAT.Edit();
+                FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
+                FVAT.Post();
+            }
+            Add(FVAT, QStringLiteral("AmountExtVAT"), isReturn ? -net : net);
+            Add(FVAT, QStringLiteral("VATAmount"), isReturn ? -vat : vat);
+        }
+    }
 }
 
 void TCashBoxComponent::CashReceiptsData()
@@ -424,8 +506,9 @@ void TCashBoxComponent::PaymentData()
             values << user;
         }
         const bool known = Listed(box)
-                           && FPayment.Locate((QStringList{QStringLiteral("CashBoxNumber")} + keys).join(QLatin1Char(';')),
-                                              QVariantList{box} + values);
+                           && FPayment.Locate(
+                               (QStringList{QStringLiteral("CashBoxNumber")} + keys).join(QLatin1Char(';')),
+                               QVariantList{box} + values);
         if (!known) {
             if (!Row(FPayment, box, keys, values))
                 continue;
@@ -434,7 +517,8 @@ void TCashBoxComponent::PaymentData()
                                     FNorwegian ? QString::number(TCashBoxFX::PaymentTypeCodes(TPaymentType(type)))
                                                : PaymentTypeName(type));
             if (FNorwegian)
-                FPayment.SetFieldByName(QStringLiteral("UserIdCode"), payments.FieldByName(QStringLiteral("UserIdCode")));
+                FPayment.SetFieldByName(QStringLiteral("UserIdCode"),
+                                        payments.FieldByName(QStringLiteral("UserIdCode")));
             FPayment.Post();
         }
         // The type's own lines of the receipt, counted as the fiscal total counts

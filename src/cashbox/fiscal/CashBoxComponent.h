@@ -75,6 +75,8 @@ private:
     // row in clOther (not in the report).
     bool Row(TRowSet& ADataSet, int ABox, const QStringList& AKeys = {}, const QVariantList& AValues = {});
     bool Listed(int ABox) const;
+    // The day's package lines, after the sale lines (SalesDiscountData).
+    void PackageSales();
     static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
     static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
 

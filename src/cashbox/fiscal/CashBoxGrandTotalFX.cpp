@@ -55,20 +55,24 @@ void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
     TXStateGuard work(QStringLiteral("TCashBoxMX.UpdateGrandTotals"));
     DeleteDate(AFromDay, work.State());
     const TEndOfDaySql sql(work.State()->Dialect());
-    // Discount lines never reach the grand totals.
+    // The day's sale lines and package lines, each signed by its receipt's
+    // direction; discount lines never reach the grand totals.
+    const QString source = QStringLiteral(" SELECT %1 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel,"
+                                          " %2 AS Price, %3 AS IsReturn")
+                               .arg(sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))),
+                                    TEndOfDaySql::SignedPrice(QStringLiteral("TR")),
+                                    TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"),
+                                                           QStringLiteral("TR.FolioNumber")));
     TBaseQuery rebuild(work.State());
     rebuild.SetCommand(
         QStringLiteral("/*TCashBoxGrandTotalFX.Rebuild*/INSERT INTO CashBoxGrandTotal (DateStamp, FK_CashBoxId,"
-                       " HotelCustomerNumber, SaleAmount, ReturnAmount) SELECT S.Day, S.Box, S.Hotel, %1, %2 FROM"
-                       " (SELECT %3 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel, %4 AS Price,"
-                       " %5 AS IsReturn")
+                       " HotelCustomerNumber, SaleAmount, ReturnAmount) SELECT S.Day, S.Box, S.Hotel, %1, %2 FROM (")
             .arg(sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN 0 ELSE S.Price END")),
-                 sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN -S.Price ELSE 0 END")),
-                 sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))), TEndOfDaySql::SignedPrice(QStringLiteral("TR")),
-                 TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")))
-        + TEndOfDaySql::SaleLines()
-        + QStringLiteral(" AND WG.Payment <> 5) S GROUP BY S.Day, S.Box, S.Hotel"));
-    rebuild.CommandParams().Set(QStringLiteral("DateStart"), work.State()->Dialect().DateTimeParam(AFromDay.startOfDay()));
+                 sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN -S.Price ELSE 0 END")))
+        + source + TEndOfDaySql::SaleLines() + QStringLiteral(" AND WG.Payment <> 5 UNION ALL") + source
+        + TEndOfDaySql::PackageLines() + QStringLiteral(" AND WG.Payment <> 5) S GROUP BY S.Day, S.Box, S.Hotel"));
+    rebuild.CommandParams().Set(QStringLiteral("DateStart"),
+                                work.State()->Dialect().DateTimeParam(AFromDay.startOfDay()));
     // Every later day: up to the end of time the engines know alike.
     rebuild.CommandParams().Set(QStringLiteral("DateEnd"),
                                 work.State()->Dialect().DateTimeParam(QDateTime(QDate(9999, 12, 31), QTime(0, 0))));

@@ -60,4 +60,17 @@ QVariantMap TEFiscalAuditFX::Article(int AWareNumber)
                    {{QStringLiteral("Ware"), AWareNumber}});
 }
 
+QSet<int> TEFiscalAuditFX::ProvisionWares()
+{
+    TBaseQuery wares;
+    wares.SetCommand(QStringLiteral("/*TEFiscalAuditFX.ProvisionWares*/SELECT W.WareNumber FROM Ware W"
+                                    " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                                    " WHERE WG.Payment = 5"));
+    wares.Open();
+    QSet<int> numbers;
+    for (wares.First(); !wares.Eof(); wares.Next())
+        numbers.insert(wares.FieldByName(QStringLiteral("WareNumber")).toInt());
+    return numbers;
+}
+
 } // namespace vendrix

@@ -3,6 +3,7 @@
 // the cash boxes and the company, employee and article rows a file names. Each
 // reads on the read-only state; an empty map when the row is missing.
 
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -19,6 +20,9 @@ public:
     static QVariantMap Employee(int AUserIDNumber);
     // WareName and Entry of the ware.
     static QVariantMap Article(int AWareNumber);
+    // The provision wares (of a ware group of kind 5): a receipt's line of one is
+    // its discount.
+    static QSet<int> ProvisionWares();
 };
 
 } // namespace vendrix

@@ -145,7 +145,8 @@ bool TEFiscalAudit_NO::GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDat
             continue;
         const QString folder = !exportFolder.isEmpty()
                                    ? exportFolder
-                                   : QDir(QDir(THotelSetupTX::Setting(hsEInvoiceFilePath, hotel)).absolutePath()).rootPath();
+                                   : QDir(QDir(THotelSetupTX::Setting(hsEInvoiceFilePath, hotel)).absolutePath())
+                                         .rootPath();
         if (SaveFile)
             SaveFile(fileName, folder, text);
     }
@@ -255,7 +256,8 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         const QDate hired = QDate::fromString(Text(Value(person, "EmploymentDate")), QStringLiteral("yyyyMMdd"));
         xml.writeStartElement(kNamespace, QStringLiteral("employee"));
         Element(xml, "empID", QString::number(user));
-        Element(xml, "dateOfEntry", (hired.isValid() ? hired : QDate(1900, 1, 1)).toString(QStringLiteral("yyyy-MM-dd")));
+        Element(xml, "dateOfEntry",
+                (hired.isValid() ? hired : QDate(1900, 1, 1)).toString(QStringLiteral("yyyy-MM-dd")));
         Element(xml, "timeOfEntry", QStringLiteral("00:00:00"));
         Element(xml, "firstName", Text(Value(person, "FirstName")));
         Element(xml, "surName", Text(Value(person, "LastName")));
@@ -277,6 +279,7 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
     xml.writeEndElement();
 
     if (!rows.isEmpty()) {
+        const QSet<int> provisionWares = TEFiscalAuditFX::ProvisionWares();
         xml.writeStartElement(kNamespace, QStringLiteral("location"));
         if (!SignedInHotelName.isEmpty())
             Element(xml, "name", SignedInHotelName);
@@ -322,8 +325,8 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                 }
                 const QDateTime when = row["LineDate"].toDateTime();
                 xml.writeStartElement(kNamespace, QStringLiteral("event"));
-                Element(xml, "eventID", (TCashBoxFX::IsEvent(cbe) ? QStringLiteral("E") : QString())
-                                            + Text(row["LineId"]));
+                Element(xml, "eventID",
+                        (TCashBoxFX::IsEvent(cbe) ? QStringLiteral("E") : QString()) + Text(row["LineId"]));
                 Element(xml, "eventType", QString::number(eventType));
                 if (row["PkInvoice"].toInt() > 0)
                     Element(xml, "transID", Text(row["PkInvoice"]));
@@ -338,8 +341,8 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                     if (row["WareNumber"].toInt() > 0)
                         eventText += QStringLiteral("; WareId=%1").arg(row["WareNumber"].toInt());
                 } else if (eventType == 13015) {
-                    eventText = QStringLiteral("%1 Price=%2").arg(Text(row["TextOverwrite"]),
-                                                                  MoneyText(row["PriceOverwrite"].toDouble()));
+                    eventText = QStringLiteral("%1 Price=%2")
+                                    .arg(Text(row["TextOverwrite"]), MoneyText(row["PriceOverwrite"].toDouble()));
                 } else if (!report.isEmpty()) {
                     eventText.clear();
                 }
@@ -367,7 +370,14 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                 Element(xml, "empID", user);
                 Element(xml, "transDate", DateText(when));
                 Element(xml, "transTime", TimeText(when));
+                // A provision ware's line is the receipt's discount, which the
+                // schema orders after the sale lines.
+                QList<QVariantMap> discounts;
                 for (const QVariantMap& line : wares.value(receipt)) {
+                    if (provisionWares.contains(Value(line, "WareNumber").toInt())) {
+                        discounts << line;
+                        continue;
+                    }
                     const double price = Value(line, "Price").toDouble();
                     xml.writeStartElement(kNamespace, QStringLiteral("ctLine"));
                     Element(xml, "nr", bill);
@@ -378,10 +388,18 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                     Element(xml, "amntTp", QStringLiteral("C"));
                     xml.writeEndElement();
                 }
+                for (const QVariantMap& line : discounts) {
+                    xml.writeStartElement(kNamespace, QStringLiteral("discount"));
+                    Element(xml, "dscTp", QStringLiteral("Dicount"));
+                    Element(xml, "dscAmnt", MoneyText(Value(line, "Price").toDouble()));
+                    Element(xml, "empID", user);
+                    xml.writeEndElement();
+                }
                 for (const QVariantMap& payment : payments.value(receipt)) {
                     xml.writeStartElement(kNamespace, QStringLiteral("payment"));
-                    Element(xml, "paymentType", QString::number(TCashBoxFX::PaymentTypeCodes(
-                                                    TPaymentType(Value(payment, "PaymentType").toInt()))));
+                    Element(xml, "paymentType",
+                            QString::number(
+                                TCashBoxFX::PaymentTypeCodes(TPaymentType(Value(payment, "PaymentType").toInt()))));
                     Element(xml, "paidAmnt", MoneyText(Value(payment, "Price").toDouble()));
                     Element(xml, "empID", user);
                     Element(xml, "curCode", QStringLiteral("NOK"));

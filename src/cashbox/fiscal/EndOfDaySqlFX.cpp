@@ -61,9 +61,10 @@ namespace {
 
 QString FiscalLines(const QString& AReceipt, const QString& AFolio)
 {
-    return QStringLiteral(" FROM InvoiceTransactionXTab PX INNER JOIN Transactions PT ON PT.TransactionNumber = PX.FkTransaction"
-                          " WHERE PX.FkInvoice = %1%2 AND PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0"
-                          " AND PT.Payment IN (%3)")
+    return QStringLiteral(
+               " FROM InvoiceTransactionXTab PX INNER JOIN Transactions PT ON PT.TransactionNumber = PX.FkTransaction"
+               " WHERE PX.FkInvoice = %1%2 AND PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0"
+               " AND PT.Payment IN (%3)")
         .arg(AReceipt, AFolio.isEmpty() ? QString() : QStringLiteral(" AND PT.FolioNumber = ") + AFolio,
              TEndOfDaySql::FiscalTypes());
 }
@@ -95,6 +96,21 @@ QString TEndOfDaySql::SaleLines()
                           " AND COALESCE(TR.ProductWareLinkNumber, 0) = 0"
                           " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd AND EXISTS (SELECT 1")
            + FiscalLines(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")) + QStringLiteral(")");
+}
+
+QString TEndOfDaySql::PackageLines()
+{
+    return QStringLiteral(" FROM Transactions TR"
+                          " INNER JOIN Accounts A ON A.AccountNumber = TR.AccountNumber AND A.AccountType IN (5, 6)"
+                          " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = TR.TransactionNumber"
+                          " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                          " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = TR.TransactionNumber"
+                          " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
+                          " AND I.ReceiptType <> 0"
+                          " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                          " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                          " WHERE TR.MovedDeleted = 0 AND COALESCE(TR.ProductWareLinkNumber, 0) > 0"
+                          " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd");
 }
 
 QString TEndOfDaySql::SignedPrice(const QString& ALine)

@@ -44,6 +44,12 @@ struct TEndOfDaySql {
     // :DateEnd: TR the line, I the receipt, W and WG its ware and group. Lines of
     // payment groups and package lines are not sales.
     static QString SaleLines();
+    // FROM and WHERE of the package lines (a product's share, ProductWareLinkNumber
+    // above 0) of live bills and invoices, tied to a real cash box, posted from
+    // :DateStart to before :DateEnd, with the same aliases: the debtor line the bill
+    // shows, counted on the day it was posted, as the bill's specification and the
+    // X/Z data count it.
+    static QString PackageLines();
     // The line's amount, a sale positive.
     static QString SignedPrice(const QString& ALine);
 };
