@@ -169,10 +169,8 @@ void TFolioXX::KitchenPrint(int AReferenceNumber, int AGuestNumber, int AFolioNu
         return;
     TFolioMX& manager = *FFolioMX;
     manager.SetFolioAction(faKitchen);
-    TFolioItem item = manager.FolioItem();
-    item.ReferenceNumber = AReferenceNumber;
-    item.GuestNumber = AGuestNumber;
-    manager.SetFolioItem(item);
+    // The order names its reservation itself: the folio keeps the reservation it
+    // was loaded for, which decides how it is billed.
     kitchen->OrderPrint(AReferenceNumber, AGuestNumber, AFolioNumber, AOrderId);
     ErrorMessage = kitchen->StatusMsg;
     manager.SetStatusCode(kitchen->ResultCodeFolio);
