@@ -199,7 +199,7 @@ private:
     void WireStatusCodeHandler();
     void ReportStatusCode();
 
-    // Kitchen, side orders and city tax (FolioXXKitchen.cpp).
+    // The helpers of FolioXXKitchen.cpp.
     void KitchenReset();
     bool BonusConfirmed(const QString& AQuestion);
     bool BonusLinesBilled();
