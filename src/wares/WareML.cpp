@@ -89,7 +89,13 @@ int TWareML::WareMainPk()
 
 void TWareML::SetWareMainPk(int AValue)
 {
-    Sideorder()->SetAsInteger(QStringLiteral("FkWareMain"), AValue);
+    // The main ware is the groups' criterion, not a field of their rows: the side
+    // order shown ends with it.
+    TTypeNoNameFX* groups = Sideorder();
+    groups->Client().Close();
+    groups->Close();
+    WareXTab()->Client().Close();
+    groups->SetAsInteger(QStringLiteral("FkWareMain"), AValue);
 }
 
 bool TWareML::ApplyData()
@@ -215,16 +221,17 @@ bool TWareML::WareXTabHasPieces()
     using TShared = TObjectComponent<bool>;
     const QString name = QStringLiteral("TWareML_WareXTabHasPieces");
     return *GetNexus()
-                .FindOrCreate<TShared>(name,
-                                       [&] {
-                                           TBaseQuery q;
-                                           q.SetCommand(q.State()->Dialect().FieldExistSQL());
-                                           q.CommandParams().Set(QStringLiteral("pTableName"), QStringLiteral("WareXTab"));
-                                           q.CommandParams().Set(QStringLiteral("pFieldName"), QStringLiteral("Pieces"));
-                                           q.Open();
-                                           const bool exists = !q.IsEmpty() && !q.IsNull(q.FieldDefs(0).Name);
-                                           return std::make_unique<TShared>(name, std::make_unique<bool>(exists));
-                                       })
+                .FindOrCreate<TShared>(
+                    name,
+                    [&] {
+                        TBaseQuery q;
+                        q.SetCommand(q.State()->Dialect().FieldExistSQL());
+                        q.CommandParams().Set(QStringLiteral("pTableName"), QStringLiteral("WareXTab"));
+                        q.CommandParams().Set(QStringLiteral("pFieldName"), QStringLiteral("Pieces"));
+                        q.Open();
+                        const bool exists = !q.IsEmpty() && !q.IsNull(q.FieldDefs(0).Name);
+                        return std::make_unique<TShared>(name, std::make_unique<bool>(exists));
+                    })
                 .Item;
 }
 

@@ -45,6 +45,7 @@ public:
     TWareXTabFX* WareXTab();
     // The main ware of the open side order; 0 when none is open.
     int WareMainPk();
+    // Closes the groups and items shown; RefreshData opens those of the new ware.
     void SetWareMainPk(int AValue);
     // The posted line of the main ware, kept by the folio controller.
     int MainTransactionPk = 0;

@@ -36,9 +36,10 @@ protected:
 
     void Item(int AMain, int AGroup, int AItem, int ASortNumber)
     {
-        db.Exec(QStringLiteral("INSERT INTO WareXTab (FkWareItem, FkWareMain, FkWareRelation, Pieces, Price, SortNumber)"
-                               " VALUES (:i, :m, :g, 1, 0, :s)"),
-                Params({{"i", AItem}, {"m", AMain}, {"g", AGroup}, {"s", ASortNumber}}));
+        db.Exec(
+            QStringLiteral("INSERT INTO WareXTab (FkWareItem, FkWareMain, FkWareRelation, Pieces, Price, SortNumber)"
+                           " VALUES (:i, :m, :g, 1, 0, :s)"),
+            Params({{"i", AItem}, {"m", AMain}, {"g", AGroup}, {"s", ASortNumber}}));
     }
 
     // The model bound to the main ware and reloaded, as the folio controller does.
@@ -115,7 +116,8 @@ TEST_F(SideOrders, OnlyRequiredGroupsWithoutACheckedItemBlockClosingAndAreNamedI
         const int main = NewWare(QString::fromLatin1(c.Name));
         const int a = SideGroup(QStringLiteral("A"), 1, c.RequiredA);
         const int b = SideGroup(QStringLiteral("B"), 2, c.RequiredB);
-        const QList<int> wares = {NewWare(QStringLiteral("a1")), NewWare(QStringLiteral("a2")), NewWare(QStringLiteral("b1"))};
+        const QList<int> wares = {NewWare(QStringLiteral("a1")), NewWare(QStringLiteral("a2")),
+                                  NewWare(QStringLiteral("b1"))};
         Item(main, a, wares[0], 1);
         Item(main, a, wares[1], 2);
         Item(main, b, wares[2], 1);
@@ -154,7 +156,8 @@ TEST_F(SideOrders, FillingAGroupAddsOnlyNewWaresBeforeTheGivenItemAndLeavesTheOt
 
     EXPECT_TRUE(model.ApplyData());
     work.Commit();
-    QSqlQuery q = db.Exec(QStringLiteral("SELECT FkWareItem FROM WareXTab WHERE FkWareMain = %1 ORDER BY SortNumber").arg(main));
+    QSqlQuery q = db.Exec(
+        QStringLiteral("SELECT FkWareItem FROM WareXTab WHERE FkWareMain = %1 ORDER BY SortNumber").arg(main));
     QList<int> order;
     while (q.next())
         order << q.value(0).toInt();
@@ -191,6 +194,27 @@ TEST_F(SideOrders, ANewGroupIsSavedBeforeItsItemsWhichTakeTheGroupsNewKey)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Type_FK FROM TypeNoName WHERE Type_PK = %1").arg(key)), 3);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT FkWareRelation FROM WareXTab WHERE FkWareItem = %1").arg(cheese)), key);
     EXPECT_EQ(items.FieldByName(QStringLiteral("FkWareRelation")).toInt(), key);
+}
+
+TEST_F(SideOrders, EndingAnOpenSideOrderClosesItAndTheNextWareOpensItsOwn)
+{
+    const int burger = NewWare(QStringLiteral("Burger"));
+    const int fries = NewWare(QStringLiteral("Fries"));
+    Item(burger, SideGroup(QStringLiteral("Sides"), 1, true), fries, 1);
+    TWareML model;
+    Open(model, burger);
+    ASSERT_FALSE(model.WareXTab()->Client().IsEmpty());
+
+    model.SetWareMainPk(0);
+    EXPECT_EQ(model.WareMainPk(), 0);
+    EXPECT_FALSE(model.Sideorder()->Client().Active());
+    EXPECT_FALSE(model.WareXTab()->Client().Active());
+    EXPECT_TRUE(model.ValidateGroups()) << "nothing left open to pick";
+
+    Open(model, burger);
+    EXPECT_EQ(model.WareMainPk(), burger);
+    EXPECT_EQ(Column(model.WareXTab()->Client(), QStringLiteral("FkWareItem")), (QList<int>{fries}));
+    EXPECT_FALSE(model.ValidateGroups());
 }
 
 TEST_F(SideOrders, ADatabaseWithoutPiecesOffersNoSideOrders)

@@ -2123,6 +2123,53 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioXX</name>
+    <message>
+        <source>Bonus card may not be registered conference bills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to register bonus card on all folios for this reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more folios failed to register with bonus card system.<byte value="xd"/>Please register the bonus card manually on the folio(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Bonus card allready exist on this folio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus card is not assigned to customer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Bonus Points: %0:.2f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get bonus point balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove BonusCard when folio has status Out of house/Cancelled/NoShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to remove the card from this folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to remove bonus card from all folios for this reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove bonus card!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>

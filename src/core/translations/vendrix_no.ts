@@ -2138,6 +2138,53 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioXX</name>
+    <message>
+        <source>Bonus card may not be registered conference bills.</source>
+        <translation>Bonuskort kan ikke registreres på konferanseregninger.</translation>
+    </message>
+    <message>
+        <source>Do you wish to register bonus card on all folios for this reservation?</source>
+        <translation>Vil du registrere bonuskortet på alle folioer for denne reservasjonen?</translation>
+    </message>
+    <message>
+        <source>One or more folios failed to register with bonus card system.<byte value="xd"/>Please register the bonus card manually on the folio(s).</source>
+        <translation>Én eller flere folioer kunne ikke registreres i bonuskortsystemet.<byte value="xd"/>Registrer bonuskortet manuelt på folioen(e).</translation>
+    </message>
+    <message>
+        <source>A Bonus card allready exist on this folio.</source>
+        <translation>Det finnes allerede et bonuskort på denne folioen.</translation>
+    </message>
+    <message>
+        <source>Bonus card is not assigned to customer.</source>
+        <translation>Bonuskortet er ikke knyttet til en kunde.</translation>
+    </message>
+    <message>
+        <source>Total Bonus Points: %0:.2f</source>
+        <translation>Bonuspoeng totalt: %0:.2f</translation>
+    </message>
+    <message>
+        <source>Failed to get bonus point balance</source>
+        <translation>Kunne ikke hente bonuspoengsaldoen</translation>
+    </message>
+    <message>
+        <source>Cannot remove BonusCard when folio has status Out of house/Cancelled/NoShow</source>
+        <translation>Kan ikke fjerne bonuskortet når folioen har status Utsjekket/Kansellert/Ikke møtt</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to remove the card from this folio</source>
+        <translation>Bekreft at du vil fjerne kortet fra denne folioen</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove bonus card from all folios for this reservation?</source>
+        <translation>Vil du fjerne bonuskortet fra alle folioer for denne reservasjonen?</translation>
+    </message>
+    <message>
+        <source>Failed to remove bonus card!</source>
+        <translation>Kunne ikke fjerne bonuskortet!</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>

@@ -2138,6 +2138,53 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioXX</name>
+    <message>
+        <source>Bonus card may not be registered conference bills.</source>
+        <translation>Bonuskort får inte registreras på konferensnotor.</translation>
+    </message>
+    <message>
+        <source>Do you wish to register bonus card on all folios for this reservation?</source>
+        <translation>Vill du registrera bonuskortet på alla folior för denna bokning?</translation>
+    </message>
+    <message>
+        <source>One or more folios failed to register with bonus card system.<byte value="xd"/>Please register the bonus card manually on the folio(s).</source>
+        <translation>En eller flera folior kunde inte registreras i bonuskortsystemet.<byte value="xd"/>Registrera bonuskortet manuellt på folion/foliorna.</translation>
+    </message>
+    <message>
+        <source>A Bonus card allready exist on this folio.</source>
+        <translation>Det finns redan ett bonuskort på denna folio.</translation>
+    </message>
+    <message>
+        <source>Bonus card is not assigned to customer.</source>
+        <translation>Bonuskortet är inte kopplat till någon kund.</translation>
+    </message>
+    <message>
+        <source>Total Bonus Points: %0:.2f</source>
+        <translation>Totalt antal bonuspoäng: %0:.2f</translation>
+    </message>
+    <message>
+        <source>Failed to get bonus point balance</source>
+        <translation>Det gick inte att hämta bonuspoängsaldot</translation>
+    </message>
+    <message>
+        <source>Cannot remove BonusCard when folio has status Out of house/Cancelled/NoShow</source>
+        <translation>Bonuskortet kan inte tas bort när folion har status Utcheckad/Avbokad/Uteblev</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to remove the card from this folio</source>
+        <translation>Bekräfta att du vill ta bort kortet från denna folio</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove bonus card from all folios for this reservation?</source>
+        <translation>Vill du ta bort bonuskortet från alla folior för denna bokning?</translation>
+    </message>
+    <message>
+        <source>Failed to remove bonus card!</source>
+        <translation>Det gick inte att ta bort bonuskortet!</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>

@@ -2138,6 +2138,53 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioXX</name>
+    <message>
+        <source>Bonus card may not be registered conference bills.</source>
+        <translation>Bonus kart konferans faturalarına kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>Do you wish to register bonus card on all folios for this reservation?</source>
+        <translation>Bonus kartı bu rezervasyonun tüm foliolarına kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>One or more folios failed to register with bonus card system.<byte value="xd"/>Please register the bonus card manually on the folio(s).</source>
+        <translation>Bir veya daha fazla folio bonus kart sistemine kaydedilemedi.<byte value="xd"/>Lütfen bonus kartı folio(lar)a elle kaydedin.</translation>
+    </message>
+    <message>
+        <source>A Bonus card allready exist on this folio.</source>
+        <translation>Bu folioda zaten bir bonus kart var.</translation>
+    </message>
+    <message>
+        <source>Bonus card is not assigned to customer.</source>
+        <translation>Bonus kart bir müşteriye atanmamış.</translation>
+    </message>
+    <message>
+        <source>Total Bonus Points: %0:.2f</source>
+        <translation>Toplam bonus puanı: %0:.2f</translation>
+    </message>
+    <message>
+        <source>Failed to get bonus point balance</source>
+        <translation>Bonus puan bakiyesi alınamadı</translation>
+    </message>
+    <message>
+        <source>Cannot remove BonusCard when folio has status Out of house/Cancelled/NoShow</source>
+        <translation>Folio durumu Ayrıldı/İptal/Gelmedi iken bonus kart kaldırılamaz</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to remove the card from this folio</source>
+        <translation>Lütfen kartı bu foliodan kaldırmak istediğinizi onaylayın</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove bonus card from all folios for this reservation?</source>
+        <translation>Bonus kartı bu rezervasyonun tüm foliolarından kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Failed to remove bonus card!</source>
+        <translation>Bonus kart kaldırılamadı!</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>

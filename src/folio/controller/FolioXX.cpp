@@ -1,5 +1,7 @@
 #include "folio/controller/FolioXX.h"
 
+#include "folio/controller/KitchenOrders.h"
+
 #include "cashbox/CashBoxFX.h"
 #include "core/Log.h"
 #include "customers/AddressML.h"
@@ -11,6 +13,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
+#include "wares/WareML.h"
 
 namespace vendrix {
 
@@ -212,10 +215,20 @@ void TFolioXX::ExecuteFolioAction()
 {
     TFolioMX& manager = *FFolioMX;
     const TFolioAction action = manager.FolioAction();
-    if (action == faNone)
+    if (action == faNone) {
+        KitchenReset();
         return;
+    }
+    // Unsent kitchen lines are printed before the folio is closed or billed.
+    if (FKitchenMX && FKitchenMX->ActionKi == faNone
+        && (action == faClose || action == faCheckout || action == faBill)) {
+        FKitchenMX->SelectedList.clear();
+        if (KitchenBegin())
+            return;
+    }
     if (manager.FolioActionOngoing() != faNone && manager.FolioActionOngoing() != faBillFinal)
         return;
+    KitchenReset();
     if (action != faCheckout && action != faBill)
         return;
     // The bill comes with the receipt output; a check-out of a folio that needs
@@ -253,6 +266,9 @@ bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
     if (action == faExitForced)
         return true;
     if (action != faExit && action != faClose && action != faCheckout)
+        return false;
+    // The window stays open until the kitchen order is done.
+    if (KitchenBegin())
         return false;
     TResultCodeFolio code = rcfNone;
     const bool result = CanCloseFolio(code);

@@ -15,6 +15,7 @@
 // made since the last bill, so that dropping it with roll-back reverses them by
 // correction postings in one unit of work.
 
+#include "core/Currency.h"
 #include "core/SystemCL.h"
 #include "data/framework/BaseXX.h"
 #include "folio/store/FolioItem.h"
@@ -33,10 +34,13 @@ namespace vendrix {
 
 class TAddressML;
 class TCharge;
+class TDbState;
 class TFolioMX;
 class TPaymentData;
 class TPaymentTransaction;
 class TFolioXX;
+class TKitchenOrder;
+class TWareML;
 struct TWareRecord;
 
 // The postings of fiscal and external-PMS payments made since the last bill.
@@ -142,6 +146,43 @@ public:
     void SetStatusCodeHandler(TFolioStatusCodeHandler* AHandler);
     bool StatusCodeHandlerAssigned() const { return FStatusCodeHandlerX != nullptr; }
 
+    // ---- Kitchen orders, side orders, bonus cards and the city-tax credit ----------
+    // (FolioXXKitchen.cpp) A close or bill of a folio with unsent kitchen lines
+    // first prints the kitchen order; the asked action is parked meanwhile and
+    // asked again when the order is done. Bonus problems are no exceptions: they
+    // leave their text in ErrorMessage and rcfBonusWarning; questions are asked
+    // with rcfBonusConfirmation and count as yes when the handler reported them.
+    bool IsKitchenEnabled();
+    // Made on first read while the folio sends to a kitchen; none otherwise.
+    TKitchenOrder* KitchenMX();
+    // True when a kitchen order was started (the asked action is then parked).
+    bool KitchenBegin();
+    void KitchenEnd();
+    void KitchenPrint(int AReferenceNumber, int AGuestNumber, int AFolioNumber, int AOrderId);
+    // The side orders' ware model, made on first read.
+    TWareML& WareML();
+    // Ends the side-order entry when every required group has a pick.
+    bool CloseSideOrder();
+    void BonusRegister(const QString& ACardId, QObject* AFormObject);
+    void OnCardReadFinish(const QString& ACardId, const QString& ACardString, QObject* AFormObject);
+    void BonusRead();
+    void BonusRemove();
+    bool CustomerBonusSystemHandle();
+    // Completes the folio's payment entry of a customer with its bonus mail and card number.
+    void BonusPaymentInfoFill();
+    void DoCustomerCloseUpdatePayment(QObject* ASender, quint8 AModalResultCustomerForm);
+    // Credits the city tax of the loaded reservation guest, all lines or none.
+    bool CityTaxCredit();
+    QString CardCode;
+    TCurrency TotalSelected;
+    std::function<void(TFolioXX*)> OnUpdateBonusState;
+    std::function<void(TFolioXX*)> OnChargeCard;
+    std::function<void(TFolioXX*)> OnBonusCardPayment;
+    std::function<void(TFolioXX*)> OnBonusPaymentRegister;
+    // The customer search and the customer card opened for a bonus payment.
+    std::function<void(TFolioXX*)> BonusCustomerSearch;
+    std::function<void(TFolioXX*)> BonusCustomerEdit;
+
     QString ErrorMessage;
     bool RedStaticTextVisible = false;
     bool Multiple = true;
@@ -157,6 +198,16 @@ private:
     bool FiscalFolio();
     void WireStatusCodeHandler();
     void ReportStatusCode();
+
+    // The helpers of FolioXXKitchen.cpp.
+    void KitchenReset();
+    bool BonusConfirmed(const QString& AQuestion);
+    bool BonusLinesBilled();
+    void BonusWarning();
+    std::unique_ptr<TKitchenOrder> FKitchenMX;
+    std::unique_ptr<TWareML> FWareML;
+    // The unit of work the posting hook posts on instead of one of its own.
+    TDbState* FPostingUnit = nullptr;
 
     std::unique_ptr<TAddressML> FAddressML;
     std::unique_ptr<TFolioMX> FFolioMX;

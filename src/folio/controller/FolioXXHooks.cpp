@@ -60,9 +60,9 @@ bool TFolioXX::DropPaymentState(const QString& AFunctionName, bool AValue, bool 
             if (!TTransactionTX::Charge(posted->HotelCustomerNumber, correction, unit.State(), false)
                 || correction.ResultCode != rcfNone) {
                 unit.Rollback();
-                throw EOrvantaException(ClassName(), QStringLiteral("DropPaymentState"),
-                                        QStringLiteral("Correction of transaction %1 failed")
-                                            .arg(posted->TransNrShowOnBillOnAdd));
+                throw EOrvantaException(
+                    ClassName(), QStringLiteral("DropPaymentState"),
+                    QStringLiteral("Correction of transaction %1 failed").arg(posted->TransNrShowOnBillOnAdd));
             }
         }
         unit.Commit();
@@ -126,7 +126,8 @@ void TFolioXX::DoBeforeTransaction(TCharge* ASender)
         transaction->State = nullptr;
     if (ASender->Payment != ptNotDefined)
         RedStaticTextVisible = true;
-    const bool posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *ASender, nullptr, false);
+    // A caller that posts several lines all or none lends its unit of work.
+    const bool posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *ASender, FPostingUnit, false);
     entry.PaymentDataResult = posted;
     if (!posted && ASender->ResultCode == rcfNone)
         ASender->ResultCode = rcfTransactionCreateSQL;
