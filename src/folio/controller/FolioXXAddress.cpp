@@ -297,11 +297,9 @@ int TFolioXX::CreateFolioForAddress(int AReference, int AGuestNumber, int AOwner
     try {
         TAddressUnitOfWork work(State(), ClassName() + QStringLiteral(".CreateFolioForAddress"));
         result = WriteFolioForAddress(type, AReference, AGuestNumber, AOwnerHouseNumber, AAddressType, ACustomerNumber);
+        // A refused address wrote nothing; whatever else was written goes back.
         if (result > 0)
             work.Commit();
-        else if (callerWork)
-            throw EOrvantaException(ClassName(), QStringLiteral("CreateFolioForAddress"),
-                                    QStringLiteral("No folio for the address"));
     } catch (const std::exception& e) {
         ErrorMessage = QString::fromUtf8(e.what());
         Log().Add(letError, ClassName() + QStringLiteral(".CreateFolioForAddress"), ErrorMessage);
@@ -309,10 +307,11 @@ int TFolioXX::CreateFolioForAddress(int AReference, int AGuestNumber, int AOwner
             manager.StatusMethodName = ClassName() + QStringLiteral(".CreateFolioForAddress");
             manager.SetStatusCode(rcfCreateFolio);
         }
-        for (auto& [client, snapshot] : kept)
-            client->Restore(snapshot);
-        if (callerWork)
+        if (callerWork) {
+            for (auto& [client, snapshot] : kept)
+                client->Restore(snapshot);
             throw;
+        }
         result = 0;
     }
     if (result <= 0) {
@@ -320,6 +319,8 @@ int TFolioXX::CreateFolioForAddress(int AReference, int AGuestNumber, int AOwner
         for (auto& [client, snapshot] : kept)
             client->Restore(snapshot);
         FAddressML->DiscardData();
+        if (list.HasClient())
+            list.Client().Close();
         FAddressML->RefreshData();
         return 0;
     }
@@ -333,11 +334,13 @@ int TFolioXX::CreateFolioForAddress(int AReference, int AGuestNumber, int AOwner
     // The list shows the folio that now bills to the address, its type sets count
     // it, and it stays on the folio's own address.
     FAddressML->SetAfterScrollEnabled(false);
+    const int own = CurrentFolioInt(manager, Def::ReservationAddressNumber());
+    if (type == ftInvoice && own > 0)
+        list.Setup4Folio(ftInvoice, own, 0, 0);
     if (list.Prepared4Folio())
         list.Open4Folio();
     if (list.HasClient() && list.Client().Active()) {
         list.UpdateAddressTypeSet(list.Client(), manager.LoadedGuestNumber());
-        const int own = CurrentFolioInt(manager, Def::ReservationAddressNumber());
         if (own > 0)
             list.FindById(own);
     }

@@ -208,6 +208,9 @@ TEST_F(FolioAddressUpdate, ACustomerChosenInTheSearchMakesTheSaleThatCustomersIn
     EXPECT_TRUE(manager.GetFolioTypes().Contains(ftInvoice));
     EXPECT_EQ(manager.FolioId(), kSale);
     EXPECT_FALSE(controller->GetModified());
+    TBasicClient& panel = controller->AddressML().Address().Client();
+    ASSERT_TRUE(panel.Active());
+    EXPECT_EQ(panel.FieldByName(QStringLiteral("AddressNumber")).toInt(), address) << "the panel shows the address";
 }
 
 TEST_F(FolioAddressUpdate, ASearchWithoutACustomerChangesNothing)
@@ -302,6 +305,27 @@ TEST_F(FolioAddressUpdate, TheCustomerCardUpdatesTheAddressOnlyWhenClosedWithYes
         EXPECT_EQ(manager.FolioActionOngoing(), faNone) << "the card's action ends whatever it answered";
         EXPECT_EQ(Scalar("SELECT ReservationAddressNumber FROM Folios WHERE FolioNumber = 903"), 40);
         EXPECT_TRUE(NewFolios().isEmpty());
+    }
+}
+
+TEST_F(FolioAddressUpdate, AWrittenBillKeepsTheAddressTheFolioBillsTo)
+{
+    db.Exec("UPDATE ReservationAddress SET LINK = 700, ADDRESSTYPE = 1 WHERE AddressNumber = 40");
+    const TPosted line = Posting(kInvoice, 1, 40);
+    Bill(1, {line.Line});
+    auto controller = Controller(Item(ftInvoice, 0, -1, kInvoice));
+    ASSERT_TRUE(controller);
+    db.Exec("UPDATE Customer SET LASTNAME = 'Holm-Berg' WHERE CustomerNumber = 700");
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "bills may be edited" : "a bill is written");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAllowBillEdit, allowed, 0));
+        const auto& codes = Codes(*controller);
+        controller->DoCustomerCloseUpdateAddress(nullptr, 6);
+        EXPECT_EQ(codes,
+                  allowed ? std::vector<TResultCodeFolio>{} : std::vector<TResultCodeFolio>{rcfAddressAccessReplace});
+        QSqlQuery q = db.Exec("SELECT LASTNAME FROM ReservationAddress WHERE AddressNumber = 40");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), allowed ? QStringLiteral("Holm-Berg") : QStringLiteral("Acme"));
     }
 }
 
