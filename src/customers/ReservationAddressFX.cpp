@@ -103,22 +103,23 @@ void TReservationAddressFX::Select4Folio()
     }
     // Without a guest (NULL) every guest's links and folios count. The second part
     // is a folio of the reservation billing an address no guest links, the third
-    // the bill-to address of an invoice without reservation.
-    SetSelect(QStringLiteral(
-        "/*TReservationAddressFX.Select4Folio*/SELECT RA.*, RAX.GuestNumber AS GUESTNUMBER, F.FolioNumber AS FolioNumber"
-        " FROM ReservationAddressXTab RAX"
-        " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
-        " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
-        " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND (CAST(:GUESTNUMBER AS INTEGER) IS NULL"
-        " OR RAX.GuestNumber = 0 OR RAX.GuestNumber = :GUESTNUMBER)"
-        " UNION SELECT RA.*, NULL, F.FolioNumber FROM Folios F"
-        " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
-        " LEFT JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-        " WHERE F.ReferenceNumber = :REFERENCENUMBER AND (CAST(:GUESTNUMBER AS INTEGER) IS NULL"
-        " OR F.GuestNumber = 0 OR F.GuestNumber = :GUESTNUMBER) AND RAX.AddressNumber IS NULL"
-        " UNION SELECT RA.*, 0, F.FolioNumber FROM ReservationAddress RA"
-        " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
-        " WHERE RA.AddressNumber = :AddressNumber AND F.ReferenceNumber IS NULL"));
+    // the bill-to address of an invoice without reservation (whose folio row
+    // carries reservation 0, or none).
+    SetSelect(QStringLiteral("/*TReservationAddressFX.Select4Folio*/SELECT RA.*, RAX.GuestNumber AS GUESTNUMBER, "
+                             "F.FolioNumber AS FolioNumber"
+                             " FROM ReservationAddressXTab RAX"
+                             " JOIN ReservationAddress RA ON RA.AddressNumber = RAX.AddressNumber"
+                             " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+                             " WHERE RAX.ReferenceNumber = :REFERENCENUMBER AND (CAST(:GUESTNUMBER AS INTEGER) IS NULL"
+                             " OR RAX.GuestNumber = 0 OR RAX.GuestNumber = :GUESTNUMBER)"
+                             " UNION SELECT RA.*, NULL, F.FolioNumber FROM Folios F"
+                             " JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                             " LEFT JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                             " WHERE F.ReferenceNumber = :REFERENCENUMBER AND (CAST(:GUESTNUMBER AS INTEGER) IS NULL"
+                             " OR F.GuestNumber = 0 OR F.GuestNumber = :GUESTNUMBER) AND RAX.AddressNumber IS NULL"
+                             " UNION SELECT RA.*, 0, F.FolioNumber FROM ReservationAddress RA"
+                             " LEFT JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+                             " WHERE RA.AddressNumber = :AddressNumber AND COALESCE(F.ReferenceNumber, 0) = 0"));
     CreateSQL();
     FPrepared4Folio = true;
 }
@@ -196,8 +197,9 @@ void TReservationAddressFX::UpdateAddressTypeSet(const TDataSet& ABiDiDataset, i
         if (type < atNone || type > AddressTypeLast)
             continue;
         const auto addressType = static_cast<TAddressType>(type);
-        const bool own = AGuest == 0 || (guestField >= 0 && !NullValue(rows.FieldValue(guestField))
-                                         && rows.FieldValue(guestField).toInt() == AGuest);
+        const bool own = AGuest == 0
+                         || (guestField >= 0 && !NullValue(rows.FieldValue(guestField))
+                             && rows.FieldValue(guestField).toInt() == AGuest);
         (own ? TypeSetGuest : TypeSetMain).Include(addressType);
         if (folioField >= 0 && !NullValue(rows.FieldValue(folioField)))
             (own ? TypeSetGuestFolio : TypeSetMainFolio).Include(addressType);
@@ -276,7 +278,8 @@ bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& AResultCodeSet, b
 {
     AResultCodeSet.Clear();
     bool directOk = false;
-    const int direct = State() && State()->DbUser ? State()->DbUser->Value(QStringLiteral("Direct")).toInt(&directOk) : 0;
+    const int direct = State() && State()->DbUser ? State()->DbUser->Value(QStringLiteral("Direct")).toInt(&directOk)
+                                                  : 0;
     const int link = Current(TReservationAddressDef::LINK()).toInt();
     const auto blank = [this](const QString& field) { return Current(field).toString().trimmed().isEmpty(); };
     bool passes = false;
@@ -286,7 +289,8 @@ bool TReservationAddressFX::CanPostLedger(TResultCodeFolioSet& AResultCodeSet, b
         passes = true;
     else
         passes = link >= 1 && !blank(TReservationAddressDef::LASTNAME()) && !blank(TReservationAddressDef::ADDRESS1())
-                 && (ASkipCityZipCheck || (!blank(TReservationAddressDef::CITY()) && !blank(TReservationAddressDef::ZIPCODE())));
+                 && (ASkipCityZipCheck
+                     || (!blank(TReservationAddressDef::CITY()) && !blank(TReservationAddressDef::ZIPCODE())));
     if (passes)
         return true;
     if (!(directOk && direct != 0)) {
@@ -440,16 +444,17 @@ QString TReservationAddressFX::GetLanguageCode(int AReferenceNumber, int AGuestN
                                                int& ACountryNumber)
 {
     TReservationAddressFX q;
-    q.SelectSQL().Add(QStringLiteral("/*TReservationAddressFX.GetLanguageCode*/SELECT COALESCE(SL.ISO_639_1, C.LanguageCode) AS LanguageCode,"
-                                     " COALESCE(RA.CountryNumber, C.CountryNumber) AS CountryNumber"
-                                     " FROM ReservationAddress RA"
-                                     " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-                                     " LEFT JOIN SpokenLanguage SL ON SL.ID = RA.ReservationLanguage"
-                                     " LEFT JOIN Countries C ON (C.CountryCode = RA.COUNTRYCODE"
-                                     " OR C.CountryNumber = RA.CountryNumber)"
-                                     " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
-                                     " AND RAX.AddressTypeNumber = :pType"
-                                     " ORDER BY C.CountryNumber LIMIT 1"));
+    q.SelectSQL().Add(QStringLiteral(
+        "/*TReservationAddressFX.GetLanguageCode*/SELECT COALESCE(SL.ISO_639_1, C.LanguageCode) AS LanguageCode,"
+        " COALESCE(RA.CountryNumber, C.CountryNumber) AS CountryNumber"
+        " FROM ReservationAddress RA"
+        " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+        " LEFT JOIN SpokenLanguage SL ON SL.ID = RA.ReservationLanguage"
+        " LEFT JOIN Countries C ON (C.CountryCode = RA.COUNTRYCODE"
+        " OR C.CountryNumber = RA.CountryNumber)"
+        " WHERE RAX.ReferenceNumber = :pReference AND RAX.GuestNumber = :pGuest"
+        " AND RAX.AddressTypeNumber = :pType"
+        " ORDER BY C.CountryNumber LIMIT 1"));
     q.Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     q.Params().Set(QStringLiteral("pGuest"), AGuestNumber);
     q.Params().Set(QStringLiteral("pType"), int(AAddressType));
@@ -518,15 +523,15 @@ int TReservationAddressFX::GetAddressFolioByOwnerId(int AOwnerId)
 void TReservationAddressFX::SelectAddresses(int ARefno, int AGuestNo, TAddressType AAddressType)
 {
     Reset();
-    SetSelect(QStringLiteral(
-        "/*TReservationAddressFX.SelectAddresses*/SELECT RA.* FROM ReservationAddress RA"
-        " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-        " WHERE RAX.ReferenceNumber = :pReference"
-        " AND (CAST(:pGuest AS INTEGER) <= 0 OR RAX.GuestNumber IN (SELECT L2.GuestNumber"
-        " FROM ReservationRoomLineXTab L2 WHERE L2.ReferenceNumber = :pReference AND L2.LineNumber IN"
-        " (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1 WHERE L1.ReferenceNumber = :pReference"
-        " AND L1.GuestNumber = :pGuest)))"
-        " AND (CAST(:pType AS INTEGER) = 0 OR RAX.AddressTypeNumber = :pType)"));
+    SetSelect(
+        QStringLiteral("/*TReservationAddressFX.SelectAddresses*/SELECT RA.* FROM ReservationAddress RA"
+                       " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+                       " WHERE RAX.ReferenceNumber = :pReference"
+                       " AND (CAST(:pGuest AS INTEGER) <= 0 OR RAX.GuestNumber IN (SELECT L2.GuestNumber"
+                       " FROM ReservationRoomLineXTab L2 WHERE L2.ReferenceNumber = :pReference AND L2.LineNumber IN"
+                       " (SELECT L1.LineNumber FROM ReservationRoomLineXTab L1 WHERE L1.ReferenceNumber = :pReference"
+                       " AND L1.GuestNumber = :pGuest)))"
+                       " AND (CAST(:pType AS INTEGER) = 0 OR RAX.AddressTypeNumber = :pType)"));
     Params().Set(QStringLiteral("pReference"), ARefno);
     Params().Set(QStringLiteral("pGuest"), AGuestNo);
     Params().Set(QStringLiteral("pType"), int(AAddressType));
@@ -549,10 +554,11 @@ void TReservationAddressFX::SelectAddressesReferenceGuestNumber(int ARefno, int 
 void TReservationAddressFX::SelectAddressesReferenceGuestNumberPrepared()
 {
     ClearSQL(true);
-    SetSelect(QStringLiteral("/*TReservationAddressFX.SelectAddressesReferenceGuestNumberPrepared*/SELECT RA.* FROM ReservationAddress RA"
-                             " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
-                             " WHERE RAX.ReferenceNumber = :ReferenceNumber AND RAX.GuestNumber = :GuestNumber"
-                             " AND RAX.AddressTypeNumber = :AddressType"));
+    SetSelect(QStringLiteral(
+        "/*TReservationAddressFX.SelectAddressesReferenceGuestNumberPrepared*/SELECT RA.* FROM ReservationAddress RA"
+        " JOIN ReservationAddressXTab RAX ON RAX.AddressNumber = RA.AddressNumber"
+        " WHERE RAX.ReferenceNumber = :ReferenceNumber AND RAX.GuestNumber = :GuestNumber"
+        " AND RAX.AddressTypeNumber = :AddressType"));
     CreateSQL();
 }
 
@@ -576,8 +582,7 @@ void TReservationAddressFX::SelectForReservationEmail(int AReferenceNumber, int 
                           AReferenceNumber, AGuestNumber, AGuestType);
 }
 
-void TReservationAddressFX::SelectForReservationOrderID(int AReferenceNumber, int AGuestNumber,
-                                                        TAddressType AGuestType)
+void TReservationAddressFX::SelectForReservationOrderID(int AReferenceNumber, int AGuestNumber, TAddressType AGuestType)
 {
     SelectGuestLinkColumn(QStringLiteral("/*TReservationAddressFX.SelectForReservationOrderID*/SELECT RA.BuyersOrderID"
                                          " FROM ReservationAddress RA"

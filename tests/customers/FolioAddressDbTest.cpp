@@ -68,6 +68,20 @@ TEST_F(FolioAddresses, AGuestsFolioListsTheGuestThenTheHeadThenUnlinkedFolioAddr
     EXPECT_EQ(Rows(q.Client()), QStringList{"0/6/1010/" + F(folioInvoice)});
 }
 
+TEST_F(FolioAddresses, AnInvoiceListsItsAddressWhetherItsFolioCarriesReservationZeroOrNone)
+{
+    for (bool zero : {false, true}) {
+        SCOPED_TRACE(zero ? "reservation 0, as the folio manager writes it" : "no reservation");
+        if (zero)
+            db.Exec(QStringLiteral("UPDATE Folios SET ReferenceNumber = 0, GuestNumber = 0 WHERE FolioNumber = %1")
+                        .arg(folioInvoice));
+        TReservationAddressFX q;
+        q.Setup4Folio(ftInvoice, 1010, 0, 0);
+        q.Open4Folio();
+        EXPECT_EQ(Rows(q.Client()), QStringList{"0/6/1010/" + F(folioInvoice)});
+    }
+}
+
 TEST_F(FolioAddresses, FindingANameLeavesTheCursorOnTheFirstRowOfTheTypeItWasOn)
 {
     TReservationAddressFX q;
@@ -273,8 +287,7 @@ TEST_F(FolioAddresses, TheHeadListsEveryGuestsLinksAndAGuestThoseOfItsRoomLine)
 
     EXPECT_EQ(TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(123, 3), 5);
     EXPECT_EQ(TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(123, 7), -1);
-    EXPECT_EQ(TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(123, 9), -1)
-        << "no guest address";
+    EXPECT_EQ(TReservationAddressXTabFX::GetCorrespondingGuestNumberByAddressNumber(123, 9), -1) << "no guest address";
     EXPECT_EQ(TReservationAddressXTabFX::GetReservationAddressNumber(123, 7, atAgent), 1008);
     EXPECT_TRUE(TReservationAddressXTabFX::Exists(123, 5));
     EXPECT_FALSE(TReservationAddressXTabFX::Exists(123, 9));

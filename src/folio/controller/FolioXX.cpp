@@ -65,6 +65,7 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
     manager.OnUpdateInvoiceFee = [address](TPaymentData* AEntry) { address->DoUpdateInvoiceFee(AEntry); };
     manager.FolioAddress = &FAddressML->Address();
     WireStatusCodeHandler();
+    WireAddressEvents();
 }
 
 TFolioXX::~TFolioXX()

@@ -19,6 +19,7 @@
 #include "core/SystemCL.h"
 #include "data/framework/BaseXX.h"
 #include "folio/store/FolioItem.h"
+#include "types/AddressType.h"
 #include "types/FolioAction.h"
 #include "types/PaymentType.h"
 #include "types/ResultCodeFolio.h"
@@ -192,12 +193,46 @@ public:
     std::function<void(TFolioXX*)> AfterChargePayment;
     std::function<void(TFolioXX*)> OnCreateDeposit;
 
+    // ---- Addresses, customers and the folios an address needs (FolioXXAddress.cpp)
+    // The folio manager's BeforeOpen: the folios missing for the reservation's
+    // addresses (or the empty sales folio) are made; FolioNumberDest names the last.
+    void DoBeforeOpen(TFolioMX* ASender);
+    // The address types that still need a folio; false when none does.
+    bool GetNewAddressTypeSet(TAddressTypeSet& AAddressTypeSet, bool AMainPart, bool ASingleRes);
+    // Saves pending changes and locks the address panel for an address change;
+    // false (with the refusal's code) when the change is not allowed.
+    bool PrepareAddressUpdate(int& AFolioId, int& AReference, TAddressType AAddressType, int ACustomerNumber,
+                              int AGuestNumber);
+    // The address and its folio, written together or not at all; the folio
+    // number, 0 when none could be made (the status code says which step failed).
+    int CreateFolioForAddress(int AReference, int AGuestNumber, int AOwnerHouseNumber, TAddressType AAddressType,
+                              int ACustomerNumber);
+    // Saves and reloads; the panel is unlocked whatever happened.
+    void FinishAddressUpdate(int AFolioId, bool AContinueTran);
+    TYesNo CanUpdateAddress(int ACustomerNumber, bool ARqReplace);
+    void CustomerSearch();
+    void CustomerEdit();
+    void DoCustomerCloseUpdateAddress(QObject* ASender, quint8 AModalResultCustomerForm);
+    void DoUpdateAddressTypeSets(TFolioMX* ASender);
+    // The window's customer search: leaves the chosen customer in the payment
+    // entry's CustomerNumber (0: none chosen).
+    std::function<void(TFolioXX*)> OnCustomerSearch;
+    // Opens the customer card of the payment entry's customer.
+    std::function<void(TFolioXX*)> OnCustomerEdit;
+
 private:
     enum TLockDecision { ldLeave, ldNow, ldBackground };
     TLockDecision LockDecision(TYesNo ACommit, bool AStart);
     bool FiscalFolio();
     void WireStatusCodeHandler();
     void ReportStatusCode();
+    // ---- Addresses (FolioXXAddress.cpp)
+    void WireAddressEvents();
+    int MakeFoliosOfSet(const TAddressTypeSet& ASet, int AGuestNumber, int AOwnerHouseNumber);
+    int WriteFolioForAddress(TFolioType AFolioType, int AReference, int AGuestNumber, int AOwnerHouseNumber,
+                             TAddressType AAddressType, int ACustomerNumber);
+    int SplitBillOf(int AGuestNumber) const;
+    bool FAddressUpdateLocked = false;
 
     // The helpers of FolioXXKitchen.cpp.
     void KitchenReset();
