@@ -180,9 +180,6 @@ public:
     std::function<void(TFolioXX*)> OnChargeCard;
     std::function<void(TFolioXX*)> OnBonusCardPayment;
     std::function<void(TFolioXX*)> OnBonusPaymentRegister;
-    // The customer search and the customer card opened for a bonus payment.
-    std::function<void(TFolioXX*)> BonusCustomerSearch;
-    std::function<void(TFolioXX*)> BonusCustomerEdit;
 
     QString ErrorMessage;
     bool RedStaticTextVisible = false;
@@ -232,12 +229,13 @@ private:
     int WriteFolioForAddress(TFolioType AFolioType, int AReference, int AGuestNumber, int AOwnerHouseNumber,
                              TAddressType AAddressType, int ACustomerNumber);
     int SplitBillOf(int AGuestNumber) const;
+    // The folio's lines are on a written bill (printed, invoiced or marked).
+    bool LinesBilled();
     bool FAddressUpdateLocked = false;
 
     // The helpers of FolioXXKitchen.cpp.
     void KitchenReset();
     bool BonusConfirmed(const QString& AQuestion);
-    bool BonusLinesBilled();
     void BonusWarning();
     std::unique_ptr<TKitchenOrder> FKitchenMX;
     std::unique_ptr<TWareML> FWareML;

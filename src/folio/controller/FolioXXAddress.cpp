@@ -462,6 +462,11 @@ TYesNo TFolioXX::CanUpdateAddress(int ACustomerNumber, bool ARqReplace)
 
 // ---- The customer search and the customer card ----------------------------------------------
 
+bool TFolioXX::LinesBilled()
+{
+    return FolioLinesBilled(*FFolioMX);
+}
+
 void TFolioXX::CustomerSearch()
 {
     TFolioMX& manager = *FFolioMX;

@@ -400,27 +400,14 @@ void TFolioXX::BonusPaymentInfoFill()
         entry.PaymentId = TBonusCardSystem::Get()->GetCardNumber(entry.CustomerNumber);
 }
 
-bool TFolioXX::BonusLinesBilled()
-{
-    TFolioMX& manager = *FFolioMX;
-    if (!manager.HasTransaction() || !manager.Transaction().Client().Active())
-        return false;
-    TDataSet& lines = manager.Transaction().ActiveDataset();
-    for (lines.First(); !lines.Eof(); lines.Next())
-        if (IntField(lines, QStringLiteral("TransPrinted")) == 1 || IntField(lines, QStringLiteral("FkInvoice")) > 0
-            || IntField(lines, QStringLiteral("Mark")) != 0)
-            return true;
-    return false;
-}
-
 bool TFolioXX::CustomerBonusSystemHandle()
 {
-    if (BonusCustomerSearch && !BonusLinesBilled())
-        BonusCustomerSearch(this);
+    if (OnCustomerSearch && !LinesBilled())
+        OnCustomerSearch(this);
     BonusPaymentInfoFill();
     const TPaymentData& entry = FFolioMX->PaymentDataFolio();
-    if (entry.PaymentId.isEmpty() && entry.Email.isEmpty() && BonusCustomerEdit)
-        BonusCustomerEdit(this);
+    if (entry.PaymentId.isEmpty() && entry.Email.isEmpty())
+        CustomerEdit();
     return !entry.PaymentId.isEmpty() || !entry.Email.isEmpty();
 }
 
