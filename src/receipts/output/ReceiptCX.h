@@ -36,8 +36,12 @@ public:
     void RegisterFiscalHandlers();
 
     // The output of the receipt AMx made; AMx's state must not be inside a
-    // transaction. True when the receipt is valid; false with the manager's
-    // ResultCode otherwise (the receipt then stays cancelled).
+    // transaction. The manager's generation runs with this controller's
+    // handlers: the report step sends the receipt to the unit and, once it is
+    // accepted, makes it valid before it is printed with the unit's answer.
+    // True when the receipt is valid and printed; false with the manager's
+    // ResultCode otherwise (the receipt stays cancelled unless only the print
+    // failed).
     virtual bool DoReceiptWrite(TReceiptMX& AMx);
 
     // The cash box manager's recovery handler: the unit is not ready or refused.
@@ -93,10 +97,11 @@ public:
     TResultCodeFolio DoEInvoice();
 
     // Prints the stored receipt LPkInvoice again, as a copy (bptCopy) or a
-    // reprint (bptReprint), on the printer. A receipt with a fiscal payment in a
-    // hotel with a fiscal control unit gets one copy and no reprint
-    // (rcfFiscalLock); its printed copy is marked. A key without a receipt prints
-    // nothing and answers rcfNone.
+    // reprint (bptReprint), on the printer, through the manager's generation. A
+    // receipt with a fiscal payment in a hotel with a fiscal control unit gets
+    // one copy (registered with the unit) and no reprint (rcfFiscalLock); its
+    // printed copy is marked. A key without a receipt prints nothing and
+    // answers rcfNone.
     TResultCodeFolio ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName);
 
     // Prints each folio of the items (print type bptStatement or bptPreBill) on
@@ -107,10 +112,23 @@ public:
     // item's action answers its line, an item it cannot open (nullopt) gets the
     // invalid-item line. ForcedOutputDevice is reset afterwards, also when an
     // action raises; the message is shown after a normal end.
-    QString Map(const TFolioItemArray& AItems,
-                const std::function<std::optional<QString>(const TFolioItem&)>& AAction);
-    // One folio's statement or pre-bill to the device; false when it was not written.
+    QString Map(const TFolioItemArray& AItems, const std::function<std::optional<QString>(const TFolioItem&)>& AAction);
+    // One folio's statement or pre-bill (a copy or reprint: its receipts) to the
+    // device through the manager's generation; false when it was not written. A
+    // copy or reprint of a folio without a receipt prints nothing, tells the
+    // user and answers true.
     virtual bool FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice);
+
+    // --- The report step of a generation run --------------------------------
+    // Puts this controller's handlers on the manager (BeforeGenerateReport,
+    // AfterGenerateReceiptGui, OnGenerateLoyaltyCertificate) and tells it
+    // which hotels have a fiscal control unit in use.
+    void AssignReportHandlers(TReceiptMX& AMx);
+    // The manager's BeforeGenerateReport: TBillReportItem::AssignReceipt (the
+    // send to the unit; the pooled item prints). The receipt DoReceiptWrite
+    // outputs is made valid (cash id, fiscal row, finalisation) right after
+    // the unit accepted it and before it is printed. False for no sender.
+    bool DoBeforeGenerateReport(TReceiptMX* ASender);
 
     // The login's cash box and terminal the fiscal row names; by default the
     // signed-in login's.
@@ -129,6 +147,9 @@ public:
     bool PrepareFiscalReceipt(TReceiptMX& AMx);
 
 private:
+    // The receipt DoReceiptWrite outputs, and whether it was made valid.
+    TReceiptMX* FWriting = nullptr;
+    bool FCompleted = false;
     // Cash id, fiscal row and finalisation in one unit of work.
     bool CompleteReceipt(TReceiptMX& AMx);
     // The receipt stays cancelled; the fiscal payment and the lines after it are

@@ -1,6 +1,7 @@
 // The generation of a receipt's output: a reprint run walks every receipt of the
-// folio once, a pre-bill that goes nowhere builds nothing and answers true, and a
-// bill without an approval handler ends its run at once.
+// folio once, a pre-bill that goes nowhere builds nothing and answers true, a
+// bill without an approval handler ends its run at once, and an e-invoice bill
+// the report step refused is no success.
 
 #include "ReceiptOutputFixture.h"
 
@@ -123,6 +124,35 @@ TEST_F(ReceiptOutputGenerate, GiftCertificatesOfAMailedBillGoToTheMailOnlyWhenTh
         EXPECT_EQ(reports, c.Continue ? 2 : 0);
         EXPECT_EQ(manager.OutputDevice(), pdEmail) << "the device comes back";
         EXPECT_EQ(manager.WareCD().RecordCount(), 3) << "the filter is removed";
+    }
+}
+
+TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
+{
+    struct Case {
+        const char* Name;
+        TResultCodeFolio Code; // what the report step sets
+        bool Answer;
+    };
+    const Case cases[] = {
+        {"written", rcfNone, true},
+        {"refused by the validation", rcfValidateInvoice, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int folio = NewFolio();
+        Sale(folio, folio * 100);
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        output.Manager.SetOutputDevice(pdEInvoice);
+        output.Manager.BeforeGenerateReport = [&](TReceiptMX* ASender) {
+            ASender->ResultCode = c.Code;
+            return true;
+        };
+        output.Manager.OnPrintReport = [](TReceiptMX*) { return true; };
+        EXPECT_EQ(output.Manager.GenerateReceiptMx(0), c.Answer);
+        EXPECT_EQ(output.Manager.ResultCode, c.Code);
+        EXPECT_EQ(output.Manager.Tag, c.Answer ? 1 : 0) << "only a written bill ends on the approval path";
     }
 }
 
