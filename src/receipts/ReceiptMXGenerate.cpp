@@ -7,6 +7,7 @@
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+#include "wares/WareFX.h"
 
 namespace vendrix {
 
@@ -176,7 +177,10 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
         const TOutputDevice device = OutputDevice();
         const TBillPrintType printType = OutputReceipt().PrintType();
         const bool ownView = printType == bptStatement || printType == bptPreBill;
-        built = prepared && (device == pdIgnore || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
+        // A receipt that goes nowhere is built only when it may have sold a gift
+        // certificate, which is still printed.
+        const bool nothingToOutput = device == pdIgnore && TWareFX::SharedGiftCertificate().ActiveDataset().IsEmpty();
+        built = prepared && (nothingToOutput || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
         result = built;
         const bool hasControlUnit = FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
         bool printed = !hasControlUnit;

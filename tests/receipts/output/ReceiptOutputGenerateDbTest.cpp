@@ -4,6 +4,7 @@
 // the report step refused is no success.
 
 #include "ReceiptOutputFixture.h"
+#include "wares/WareFX.h"
 
 namespace vendrix {
 
@@ -153,6 +154,50 @@ TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
         EXPECT_EQ(output.Manager.GenerateReceiptMx(0), c.Answer);
         EXPECT_EQ(output.Manager.ResultCode, c.Code);
         EXPECT_EQ(output.Manager.Tag, c.Answer ? 1 : 0) << "only a written bill ends on the approval path";
+    }
+}
+
+TEST_F(ReceiptOutputGenerate, APreBillToNowhereIsBuiltOnlyWhenAGiftCertificateWareExists)
+{
+    const int folio = NewFolio();
+    Sale(folio, folio * 100);
+    struct Case {
+        const char* Name;
+        bool GiftWare;
+        bool Built;
+    };
+    // In this order: the ware is added for the second case.
+    const Case cases[] = {
+        {"no gift certificate ware", false, false},
+        {"a gift certificate ware", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.GiftWare) {
+            db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+                    " Arrangement, BalanceAccountNumber, CountryNumber, FK_GiftTokenTypeId)"
+                    " VALUES (13, 2, 17, 3000, 'Gift card', 13, 0, 0, 0, 1)");
+            TWareFX::SharedGiftCertificate().Client().Close(); // read again with the new ware
+            ASSERT_FALSE(TWareFX::SharedGiftCertificate().ActiveDataset().IsEmpty());
+        }
+        TDbState* state = TXState::Get(QStringLiteral("ReceiptOutput.Nowhere"), nullptr, false);
+        {
+            TFolioFX folioFx(state);
+            folioFx.Properties().SetFolioNumber(folio);
+            folioFx.Open();
+            TReceiptMX manager(state);
+            manager.Folio = &folioFx;
+            manager.OutputReceipt().SetPrintType(bptPreBill);
+            manager.SetOutputDevice(pdIgnore);
+            int reports = 0;
+            manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+            manager.OnPrintReport = [&](TReceiptMX*) { return ++reports > 0; };
+            EXPECT_TRUE(manager.GenerateReceiptMx(0));
+            EXPECT_EQ(reports, 0) << "a receipt that goes nowhere is not output";
+            EXPECT_EQ(manager.BillCD().Active() && !manager.BillCD().IsEmpty(), c.Built);
+            manager.SetState(nullptr);
+        }
+        TXState::Drop(state, false);
     }
 }
 
