@@ -120,14 +120,10 @@ void TReceiptCX::RegisterBillExport()
         TReceiptMX::SetOnBillExport([this](TReceiptMX* ASender) { WriteEInvoice(ASender); });
 }
 
-void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
+bool TReceiptCX::CheckEInvoiceAddress(TReceiptMX& AMx)
 {
-    if (!ASender || ASender->OutputDevice() != pdEInvoice)
-        return;
-    TBasicClient& bill = ASender->BillCD();
-    if (!bill.Active() || bill.IsEmpty() || bill.FieldByName(QStringLiteral("Copy")).toBool())
-        return;
-    ASender->ResultCode = rcfNone;
+    TBasicClient& bill = AMx.BillCD();
+    AMx.ResultCode = rcfNone;
     const std::pair<const char*, TResultCodeFolio> required[] = {
         {"ReceiptNumber", rcfeInvoiceRqId},   {"Attention", rcfeInvoiceRqAttentionPerson},
         {"Address", rcfPaymentLedgerAddress}, {"ZipCode", rcfPaymentLedgerZipCode},
@@ -135,9 +131,21 @@ void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
     };
     for (const auto& [field, code] : required)
         if (bill.FieldByName(QLatin1String(field)).toString().trimmed().isEmpty()) {
-            ASender->ResultCode = code;
-            return;
+            AMx.ResultCode = code;
+            return false;
         }
+    return true;
+}
+
+void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
+{
+    if (!ASender || ASender->OutputDevice() != pdEInvoice)
+        return;
+    TBasicClient& bill = ASender->BillCD();
+    if (!bill.Active() || bill.IsEmpty() || bill.FieldByName(QStringLiteral("Copy")).toBool())
+        return;
+    if (!CheckEInvoiceAddress(*ASender))
+        return;
     const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
     std::unique_ptr<IEInvoiceBuilder> builder = TEInvoiceBuilders::Create(country);
     if (!builder) {
@@ -282,29 +290,32 @@ QString TReceiptCX::PrintBatch(const TFolioItemArray& AItems, TBillPrintType APr
 {
     const TOutputDevice forced = TReceiptMX::ClassState().ForcedOutputDevice;
     const TOutputDevice device = forced != pdNone ? forced : pdPrinter;
+    return Map(AItems, [&](const TFolioItem& AItem) { return PrintBatchItem(AItem, APrintType, device); });
+}
+
+std::optional<QString> TReceiptCX::PrintBatchItem(const TFolioItem& AItem, TBillPrintType APrintType,
+                                                  TOutputDevice ADevice)
+{
     const QString kind = BillPrintTypeNames[APrintType];
-    return Map(AItems, [&](const TFolioItem& AItem) -> std::optional<QString> {
-        if (AItem.FolioNumber <= 0)
-            return std::nullopt;
-        TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
-        std::optional<QString> line;
-        try {
-            TFolioFX folio(state);
-            folio.Properties().SetFolioNumber(AItem.FolioNumber);
-            folio.Open();
-            if (!folio.IsEmpty())
-                line = FolioPrintCX(folio, APrintType, device)
-                           ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.")
-                                 .arg(AItem.GetIdText(), kind)
-                           : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
-                                 .arg(AItem.GetIdText(), kind);
-        } catch (...) {
-            TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
-            throw;
-        }
-        TXState::Drop(state, false);
-        return line;
-    });
+    if (AItem.FolioNumber <= 0)
+        return std::nullopt;
+    TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
+    std::optional<QString> line;
+    try {
+        TFolioFX folio(state);
+        folio.Properties().SetFolioNumber(AItem.FolioNumber);
+        folio.Open();
+        if (!folio.IsEmpty())
+            line = FolioPrintCX(folio, APrintType, ADevice)
+                       ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind)
+                       : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
+                             .arg(AItem.GetIdText(), kind);
+    } catch (...) {
+        TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
+        throw;
+    }
+    TXState::Drop(state, false);
+    return line;
 }
 
 bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)

@@ -130,6 +130,18 @@ public:
     // the unit accepted it and before it is printed. False for no sender.
     bool DoBeforeGenerateReport(TReceiptMX* ASender);
 
+    // --- Steps of the handlers ---------------------------------------------
+    // The e-invoice's address: the first empty one of the bill's ReceiptNumber,
+    // Attention, Address, ZipCode and City sets its result code on the manager
+    // (ResultCode rcfNone first); true when none is empty.
+    static bool CheckEInvoiceAddress(TReceiptMX& AMx);
+    // The current gift certificate goes out by the gift card rule with its
+    // token type's print template.
+    static void SetupGiftCardOutput(TReceiptMX& AMx);
+    // The line of one batch item: its folio printed with the print type on the
+    // device; nullopt when the folio cannot be opened.
+    std::optional<QString> PrintBatchItem(const TFolioItem& AItem, TBillPrintType APrintType, TOutputDevice ADevice);
+
     // The login's cash box and terminal the fiscal row names; by default the
     // signed-in login's.
     int CashBoxLogin = 0;
