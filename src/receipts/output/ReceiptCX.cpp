@@ -233,6 +233,20 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
 
 TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName)
 {
+    return Reprint(APkInvoice, APrintType, pdPrinter, APrinterName, rftPrinter, nullptr);
+}
+
+TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, int AFileType, const QString& ADeviceId, QString* AFileName)
+{
+    const int fileType = AFileType >= rftLotus && AFileType <= rftPrinter ? AFileType : int(rtfPDF);
+    return Reprint(APkInvoice, bptReprint, pdFile, ADeviceId, fileType, AFileName);
+}
+
+TResultCodeFolio TReceiptCX::Reprint(int APkInvoice, TBillPrintType APrintType, TOutputDevice ADevice,
+                                     const QString& APrinterName, int AFileType, QString* AFileName)
+{
+    if (AFileName)
+        AFileName->clear();
     TDbState* state = TXState::Get(ClassName() + QStringLiteral(".ReprintInvoice"), nullptr, false);
     TResultCodeFolio result = rcfNone;
     try {
@@ -243,8 +257,12 @@ TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrin
         TReceiptMX manager(state);
         manager.Folio = &folio;
         manager.OutputReceipt().SetPrintType(APrintType);
-        manager.SetOutputDevice(pdPrinter);
+        manager.SetOutputDevice(ADevice);
         manager.SetPrinterNameX(APrinterName);
+        if (ADevice == pdFile) {
+            manager.OutputReceipt().FileType = static_cast<TReportFileType>(AFileType);
+            manager.OutputReceipt().CopyCount = 1;
+        }
         if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), APkInvoice) && !manager.Receipt().IsEmpty()) {
             // The one-copy rule, the unit's copy and the printed mark are the
             // report step's (TBillReportItem::AssignReceipt).
@@ -252,6 +270,9 @@ TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrin
             TReportRun run(manager);
             manager.GenerateReceiptMx(0);
             result = manager.ResultCode;
+            const TBillReportItem* item = TBillReportItem::Pooled(manager);
+            if (AFileName && item && result == rcfNone)
+                *AFileName = item->FileName();
         }
         manager.SetState(nullptr);
     } catch (...) {

@@ -103,6 +103,14 @@ public:
     // printed copy is marked. A key without a receipt prints nothing and
     // answers rcfNone.
     TResultCodeFolio ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName);
+    // The stored receipt LPkInvoice reprinted (bptReprint, one copy) into a
+    // file of the report file type AFileType (a value outside the types counts
+    // as a PDF; the fixed layout writes a PDF for every type) with the device
+    // id as its printer, in the temporary folder under the name a mailed bill
+    // gets; AFileName tells where. Answers the manager's code (rcfNone and no
+    // file for a key without a receipt).
+    TResultCodeFolio ReprintInvoice(int APkInvoice, int AFileType, const QString& ADeviceId,
+                                    QString* AFileName = nullptr);
 
     // Prints each folio of the items (print type bptStatement or bptPreBill) on
     // the device a batch run imposes (ForcedOutputDevice, else the printer) and
@@ -159,6 +167,9 @@ public:
     bool PrepareFiscalReceipt(TReceiptMX& AMx);
 
 private:
+    // Both reprints: the receipt found by its key goes through the generation.
+    TResultCodeFolio Reprint(int APkInvoice, TBillPrintType APrintType, TOutputDevice ADevice,
+                             const QString& APrinterName, int AFileType, QString* AFileName);
     // The receipt DoReceiptWrite outputs, and whether it was made valid.
     TReceiptMX* FWriting = nullptr;
     bool FCompleted = false;
