@@ -65,6 +65,16 @@ void TReceiptCX::RegisterFiscalHandlers()
     TCashBoxMX::Shared().OnRecoverOption = [this](TCashBoxMX& ASender) { DoRecoverFCU(ASender); };
 }
 
+void TReceiptCX::RegisterForLogin()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : 0;
+    IFiscalControlUnit* unit = hotel > 0 ? TFiscalDLL::GetFCU(hotel) : nullptr;
+    if (unit && unit->SystemExists() && !THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0))
+        RegisterFiscalHandlers();
+    RegisterBillExport();
+}
+
 void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
 {
     const TFCUResponse& response = ASender.ResponseFCU();

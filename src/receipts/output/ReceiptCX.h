@@ -34,6 +34,10 @@ public:
     // Makes this controller the send of every receipt manager (the class event
     // OnFCU) and the shared cash box manager's recovery handler.
     void RegisterFiscalHandlers();
+    // What the login's controller registers, process-wide until replaced: the
+    // fiscal handlers when a user is signed in whose hotel has a fiscal control
+    // unit in use outside the Norwegian mode, and the bill export.
+    void RegisterForLogin();
 
     // The output of the receipt AMx made; AMx's state must not be inside a
     // transaction. The manager's generation runs with this controller's

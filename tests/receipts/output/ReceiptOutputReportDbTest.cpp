@@ -107,4 +107,34 @@ TEST_F(ReceiptOutputReport, ACopyOfAFolioWithoutAReceiptPrintsNothingAndTellsThe
     EXPECT_TRUE(unit->Bills.empty());
 }
 
+TEST_F(ReceiptOutputReport, TheLoginsControllerSendsToTheUnitOnlyWhereOneIsInUseOutsideTheNorwegianMode)
+{
+    struct Case {
+        const char* Name;
+        bool SignedIn;
+        bool Norwegian;
+        bool Registered;
+    };
+    // In this order: the sign-in lasts to the end of the test.
+    const Case cases[] = {
+        {"nobody signed in", false, false, false},
+        {"a signed-in user of a hotel with a unit", true, false, true},
+        {"the Norwegian mode", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TReceiptMX::AssignFCU({});
+        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, c.Norwegian, 0));
+        if (c.SignedIn && !signedIn)
+            SignIn();
+        TReceiptCX controller;
+        controller.RegisterForLogin();
+        EXPECT_EQ(bool(TReceiptMX::ClassState().OnFCU), c.Registered);
+        EXPECT_EQ(bool(TCashBoxMX::Shared().OnRecoverOption), c.Registered);
+        TReceiptMX::AssignFCU({});
+        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+    }
+}
+
 } // namespace vendrix
