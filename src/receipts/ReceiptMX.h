@@ -202,6 +202,8 @@ public:
     // printer unless the bill is mailed with hsAttachGiftCert2InvoiceMail on.
     // Nothing for a statement or without the handler.
     void PrintGiftCertificates();
+    // While PrintGiftCertificates runs: the report step outputs a certificate, not the receipt.
+    bool GiftCertificateRun() const { return FGiftCertificateRun; }
     // Whether the approval dialog was started for the bill.
     bool StartApproval();
     // The approval path ended: Tag 1 and OnReceiptAprovalEnd.
@@ -251,9 +253,9 @@ public:
     void DoMarkCopyPrinted();
 
     // --- Members -----------------------------------------------------------
-    TFolioFX* Folio = nullptr;           // the folio billed; the caller's
-    QString PictureFileName;             // the folio's picture file, stored with the receipt
-    bool TableIsStand = false;           // the folio's table is a hall stand
+    TFolioFX* Folio = nullptr; // the folio billed; the caller's
+    QString PictureFileName;   // the folio's picture file, stored with the receipt
+    bool TableIsStand = false; // the folio's table is a hall stand
     TTransactionFX& TransactionReceipt();
     void SetTransactionReceipt(TTransactionFX* AValue) { FTransactionReceipt = AValue; }
     TReceiptFX& Receipt();
@@ -324,6 +326,7 @@ private:
     QDateTime FCreatedDate;
     TYesNo FCorrectionRuleMet = ynUndefined;
     TYesNo FEInvoiceWithAttachment = ynUndefined;
+    bool FGiftCertificateRun = false;
     // The walk of GenerateReceiptMx to the next receipt of the receipt query.
     bool ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, bool AHasControlUnit, bool APrinted);
 };

@@ -71,7 +71,8 @@ void TReceiptMX::ExportToFile()
     const bool folio = Folio && Folio->Active() && !Folio->IsEmpty();
     const int reference = folio ? Folio->Properties().ReferenceNumber()
                                 : bill.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
-    const int guest = folio ? Folio->Properties().GuestNumber() : bill.FieldByName(QStringLiteral("GuestNumber")).toInt();
+    const int guest = folio ? Folio->Properties().GuestNumber()
+                            : bill.FieldByName(QStringLiteral("GuestNumber")).toInt();
     const int key = Receipt().CurrentPkInvoice();
     const int billNumber = bill.FieldByName(QStringLiteral("Bill")).toInt();
     const QString fullName = (Field(bill, "FirstName") + QLatin1Char(' ') + Field(bill, "LastName")).trimmed();
@@ -84,8 +85,8 @@ void TReceiptMX::ExportToFile()
         lines << Quoted(value);
     for (const char* name : {"Attention", "ZipCode", "City", "Bill", "CustomerNumber"})
         lines << Quoted(Field(bill, name));
-    const TReceiptReservation reservation =
-        reference > 0 ? TReceiptReaders::Get()->Select4Receipt(reference, guest) : TReceiptReservation();
+    const TReceiptReservation reservation = reference > 0 ? TReceiptReaders::Get()->Select4Receipt(reference, guest)
+                                                          : TReceiptReservation();
     lines << Quoted(QString::number(reservation.PurposeCode));
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& value : {DateText(bill.FieldByName(QStringLiteral("ArrivalDate"))),
@@ -114,6 +115,11 @@ void TReceiptMX::ExportToFile()
         lines << Line({Amount(Money(vat.FieldByName(QStringLiteral("VatValue")))),
                        Amount(Money(vat.FieldByName(QStringLiteral("PriceExclVat")))),
                        Amount(Money(vat.FieldByName(QStringLiteral("VatResult"))))});
+    // A company's reservation head lists the guests it booked, without a header.
+    if (reference > 0 && guest == 0 && bill.FieldByName(QStringLiteral("AddressType")).toInt() > 1)
+        for (const TReceiptBookedGuest& booked : TReceiptReaders::Get()->BookedGuestList(reference))
+            lines << Line({(booked.FirstName + QLatin1Char(' ') + booked.LastName).trimmed(),
+                           QString::number(booked.RoomNumber), QString::number(booked.NumberOfDays)});
 
     const QString folder = ExportFolder.isEmpty() ? TFileCL::BuildFullPath(QStringLiteral("Export"), QString())
                                                   : ExportFolder;

@@ -7,6 +7,7 @@
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+#include "wares/WareFX.h"
 
 namespace vendrix {
 
@@ -39,10 +40,11 @@ void TReceiptMX::PrintGiftCertificates()
     if (token < 0)
         return;
     const TOutputDevice device = OutputDevice();
-    const bool toPrinter =
-        !(device == pdEmail && THotelSetupTX::SettingBool(hsAttachGiftCert2InvoiceMail, HotelCustomerNumber()));
+    const bool toPrinter = !(device == pdEmail
+                             && THotelSetupTX::SettingBool(hsAttachGiftCert2InvoiceMail, HotelCustomerNumber()));
     bool changed = false;
     const auto restore = [&] {
+        FGiftCertificateRun = false;
         if (changed)
             SetOutputDevice(device);
         wares.SetFiltered(false);
@@ -56,6 +58,7 @@ void TReceiptMX::PrintGiftCertificates()
             SetOutputDevice(pdPrinter);
             changed = true;
         }
+        FGiftCertificateRun = true;
         for (; !wares.Eof(); wares.Next()) {
             if (!OnGenerateLoyaltyCertificate(this))
                 break;
@@ -131,12 +134,15 @@ bool TReceiptMX::ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, 
     bool answer = false;
     try {
         const int key = receipts.CurrentPkInvoice();
-        if (AfterGenerateReceiptGui && (printType != bptBill || !skipApproval
-                                        || (device != pdEmail && device != pdFiscalPrinter))
+        if (AfterGenerateReceiptGui
+            && (printType != bptBill || !skipApproval || (device != pdEmail && device != pdFiscalPrinter))
             && (!receipts.Eof() || (AHasControlUnit && !(APrinted && APrepared)))) {
+            // The question borrows ResultCode; a code the report step set (a
+            // refused copy, a failed print) is the run's answer and outlives it.
+            const TResultCodeFolio kept = ResultCode;
             ResultCode = APrinted && APrepared ? rcfAccess : AHasControlUnit ? rcfFiscalLock : rcfAccess;
             answer = AfterGenerateReceiptGui(this);
-            ResultCode = rcfNone;
+            ResultCode = kept;
         } else {
             answer = true;
         }
@@ -146,7 +152,8 @@ bool TReceiptMX::ProceedLoop(bool& AApprovalAsked, bool ABuilt, bool APrepared, 
         if (receipts.Eof())
             answer = false;
     } catch (const std::exception& e) {
-        Log().Add(letError, ClassName() + QStringLiteral(".GenerateReceiptMx.ProceedLoop"), QString::fromUtf8(e.what()));
+        Log().Add(letError, ClassName() + QStringLiteral(".GenerateReceiptMx.ProceedLoop"),
+                  QString::fromUtf8(e.what()));
         answer = false;
     }
     if (AApprovalAsked && printType != bptBill && device == pdEmail)
@@ -166,12 +173,14 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
     bool result = false;
     bool built = false;
     do {
-        const bool prepared =
-            startType == bptBill && !InvoiceWithAnnex() ? true : PrepareOutput(ALanguageCountryPk);
+        const bool prepared = startType == bptBill && !InvoiceWithAnnex() ? true : PrepareOutput(ALanguageCountryPk);
         const TOutputDevice device = OutputDevice();
         const TBillPrintType printType = OutputReceipt().PrintType();
         const bool ownView = printType == bptStatement || printType == bptPreBill;
-        built = prepared && (device == pdIgnore || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
+        // A receipt that goes nowhere is built only when it may have sold a gift
+        // certificate, which is still printed.
+        const bool nothingToOutput = device == pdIgnore && TWareFX::SharedGiftCertificate().ActiveDataset().IsEmpty();
+        built = prepared && (nothingToOutput || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
         result = built;
         const bool hasControlUnit = FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
         bool printed = !hasControlUnit;
@@ -189,11 +198,10 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
     } while (true);
     if (HasRows(Receipt())) {
         Receipt().First();
-        if (OutputDevice() == pdEInvoice && (!result || ReportItemList.size() > 1)) {
-            result = true;
-            if (ReportItemList.size() > 1)
-                InitReceipt(&Receipt(), ACardText);
-        }
+        // The datasets show the first receipt again. A failed e-invoice stays a
+        // failure with its code: the caller must not take the bill as sent.
+        if (OutputDevice() == pdEInvoice && ReportItemList.size() > 1)
+            InitReceipt(&Receipt(), ACardText);
     }
     if (startType == bptBill && result) {
         if (!approvalAsked)

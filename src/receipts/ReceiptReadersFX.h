@@ -6,8 +6,8 @@
 // group's main bill prints. Those areas install their own readers; until then
 // the stand-in reads the catalogue's Reservations (with the guest address of
 // ReservationAddressXTab), Rooms, RoomTypes, Products, GiftToken
-// and ReservationMeetingXTab rows directly and knows no name lists (the catalogue
-// does not tie room lines to a reservation).
+// and ReservationMeetingXTab rows directly and knows no name lists and no booked
+// guests (the catalogue does not tie room lines to a reservation).
 
 #include "core/ServicePoint.h"
 
@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace vendrix {
 
@@ -68,6 +69,14 @@ struct TReceiptEInvoiceRecipient {
     int DeviceType = 0;
 };
 
+// A guest booked on a reservation's room line, as a company's bill export lists it.
+struct TReceiptBookedGuest {
+    QString FirstName;
+    QString LastName;
+    int RoomNumber = 0;
+    int NumberOfDays = 0;
+};
+
 class IReceiptReaders {
 public:
     virtual ~IReceiptReaders() = default;
@@ -82,12 +91,15 @@ public:
     virtual int RoomLineCount(int AReferenceNumber) = 0;
     virtual int MeetingLineCount(int AReferenceNumber) = 0;
     // The name lists of a reservation head (NameToPrint first); nullptr for none.
-    virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate, const QDate& AToDate) = 0;
+    virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate,
+                                                  const QDate& AToDate) = 0;
     virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, bool ACourses) = 0;
     // The recipient of a deposit e-invoice of the reservation guest's address.
     virtual TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) = 0;
     // The print template of a gift token type; 0 when none.
     virtual int GiftTokenTypeTemplate(int ATypeId) = 0;
+    // The guests booked on the reservation's room lines.
+    virtual std::vector<TReceiptBookedGuest> BookedGuestList(int AReferenceNumber) = 0;
 };
 
 class TCatalogueReceiptReaders : public IReceiptReaders {
@@ -103,6 +115,9 @@ public:
     std::shared_ptr<TRowSet> HallNameList(int, bool) override { return nullptr; }
     TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) override;
     int GiftTokenTypeTemplate(int ATypeId) override;
+    // The reservations area knows who is booked on which room line; none until
+    // it installs its reader.
+    std::vector<TReceiptBookedGuest> BookedGuestList(int) override { return {}; }
 };
 
 using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;

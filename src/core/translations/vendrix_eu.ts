@@ -1142,6 +1142,10 @@ Price: %2</source>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>None records found! (More info in filelog)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Bill</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1144,6 +1144,10 @@ Pris: %2</translation>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>None records found! (More info in filelog)</source>
+        <translation>Ingen poster funnet! (Mer informasjon i loggfilen)</translation>
+    </message>
+    <message>
         <source>Bill</source>
         <translation>Regning</translation>
     </message>

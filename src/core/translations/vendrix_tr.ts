@@ -1144,6 +1144,10 @@ Fiyat: %2</translation>
 <context>
     <name>TReceiptCX</name>
     <message>
+        <source>None records found! (More info in filelog)</source>
+        <translation>Kayıt bulunamadı! (Ayrıntılar günlük dosyasında)</translation>
+    </message>
+    <message>
         <source>Bill</source>
         <translation>Hesap</translation>
     </message>

@@ -74,17 +74,21 @@ TReceiptPrinterSetup TBillReportItem::ReceiptPrinter(const TUserIdFile& ASetting
         const QString section = QStringLiteral("ReceiptPrinter%1/").arg(i);
         if (!ASettings.Contains(section + QStringLiteral("Name")))
             break;
-        if (ASettings.Value(section + QStringLiteral("Name")).trimmed().compare(APrinterName.trimmed(), Qt::CaseInsensitive)
+        if (ASettings.Value(section + QStringLiteral("Name"))
+                .trimmed()
+                .compare(APrinterName.trimmed(), Qt::CaseInsensitive)
             != 0)
             continue;
-        setup.Raw = ASettings.Value(section + QStringLiteral("Type")).trimmed().compare(QLatin1String("raw"),
-                                                                                      Qt::CaseInsensitive)
+        setup.Raw = ASettings.Value(section + QStringLiteral("Type"))
+                        .trimmed()
+                        .compare(QLatin1String("raw"), Qt::CaseInsensitive)
                     == 0;
         bool valid = false;
         const int width = ASettings.Value(section + QStringLiteral("Width")).toInt(&valid);
         if (valid && width >= 24 && width <= 80)
             setup.Width = width;
-        const QString codePage = ASettings.Value(section + QStringLiteral("CodePage"), QStringLiteral("1252")).trimmed();
+        const QString codePage = ASettings.Value(section + QStringLiteral("CodePage"), QStringLiteral("1252"))
+                                     .trimmed();
         if (codePage != QLatin1String("1252"))
             Log().Add(letWarning, QStringLiteral("TBillReportItem.ReceiptPrinter"),
                       QStringLiteral("code page %1 of %2 is not supported; 1252 is used").arg(codePage, APrinterName));
@@ -101,7 +105,7 @@ TReceiptPrinterSetup TBillReportItem::ReceiptPrinter(const QString& APrinterName
 
 QStringList TBillReportItem::Lines(int AWidth) const
 {
-    TBasicClient& bill = FManager.BillCD();
+    TBasicClient& bill = FManager->BillCD();
     QStringList lines;
     if (!bill.Active() || bill.IsEmpty())
         return lines;
@@ -119,11 +123,10 @@ QStringList TBillReportItem::Lines(int AWidth) const
     if (copy)
         lines << Center(Tr(kCopy), AWidth);
     const int number = bill.FieldByName(QStringLiteral("Bill")).toInt();
-    lines << LeftRight(Tr(kBillNo),
-                       number > 0 ? QString::number(number) : Text(bill, "InvoiceNumber"), AWidth);
-    lines << LeftRight(Tr(kDate),
-                       bill.FieldByName(QStringLiteral("Now")).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
-                       AWidth);
+    lines << LeftRight(Tr(kBillNo), number > 0 ? QString::number(number) : Text(bill, "InvoiceNumber"), AWidth);
+    lines << LeftRight(
+        Tr(kDate), bill.FieldByName(QStringLiteral("Now")).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+        AWidth);
     if (!Text(bill, "CashRegisterMarking").isEmpty()) {
         lines << LeftRight(Tr(kRegister), Text(bill, "CashRegisterMarking"), AWidth);
         if (bill.FieldByName(QStringLiteral("CashId")).toInt() > 0)
@@ -132,21 +135,21 @@ QStringList TBillReportItem::Lines(int AWidth) const
             lines << LeftRight(Tr(kControlCode), Text(bill, "ExternalNumber"), AWidth);
     }
     lines << separator;
-    TBasicClient& wares = FManager.WareCD();
+    TBasicClient& wares = FManager->WareCD();
     for (wares.First(); !wares.Eof(); wares.Next())
         lines << LeftRight(Text(wares, "Pcs") + QLatin1Char(' ') + Text(wares, "Text"),
                            Money(wares.FieldByName(QStringLiteral("Total"))), AWidth);
     lines << separator;
     lines << LeftRight(Tr(kTotal), Money(bill.FieldByName(QStringLiteral("WaresResultPrice"))), AWidth);
-    TBasicClient& vat = FManager.VatCD();
+    TBasicClient& vat = FManager->VatCD();
     for (vat.First(); !vat.Eof(); vat.Next())
-        lines << LeftRight(Tr(kVat).arg(QLocale().toString(
-                                            TCurrency::VarToCurrencyDef(vat.FieldByName(QStringLiteral("VatValue")), {})
-                                                .ToDouble()),
-                                        Money(vat.FieldByName(QStringLiteral("PriceExclVat")))),
-                           Money(vat.FieldByName(QStringLiteral("VatResult"))), AWidth);
+        lines << LeftRight(
+            Tr(kVat).arg(QLocale().toString(
+                             TCurrency::VarToCurrencyDef(vat.FieldByName(QStringLiteral("VatValue")), {}).ToDouble()),
+                         Money(vat.FieldByName(QStringLiteral("PriceExclVat")))),
+            Money(vat.FieldByName(QStringLiteral("VatResult"))), AWidth);
     lines << separator;
-    TBasicClient& payments = FManager.PaymentCD();
+    TBasicClient& payments = FManager->PaymentCD();
     for (payments.First(); !payments.Eof(); payments.Next())
         lines << LeftRight(Text(payments, "Text"), Money(payments.FieldByName(QStringLiteral("Total"))), AWidth);
     if (!Text(bill, "GiroIdentificationNumber").isEmpty())
@@ -158,7 +161,7 @@ QStringList TBillReportItem::Lines(int AWidth) const
 
 QByteArray TBillReportItem::Pdf(QString* AError) const
 {
-    TBasicClient& bill = FManager.BillCD();
+    TBasicClient& bill = FManager->BillCD();
     const QString number = bill.Active() && !bill.IsEmpty() ? Text(bill, "Bill") : QString();
     return RenderTextPages(Tr(kDocument).arg(number), Lines(48), AError);
 }
@@ -167,8 +170,8 @@ QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, boo
 {
     Q_UNUSED(ACodePage)
     QByteArray data;
-    data += QByteArray("\x1b\x40", 2);         // initialise
-    data += QByteArray("\x1b\x74\x10", 3);     // code page 1252
+    data += QByteArray("\x1b\x40", 2);     // initialise
+    data += QByteArray("\x1b\x74\x10", 3); // code page 1252
     if (ADrawerKick)
         data += QByteArray("\x1b\x70\x00\x19\xfa", 5); // pulse on drawer pin 2
     for (const QString& line : ALines) {
@@ -183,10 +186,10 @@ QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, boo
 
 bool TBillReportItem::DoPrintReport(bool ADrawerKick)
 {
-    TBasicClient& bill = FManager.BillCD();
+    TBasicClient& bill = FManager->BillCD();
     if (!bill.Active() || bill.IsEmpty())
         return false;
-    const TOutputDevice device = FManager.OutputDevice();
+    const TOutputDevice device = FManager->OutputDevice();
     const QString document = Tr(kDocument).arg(Text(bill, "Bill"));
     QString error;
     bool done = false;
@@ -196,7 +199,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
         return true;
     case pdPrinter:
     case pdLast: {
-        const QString printer = FManager.PrinterNameX();
+        const QString printer = FManager->PrinterNameX();
         const TReceiptPrinterSetup setup = PrinterSetup ? *PrinterSetup : ReceiptPrinter(printer);
         const QByteArray data = setup.Raw ? EscPos(Lines(setup.Width), setup.CodePage, ADrawerKick) : Pdf(&error);
         done = !data.isEmpty() && GetPrintSpooler().PrintRaw(printer, document, data);
@@ -222,7 +225,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     }
     if (!done) {
         Log().Add(letError, QStringLiteral("TBillReportItem.DoPrintReport"), error);
-        FManager.ResultCode = rcfPrintDevice;
+        FManager->ResultCode = rcfPrintDevice;
     }
     return done;
 }

@@ -6,6 +6,11 @@
 // file name with ".pdf"); a receipt printer set up as raw in the workstation's
 // UserID.sys gets ESC/POS bytes through the print spooler (drawer kick first
 // when asked); any other printer gets the PDF as its job.
+//
+// A generation run reaches its item through the pool: AssignReceipt, the report
+// step of the receipt manager, takes an item for the manager, sends the receipt
+// to the fiscal control unit and makes the item the manager's OnPrintReport, so
+// the bill is printed with the unit's answer.
 
 #include "receipts/ReceiptMX.h"
 
@@ -27,7 +32,7 @@ struct TReceiptPrinterSetup {
 
 class TBillReportItem {
 public:
-    explicit TBillReportItem(TReceiptMX& AManager) : FManager(AManager) {}
+    explicit TBillReportItem(TReceiptMX& AManager) : FManager(&AManager) {}
 
     // The set-up of the printer in the workstation's file (not raw when the file
     // names none).
@@ -51,9 +56,34 @@ public:
     // Where the last PDF was written (screen, file, mail).
     QString FileName() const { return FFileName; }
 
+    // --- The pooled item of a generation run --------------------------------
+    // The report step of AManager's run: the manager's item of the pool takes
+    // its datasets, sends the receipt to the fiscal control unit
+    // (SendFiscalReceipt; not for screen output of anything but a bill) and
+    // becomes the manager's OnPrintReport (a bill paid with a payment type of
+    // hsOpenCashBoxPaymentTypeSet kicks the drawer; a fiscal receipt's printed
+    // copy is marked). False without printing when the send fails, or with
+    // ResultCode rcfFiscalLock for a copy or reprint of a fiscal receipt the
+    // one-copy rule refuses. A gift certificate is neither sent nor printed
+    // (the fixed layout has none).
+    static bool AssignReceipt(TReceiptMX* AManager, const std::optional<TReceiptPrinterSetup>& APrinterSetup = {});
+    // The manager's item; nullptr when it holds none.
+    static TBillReportItem* Pooled(const TReceiptMX& AManager);
+    // Gives the manager's item back to the pool and clears its OnPrintReport.
+    static void Release(TReceiptMX& AManager);
+    // The items made so far, held or free.
+    static int PoolSize();
+
 private:
-    TReceiptMX& FManager;
+    TBillReportItem() = default;
+    // The output the last AssignReceipt prepared.
+    bool PrintAssigned();
+
+    TReceiptMX* FManager = nullptr;
     QString FFileName;
+    bool FDrawerKick = false;
+    bool FMarkCopy = false;
+    bool FGiftCertificate = false;
 };
 
 } // namespace vendrix

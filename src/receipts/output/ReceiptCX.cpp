@@ -33,6 +33,19 @@ int LoginUserId()
     return login && login->SignedIn() ? login->UserIDNumber() : 0;
 }
 
+// One generation run of a manager: its pooled report item goes back to the pool
+// at the end, also when the run raises.
+class TReportRun {
+public:
+    explicit TReportRun(TReceiptMX& AMx) : FMx(AMx) {}
+    ~TReportRun() { TBillReportItem::Release(FMx); }
+    TReportRun(const TReportRun&) = delete;
+    TReportRun& operator=(const TReportRun&) = delete;
+
+private:
+    TReceiptMX& FMx;
+};
+
 } // namespace
 
 TReceiptCX::TReceiptCX()
@@ -52,6 +65,16 @@ void TReceiptCX::RegisterFiscalHandlers()
     TCashBoxMX::Shared().OnRecoverOption = [this](TCashBoxMX& ASender) { DoRecoverFCU(ASender); };
 }
 
+void TReceiptCX::RegisterForLogin()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : 0;
+    IFiscalControlUnit* unit = hotel > 0 ? TFiscalDLL::GetFCU(hotel) : nullptr;
+    if (unit && unit->SystemExists() && !THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0))
+        RegisterFiscalHandlers();
+    RegisterBillExport();
+}
+
 void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
 {
     const TFCUResponse& response = ASender.ResponseFCU();
@@ -59,13 +82,16 @@ void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
     QString text;
     switch (response.RetryOption) {
     case RetryNow:
-        text = QCoreApplication::translate("TReceiptCX", "FCU was not ready, now recovered, you can retry action right away.\n%1");
+        text = QCoreApplication::translate("TReceiptCX",
+                                           "FCU was not ready, now recovered, you can retry action right away.\n%1");
         break;
     case FixAndRetry:
-        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready. Check the wired connections and restart the FCU. Retry.\n%1");
+        text = QCoreApplication::translate(
+            "TReceiptCX", "FCU is not ready. Check the wired connections and restart the FCU. Retry.\n%1");
         break;
     case CallSupport:
-        text = QCoreApplication::translate("TReceiptCX", "FCU is not ready, please call support and report the problem.\n%1");
+        text = QCoreApplication::translate("TReceiptCX",
+                                           "FCU is not ready, please call support and report the problem.\n%1");
         break;
     default:
         text = QCoreApplication::translate("TReceiptCX", "FCU is not ready.\n%1");
@@ -77,16 +103,16 @@ void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
                   .arg(response.DeviceManuFactureID.Text(), response.ControlCode.Text())
                   .arg(int(response.RetryOption))
                   .arg(error));
-    const QString reactivate =
-        QCoreApplication::translate("TReceiptCX", "(Change User or Restart Vendrix to reactivate Fiscal system)");
+    const QString reactivate = QCoreApplication::translate(
+        "TReceiptCX", "(Change User or Restart Vendrix to reactivate Fiscal system)");
     if (response.RetryOption == RetryNow || response.RetryOption == FixAndRetry) {
-        const QString question =
-            text + QStringLiteral("\n\n")
-            + QCoreApplication::translate("TReceiptCX", "Yes - Try to recover;\nNo - Deactivate the Fiscal System.")
-            + QStringLiteral("\n") + reactivate;
-        ASender.SetResponseSuccessFCU(TDialog::MessageDLGCenter(nullptr, question, mtConfirmation,
-                                                               TMsgDlgButtons{mbYes, mbNo}, 0, mbYes)
-                                     == mrYes);
+        const QString question = text + QStringLiteral("\n\n")
+                                 + QCoreApplication::translate(
+                                     "TReceiptCX", "Yes - Try to recover;\nNo - Deactivate the Fiscal System.")
+                                 + QStringLiteral("\n") + reactivate;
+        ASender.SetResponseSuccessFCU(
+            TDialog::MessageDLGCenter(nullptr, question, mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0, mbYes)
+            == mrYes);
         return;
     }
     QString message = text + QStringLiteral("\n\n") + reactivate;
@@ -104,6 +130,23 @@ void TReceiptCX::RegisterBillExport()
         TReceiptMX::SetOnBillExport([this](TReceiptMX* ASender) { WriteEInvoice(ASender); });
 }
 
+bool TReceiptCX::CheckEInvoiceAddress(TReceiptMX& AMx)
+{
+    TBasicClient& bill = AMx.BillCD();
+    AMx.ResultCode = rcfNone;
+    const std::pair<const char*, TResultCodeFolio> required[] = {
+        {"ReceiptNumber", rcfeInvoiceRqId},   {"Attention", rcfeInvoiceRqAttentionPerson},
+        {"Address", rcfPaymentLedgerAddress}, {"ZipCode", rcfPaymentLedgerZipCode},
+        {"City", rcfPaymentLedgerCity},
+    };
+    for (const auto& [field, code] : required)
+        if (bill.FieldByName(QLatin1String(field)).toString().trimmed().isEmpty()) {
+            AMx.ResultCode = code;
+            return false;
+        }
+    return true;
+}
+
 void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
 {
     if (!ASender || ASender->OutputDevice() != pdEInvoice)
@@ -111,29 +154,20 @@ void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
     TBasicClient& bill = ASender->BillCD();
     if (!bill.Active() || bill.IsEmpty() || bill.FieldByName(QStringLiteral("Copy")).toBool())
         return;
-    ASender->ResultCode = rcfNone;
-    const std::pair<const char*, TResultCodeFolio> required[] = {
-        {"ReceiptNumber", rcfeInvoiceRqId},       {"Attention", rcfeInvoiceRqAttentionPerson},
-        {"Address", rcfPaymentLedgerAddress},     {"ZipCode", rcfPaymentLedgerZipCode},
-        {"City", rcfPaymentLedgerCity},
-    };
-    for (const auto& [field, code] : required)
-        if (bill.FieldByName(QLatin1String(field)).toString().trimmed().isEmpty()) {
-            ASender->ResultCode = code;
-            return;
-        }
+    if (!CheckEInvoiceAddress(*ASender))
+        return;
     const int country = THotelSetupTX::SettingInt(hsEinvoiceCountry, 0);
     std::unique_ptr<IEInvoiceBuilder> builder = TEInvoiceBuilders::Create(country);
     if (!builder) {
         ASender->ResultCode = rcfGeneral;
-        ASender->StatusMsg =
-            QCoreApplication::translate("TReceiptCX", "No e-invoice can be written for the e-invoice country %1.")
-                .arg(country);
+        ASender->StatusMsg = QCoreApplication::translate("TReceiptCX",
+                                                         "No e-invoice can be written for the e-invoice country %1.")
+                                 .arg(country);
         Log().Add(letError, ClassName() + QStringLiteral(".WriteEInvoice"), ASender->StatusMsg);
         return;
     }
     TDataSet& wares = ASender->EInvoiceSpecCD() ? static_cast<TDataSet&>(*ASender->EInvoiceSpecCD())
-                                               : static_cast<TDataSet&>(ASender->WareCD());
+                                                : static_cast<TDataSet&>(ASender->WareCD());
     const TYesNo result = builder->GenerateDoc(bill, wares, ASender->PaymentCD(), ASender->AttachmentList());
     if (result == ynNo)
         ASender->ResultCode = rcfBalanceEInvoice;
@@ -143,8 +177,9 @@ void TReceiptCX::WriteEInvoice(TReceiptMX* ASender)
         ASender->StatusMsg = builder->ErrorMessage();
     Log().Add(letInfo, QStringLiteral("TReceiptCX.DoEInvoice"),
               QStringLiteral("Result=%1;ReceiptNumber=%2")
-                  .arg(result == ynYes ? QStringLiteral("ynYes") : result == ynNo ? QStringLiteral("ynNo")
-                                                                                   : QStringLiteral("ynUndefined"),
+                  .arg(result == ynYes  ? QStringLiteral("ynYes")
+                       : result == ynNo ? QStringLiteral("ynNo")
+                                        : QStringLiteral("ynUndefined"),
                        bill.FieldByName(QStringLiteral("ReceiptNumber")).toString()));
 }
 
@@ -155,25 +190,33 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
         throw EOrvantaException(ClassName(), QStringLiteral("DoReceiptWrite"),
                                 QStringLiteral("called inside a database transaction"));
     AMx.ResultCode = rcfNone;
-    if (!AMx.InitReceipt(&AMx.Receipt()))
-        return false;
-    if (AMx.ResultCode != rcfNone && AMx.ResultCode != rcfReceiptOcrCreditor)
-        return false;
-    AMx.ResultCode = rcfNone;
-    if (!AMx.SendFiscalReceipt()) {
+    AssignReportHandlers(AMx);
+    FWriting = &AMx;
+    FCompleted = false;
+    bool generated = false;
+    {
+        TReportRun run(AMx);
+        try {
+            generated = AMx.GenerateReceiptMx(AMx.OutputReceipt().LanguageCountryPk());
+        } catch (...) {
+            FWriting = nullptr;
+            throw;
+        }
+        FWriting = nullptr;
+    }
+    if (AMx.ResultCode == rcfFcuRequired) {
         ReverseFiscalPayment(AMx);
         AMx.ResultCode = rcfFcuRequired;
         return false;
     }
-    if (!CompleteReceipt(AMx))
+    // Not made valid: the datasets could not be built, or the totals did not
+    // check out (finalisation has then closed the run).
+    if (!FCompleted)
         return false;
-    // Printed after the unit's answer and the cash id are on the bill. A valid
-    // receipt that could not be printed stays valid (it can be reprinted).
-    TBillReportItem item(AMx);
-    item.PrinterSetup = PrinterSetup;
-    bool result = item.DoPrintReport(AMx.OpenCashBoxNeeded());
-    AMx.FinalizeReceiptObjects(result);
-    return result && AMx.ResultCode == rcfNone;
+    // A valid receipt that could not be printed stays valid (it can be reprinted).
+    const bool printed = generated && AMx.ResultCode == rcfNone;
+    AMx.FinalizeReceiptObjects(printed);
+    return printed && AMx.ResultCode == rcfNone;
 }
 
 void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
@@ -189,8 +232,8 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
     // outside any transaction.
     TDbState* state = TXState::Get(ClassName() + QStringLiteral(".DoSendReceiptFCU"), nullptr, false);
     try {
-        ASender->SuccessFCU =
-            TCashBoxMX::Shared().SendReceipt2FCU(ASender, state, CashBoxLogin, &bill, &ASender->VatCD());
+        ASender->SuccessFCU = TCashBoxMX::Shared().SendReceipt2FCU(ASender, state, CashBoxLogin, &bill,
+                                                                   &ASender->VatCD());
     } catch (...) {
         TXState::DropAfterFailure(state, ClassName() + QStringLiteral(".DoSendReceiptFCU"));
         throw;
@@ -200,6 +243,20 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
 
 TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName)
 {
+    return Reprint(APkInvoice, APrintType, pdPrinter, APrinterName, rftPrinter, nullptr);
+}
+
+TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, int AFileType, const QString& ADeviceId, QString* AFileName)
+{
+    const int fileType = AFileType >= rftLotus && AFileType <= rftPrinter ? AFileType : int(rtfPDF);
+    return Reprint(APkInvoice, bptReprint, pdFile, ADeviceId, fileType, AFileName);
+}
+
+TResultCodeFolio TReceiptCX::Reprint(int APkInvoice, TBillPrintType APrintType, TOutputDevice ADevice,
+                                     const QString& APrinterName, int AFileType, QString* AFileName)
+{
+    if (AFileName)
+        AFileName->clear();
     TDbState* state = TXState::Get(ClassName() + QStringLiteral(".ReprintInvoice"), nullptr, false);
     TResultCodeFolio result = rcfNone;
     try {
@@ -210,25 +267,22 @@ TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrin
         TReceiptMX manager(state);
         manager.Folio = &folio;
         manager.OutputReceipt().SetPrintType(APrintType);
-        manager.SetOutputDevice(pdPrinter);
+        manager.SetOutputDevice(ADevice);
         manager.SetPrinterNameX(APrinterName);
-        if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), APkInvoice)
-            && !manager.Receipt().IsEmpty()) {
-            if (manager.InitReceipt(&manager.Receipt())) {
-                TBasicClient& bill = manager.BillCD();
-                IFiscalControlUnit* unit = TFiscalDLL::GetFCU(manager.HotelCustomerNumber());
-                const bool fiscal = unit && unit->SystemExists() && BillInt(bill, "CashPayment") > 0;
-                if (!TCashBoxMX::CanPrintCopy(bill.FieldByName(QStringLiteral("CopyPrinted")).toBool(), fiscal,
-                                              APrintType)) {
-                    manager.ResultCode = rcfFiscalLock;
-                } else {
-                    TBillReportItem item(manager);
-                    item.PrinterSetup = PrinterSetup;
-                    if (item.DoPrintReport(false) && fiscal && APrintType == bptCopy)
-                        manager.DoMarkCopyPrinted();
-                }
-            }
+        if (ADevice == pdFile) {
+            manager.OutputReceipt().FileType = static_cast<TReportFileType>(AFileType);
+            manager.OutputReceipt().CopyCount = 1;
+        }
+        if (!folio.IsEmpty() && manager.FindReceipt(folio.FolioId(), APkInvoice) && !manager.Receipt().IsEmpty()) {
+            // The one-copy rule, the unit's copy and the printed mark are the
+            // report step's (TBillReportItem::AssignReceipt).
+            AssignReportHandlers(manager);
+            TReportRun run(manager);
+            manager.GenerateReceiptMx(0);
             result = manager.ResultCode;
+            const TBillReportItem* item = TBillReportItem::Pooled(manager);
+            if (AFileName && item && result == rcfNone)
+                *AFileName = item->FileName();
         }
         manager.SetState(nullptr);
     } catch (...) {
@@ -249,7 +303,8 @@ QString TReceiptCX::Map(const TFolioItemArray& AItems,
         for (const TFolioItem& item : AItems) {
             const std::optional<QString> line = AAction(item);
             lines << (line ? *line
-                           : QCoreApplication::translate("TReceiptCX", "Skipped(%1): Invalid or no access rights to item.")
+                           : QCoreApplication::translate("TReceiptCX",
+                                                         "Skipped(%1): Invalid or no access rights to item.")
                                  .arg(item.GetIdText()));
         }
     } catch (...) {
@@ -266,28 +321,32 @@ QString TReceiptCX::PrintBatch(const TFolioItemArray& AItems, TBillPrintType APr
 {
     const TOutputDevice forced = TReceiptMX::ClassState().ForcedOutputDevice;
     const TOutputDevice device = forced != pdNone ? forced : pdPrinter;
+    return Map(AItems, [&](const TFolioItem& AItem) { return PrintBatchItem(AItem, APrintType, device); });
+}
+
+std::optional<QString> TReceiptCX::PrintBatchItem(const TFolioItem& AItem, TBillPrintType APrintType,
+                                                  TOutputDevice ADevice)
+{
     const QString kind = BillPrintTypeNames[APrintType];
-    return Map(AItems, [&](const TFolioItem& AItem) -> std::optional<QString> {
-        if (AItem.FolioNumber <= 0)
-            return std::nullopt;
-        TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
-        std::optional<QString> line;
-        try {
-            TFolioFX folio(state);
-            folio.Properties().SetFolioNumber(AItem.FolioNumber);
-            folio.Open();
-            if (!folio.IsEmpty())
-                line = FolioPrintCX(folio, APrintType, device)
-                           ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind)
-                           : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
-                                 .arg(AItem.GetIdText(), kind);
-        } catch (...) {
-            TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
-            throw;
-        }
-        TXState::Drop(state, false);
-        return line;
-    });
+    if (AItem.FolioNumber <= 0)
+        return std::nullopt;
+    TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
+    std::optional<QString> line;
+    try {
+        TFolioFX folio(state);
+        folio.Properties().SetFolioNumber(AItem.FolioNumber);
+        folio.Open();
+        if (!folio.IsEmpty())
+            line = FolioPrintCX(folio, APrintType, ADevice)
+                       ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind)
+                       : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
+                             .arg(AItem.GetIdText(), kind);
+    } catch (...) {
+        TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
+        throw;
+    }
+    TXState::Drop(state, false);
+    return line;
 }
 
 bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -298,13 +357,21 @@ bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutp
     manager.SetOutputDevice(ADevice);
     if (manager.PrinterNameX().isEmpty())
         manager.SetPrinterNameX(PrinterName);
-    if (!manager.InitReceipt(nullptr))
-        return false;
-    TBillReportItem item(manager);
-    item.PrinterSetup = PrinterSetup;
-    const bool printed = item.DoPrintReport(false);
+    bool result = true;
+    if ((APrintType == bptReprint || APrintType == bptCopy)
+        && (!manager.FindReceipt(AFolio.FolioId(), 0) || manager.Receipt().IsEmpty())) {
+        Log().Add(letWarning, ClassName() + QStringLiteral(".FolioPrintCX"),
+                  QStringLiteral("no receipt of folio %1").arg(AFolio.FolioId()));
+        TDialog::MessageDLGCenter(
+            nullptr, QCoreApplication::translate("TReceiptCX", "None records found! (More info in filelog)"),
+            mtInformation, TMsgDlgButtons{mbOK});
+    } else {
+        AssignReportHandlers(manager);
+        TReportRun run(manager);
+        result = manager.GenerateReceiptMx(0);
+    }
     manager.SetState(nullptr);
-    return printed;
+    return result;
 }
 
 bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)

@@ -34,10 +34,18 @@ public:
     // Makes this controller the send of every receipt manager (the class event
     // OnFCU) and the shared cash box manager's recovery handler.
     void RegisterFiscalHandlers();
+    // What the login's controller registers, process-wide until replaced: the
+    // fiscal handlers when a user is signed in whose hotel has a fiscal control
+    // unit in use outside the Norwegian mode, and the bill export.
+    void RegisterForLogin();
 
     // The output of the receipt AMx made; AMx's state must not be inside a
-    // transaction. True when the receipt is valid; false with the manager's
-    // ResultCode otherwise (the receipt then stays cancelled).
+    // transaction. The manager's generation runs with this controller's
+    // handlers: the report step sends the receipt to the unit and, once it is
+    // accepted, makes it valid before it is printed with the unit's answer.
+    // True when the receipt is valid and printed; false with the manager's
+    // ResultCode otherwise (the receipt stays cancelled unless only the print
+    // failed).
     virtual bool DoReceiptWrite(TReceiptMX& AMx);
 
     // The cash box manager's recovery handler: the unit is not ready or refused.
@@ -93,11 +101,20 @@ public:
     TResultCodeFolio DoEInvoice();
 
     // Prints the stored receipt LPkInvoice again, as a copy (bptCopy) or a
-    // reprint (bptReprint), on the printer. A receipt with a fiscal payment in a
-    // hotel with a fiscal control unit gets one copy and no reprint
-    // (rcfFiscalLock); its printed copy is marked. A key without a receipt prints
-    // nothing and answers rcfNone.
+    // reprint (bptReprint), on the printer, through the manager's generation. A
+    // receipt with a fiscal payment in a hotel with a fiscal control unit gets
+    // one copy (registered with the unit) and no reprint (rcfFiscalLock); its
+    // printed copy is marked. A key without a receipt prints nothing and
+    // answers rcfNone.
     TResultCodeFolio ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName);
+    // The stored receipt LPkInvoice reprinted (bptReprint, one copy) into a
+    // file of the report file type AFileType (a value outside the types counts
+    // as a PDF; the fixed layout writes a PDF for every type) with the device
+    // id as its printer, in the temporary folder under the name a mailed bill
+    // gets; AFileName tells where. Answers the manager's code (rcfNone and no
+    // file for a key without a receipt).
+    TResultCodeFolio ReprintInvoice(int APkInvoice, int AFileType, const QString& ADeviceId,
+                                    QString* AFileName = nullptr);
 
     // Prints each folio of the items (print type bptStatement or bptPreBill) on
     // the device a batch run imposes (ForcedOutputDevice, else the printer) and
@@ -107,10 +124,35 @@ public:
     // item's action answers its line, an item it cannot open (nullopt) gets the
     // invalid-item line. ForcedOutputDevice is reset afterwards, also when an
     // action raises; the message is shown after a normal end.
-    QString Map(const TFolioItemArray& AItems,
-                const std::function<std::optional<QString>(const TFolioItem&)>& AAction);
-    // One folio's statement or pre-bill to the device; false when it was not written.
+    QString Map(const TFolioItemArray& AItems, const std::function<std::optional<QString>(const TFolioItem&)>& AAction);
+    // One folio's statement or pre-bill (a copy or reprint: its receipts) to the
+    // device through the manager's generation; false when it was not written. A
+    // copy or reprint of a folio without a receipt prints nothing, tells the
+    // user and answers true.
     virtual bool FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice);
+
+    // --- The report step of a generation run --------------------------------
+    // Puts this controller's handlers on the manager (BeforeGenerateReport,
+    // AfterGenerateReceiptGui, OnGenerateLoyaltyCertificate) and tells it
+    // which hotels have a fiscal control unit in use.
+    void AssignReportHandlers(TReceiptMX& AMx);
+    // The manager's BeforeGenerateReport: TBillReportItem::AssignReceipt (the
+    // send to the unit; the pooled item prints). The receipt DoReceiptWrite
+    // outputs is made valid (cash id, fiscal row, finalisation) right after
+    // the unit accepted it and before it is printed. False for no sender.
+    bool DoBeforeGenerateReport(TReceiptMX* ASender);
+
+    // --- Steps of the handlers ---------------------------------------------
+    // The e-invoice's address: the first empty one of the bill's ReceiptNumber,
+    // Attention, Address, ZipCode and City sets its result code on the manager
+    // (ResultCode rcfNone first); true when none is empty.
+    static bool CheckEInvoiceAddress(TReceiptMX& AMx);
+    // The current gift certificate goes out by the gift card rule with its
+    // token type's print template.
+    static void SetupGiftCardOutput(TReceiptMX& AMx);
+    // The line of one batch item: its folio printed with the print type on the
+    // device; nullopt when the folio cannot be opened.
+    std::optional<QString> PrintBatchItem(const TFolioItem& AItem, TBillPrintType APrintType, TOutputDevice ADevice);
 
     // The login's cash box and terminal the fiscal row names; by default the
     // signed-in login's.
@@ -129,6 +171,12 @@ public:
     bool PrepareFiscalReceipt(TReceiptMX& AMx);
 
 private:
+    // Both reprints: the receipt found by its key goes through the generation.
+    TResultCodeFolio Reprint(int APkInvoice, TBillPrintType APrintType, TOutputDevice ADevice,
+                             const QString& APrinterName, int AFileType, QString* AFileName);
+    // The receipt DoReceiptWrite outputs, and whether it was made valid.
+    TReceiptMX* FWriting = nullptr;
+    bool FCompleted = false;
     // Cash id, fiscal row and finalisation in one unit of work.
     bool CompleteReceipt(TReceiptMX& AMx);
     // The receipt stays cancelled; the fiscal payment and the lines after it are

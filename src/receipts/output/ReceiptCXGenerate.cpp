@@ -28,15 +28,16 @@ bool TReceiptCX::DoAfterGenerateReceiptGui(TReceiptMX* ASender)
     while (!receipts.Eof() && receipts.CurrentPkInvoice() == key)
         receipts.Next();
     if (receipts.Eof()
-        || (receipts.FieldExists(QStringLiteral("IsAnnex")) && receipts.FieldByName(QStringLiteral("IsAnnex")).toBool()))
+        || (receipts.FieldExists(QStringLiteral("IsAnnex"))
+            && receipts.FieldByName(QStringLiteral("IsAnnex")).toBool()))
         return true;
     const QString question =
         ASender->ResultCode == rcfAccess
             ? QCoreApplication::translate("TReceiptCX", "Presented %1 number is %2.").arg(kind, number)
                   + QCoreApplication::translate("TReceiptCX", "\nPress Cancel to end the loop or OK to continue...")
-            : QCoreApplication::translate("TReceiptCX",
-                                          "Current cash Bill number %1, copy and reprint not allowed.\nBy Fiscal low only "
-                                          "one copy is allowed to be printed once. Reprint is not allowed.")
+            : QCoreApplication::translate(
+                  "TReceiptCX", "Current cash Bill number %1, copy and reprint not allowed.\nBy Fiscal low only "
+                                "one copy is allowed to be printed once. Reprint is not allowed.")
                   .arg(number);
     return TDialog::MessageDLGCenter(nullptr, question, mtConfirmation, TMsgDlgButtons{mbOK, mbCancel}) != mrCancel;
 }
@@ -47,21 +48,26 @@ bool TReceiptCX::DoGenerateLoyaltyCertificate(TReceiptMX* ASender)
         return true;
     TBasicClient& wares = ASender->WareCD();
     if (ASender->OutputDevice() == pdScreen && wares.RecNo() > 0) {
-        const QString question =
-            QCoreApplication::translate("TReceiptCX", "Current Gift Token Number %1.")
-                .arg(wares.FieldByName(QStringLiteral("GiftTokenNumber")).toString())
-            + QCoreApplication::translate("TReceiptCX", "\nPress Cancel to end the loop or OK to continue...");
+        const QString question = QCoreApplication::translate("TReceiptCX", "Current Gift Token Number %1.")
+                                     .arg(wares.FieldByName(QStringLiteral("GiftTokenNumber")).toString())
+                                 + QCoreApplication::translate("TReceiptCX",
+                                                               "\nPress Cancel to end the loop or OK to continue...");
         if (TDialog::MessageDLGCenter(nullptr, question, mtConfirmation, TMsgDlgButtons{mbOK, mbCancel}) == mrCancel)
             return false;
     }
-    // The certificate goes out by the gift card rule with its type's template.
-    const int templateNumber =
-        TReceiptReaders::Get()->GiftTokenTypeTemplate(wares.FieldByName(QStringLiteral("GiftTokenType")).toInt());
-    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
-    if (rules && rules->SetupOutputKind(dtGiftCard, ASender->OutputDevice(), templateNumber,
-                                        ASender->BillCD().FieldByName(QStringLiteral("HotelNumber")).toInt()))
-        ASender->OutputGiftCert().Assign(&rules->OutputRuleCurrent());
+    SetupGiftCardOutput(*ASender);
     return true;
+}
+
+void TReceiptCX::SetupGiftCardOutput(TReceiptMX& AMx)
+{
+    const int templateNumber = TReceiptReaders::Get()->GiftTokenTypeTemplate(
+        AMx.WareCD().FieldByName(QStringLiteral("GiftTokenType")).toInt());
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    if (rules
+        && rules->SetupOutputKind(dtGiftCard, AMx.OutputDevice(), templateNumber,
+                                  AMx.BillCD().FieldByName(QStringLiteral("HotelNumber")).toInt()))
+        AMx.OutputGiftCert().Assign(&rules->OutputRuleCurrent());
 }
 
 } // namespace vendrix

@@ -1,8 +1,11 @@
 // The bill export file: written only for the copy of a bill paid on voucher with
 // the export format 1, named by hotel, receipt key and bill number, so the file
-// of another receipt with the same bill number is never replaced.
+// of another receipt with the same bill number is never replaced. A company's
+// reservation head ends with the guests it booked, from a reservation reader
+// lent for the test.
 
 #include "ReceiptOutputFixture.h"
+#include "receipts/ReceiptReadersFX.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,18 @@
 namespace vendrix {
 
 namespace {
+
+// Two guests booked on reservation 9's room lines.
+class TBookedReaders : public TCatalogueReceiptReaders {
+public:
+    TReceiptReservation Select4Receipt(int, int) override { return {}; }
+    std::vector<TReceiptBookedGuest> BookedGuestList(int AReferenceNumber) override
+    {
+        Asked << AReferenceNumber;
+        return {{QStringLiteral("Cleo"), QStringLiteral("Dahl"), 101, 2}, {QString(), QStringLiteral("Eke"), 102, 3}};
+    }
+    QList<int> Asked;
+};
 
 class ReceiptOutputExport : public TReceiptOutputTest {
 protected:
@@ -23,13 +38,26 @@ protected:
         TBasicClient& bill = AManager.BillCD();
         bill.Append();
         const std::pair<const char*, QVariant> values[] = {
-            {"HotelCustomerNumber", 1000}, {"Bill", 512},          {"Copy", ACopy},
-            {"Voucher", AVoucher},         {"AddressType", AAddressType}, {"Title", "Nord A/S"},
-            {"FirstName", "Ann"},          {"LastName", "Berg"},   {"Address", "Strandvej 1"},
-            {"Address1", "Box 7"},         {"Attention", "Accounts"}, {"ZipCode", "2100"},
-            {"City", "Copenhagen"},        {"CustomerNumber", 4711}, {"ArrivalDate", QDate(2026, 5, 15)},
-            {"DepartureDate", QDate(2026, 5, 17)}, {"UserIDCode", "AB"}, {"Reference", "R-9"},
-            {"RoomNumber", "101"},         {"WaresResultPrice", QVariant::fromValue(TCurrency::FromInt(10))},
+            {"HotelCustomerNumber", 1000},
+            {"Bill", 512},
+            {"Copy", ACopy},
+            {"Voucher", AVoucher},
+            {"AddressType", AAddressType},
+            {"Title", "Nord A/S"},
+            {"FirstName", "Ann"},
+            {"LastName", "Berg"},
+            {"Address", "Strandvej 1"},
+            {"Address1", "Box 7"},
+            {"Attention", "Accounts"},
+            {"ZipCode", "2100"},
+            {"City", "Copenhagen"},
+            {"CustomerNumber", 4711},
+            {"ArrivalDate", QDate(2026, 5, 15)},
+            {"DepartureDate", QDate(2026, 5, 17)},
+            {"UserIDCode", "AB"},
+            {"Reference", "R-9"},
+            {"RoomNumber", "101"},
+            {"WaresResultPrice", QVariant::fromValue(TCurrency::FromInt(10))},
         };
         for (const auto& [field, value] : values)
             bill.SetFieldByName(QLatin1String(field), value);
@@ -110,18 +138,54 @@ TEST_F(ReceiptOutputExport, TheFileHoldsTheSectionsAndNeverReplacesAnotherReceip
         manager.ExportToFile();
         manager.ExportToFile(); // written again: its own file is replaced
     }
-    EXPECT_EQ(Files(), QStringLiteral(
-                           "1000_77_512.kmd:\n[ADRESSE]\r\n"
-                           "\"Ann Berg\"\r\n\"Strandvej 1\"\r\n\"Box 7\"\r\n"
-                           "\"Accounts\"\r\n\"2100\"\r\n\"Copenhagen\"\r\n\"512\"\r\n\"4711\"\r\n\"0\"\r\n"
-                           "\"20260515\"\r\n\"20260517\"\r\n\"today\"\r\n\"now\"\r\n\"AB\"\r\n\"R-9\"\r\n\"101\"\r\n"
-                           "[POSTERINGER]\r\n\"20260516\",\"bar\",\"1\",\"Beer\",\"10.00\",\"10.00\"\r\n"
-                           "[TOTAL]\r\n\"10\",\"2\"\r\n[MOMS]\r\n\"25\",\"8\",\"2\"\r\n"
-                           "\n1000_78_512.kmd:\n[ADRESSE]\r\n"
-                           "\"Nord A/S\"\r\n\"Ann Berg\"\r\n\"Box 7\"\r\n"
-                           "\"Accounts\"\r\n\"2100\"\r\n\"Copenhagen\"\r\n\"512\"\r\n\"4711\"\r\n\"0\"\r\n"
-                           "\"20260515\"\r\n\"20260517\"\r\n\"today\"\r\n\"now\"\r\n\"AB\"\r\n\"R-9\"\r\n\"101\"\r\n"
-                           "[TOTAL]\r\n\"10\",\"2\"\r\n[MOMS]\r\n\"25\",\"8\",\"2\"\r\n"));
+    EXPECT_EQ(Files(),
+              QStringLiteral("1000_77_512.kmd:\n[ADRESSE]\r\n"
+                             "\"Ann Berg\"\r\n\"Strandvej 1\"\r\n\"Box 7\"\r\n"
+                             "\"Accounts\"\r\n\"2100\"\r\n\"Copenhagen\"\r\n\"512\"\r\n\"4711\"\r\n\"0\"\r\n"
+                             "\"20260515\"\r\n\"20260517\"\r\n\"today\"\r\n\"now\"\r\n\"AB\"\r\n\"R-9\"\r\n\"101\"\r\n"
+                             "[POSTERINGER]\r\n\"20260516\",\"bar\",\"1\",\"Beer\",\"10.00\",\"10.00\"\r\n"
+                             "[TOTAL]\r\n\"10\",\"2\"\r\n[MOMS]\r\n\"25\",\"8\",\"2\"\r\n"
+                             "\n1000_78_512.kmd:\n[ADRESSE]\r\n"
+                             "\"Nord A/S\"\r\n\"Ann Berg\"\r\n\"Box 7\"\r\n"
+                             "\"Accounts\"\r\n\"2100\"\r\n\"Copenhagen\"\r\n\"512\"\r\n\"4711\"\r\n\"0\"\r\n"
+                             "\"20260515\"\r\n\"20260517\"\r\n\"today\"\r\n\"now\"\r\n\"AB\"\r\n\"R-9\"\r\n\"101\"\r\n"
+                             "[TOTAL]\r\n\"10\",\"2\"\r\n[MOMS]\r\n\"25\",\"8\",\"2\"\r\n"));
+}
+
+TEST_F(ReceiptOutputExport, ACompanysReservationHeadEndsWithTheGuestsItBooked)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsBillExportFormat, 1, 0));
+    auto readers = std::make_shared<TBookedReaders>();
+    TServiceInstall<TReceiptReaders, IReceiptReaders> lent(readers);
+    const QString tail = QStringLiteral("[MOMS]\r\n\"25\",\"8\",\"2\"\r\n");
+    struct Case {
+        const char* Name;
+        int Guest;
+        int AddressType;
+        const char* Listed; // what follows the VAT lines
+    };
+    const Case cases[] = {
+        {"a company's head", 0, 2, "\"Cleo Dahl\",\"101\",\"2\"\r\n\"Eke\",\"102\",\"3\"\r\n"},
+        {"a private head", 0, 1, ""},
+        {"a company's guest", 1, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        readers->Asked.clear();
+        TReceiptMX manager;
+        Fill(manager, 77, true, true, c.AddressType, false);
+        TBasicClient& bill = manager.BillCD();
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("ReferenceNumber"), 9);
+        bill.SetFieldByName(QStringLiteral("GuestNumber"), c.Guest);
+        bill.Post();
+        manager.ExportToFile();
+        const QString text = Files();
+        ASSERT_TRUE(text.contains(tail)) << text.toStdString();
+        EXPECT_EQ(text.mid(text.indexOf(tail) + tail.size()), QLatin1String(c.Listed));
+        EXPECT_EQ(readers->Asked, *c.Listed ? QList<int>{9} : QList<int>{});
+        QFile::remove(folder.filePath(QStringLiteral("1000_77_512.kmd")));
+    }
 }
 
 } // namespace vendrix

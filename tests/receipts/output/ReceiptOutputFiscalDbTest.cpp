@@ -41,8 +41,7 @@ TEST_F(ReceiptOutputFiscal, TheUnitsAnswerDecidesWhetherTheBillBecomesValidOrThe
     const Case cases[] = {
         {"refused, given up", {CallSupport}, false, false, rcfFcuRequired, 1, "cancelled", true},
         {"accepted", {}, false, true, rcfNone, 1, "valid 41/CC1/DMI-42/5566778899000501/TILL-1", false},
-        {"accepted on retry", {RetryNow}, true, true, rcfNone, 2, "valid 42/CC2/DMI-42/5566778899000501/TILL-1",
-         false},
+        {"accepted on retry", {RetryNow}, true, true, rcfNone, 2, "valid 42/CC2/DMI-42/5566778899000501/TILL-1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -171,24 +170,29 @@ TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
         TResultCodeFolio Expected;
         bool Printed;
         int CopyPrinted;
+        bool Registered; // the unit got the copy
     };
     const Step steps[] = {
-        {key, bptReprint, rcfFiscalLock, false, 0},
-        {key, bptCopy, rcfNone, true, 1},
-        {key, bptCopy, rcfFiscalLock, false, 1},
-        {key + 100, bptCopy, rcfNone, false, 1},
+        {key, bptReprint, rcfFiscalLock, false, 0, false},
+        {key, bptCopy, rcfNone, true, 1, true},
+        {key, bptCopy, rcfFiscalLock, false, 1, false},
+        {key + 100, bptCopy, rcfNone, false, 1, false},
     };
     int step = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(step++);
+        unit->Bills.clear();
         EXPECT_EQ(controller.ReprintInvoice(s.Key, s.PrintType, QStringLiteral("TM-T88")), s.Expected);
+        ASSERT_EQ(unit->Bills.size(), s.Registered ? 1u : 0u) << "a refused copy never reaches the unit";
+        if (s.Registered) {
+            EXPECT_EQ(unit->Bills[0].BillType, CARBONCOPY);
+        }
         EXPECT_EQ(spooler.Jobs.size(), s.Printed ? 1u : 0u);
         if (s.Printed) {
             EXPECT_TRUE(QString::fromLatin1(spooler.Jobs[0].Data).contains(QLatin1String("COPY")));
         }
         spooler.Jobs.clear();
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT COALESCE(CopyPrinted, 0) FROM Invoice WHERE PkInvoice = %1")
-                             .arg(key)),
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COALESCE(CopyPrinted, 0) FROM Invoice WHERE PkInvoice = %1").arg(key)),
                   s.CopyPrinted);
     }
 }

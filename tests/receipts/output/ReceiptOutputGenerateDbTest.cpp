@@ -1,8 +1,10 @@
 // The generation of a receipt's output: a reprint run walks every receipt of the
-// folio once, a pre-bill that goes nowhere builds nothing and answers true, and a
-// bill without an approval handler ends its run at once.
+// folio once, a pre-bill that goes nowhere builds nothing and answers true, a
+// bill without an approval handler ends its run at once, and an e-invoice bill
+// the report step refused is no success.
 
 #include "ReceiptOutputFixture.h"
+#include "wares/WareFX.h"
 
 namespace vendrix {
 
@@ -123,6 +125,79 @@ TEST_F(ReceiptOutputGenerate, GiftCertificatesOfAMailedBillGoToTheMailOnlyWhenTh
         EXPECT_EQ(reports, c.Continue ? 2 : 0);
         EXPECT_EQ(manager.OutputDevice(), pdEmail) << "the device comes back";
         EXPECT_EQ(manager.WareCD().RecordCount(), 3) << "the filter is removed";
+    }
+}
+
+TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
+{
+    struct Case {
+        const char* Name;
+        TResultCodeFolio Code; // what the report step sets
+        bool Answer;
+    };
+    const Case cases[] = {
+        {"written", rcfNone, true},
+        {"refused by the validation", rcfValidateInvoice, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int folio = NewFolio();
+        Sale(folio, folio * 100);
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        output.Manager.SetOutputDevice(pdEInvoice);
+        output.Manager.BeforeGenerateReport = [&](TReceiptMX* ASender) {
+            ASender->ResultCode = c.Code;
+            return true;
+        };
+        output.Manager.OnPrintReport = [](TReceiptMX*) { return true; };
+        EXPECT_EQ(output.Manager.GenerateReceiptMx(0), c.Answer);
+        EXPECT_EQ(output.Manager.ResultCode, c.Code);
+        EXPECT_EQ(output.Manager.Tag, c.Answer ? 1 : 0) << "only a written bill ends on the approval path";
+    }
+}
+
+TEST_F(ReceiptOutputGenerate, APreBillToNowhereIsBuiltOnlyWhenAGiftCertificateWareExists)
+{
+    const int folio = NewFolio();
+    Sale(folio, folio * 100);
+    struct Case {
+        const char* Name;
+        bool GiftWare;
+        bool Built;
+    };
+    // In this order: the ware is added for the second case.
+    const Case cases[] = {
+        {"no gift certificate ware", false, false},
+        {"a gift certificate ware", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.GiftWare) {
+            db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+                    " Arrangement, BalanceAccountNumber, CountryNumber, FK_GiftTokenTypeId)"
+                    " VALUES (13, 2, 17, 3000, 'Gift card', 13, 0, 0, 0, 1)");
+            TWareFX::SharedGiftCertificate().Client().Close(); // read again with the new ware
+            ASSERT_FALSE(TWareFX::SharedGiftCertificate().ActiveDataset().IsEmpty());
+        }
+        TDbState* state = TXState::Get(QStringLiteral("ReceiptOutput.Nowhere"), nullptr, false);
+        {
+            TFolioFX folioFx(state);
+            folioFx.Properties().SetFolioNumber(folio);
+            folioFx.Open();
+            TReceiptMX manager(state);
+            manager.Folio = &folioFx;
+            manager.OutputReceipt().SetPrintType(bptPreBill);
+            manager.SetOutputDevice(pdIgnore);
+            int reports = 0;
+            manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+            manager.OnPrintReport = [&](TReceiptMX*) { return ++reports > 0; };
+            EXPECT_TRUE(manager.GenerateReceiptMx(0));
+            EXPECT_EQ(reports, 0) << "a receipt that goes nowhere is not output";
+            EXPECT_EQ(manager.BillCD().Active() && !manager.BillCD().IsEmpty(), c.Built);
+            manager.SetState(nullptr);
+        }
+        TXState::Drop(state, false);
     }
 }
 

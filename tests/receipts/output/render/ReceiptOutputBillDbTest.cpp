@@ -1,11 +1,12 @@
 // The bill of a sold, cash-paid sales folio as the fiscal unit accepted it: its
 // ESC/POS bytes for a raw receipt printer and the text of its PDF (read back with
 // pdftotext -layout) against tests/golden/receipts/bill_cash.*; a page printer
-// gets the PDF as its job.
+// gets the PDF as its job. A stored receipt is reprinted into a PDF file.
 
 #include "receipts/output/ReceiptOutputFixture.h"
 #include "support/GoldenFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -71,6 +72,56 @@ TEST_F(ReceiptOutputBill, ACashPaidSaleGivesTheGoldenBillOnAReceiptPrinterAndAsP
     ASSERT_TRUE(item.DoPrintReport(true));
     ASSERT_EQ(spooler.Jobs.size(), 2u);
     EXPECT_TRUE(spooler.Jobs[1].Data.startsWith("%PDF"));
+}
+
+TEST_F(ReceiptOutputBill, AStoredReceiptIsReprintedIntoAPdfFileUnlessItIsFiscal)
+{
+    // Written where no unit system is in use, so the receipt is no fiscal one.
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("False"), 0));
+    unit = InstallFakeFiscalUnit();
+    const int folio = SoldAndPaidInCash();
+    TReceiptCX controller;
+    Prepare(controller);
+    {
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        ASSERT_TRUE(controller.DoReceiptWrite(output.Manager));
+    }
+    spooler.Jobs.clear();
+    const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+    struct Case {
+        const char* Name;
+        int Key;
+        int FileType;
+        bool Fiscal; // the unit system is in use by now
+        TResultCodeFolio Code;
+        bool Written;
+    };
+    const Case cases[] = {
+        {"a PDF", key, rtfPDF, false, rcfNone, true},
+        {"an unknown file type is a PDF", key, 42, false, rcfNone, true},
+        {"no receipt of the key", key + 100, rtfPDF, false, rcfNone, false},
+        {"a fiscal receipt is never reprinted", key, rtfPDF, true, rcfFiscalLock, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Fiscal) {
+            ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("True"), 0));
+            unit = InstallFakeFiscalUnit();
+        }
+        QString file = QStringLiteral("stale");
+        EXPECT_EQ(controller.ReprintInvoice(c.Key, c.FileType, QString(), &file), c.Code);
+        ASSERT_EQ(!file.isEmpty(), c.Written) << file.toStdString();
+        if (c.Written) {
+            QFile pdf(file);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+            EXPECT_TRUE(PdfText(file).contains("Bill no.")) << "the bill's layout";
+            QFile::remove(file);
+        }
+        EXPECT_TRUE(spooler.Jobs.empty()) << "a file reprint goes to no printer";
+    }
+    EXPECT_TRUE(unit->Bills.empty()) << "a reprint never reaches the unit";
 }
 
 } // namespace vendrix

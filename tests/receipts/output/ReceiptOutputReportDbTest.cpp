@@ -1,0 +1,140 @@
+// The report step of a generation run (the controller's BeforeGenerateReport):
+// the pooled bill report item sends the receipt to the fiscal unit once, before
+// it prints it, never for a gift certificate of the same run, and goes back to
+// the pool at the end of the run.
+
+#include "ReceiptOutputFixture.h"
+#include "support/RecordingPrompter.h"
+
+namespace vendrix {
+
+namespace {
+
+class ReceiptOutputReport : public TReceiptOutputTest {
+protected:
+    // A bill in the manager's datasets (no folio) with two gift certificates sold.
+    void Fill(TReceiptMX& AManager, TBillPrintType APrintType)
+    {
+        AManager.OutputReceipt().SetPrintType(APrintType);
+        AManager.SetOutputDevice(pdPrinter);
+        AManager.SetPrinterNameX(QStringLiteral("TM-T88"));
+        TBasicClient& bill = AManager.BillCD();
+        bill.Append();
+        bill.SetFieldByName(QStringLiteral("Bill"), 512);
+        bill.SetFieldByName(QStringLiteral("WaresResultPrice"), QVariant::fromValue(TCurrency::FromInt(10)));
+        bill.Post();
+        for (const char* token : {"G-1", "G-2"}) {
+            AManager.WareCD().Append();
+            AManager.WareCD().SetFieldByName(QStringLiteral("Text"), QStringLiteral("Gift card"));
+            AManager.WareCD().SetFieldByName(QStringLiteral("GiftTokenNumber"), QLatin1String(token));
+            AManager.WareCD().Post();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ReceiptOutputReport, TheReceiptIsSentOnceBeforeItIsPrintedAndNeverForAGiftCertificate)
+{
+    struct Case {
+        const char* Name;
+        TBillPrintType PrintType;
+        bool Accept; // the unit's answer
+        bool Printed;
+        int Sends;
+        TResultCodeFolio Code;
+    };
+    const Case cases[] = {
+        {"a bill the unit accepts", bptBill, true, true, 1, rcfNone},
+        {"a bill the unit refuses", bptBill, false, false, 1, rcfFcuRequired},
+        {"a pre-bill", bptPreBill, true, true, 1, rcfNone},
+        {"a statement is never sent", bptStatement, false, true, 0, rcfNone},
+        {"a reprint is never sent", bptReprint, false, true, 0, rcfNone},
+    };
+    TReceiptCX controller;
+    controller.PrinterSetup = TReceiptPrinterSetup{true, 42, 1252};
+    const int poolBefore = TBillReportItem::PoolSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList events;
+        TReceiptMX::AssignFCU([&](TReceiptMX* ASender) {
+            events << QStringLiteral("send");
+            ASender->SuccessFCU = c.Accept;
+        });
+        TReceiptMX manager;
+        Fill(manager, c.PrintType);
+        controller.AssignReportHandlers(manager);
+        spooler.Jobs.clear();
+
+        EXPECT_EQ(manager.PrintReport(), c.Printed);
+        EXPECT_EQ(manager.ResultCode, c.Code);
+        EXPECT_EQ(int(spooler.Jobs.size()), c.Printed ? 1 : 0);
+        EXPECT_EQ(int(events.size()), c.Sends);
+        ASSERT_NE(TBillReportItem::Pooled(manager), nullptr);
+        EXPECT_TRUE(manager.OnPrintReport) << "the pooled item prints";
+
+        // The certificates of the same run reach neither the unit nor the printer.
+        manager.PrintGiftCertificates();
+        EXPECT_EQ(int(events.size()), c.Sends);
+        EXPECT_EQ(int(spooler.Jobs.size()), c.Printed ? 1 : 0);
+
+        TBillReportItem::Release(manager);
+        EXPECT_EQ(TBillReportItem::Pooled(manager), nullptr);
+        EXPECT_FALSE(manager.OnPrintReport);
+        EXPECT_LE(TBillReportItem::PoolSize(), poolBefore + 1) << "a given-back item is taken again";
+    }
+    EXPECT_FALSE(controller.DoBeforeGenerateReport(nullptr));
+}
+
+TEST_F(ReceiptOutputReport, ACopyOfAFolioWithoutAReceiptPrintsNothingAndTellsTheUser)
+{
+    const int folio = SoldAndPaidInCash();
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    TReceiptCX controller;
+    Prepare(controller);
+    TDbState* state = TXState::Get(QStringLiteral("ReceiptOutput.Copy"), nullptr, false);
+    {
+        TFolioFX folioFx(state);
+        folioFx.Properties().SetFolioNumber(folio);
+        folioFx.Open();
+        EXPECT_TRUE(controller.FolioPrintCX(folioFx, bptCopy, pdPrinter));
+    }
+    TXState::Drop(state, false);
+    TDialog::SetPrompter(nullptr);
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("None records found! (More info in filelog)")});
+    EXPECT_TRUE(spooler.Jobs.empty());
+    EXPECT_TRUE(unit->Bills.empty());
+}
+
+TEST_F(ReceiptOutputReport, TheLoginsControllerSendsToTheUnitOnlyWhereOneIsInUseOutsideTheNorwegianMode)
+{
+    struct Case {
+        const char* Name;
+        bool SignedIn;
+        bool Norwegian;
+        bool Registered;
+    };
+    // In this order: the sign-in lasts to the end of the test.
+    const Case cases[] = {
+        {"nobody signed in", false, false, false},
+        {"a signed-in user of a hotel with a unit", true, false, true},
+        {"the Norwegian mode", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TReceiptMX::AssignFCU({});
+        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, c.Norwegian, 0));
+        if (c.SignedIn && !signedIn)
+            SignIn();
+        TReceiptCX controller;
+        controller.RegisterForLogin();
+        EXPECT_EQ(bool(TReceiptMX::ClassState().OnFCU), c.Registered);
+        EXPECT_EQ(bool(TCashBoxMX::Shared().OnRecoverOption), c.Registered);
+        TReceiptMX::AssignFCU({});
+        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+    }
+}
+
+} // namespace vendrix
