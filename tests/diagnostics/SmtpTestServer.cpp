@@ -40,12 +40,14 @@ void MakeCertificate(QByteArray& ACertificatePem, QByteArray& AKeyPem)
     X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, name);
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (auto [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
         X509_add_ext(cert, ext, -1);
         X509_EXTENSION_free(ext);
@@ -76,7 +78,6 @@ struct TSmtpTestServer::TPrivate {
     mutable std::mutex Lock;
     std::vector<TMail> Mails;
     QStringList PlainCommands;
-
 };
 
 namespace {
@@ -207,7 +208,10 @@ protected:
     {
         auto* socket = new QSslSocket;
         socket->setSocketDescriptor(ADescriptor);
-        new TSession(FServer, socket);
+        // A child of the listener, so that a conversation the client has not
+        // closed yet goes with the listener, in the server's thread, and no socket
+        // outlives the thread it lives in.
+        (new TSession(FServer, socket))->setParent(this);
     }
 
 private:
@@ -237,7 +241,11 @@ TSmtpTestServer::TSmtpTestServer(bool AOfferTls) : d(std::make_unique<TPrivate>(
     listener->moveToThread(&d->Thread);
     d->Server = listener;
     QMetaObject::invokeMethod(
-        listener, [this, listener] { listener->listen(QHostAddress::LocalHost, 0); d->Port = listener->serverPort(); },
+        listener,
+        [this, listener] {
+            listener->listen(QHostAddress::LocalHost, 0);
+            d->Port = listener->serverPort();
+        },
         Qt::BlockingQueuedConnection);
     if (d->Port == 0)
         throw std::runtime_error("the test SMTP server cannot listen");
@@ -245,7 +253,8 @@ TSmtpTestServer::TSmtpTestServer(bool AOfferTls) : d(std::make_unique<TPrivate>(
 
 TSmtpTestServer::~TSmtpTestServer()
 {
-    QMetaObject::invokeMethod(d->Server, [this] { delete d->Server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        d->Server, [this] { delete d->Server; }, Qt::BlockingQueuedConnection);
     d->Thread.quit();
     d->Thread.wait();
 }
