@@ -40,6 +40,11 @@ protected:
                         .arg(ware)
                         .arg(payment)
                         .arg(QLatin1String(name)));
+        // The fixture numbered its folios itself; the server's numbering of new
+        // (split) folios starts after them.
+        if (TTestDatabase::UsePostgres())
+            db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
+                    "Folios))");
         const TTransactionMX& shared = TTransactionMX::Shared();
         FBeforeMoveDelete = shared.BeforePostMoveDelete;
         TTransactionMX::Shared().BeforePostMoveDelete = [this](const TSelectedProperties& selection) {
@@ -266,7 +271,7 @@ TEST_F(FolioMoveSplit, ASplitWithoutSplitCountMakesTwoFoliosOfTheFolioAndMovesTw
     controller->OnSelectionNumberPad = [](TSelectedProperties* selection) { selection->Result = true; };
 
     TSelectedProperties& selection = Select({line}, tmSplitCalc);
-    EXPECT_TRUE(controller->Split(selection));
+    EXPECT_TRUE(controller->Split(selection)) << controller->ErrorMessage.toStdString();
 
     EXPECT_EQ(controller->SplitTotal, 0) << "the default was kept";
     ASSERT_EQ(Posted.size(), 2u);
@@ -293,7 +298,7 @@ TEST_F(FolioMoveSplit, ALineSplitInThreeLeavesItsPartsOnThreeFoliosAndNothingInT
     };
 
     TSelectedProperties& selection = Select({line}, tmSplitCalc);
-    EXPECT_TRUE(controller->Split(selection));
+    EXPECT_TRUE(controller->Split(selection)) << controller->ErrorMessage.toStdString();
 
     const int first = Scalar("SELECT MIN(FolioNumber) FROM Folios WHERE FkFolio = 2");
     ASSERT_EQ(Scalar("SELECT COUNT(*) FROM Folios WHERE FkFolio = 2"), 3);
