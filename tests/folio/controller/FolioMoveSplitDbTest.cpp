@@ -311,6 +311,30 @@ TEST_F(FolioMoveSplit, ALineSplitInThreeLeavesItsPartsOnThreeFoliosAndNothingInT
     ExpectContentIsTheBalance(2);
 }
 
+TEST_F(FolioMoveSplit, AMoveTheNumberPadTurnsIntoASplitMovesOneShareToTheDestination)
+{
+    auto controller = Controller(2);
+    ASSERT_TRUE(controller);
+    const int line = Posting(2, 1, 100).Line;
+    controller->FolioMX().RefreshTransaction();
+    controller->OnSelectionNumberPad = [](TSelectedProperties* selection) {
+        selection->TraverseMode = tmSplitCalc;
+        selection->SplitTotal = 4;
+        selection->Result = true;
+    };
+
+    TSelectedProperties& selection = Select({line}, tmMove, 3);
+    EXPECT_TRUE(controller->Traverse(selection, nullptr, controller->FolioMX()));
+
+    EXPECT_EQ(controller->SplitTotal, 4);
+    ASSERT_EQ(Posted.size(), 1u);
+    EXPECT_EQ(Posted[0].To, 3);
+    EXPECT_EQ(Posted[0].SplitTotal, 4);
+    EXPECT_EQ(Balance(3), TCurrency::FromInt(25));
+    EXPECT_EQ(Balance(2), TCurrency::FromInt(75));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Folios WHERE FkFolio = 2"), 0) << "the destination was given";
+}
+
 TEST_F(FolioMoveSplit, ASplitThatFailsOnAPartLeavesNeitherFoliosNorParts)
 {
     auto controller = Controller(2);
@@ -418,6 +442,32 @@ TEST_F(FolioMoveSplit, AMoveBetweenTwoWindowsRefreshesBoth)
     EXPECT_EQ(source->FolioMX().Transaction().Total({}, false, false), Balance(1));
     EXPECT_EQ(destination->FolioMX().Transaction().Total({}, false, false), Balance(3));
     EXPECT_TRUE(TFolioMX::Selection().Items.isEmpty()) << "the selection is cleared";
+}
+
+TEST_F(FolioMoveSplit, AMoveToAnAddressWithoutAFolioMakesItsFolioFirst)
+{
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME) VALUES (503, 2, '', "
+            "'Firma')");
+    db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
+            " VALUES (503, 2, 0, 5)");
+    auto source = Controller(1);
+    auto destination = Controller(2);
+    ASSERT_TRUE(source && destination);
+    const int beer = Posting(1, 1, 40).Line;
+    source->FolioMX().RefreshTransaction();
+    TPaymentData& entry = destination->FolioMX().PaymentDataFolio();
+    entry.AddressType = atCompany;
+    entry.GuestNumber = 0;
+    Select({beer}, tmMove);
+
+    destination->DoMove(&source->FolioMX());
+
+    const int made = Scalar("SELECT COALESCE(MAX(FolioNumber), 0) FROM Folios WHERE ReservationAddressNumber = 503"
+                            " AND ReferenceNumber = 5 AND GuestNumber = 0 AND OpenFolio = 1");
+    ASSERT_GT(made, 0) << "the company got its folio";
+    EXPECT_EQ(Balance(made), TCurrency::FromInt(40));
+    EXPECT_EQ(Balance(1), TCurrency());
+    EXPECT_EQ(Balance(2), TCurrency()) << "not the folio the window showed";
 }
 
 TEST_F(FolioMoveSplit, ATransferIsPostedAndTheDestinationShowsTheIncomingLine)
