@@ -215,7 +215,14 @@ bool TFolioXX::Traverse(TSelectedProperties& ATraverseData, TFolioMX* ASender, T
         selection.SplitTotal = 0;
         if (items.isEmpty())
             return false;
-        return TTransactionMX::PostMoveDelete(selection, login->UserIDNumber(), login->HotelCustomerNumber());
+        try {
+            return TTransactionMX::PostMoveDelete(selection, login->UserIDNumber(), login->HotelCustomerNumber());
+        } catch (const std::exception& e) {
+            // The move rolled back; the window hears it did not happen.
+            Log().Add(letError, ClassName() + QStringLiteral(".Traverse"), QString::fromUtf8(e.what()));
+            ErrorMessage = QString::fromUtf8(e.what());
+            return false;
+        }
     }
 
     if (selection.TraverseMode != tmDelete)

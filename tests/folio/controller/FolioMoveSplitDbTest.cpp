@@ -444,6 +444,22 @@ TEST_F(FolioMoveSplit, AMoveBetweenTwoWindowsRefreshesBoth)
     EXPECT_TRUE(TFolioMX::Selection().Items.isEmpty()) << "the selection is cleared";
 }
 
+TEST_F(FolioMoveSplit, AMoveThatFailsLeavesBothFoliosAndSaysWhy)
+{
+    auto controller = Controller(1);
+    ASSERT_TRUE(controller);
+    const int beer = Posting(1, 1, 40).Line;
+    controller->FolioMX().RefreshTransaction();
+    FailPart(1);
+
+    TSelectedProperties& selection = Select({beer}, tmMove, 3);
+    EXPECT_FALSE(controller->Traverse(selection, nullptr, controller->FolioMX()));
+
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(40));
+    EXPECT_EQ(Balance(3), TCurrency());
+    EXPECT_TRUE(controller->ErrorMessage.contains(QStringLiteral("the disk is full")));
+}
+
 TEST_F(FolioMoveSplit, AMoveToAnAddressWithoutAFolioMakesItsFolioFirst)
 {
     db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME) VALUES (503, 2, '', "
