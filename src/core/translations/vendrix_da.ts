@@ -2018,6 +2018,18 @@ En anden bruger arbejder på %1</translation>
         <source>reservation</source>
         <translation>reservationen</translation>
     </message>
+    <message>
+        <source>Recieved deposit have to be reversed (refund not supported)</source>
+        <translation>Modtaget depositum skal tilbageføres (refundering understøttes ikke)</translation>
+    </message>
+    <message>
+        <source>%s to ref. %s, %s</source>
+        <translation>%s til ref. %s, %s</translation>
+    </message>
+    <message>
+        <source>%s to room %d, %s</source>
+        <translation>%s til værelse %d, %s</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

@@ -2003,6 +2003,18 @@ Another user is working on %1</source>
         <source>reservation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recieved deposit have to be reversed (refund not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s to ref. %s, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s to room %d, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

@@ -2018,6 +2018,18 @@ En annen bruker arbeider med %1</translation>
         <source>reservation</source>
         <translation>reservasjonen</translation>
     </message>
+    <message>
+        <source>Recieved deposit have to be reversed (refund not supported)</source>
+        <translation>Mottatt depositum må tilbakeføres (refusjon støttes ikke)</translation>
+    </message>
+    <message>
+        <source>%s to ref. %s, %s</source>
+        <translation>%s til ref. %s, %s</translation>
+    </message>
+    <message>
+        <source>%s to room %d, %s</source>
+        <translation>%s til rom %d, %s</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

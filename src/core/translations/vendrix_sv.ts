@@ -2018,6 +2018,18 @@ En annan användare arbetar med %1</translation>
         <source>reservation</source>
         <translation>bokningen</translation>
     </message>
+    <message>
+        <source>Recieved deposit have to be reversed (refund not supported)</source>
+        <translation>Mottagen deposition måste återföras (återbetalning stöds inte)</translation>
+    </message>
+    <message>
+        <source>%s to ref. %s, %s</source>
+        <translation>%s till ref. %s, %s</translation>
+    </message>
+    <message>
+        <source>%s to room %d, %s</source>
+        <translation>%s till rum %d, %s</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

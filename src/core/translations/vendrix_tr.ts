@@ -2018,6 +2018,18 @@ Another user is working on %1</source>
         <source>reservation</source>
         <translation>rezervasyon</translation>
     </message>
+    <message>
+        <source>Recieved deposit have to be reversed (refund not supported)</source>
+        <translation>Alınan depozito ters kaydedilmelidir (iade desteklenmiyor)</translation>
+    </message>
+    <message>
+        <source>%s to ref. %s, %s</source>
+        <translation>%s ref. %s numarasına, %s</translation>
+    </message>
+    <message>
+        <source>%s to room %d, %s</source>
+        <translation>%s %d numaralı odaya, %s</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>

@@ -61,6 +61,7 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
     manager.BeforeTransaction = [this](TCharge* ACharge) { DoBeforeTransaction(ACharge); };
     manager.AfterTransaction = [this](TCharge* ACharge) { DoAfterTransaction(ACharge); };
     manager.AfterChargePayment = [this](TFolioMX*) { DoAfterChargePayment(); };
+    manager.OnDeleteTransaction = [this](TFolioMX* sender) { DoDeleteTransaction(sender); };
     TAddressML* address = FAddressML.get();
     manager.OnUpdateInvoiceFee = [address](TPaymentData* AEntry) { address->DoUpdateInvoiceFee(AEntry); };
     manager.FolioAddress = &FAddressML->Address();

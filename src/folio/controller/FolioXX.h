@@ -42,6 +42,7 @@ class TPaymentTransaction;
 class TFolioXX;
 class TKitchenOrder;
 class TWareML;
+class TSelectedProperties;
 struct TWareRecord;
 
 // The postings of fiscal and external-PMS payments made since the last bill.
@@ -180,6 +181,40 @@ public:
     std::function<void(TFolioXX*)> OnChargeCard;
     std::function<void(TFolioXX*)> OnBonusCardPayment;
     std::function<void(TFolioXX*)> OnBonusPaymentRegister;
+    // ---- Transfers, moves, deletions and splits (FolioXXMove.cpp) -----------------
+    // Whether a line of this folio may go to the destination (its manager, or
+    // only its folio number); a refusal sets its code on this folio's manager.
+    bool CanMoveTran(int ATransactionNumber, TPaymentType APaymentType, int AHotelCustomerNumber,
+                     TFolioMX* ADestFolioMX, int ADestFolioNumber);
+    bool CanDeleteTran(int ATransactionNumber, TPaymentType APaymentType);
+    // Shrinks the selection to the lines that may go and moves them from ASource
+    // to ASender (or splits), or, for a deletion, asks the number pad, which
+    // confirms and lets the folio manager delete.
+    bool Traverse(TSelectedProperties& ATraverseData, TFolioMX* ASender, TFolioMX& ASource);
+    // The folio manager's OnDeleteTransaction: posts the deletion of the selection.
+    void DoDeleteTransaction(TFolioMX* ASender);
+    // Moves the selected lines of this folio to the sender's (a drag between two
+    // windows), or of the sender's folio to this one.
+    void DoMove(TFolioXX* ASender);
+    void DoMove(TFolioMX* ASender);
+    // Makes the folio of the payment entry's address type and guest on this
+    // folio's reservation; its number, 0 when none was made.
+    int DoNewFolioOnReservation();
+    // Posts the payment being entered here as a transfer to the sender's folio.
+    bool DoTransfer(TFolioXX* ASender);
+    bool DoTransferFinal(TFolioXX* ASender);
+    // Splits the selected lines over new folios of this folio, or moves a part
+    // of each to the selection's destination; true when lines were processed.
+    bool Split(TSelectedProperties& ASelection);
+    // The number pad of a selection: pieces or amount of a partial move or
+    // deletion, or the number of parts of a split; sets Result when confirmed
+    // and may turn a move into a split (tmSplitCalc).
+    std::function<void(TSelectedProperties* ASelection)> OnSelectionNumberPad;
+    // The refund of card and online payments before a deletion is posted; unset,
+    // there is nothing to refund.
+    std::function<void(const TSelectedProperties& ASelection)> OnRefund;
+    // The split count chosen last.
+    int SplitTotal = 0;
 
     QString ErrorMessage;
     bool RedStaticTextVisible = false;

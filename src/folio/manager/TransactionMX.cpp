@@ -225,8 +225,8 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
 
         if (ACharge.FolioNumber == 0 && ACharge.PostOnReferenceNumber > 0 && ACharge.PostOnGuestNumber >= 0
             && IsDeposit(ACharge.ChargeDepositType)) {
-            const QList<int> folios =
-                TFolioFX::SelectedFolioNumbers(ACharge.PostOnReferenceNumber, ACharge.PostOnGuestNumber, State());
+            const QList<int> folios = TFolioFX::SelectedFolioNumbers(ACharge.PostOnReferenceNumber,
+                                                                     ACharge.PostOnGuestNumber, State());
             if (!folios.isEmpty())
                 ACharge.FolioNumber = folios.first();
         }
@@ -317,7 +317,8 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
             if (auto* entry = dynamic_cast<TPaymentTransaction*>(&ACharge))
                 if (sp.Params().FindParam(QStringLiteral("ExchangeRateOverwrite"))
                     && entry->PaymentDataCopy().Rate > TCurrency())
-                    sp.SetParamAsFloat(QStringLiteral("ExchangeRateOverwrite"), entry->PaymentDataCopy().Rate.ToDouble());
+                    sp.SetParamAsFloat(QStringLiteral("ExchangeRateOverwrite"),
+                                       entry->PaymentDataCopy().Rate.ToDouble());
         ACharge.Payment = payment;
 
         if (!ValidatePost(ACharge, hotel, payment)) {
@@ -329,14 +330,14 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
         const TCurrency price = sp.GetParamAsCurrency(QStringLiteral("Price"));
         ACharge.TotalAmount = -(price * pieces);
 
-        const TCurrency minimum =
-            TCurrency::FromDouble(THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, hotel));
-        const bool noteNeeded =
-            THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, hotel) && payment == ptNotDefined
-            && ACharge.TotalAmount > minimum && ACharge.TotalAmount > -minimum
-            && (ACharge.Correction
-                || (THotelSetupTX::SettingBool(hsDeleteNoteOnAllNegative, hotel)
-                    && (pieces < 0 || price < TCurrency())));
+        const TCurrency minimum = TCurrency::FromDouble(
+            THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, hotel));
+        const bool noteNeeded = THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, hotel)
+                                && payment == ptNotDefined && ACharge.TotalAmount > minimum
+                                && ACharge.TotalAmount > -minimum
+                                && (ACharge.Correction
+                                    || (THotelSetupTX::SettingBool(hsDeleteNoteOnAllNegative, hotel)
+                                        && (pieces < 0 || price < TCurrency())));
         TDeleteNote note;
         bool haveNote = false;
         if (noteNeeded && ShowDeleteTranNoteForm) {
@@ -476,7 +477,8 @@ bool TTransactionMX::ValidatePost(TCharge& ACharge, int AHotel, TPaymentType APa
         // Two new numbers at most: a third collision means the series is behind
         // the store, which no further draw would mend.
         for (int search = 1; TransactionFX().GTNExists(gtn); ++search) {
-            Log().Add(letError, QStringLiteral("TransactionMX.ValidatePost Check For reuse GlobalTransactionNumber Failed."),
+            Log().Add(letError,
+                      QStringLiteral("TransactionMX.ValidatePost Check For reuse GlobalTransactionNumber Failed."),
                       QStringLiteral("GlobaltransactionNumber"), TConstArray{gtn}, ppsBasic);
             if (search == 3) {
                 valid = false;
@@ -490,26 +492,47 @@ bool TTransactionMX::ValidatePost(TCharge& ACharge, int AHotel, TPaymentType APa
     ACharge.ErrorMsg = ErrorMsg;
     if (!valid)
         Log().Add(letError, ClassName() + QStringLiteral(".Post Failed"), kValidationValues,
-                  TConstArray{ACharge.FolioNumber, ACharge.WareNumber, ACharge.PostForDatetime.toString(Qt::ISODate),
-                              ACharge.Pieces, ACharge.Price, ACharge.Note, ACharge.WareTextOverwrite,
-                              ACharge.UserIDNumber, AHotel, ACharge.PostOnReferenceNumber,
-                              int(ACharge.PostOnGuestNumber), ACharge.RoomNumber, ACharge.CountryNumber,
-                              ACharge.FK_Department, int(APayment), ACharge.TransferToReferenceNumber,
-                              ACharge.TransferToGuestNumber, ACharge.TransferToFolioNumber,
-                              int(ACharge.TransferToAddressTypeNumber), int(ACharge.PaxAdult), int(ACharge.PaxChild1),
-                              int(ACharge.PaxChild2), ACharge.DepositFollowupNumber, ACharge.TakeAccountsFromWareNumber,
-                              ACharge.AutoReceivedPayment, ACharge.Correction, ACharge.PostDiscount,
-                              ACharge.XPMSTransfer, ACharge.DoNotGetNewGiftTokenId, ACharge.MainTransactionNumber},
+                  TConstArray{ACharge.FolioNumber,
+                              ACharge.WareNumber,
+                              ACharge.PostForDatetime.toString(Qt::ISODate),
+                              ACharge.Pieces,
+                              ACharge.Price,
+                              ACharge.Note,
+                              ACharge.WareTextOverwrite,
+                              ACharge.UserIDNumber,
+                              AHotel,
+                              ACharge.PostOnReferenceNumber,
+                              int(ACharge.PostOnGuestNumber),
+                              ACharge.RoomNumber,
+                              ACharge.CountryNumber,
+                              ACharge.FK_Department,
+                              int(APayment),
+                              ACharge.TransferToReferenceNumber,
+                              ACharge.TransferToGuestNumber,
+                              ACharge.TransferToFolioNumber,
+                              int(ACharge.TransferToAddressTypeNumber),
+                              int(ACharge.PaxAdult),
+                              int(ACharge.PaxChild1),
+                              int(ACharge.PaxChild2),
+                              ACharge.DepositFollowupNumber,
+                              ACharge.TakeAccountsFromWareNumber,
+                              ACharge.AutoReceivedPayment,
+                              ACharge.Correction,
+                              ACharge.PostDiscount,
+                              ACharge.XPMSTransfer,
+                              ACharge.DoNotGetNewGiftTokenId,
+                              ACharge.MainTransactionNumber},
                   ppsBasic);
     return valid;
 }
 
-bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId)
+bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId, TDbState* AState)
 {
     TTransactionMX& mx = Shared();
     if (mx.BeforePostMoveDelete)
         mx.BeforePostMoveDelete(AValue);
-    TDbState* state = TXState::Get(QStringLiteral("TransactionCommon.Charge"));
+    // On the caller's state the work joins the caller's unit of work, which decides.
+    TDbState* state = AState ? AState : TXState::Get(QStringLiteral("TransactionCommon.Charge"));
     bool result = false;
     try {
         mx.SetState(state);
@@ -526,8 +549,8 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUser
         QList<int> kept;
         std::vector<std::pair<int, TDeleteNote>> notes;
         if (deletion && THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, AHotelId)) {
-            const TCurrency minimum =
-                TCurrency::FromDouble(THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, AHotelId));
+            const TCurrency minimum = TCurrency::FromDouble(
+                THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, AHotelId));
             bool shownBefore = false;
             for (int number : numbers) {
                 TTransactionFX line(state);
@@ -592,11 +615,13 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUser
     } catch (const std::exception& e) {
         Log().Add(letError, QStringLiteral("TransactionMX.PostMoveDelete Exception"), QString::fromUtf8(e.what()));
         mx.SetState(nullptr);
-        TXState::DropAfterFailure(state, QStringLiteral("TTransactionMX.PostMoveDelete"));
+        if (!AState)
+            TXState::DropAfterFailure(state, QStringLiteral("TTransactionMX.PostMoveDelete"));
         throw;
     }
     mx.SetState(nullptr);
-    TXState::Drop(state, result);
+    if (!AState)
+        TXState::Drop(state, result);
     return result;
 }
 

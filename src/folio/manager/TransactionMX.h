@@ -73,8 +73,10 @@ public:
     bool DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseExistingReson);
     // Moves the selected lines to the selection's SenderFolioNumber, or deletes
     // them when it is 0 or below, in one unit of work of its own ("TransactionCommon.
-    // Charge"); true when the procedure ran. A failure of the procedure passes on.
-    static bool PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId);
+    // Charge"), or with AState inside the caller's, which commits or rolls back;
+    // true when the procedure ran. A failure of the procedure passes on.
+    static bool PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId,
+                               TDbState* AState = nullptr);
 
     void SetState(TDbState* AValue) override;
     void DiscardData() override {}
