@@ -96,12 +96,14 @@ void MoveInto(TFolioXX& AWorking, TFolioMX& ASource)
     const TPaymentData& entry = destination.PaymentDataFolio();
     // On a reservation the destination is the folio of the entry's address
     // type and guest, made when the guest has none yet.
+    int made = 0;
     if (entry.AddressType != atNone && destination.LoadedReferenceNumber() >= 1
         && !destination.Folio().Find(entry.AddressType, entry.GuestNumber)) {
-        if (AWorking.DoNewFolioOnReservation() > 0)
-            destination.Folio().Find(entry.AddressType, entry.GuestNumber);
+        made = AWorking.DoNewFolioOnReservation();
+        if (made > 0 && destination.Folio().Find(entry.AddressType, entry.GuestNumber))
+            made = 0;
     }
-    selection.SenderFolioNumber = destination.FolioId();
+    selection.SenderFolioNumber = made > 0 ? made : destination.FolioId();
     selection.TraverseMode = tmMove;
     AWorking.Traverse(selection, &destination, ASource);
     ASource.RefreshFolio();
@@ -302,18 +304,23 @@ void TFolioXX::DoMove(TFolioMX* ASender)
 
 int TFolioXX::DoNewFolioOnReservation()
 {
-    // The least step until the address update of the controller makes the folio:
-    // the folio of the guest's address of that type, without a customer.
+    // The folio of the entry's address type and guest, made as an address change
+    // makes one: the address and its folio together or not at all.
     TFolioMX& manager = *FFolioMX;
     const TPaymentData& entry = manager.PaymentDataFolio();
-    const int reference = manager.LoadedReferenceNumber();
     const int guest = entry.GuestNumber < 0 ? 0 : entry.GuestNumber;
-    if (reference < 1 || entry.AddressType == atNone)
+    const TAddressType type = entry.AddressType;
+    int folio = 0;
+    int reference = manager.LoadedReferenceNumber();
+    if (reference < 1 || type == atNone)
         return 0;
-    const int address = TFolioMoveFX::GuestAddress(reference, guest, entry.AddressType);
-    if (address < 1)
+    if (!PrepareAddressUpdate(folio, reference, type, 0, guest))
         return 0;
-    return manager.CreateFolioRecord(address, guest, 0);
+    const int made = CreateFolioForAddress(reference, guest, -1, type, 0);
+    if (folio < 1)
+        folio = made;
+    FinishAddressUpdate(folio, true);
+    return folio;
 }
 
 bool TFolioXX::DoTransfer(TFolioXX* ASender)
