@@ -417,6 +417,9 @@ TEST_F(FolioKitchenBonus, ARequiredSideOrderGroupStillOpenKeepsTheEntryOpen)
     ASSERT_EQ(reports.Codes.size(), 1u);
     EXPECT_EQ(reports.Codes[0], rcfSideorderOngoing);
     EXPECT_EQ(wares.RqSideorderCSV(), QStringLiteral("Sides"));
+    QString message;
+    controller->BuildResultCodeMsg(message, rcfSideorderOngoing);
+    EXPECT_TRUE(message.contains(QStringLiteral("(Sides)"))) << message.toStdString();
     EXPECT_EQ(manager.FolioActionOngoing(), faSideorder);
     EXPECT_EQ(wares.MainTransactionPk, 99);
 
