@@ -62,6 +62,7 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
     manager.OnUpdateInvoiceFee = [address](TPaymentData* AEntry) { address->DoUpdateInvoiceFee(AEntry); };
     manager.FolioAddress = &FAddressML->Address();
     WireStatusCodeHandler();
+    WireViewState();
 }
 
 TFolioXX::~TFolioXX()
@@ -71,6 +72,7 @@ TFolioXX::~TFolioXX()
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
     }
+    ReleaseReservationLock();
     // The lease goes with the manager, also after a failed save.
     FFolioMX->CloseMX();
     FFolioMX.reset();
@@ -105,7 +107,8 @@ void TFolioXX::SetHandleInvalidData(THandleInvalidData AValue)
 
 void TFolioXX::LoadData()
 {
-    RefreshData();
+    PrepareReservationLock();
+    FinishLoadData(RefreshData());
 }
 
 bool TFolioXX::RefreshData()
@@ -113,6 +116,7 @@ bool TFolioXX::RefreshData()
     bool result = false;
     try {
         result = FFolioMX->RefreshData();
+        DoAfterRefreshData(*FFolioMX);
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".RefreshData Exception"), QString::fromUtf8(e.what()));
         result = false;
@@ -265,6 +269,7 @@ bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
 
 void TFolioXX::CloseFinally()
 {
+    LockReservation(false);
     FFolioMX->CloseMX();
     FStatusCodeHandlerX = nullptr;
     WireStatusCodeHandler();

@@ -16,6 +16,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 
+#include <QScopeGuard>
+
 namespace vendrix {
 
 namespace {
@@ -60,9 +62,9 @@ bool TFolioXX::DropPaymentState(const QString& AFunctionName, bool AValue, bool 
             if (!TTransactionTX::Charge(posted->HotelCustomerNumber, correction, unit.State(), false)
                 || correction.ResultCode != rcfNone) {
                 unit.Rollback();
-                throw EOrvantaException(ClassName(), QStringLiteral("DropPaymentState"),
-                                        QStringLiteral("Correction of transaction %1 failed")
-                                            .arg(posted->TransNrShowOnBillOnAdd));
+                throw EOrvantaException(
+                    ClassName(), QStringLiteral("DropPaymentState"),
+                    QStringLiteral("Correction of transaction %1 failed").arg(posted->TransNrShowOnBillOnAdd));
             }
         }
         unit.Commit();
@@ -179,6 +181,9 @@ void TFolioXX::CreateDeposit(int AWareNumber, TPaymentType APaymentType, int ARe
     Q_UNUSED(AWareNumber)
     if (APaymentType != ptReceivedDeposit)
         return;
+    // The deposit dialog may change the reservation: it is let go meanwhile.
+    LockReservation(false);
+    const auto retake = qScopeGuard([this] { LockReservation(true); });
     TFolioMX& manager = *FFolioMX;
     if (manager.Status() != rsGuaranteed) {
         TPaymentData& entry = manager.PaymentDataFolio();
