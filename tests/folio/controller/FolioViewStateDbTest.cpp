@@ -7,6 +7,7 @@
 #include "FolioManagerFixture.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "customers/AddressML.h"
+#include "folio/LeasePeer.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/controller/ReservationLock.h"
 #include "settings/HotelSetupTX.h"
@@ -88,6 +89,8 @@ protected:
         controller->OnMessage = [this](TFolioXX*, TFolioXX::TViewMessage message, const QString&) {
             if (message == TFolioXX::vmNoteChanged)
                 ++NoteChangedMessages;
+            if (message == TFolioXX::vmFolioLock)
+                ++FolioLockMessages;
         };
         controller->LoadData();
         QDeadlineTimer deadline(15000);
@@ -122,9 +125,27 @@ protected:
 
     int Shows = 0;
     int NoteChangedMessages = 0;
+    int FolioLockMessages = 0;
     TFolioNotes Shown;
     std::function<void(TFolioNotes&)> Edit;
 };
+
+TEST_F(FolioViewState, TheAddressPanelIsReadOnlyWhileAnotherTillHoldsTheFolio)
+{
+    TPeer other(db.ConnectionString(), QStringLiteral("ANNA"), QStringLiteral("BAR1"));
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held elsewhere" : "free");
+        ASSERT_EQ(other.Ask(held ? QStringLiteral("lock 2") : QStringLiteral("unlock 2")).left(6),
+                  held ? QStringLiteral("locked") : QStringLiteral("unlock"));
+        FolioLockMessages = 0;
+        auto controller = Open();
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->FolioMX().FolioLocked(), held);
+        EXPECT_EQ(FolioLockMessages, 1) << "the probe's answer is told";
+        EXPECT_EQ(controller->AddressML().Editable(), !held);
+        EXPECT_EQ(controller->InfoEnabled(), !held);
+    }
+}
 
 TEST_F(FolioViewState, TheReceptionNoteIsShownOncePerController)
 {
