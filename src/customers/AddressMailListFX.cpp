@@ -136,4 +136,21 @@ bool TAddressMailListFX::ValidMailSyntax(const QString& AMail)
     return true;
 }
 
+void TAddressMailListFX::UpdateMailInfo(TMailAddressType APrimaryType, TMailAddressType AOptionalType)
+{
+    const bool open = HasClient() && Client().Active();
+    const auto hasMail = [&](TMailAddressType type) {
+        return open && Client().Locate(kMailType, {int(type)})
+               && !Client().FieldByName(kMail).toString().trimmed().isEmpty();
+    };
+    if (hasMail(APrimaryType))
+        FCurrentMailType = APrimaryType;
+    else if (hasMail(AOptionalType))
+        FCurrentMailType = AOptionalType;
+    else
+        FCurrentMailType = maDefaultMail;
+    if (open)
+        Client().Locate(kMailType, {int(FCurrentMailType)});
+}
+
 } // namespace vendrix

@@ -4,6 +4,7 @@
 // address panel shows and edits them: one row per kind of mail, the default kind
 // mirroring the address's EMAIL.
 
+#include "customers/services/MailAddressService.h"
 #include "schema/fx/BaseAddressMailFX.h"
 
 namespace vendrix {
@@ -34,8 +35,16 @@ public:
     static void WriteDefaultMail(TDbState* AState, int AAddressNumber, const QString& AMail);
     static bool ValidMailSyntax(const QString& AMail);
 
+    // The kind of mail the folio's address panel shows and edits.
+    TMailAddressType CurrentMailType() const { return FCurrentMailType; }
+    // The current kind becomes the primary kind when its row has a mail, else the
+    // optional kind when its row has one, else the default kind; the open client
+    // stands on that kind's row when there is one.
+    void UpdateMailInfo(TMailAddressType APrimaryType, TMailAddressType AOptionalType);
+
 private:
     int FOpenAddress = 0;
+    TMailAddressType FCurrentMailType = maInvoiceMail;
 };
 
 } // namespace vendrix

@@ -2199,6 +2199,38 @@ En anden bruger arbejder på %1</translation>
         <source>Failed to remove bonus card!</source>
         <translation>Bonuskortet kunne ikke fjernes!</translation>
     </message>
+    <message>
+        <source>You already have the Reservation open elsewhere and you are %s!</source>
+        <translation>Du har allerede reservationen åben et andet sted, og du er %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
+        <translation>Reservationen er låst af brugeren &apos;%s&apos;, som er %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by another user (%d).</source>
+        <translation>Reservationen er låst af en anden bruger (%d).</translation>
+    </message>
+    <message>
+        <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
+        <translation>Der opstod en uventet fejl under låsning af reservationen! Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
+        <translation>(Reservations- og adresseoplysninger er skrivebeskyttede og kan ikke ændres på en låst reservation)</translation>
+    </message>
+    <message>
+        <source>  Reception note:</source>
+        <translation>  Receptionsnotat:</translation>
+    </message>
+    <message>
+        <source>  Folio note: (This may be shown on the bill)</source>
+        <translation>  Folionotat: (Kan blive vist på regningen)</translation>
+    </message>
+    <message>
+        <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
+        <translation>Receptionsnotatet blev ændret et andet sted, mens det blev vist. Dine ændringer blev ikke gemt; åbn folioen igen for at se det nye notat.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

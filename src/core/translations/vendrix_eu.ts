@@ -2186,6 +2186,38 @@ Another user is working on %1</source>
         <source>Failed to remove bonus card!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You already have the Reservation open elsewhere and you are %s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by another user (%d).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Reception note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Folio note: (This may be shown on the bill)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

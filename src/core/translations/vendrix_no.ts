@@ -2199,6 +2199,38 @@ En annen bruker arbeider med %1</translation>
         <source>Failed to remove bonus card!</source>
         <translation>Kunne ikke fjerne bonuskortet!</translation>
     </message>
+    <message>
+        <source>You already have the Reservation open elsewhere and you are %s!</source>
+        <translation>Du har allerede reservasjonen åpen et annet sted, og du er %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
+        <translation>Reservasjonen er låst av brukeren &apos;%s&apos;, som er %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by another user (%d).</source>
+        <translation>Reservasjonen er låst av en annen bruker (%d).</translation>
+    </message>
+    <message>
+        <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
+        <translation>Det oppstod en uventet feil ved låsing av reservasjonen! Prøv igjen om et øyeblikk.</translation>
+    </message>
+    <message>
+        <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
+        <translation>(Reservasjons- og adresseopplysninger er skrivebeskyttet og kan ikke endres på en låst reservasjon)</translation>
+    </message>
+    <message>
+        <source>  Reception note:</source>
+        <translation>  Resepsjonsnotat:</translation>
+    </message>
+    <message>
+        <source>  Folio note: (This may be shown on the bill)</source>
+        <translation>  Folionotat: (Kan bli vist på regningen)</translation>
+    </message>
+    <message>
+        <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
+        <translation>Resepsjonsnotatet ble endret et annet sted mens det ble vist. Endringene dine ble ikke lagret; åpne folioen på nytt for å se det nye notatet.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -2199,6 +2199,38 @@ En annan användare arbetar med %1</translation>
         <source>Failed to remove bonus card!</source>
         <translation>Det gick inte att ta bort bonuskortet!</translation>
     </message>
+    <message>
+        <source>You already have the Reservation open elsewhere and you are %s!</source>
+        <translation>Du har redan bokningen öppen på ett annat ställe och du är %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
+        <translation>Bokningen är låst av användaren &apos;%s&apos;, som är %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by another user (%d).</source>
+        <translation>Bokningen är låst av en annan användare (%d).</translation>
+    </message>
+    <message>
+        <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
+        <translation>Ett oväntat fel uppstod när bokningen skulle låsas! Försök igen om en liten stund.</translation>
+    </message>
+    <message>
+        <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
+        <translation>(Boknings- och adressuppgifter är skrivskyddade och kan inte ändras på en låst bokning)</translation>
+    </message>
+    <message>
+        <source>  Reception note:</source>
+        <translation>  Receptionsanteckning:</translation>
+    </message>
+    <message>
+        <source>  Folio note: (This may be shown on the bill)</source>
+        <translation>  Folioanteckning: (Kan visas på notan)</translation>
+    </message>
+    <message>
+        <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
+        <translation>Receptionsanteckningen ändrades på ett annat ställe medan den visades. Dina ändringar sparades inte; öppna folion igen för att se den nya anteckningen.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -2199,6 +2199,38 @@ Another user is working on %1</source>
         <source>Failed to remove bonus card!</source>
         <translation>Bonus kart kaldırılamadı!</translation>
     </message>
+    <message>
+        <source>You already have the Reservation open elsewhere and you are %s!</source>
+        <translation>Rezervasyonu zaten başka bir yerde açtınız ve şu anda %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
+        <translation>Rezervasyon &apos;%s&apos; kullanıcısı tarafından kilitlendi; kullanıcı şu anda %s!</translation>
+    </message>
+    <message>
+        <source>The Reservation is locked by another user (%d).</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından kilitlendi (%d).</translation>
+    </message>
+    <message>
+        <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
+        <translation>Rezervasyon kilitlenirken beklenmeyen bir hata oluştu! Birkaç dakika sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
+        <translation>(Kilitli bir rezervasyonda rezervasyon ve adres bilgileri salt okunurdur ve değiştirilemez)</translation>
+    </message>
+    <message>
+        <source>  Reception note:</source>
+        <translation>  Resepsiyon notu:</translation>
+    </message>
+    <message>
+        <source>  Folio note: (This may be shown on the bill)</source>
+        <translation>  Folyo notu: (Faturada gösterilebilir)</translation>
+    </message>
+    <message>
+        <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
+        <translation>Resepsiyon notu gösterilirken başka bir yerde değiştirildi. Değişiklikleriniz kaydedilmedi; yeni notu görmek için folyoyu yeniden açın.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -67,6 +67,7 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
     manager.FolioAddress = &FAddressML->Address();
     WireStatusCodeHandler();
     WireAddressEvents();
+    WireViewState();
 }
 
 TFolioXX::~TFolioXX()
@@ -76,6 +77,7 @@ TFolioXX::~TFolioXX()
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
     }
+    ReleaseReservationLock();
     // The lease goes with the manager, also after a failed save.
     FFolioMX->CloseMX();
     FFolioMX.reset();
@@ -110,7 +112,8 @@ void TFolioXX::SetHandleInvalidData(THandleInvalidData AValue)
 
 void TFolioXX::LoadData()
 {
-    RefreshData();
+    PrepareReservationLock();
+    FinishLoadData(RefreshData());
 }
 
 bool TFolioXX::RefreshData()
@@ -118,6 +121,7 @@ bool TFolioXX::RefreshData()
     bool result = false;
     try {
         result = FFolioMX->RefreshData();
+        DoAfterRefreshData(*FFolioMX);
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".RefreshData Exception"), QString::fromUtf8(e.what()));
         result = false;
@@ -283,6 +287,7 @@ bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
 
 void TFolioXX::CloseFinally()
 {
+    LockReservation(false);
     FFolioMX->CloseMX();
     FStatusCodeHandlerX = nullptr;
     WireStatusCodeHandler();

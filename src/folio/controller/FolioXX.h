@@ -18,6 +18,8 @@
 #include "core/Currency.h"
 #include "core/SystemCL.h"
 #include "data/framework/BaseXX.h"
+#include "folio/controller/FolioNotes.h"
+#include "folio/controller/ReservationLock.h"
 #include "folio/store/FolioItem.h"
 #include "types/AddressType.h"
 #include "types/FolioAction.h"
@@ -215,6 +217,59 @@ public:
     std::function<void(const TSelectedProperties& ASelection)> OnRefund;
     // The split count chosen last.
     int SplitTotal = 0;
+    // ---- Reservation lock, notes and window state (FolioXXView.cpp) ------------
+    // What OnMessage asks the window to show.
+    enum TViewMessage {
+        vmReservationLock, // ReservationLockMsg: somebody else holds the reservation
+        vmFolioLock,       // the folio's lock probe answered (FolioMX().FolioLocked())
+        vmNoteChanged      // the text: an edited note was not written
+    };
+    // Takes (true) or lets go (false) the reservation lock of a reservation's
+    // folio; a take never waits. Nothing before LoadData and on other folios.
+    void LockReservation(bool AValue);
+    bool ReservationLockHeld() const { return FReservationLockHeld; }
+    // The folio manager's OnLock: on opening the reservation lock is taken; a lock
+    // probe's answer is reported and the address panel follows it.
+    void DoReservationLockOnOpen(TFolioMX* ASender);
+    // Shows the reception note and the folio note once per controller.
+    void SetNoteVisible(bool AValue);
+    bool NoteVisible() const { return FNoteVisible == ynYes; }
+    // Adds the folio note to the notes (or to a list of its own), shows them, and
+    // keeps an edited folio note for the next save.
+    void ShowNote(TFolioNotes* ANoteOwner);
+    // Whether the info panel may be edited; worked out again after InfoEnabledClear.
+    bool InfoEnabled();
+    void InfoEnabledClear() { FInfoEnabled = ynUndefined; }
+    bool InfoVisible() const { return FInfoVisible; }
+    // Kept on invoice, room and hall folios only.
+    void SetInfoVisible(bool AValue);
+    // The folio manager's OnFolioAfterScroll: the address panel follows the folio.
+    void DoFolioAfterScroll(TFolioMX* ASender);
+    // After the folio manager reloads: the red line while a hall or table folio
+    // still needs the day product's departure charge; the info panel.
+    void DoAfterRefreshData(TFolioMX& ASender);
+    // After the address manager reloads: the customer's payment terms.
+    void DoAfterRefreshData(TAddressML& ASender);
+    // The products area tells whether a folio still needs the day product's
+    // departure charge; without it none does.
+    static void InstallDayProductDepartureCharge(std::function<bool(TFolioMX&)> ANeeded);
+    // Whether the main window must redraw its payment buttons; APaymentTypeSet
+    // becomes the instance's valid payment types (empty without one).
+    static bool PaymentEnabledUpdateNeeded(TFolioXX* AInstance, TYesNo AActiveDisabledOrDrawless,
+                                           TSetOfPaymentTypes& APaymentTypeSet);
+    // Forgets the last payment-button state (tests, a new login).
+    static void PaymentButtonStateClear();
+    // Whether the payment buttons can be checked; AActiveDisabledOrDrawless: ynNo
+    // without a valid cash box, ynUndefined while a Norwegian fiscal folio has no
+    // cash-drawer handler, else ynYes.
+    static bool IsUpdateCheckPossible(TYesNo& AActiveDisabledOrDrawless, TFolioXX* AFolioXX,
+                                      bool ACashDrawerEventAssigned);
+    QString ReservationLockMsg;
+    bool OpenByBookingModule = false;
+    std::function<void(TFolioXX* ASender, TViewMessage AMessage, const QString& AText)> OnMessage;
+    // ANotes none: the folio was opened for an invoice whose receipt is not on it.
+    std::function<void(TFolioXX* ASender, TFolioNotes* ANotes)> OnShowNote;
+    std::function<void(TFolioXX* ASender)> OnFolioAfterScroll;
 
     QString ErrorMessage;
     bool RedStaticTextVisible = false;
@@ -276,6 +331,26 @@ private:
     std::unique_ptr<TWareML> FWareML;
     // The unit of work the posting hook posts on instead of one of its own.
     TDbState* FPostingUnit = nullptr;
+
+    // ---- Reservation lock, notes and window state (FolioXXView.cpp) ------------
+    void WireViewState();
+    // LoadData's start: the reservation lock applies from here on.
+    void PrepareReservationLock();
+    // LoadData's end: a failed load lets the reservation lock go.
+    void FinishLoadData(bool ALoaded);
+    void ReleaseReservationLock();
+    int FolioReferenceNumber();
+    void ShowReservationLockMsg(const TReservationLockAnswer& AAnswer);
+    bool ShowReceptionNote(int AReferenceNumber);
+    QString FolioNote();
+    bool FolioNotePopup();
+    bool FReservationLockUsed = false;
+    bool FReservationLockHeld = false;
+    TReservationLockKey FReservationLock;
+    TYesNo FNoteVisible = ynUndefined;
+    TYesNo FInfoEnabled = ynUndefined;
+    bool FInfoVisible = false;
+    bool FAddressTransformed = false;
 
     std::unique_ptr<TAddressML> FAddressML;
     std::unique_ptr<TFolioMX> FFolioMX;

@@ -16,6 +16,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 
+#include <QScopeGuard>
+
 namespace vendrix {
 
 namespace {
@@ -180,6 +182,9 @@ void TFolioXX::CreateDeposit(int AWareNumber, TPaymentType APaymentType, int ARe
     Q_UNUSED(AWareNumber)
     if (APaymentType != ptReceivedDeposit)
         return;
+    // The deposit dialog may change the reservation: it is let go meanwhile.
+    LockReservation(false);
+    const auto retake = qScopeGuard([this] { LockReservation(true); });
     TFolioMX& manager = *FFolioMX;
     if (manager.Status() != rsGuaranteed) {
         TPaymentData& entry = manager.PaymentDataFolio();

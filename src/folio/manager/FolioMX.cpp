@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
+#include <QScopeGuard>
 #include <mutex>
 #include <optional>
 
@@ -268,12 +269,21 @@ bool TFolioMX::OpenFolioValidate(const TFolioItem& AFolioItem)
     const TFolioItem& i = AFolioItem;
     bool valid = false;
     switch (i.FolioType) {
-    case ftSales: valid = i.ReferenceNumber < 1 && i.CustomerNumber < 1; break;
+    case ftSales:
+        valid = i.ReferenceNumber < 1 && i.CustomerNumber < 1;
+        break;
     case ftRoom:
-    case ftHall: valid = i.ReferenceNumber >= 1 || i.FolioNumber >= 1 || i.PkInvoice >= 1; break;
-    case ftInvoice: valid = i.ReferenceNumber < 1; break;
-    case ftTable: valid = i.FolioNumber >= 1 || i.PkInvoice >= 1 || i.CustomerNumber >= 1; break;
-    default: break;
+    case ftHall:
+        valid = i.ReferenceNumber >= 1 || i.FolioNumber >= 1 || i.PkInvoice >= 1;
+        break;
+    case ftInvoice:
+        valid = i.ReferenceNumber < 1;
+        break;
+    case ftTable:
+        valid = i.FolioNumber >= 1 || i.PkInvoice >= 1 || i.CustomerNumber >= 1;
+        break;
+    default:
+        break;
     }
     if (valid && IsRoomOrHall(i.FolioType) && i.ReferenceNumber >= 1 && i.GuestNumber >= 0) {
         // A course production hotel refuses a guest without folio whose
@@ -340,8 +350,9 @@ TFolioTypeSet TFolioMX::GetFolioTypes()
             types.Include(ftSales);
         return types;
     }
-    const TFolioReservation reservation =
-        reference == FReservation.ReferenceNumber ? FReservation : TFolioReservationFX::Read(reference, 0);
+    const TFolioReservation reservation = reference == FReservation.ReferenceNumber
+                                              ? FReservation
+                                              : TFolioReservationFX::Read(reference, 0);
     if (address && reservation.HasRoomLines)
         types.Include(ftRoom);
     if (reservation.HasHallLines)
@@ -365,8 +376,9 @@ void TFolioMX::LockFolioStart(int AFolioNumber)
     LockEntrySet.Include(leFolio);
     auto thread = std::make_unique<TFolioLockThread>(AFolioNumber);
     TFolioLockThread* probe = thread.get();
-    QObject::connect(probe, &TFolioLockThread::Probed, FLockContext.get(),
-                     [this, probe](int AFolio, TYesNo ALocked, const TLeaseHolder&) { HandleProbe(probe, AFolio, ALocked); });
+    QObject::connect(
+        probe, &TFolioLockThread::Probed, FLockContext.get(),
+        [this, probe](int AFolio, TYesNo ALocked, const TLeaseHolder&) { HandleProbe(probe, AFolio, ALocked); });
     FLockThreads.push_back(std::move(thread));
     probe->start();
 }
@@ -378,8 +390,11 @@ void TFolioMX::HandleProbe(TFolioLockThread* AThread, int AFolioNumber, TYesNo A
             LockFolio(AFolioNumber);
         else
             LockQuery();
-        if (OnLock)
+        if (OnLock) {
+            FReportingLockProbe = true;
+            const auto reported = qScopeGuard([this] { FReportingLockProbe = false; });
             OnLock(this);
+        }
     }
     for (auto it = FLockThreads.begin(); it != FLockThreads.end(); ++it)
         if (it->get() == AThread) {
@@ -469,7 +484,8 @@ void TFolioMX::AddRecent(TRecentlyUsedObjectTypes AType, int ANumber, const QStr
         return;
     const QDateTime now(THotelSetupTX::SystemDateGet(), QTime::currentTime());
     if (State()) {
-        TRecentlyUsedObjectFX::Add(State(), AType, GetLoginSMX()->UserIDNumber(), now, AText, ANumber, AText2, ANumber2);
+        TRecentlyUsedObjectFX::Add(State(), AType, GetLoginSMX()->UserIDNumber(), now, AText, ANumber, AText2,
+                                   ANumber2);
         return;
     }
     TXStateGuard unit(ClassName() + QStringLiteral(".RecentlyUsed"));
@@ -540,7 +556,8 @@ void TFolioMX::SetFolioAction(TFolioAction AValue)
 {
     if (FFolioActionOngoing != faNone && AValue != faNone && AValue != faExit && AValue != faCheckout
         && AValue != faExitForced) {
-        Log().Add(letError, ClassName() + QStringLiteral(".SetFolioAction invalid"), QStringLiteral("Current;New;Ongoing"),
+        Log().Add(letError, ClassName() + QStringLiteral(".SetFolioAction invalid"),
+                  QStringLiteral("Current;New;Ongoing"),
                   TConstArray{int(FFolioAction), int(AValue), int(FFolioActionOngoing)}, ppsBasic);
         if (FFolioAction == faBill || FFolioAction == faBillFinal || FFolioActionOngoing == faBill
             || FFolioActionOngoing == faBillFinal)
@@ -602,11 +619,16 @@ int TFolioMX::BillTypeFor(TFolioType AFolioType, int ACustomerBillType) const
     if (ACustomerBillType > 0)
         return ACustomerBillType;
     switch (AFolioType) {
-    case ftSales: return THotelSetupTX::SettingInt(hsBillTypeSales, 0);
-    case ftInvoice: return THotelSetupTX::SettingInt(hsBillType, 0);
-    case ftRoom: return THotelSetupTX::SettingInt(hsBillTypeRoom, 0);
-    case ftTable: return THotelSetupTX::SettingInt(hsBillTypeTable, 0);
-    default: return 0;
+    case ftSales:
+        return THotelSetupTX::SettingInt(hsBillTypeSales, 0);
+    case ftInvoice:
+        return THotelSetupTX::SettingInt(hsBillType, 0);
+    case ftRoom:
+        return THotelSetupTX::SettingInt(hsBillTypeRoom, 0);
+    case ftTable:
+        return THotelSetupTX::SettingInt(hsBillTypeTable, 0);
+    default:
+        return 0;
     }
 }
 
@@ -690,7 +712,7 @@ bool TFolioMX::PrepareUpdateAddress(int& AFolioId, int& AReference, int AGuestNu
     TLoginSMX* login = GetLoginSMX();
     const int user = login->SignedIn() ? login->UserIDNumber() : 1;
     AFolioId = TFolioFX::FindFolioNumberSP(State(), bookingReference, AGuestNumber, user, 0, 0, true, 0,
-                                          ATableReference);
+                                           ATableReference);
     AReference = bookingReference;
     if (AFolioId > 0) {
         TFolioItem item = FItem;
@@ -723,8 +745,7 @@ bool TFolioMX::IsLoadedResFolio()
 int TFolioMX::HotelCustomerNumber()
 {
     const TDataSet& rows = FFolio->ActiveDataset();
-    const int folioHotel =
-        rows.Active() && !rows.IsEmpty() ? rows.FieldByName(Def::HotelCustomerNumber()).toInt() : 0;
+    const int folioHotel = rows.Active() && !rows.IsEmpty() ? rows.FieldByName(Def::HotelCustomerNumber()).toInt() : 0;
     const int loginHotel = GetLoginSMX()->SignedIn() ? GetLoginSMX()->HotelCustomerNumber() : 0;
     if (IsRoomOrHall(FFolioType) && FReservation.HotelCustomerNumber > 0) {
         if (folioHotel > 0 && folioHotel != FReservation.HotelCustomerNumber && folioHotel == loginHotel)
@@ -745,7 +766,8 @@ TReservationStatus TFolioMX::Status()
 
 bool TFolioMX::MainInGroupReservation()
 {
-    return IsRoomOrHall(FFolioType) && FItem.ReferenceNumber >= 1 && FItem.GuestNumber == 0 && FReservation.ResCount > 1;
+    return IsRoomOrHall(FFolioType) && FItem.ReferenceNumber >= 1 && FItem.GuestNumber == 0
+           && FReservation.ResCount > 1;
 }
 
 bool TFolioMX::UseKeycardControl() const
@@ -757,13 +779,18 @@ TFolioType TFolioMX::InvoiceLine2FolioType(int ALineType)
 {
     // The line kinds of an invoice: sale, invoice, hall, course, room, table.
     switch (ALineType) {
-    case 0: return ftSales;
-    case 1: return ftInvoice;
+    case 0:
+        return ftSales;
+    case 1:
+        return ftInvoice;
     case 2:
-    case 3: return ftHall;
+    case 3:
+        return ftHall;
     case 4:
-    case 5: return ftRoom;
-    default: return ftNotDefined;
+    case 5:
+        return ftRoom;
+    default:
+        return ftNotDefined;
     }
 }
 
@@ -773,7 +800,9 @@ QString TFolioMX::GetFormCaption()
     const int folio = FolioId();
     if (IsRoomOrHall(FFolioType) && FItem.ReferenceNumber >= 1) {
         caption = FReservation.GuestName + QLatin1Char(' ')
-                  + QCoreApplication::translate("TFolioMX", "Ref : %1/%2").arg(FItem.ReferenceNumber).arg(FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
+                  + QCoreApplication::translate("TFolioMX", "Ref : %1/%2")
+                        .arg(FItem.ReferenceNumber)
+                        .arg(FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
         if (FReservation.HasRoomLines)
             caption += QLatin1Char(' ')
                        + QCoreApplication::translate("TFolioMX", "Room : %1")
@@ -795,7 +824,8 @@ QString TFolioMX::GetFormCaption()
                       .arg(FFolio->RestReservationNumber())
                       .arg(folio);
     } else if (FItem.PkInvoice > 0) {
-        caption = QCoreApplication::translate("TFolioMX", "Invoice (Folio: %1  Bill: %2)").arg(folio).arg(FItem.PkInvoice);
+        caption =
+            QCoreApplication::translate("TFolioMX", "Invoice (Folio: %1  Bill: %2)").arg(folio).arg(FItem.PkInvoice);
     } else {
         caption = QCoreApplication::translate("TFolioMX", "Invoice (Folio : %1)").arg(folio);
     }
@@ -847,7 +877,8 @@ void TFolioMX::FillAddressTypes(TRowSet& ARows, int AGuestNumber, bool AGuestLis
         if (AGuestList)
             ARows.SetFieldByName(QStringLiteral("FC"),
                                  FItem.ReferenceNumber >= 1
-                                     && TFolioFX::GetFolioByAddressType(FItem.ReferenceNumber, AGuestNumber, kind.Type) > 0);
+                                     && TFolioFX::GetFolioByAddressType(FItem.ReferenceNumber, AGuestNumber, kind.Type)
+                                            > 0);
         if (split)
             ARows.SetFieldByName(QStringLiteral("Split"), kind.Type == atGuest);
         ARows.Post();

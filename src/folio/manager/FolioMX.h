@@ -139,6 +139,8 @@ public:
     bool LockFolio(int AFolioNumber);
     // Probes not answered yet.
     int PendingLockProbes() const { return static_cast<int>(FLockThreads.size()); }
+    // True while OnLock reports a probe's answer; false while it fires on opening.
+    bool ReportingLockProbe() const { return FReportingLockProbe; }
     TLockEntrySet LockEntrySet;
     bool FolioLocked() const { return LockEntrySet.Contains(leFolio); }
     // The folio whose lease this manager holds; 0 when none.
@@ -165,7 +167,8 @@ public:
     void SetStatusCode(TResultCodeFolio AValue);
     // Sets each code of the set, lowest first.
     void ProcessResultCodeSet(const TResultCodeFolioSet& AResultCodeSet);
-    TResultCodeFolio SetFolioStatus(bool AValue, bool AAllCreditCardsCheckedOut, bool ACheckoutIgnore0PriceUnprintedTrans);
+    TResultCodeFolio SetFolioStatus(bool AValue, bool AAllCreditCardsCheckedOut,
+                                    bool ACheckoutIgnore0PriceUnprintedTrans);
     QString StatusMethodName;
 
     // ---- Folios of addresses -------------------------------------------------
@@ -428,6 +431,7 @@ private:
     std::unique_ptr<TFolioFX> FFolio;
     std::unique_ptr<TFolioFX> FFolioLock;
     int FLockedFolio = 0;
+    bool FReportingLockProbe = false;
     std::unique_ptr<TTransactionFX> FTransaction;
     TFolioReservation FReservation;
     TFolioDeviceList FDeviceList;
