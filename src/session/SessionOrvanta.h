@@ -6,7 +6,7 @@
 // the next scan of any program. A session is alive exactly while its program holds
 // its file locked (see core/SessionFiles.h).
 
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 #include "core/SystemCL.h"
 #include "data/sets/DataSet.h"
 
