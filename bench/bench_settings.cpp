@@ -16,6 +16,7 @@
 #include "schema/defs/IdentityFieldsDef.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/RegisterSettings.h"
+#include "settings/SettingList.h"
 #include "settings/SettingsTable.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
@@ -27,7 +28,6 @@
 namespace vendrix {
 
 namespace {
-
 
 void Exec(TDbState* AState, const QString& ASql)
 {

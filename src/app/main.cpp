@@ -7,7 +7,7 @@
 
 #include "app/CompositionRoot.h"
 #include "core/CmdParamList.h"
-#include "core/CrashHandler.h"
+#include "core/platform/CrashHandler.h"
 #include "core/LogFile.h"
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
@@ -123,7 +123,8 @@ void SetSupervisorPassword(const QString& APassword, bool AReplace, QTextStream&
     const QString cls = QStringLiteral("vendrix");
     const QString method = QStringLiteral("SetSupervisorPassword");
     if (APassword.isEmpty())
-        throw EOrvantaException(cls, method, QStringLiteral("An empty password never logs in; give one or leave the option out"));
+        throw EOrvantaException(cls, method,
+                                QStringLiteral("An empty password never logs in; give one or leave the option out"));
     // Hashed before the unit of work, which then only reads and writes.
     const QString hash = TString::MakePasswordHash(APassword);
     const QString tag = TString::PasswordTag(APassword);
@@ -131,19 +132,22 @@ void SetSupervisorPassword(const QString& APassword, bool AReplace, QTextStream&
     int userNumber = 0;
     bool hasPassword = false;
     if (!TPersonnelFX::PasswordOfCode(work.State(), TDatabaseSchema::SupervisorLoginCode(), userNumber, hasPassword))
-        throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+        throw EOrvantaException(
+            cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
     if (hasPassword && !AReplace)
-        throw EOrvantaException(cls, method,
-                                QStringLiteral("The supervisor has a password already; --supervisor-password sets a first "
-                                               "password only, --reset-supervisor-password replaces one"));
+        throw EOrvantaException(
+            cls, method,
+            QStringLiteral("The supervisor has a password already; --supervisor-password sets a first "
+                           "password only, --reset-supervisor-password replaces one"));
     // The password's age counts from the business date, as for any new password.
     if (!TPersonnelFX::ChangePassword(work.State(), userNumber, hash, tag, THotelSetupFX::ReadSystemDate(work.State())))
-        throw EOrvantaException(cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+        throw EOrvantaException(
+            cls, method, QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
     if (hasPassword) {
         const passwd* account = ::getpwuid(::geteuid());
-        const QString who = QStringLiteral("%1 on %2").arg(account ? QString::fromLocal8Bit(account->pw_name)
-                                                                   : QString::number(::geteuid()),
-                                                           QSysInfo::machineHostName());
+        const QString who = QStringLiteral("%1 on %2")
+                                .arg(account ? QString::fromLocal8Bit(account->pw_name) : QString::number(::geteuid()),
+                                     QSysInfo::machineHostName());
         const QString text = QStringLiteral("The supervisor's password was reset from the command line by %1").arg(who);
         TLogOrvantaFX::Log(work.State(), QDateTime::currentDateTime(), userNumber, text);
         Log().Add(letWarning, QStringLiteral("vendrix.SetSupervisorPassword"), text);
@@ -259,7 +263,8 @@ int main(int argc, char* argv[])
     }
 
     // A password in the arguments is readable by every user of the computer.
-    if (const QString refusal = TLoginSMX::CommandLinePasswordRefusal(parser.positionalArguments()); !refusal.isEmpty()) {
+    if (const QString refusal = TLoginSMX::CommandLinePasswordRefusal(parser.positionalArguments());
+        !refusal.isEmpty()) {
         QTextStream(stderr) << refusal << "\n";
         return 2;
     }

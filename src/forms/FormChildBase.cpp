@@ -4,7 +4,7 @@
 #include "data/framework/BaseXX.h"
 #include "forms/TForm.h"
 #include "session/Hotels.h"
-#include "settings/SettingList.h"
+#include "settings/SettingNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "forms/OrvantaSplash.h"
 
 #include "controls/ui/ColorCL.h"
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleComCL.h"
 #include "forms/TForm.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "session/DmMaxInstance.h"
 
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 #include "data/sets/SystemMX.h"
 #include "session/LoginSMX.h"
@@ -16,12 +16,18 @@ namespace {
 int ModuleSlots(TProgramPart APart)
 {
     switch (APart) {
-    case ppMarketing: return THotelSetupTX::SettingInt(hsMarketingInstance, 0);
-    case ppReception: return THotelSetupTX::SettingInt(hsReceptionInstance, 0);
-    case ppVendrix: return THotelSetupTX::SettingInt(hsVendrixInstance, 0);
-    case ppManagement: return THotelSetupTX::SettingInt(hsManagementInstance, 0);
-    case ppReports: return THotelSetupTX::SettingInt(hsReportsInstance, 0);
-    default: return 1;
+    case ppMarketing:
+        return THotelSetupTX::SettingInt(hsMarketingInstance, 0);
+    case ppReception:
+        return THotelSetupTX::SettingInt(hsReceptionInstance, 0);
+    case ppVendrix:
+        return THotelSetupTX::SettingInt(hsVendrixInstance, 0);
+    case ppManagement:
+        return THotelSetupTX::SettingInt(hsManagementInstance, 0);
+    case ppReports:
+        return THotelSetupTX::SettingInt(hsReportsInstance, 0);
+    default:
+        return 1;
     }
 }
 
@@ -92,7 +98,7 @@ bool TDmMaxInstance::FindModule(TModuleWindow& AHandle, TProgramPart AProgramPar
     const bool running = probe.GetSem() != TMaxInstance::WaitObject0;
     probe.FreeSem();
     AHandle = running && !FConfig.Terminal.isEmpty() ? TModuleRegistry::Read(FConfig.Terminal, probe.Title)
-                                                    : TModuleWindow{};
+                                                     : TModuleWindow{};
     return running;
 }
 

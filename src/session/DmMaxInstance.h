@@ -6,8 +6,8 @@
 // another module of the suite runs at its limit, and WriteHandleToRegistry notes
 // where this till can be found.
 
-#include "core/MaxInstance.h"
-#include "core/ModuleRegistry.h"
+#include "core/platform/MaxInstance.h"
+#include "core/platform/ModuleRegistry.h"
 #include "core/SystemCL.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 #include "data/sets/DbProcess.h"
 #include "data/DbState.h"
 #include "data/StatePool.h"

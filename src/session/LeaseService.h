@@ -8,7 +8,7 @@
 // A lease is free when nobody holds it, or when its holder is gone:
 // - the database's clock has passed its expiry (not renewed for FreeAfter);
 // - it was taken on this machine by a process that has neither a live session
-//   file (core/SessionFiles.h) nor a running process of its number: a crashed or
+//   file (core/platform/SessionFiles.h) nor a running process of its number: a crashed or
 //   killed holder is taken over at once;
 // - on PostgreSQL, it was taken on another machine and no session of its
 //   "program;pid;machine" is connected to the server any more.

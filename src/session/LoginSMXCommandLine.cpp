@@ -3,7 +3,7 @@
 #include "session/LoginSMX.h"
 
 #include "core/LogFile.h"
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 #include "core/ServicePoint.h"
 #include "session/PersonelAccessFX.h"
@@ -78,7 +78,7 @@ bool TLoginSMX::NewLoginParameterFormat(const QStringList& AArguments)
 
 bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& ALoginInfo, const QStringList& AArguments)
 {
-    static const char* const kOptions[] = {"Help", "User", "Password", "Department", "Hotel",
+    static const char* const kOptions[] = {"Help",  "User",     "Password",  "Department",   "Hotel",
                                            "Nopic", "Terminal", "WebUpdate", "RunScheduled", "Project"};
     bool result = false;
     QString prefix;
@@ -104,8 +104,12 @@ bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& ALoginInfo, const QStringLi
             continue;
         bool ok = false;
         switch (option) {
-        case 1: ALoginInfo.UserLogin = value.toUpper(); break;
-        case 2: ALoginInfo.UserPassword = value; break;
+        case 1:
+            ALoginInfo.UserLogin = value.toUpper();
+            break;
+        case 2:
+            ALoginInfo.UserPassword = value;
+            break;
         case 3: {
             const int d = value.toInt(&ok);
             if (ok && d >= 1)
@@ -118,13 +122,19 @@ bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& ALoginInfo, const QStringLi
                 ALoginInfo.HotelNumber = h;
             break;
         }
-        case 5: ALoginInfo.NoPicture = true; break;
-        case 6: ALoginInfo.Terminal = value.toUpper(); break;
-        case 7: ALoginInfo.Webupdate = true; break;
+        case 5:
+            ALoginInfo.NoPicture = true;
+            break;
+        case 6:
+            ALoginInfo.Terminal = value.toUpper();
+            break;
+        case 7:
+            ALoginInfo.Webupdate = true;
+            break;
         case 8:
             ALoginInfo.RunScheduled = value.trimmed().isEmpty()
-                                         ? QDateTime()
-                                         : QLocale().toDateTime(value.trimmed(), QLocale::ShortFormat);
+                                          ? QDateTime()
+                                          : QLocale().toDateTime(value.trimmed(), QLocale::ShortFormat);
             break;
         case 9: {
             const int p = value.toInt(&ok);
@@ -132,7 +142,8 @@ bool TLoginSMX::ExtractCommandLineParams(TLoginInfo& ALoginInfo, const QStringLi
                 ALoginInfo.ProjectID = p;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return result;

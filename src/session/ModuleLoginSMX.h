@@ -4,7 +4,7 @@
 // (never a password), and the single-use hand-over given to the started process
 // over its starter's module channel.
 
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleComCL.h"
 
 namespace vendrix {
 

@@ -1,7 +1,9 @@
 #include "session/RegisterSession.h"
 
 #include "core/ErrorReport.h"
+#include "core/platform/SessionFiles.h"
 #include "core/Translation.h"
+#include "data/sets/DbProcess.h"
 #include "session/LoginSMX.h"
 #include "session/ModuleLoginSMX.h"
 #include "session/Notification.h"
@@ -51,6 +53,8 @@ public:
 void RegisterSession()
 {
     TSqlFunctionRegistry::Register(LeaseTimeFunction());
+    // The embedded database's session list reads the session files this area keeps.
+    TDbProcess::SetLocalSessions(&TSessionFiles::LiveSessions);
     TMadExceptDebugHandler::SetContext(std::make_shared<TLoginContext>());
     // Per-hotel values where no hotel is given: the signed-in user's hotel.
     THotelSetupMX::SetCurrentHotelSource([] {
@@ -62,8 +66,7 @@ void RegisterSession()
     // Modules started from here log in as the signed-in user through a hand-over.
     TModuleComCL::SetLogin(&TModuleLoginSMX::Shared());
     // Open windows hear of every switch of the user interface's language.
-    TLocalization::SetLanguageChangedHook(
-        [] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });
+    TLocalization::SetLanguageChangedHook([] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });
 }
 
 } // namespace vendrix

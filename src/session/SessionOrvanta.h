@@ -4,9 +4,9 @@
 // sessions). The session is created after login and its file removed when the
 // session object goes; a file whose program died without removing it is removed by
 // the next scan of any program. A session is alive exactly while its program holds
-// its file locked (see core/SessionFiles.h).
+// its file locked (see core/platform/SessionFiles.h).
 
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 #include "core/SystemCL.h"
 #include "data/sets/DataSet.h"
 

@@ -5,6 +5,7 @@
 #include "data/XState.h"
 #include "schema/RDBFX.h"
 #include "settings/HotelSetupMX.h"
+#include "settings/SettingList.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
 namespace vendrix {
@@ -56,8 +57,8 @@ std::optional<THotelSetupRow> THotelSetupFX::FindRow(TDbState* AState, const QSt
 QList<THotelSetupRow> THotelSetupFX::SelectAll(TDbState* AState)
 {
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral(
-        "/*THotelSetupFX.SelectAll*/SELECT HotelSetUpNumber, SearchKey, KeyValue FROM HotelSetup ORDER BY HotelSetUpNumber"));
+    q.SetCommand(QStringLiteral("/*THotelSetupFX.SelectAll*/SELECT HotelSetUpNumber, SearchKey, KeyValue FROM "
+                                "HotelSetup ORDER BY HotelSetUpNumber"));
     q.Open();
     QList<THotelSetupRow> rows;
     rows.reserve(q.RecordCount());
@@ -77,11 +78,12 @@ int THotelSetupFX::ReplaceStoredValue(TDbState* AState, const QString& ASearchKe
     global.CommandParams().Set(QStringLiteral("OldValue"), AOldValue);
     const int globals = global.ExecSQL();
     TBaseQuery perHotel(AState);
-    perHotel.SetCommand(QStringLiteral("/*THotelSetupFX.ReplaceStoredValue*/UPDATE HotelSetupValue SET KeyValue = :NewValue"
-                                       " WHERE KeyValue = :OldValue AND PK_ValueNumber IN (SELECT HotelSetupValueXTab.FK_ValueNumber"
-                                       " FROM HotelSetupValueXTab INNER JOIN HotelSetup"
-                                       " ON HotelSetup.HotelSetUpNumber = HotelSetupValueXTab.HotelSetupNumber"
-                                       " WHERE HotelSetup.SearchKey = :SearchKey)"));
+    perHotel.SetCommand(
+        QStringLiteral("/*THotelSetupFX.ReplaceStoredValue*/UPDATE HotelSetupValue SET KeyValue = :NewValue"
+                       " WHERE KeyValue = :OldValue AND PK_ValueNumber IN (SELECT HotelSetupValueXTab.FK_ValueNumber"
+                       " FROM HotelSetupValueXTab INNER JOIN HotelSetup"
+                       " ON HotelSetup.HotelSetUpNumber = HotelSetupValueXTab.HotelSetupNumber"
+                       " WHERE HotelSetup.SearchKey = :SearchKey)"));
     perHotel.CommandParams().Set(QStringLiteral("NewValue"), ANewValue);
     perHotel.CommandParams().Set(QStringLiteral("SearchKey"), ASearchKey);
     perHotel.CommandParams().Set(QStringLiteral("OldValue"), AOldValue);
@@ -156,7 +158,8 @@ QDate THotelSetupFX::ReadSystemDate(TDbState* AState)
 
 // ------------------------------------------------------------- THotelSetupValueFX
 
-THotelSetupValueFX::THotelSetupValueFX(TDbState* AState) : TBaseHotelSetupValueFX(AState, QStringLiteral("THotelSetupValueFX"))
+THotelSetupValueFX::THotelSetupValueFX(TDbState* AState)
+    : TBaseHotelSetupValueFX(AState, QStringLiteral("THotelSetupValueFX"))
 {
 }
 
@@ -167,10 +170,11 @@ bool THotelSetupValueFX::GetValue(TDbState* AState, int AHotelSetupNumber, int A
         q.SetCommand(QStringLiteral("/*THotelSetupValueFX.GetValue*/SELECT KeyValue FROM HotelSetup"
                                     " WHERE HotelSetUpNumber = :HotelSetupNumber"));
     } else {
-        q.SetCommand(QStringLiteral("/*THotelSetupValueFX.GetValue*/SELECT HotelSetupValue.KeyValue FROM HotelSetupValue"
-                                    " INNER JOIN HotelSetupValueXTab ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
-                                    " WHERE HotelSetupValueXTab.HotelSetupNumber = :HotelSetupNumber"
-                                    " AND HotelSetupValueXTab.CustomerNumber = :CustomerNumber"));
+        q.SetCommand(QStringLiteral(
+            "/*THotelSetupValueFX.GetValue*/SELECT HotelSetupValue.KeyValue FROM HotelSetupValue"
+            " INNER JOIN HotelSetupValueXTab ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
+            " WHERE HotelSetupValueXTab.HotelSetupNumber = :HotelSetupNumber"
+            " AND HotelSetupValueXTab.CustomerNumber = :CustomerNumber"));
         q.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
     }
     q.CommandParams().Set(QStringLiteral("HotelSetupNumber"), AHotelSetupNumber);
@@ -184,10 +188,11 @@ bool THotelSetupValueFX::GetValue(TDbState* AState, int AHotelSetupNumber, int A
 bool THotelSetupValueFX::GetValueNumber(TDbState* AState, int AHotelSetupNumber, int ACustomerNumber, int& AValueNumber)
 {
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*THotelSetupValueFX.GetValueNumber*/SELECT HotelSetupValue.PK_ValueNumber FROM HotelSetupValue"
-                                " INNER JOIN HotelSetupValueXTab ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
-                                " WHERE HotelSetupValueXTab.HotelSetupNumber = :HotelSetupNumber"
-                                " AND HotelSetupValueXTab.CustomerNumber = :CustomerNumber"));
+    q.SetCommand(QStringLiteral(
+        "/*THotelSetupValueFX.GetValueNumber*/SELECT HotelSetupValue.PK_ValueNumber FROM HotelSetupValue"
+        " INNER JOIN HotelSetupValueXTab ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
+        " WHERE HotelSetupValueXTab.HotelSetupNumber = :HotelSetupNumber"
+        " AND HotelSetupValueXTab.CustomerNumber = :CustomerNumber"));
     q.CommandParams().Set(QStringLiteral("HotelSetupNumber"), AHotelSetupNumber);
     q.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
     q.Open();
@@ -245,7 +250,8 @@ bool THotelSetupValueFX::EditValue(TDbState* AState, int AValueNumber, const QSt
 
 // --------------------------------------------------------- THotelSetupValueXTabFX
 
-THotelSetupValueXTabFX::THotelSetupValueXTabFX(TDbState* AState) : TBaseHotelSetupValueXTabFX(AState, QStringLiteral("THotelSetupValueXTabFX"))
+THotelSetupValueXTabFX::THotelSetupValueXTabFX(TDbState* AState)
+    : TBaseHotelSetupValueXTabFX(AState, QStringLiteral("THotelSetupValueXTabFX"))
 {
 }
 
@@ -259,15 +265,17 @@ void THotelSetupValueXTabFX::AppendValue(TDbState* AState, int AHotelSetupNumber
     insert.ExecSQL();
 }
 
-QList<int> THotelSetupValueXTabFX::SelectCustomerNumbersWithSettingEnabled(const QString& ASettingName, TDbState* AState)
+QList<int> THotelSetupValueXTabFX::SelectCustomerNumbersWithSettingEnabled(const QString& ASettingName,
+                                                                           TDbState* AState)
 {
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*THotelSetupValueXTabFX.SelectCustomerNumbersWithSettingEnabled*/"
-                                "SELECT HotelSetupValueXTab.CustomerNumber FROM HotelSetupValueXTab"
-                                " INNER JOIN HotelSetup ON HotelSetup.HotelSetUpNumber = HotelSetupValueXTab.HotelSetupNumber"
-                                " INNER JOIN HotelSetupValue ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
-                                " WHERE HotelSetup.SearchKey = :SearchKey AND HotelSetupValue.KeyValue = '1'"
-                                " ORDER BY HotelSetupValueXTab.CustomerNumber"));
+    q.SetCommand(QStringLiteral(
+        "/*THotelSetupValueXTabFX.SelectCustomerNumbersWithSettingEnabled*/"
+        "SELECT HotelSetupValueXTab.CustomerNumber FROM HotelSetupValueXTab"
+        " INNER JOIN HotelSetup ON HotelSetup.HotelSetUpNumber = HotelSetupValueXTab.HotelSetupNumber"
+        " INNER JOIN HotelSetupValue ON HotelSetupValue.PK_ValueNumber = HotelSetupValueXTab.FK_ValueNumber"
+        " WHERE HotelSetup.SearchKey = :SearchKey AND HotelSetupValue.KeyValue = '1'"
+        " ORDER BY HotelSetupValueXTab.CustomerNumber"));
     q.CommandParams().Set(QStringLiteral("SearchKey"), ASettingName);
     q.Open();
     QList<int> customers;
@@ -298,7 +306,8 @@ void THotelSetupLogFX::Log(TDbState* AState, int AHotelSetupNumber, int ACustome
 
 // ---------------------------------------------------- THotelSetup_DefaultValuesFX
 
-THotelSetup_DefaultValuesFX::THotelSetup_DefaultValuesFX(TDbState* AState) : TBaseHotelSetup_DefaultValuesFX(AState, QStringLiteral("THotelSetup_DefaultValuesFX"))
+THotelSetup_DefaultValuesFX::THotelSetup_DefaultValuesFX(TDbState* AState)
+    : TBaseHotelSetup_DefaultValuesFX(AState, QStringLiteral("THotelSetup_DefaultValuesFX"))
 {
 }
 
@@ -307,12 +316,14 @@ namespace {
 QString StoredDefaults(TDbState* AState)
 {
     TBaseQuery read(AState);
-    read.SetCommand(QStringLiteral("/*THotelSetup_DefaultValuesFX.StoreDefaultValues*/"
-                                   "SELECT Number, SearchKey, DefaultValue FROM HotelSetup_DefaultValues ORDER BY Number"));
+    read.SetCommand(
+        QStringLiteral("/*THotelSetup_DefaultValuesFX.StoreDefaultValues*/"
+                       "SELECT Number, SearchKey, DefaultValue FROM HotelSetup_DefaultValues ORDER BY Number"));
     read.Open();
     QString stored;
     for (; !read.Eof(); read.Next())
-        stored += read.FieldByName(QStringLiteral("Number")).toString() + read.FieldByName(QStringLiteral("SearchKey")).toString()
+        stored += read.FieldByName(QStringLiteral("Number")).toString()
+                  + read.FieldByName(QStringLiteral("SearchKey")).toString()
                   + read.FieldByName(QStringLiteral("DefaultValue")).toString();
     return stored;
 }
@@ -339,7 +350,8 @@ bool THotelSetup_DefaultValuesFX::StoreDefaultValues()
         return false;
     }
     TBaseQuery clear(work.State());
-    clear.SetCommand(QStringLiteral("/*THotelSetup_DefaultValuesFX.StoreDefaultValues*/DELETE FROM HotelSetup_DefaultValues"));
+    clear.SetCommand(
+        QStringLiteral("/*THotelSetup_DefaultValuesFX.StoreDefaultValues*/DELETE FROM HotelSetup_DefaultValues"));
     clear.ExecSQL();
     for (int i = 1; i < SettingCount; ++i) {
         const auto setting = static_cast<TSetting>(i);

@@ -7,12 +7,13 @@
 // reads the database on its own default state). The facade THotelSetupTX is what
 // the rest of the system calls.
 //
-// It names settings by their generated enumeration (settings/SettingList.h) only;
-// the catalogue of their pages, kinds and defaults (settings/SettingsTable.h) is
-// the store's and included where it is read.
+// It names settings by the generated names the sources use (settings/SettingNames.h)
+// only; the catalogue of their pages, kinds and defaults (settings/SettingsTable.h)
+// is included where it is read, and every member with their number
+// (settings/SettingList.h) only by the store.
 
 #include "core/EnumSet.h"
-#include "settings/SettingList.h"
+#include "settings/SettingNames.h"
 
 #include <QDate>
 #include <QDateTime>

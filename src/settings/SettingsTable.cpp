@@ -1,3 +1,4 @@
+#include "settings/SettingList.h"
 #include "settings/SettingsTable.h"
 
 #include "core/OrvantaException.h"
@@ -9,17 +10,63 @@ namespace vendrix {
 
 namespace {
 
-const char* const kPageNames[TabPageCount] = {
-    "Allotment", "Arrangement", "Automization", "Bill", "Bonus Points", "Booking", "Vendrix", "Channel",
-    "Check In", "Cleaning", "Commissions", "Customer File", "Course", "DatabaseClean", "Distributor", "Rozude",
-    "Economy", "EMail", "Email server", "File Locations", "GDPR", "Halls", "Hall Scheduler", "Header Names",
-    "InterFace", "Key Systems", "Letters", "Licences", "Maintenance", "Misc", "Vesk", "Name & Address",
-    "Name List", "Night Audit", "Online", "Orderbo. & Budget", "Owner", "Pictures", "Packets", "Plans",
-    "Products", "Rates", "Report & List Design", "Reservation Status", "Room Assignment", "Room Booking", "SMS",
-    "Statistic", "Stock", "Table booking", "Terminal", "ToDo Rules", "ToDo Setup", "NotShown"};
+const char* const kPageNames[TabPageCount] = {"Allotment",
+                                              "Arrangement",
+                                              "Automization",
+                                              "Bill",
+                                              "Bonus Points",
+                                              "Booking",
+                                              "Vendrix",
+                                              "Channel",
+                                              "Check In",
+                                              "Cleaning",
+                                              "Commissions",
+                                              "Customer File",
+                                              "Course",
+                                              "DatabaseClean",
+                                              "Distributor",
+                                              "Rozude",
+                                              "Economy",
+                                              "EMail",
+                                              "Email server",
+                                              "File Locations",
+                                              "GDPR",
+                                              "Halls",
+                                              "Hall Scheduler",
+                                              "Header Names",
+                                              "InterFace",
+                                              "Key Systems",
+                                              "Letters",
+                                              "Licences",
+                                              "Maintenance",
+                                              "Misc",
+                                              "Vesk",
+                                              "Name & Address",
+                                              "Name List",
+                                              "Night Audit",
+                                              "Online",
+                                              "Orderbo. & Budget",
+                                              "Owner",
+                                              "Pictures",
+                                              "Packets",
+                                              "Plans",
+                                              "Products",
+                                              "Rates",
+                                              "Report & List Design",
+                                              "Reservation Status",
+                                              "Room Assignment",
+                                              "Room Booking",
+                                              "SMS",
+                                              "Statistic",
+                                              "Stock",
+                                              "Table booking",
+                                              "Terminal",
+                                              "ToDo Rules",
+                                              "ToDo Setup",
+                                              "NotShown"};
 
-const char* const kKindNames[SettingKindCount] = {"Unknown", "String",   "Boolean",  "Integer",        "Time",
-                                                  "Color",   "Float",    "DateTime", "DateTimeYYYMMDD"};
+const char* const kKindNames[SettingKindCount] = {"Unknown", "String", "Boolean",  "Integer",        "Time",
+                                                  "Color",   "Float",  "DateTime", "DateTimeYYYMMDD"};
 
 QString EntryName(int AOrdinal)
 {

@@ -6,7 +6,7 @@
 // network ports (range-checked). The members and their entries are generated from
 // settings.table; the store that reads and writes the values is THotelSetupTX.
 
-#include "settings/SettingList.h"
+#include "settings/SettingNames.h"
 
 #include <QString>
 #include <optional>
@@ -14,19 +14,74 @@
 namespace vendrix {
 
 enum TSettingKind : unsigned char {
-    skUnknown, skString, skBoolean, skInteger, skTime, skColor, skFloat, skDateTime, skDateTimeYYYYMMDD
+    skUnknown,
+    skString,
+    skBoolean,
+    skInteger,
+    skTime,
+    skColor,
+    skFloat,
+    skDateTime,
+    skDateTimeYYYYMMDD
 };
 constexpr int SettingKindCount = skDateTimeYYYYMMDD + 1;
 
 // The pages of the suite's set-up program.
 enum TTabPageName : unsigned char {
-    tpnAllotment, tpnArrangement, tpnAutomization, tpnBill, tpnBonusPoints, tpnBooking, tpnVendrix, tpnChannel,
-    tpnCheckIn, tpnCleaning, tpnCommissions, tpnCustomerFile, tpnEvents, tpnDatabaseClean, tpnDistributor,
-    tpnRozude, tpnEconomy, tpnEmail, tpnEmailServer, tpnFileLocation, tpnGDPR, tpnHalls, tpnHallScheduler,
-    tpnHeaderNames, tpnInterface, tpnKeySystems, tpnLetters, tpnLicenses, tpnMaintenance, tpnMisc, tpnVesk,
-    tpnNameAddress, tpnNameList, tpnNightAudit, tpnOnline, tpnOrderBookAndBudget, tpnOwner, tpnPictures,
-    tpnPackets, tpnPlans, tpnProducts, tpnRates, tpnReport, tpnResStatus, tpnRoomAssign, tpnRoomBooking, tpnSMS,
-    tpnStatistic, tpnStock, tpnTableBooking, tpnTerminal, tpnToDoRules, tpnTodoSetup, tpnNotShown
+    tpnAllotment,
+    tpnArrangement,
+    tpnAutomization,
+    tpnBill,
+    tpnBonusPoints,
+    tpnBooking,
+    tpnVendrix,
+    tpnChannel,
+    tpnCheckIn,
+    tpnCleaning,
+    tpnCommissions,
+    tpnCustomerFile,
+    tpnEvents,
+    tpnDatabaseClean,
+    tpnDistributor,
+    tpnRozude,
+    tpnEconomy,
+    tpnEmail,
+    tpnEmailServer,
+    tpnFileLocation,
+    tpnGDPR,
+    tpnHalls,
+    tpnHallScheduler,
+    tpnHeaderNames,
+    tpnInterface,
+    tpnKeySystems,
+    tpnLetters,
+    tpnLicenses,
+    tpnMaintenance,
+    tpnMisc,
+    tpnVesk,
+    tpnNameAddress,
+    tpnNameList,
+    tpnNightAudit,
+    tpnOnline,
+    tpnOrderBookAndBudget,
+    tpnOwner,
+    tpnPictures,
+    tpnPackets,
+    tpnPlans,
+    tpnProducts,
+    tpnRates,
+    tpnReport,
+    tpnResStatus,
+    tpnRoomAssign,
+    tpnRoomBooking,
+    tpnSMS,
+    tpnStatistic,
+    tpnStock,
+    tpnTableBooking,
+    tpnTerminal,
+    tpnToDoRules,
+    tpnTodoSetup,
+    tpnNotShown
 };
 constexpr int TabPageCount = tpnNotShown + 1;
 
@@ -48,7 +103,8 @@ struct TSettingData {
     TSettingKind Kind;
     unsigned Flags;
 };
-extern const TSettingData SettingData[SettingCount];
+// SettingCount entries (settings/SettingList.h, the store's).
+extern const TSettingData SettingData[];
 
 // A setting's entry as the program reads it.
 struct TSettingRecord {

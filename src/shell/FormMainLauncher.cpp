@@ -3,8 +3,8 @@
 #include "core/Dialog.h"
 #include "core/FileCL.h"
 #include "core/Log.h"
-#include "core/ModuleChannel.h"
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleChannel.h"
+#include "core/platform/ModuleComCL.h"
 #include "core/ModuleRecords.h"
 #include "core/ServicePoint.h"
 #include "forms/FormSplash.h"
@@ -67,12 +67,11 @@ bool TFormMain::ModuleInstalled(int AArea) const
 QString TFormMain::ModuleMissingText(int AArea)
 {
     // The module as its tile and its Program item name it.
-    static const char* const captions[] = {QT_TR_NOOP("Booking"),     QT_TR_NOOP("Vendrix"),
-                                           QT_TR_NOOP("Marketing"),   QT_TR_NOOP("Management"),
-                                           QT_TR_NOOP("Hotel Setup"), QT_TR_NOOP("Reports"),
+    static const char* const captions[] = {QT_TR_NOOP("Booking"),    QT_TR_NOOP("Vendrix"),     QT_TR_NOOP("Marketing"),
+                                           QT_TR_NOOP("Management"), QT_TR_NOOP("Hotel Setup"), QT_TR_NOOP("Reports"),
                                            QT_TR_NOOP("Night audit")};
     const QString module = AArea >= 0 && AArea < int(std::size(captions)) ? tr(captions[AArea])
-                                                                           : ModuleProgramName(AArea);
+                                                                          : ModuleProgramName(AArea);
     return tr("%1 is not installed on this workstation.").arg(module);
 }
 
@@ -140,8 +139,9 @@ void TFormMain::RunProgramClick(QObject* ASender)
         } else if (BringModuleForward(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(area)))) {
             // Shown by the running copy.
         } else if (!ModuleInstalled(area)) {
-            Log().Add(letWarning, ClassName() + QStringLiteral(".RunProgramClick"),
-                      QStringLiteral("The program %1 was not found in %2").arg(ModuleProgramName(area), ProgramFolder()));
+            Log().Add(
+                letWarning, ClassName() + QStringLiteral(".RunProgramClick"),
+                QStringLiteral("The program %1 was not found in %2").arg(ModuleProgramName(area), ProgramFolder()));
             TDialog::MessageDLGCenter(this, ModuleMissingText(area), mtInformation, TMsgDlgButtons{mbOK});
         } else {
             launched = true;

@@ -1,7 +1,6 @@
 // Error reports: the block's fixed lines, silent reports, repeats, secrets, failures
-// of storing, reports from several threads, unhandled exceptions and crash files.
+// of storing, reports from several threads and unhandled exceptions.
 
-#include "core/CrashHandler.h"
 #include "core/ErrorReport.h"
 #include "core/ErrorReportText.h"
 
@@ -224,9 +223,8 @@ TEST_F(ErrorReport, UnhandledExceptionGoesToTheHookOnTheMainThreadOnly)
     EXPECT_EQ(Value(0, "0.5 Silently"), QStringLiteral("False"));
     EXPECT_GT(hookDetails.size(), 2);
 
-    std::thread worker([] {
-        TMadExceptDebugHandler::UnhandledException(TExceptionInfo::Of(std::runtime_error("in worker")), false);
-    });
+    std::thread worker(
+        [] { TMadExceptDebugHandler::UnhandledException(TExceptionInfo::Of(std::runtime_error("in worker")), false); });
     worker.join();
     EXPECT_EQ(hookCalls, 1) << "no dialog for a background thread";
     ASSERT_EQ(store->Reports.size(), 2u);
@@ -254,44 +252,6 @@ TEST_F(ErrorReport, ExceptionInfoKnowsTheKinds)
     EXPECT_FALSE(plain.GeneralKind);
     EXPECT_EQ(plain.ClassName, QStringLiteral("std::logic_error"));
     EXPECT_EQ(TExceptionInfo::Of(std::make_exception_ptr(42)).Message, QStringLiteral("Unknown exception"));
-}
-
-TEST_F(ErrorReport, CrashFilesOfEarlierRunsAreStoredOnceAndRemoved)
-{
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("ORVANTA_HOME");
-    qputenv("ORVANTA_HOME", home.path().toLocal8Bit());
-    QDir().mkpath(TCrashHandler::CrashFolder());
-    const auto write = [](const QString& name, const QByteArray& content) {
-        QFile f(TCrashHandler::CrashFolder() + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    };
-    write(QStringLiteral("crash-999999.txt"),
-          "Fatal signal 11 (SIGSEGV: Segmentation fault)\nProcess: 999999\nTime: 1700000000\nCall Stack:\n"
-          "prog(main+0x1) [0x1]\nprog(start+0x2) [0x2]\n");
-    write(QStringLiteral("crash-%1.txt").arg(QCoreApplication::applicationPid()), "Still running\n");
-
-    store->FailNext = true;
-    EXPECT_EQ(TCrashHandler::StorePendingCrashReports(), 0);
-    EXPECT_TRUE(QFile::exists(TCrashHandler::CrashFolder() + "crash-999999.txt")) << "kept while it cannot be stored";
-
-    EXPECT_EQ(TCrashHandler::StorePendingCrashReports(), 1);
-    ASSERT_EQ(store->Reports.size(), 1u);
-    EXPECT_EQ(Value(0, "2.6 Message"), QStringLiteral("Fatal signal 11 (SIGSEGV: Segmentation fault)"));
-    EXPECT_EQ(Value(0, "0.5 Silently"), QStringLiteral("TRUE"));
-    EXPECT_TRUE(store->Reports[0].Note.contains(QStringLiteral("prog(start+0x2) [0x2]")));
-    EXPECT_TRUE(store->Reports[0].Note.contains(QStringLiteral("Process: 999999")));
-    EXPECT_TRUE(store->Reports[0].ScreenDump.isEmpty());
-    EXPECT_FALSE(QFile::exists(TCrashHandler::CrashFolder() + "crash-999999.txt"));
-    EXPECT_TRUE(QFile::exists(TCrashHandler::CrashFolder() + QStringLiteral("crash-%1.txt").arg(QCoreApplication::applicationPid())))
-        << "the file of a running process is left alone";
-    EXPECT_EQ(TCrashHandler::StorePendingCrashReports(), 0);
-
-    if (oldHome.isNull())
-        qunsetenv("ORVANTA_HOME");
-    else
-        qputenv("ORVANTA_HOME", oldHome);
 }
 
 } // namespace vendrix

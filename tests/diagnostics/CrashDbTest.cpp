@@ -3,7 +3,7 @@
 
 #include "DiagnosticsFixture.h"
 
-#include "core/CrashHandler.h"
+#include "core/platform/CrashHandler.h"
 #include "core/ErrorReportText.h"
 #include "diagnostics/ErrorLogStore.h"
 

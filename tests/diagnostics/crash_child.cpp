@@ -3,7 +3,7 @@
 // It stores its reports in the error log of the given database, except with
 // segv-nostore, whose report can only reach the database through its crash file.
 
-#include "core/CrashHandler.h"
+#include "core/platform/CrashHandler.h"
 #include "data/StatePool.h"
 #include "diagnostics/ErrorLogStore.h"
 

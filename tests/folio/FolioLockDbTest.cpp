@@ -5,7 +5,7 @@
 // when it cannot read.
 
 #include "folio/LeasePeer.h"
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 #include "data/PoolFixture.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/FolioLockThread.h"
@@ -79,14 +79,15 @@ protected:
         TProbe probe;
         TFolioLockThread thread(AFolioNumber);
         EXPECT_EQ(thread.Locked(), ynUndefined);
-        QObject::connect(&thread, &TFolioLockThread::Probed, [&](int AFolio, TYesNo ALocked, const TLeaseHolder& AHolder) {
-            EXPECT_EQ(AFolio, AFolioNumber);
-            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()) << "on the GUI thread";
-            EXPECT_EQ(ALocked, thread.Locked());
-            ++probe.Reports;
-            probe.Locked = ALocked;
-            probe.Holder = AHolder;
-        });
+        QObject::connect(
+            &thread, &TFolioLockThread::Probed, [&](int AFolio, TYesNo ALocked, const TLeaseHolder& AHolder) {
+                EXPECT_EQ(AFolio, AFolioNumber);
+                EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()) << "on the GUI thread";
+                EXPECT_EQ(ALocked, thread.Locked());
+                ++probe.Reports;
+                probe.Locked = ALocked;
+                probe.Holder = AHolder;
+            });
         QElapsedTimer clock;
         clock.start();
         thread.start();

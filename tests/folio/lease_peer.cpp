@@ -11,7 +11,7 @@
 // It keeps a session file, as the program does after its login, and says "ready"
 // once it holds it.
 
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 #include "data/StatePool.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/FolioLockThread.h"

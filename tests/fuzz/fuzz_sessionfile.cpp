@@ -1,7 +1,7 @@
 // The session file reader: any file text and file name read without harm, and
 // what was read, written again, reads back the same.
 #include "FuzzFile.h"
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // failed attempt leaves behind, the notifications and the last login per terminal.
 
 #include "PrivateFolders.h"
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 #include "core/Passwords.h"
 #include "data/sets/BaseQuery.h"
@@ -50,7 +50,8 @@ protected:
         TLoginThrottle::SetSleeper([](int) {});
         THotelSetupTX::SetSettingInt(hsLoginLockoutAfter, 0, 0);
         dep1 = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, 'Harbour')");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES (20, 7, 2, "
+                "'Harbour')");
         db.Exec("INSERT INTO Departments (Name, HotelNumber, MarkAsDeleted) VALUES ('Bar', 2, 0)");
         dep2 = Scalar("SELECT MAX(PK_Department) FROM Departments");
         const QString hash = TString::MakePasswordHash(QStringLiteral("Secret-1"));
@@ -61,8 +62,10 @@ protected:
         AddUser(103, "EXPIRED", hash, utOrdinary, {dep1});
         AddUser(104, "TWOHOTELS", hash, utOrdinary, {dep1, dep2});
         AddUser(105, "ROBOT", QString(), utAutoNight, {dep1});
-        db.Exec("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access) VALUES (102, 10, 1, 2)");
-        db.Exec("UPDATE Personel SET PasswordExpireAfter = 10, DateOfPassword = '2000-01-01 00:00:00' WHERE UserIDNumber = 103");
+        db.Exec(
+            "INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access) VALUES (102, 10, 1, 2)");
+        db.Exec("UPDATE Personel SET PasswordExpireAfter = 10, DateOfPassword = '2000-01-01 00:00:00' WHERE "
+                "UserIDNumber = 103");
         db.Exec("UPDATE Departments SET Autocharge = 1 WHERE PK_Department = " + QString::number(dep1));
     }
     void TearDown() override
@@ -179,7 +182,8 @@ TEST_F(Login, AFailedAttemptLeavesTheLiveSessionAndALegacyHashIsReplaced)
     EXPECT_FALSE(login.CanUserLoginAtHotel(20));
 
     GetNotificationSMX()->Remove(&recorder);
-    EXPECT_EQ(recorder.Seen, (QList<TNotificationType>{ntLogin, ntLogin, ntLoginFailed, ntLogout, ntUserChange, ntUserChange}));
+    EXPECT_EQ(recorder.Seen,
+              (QList<TNotificationType>{ntLogin, ntLogin, ntLoginFailed, ntLogout, ntUserChange, ntUserChange}));
 }
 
 TEST_F(Login, TrustedPathsMasterImpersonationAndTheLastLogin)
@@ -226,7 +230,8 @@ TEST_F(Login, TrustedPathsMasterImpersonationAndTheLastLogin)
     EXPECT_EQ(login.UserGroup(), ugLumivert);
     bool named = false;
     for (size_t i = 0; i < log.Posted.size(); ++i)
-        if (auto* v = dynamic_cast<const TParameterList*>(log.Posted[i].get()); v && v->Text.contains("LoginAsMaster")) {
+        if (auto* v = dynamic_cast<const TParameterList*>(log.Posted[i].get());
+            v && v->Text.contains("LoginAsMaster")) {
             QString text;
             v->AppendConstArray(text);
             named = named || text.contains("CLERK");
@@ -337,8 +342,9 @@ TEST_F(Login, ACardLogsInTheUserItIsAssignedToAsALoginCard)
 
 TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
 {
-    db.Exec(QStringLiteral("UPDATE Departments SET DepartmentNumber = 'B', NoteOnFolioOpen = 0 WHERE PK_Department = %1")
-                .arg(dep1));
+    db.Exec(
+        QStringLiteral("UPDATE Departments SET DepartmentNumber = 'B', NoteOnFolioOpen = 0 WHERE PK_Department = %1")
+            .arg(dep1));
     db.Exec(QStringLiteral("UPDATE Departments SET NoteOnFolioOpen = 1 WHERE PK_Department = %1").arg(dep2));
     db.Exec("UPDATE Personel SET EnableTimeRegistration = 1 WHERE UserIDNumber IN (100, 104)");
     const QString bar = [&] {
@@ -421,9 +427,12 @@ TEST_F(Login, TheCashBoxOfTheTerminalInTheHotelElseOfTheUserInTheDepartment)
         db.Exec("DELETE FROM CashBoxTerminalXTab");
         db.Exec("DELETE FROM CashBoxPersonelXTab");
         for (int box : c.OfTerminal)
-            db.Exec(QStringLiteral("INSERT INTO CashBoxTerminalXTab (FkCashBox, FkTerminal) VALUES (%1, %2)").arg(box).arg(till));
+            db.Exec(QStringLiteral("INSERT INTO CashBoxTerminalXTab (FkCashBox, FkTerminal) VALUES (%1, %2)")
+                        .arg(box)
+                        .arg(till));
         for (int box : c.OfUser)
-            db.Exec(QStringLiteral("INSERT INTO CashBoxPersonelXTab (FK_CashBox, FK_Personel) VALUES (%1, 100)").arg(box));
+            db.Exec(
+                QStringLiteral("INSERT INTO CashBoxPersonelXTab (FK_CashBox, FK_Personel) VALUES (%1, 100)").arg(box));
         THotelSetupTX::SetSettingBool(hsFiscalPrinterSweden, c.Sweden, 0);
         EXPECT_EQ(login.GetCashBox(), c.Expected) << c.What;
     }
@@ -456,7 +465,8 @@ TEST_F(Login, AHundredFailedLoginsLeaveNoTypedPasswordBehind)
             text = l->StringList.join('\n');
         EXPECT_FALSE(text.contains("-zq")) << text.toStdString();
     }
-    for (const char* table : {"Personel", "Terminals", "LogOrvanta", "PersonnelLogInfo", "PersonelAccess", "HotelSetupLog"}) {
+    for (const char* table :
+         {"Personel", "Terminals", "LogOrvanta", "PersonnelLogInfo", "PersonelAccess", "HotelSetupLog"}) {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(table)));
         while (q.next())
             for (int c = 0; c < q.record().count(); ++c)
@@ -533,7 +543,8 @@ TEST_F(Login, GuardedGettersRaiseUntilSomebodyLogsIn)
         EXPECT_TRUE(TPersonnelFX::CreateNew(work.State(), 42, 0, 30, QDate(2024, 1, 5)));
         work.Commit();
     }
-    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (42, %1)").arg(dep1));
+    db.Exec(
+        QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (42, %1)").arg(dep1));
     EXPECT_EQ(TPersonnelFX::UserIdByCode("newuser42"), 42);
     EXPECT_EQ(TPersonnelFX::UserIdByCode("nobody"), 0);
     EXPECT_EQ(TPersonnelFX::UserIdNumberByType(utCallbackService), -1);
@@ -621,10 +632,10 @@ TEST_F(Login, CommandLineOptions)
     TLoginSMX login;
     EXPECT_EQ(login.LoginViaParams(afExecVendrix, {"clerk"}), erUnspecifiedError);
     TLoginSMX::SetPasswordInput([] { return QStringLiteral("Secret-1"); });
-    EXPECT_EQ(login.LoginViaParams(afExecVendrix,
-                                   {"/User:clerk", "/Password:-", QStringLiteral("/Department:%1").arg(dep1),
-                                    "/Hotel:1", "/Terminal:till-3"}),
-              erNone);
+    EXPECT_EQ(
+        login.LoginViaParams(afExecVendrix, {"/User:clerk", "/Password:-", QStringLiteral("/Department:%1").arg(dep1),
+                                             "/Hotel:1", "/Terminal:till-3"}),
+        erNone);
     TLoginSMX::SetPasswordInput({});
     EXPECT_EQ(login.UserIDNumber(), 100);
     EXPECT_EQ(login.Terminal(), "TILL-3");
@@ -664,7 +675,8 @@ TEST_F(Login, CommandLineOptions)
     // Department flags; a tablet takes the tablet variant.
     ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
     db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChangeTablet = 1, OneClickPayment = 1"
-                           " WHERE PK_Department = %1").arg(dep1));
+                           " WHERE PK_Department = %1")
+                .arg(dep1));
     db.Exec("INSERT INTO Terminals (Name, IsTablet, NightAuditRunning) VALUES ('TILL-3', 0, 0)");
     TTerminalFX::Shared().Refresh();
     EXPECT_TRUE(login.QuickLogin());
@@ -725,10 +737,11 @@ TEST_F(Login, APasswordOlderThanItsPeriodOrOfUnknownAgeHasExpired)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        db.Exec(QStringLiteral("UPDATE Personel SET PasswordExpireAfter = %1, DateOfPassword = %2 WHERE UserIDNumber = 100")
-                    .arg(c.period)
-                    .arg(c.dateOfPassword ? QStringLiteral("'%1 00:00:00'").arg(c.dateOfPassword->toString(Qt::ISODate))
-                                          : QStringLiteral("NULL")));
+        db.Exec(
+            QStringLiteral("UPDATE Personel SET PasswordExpireAfter = %1, DateOfPassword = %2 WHERE UserIDNumber = 100")
+                .arg(c.period)
+                .arg(c.dateOfPassword ? QStringLiteral("'%1 00:00:00'").arg(c.dateOfPassword->toString(Qt::ISODate))
+                                      : QStringLiteral("NULL")));
         TLoginSMX login;
         EXPECT_EQ(login.CanLogin(afExecVendrix, "CLERK", "Secret-1", dep1, 1), c.expected);
     }

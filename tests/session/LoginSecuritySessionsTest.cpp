@@ -3,8 +3,8 @@
 // file left half-written by a killed program is cleaned up. Needs root, which runs
 // the peers as two other users.
 
-#include "core/ModuleRegistry.h"
-#include "core/SessionFiles.h"
+#include "core/platform/ModuleRegistry.h"
+#include "core/platform/SessionFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,11 +59,10 @@ protected:
         env.insert(QStringLiteral("HOME"), FBase.path());
         env.remove(QStringLiteral("ORVANTA_HOME"));
         process->setProcessEnvironment(env);
-        process->start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(AUid),
-                                                              QStringLiteral("--regid=%1").arg(AUid),
-                                                              QStringLiteral("--clear-groups"),
-                                                              QStringLiteral(MODULE_PEER)}
-                                                      + AArguments);
+        process->start(QStringLiteral("setpriv"),
+                       QStringList{QStringLiteral("--reuid=%1").arg(AUid), QStringLiteral("--regid=%1").arg(AUid),
+                                   QStringLiteral("--clear-groups"), QStringLiteral(MODULE_PEER)}
+                           + AArguments);
         return process;
     }
     // A program of that user with its session, until killed.
@@ -143,8 +142,10 @@ TEST(LoginSecurityInstanceFiles, TheWindowRegistryIsItsUsersOwnWhateverTheUmask)
     const QByteArray oldHome = qgetenv("ORVANTA_HOME");
     qputenv("ORVANTA_HOME", home.path().toUtf8());
     const mode_t was = ::umask(022);
-    TModuleRegistry::Write(QStringLiteral("TILL-1"), QStringLiteral("Vendrix"), TModuleWindow{4711, QStringLiteral("channel")});
-    TModuleRegistry::Write(QStringLiteral("TILL-1"), QStringLiteral("Reception"), TModuleWindow{4712, QStringLiteral("other")});
+    TModuleRegistry::Write(QStringLiteral("TILL-1"), QStringLiteral("Vendrix"),
+                           TModuleWindow{4711, QStringLiteral("channel")});
+    TModuleRegistry::Write(QStringLiteral("TILL-1"), QStringLiteral("Reception"),
+                           TModuleWindow{4712, QStringLiteral("other")});
     ::umask(was);
     const QString file = TModuleRegistry::FileName(QStringLiteral("TILL-1"));
     struct stat st {};

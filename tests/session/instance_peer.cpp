@@ -4,7 +4,7 @@
 // brings it to the front; ends at once with exit code 3 when too many copies run.
 
 #include "core/ApplicationEnd.h"
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "session/DmMaxInstance.h"
 
 #include <QCoreApplication>

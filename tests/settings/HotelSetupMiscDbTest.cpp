@@ -7,6 +7,7 @@
 #include "data/DbState.h"
 #include "data/Observer.h"
 #include "settings/HotelSetupFX.h"
+#include "settings/SettingList.h"
 #include "settings/MailServer.h"
 
 namespace vendrix {
@@ -70,7 +71,7 @@ TEST_F(HotelSetupMisc, GetHotelSetupKeyValueOnTheDatabase)
     };
     const QVariant null;
     const Case cases[] = {
-        {"NoOfStars", 20, "5"}, {"NoOfStars", 30, "4"}, {"NoOfStars", 0, "4"}, {"NoOfStars", -1, "4"},
+        {"NoOfStars", 20, "5"}, {"NoOfStars", 30, "4"}, {"NoOfStars", 0, "4"},  {"NoOfStars", -1, "4"},
         {"noofstars", 20, "5"}, {"NoOfBeds", 30, "80"}, {"NoOfBeds", 20, null}, {"Missing", 20, null},
     };
     for (const Case& c : cases) {
@@ -88,7 +89,8 @@ TEST_F(HotelSetupMisc, DefaultsTableIsRewrittenOnlyWhenItDiffers)
     EXPECT_TRUE(THotelSetup_DefaultValuesFX::StoreDefaultValues());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM HotelSetup_DefaultValues"), SettingCount - 1);
     EXPECT_EQ(Texts("SELECT SearchKey || '=' || DefaultValue FROM HotelSetup_DefaultValues WHERE Number = 191"),
-              QStringList{"VendrixDisabled=0"}) << "keyed by enumeration name";
+              QStringList{"VendrixDisabled=0"})
+        << "keyed by enumeration name";
     EXPECT_EQ(Texts("SELECT DefaultValue FROM HotelSetup_DefaultValues WHERE Number = 554"), QStringList{"25,00"});
     EXPECT_FALSE(THotelSetup_DefaultValuesFX::StoreDefaultValues());
     db.Exec("UPDATE HotelSetup_DefaultValues SET DefaultValue = 'x' WHERE Number = 3");
@@ -102,7 +104,8 @@ TEST_F(HotelSetupMisc, CustomersWithASettingOnAndTheRowLock)
     StoreHotel(row, 10, "1");
     StoreHotel(row, 20, "0");
     StoreHotel(row, 30, "1");
-    EXPECT_EQ(THotelSetupValueXTabFX::SelectCustomerNumbersWithSettingEnabled("fiscalprinternorway"), (QList<int>{10, 30}));
+    EXPECT_EQ(THotelSetupValueXTabFX::SelectCustomerNumbersWithSettingEnabled("fiscalprinternorway"),
+              (QList<int>{10, 30}));
 
     TXStateGuard holder("HotelSetupMisc.Holder");
     EXPECT_TRUE(THotelSetupFX::Lock(holder.State(), true, hsFiscalPrinterNorway));

@@ -2,6 +2,7 @@
 // written from, the entries of settings that other rules lean on, and the
 // start-up check of the table against the enumeration.
 
+#include "settings/SettingList.h"
 #include "settings/SettingsTable.h"
 
 #include "core/OrvantaException.h"
@@ -38,20 +39,20 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
-        {tpnAllotment, 12},     {tpnArrangement, 56},  {tpnAutomization, 5},   {tpnBill, 53},
-        {tpnBonusPoints, 14},   {tpnBooking, 76},      {tpnVendrix, 75},       {tpnChannel, 4},
-        {tpnCheckIn, 10},       {tpnCleaning, 26},     {tpnCommissions, 7},    {tpnCustomerFile, 78},
-        {tpnEvents, 41},        {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
-        {tpnEconomy, 88},       {tpnEmail, 107},       {tpnEmailServer, 0},    {tpnFileLocation, 23},
-        {tpnGDPR, 81},          {tpnHalls, 70},        {tpnHallScheduler, 1},  {tpnHeaderNames, 20},
-        {tpnInterface, 91},     {tpnKeySystems, 17},   {tpnLetters, 10},       {tpnLicenses, 141},
-        {tpnMaintenance, 6},    {tpnMisc, 32},         {tpnVesk, 55},          {tpnNameAddress, 36},
-        {tpnNameList, 13},      {tpnNightAudit, 35},   {tpnOnline, 215},       {tpnOrderBookAndBudget, 18},
-        {tpnOwner, 60},         {tpnPictures, 0},      {tpnPackets, 2},        {tpnPlans, 17},
-        {tpnProducts, 41},      {tpnRates, 61},        {tpnReport, 17},        {tpnResStatus, 1},
-        {tpnRoomAssign, 22},    {tpnRoomBooking, 26},  {tpnSMS, 15},           {tpnStatistic, 49},
-        {tpnStock, 4},          {tpnTableBooking, 45}, {tpnTerminal, 1},       {tpnToDoRules, 175},
-        {tpnTodoSetup, 41},     {tpnNotShown, 64}};
+        {tpnAllotment, 12},   {tpnArrangement, 56},   {tpnAutomization, 5},  {tpnBill, 53},
+        {tpnBonusPoints, 14}, {tpnBooking, 76},       {tpnVendrix, 75},      {tpnChannel, 4},
+        {tpnCheckIn, 10},     {tpnCleaning, 26},      {tpnCommissions, 7},   {tpnCustomerFile, 78},
+        {tpnEvents, 41},      {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
+        {tpnEconomy, 88},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
+        {tpnGDPR, 81},        {tpnHalls, 70},         {tpnHallScheduler, 1}, {tpnHeaderNames, 20},
+        {tpnInterface, 91},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 141},
+        {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},
+        {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
+        {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},
+        {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 17},       {tpnResStatus, 1},
+        {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 15},          {tpnStatistic, 49},
+        {tpnStock, 4},        {tpnTableBooking, 45},  {tpnTerminal, 1},      {tpnToDoRules, 175},
+        {tpnTodoSetup, 41},   {tpnNotShown, 64}};
     std::map<TTabPageName, int> counted;
     int unused = 0;
     for (TSetting s : AllSettings()) {
@@ -94,7 +95,8 @@ TEST(SettingsTable, EntriesOfSettingsOtherRulesLeanOn)
         std::optional<bool> perHotel; // where the catalogue gives it
     };
     const Case cases[] = {
-        {hsDUMMYdoNOTuse, tpnArrangement, skUnknown, "DUMMY! USED FOR SETTINGS WHICH ARE NOT ADDED HERE YET!", "", false},
+        {hsDUMMYdoNOTuse, tpnArrangement, skUnknown, "DUMMY! USED FOR SETTINGS WHICH ARE NOT ADDED HERE YET!", "",
+         false},
         {hsArrDisabling, tpnArrangement, skBoolean, "ArrDisabling", "1", false},
         {hsVendrixDisabled, tpnVendrix, skBoolean, "VendrixDisabling", "0", false},
         {haRealDeleteTransactionUserID, tpnBill, skInteger, "RealDeleteTransactionUserID", "-1", false},
@@ -111,8 +113,12 @@ TEST(SettingsTable, EntriesOfSettingsOtherRulesLeanOn)
         {hsSMTPPort, tpnEmail, skInteger, "EMail_Port", "25", false},
         {hsCCISeqNo, tpnInterface, skInteger, "Interface.CreditCard.SeqNo", "1", false},
         {hsOnScreenKeyboard, tpnVendrix, skString, "OnScreenKeyboard", "%SystemRoot%\\system32\\osk.exe", false},
-        {hsCCITransactionTextSetup, tpnInterface, skString, "InterfaceCreditCardTransactionTextSetup",
-         "[CardTypeText] [CardNo] [ExpireDate] [ResearchNo] [AuthStatus] [AuthCode] [AccountCreditText]", {}},
+        {hsCCITransactionTextSetup,
+         tpnInterface,
+         skString,
+         "InterfaceCreditCardTransactionTextSetup",
+         "[CardTypeText] [CardNo] [ExpireDate] [ResearchNo] [AuthStatus] [AuthCode] [AccountCreditText]",
+         {}},
         {hsVeskCheckoutResType, tpnVesk, skString, "VeskCheckoutResType", "0,1,2,3,4,5,6,7,8", {}},
         {hsEmailConfirmationSubject, tpnEmail, skString, "EmailConfirmationSubject", "Bekræftelse/Confirmation", {}},
     };
@@ -163,13 +169,10 @@ TEST(SettingsTable, SearchKeysLeadBackToTheirPageOnlyThroughTheName)
         bool perHotel;
     };
     const Case cases[] = {
-        {"ArrDisabling", tpnArrangement, false},
-        {"arrdisabling", tpnArrangement, false},
-        {"VendrixDisabling", tpnNotShown, false},  // a key of its own: no member "hsVendrixDisabling"
-        {"EMail_Host", tpnNotShown, false},
-        {"RealDeleteTransactionUserID", tpnVendrix, false},
-        {"RecoverFolio", tpnVendrix, true},
-        {"NoSuchSetting", tpnNotShown, false},
+        {"ArrDisabling", tpnArrangement, false},  {"arrdisabling", tpnArrangement, false},
+        {"VendrixDisabling", tpnNotShown, false}, // a key of its own: no member "hsVendrixDisabling"
+        {"EMail_Host", tpnNotShown, false},       {"RealDeleteTransactionUserID", tpnVendrix, false},
+        {"RecoverFolio", tpnVendrix, true},       {"NoSuchSetting", tpnNotShown, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TSettingsTable::PageOfSearchKey(c.searchKey), c.page) << c.searchKey.toStdString();
@@ -191,9 +194,9 @@ TEST(SettingsTable, DisplayNamesFollowTheEnumerationOrder)
 
 TEST(SettingsTable, SecretsAreMaskedAndPortsFlagged)
 {
-    for (TSetting secret : {hsPassword, hsPasswordNonGUI, hsEmailExchangeWSOAuth2ClientSecret,
-                            hsOrvantaOnlineFTPPassword, hsInterface_ShortMessageServices_Password,
-                            hsOnlinePaymentAccessCode, hsInterface_ISP_DB_Password}) {
+    for (TSetting secret :
+         {hsPassword, hsPasswordNonGUI, hsEmailExchangeWSOAuth2ClientSecret, hsOrvantaOnlineFTPPassword,
+          hsInterface_ShortMessageServices_Password, hsOnlinePaymentAccessCode, hsInterface_ISP_DB_Password}) {
         EXPECT_TRUE(TSettingsTable::Record(secret).Secret) << TSettingsTable::Name(secret).toStdString();
         EXPECT_EQ(TSettingsTable::MaskedValue(secret, "hunter2"), TSettingsTable::MaskText);
         EXPECT_EQ(TSettingsTable::MaskedValue(secret, ""), "") << "nothing to hide";
@@ -210,7 +213,8 @@ TEST(SettingsTable, SecretsAreMaskedAndPortsFlagged)
     EXPECT_TRUE(ports.contains("hsSMTPPort"));
     EXPECT_TRUE(ports.contains("hsInterface_ISP_RemotePort"));
     EXPECT_TRUE(ports.contains("hsOrvantaOnlineFTPPort"));
-    EXPECT_EQ(TSettingsTable::Record(hsInterface_ISP_RemotePort).Default, "78274") << "kept as given, refused when read";
+    EXPECT_EQ(TSettingsTable::Record(hsInterface_ISP_RemotePort).Default, "78274")
+        << "kept as given, refused when read";
 }
 
 TEST(SettingsTable, CheckStopsAtTheFirstEntryOutOfStep)

@@ -6,7 +6,7 @@
 // timers.
 
 #include "controls/ColorCL.h"
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "core/ui/FormRegistry.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "forms/DMStyleRepository.h"
@@ -189,8 +189,8 @@ TEST_F(MainFormDb, ALogoutOrAUserSwitchAsksForTheNextUserAndEnablesTheWindowAgai
     TMainForm::SetSignInDialog([&](QWidget*, bool AShowCancel) {
         cancelShown << AShowCancel;
         enabledDuringDialog = form->isEnabled();
-        return GetLoginSMX()->Login(afExecVendrix, QStringLiteral("WAITER"), QStringLiteral("Secret-1"), department,
-                                    1) == erNone
+        return GetLoginSMX()->Login(afExecVendrix, QStringLiteral("WAITER"), QStringLiteral("Secret-1"), department, 1)
+                       == erNone
                    ? int(mrOk)
                    : int(mrCancel);
     });
@@ -276,7 +276,8 @@ TEST_F(MainFormDb, AChildThatRefusesToCloseKeepsTheWindowAndItsTimersRunning)
 
 TEST_F(MainFormDb, TheProjectStripShowsTheLoginsProjectInItsColourOnlyWithTheProjectSystem)
 {
-    db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES (7, 'P-7', 'Wedding', 255, 0)");
+    db.Exec(
+        "INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES (7, 'P-7', 'Wedding', 255, 0)");
     ASSERT_EQ(SignIn("CLERK"), erNone);
     {
         auto plain = ShownWindow();
@@ -339,8 +340,8 @@ TEST_F(MainFormDb, RealDeletionIsOfferedOnlyToTheUserTheSettingsNameWithMoreThan
         const char* User;
         const char* Setting;
         bool Shown;
-    } cases[] = {{"CLERK", "", false},         {"CLERK", " clerk ", true}, {"WAITER", "CLERK", false},
-                 {"X", "X", false},            {"X", "x", false},          {"CLERK", "CLERKS", false}};
+    } cases[] = {{"CLERK", "", false}, {"CLERK", " clerk ", true}, {"WAITER", "CLERK", false},
+                 {"X", "X", false},    {"X", "x", false},          {"CLERK", "CLERKS", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.User) + " / '" + c.Setting + "'");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsRealDeleteTransactionUserID, QString::fromLatin1(c.Setting), 0));
@@ -373,15 +374,18 @@ TEST_F(MainFormDb, RegisteredFormsStandInTheirMenusAndOpenByNameWithTheirRight)
 {
     constexpr int kFunction = 901;
     int made = 0;
-    TFormRegistry::Register({QStringLiteral("TRegistryTestWindow"), "Test window", "&Setup", {afExecVendrix, -1},
-                             [&made](QWidget* parent) {
-                                 ++made;
-                                 auto* form = new QWidget(parent);
-                                 form->setWindowTitle(QStringLiteral("Test window"));
-                                 return form;
-                             }});
-    TFormRegistry::Register({QStringLiteral("TRegistryGuardedWindow"), "Guarded window", "&Action",
-                             {afExecVendrix, kFunction}, [](QWidget* parent) { return new QWidget(parent); }});
+    TFormRegistry::Register(
+        {QStringLiteral("TRegistryTestWindow"), "Test window", "&Setup", {afExecVendrix, -1}, [&made](QWidget* parent) {
+             ++made;
+             auto* form = new QWidget(parent);
+             form->setWindowTitle(QStringLiteral("Test window"));
+             return form;
+         }});
+    TFormRegistry::Register({QStringLiteral("TRegistryGuardedWindow"),
+                             "Guarded window",
+                             "&Action",
+                             {afExecVendrix, kFunction},
+                             [](QWidget* parent) { return new QWidget(parent); }});
     db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
                            " VALUES (101, %1, %2, %3)")
                 .arg(int(ppVendrix))

@@ -6,7 +6,7 @@
 
 #include "FormMainTestFrame.h"
 #include "core/Dialog.h"
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleComCL.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "forms/FormSplash.h"
 #include "forms/bases/FormsDbFixture.h"
@@ -40,8 +40,9 @@ protected:
         AddUser(10, "anna", 1);
         GetLoginSMX()->SetTerminal(QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(10));
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QStringLiteral("anna"), QStringLiteral("Secret-1"), department, 1),
-                  erNone);
+        ASSERT_EQ(
+            GetLoginSMX()->Login(afExecVendrix, QStringLiteral("anna"), QStringLiteral("Secret-1"), department, 1),
+            erNone);
     }
     void TearDown() override
     {

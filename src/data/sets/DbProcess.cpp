@@ -1,14 +1,19 @@
 #include "data/sets/DbProcess.h"
 
+#include "core/FileLocks.h"
+#include "core/ServicePoint.h"
 #include "data/DbState.h"
-#include "core/SessionFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSysInfo>
 #include <QThread>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <sys/stat.h>
 
 namespace vendrix {
 
@@ -25,6 +30,58 @@ QString SameFile(const QString& APath)
 {
     const QFileInfo info(APath);
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+TServicePoint<TDbProcess::TLocalSessions> localSessions("data/sets: local sessions",
+                                                        [] { return QList<TSessionInfo>(); });
+
+std::optional<TSessionInfo> LocalSessionOf(qint64 APid)
+{
+    for (const TSessionInfo& session : localSessions.Get()())
+        if (session.PID == APid)
+            return session;
+    return std::nullopt;
+}
+
+// The process that holds the write lock of the SQLite database ADatabaseFile in WAL
+// mode (it may be this one), or 0 when nobody writes.
+qint64 SQLiteWriterPid(const QString& ADatabaseFile)
+{
+    // In WAL mode the writer holds an exclusive lock on byte 120 of the "-shm" file
+    // (the WAL-index write lock of the SQLite file format). The kernel's lock table
+    // names its process; the file is never opened here, since closing a file
+    // releases every lock this process holds on it, SQLite's own included.
+    struct stat st {};
+    if (::stat(QFile::encodeName(ADatabaseFile + QStringLiteral("-shm")).constData(), &st) != 0)
+        return 0;
+    const std::optional<QByteArray> table = TFileLocks::Table();
+    if (!table)
+        return 0;
+    const QString device = TFileLocks::DeviceAndInode(st.st_dev, st.st_ino);
+    constexpr qint64 writeLockByte = 120;
+    for (const QByteArray& line : table->split('\n')) {
+        // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 120 120"
+        const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
+        if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[3] != QLatin1String("WRITE") || f[5] != device)
+            continue;
+        const qint64 start = f[6].toLongLong();
+        const qint64 end = f[7].trimmed() == QLatin1String("EOF") ? std::numeric_limits<qint64>::max()
+                                                                  : f[7].trimmed().toLongLong();
+        if (start <= writeLockByte && writeLockByte <= end)
+            return f[4].toLongLong();
+    }
+    return 0;
+}
+
+// What is known of a process that has no session file: its program's name as
+// started (the kernel's short name is cut at 15 characters).
+QString ProgramOfProcess(qint64 APid)
+{
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(APid));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray program = cmdline.readAll().split('\0').value(0);
+    return QFileInfo(QFile::decodeName(program)).fileName();
 }
 
 TFieldDef Field(const QString& AName, TFieldType AType)
@@ -154,6 +211,11 @@ void TDbProcess::SelectOrvantaConnections(const QString& ADatabaseName)
     CommandParams().Set(QStringLiteral("pDatabase"), ADatabaseName);
 }
 
+void TDbProcess::SetLocalSessions(TLocalSessions ASource)
+{
+    localSessions.Install(std::move(ASource));
+}
+
 void TDbProcess::SetActive(bool AValue)
 {
     if (!AValue || FList == TSessionList::None || Active()) {
@@ -173,20 +235,19 @@ void TDbProcess::LoadSessions()
         FResult.SetFields({Field(QStringLiteral("spid"), ftInteger), Field(QStringLiteral("hpid"), ftString),
                            Field(QStringLiteral("Terminal"), ftString), Field(QStringLiteral("DatabaseName"), ftString),
                            Field(QStringLiteral("Program"), ftString)});
-        if (const qint64 pid = TSessionFiles::SQLiteWriterPid(database)) {
-            const auto session = TSessionFiles::Find(pid);
-            FResult.LoadRow({pid, QString::number(pid),
-                             session && !session->TerminalName.isEmpty() ? session->TerminalName
-                                                                         : QSysInfo::machineHostName(),
-                             QFileInfo(database).fileName(),
-                             session ? session->ApplicationName : TSessionFiles::ProgramOfProcess(pid)});
+        if (const qint64 pid = SQLiteWriterPid(database)) {
+            const auto session = LocalSessionOf(pid);
+            FResult.LoadRow(
+                {pid, QString::number(pid),
+                 session && !session->TerminalName.isEmpty() ? session->TerminalName : QSysInfo::machineHostName(),
+                 QFileInfo(database).fileName(), session ? session->ApplicationName : ProgramOfProcess(pid)});
         }
     } else {
         FResult.SetFields({Field(QStringLiteral("spid"), ftInteger), Field(QStringLiteral("program_name"), ftString),
                            Field(QStringLiteral("name"), ftString)});
         const QString wanted = FListDatabase.isEmpty() ? database : SameFile(FListDatabase);
         const qint64 own = QCoreApplication::applicationPid();
-        for (const TSessionInfo& session : TSessionFiles::LiveSessions()) {
+        for (const TSessionInfo& session : localSessions.Get()()) {
             if (SameFile(session.Database) != wanted)
                 continue;
             if (FList == TSessionList::All && session.PID == own)

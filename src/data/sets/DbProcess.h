@@ -6,7 +6,11 @@
 // machine; on the embedded database from the machine's session files and the lock
 // table of the kernel.
 
+#include "core/SessionInfo.h"
 #include "data/sets/BaseQuery.h"
+
+#include <QList>
+#include <functional>
 
 class QThread;
 
@@ -41,6 +45,13 @@ public:
     void SelectOrvantaConnections(const QString& ADatabaseName);
 
     void SetActive(bool AValue) override;
+
+    // The embedded database's sessions: the suite's programs running on this
+    // machine, as their session files tell. The files are a platform service above
+    // this library, so the session area sets their reading at start; until then no
+    // program is known and only the write lock's holder is found.
+    using TLocalSessions = std::function<QList<TSessionInfo>()>;
+    static void SetLocalSessions(TLocalSessions ASource);
 
 private:
     enum class TSessionList { None, Blocking, All, Orvanta };

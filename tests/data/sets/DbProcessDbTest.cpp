@@ -6,8 +6,6 @@
 #include "data/sets/SystemMX.h"
 #include "data/PoolFixture.h"
 
-#include "core/SessionFiles.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QThread>
 #include <atomic>
 #include <thread>
@@ -166,37 +165,21 @@ TEST_F(DbProcess, TracingGivesUpAfterEightAttempts)
 
 TEST_F(DbProcess, TheSessionsOfADatabaseAndOfTheSuitesModules)
 {
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("ORVANTA_HOME");
-    qputenv("ORVANTA_HOME", home.path().toUtf8());
     const QString oldName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("Vendrix"));
     struct Restore {
-        QByteArray home;
         QString name;
-        ~Restore()
-        {
-            QCoreApplication::setApplicationName(name);
-            if (home.isEmpty())
-                qunsetenv("ORVANTA_HOME");
-            else
-                qputenv("ORVANTA_HOME", home);
-        }
-    } restore{oldHome, oldName};
+        ~Restore() { QCoreApplication::setApplicationName(name); }
+    } restore{oldName};
 
-    QString database;
-    TSessionFile sessionFile;
-    if (TTestDatabase::UsePostgres()) {
-        database = Setting(QStringLiteral("Database"));
-    } else {
-        database = Setting(QStringLiteral("Database"));
-        TSessionInfo session;
-        session.ApplicationName = QStringLiteral("Vendrix");
-        session.PID = QCoreApplication::applicationPid();
-        session.GUID = TSessionFiles::NewGuid();
-        session.Database = database;
-        ASSERT_TRUE(sessionFile.Create(session, true));
-    }
+    const QString database = Setting(QStringLiteral("Database"));
+    TDbProcess::SetLocalSessions([database] {
+        TSessionInfo own;
+        own.ApplicationName = QStringLiteral("Vendrix");
+        own.PID = QCoreApplication::applicationPid();
+        own.Database = database;
+        return QList<TSessionInfo>{own};
+    });
     TXStateGuard work(QStringLiteral("DbProcess.Sessions")); // a second session of this program
     work.State()->SPID();
 
@@ -222,11 +205,71 @@ TEST_F(DbProcess, TheSessionsOfADatabaseAndOfTheSuitesModules)
     EXPECT_TRUE(process.IsEmpty());
 }
 
+// The embedded database has no server: its sessions are the programs on this
+// machine whose session files name its file, however the path is spelt.
+TEST_F(DbProcess, TheEmbeddedDatabasesSessionsAreTheProgramsOnItsFile)
+{
+    if (TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "the server lists its own sessions";
+    const QFileInfo file(Setting(QStringLiteral("Database")));
+    const qint64 own = QCoreApplication::applicationPid();
+    const auto session = [](const QString& AProgram, qint64 APid, const QString& ADatabase) {
+        TSessionInfo info;
+        info.ApplicationName = AProgram;
+        info.PID = APid;
+        info.Database = ADatabase;
+        return info;
+    };
+    const QList<TSessionInfo> sessions{
+        session(QStringLiteral("Vendrix"), own, file.absoluteFilePath()),
+        session(QStringLiteral("Reception"), 4201, file.absolutePath() + QStringLiteral("/./") + file.fileName()),
+        session(QStringLiteral("sqlite3"), 4202, file.absoluteFilePath()),
+        session(QStringLiteral("Reception"), 4203, file.absolutePath() + QStringLiteral("/other.db")),
+    };
+    const auto spids = [](TDbProcess& AProcess) {
+        QList<qint64> found;
+        for (AProcess.First(); !AProcess.Eof(); AProcess.Next())
+            found << AProcess.FieldByName(QStringLiteral("spid")).toLongLong();
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+
+    TDbProcess process;
+    process.SelectAllConnections(QString());
+    process.Open();
+    EXPECT_TRUE(process.IsEmpty()) << "no session list installed: no program is known";
+
+    TDbProcess::SetLocalSessions([sessions] { return sessions; });
+    struct TCase {
+        const char* Name;
+        bool Modules;
+        QString Database;
+        QList<qint64> Expected;
+    };
+    const TCase cases[] = {
+        {"everybody else on this file", false, QString(), {4201, 4202}},
+        {"the suite's modules on this file", true, QString(), {own, 4201}},
+        {"the modules on another file", true, file.absolutePath() + QStringLiteral("/other.db"), {4203}},
+    };
+    for (const TCase& c : cases) {
+        if (c.Modules)
+            process.SelectOrvantaConnections(c.Database);
+        else
+            process.SelectAllConnections(c.Database);
+        process.Open();
+        QList<qint64> expected = c.Expected;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(spids(process), expected) << c.Name;
+    }
+}
+
 TEST_F(DbProcess, ModulesHaveFixedIdentifiersOptionallyPerDatabase)
 {
     EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppVendrix, false), QStringLiteral("{5A0CF161-D352-11D5-BF40-0050BA1269C9}"));
-    EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppReception, false), QStringLiteral("{E40A0C6B-181A-4963-8B69-F4B34B0FC004}"));
-    EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppNightAudit, false), QStringLiteral("{62A1565A-1CE3-4C36-8408-4E1DD0C8E3A5}"));
+    EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppReception, false),
+              QStringLiteral("{E40A0C6B-181A-4963-8B69-F4B34B0FC004}"));
+    EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppNightAudit, false),
+              QStringLiteral("{62A1565A-1CE3-4C36-8408-4E1DD0C8E3A5}"));
     EXPECT_EQ(TSystemMX::GetUniqueModuleID(ppImport, false), QString());
 
     const QString id = TSystemMX::GetDatabaseId();

@@ -1,7 +1,7 @@
 // Entry point of the diagnostics widget tests: a QApplication on the offscreen
 // platform whose event dispatch reports exceptions, as the program's does.
 
-#include "core/CrashHandler.h"
+#include "core/platform/CrashHandler.h"
 
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"

@@ -4,7 +4,7 @@
 // refresh takes the folio, and closing the manager frees it again.
 
 #include "FolioManagerFixture.h"
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 #include "folio/LeasePeer.h"
 
 #include <QCoreApplication>

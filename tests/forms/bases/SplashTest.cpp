@@ -3,7 +3,7 @@
 // progress window and closing it also when the hand-over fails.
 
 #include "FormsTestSupport.h"
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleComCL.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "forms/FormSplash.h"
 #include "forms/OrvantaSplash.h"
@@ -98,7 +98,8 @@ TEST(Splash, CaptionReadsBackWithoutTheLeadingBlank)
     TOrvantaSplash splash;
     splash.SetCaption(QStringLiteral("Loading wares"));
     EXPECT_EQ(splash.Caption(), QStringLiteral("Loading wares"));
-    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("SplashPanelCaption"))->text(), QStringLiteral(" Loading wares"));
+    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("SplashPanelCaption"))->text(),
+              QStringLiteral(" Loading wares"));
 }
 
 TEST(Splash, ClosingOrFreeingPutsBackTheCursorOfCreation)

@@ -19,9 +19,9 @@
 //       output file is $MODULE_PEER_OUT.
 
 #include "core/CmdParamList.h"
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "core/ModuleRecords.h"
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,8 +81,8 @@ int main(int argc, char* argv[])
     if (args.size() >= 5 && args[1] == QLatin1String("send")) {
         const auto result = TModuleChannel::SendRecord(args[2], static_cast<TProgramPart>(args[3].toInt()), 2,
                                                        QByteArray::fromHex(args[4].toLatin1()), 5000);
-        return result == TModuleChannel::srAccepted ? 0
-               : result == TModuleChannel::srRefused ? 1
+        return result == TModuleChannel::srAccepted     ? 0
+               : result == TModuleChannel::srRefused    ? 1
                : result == TModuleChannel::srNotRunning ? 2
                                                         : 3;
     }

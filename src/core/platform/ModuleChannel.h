@@ -46,8 +46,8 @@ QString ModuleSocketPath(const QString& ATerminal, TProgramPart APart);
 
 // What a started module receives from its starter.
 struct TModuleHandOver {
-    QString Token;       // single-use: the login accepts it once instead of a password
-    QStringList Values;  // what the starter's login hands along (user, hotel, ...)
+    QString Token;      // single-use: the login accepts it once instead of a password
+    QStringList Values; // what the starter's login hands along (user, hotel, ...)
 };
 
 // The listening end of a module. Lives on the thread that runs its event loop.

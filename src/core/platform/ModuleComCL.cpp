@@ -1,4 +1,4 @@
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleComCL.h"
 
 #include "core/Dialog.h"
 #include "core/FileCL.h"
@@ -23,7 +23,8 @@ IModuleProgress::~IModuleProgress() = default;
 namespace {
 
 TServicePoint<IModuleLogin*> CurrentLogin("core: module hand-over login");
-TServicePoint<std::function<std::unique_ptr<IModuleProgress>()>> ProgressFactory("core: module hand-over progress window");
+TServicePoint<std::function<std::unique_ptr<IModuleProgress>()>>
+    ProgressFactory("core: module hand-over progress window");
 TServicePoint<std::function<int(const TOrvantaMailParams&)>> MailStore("core: module mail store");
 std::atomic<int> PollStepMs{200};
 
@@ -43,7 +44,8 @@ std::unique_ptr<IModuleProgress> StartProgress(QObject* ACenterOver, TProgramPar
         progress = factory();
     if (!progress)
         progress = std::make_unique<TNoProgress>();
-    progress->Start(ACenterOver, QStringLiteral("Communicating with ") + ModuleName(AModule) + QStringLiteral("..."), AMax);
+    progress->Start(ACenterOver, QStringLiteral("Communicating with ") + ModuleName(AModule) + QStringLiteral("..."),
+                    AMax);
     progress->SetCurrentItem(QStringLiteral("Prepare communication"));
     progress->Step();
     return progress;
@@ -266,7 +268,8 @@ bool OpenOrvantaEmail(QObject* AMainform, const TOrvantaMailCommunicationParams&
     const int id = store(mail);
     progress->SetCurrentItem(QStringLiteral("Mail data saved to database."));
     progress->Step();
-    Log().Add(letInfo, storeMethod, QStringLiteral("Maildata saved to database, MailXchangeID: ") + QString::number(id));
+    Log().Add(letInfo, storeMethod,
+              QStringLiteral("Maildata saved to database, MailXchangeID: ") + QString::number(id));
 
     const bool reached = ReachModule(*progress, module, p.ExeFilename, 15, 2, [&](int count) {
         Log().Add(letInfo, storeMethod,

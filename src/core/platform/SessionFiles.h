@@ -8,31 +8,16 @@
 // lock, not the file, tells that a session lives: Linux lets anybody delete an open
 // file, so a failing delete proves nothing here.
 //
-// The content is an ini file with one section "session". The process holding the
-// embedded database's write lock is read from the kernel's lock table, so the user
-// can be told who holds it.
+// The content is an ini file with one section "session".
 
-#include <QDateTime>
+#include "core/SessionInfo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace vendrix {
-
-struct TSessionInfo {
-    int ProgramPart = 6; // a TProgramPart ordinal; ppAll when unknown
-    QString TerminalName;
-    QString ApplicationName; // the program's file name without folder and extension
-    QString UserID;          // the login user
-    QString WindowsUser;     // the operating system's user
-    QString GUID;            // 16 upper-case hexadecimal digits
-    qint64 PID = 0;
-    QDateTime Started;
-    QString TerminalServerName;
-    QString Database; // the database the program works on (the file of an embedded one)
-    QString FileName; // the file it was read from; not written
-};
 
 // The parts of a session file's name; Valid is false for a name of another form.
 struct TSessionFileName {
@@ -85,12 +70,6 @@ bool RemoveIfOrphaned(const QString& APath);
 QList<TSessionInfo> LiveSessions();
 // The live session of the process, if it has one.
 std::optional<TSessionInfo> Find(qint64 APid);
-
-// The process that holds the write lock of the SQLite database ADatabaseFile in WAL
-// mode (it may be this one), or 0 when nobody writes.
-qint64 SQLiteWriterPid(const QString& ADatabaseFile);
-// What is known of a process that has no session file: its program's name.
-QString ProgramOfProcess(qint64 APid);
 
 } // namespace TSessionFiles
 

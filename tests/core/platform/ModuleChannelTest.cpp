@@ -3,8 +3,8 @@
 // and a module started by another one getting its login by hand-over.
 
 #include "core/Dialog.h"
-#include "core/ModuleChannel.h"
-#include "core/ModuleComCL.h"
+#include "core/platform/ModuleChannel.h"
+#include "core/platform/ModuleComCL.h"
 #include "core/ModuleRecords.h"
 
 #include "support/QtPrinters.h"
@@ -133,7 +133,8 @@ protected:
     bool Logged(const QString& AText) const
     {
         for (const auto& entry : FLog.Posted) {
-            if (auto* lines = dynamic_cast<const TStringListLog*>(entry.get()); lines && lines->StringList.join(u'\n').contains(AText))
+            if (auto* lines = dynamic_cast<const TStringListLog*>(entry.get());
+                lines && lines->StringList.join(u'\n').contains(AText))
                 return true;
             if (auto* values = dynamic_cast<const TParameterList*>(entry.get()); values && values->Text.contains(AText))
                 return true;
@@ -197,9 +198,9 @@ TEST_F(ModuleChannelTest, AnotherProcessReachesAModuleOfThisProcess)
     };
     ASSERT_TRUE(server.Listen());
     const QByteArray request = SampleRequest().Encode();
-    EXPECT_EQ(RunPeer({QStringLiteral("send"), FTerminal, QString::number(ppVendrix),
-                       QString::fromLatin1(request.toHex())}),
-              0);
+    EXPECT_EQ(
+        RunPeer({QStringLiteral("send"), FTerminal, QString::number(ppVendrix), QString::fromLatin1(request.toHex())}),
+        0);
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0], request);
     EXPECT_EQ(peers[0].Uid, static_cast<quint32>(getuid()));
@@ -294,11 +295,10 @@ TEST_F(ModuleChannelTest, OpenOtherModuleStartsTheModuleWithoutPasswordAndHandsI
     TModuleServer::SetOwn(&own);
 
     const TCommunicationRecord expected = SampleRequest();
-    EXPECT_TRUE(TModuleComCL::OpenOtherModule(expected.Action, expected.ReferenceNumber, expected.GuestNumber,
-                                              expected.CustomerNumber, expected.ReferenceNumberStr,
-                                              expected.GuestNumberCSV, RecordDateToDateTime(expected.StartDate),
-                                              ppReception, vendrix, nullptr, nullptr,
-                                              RecordDateToDateTime(expected.EndDate)));
+    EXPECT_TRUE(TModuleComCL::OpenOtherModule(
+        expected.Action, expected.ReferenceNumber, expected.GuestNumber, expected.CustomerNumber,
+        expected.ReferenceNumberStr, expected.GuestNumberCSV, RecordDateToDateTime(expected.StartDate), ppReception,
+        vendrix, nullptr, nullptr, RecordDateToDateTime(expected.EndDate)));
 
     const QStringList lines = Lines(FOut);
     ASSERT_GE(lines.size(), 5) << lines.join(u'\n').toStdString();
@@ -313,8 +313,8 @@ TEST_F(ModuleChannelTest, OpenOtherModuleStartsTheModuleWithoutPasswordAndHandsI
     EXPECT_TRUE(FPrompter.Messages.isEmpty()) << FPrompter.Messages.join(u'\n').toStdString();
 
     // Running now, it is reached without being started again.
-    EXPECT_TRUE(TModuleComCL::OpenOtherModule(caOpenFolio, 1, 1, 0, {}, {}, {}, ppReception, vendrix, nullptr,
-                                              nullptr, {}));
+    EXPECT_TRUE(
+        TModuleComCL::OpenOtherModule(caOpenFolio, 1, 1, 0, {}, {}, {}, ppReception, vendrix, nullptr, nullptr, {}));
     EXPECT_EQ(login.Issued, 1);
     EXPECT_EQ(Lines(FOut).size(), 6);
 }

@@ -1,4 +1,4 @@
-#include "core/CrashHandler.h"
+#include "core/platform/CrashHandler.h"
 
 #include "core/ErrorReport.h"
 #include "core/Folders.h"
@@ -77,12 +77,18 @@ void WriteNumber(int AFd, long long AValue)
 const char* SignalText(int ASig)
 {
     switch (ASig) {
-    case SIGSEGV: return "SIGSEGV: Segmentation fault";
-    case SIGBUS: return "SIGBUS: Bus error";
-    case SIGILL: return "SIGILL: Illegal instruction";
-    case SIGFPE: return "SIGFPE: Arithmetic exception";
-    case SIGABRT: return "SIGABRT: Aborted";
-    default: return "Fatal signal";
+    case SIGSEGV:
+        return "SIGSEGV: Segmentation fault";
+    case SIGBUS:
+        return "SIGBUS: Bus error";
+    case SIGILL:
+        return "SIGILL: Illegal instruction";
+    case SIGFPE:
+        return "SIGFPE: Arithmetic exception";
+    case SIGABRT:
+        return "SIGABRT: Aborted";
+    default:
+        return "Fatal signal";
     }
 }
 
@@ -161,8 +167,7 @@ void OnTerminate()
     static std::atomic<bool> reported{false};
     if (!reported.exchange(true)) {
         const std::exception_ptr current = std::current_exception();
-        const QString message = current ? QStringLiteral("Unhandled exception: ")
-                                              + TExceptionInfo::Of(current).Message
+        const QString message = current ? QStringLiteral("Unhandled exception: ") + TExceptionInfo::Of(current).Message
                                         : QStringLiteral("std::terminate called without an active exception");
         const QStringList stack = TMadExceptDebugHandler::CurrentCallStack(1);
         if (!TMadExceptDebugHandler::ReportFatal(message, stack)) {
@@ -170,9 +175,11 @@ void OnTerminate()
             if (CrashFilePath(path, sizeof path)) {
                 QFile file(QString::fromLocal8Bit(path));
                 // A crash report tells what the program held: its owner's only.
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
                     file.write((message + QStringLiteral("\nProcess: %1\nTime: %2\n").arg(getpid()).arg(time(nullptr))
-                                + CallStackHeading + QLatin1Char('\n') + stack.join(QLatin1Char('\n')) + QLatin1Char('\n'))
+                                + CallStackHeading + QLatin1Char('\n') + stack.join(QLatin1Char('\n'))
+                                + QLatin1Char('\n'))
                                    .toUtf8());
                 }
             }
@@ -229,8 +236,7 @@ int StorePendingCrashReports()
 {
     QDir folder(CrashFolder());
     int stored = 0;
-    const QStringList files =
-        folder.entryList({CrashFilePrefix + QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QStringList files = folder.entryList({CrashFilePrefix + QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     for (const QString& name : files) {
         // A file of a process that still runs is its own business.
         const qint64 pid = name.mid(CrashFilePrefix.size()).section(QLatin1Char('.'), 0, 0).toLongLong();

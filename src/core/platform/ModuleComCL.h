@@ -5,7 +5,7 @@
 // it the request record. A mail is stored first and then handed to the mail
 // program the same way. A progress window keeps the user informed meanwhile.
 
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 #include "core/ModuleRecords.h"
 
 #include <QDateTime>

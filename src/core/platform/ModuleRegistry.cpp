@@ -1,4 +1,4 @@
-#include "core/ModuleRegistry.h"
+#include "core/platform/ModuleRegistry.h"
 
 #include "core/Folders.h"
 

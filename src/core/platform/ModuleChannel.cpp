@@ -1,4 +1,4 @@
-#include "core/ModuleChannel.h"
+#include "core/platform/ModuleChannel.h"
 
 #include "core/Folders.h"
 #include "core/Log.h"
@@ -135,7 +135,8 @@ TServicePoint<TModuleServer*> OwnServer("core: own module server");
 
 QString PeerText(const TPeerCredentials& APeer)
 {
-    return APeer.Valid ? QStringLiteral("pid %1, uid %2").arg(APeer.Pid).arg(APeer.Uid) : QStringLiteral("unknown peer");
+    return APeer.Valid ? QStringLiteral("pid %1, uid %2").arg(APeer.Pid).arg(APeer.Uid)
+                       : QStringLiteral("unknown peer");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Session files: their name and content, and that the lock alone tells a live
 // session from the file of a program that ended.
 
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,9 +1,9 @@
-#include "core/MaxInstance.h"
+#include "core/platform/MaxInstance.h"
 
 #include "core/ApplicationEnd.h"
 #include "core/Folders.h"
-#include "core/ModuleChannel.h"
-#include "core/ModuleRegistry.h"
+#include "core/platform/ModuleChannel.h"
+#include "core/platform/ModuleRegistry.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

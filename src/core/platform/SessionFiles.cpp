@@ -1,5 +1,6 @@
-#include "core/SessionFiles.h"
+#include "core/platform/SessionFiles.h"
 
+#include "core/FileLocks.h"
 #include "core/Folders.h"
 
 #include <QDir>
@@ -7,12 +8,10 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <cerrno>
-#include <limits>
 #include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace vendrix {
@@ -54,29 +53,6 @@ bool WriteAll(int AFd, const QByteArray& ABytes)
 bool SameFile(const struct stat& AA, const struct stat& AB)
 {
     return AA.st_dev == AB.st_dev && AA.st_ino == AB.st_ino;
-}
-
-// The kernel's table of file locks; none when it cannot be read. It reports a
-// size of 0: read until the end, not to the size.
-std::optional<QByteArray> KernelLockTable()
-{
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    QByteArray table;
-    char buffer[8192];
-    for (qint64 n; (n = locks.read(buffer, sizeof buffer)) > 0;)
-        table.append(buffer, n);
-    return table;
-}
-
-// A file as the lock table names it: "08:01:123456".
-QString DeviceAndInode(const struct stat& AFile)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(major(AFile.st_dev), 2, 16, QLatin1Char('0'))
-        .arg(minor(AFile.st_dev), 2, 16, QLatin1Char('0'))
-        .arg(AFile.st_ino);
 }
 
 QByteArray Encoded(const QString& APath)
@@ -126,10 +102,10 @@ bool LockedInKernel(const struct stat& AFile)
 {
     // A file this process may not open (another user's, 0600) tells through the
     // kernel's lock table whether its program holds it.
-    const std::optional<QByteArray> table = KernelLockTable();
+    const std::optional<QByteArray> table = TFileLocks::Table();
     if (!table)
         return true; // unknown: taken as alive, never removed
-    const QString device = DeviceAndInode(AFile);
+    const QString device = TFileLocks::DeviceAndInode(AFile.st_dev, AFile.st_ino);
     for (const QByteArray& line : table->split('\n')) {
         const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
         if (f.size() >= 6 && f[1] == QLatin1String("FLOCK") && f[5] == device)
@@ -206,8 +182,8 @@ QByteArray Render(const TSessionInfo& AInfo)
 TSessionInfo ReadFile(const QString& APath)
 {
     TSessionInfo info;
-    info.TerminalName = info.ApplicationName = info.UserID = info.WindowsUser = info.GUID =
-        info.TerminalServerName = NotAvailable;
+    info.TerminalName = info.ApplicationName = info.UserID = info.WindowsUser = info.GUID = info.TerminalServerName =
+        NotAvailable;
     info.FileName = APath;
     const int fd = ::open(Encoded(APath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -262,8 +238,8 @@ QStringList Paths()
 {
     QStringList paths;
     const QDir folder(Folder());
-    const QFileInfoList files =
-        folder.entryInfoList({QStringLiteral("*.session")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.session")}, QDir::Files | QDir::Hidden,
+                                                     QDir::Unsorted);
     for (const QFileInfo& file : files)
         paths << file.absoluteFilePath();
     // A session being written is renamed within moments; one still there a minute
@@ -293,7 +269,8 @@ bool RemoveIfOrphaned(const QString& APath)
         ::close(fd);
         return false;
     }
-    struct stat opened {}, there {};
+    struct stat opened {
+    }, there{};
     bool ended = true;
     if (::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &there) == 0) {
         if (SameFile(opened, there))
@@ -322,44 +299,6 @@ std::optional<TSessionInfo> Find(qint64 APid)
             return ReadFile(path);
     }
     return std::nullopt;
-}
-
-qint64 SQLiteWriterPid(const QString& ADatabaseFile)
-{
-    // In WAL mode the writer holds an exclusive lock on byte 120 of the "-shm" file
-    // (the WAL-index write lock of the SQLite file format). The kernel's lock table
-    // names its process; the file is never opened here, since closing a file
-    // releases every lock this process holds on it, SQLite's own included.
-    struct stat st {};
-    if (::stat(QFile::encodeName(ADatabaseFile + QStringLiteral("-shm")).constData(), &st) != 0)
-        return 0;
-    const std::optional<QByteArray> table = KernelLockTable();
-    if (!table)
-        return 0;
-    const QString device = DeviceAndInode(st);
-    constexpr qint64 writeLockByte = 120;
-    for (const QByteArray& line : table->split('\n')) {
-        // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 120 120"
-        const QStringList f = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
-        if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[3] != QLatin1String("WRITE") || f[5] != device)
-            continue;
-        const qint64 start = f[6].toLongLong();
-        const qint64 end = f[7].trimmed() == QLatin1String("EOF") ? std::numeric_limits<qint64>::max()
-                                                                   : f[7].trimmed().toLongLong();
-        if (start <= writeLockByte && writeLockByte <= end)
-            return f[4].toLongLong();
-    }
-    return 0;
-}
-
-QString ProgramOfProcess(qint64 APid)
-{
-    // The program's name as started (the kernel's short name is cut at 15 characters).
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(APid));
-    if (!cmdline.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray program = cmdline.readAll().split('\0').value(0);
-    return QFileInfo(QFile::decodeName(program)).fileName();
 }
 
 } // namespace TSessionFiles
@@ -435,7 +374,8 @@ bool TSessionFile::WriteLocked()
 
 bool TSessionFile::HoldsFileAtPath() const
 {
-    struct stat held {}, there {};
+    struct stat held {
+    }, there{};
     return ::fstat(FFd, &held) == 0 && ::lstat(Encoded(FPath).constData(), &there) == 0 && SameFile(held, there);
 }
 
