@@ -3,10 +3,12 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/cards/BillCardInfoFX.h"
 #include "cashbox/cards/CreditCardMX.h"
+#include "cashbox/drawer/DrawerPaymentCheck.h"
 #include "cashbox/fiscal/AuditTrailFX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "data/AuditContext.h"
 #include "folio/manager/CreditCardHooks.h"
+#include "folio/manager/FolioHooks.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -66,6 +68,8 @@ void RegisterCashbox()
                                       });
     TDatabaseSchema::SetMigrationStep(QStringLiteral("CARD_NUMBER_MASKS"), &MaskStoredCardNumbers);
     TFolioCardPayments::SetMaker(&MakeFolioCardHooks);
+    // Before a fiscal payment the folio manager asks the till's drawer.
+    TFolioHooks::DrawerOpen().Install(&DrawerNotClosedForPayment);
     // The audit triggers read the unit of work's user, cash box and time: those of
     // the signed-in session, the database's clock.
     TAuditContext::SetProvider([] {

@@ -4182,4 +4182,62 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>For at se meddelelsesdetaljer,</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TBillAprovalForm</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekræft</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>&amp;Extra</source>
+        <translation>&amp;Ekstra</translation>
+    </message>
+    <message>
+        <source>Please make the choice first.</source>
+        <translation>Foretag venligst valget først.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptWCX</name>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Presented %s number is %s.</source>
+        <translation>Fremlagt %s nummer er %s.</translation>
+    </message>
+    <message>
+        <source>Please confirm and Aprove...</source>
+        <translation>Bekræft og godkend venligst...</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>Printer connection with printer &apos;%s&apos; could not be established. The windows printer &apos;%s&apos; is not available.<byte value="xd"/><byte value="xd"/>Contact your system administrator to install the printer correctly or change printer setup.</source>
+        <translation>Udskrivningen er afbrudt.<byte value="xd"/><byte value="xd"/>Forbindelsen til printeren &apos;%s&apos; kunne ikke oprettes. Windows-printeren &apos;%s&apos; er ikke tilgængelig.<byte value="xd"/><byte value="xd"/>Kontakt din systemadministrator for at installere printeren korrekt eller ændre printeropsætningen.</translation>
+    </message>
+    <message>
+        <source>Keyboard not setup.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Tastaturet er ikke opsat.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+    </message>
+    <message>
+        <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
+        <translation>Filen blev ikke fundet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator for at kontrollere, at filen findes, og at rettighederne er korrekte.</translation>
+    </message>
+</context>
 </TS>

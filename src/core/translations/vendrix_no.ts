@@ -4182,4 +4182,62 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>For å se meldingsdetaljene,</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TBillAprovalForm</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekreft</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nei</translation>
+    </message>
+    <message>
+        <source>&amp;Extra</source>
+        <translation>&amp;Ekstra</translation>
+    </message>
+    <message>
+        <source>Please make the choice first.</source>
+        <translation>Vennligst gjør valget først.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptWCX</name>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Presented %s number is %s.</source>
+        <translation>Fremlagt %s nummer er %s.</translation>
+    </message>
+    <message>
+        <source>Please confirm and Aprove...</source>
+        <translation>Bekreft og godkjenn...</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>Printer connection with printer &apos;%s&apos; could not be established. The windows printer &apos;%s&apos; is not available.<byte value="xd"/><byte value="xd"/>Contact your system administrator to install the printer correctly or change printer setup.</source>
+        <translation>Utskriften er avbrutt.<byte value="xd"/><byte value="xd"/>Forbindelsen til skriveren &apos;%s&apos; kunne ikke opprettes. Windows-skriveren &apos;%s&apos; er ikke tilgjengelig.<byte value="xd"/><byte value="xd"/>Kontakt systemadministratoren for å installere skriveren riktig eller endre skriveroppsettet.</translation>
+    </message>
+    <message>
+        <source>Keyboard not setup.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Tastaturet er ikke satt opp.<byte value="xd"/>Kontakt systemadministratoren.</translation>
+    </message>
+    <message>
+        <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
+        <translation>Filen ble ikke funnet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren for å kontrollere at filen finnes og at rettighetene er riktige.</translation>
+    </message>
+</context>
 </TS>

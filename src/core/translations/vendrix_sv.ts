@@ -4182,4 +4182,62 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>För att visa meddelandedetaljerna,</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TBillAprovalForm</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>&amp;Extra</source>
+        <translation>&amp;Extra</translation>
+    </message>
+    <message>
+        <source>Please make the choice first.</source>
+        <translation>Gör valet först.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptWCX</name>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Presented %s number is %s.</source>
+        <translation>Uppvisad %s nummer är %s.</translation>
+    </message>
+    <message>
+        <source>Please confirm and Aprove...</source>
+        <translation>Bekräfta och godkänn...</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>Printer connection with printer &apos;%s&apos; could not be established. The windows printer &apos;%s&apos; is not available.<byte value="xd"/><byte value="xd"/>Contact your system administrator to install the printer correctly or change printer setup.</source>
+        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Anslutningen till skrivaren &apos;%s&apos; kunde inte upprättas. Windows-skrivaren &apos;%s&apos; är inte tillgänglig.<byte value="xd"/><byte value="xd"/>Kontakta systemadministratören för att installera skrivaren korrekt eller ändra skrivarinställningen.</translation>
+    </message>
+    <message>
+        <source>Keyboard not setup.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Tangentbordet är inte inställt.<byte value="xd"/>Kontakta systemadministratören.</translation>
+    </message>
+    <message>
+        <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
+        <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
+    </message>
+</context>
 </TS>

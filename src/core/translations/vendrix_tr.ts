@@ -4182,4 +4182,62 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>Mesaj ayrıntılarını görmek için</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TBillAprovalForm</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>&amp;Extra</source>
+        <translation>&amp;Ekstra</translation>
+    </message>
+    <message>
+        <source>Please make the choice first.</source>
+        <translation>Lütfen önce seçimi yapın.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptWCX</name>
+    <message>
+        <source>Bill</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Presented %s number is %s.</source>
+        <translation>Sunulan %s numarası %s.</translation>
+    </message>
+    <message>
+        <source>Please confirm and Aprove...</source>
+        <translation>Lütfen onaylayın...</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>Printer connection with printer &apos;%s&apos; could not be established. The windows printer &apos;%s&apos; is not available.<byte value="xd"/><byte value="xd"/>Contact your system administrator to install the printer correctly or change printer setup.</source>
+        <translation>Yazdırma işlemi durduruldu.<byte value="xd"/><byte value="xd"/>&apos;%s&apos; yazıcısıyla bağlantı kurulamadı. Windows yazıcısı &apos;%s&apos; kullanılamıyor.<byte value="xd"/><byte value="xd"/>Yazıcıyı doğru kurmak veya yazıcı ayarını değiştirmek için sistem yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>Keyboard not setup.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Klavye ayarlanmamış.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
+        <translation>Dosya bulunamadı: %s<byte value="xd"/>Terminalde: %s<byte value="xd"/>Dosyanın var olduğunu ve izinlerin doğru olduğunu denetlemesi için sistem yöneticinize başvurun.</translation>
+    </message>
+</context>
 </TS>

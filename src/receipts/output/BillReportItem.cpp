@@ -210,6 +210,11 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     case pdScreen:
     case pdFile:
     case pdEmail: {
+        if (device == pdEmail) {
+            Link.clear();
+            if (const auto onLink = OnLink())
+                onLink(this);
+        }
         const QByteArray pdf = Pdf(&error);
         FFileName = Text(bill, "MailFileName") + QStringLiteral(".pdf");
         QFile file(FFileName);

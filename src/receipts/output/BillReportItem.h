@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace vendrix {
@@ -29,6 +30,10 @@ struct TReceiptPrinterSetup {
     int Width = 42;
     int CodePage = 1252;
 };
+
+class TBillReportItem;
+// The bill report collection's event of a mailed bill.
+using TBillLinkEvent = std::function<void(TBillReportItem* Sender)>;
 
 class TBillReportItem {
 public:
@@ -73,6 +78,17 @@ public:
     static void Release(TReceiptMX& AManager);
     // The items made so far, held or free.
     static int PoolSize();
+
+    // --- The payment link of a mailed bill (BillReportItemLink.cpp) ----------
+    // The bill's datasets the item prints.
+    TBasicClient& BillCD() const { return FManager->BillCD(); }
+    // What the mail of a mailed bill carries besides the bill: emptied before each
+    // mailed bill, then OnLink may add to it.
+    QString Link;
+    // The collection's event of every item, fired while a mailed bill is made;
+    // none when empty.
+    static void SetOnLink(TBillLinkEvent AOnLink);
+    static TBillLinkEvent OnLink();
 
 private:
     TBillReportItem() = default;

@@ -367,6 +367,7 @@ bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutp
             mtInformation, TMsgDlgButtons{mbOK});
     } else {
         AssignReportHandlers(manager);
+        AssignFolioPrintEvents(manager);
         TReportRun run(manager);
         result = manager.GenerateReceiptMx(0);
     }

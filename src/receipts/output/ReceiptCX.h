@@ -170,6 +170,11 @@ public:
     // payment and a cash payment.
     bool PrepareFiscalReceipt(TReceiptMX& AMx);
 
+protected:
+    // The events a derived controller puts on the manager of one FolioPrintCX
+    // run before its generation; none here.
+    virtual void AssignFolioPrintEvents(TReceiptMX& AMx) { Q_UNUSED(AMx) }
+
 private:
     // Both reprints: the receipt found by its key goes through the generation.
     TResultCodeFolio Reprint(int APkInvoice, TBillPrintType APrintType, TOutputDevice ADevice,

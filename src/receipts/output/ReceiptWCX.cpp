@@ -1,0 +1,207 @@
+// What the main window's receipt controller adds for the till: the approval
+// window, the drawer kick, the kitchen window and the on-screen keyboard.
+#include "receipts/output/ReceiptWCX.h"
+
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/drawer/CashDrawer.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
+#include "core/Dialog.h"
+#include "core/Format.h"
+#include "core/Log.h"
+#include "core/platform/PrintSpooler.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/store/TransactionFX.h"
+#include "receipts/BillApproval.h"
+#include "receipts/output/KitchenPrinting.h"
+#include "session/LoginSMX.h"
+#include "session/output/PrinterFX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+
+namespace vendrix {
+
+namespace {
+
+QString Text(const char* AText)
+{
+    return QCoreApplication::translate("vendrix::TReceiptWCX", AText);
+}
+
+TServicePoint<TKitchenForms::TKitchenWindow> kitchenWindow("receipts/output: kitchen window");
+TServicePoint<TKitchenForms::TKitchenPrinterPicker> kitchenPrinterPicker("receipts/output: kitchen printer picker");
+
+} // namespace
+
+TServicePoint<TKitchenForms::TKitchenWindow>& TKitchenForms::KitchenWindow()
+{
+    return kitchenWindow;
+}
+
+TServicePoint<TKitchenForms::TKitchenPrinterPicker>& TKitchenForms::KitchenPrinterPicker()
+{
+    return kitchenPrinterPicker;
+}
+
+TReceiptWCX::TReceiptWCX() : FApprovalManager(std::make_shared<TReceiptMX*>(nullptr)) {}
+
+TReceiptWCX::~TReceiptWCX()
+{
+    *FApprovalManager = nullptr;
+}
+
+bool TReceiptWCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
+{
+    // A choice still open from an earlier run must not reach this run's manager.
+    *FApprovalManager = nullptr;
+    FApprovalManager = std::make_shared<TReceiptMX*>(nullptr);
+    const std::shared_ptr<TReceiptMX*> run = FApprovalManager;
+    struct TRunEnd {
+        std::shared_ptr<TReceiptMX*> Run;
+        ~TRunEnd() { *Run = nullptr; }
+    } runEnd{run};
+    return TReceiptICX::FolioPrintCX(AFolio, APrintType, ADevice);
+}
+
+void TReceiptWCX::AssignFolioPrintEvents(TReceiptMX& AMx)
+{
+    *FApprovalManager = &AMx;
+    AMx.OnSendEscape = [this](TReceiptMX* sender) { DoSendEscape(sender); };
+    if (AMx.OutputReceipt().BatchRun())
+        AMx.OnReceiptAprovalStart = nullptr;
+    else
+        AMx.OnReceiptAprovalStart = [this](TReceiptMX* sender) { DoReceiptAprovalStart(sender); };
+}
+
+void TReceiptWCX::DoReceiptAprovalStart(TReceiptMX* ASender)
+{
+    if (!ASender)
+        return;
+    TLoginSMX* login = GetLoginSMX();
+    bool fiscalPrinterEnabled = false;
+    if (login && login->SignedIn()) {
+        IFiscalControlUnit* unit = TFiscalDLL::GetFCU(login->HotelCustomerNumber());
+        fiscalPrinterEnabled = unit && unit->SystemExists();
+    }
+    TBasicClient& payments = ASender->PaymentCD();
+    const bool hasFiscal = payments.Active()
+                           && TTransactionFX::AnyFiscalPayment(payments, fiscalPrinterEnabled, -1, true);
+
+    TBillApprovalRequest request;
+    try {
+        TBasicClient& bill = ASender->BillCD();
+        const QString kind = bill.FieldByName(QStringLiteral("ReceiptType")).toInt() == 1 ? Text("Bill")
+                                                                                          : Text("Invoice");
+        request.Message = FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Presented %s number is %s.")),
+                                     QVariantList{kind, bill.FieldByName(QStringLiteral("ReceiptNumber")).toString()})
+                          + QLatin1Char('\n')
+                          + Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Please confirm and Aprove..."));
+    } catch (const std::exception& e) {
+        // The window then shows its own "Message".
+        request.Message.clear();
+        Log().Add(letWarning, ClassName() + QStringLiteral(".DoReceiptAprovalStart"), QString::fromUtf8(e.what()));
+    }
+    request.NoVisible = !hasFiscal;
+    // The answer reaches the manager only while its run lasts.
+    const std::shared_ptr<TReceiptMX*> manager = *FApprovalManager == ASender ? FApprovalManager
+                                                                              : std::make_shared<TReceiptMX*>(ASender);
+    request.OnChoice = [manager](TBillApprovalChoice) {
+        if (TReceiptMX* mx = *manager)
+            mx->DoReceiptAprovalEnd(mx);
+    };
+    TBillApproval::Get()->Ask(std::move(request));
+}
+
+void TReceiptWCX::DoSendEscape(TReceiptMX* ASender)
+{
+    if (!ASender)
+        return;
+    TLoginSMX* login = GetLoginSMX();
+    const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : 0;
+    const int cashBox = CashBoxLogin > 0 ? CashBoxLogin : login && login->SignedIn() ? login->CashBox() : 0;
+    if (!TCashBoxMX::LogOpenTray(hotel, cashBox))
+        return;
+    TCashDrawer* drawer = TCashDrawer::Existing();
+    if (THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0) && drawer && drawer->OnStateChange) {
+        drawer->Open();
+        return;
+    }
+    const TPrinterRecord& printer = ASender->OutputReceipt().PrinterRecord();
+    TPrinterFX::SendEscape(printer.PrinterName, printer.EscapeCode, 1);
+}
+
+void TReceiptWCX::DoKitchenBegin(TKitchenPrinting* ASender)
+{
+    if (!ASender || !ASender->Owner)
+        return;
+    ASender->OnPrinterRequest = [this](TKitchenPrinting* sender) { DoPrinterRequest(sender); };
+    ASender->OnPrint2Kitchen = [this](TKitchenPrinting* sender) { DoPrint2Kitchen(sender); };
+    const bool withoutWindow = !THotelSetupTX::SettingBool(hsKitchenShowDlg, 0) && ASender->SelectedList.isEmpty();
+    if (!withoutWindow && TKitchenForms::KitchenWindow().Installed()
+        && TKitchenForms::KitchenWindow().Get()(*ASender->Owner, *ASender, [this] { DoKeyboard(); }))
+        return;
+    ASender->ActionKi = faKitchen;
+    ASender->Owner->KitchenEnd();
+}
+
+void TReceiptWCX::DoPrinterRequest(TKitchenPrinting* ASender)
+{
+    if (!ASender)
+        return;
+    TPrinterFX& printers = TPrinterFX::SharedKitchen();
+    if (printers.Active() && printers.RecordCount() == 1) {
+        printers.First();
+        const QString fullPath = printers.Properties().FullPath();
+        if (fullPath.compare(QLatin1String("Screen"), Qt::CaseInsensitive) != 0) {
+            const QString windowsPrinter = TPrinterFX::ExtractPrinterName(fullPath);
+            if (!GetPrintSpooler().Printers().contains(windowsPrinter, Qt::CaseInsensitive)) {
+                TDialog::MessageDLGCenter(
+                    nullptr,
+                    FormatText(Text(QT_TRANSLATE_NOOP(
+                                   "vendrix::TReceiptWCX",
+                                   "Printing process aborted.\r\rPrinter connection with printer '%s' could not be "
+                                   "established. The windows printer '%s' is not available.\r\rContact your system "
+                                   "administrator to install the printer correctly or change printer setup.")),
+                               QVariantList{printers.Properties().Name(), windowsPrinter}),
+                    mtInformation, TMsgDlgButtons{mbOK});
+                return;
+            }
+        }
+        ASender->PrinterNumberList << QString::number(printers.Properties().PrinterNumber());
+        return;
+    }
+    QList<int> chosen;
+    if (TKitchenForms::KitchenPrinterPicker().Installed() && TKitchenForms::KitchenPrinterPicker().Get()(chosen))
+        for (int number : chosen)
+            ASender->PrinterNumberList << QString::number(number);
+}
+
+void TReceiptWCX::DoKeyboard()
+{
+    if (KeyboardFile == QLatin1String("x")) {
+        KeyboardFile = THotelSetupTX::Setting(hsOnScreenKeyboard, 0).trimmed();
+        if (!KeyboardFile.isEmpty() && !QFileInfo(KeyboardFile).isFile())
+            KeyboardFile.clear();
+    }
+    if (!KeyboardFile.isEmpty()) {
+        // The program itself, its arguments as written: no shell reads them.
+        const QStringList arguments = QProcess::splitCommand(THotelSetupTX::Setting(hsOnScreenKeyboardParams, 0));
+        if (QProcess::startDetached(KeyboardFile, arguments))
+            return;
+        Log().Add(letError, ClassName() + QStringLiteral(".DoKeyboard"), KeyboardFile);
+    }
+    const QString setting = THotelSetupTX::Setting(hsOnScreenKeyboard, 0).trimmed();
+    const QString message =
+        setting.isEmpty()
+            ? Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Keyboard not setup.\rContact your system administrator."))
+            : FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
+                                                "File not found: %s\rOn Terminal: %s\rContact your system "
+                                                "administrator to check file exists and the permissions are correct.")),
+                         QVariantList{setting, QSysInfo::machineHostName()});
+    TDialog::MessageDLGCenter(nullptr, message, mtInformation, TMsgDlgButtons{mbOK});
+}
+
+} // namespace vendrix

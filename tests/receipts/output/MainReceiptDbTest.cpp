@@ -1,0 +1,273 @@
+// The main window's receipt controller on a folio sold and paid in cash: the
+// approval window asked headless through a fake, the drawer kick, the payment link
+// of a mailed bill, the kitchen print on its printers and the on-screen keyboard.
+
+#include "ReceiptOutputFixture.h"
+
+#include "cashbox/drawer/CashDrawer.h"
+#include "core/Dialog.h"
+#include "receipts/BillApproval.h"
+#include "receipts/output/KitchenPrinting.h"
+#include "receipts/output/PaymentLinks.h"
+#include "receipts/output/ReceiptWCX.h"
+#include "session/output/OutputRuleVO.h"
+#include "support/RecordingPrompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace vendrix {
+
+namespace {
+
+// The approval window as the receipt controller sees it: it keeps what it was
+// asked and whether a transaction was open then.
+class TFakeApproval : public IBillApproval {
+public:
+    void Ask(TBillApprovalRequest ARequest) override { Asked.push_back(std::move(ARequest)); }
+    std::vector<TBillApprovalRequest> Asked;
+};
+
+class TFakePaymentLinks : public IPaymentLinks {
+public:
+    QString LedgerNotPaidLink(int AFolioNumber, int APkInvoice, int, const QString&) override
+    {
+        return QStringLiteral("https://pay.example/?folio=%1&pkInv=%2").arg(AFolioNumber).arg(APkInvoice);
+    }
+    void SendInvoiceNotPaid(int, int, int, bool, int APkInvoice, int) override { Sent << APkInvoice; }
+    QList<int> Sent;
+};
+
+// A kitchen order manager that only prints.
+class TPrintingKitchen : public TKitchenPrinting {
+public:
+    bool Initialize(TTransactionFX&, int, const QDateTime&) override { return true; }
+    bool PreparePrint(int) override { return true; }
+    void MarkPrinted(TDbState*) override {}
+    void OrderPrint(int, int, int, int) override {}
+};
+
+// The controller's protected step, as a print run calls it.
+class TTestWCX : public TReceiptWCX {
+public:
+    using TReceiptWCX::AssignFolioPrintEvents;
+};
+
+class MainReceipt : public TReceiptOutputTest {
+protected:
+    void SetUp() override
+    {
+        TReceiptOutputTest::SetUp();
+        approval = std::make_shared<TFakeApproval>();
+        TBillApproval::Install(approval);
+        SignIn();
+        TDialog::SetPrompter(&prompter);
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TReceiptOutputTest::TearDown();
+    }
+
+    std::shared_ptr<TFakeApproval> approval;
+    TRecordingPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(MainReceipt, ABillWithAFiscalPaymentCanOnlyBeApprovedAndTheChoiceEndsTheApproval)
+{
+    struct Case {
+        const char* Name;
+        TSetOfPaymentTypes Fiscal;
+        bool NoVisible;
+    } cases[] = {{"cash is a fiscal payment", TSetOfPaymentTypes{ptCash, ptCreditCard}, false},
+                 {"no fiscal payment type", TSetOfPaymentTypes(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FiscalPaymentTypes() = c.Fiscal;
+        TOutput output(SoldAndPaidInCash());
+        ASSERT_TRUE(output.Made);
+        ASSERT_TRUE(output.Manager.InitReceipt(&output.Manager.Receipt()));
+        TReceiptWCX controller;
+        approval->Asked.clear();
+        controller.DoReceiptAprovalStart(&output.Manager);
+        ASSERT_EQ(approval->Asked.size(), 1u);
+        const TBillApprovalRequest& asked = approval->Asked[0];
+        EXPECT_EQ(asked.NoVisible, c.NoVisible);
+        EXPECT_TRUE(asked.Message.startsWith(QStringLiteral("Presented Bill number is %1.")
+                                                 .arg(output.Manager.BillCD().FieldByName("ReceiptNumber").toString())))
+            << asked.Message.toStdString();
+        EXPECT_FALSE(output.State->InTransaction()) << "nothing waits on the person";
+        output.Manager.Tag = 0;
+        asked.OnChoice(bacYes);
+        EXPECT_EQ(output.Manager.Tag, 1) << "the approval ended";
+    }
+}
+
+TEST_F(MainReceipt, ABatchRunNeverAsksForApprovalAndTheRunsEndCutsOffALateChoice)
+{
+    TOutput output(SoldAndPaidInCash());
+    TTestWCX controller;
+    output.Manager.OutputReceipt().SetBatchRun(true);
+    controller.AssignFolioPrintEvents(output.Manager);
+    EXPECT_FALSE(output.Manager.OnReceiptAprovalStart);
+    EXPECT_TRUE(output.Manager.OnSendEscape) << "the drawer still opens";
+    output.Manager.OutputReceipt().SetBatchRun(false);
+    controller.AssignFolioPrintEvents(output.Manager);
+    ASSERT_TRUE(output.Manager.OnReceiptAprovalStart);
+    output.Manager.OnReceiptAprovalStart(&output.Manager);
+    ASSERT_EQ(approval->Asked.size(), 1u);
+    // The next run starts: the earlier window's answer reaches no manager.
+    TFolioFX other(output.State);
+    other.Properties().SetFolioNumber(SoldAndPaidInCash());
+    other.Open();
+    controller.FolioPrintCX(other, bptStatement, pdIgnore);
+    output.Manager.Tag = 0;
+    approval->Asked[0].OnChoice(bacNo);
+    EXPECT_EQ(output.Manager.Tag, 0);
+}
+
+TEST_F(MainReceipt, TheDrawerKickIsCountedFirstAndGoesThroughTheDrawerClientOnlyInNorway)
+{
+    const QByteArray kick("\x1b\x70\x01\x19\xfa", 5);
+    struct Case {
+        const char* Name;
+        bool Norway;
+        int CashBox; // -1: the fixture's box
+        bool Printer, Drawer;
+    } cases[] = {{"the printer's control code", false, -1, true, false},
+                 {"the drawer client in the Norwegian mode", true, -1, false, true},
+                 {"no cash box at a till with a fiscal unit: not counted, no kick", false, 0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterNorway, c.Norway ? "1" : "0", 0));
+        QObject owner;
+        TCashDrawer& drawer = TCashDrawer::Get(&owner);
+        int told = 0;
+        drawer.OnStateChange = [&](TCashDrawer&) { ++told; };
+        TOutput output(SoldAndPaidInCash());
+        TReceiptWCX controller;
+        controller.CashBoxLogin = c.CashBox < 0 ? box : c.CashBox;
+        const int before = Scalar(QStringLiteral("SELECT OpenCount FROM CashBox WHERE PK_CashBox = %1").arg(box));
+        spooler.Jobs.clear();
+        // The receipt's printer as its output rule named it.
+        TOutputRuleVO rule;
+        rule.SetPrinter4Client(QStringLiteral("TM-T88"), QStringLiteral("[p[01][025][250]"), 3, 0, pdPrinter);
+        output.Manager.OutputReceipt().Assign(&rule);
+        controller.DoSendEscape(&output.Manager);
+        EXPECT_EQ(spooler.Jobs.size() == 1 && spooler.Jobs[0].Printer == "TM-T88"
+                      && spooler.Jobs[0].Data.startsWith(kick),
+                  c.Printer);
+        EXPECT_EQ(told > 0, c.Drawer);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT OpenCount FROM CashBox WHERE PK_CashBox = %1").arg(box)) - before,
+                  c.CashBox < 0 ? 1 : 0);
+    }
+}
+
+TEST_F(MainReceipt, AMailedBillGetsThePaymentLinkOnlyForAStoredInvoice)
+{
+    auto links = std::make_shared<TFakePaymentLinks>();
+    TPaymentLinks::Install(links);
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsPaymentLinkInEmailBody, QStringLiteral("1"), 1000));
+    struct Case {
+        int PkInvoice;
+        bool Linked;
+    } cases[] = {{-1, false}, {0, true}, {17, true}};
+    TReceiptWCX controller;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.PkInvoice);
+        TOutput output(SoldAndPaidInCash());
+        TBasicClient& bill = output.Manager.BillCD();
+        bill.EmptyDataSet();
+        bill.Append();
+        bill.SetFieldByName(QStringLiteral("HotelCustomerNumber"), 1000);
+        bill.SetFieldByName(QStringLiteral("FolioNumber"), 55);
+        bill.SetFieldByName(QStringLiteral("PkInvoice"), c.PkInvoice);
+        bill.Post();
+        TBillReportItem item(output.Manager);
+        links->Sent.clear();
+        ASSERT_TRUE(TBillReportItem::OnLink());
+        TBillReportItem::OnLink()(&item);
+        EXPECT_EQ(item.Link,
+                  c.Linked ? QStringLiteral(" https://pay.example/?folio=55&pkInv=%1").arg(c.PkInvoice) : QString());
+        EXPECT_EQ(links->Sent, c.Linked ? QList<int>{c.PkInvoice} : QList<int>{});
+    }
+}
+
+TEST_F(MainReceipt, TheKitchenStatementIsPrintedOncePerPrinterWithItsOwnRows)
+{
+    TReceiptWCX controller;
+    QStringList looked;
+    controller.KitchenOutput = [&](int number, int& code) -> std::optional<TPrinterRecord> {
+        looked << QString::number(number);
+        if (number == 9) {
+            code = rcfPrintDeviceWindows;
+            return std::nullopt;
+        }
+        return TPrinterRecord{number, QStringLiteral("Kitchen %1").arg(number), QString()};
+    };
+    spooler.Installed << QStringLiteral("Kitchen 1") << QStringLiteral("Kitchen 2");
+    TRowSet statement({TFieldDef{QStringLiteral("KitchenStatementNumber"), ftInteger},
+                       TFieldDef{QStringLiteral("Text"), ftString},
+                       TFieldDef{QStringLiteral("PrinterNumber"), ftInteger}});
+    statement.LoadRow({88, QStringLiteral("Soup"), 1});
+    statement.LoadRow({88, QStringLiteral("Steak"), 2});
+    statement.LoadRow({88, QStringLiteral("Salad"), 1});
+    TPrintingKitchen kitchen;
+    kitchen.Statement = &statement;
+    kitchen.PrinterNumberList = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("9")};
+    spooler.Jobs.clear();
+    controller.DoPrint2Kitchen(&kitchen);
+    ASSERT_EQ(spooler.Jobs.size(), 2u) << "one print each";
+    EXPECT_EQ(spooler.Jobs[0].Printer, "Kitchen 1");
+    EXPECT_EQ(spooler.Jobs[0].DocumentName, "Kitchen 88");
+    EXPECT_EQ(spooler.Jobs[0].Lines, (QStringList{"88  Soup", "88  Salad"}));
+    EXPECT_EQ(spooler.Jobs[1].Lines, (QStringList{"88  Steak"}));
+    EXPECT_EQ(looked, (QStringList{"1", "2", "9"}));
+    EXPECT_EQ(kitchen.ResultCodeFolio, rcfPrintDeviceWindows) << "the output's code of the printer it could not set up";
+    EXPECT_TRUE(kitchen.PrinterNumberList.isEmpty());
+    EXPECT_FALSE(statement.Filtered());
+    EXPECT_EQ(statement.RecordCount(), 3);
+}
+
+TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellAndAMissingOneIsToldEachTime)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("arguments.txt"));
+    const QString program = folder.filePath(QStringLiteral("keyboard.sh"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(out).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, program, 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboardParams, QStringLiteral("--size \"a b\" $HOME;ls"), 0));
+    {
+        TReceiptWCX controller;
+        controller.DoKeyboard();
+        EXPECT_EQ(controller.KeyboardFile, program);
+        for (int i = 0; i < 200 && !QFile::exists(out); ++i)
+            QThread::msleep(10);
+        QThread::msleep(50);
+        QFile written(out);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(written.readAll()), "--size\na b\n$HOME;ls\n") << "the words as written";
+        EXPECT_TRUE(prompter.Messages.isEmpty());
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, folder.filePath(QStringLiteral("none.exe")), 0));
+    TReceiptWCX controller;
+    controller.DoKeyboard();
+    controller.DoKeyboard();
+    EXPECT_TRUE(controller.KeyboardFile.isEmpty());
+    ASSERT_EQ(prompter.Messages.size(), 2);
+    EXPECT_TRUE(prompter.Messages[1].startsWith(QStringLiteral("File not found: ") + folder.filePath("none.exe")));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, QString(), 0));
+    TReceiptWCX unset;
+    unset.DoKeyboard();
+    EXPECT_EQ(prompter.Messages.last(), "Keyboard not setup.\rContact your system administrator.");
+}
+
+} // namespace vendrix
