@@ -633,11 +633,18 @@ TNestedTransaction& TDbState::NestedTran()
 
 QDateTime TDbState::GetServerDateTime()
 {
-    QSqlQuery q(Database());
+    // Read after every posting (the business time of the line): prepared once per
+    // connection rather than at each read.
     const QString sql = QStringLiteral("/*%1.GetServerDateTime*/ ").arg(ClassName()) + ServerDateTimeSQL();
-    if (!q.exec(sql) || !q.next())
-        RaiseDbError(QStringLiteral("GetServerDateTime"), q.lastError(), sql);
+    QSqlQuery& q = PreparedQuery(sql);
+    if (!q.exec() || !q.next()) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        ForgetPrepared(sql);
+        RaiseDbError(QStringLiteral("GetServerDateTime"), error, sql);
+    }
     const QVariant v = q.value(0);
+    q.finish();
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
 }
 
