@@ -14,7 +14,8 @@ bool SqlUsesParam(const QString& ASql, const QString& AName)
         if (next >= ASql.size())
             return true;
         const QChar c = ASql.at(next);
-        const bool identifier = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        const bool identifier = (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                                || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
                                 || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
         if (!identifier)
             return true;
@@ -24,12 +25,18 @@ bool SqlUsesParam(const QString& ASql, const QString& AName)
 
 const QString* TParamUse::Placeholder(const QString& ASql, const QString& AName)
 {
-    for (const TEntry& known : FNames)
-        if (known.Name == AName)
-            return known.Used ? &known.Placeholder : nullptr;
+    const auto answer = [](const TEntry& AEntry) { return AEntry.Used ? &AEntry.Placeholder : nullptr; };
+    if (FNext < FNames.size() && FNames[FNext].Name == AName)
+        return answer(FNames[FNext++]);
+    for (size_t i = 0; i < FNames.size(); ++i)
+        if (FNames[i].Name == AName) {
+            FNext = i + 1;
+            return answer(FNames[i]);
+        }
     const bool used = SqlUsesParam(ASql, AName);
     FNames.push_back(TEntry{AName, used, used ? QLatin1Char(':') + AName : QString()});
-    return used ? &FNames.back().Placeholder : nullptr;
+    FNext = FNames.size();
+    return answer(FNames.back());
 }
 
 int TSqlParams::IndexOf(const QString& AName) const
@@ -50,11 +57,18 @@ int TSqlParams::IndexOf(const QString& AName) const
 
 void TSqlParams::Set(const QString& AName, const QVariant& AValue)
 {
+    if (FNext < FItems.size() && FItems[FNext].first == AName) {
+        FItems[FNext++].second = AValue;
+        return;
+    }
     const int index = IndexOf(AName);
-    if (index >= 0)
+    if (index >= 0) {
         FItems[static_cast<size_t>(index)].second = AValue;
-    else
+        FNext = static_cast<size_t>(index) + 1;
+    } else {
         FItems.emplace_back(AName, AValue);
+        FNext = FItems.size();
+    }
 }
 
 QVariant TSqlParams::Value(const QString& AName) const
@@ -68,6 +82,7 @@ void TSqlParams::Remove(const QString& AName)
     const int index = IndexOf(AName);
     if (index >= 0)
         FItems.erase(FItems.begin() + index);
+    FNext = 0;
 }
 
 void CheckBindableValue(const QString& AName, const QVariant& AValue)
@@ -78,8 +93,9 @@ void CheckBindableValue(const QString& AName, const QVariant& AValue)
     if (type == QMetaType::QByteArray)
         return; // binary values are bound as such
     if (AValue.toString().contains(QChar(0)))
-        throw EOrvantaException(QStringLiteral("TSqlParams"), QStringLiteral("Bind"),
-                                QStringLiteral("The text for %1 holds a NUL character, which cannot be stored").arg(AName));
+        throw EOrvantaException(
+            QStringLiteral("TSqlParams"), QStringLiteral("Bind"),
+            QStringLiteral("The text for %1 holds a NUL character, which cannot be stored").arg(AName));
 }
 
 namespace {
@@ -120,7 +136,8 @@ qsizetype StatementEnd(const QString& ASql, bool APostgres)
             return i;
         } else if (c == QLatin1Char('\'')) {
             // E'...' (not the end of a longer name) takes backslash escapes on PostgreSQL.
-            const bool escapes = APostgres && i > 0 && (ASql[i - 1] == QLatin1Char('E') || ASql[i - 1] == QLatin1Char('e'))
+            const bool escapes = APostgres && i > 0
+                                 && (ASql[i - 1] == QLatin1Char('E') || ASql[i - 1] == QLatin1Char('e'))
                                  && (i < 2 || !IdentifierChar(ASql[i - 2]));
             ++i;
             while (i < n && ASql[i] != QLatin1Char('\'')) {

@@ -35,7 +35,11 @@ public:
     // The placeholder (":name") of a parameter the statement refers to, nullptr
     // when it does not refer to it.
     const QString* Placeholder(const QString& ASql, const QString& AName);
-    void Clear() { FNames.clear(); }
+    void Clear()
+    {
+        FNames.clear();
+        FNext = 0;
+    }
 
 private:
     struct TEntry {
@@ -44,6 +48,9 @@ private:
         QString Placeholder;
     };
     std::vector<TEntry> FNames;
+    // The entry after the one asked for last: a statement run again asks in the
+    // same order.
+    size_t FNext = 0;
 };
 
 class TSqlParams {
@@ -52,7 +59,11 @@ public:
     bool Contains(const QString& AName) const { return IndexOf(AName) >= 0; }
     QVariant Value(const QString& AName) const;
     void Remove(const QString& AName);
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FNext = 0;
+    }
     int Count() const { return static_cast<int>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
 
@@ -63,6 +74,9 @@ public:
 private:
     int IndexOf(const QString& AName) const;
     std::vector<Item> FItems;
+    // The item after the one set last: a statement run again sets its values in
+    // the order it set them first.
+    size_t FNext = 0;
 };
 
 } // namespace vendrix

@@ -1,5 +1,7 @@
 #include "wares/DepartmentFX.h"
 
+#include "data/DbState.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/SharedQuery.h"
 
@@ -17,6 +19,23 @@ const QString kPKDepartmentStrList = QStringLiteral(
 const QString kPKDepartmentStrListOfHotel = QStringLiteral(
     "/*TDepartmentFX.PKDepartmentStrList*/SELECT PK_Department FROM Departments"
     " WHERE DepartmentNumber = :pDepartmentNumber AND HotelNumber = :pHotelNumber ORDER BY PK_Department");
+
+// The auto-charge department of a hotel, or of the lowest hotel: the active
+// departments of live hotels by hotel and department number, as SelectWithHotels
+// lists them.
+const QString kAutoChargeDepartmentOfHotel = QStringLiteral(
+    "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT Departments.PK_Department, Departments.HotelNumber"
+    " FROM Departments LEFT JOIN Customer ON Departments.HotelNumber = Customer.HotelNumber"
+    " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
+    " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :pAutocharge"
+    " AND Departments.HotelNumber = :pHotelNumber"
+    " ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1");
+const QString kAutoChargeDepartmentOfAnyHotel = QStringLiteral(
+    "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT Departments.PK_Department, Departments.HotelNumber"
+    " FROM Departments LEFT JOIN Customer ON Departments.HotelNumber = Customer.HotelNumber"
+    " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
+    " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :pAutocharge"
+    " ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1");
 
 QChar FirstChar(const QVariant& AValue)
 {
@@ -83,7 +102,8 @@ void TDepartmentFX::SelectWithHotels(const QString& AHotelNumberList, bool AOnly
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotels"),
                     QStringLiteral("SELECT 0 AS Checked, Departments.*, CustomerNumber, Customer.LastName AS HotelName"
-                                   " FROM Departments") + GetTableHintSQL());
+                                   " FROM Departments")
+                        + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("  LEFT JOIN Customer") + GetTableHintSQL()
                     + QStringLiteral(" ON Departments.HotelNumber = Customer.HotelNumber"));
     WhereSQL().Clear();
@@ -116,15 +136,15 @@ void TDepartmentFX::Select4Selector(const QString& AAhotelNumberList, bool AOnly
 
 void TDepartmentFX::SelectEdit()
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectEdit"),
-                    QStringLiteral(
-                        "SELECT DepartmentNumber, Name, MarkAsDeleted, SortNumber, Internal, HotelNumber, Technical,"
-                        " PK_Department, DefaultPayment, ForceOnVendrixID, UseQuickLogin, QuickUserChange,"
-                        " OneClickPosting, TransferID, ExportDepartment, PMIDepartment, QuickUserChangeSelector,"
-                        " Autocharge, BigWareListRowCount, BigWareListAsDefault, BillPrintCorrOnlyTypes,"
-                        " OneClickPayment, QuickLoginTablet, QuickUserChangeTablet, QuickUserChangeSelectorTablet,"
-                        " PinpadLogin, EnterGuestCountAtCheckin, NoteOnFolioOpen, BarWareColorBg, BarPaymentWidth,"
-                        " COALESCE(BarWareWidth, 1) AS BarWareWidth"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectEdit"),
+        QStringLiteral("SELECT DepartmentNumber, Name, MarkAsDeleted, SortNumber, Internal, HotelNumber, Technical,"
+                       " PK_Department, DefaultPayment, ForceOnVendrixID, UseQuickLogin, QuickUserChange,"
+                       " OneClickPosting, TransferID, ExportDepartment, PMIDepartment, QuickUserChangeSelector,"
+                       " Autocharge, BigWareListRowCount, BigWareListAsDefault, BillPrintCorrOnlyTypes,"
+                       " OneClickPayment, QuickLoginTablet, QuickUserChangeTablet, QuickUserChangeSelectorTablet,"
+                       " PinpadLogin, EnterGuestCountAtCheckin, NoteOnFolioOpen, BarWareColorBg, BarPaymentWidth,"
+                       " COALESCE(BarWareWidth, 1) AS BarWareWidth"));
     SelectSQL().Add(QStringLiteral("FROM Departments") + GetTableHintSQL());
 }
 
@@ -153,13 +173,15 @@ void TDepartmentFX::SelectLast()
 void TDepartmentFX::SelectWithUserIdNumber(int APK_UserIdNumber)
 {
     WhereSQL().Add(QStringLiteral("AND PK_Department IN (SELECT FK_Department FROM PersonelDepartmentsXtab"
-                                  " WHERE UserIdNumber = %1)").arg(APK_UserIdNumber));
+                                  " WHERE UserIdNumber = %1)")
+                       .arg(APK_UserIdNumber));
 }
 
 void TDepartmentFX::SelectWithWareDepartments(int AWareNumber)
 {
     WhereSQL().Add(QStringLiteral("AND PK_Department IN (SELECT FK_Department FROM WareDepartmentsXtab"
-                                  " WHERE Type = 1 AND WareNumber = %1)").arg(AWareNumber));
+                                  " WHERE Type = 1 AND WareNumber = %1)")
+                       .arg(AWareNumber));
 }
 
 void TDepartmentFX::OrderByDepartmentNumber(bool AValue)
@@ -220,7 +242,10 @@ int TDepartmentFX::BarPaymentWidth() const
     return Has(QStringLiteral("BarPaymentWidth")) ? Rows().FieldByName(QStringLiteral("BarPaymentWidth")).toInt() : -1;
 }
 
-bool TDepartmentFX::BarWareColorBg() const { return Flag(QStringLiteral("BarWareColorBg")); }
+bool TDepartmentFX::BarWareColorBg() const
+{
+    return Flag(QStringLiteral("BarWareColorBg"));
+}
 
 int TDepartmentFX::BarWareWidth() const
 {
@@ -235,7 +260,8 @@ TFolioTypeSet TDepartmentFX::BillPrintCorrOnlyTypeSet() const
     TFolioTypeSet set;
     if (!Has(QStringLiteral("BillPrintCorrOnlyTypes")))
         return set;
-    for (const QString& piece : Rows().FieldByName(QStringLiteral("BillPrintCorrOnlyTypes")).toString().split(QLatin1Char(','))) {
+    for (const QString& piece :
+         Rows().FieldByName(QStringLiteral("BillPrintCorrOnlyTypes")).toString().split(QLatin1Char(','))) {
         const int n = piece.trimmed().toInt(); // 0 for anything that is no number
         if (n >= ftSales && n <= ftInvalidReservation)
             set.Include(static_cast<TFolioType>(n));
@@ -254,11 +280,26 @@ void TDepartmentFX::SetDepartmentNumber(QChar AValue)
     Properties().SetDepartmentNumber(QString(AValue));
 }
 
-bool TDepartmentFX::EnterGuestCountAtCheckin() const { return Flag(QStringLiteral("EnterGuestCountAtCheckin")); }
-bool TDepartmentFX::ForceUponOperator() const { return Flag(QStringLiteral("ForceOnVendrixID")); }
-bool TDepartmentFX::LoginByPin() const { return Flag(QStringLiteral("PinpadLogin")); }
-bool TDepartmentFX::OneClickPosting() const { return Flag(QStringLiteral("OneClickPosting")); }
-bool TDepartmentFX::OneClickPayment() const { return Flag(QStringLiteral("OneClickPayment")); }
+bool TDepartmentFX::EnterGuestCountAtCheckin() const
+{
+    return Flag(QStringLiteral("EnterGuestCountAtCheckin"));
+}
+bool TDepartmentFX::ForceUponOperator() const
+{
+    return Flag(QStringLiteral("ForceOnVendrixID"));
+}
+bool TDepartmentFX::LoginByPin() const
+{
+    return Flag(QStringLiteral("PinpadLogin"));
+}
+bool TDepartmentFX::OneClickPosting() const
+{
+    return Flag(QStringLiteral("OneClickPosting"));
+}
+bool TDepartmentFX::OneClickPayment() const
+{
+    return Flag(QStringLiteral("OneClickPayment"));
+}
 
 int TDepartmentFX::TransferWareID() const
 {
@@ -282,7 +323,8 @@ bool TDepartmentFX::QuickUserChange(bool AIsTablet) const
 
 bool TDepartmentFX::QuickUserChangeSelector(bool AIsTablet) const
 {
-    return Flag(AIsTablet ? QStringLiteral("QuickUserChangeSelectorTablet") : QStringLiteral("QuickUserChangeSelector"));
+    return Flag(AIsTablet ? QStringLiteral("QuickUserChangeSelectorTablet")
+                          : QStringLiteral("QuickUserChangeSelector"));
 }
 
 // ------------------------------------------------------------ finders and readers
@@ -357,7 +399,9 @@ bool TDepartmentFX::GetPK_Department(QChar ADepartmentNumber, int& APK_Departmen
 
 bool TDepartmentFX::GetDefaultPayment(int& ADefaultPayment) const
 {
-    ADefaultPayment = Has(QStringLiteral("DefaultPayment")) ? Rows().FieldByName(QStringLiteral("DefaultPayment")).toInt() : 0;
+    ADefaultPayment = Has(QStringLiteral("DefaultPayment"))
+                          ? Rows().FieldByName(QStringLiteral("DefaultPayment")).toInt()
+                          : 0;
     return ADefaultPayment > 0;
 }
 
@@ -459,18 +503,19 @@ QChar TDepartmentFX::DepartmentNumberById(int ADepartmentId)
 int TDepartmentFX::DepartmentNumberToPK_Department(QChar ADepartmentNumber, int AHotelNumber)
 {
     TDepartmentFX& shared = Shared();
-    const bool found = AHotelNumber < 0 ? shared.Locate(QStringLiteral("DepartmentNumber"), {QString(ADepartmentNumber)})
-                                        : shared.Locate(QStringLiteral("DepartmentNumber;HotelNumber"),
-                                                        {QString(ADepartmentNumber), AHotelNumber});
+    const bool found = AHotelNumber < 0
+                           ? shared.Locate(QStringLiteral("DepartmentNumber"), {QString(ADepartmentNumber)})
+                           : shared.Locate(QStringLiteral("DepartmentNumber;HotelNumber"),
+                                           {QString(ADepartmentNumber), AHotelNumber});
     return found ? shared.FieldByName(QStringLiteral("PK_Department")).toInt() : 0;
 }
 
 QString TDepartmentFX::PK_DepartmentToDepartmentNumber(int APK_Department, int AHotelNumber)
 {
     TDepartmentFX& shared = Shared();
-    const bool found = AHotelNumber < 0 ? shared.Locate(QStringLiteral("PK_Department"), {APK_Department})
-                                        : shared.Locate(QStringLiteral("PK_Department;HotelNumber"),
-                                                        {APK_Department, AHotelNumber});
+    const bool found = AHotelNumber < 0
+                           ? shared.Locate(QStringLiteral("PK_Department"), {APK_Department})
+                           : shared.Locate(QStringLiteral("PK_Department;HotelNumber"), {APK_Department, AHotelNumber});
     return found ? shared.FieldByName(QStringLiteral("DepartmentNumber")).toString() : QString();
 }
 
@@ -561,15 +606,20 @@ int TDepartmentFX::ValidateStr(QString& ADepartments, const QString& AValidDepar
 
 int TDepartmentFX::GetDefaultAutoChargeDepartment(int& AHotelNumber)
 {
-    TDepartmentFX q;
-    q.SelectWithHotels(QString::number(AHotelNumber), true);
-    q.Properties().SetAutocharge(true);
+    // Asked at every posting that names no department: one kept statement, not
+    // the composed list of the hotels' departments (SelectWithHotels with its
+    // filters and order), whose first row it gives.
+    TBaseQuery q;
+    q.SetCommand(AHotelNumber == -1 ? kAutoChargeDepartmentOfAnyHotel : kAutoChargeDepartmentOfHotel);
+    q.CommandParams().Set(QStringLiteral("pAutocharge"), q.State()->Dialect().BooleanParam(true));
+    if (AHotelNumber != -1)
+        q.CommandParams().Set(QStringLiteral("pHotelNumber"), AHotelNumber);
     q.Open();
     if (q.IsEmpty())
         return -1;
     if (AHotelNumber == -1)
-        AHotelNumber = q.FieldByName(QStringLiteral("HotelNumber")).toInt();
-    return q.FieldByName(QStringLiteral("PK_Department")).toInt();
+        AHotelNumber = q.FieldValue(1).toInt();
+    return q.FieldValue(0).toInt();
 }
 
 } // namespace vendrix

@@ -1,8 +1,11 @@
-// Whether a statement refers to a parameter by its whole name.
+// Whether a statement refers to a parameter by its whole name, and which value
+// a name holds however often and in whatever order the values are set.
 
 #include "data/SqlParams.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vendrix {
 
@@ -26,6 +29,50 @@ TEST(SqlParams, StatementRefersToTheWholeName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SqlUsesParam(QString::fromLatin1(c.sql), QString::fromLatin1(c.name)), c.used) << c.sql;
+}
+
+// A statement run again sets its values in the order it set them first; another
+// order, another case, a removed name or a new one must still reach their own
+// value and never the neighbour of the one set before.
+TEST(SqlParams, EveryNameKeepsItsOwnValueInAnyOrderOfSetting)
+{
+    const QStringList names{"pA", "pB", "pC", "pD"};
+    const std::vector<QStringList> rounds = {
+        {"pA", "pB", "pC", "pD"}, // as first set
+        {"pA", "pB", "pC", "pD"}, // again
+        {"pD", "pC", "pB", "pA"}, // backwards
+        {"pB", "pD", "pA", "pC"}, // mixed
+        {"PA", "pb", "pC", "Pd"}, // another case
+    };
+    TSqlParams params;
+    TParamUse use;
+    const QString sql = QStringLiteral("SELECT :pA, :pC, :pD");
+    int round = 0;
+    for (const QStringList& order : rounds) {
+        ++round;
+        for (const QString& name : order)
+            params.Set(name, name.toLower() + QString::number(round));
+        ASSERT_EQ(params.Count(), 4) << round;
+        for (const QString& name : names) {
+            EXPECT_EQ(params.Value(name).toString(), name.toLower() + QString::number(round)) << round;
+            const QString* placeholder = use.Placeholder(sql, name);
+            EXPECT_EQ(placeholder ? *placeholder : QString(), name == "pB" ? QString() : ":" + name) << round;
+        }
+    }
+    params.Remove("pB");
+    params.Set("pC", 30);
+    params.Set("pD", 40);
+    params.Set("pE", 50);
+    EXPECT_EQ(params.Count(), 4);
+    EXPECT_EQ(params.Value("pA").toString(), "pa5");
+    EXPECT_FALSE(params.Contains("pB"));
+    EXPECT_EQ(params.Value("pC").toInt(), 30);
+    EXPECT_EQ(params.Value("pD").toInt(), 40);
+    EXPECT_EQ(params.Value("pE").toInt(), 50);
+    params.Clear();
+    params.Set("pD", 1);
+    EXPECT_EQ(params.Count(), 1);
+    EXPECT_EQ(params.Value("pD").toInt(), 1);
 }
 
 } // namespace vendrix

@@ -266,7 +266,7 @@ TEST_F(StatePool, ACommitAfterAFailedStatementNeverReportsSuccessForLostWork)
             FAIL() << "no error";
         } catch (const EDbError& e) {
             EXPECT_TRUE(e.Message().endsWith(".Commit: the transaction was aborted by an earlier error and has been "
-                                              "rolled back"))
+                                             "rolled back"))
                 << e.what();
         }
         EXPECT_EQ(Rows(), 0);
@@ -409,6 +409,21 @@ TEST_F(StatePool, AProcessKilledInTheMiddleOfAUnitOfWorkLeavesNothing)
     Insert(work.State(), 1000);
     work.Commit();
     EXPECT_EQ(Rows(), 1);
+}
+
+// A unit of work's savepoints keep the pages they may undo in memory up to a bound
+// and beyond it in a temporary file (SQLite): a unit that changes far more than the
+// bound under its savepoints still keeps the one and undoes the other.
+TEST_F(StatePool, SavepointsThatChangeMoreThanMemoryKeepsStillKeepAndUndo)
+{
+    db.Exec("INSERT INTO T (Id, Name) WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 50000)"
+            " SELECT I, 'a seeded row of thirty characters' FROM N");
+    QProcess child;
+    child.start(QStringLiteral(UNIT_OF_WORK_CHILD), {db.ConnectionString(), QStringLiteral("savepoints")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(Rows(), 50000);
+    EXPECT_EQ(Rows("WHERE Name = 'kept'"), 50000);
 }
 
 } // namespace vendrix

@@ -25,8 +25,9 @@ protected:
 
     int Add(const char* AValues, const char* AColumn, const char* AValue)
     {
-        db.Exec(QStringLiteral("INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, MarkAsDeleted, Autocharge, %1)"
-                               " VALUES (%2, %3)")
+        db.Exec(QStringLiteral(
+                    "INSERT INTO Departments (DepartmentNumber, Name, HotelNumber, MarkAsDeleted, Autocharge, %1)"
+                    " VALUES (%2, %3)")
                     .arg(QString::fromLatin1(AColumn), QString::fromLatin1(AValues), QString::fromLatin1(AValue)));
         return Scalar("SELECT MAX(PK_Department) FROM Departments");
     }
@@ -106,16 +107,25 @@ TEST_F(Departments, AutoChargeDepartmentOfAHotelOrOfTheLowestHotel)
     } cases[] = {
         {-1, pool, 1}, // hotels in order: hotel 1's auto-charge department, and the hotel is set
         {2, restaurant, 2},
-        {3, -1, 3},    // no department: the hotel is left alone
+        {3, -1, 3}, // no department: the hotel is left alone
     };
     for (const Case& c : cases) {
         int hotel = c.hotel;
         EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(hotel), c.expected) << c.hotel;
         EXPECT_EQ(hotel, c.hotelAfter) << c.hotel;
     }
-    db.Exec(QStringLiteral("UPDATE Departments SET MarkAsDeleted = 1 WHERE PK_Department = %1").arg(pool));
+    // Of a hotel's auto-charge departments the lowest department number serves.
+    const int spa = Add("'A', 'Spa', 1, 0, 1", "Internal", "0");
+    int first = -1;
+    EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(first), spa);
+    EXPECT_EQ(first, 1);
+    db.Exec(
+        QStringLiteral("UPDATE Departments SET MarkAsDeleted = 1 WHERE PK_Department IN (%1, %2)").arg(pool).arg(spa));
     int hotel = 1;
     EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(hotel), -1) << "an inactive department is no default";
+    db.Exec(QStringLiteral("UPDATE Customer SET MarkAsDeleted = 1 WHERE HotelNumber = 2"));
+    hotel = 2;
+    EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(hotel), -1) << "a removed hotel has no default";
 }
 
 TEST_F(Departments, HotelMembershipKeysOfCharactersAndTheNextFreeCharacter)
@@ -150,11 +160,9 @@ TEST_F(Departments, SelectWithHotelsKeepsBadHotelPiecesOutOfTheStatement)
         QString hotels;
         int rows;
     } cases[] = {
-        {"", 3},           // every active department of a real hotel
-        {"-1", 3},
-        {"2", 1},
-        {"x", 0},          // no number: hotel -1, which matches nothing
-        {"1) OR (1=1", 0}, // text of the caller never reaches the statement
+        {"", 3},                               // every active department of a real hotel
+        {"-1", 3},         {"2", 1}, {"x", 0}, // no number: hotel -1, which matches nothing
+        {"1) OR (1=1", 0},                     // text of the caller never reaches the statement
     };
     for (const Case& c : cases) {
         TDepartmentFX q;
@@ -198,7 +206,8 @@ TEST_F(Departments, UserLinksAreWrittenOnceAndTheUsersHotelsListedOnce)
         TPersonelDepartmentsXtabFX::Remove(work.State(), 42, bar);
         // Not committed: the unit of work's end undoes it.
     }
-    EXPECT_TRUE(TPersonelDepartmentsXtabFX::DepartmentBelongsToUser(bar, 42)) << "the write was the caller's unit of work";
+    EXPECT_TRUE(TPersonelDepartmentsXtabFX::DepartmentBelongsToUser(bar, 42))
+        << "the write was the caller's unit of work";
 }
 
 TEST_F(Departments, WareLinksOfATypeInCharacterOrder)

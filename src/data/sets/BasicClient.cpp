@@ -79,9 +79,9 @@ private:
 
 // Which columns of the client the resolver writes and which identify a row.
 struct TResolverColumns {
-    QList<int> Write;  // client field indexes of the table's own, writable columns
-    QList<int> Keys;   // client field indexes that identify a row
-    int Identity = -1; // the identity column, written by the database
+    QList<int> Write;              // client field indexes of the table's own, writable columns
+    QList<int> Keys;               // client field indexes that identify a row
+    int Identity = -1;             // the identity column, written by the database
     QList<const TAttribute*> Attr; // per client field: its column, or none
 };
 
@@ -116,8 +116,9 @@ TBasicClient::~TBasicClient()
         d.Client->FMasterClient = nullptr;
     if (FMasterClient) {
         auto& details = FMasterClient->FDetails;
-        details.erase(std::remove_if(details.begin(), details.end(), [this](const Detail& d) { return d.Client == this; }),
-                      details.end());
+        details.erase(
+            std::remove_if(details.begin(), details.end(), [this](const Detail& d) { return d.Client == this; }),
+            details.end());
     }
 }
 
@@ -130,8 +131,8 @@ void TBasicClient::DoEvent(TRowSetEvent AEvent)
         switch (AEvent) {
         case reBeforeInsert:
             FInsertedInMiddle = !InsertingAtEnd() && RecordCount() > 0;
-            FBeforeUpdateSortNumberValue =
-                FInsertedInMiddle ? std::max(1, TRowSet::FieldValue(sortField).toInt()) : RecordCount() + 1;
+            FBeforeUpdateSortNumberValue = FInsertedInMiddle ? std::max(1, TRowSet::FieldValue(sortField).toInt())
+                                                             : RecordCount() + 1;
             break;
         case reBeforeEdit:
             FBeforeUpdateSortNumberValue = TRowSet::FieldValue(sortField).toInt();
@@ -263,8 +264,8 @@ void TBasicClient::Open()
         QStringList keys;
         for (int k : l.KeyFields)
             keys << fields.value(k).Name;
-        AddLookupField(def.Name, def.DataType, def.Size, keys.join(QLatin1Char(';')), l.DataSet,
-                       l.LookupKeyFields, l.ResultField);
+        AddLookupField(def.Name, def.DataType, def.Size, keys.join(QLatin1Char(';')), l.DataSet, l.LookupKeyFields,
+                       l.ResultField);
     }
     FQuery->CreateCustomFields(true);
     First();
@@ -334,6 +335,14 @@ QVariant TBasicClient::FieldValue(int AField) const
     return TRowSet::FieldValue(AField);
 }
 
+QVariant TBasicClient::LocateValue(int ARow, int AField)
+{
+    for (const Lookup& l : FLookups)
+        if (l.Field == AField)
+            return TDataSet::LocateValue(ARow, AField);
+    return TRowSet::LocateValue(ARow, AField);
+}
+
 void TBasicClient::AddDetail(TBasicClient* ADetail, const QStringList& AMasterFields, const QStringList& ADetailFields)
 {
     FDetails.push_back(Detail{ADetail, AMasterFields, ADetailFields});
@@ -354,7 +363,8 @@ void TBasicClient::FollowMaster()
         return;
     QVariantList masterValues;
     for (const QString& m : link->MasterFields)
-        masterValues << (FMasterClient->Active() && !FMasterClient->IsEmpty() ? FMasterClient->FieldByName(m) : QVariant());
+        masterValues << (FMasterClient->Active() && !FMasterClient->IsEmpty() ? FMasterClient->FieldByName(m)
+                                                                              : QVariant());
     QList<int> fields;
     for (const QString& d : link->DetailFields)
         fields << FieldIndex(d);
@@ -402,7 +412,8 @@ void TBasicClient::WriteDeletions()
         QList<QPair<QString, QVariant>> params;
         for (int k : cols.Keys) {
             where << QStringLiteral("%1 = :old_%1").arg(FieldDefs(k).Name);
-            params << qMakePair(QStringLiteral("old_") + FieldDefs(k).Name, FQuery->CreateParamSQL(*cols.Attr[k], row.at(k)));
+            params << qMakePair(QStringLiteral("old_") + FieldDefs(k).Name,
+                                FQuery->CreateParamSQL(*cols.Attr[k], row.at(k)));
         }
         if (where.isEmpty())
             throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
@@ -453,8 +464,9 @@ void TBasicClient::WriteRows()
             if (signature.isEmpty())
                 continue;
             if (cols.Keys.isEmpty())
-                throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
-                                        QStringLiteral("Rows of %1 cannot be changed: the table has no key").arg(table));
+                throw EOrvantaException(
+                    DataSetClassName(), QStringLiteral("ApplyUpdates"),
+                    QStringLiteral("Rows of %1 cannot be changed: the table has no key").arg(table));
             for (int k : cols.Keys)
                 values << FQuery->CreateParamSQL(*cols.Attr[k], row.Original.at(k));
             const auto fieldAt = [&signature](qsizetype i) {
@@ -494,7 +506,8 @@ void TBasicClient::WriteRows()
             params << qMakePair(FieldDefs(f).Name, FQuery->CreateParamSQL(*cols.Attr[f], row.Current.at(f)));
         }
         QString sql = QStringLiteral("/*%1.ApplyUpdates.Insert*/ INSERT INTO %2 (%3) VALUES (%4)")
-                          .arg(FQuery->ClassName(), table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+                          .arg(FQuery->ClassName(), table, columns.join(QLatin1Char(',')),
+                               values.join(QLatin1Char(',')));
         if (cols.Identity >= 0)
             sql += QStringLiteral(" RETURNING ") + FieldDefs(cols.Identity).Name;
         QSqlQuery& q = runner.Run(sql, params);
@@ -590,9 +603,9 @@ int TBasicClient::ApplyUpdates(int AMaxErrors)
             } catch (const std::exception&) {
             }
             if (lostTransaction)
-                throw EBrokenConnectionException(EOrvantaException::CreateFmt(
-                    QStringLiteral("TBasicClient"), QStringLiteral("ApplyUpdates"),
-                    QStringLiteral("Broken connection (Command failed)\r%s"), {message}));
+                throw EBrokenConnectionException(
+                    EOrvantaException::CreateFmt(QStringLiteral("TBasicClient"), QStringLiteral("ApplyUpdates"),
+                                                 QStringLiteral("Broken connection (Command failed)\r%s"), {message}));
         }
         if (!ReRaiseReconcileError)
             return 1;

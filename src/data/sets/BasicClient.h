@@ -73,13 +73,15 @@ public:
     // A lookup field of that name is kept as it is.
     static constexpr int kLookupResultSize = -666;
     TFieldDef& AddLookupField(const QString& AName, TFieldType AType, int ASize, const QString& AKeyFields,
-                        TDataSet* ALookup, const QString& ALookupKeyFields, const QString& AResultField);
+                              TDataSet* ALookup, const QString& ALookupKeyFields, const QString& AResultField);
     QVariant FieldValue(int AField) const override;
     // Tells the client's listeners that its fields were made (reFieldsCreated).
     void NotifyFieldsCreated() { DoEvent(reFieldsCreated); }
 
 protected:
     void DoEvent(TRowSetEvent AEvent) override;
+    // A lookup field is looked up as the row's own value is: on that row.
+    QVariant LocateValue(int ARow, int AField) override;
 
 private:
     struct Detail {

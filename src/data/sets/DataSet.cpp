@@ -90,12 +90,14 @@ bool SameValue(const QVariant& AA, const QVariant& AB, bool ACaseInsensitive)
         // The common case: values of one column compare by their own type, read in
         // place (this runs for every column of every row an apply writes).
         switch (type) {
-        case QMetaType::Int: return *static_cast<const int*>(AA.constData()) == *static_cast<const int*>(AB.constData());
+        case QMetaType::Int:
+            return *static_cast<const int*>(AA.constData()) == *static_cast<const int*>(AB.constData());
         case QMetaType::LongLong:
             return *static_cast<const qlonglong*>(AA.constData()) == *static_cast<const qlonglong*>(AB.constData());
         case QMetaType::Double:
             return *static_cast<const double*>(AA.constData()) == *static_cast<const double*>(AB.constData());
-        case QMetaType::Bool: return *static_cast<const bool*>(AA.constData()) == *static_cast<const bool*>(AB.constData());
+        case QMetaType::Bool:
+            return *static_cast<const bool*>(AA.constData()) == *static_cast<const bool*>(AB.constData());
         case QMetaType::QString:
             return static_cast<const QString*>(AA.constData())
                        ->compare(*static_cast<const QString*>(AB.constData()),
@@ -124,11 +126,11 @@ bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bo
         fields << RequireField(n.trimmed());
     const int start = RecNo();
     for (int row = 0; row < RecordCount(); ++row) {
-        SetRecNo(row);
         bool all = true;
         for (int i = 0; i < fields.size() && all; ++i)
-            all = SameValue(FieldValue(fields[i]), AValues[i], ACaseInsensitive);
+            all = SameValue(LocateValue(row, fields[i]), AValues[i], ACaseInsensitive);
         if (all) {
+            SetRecNo(row);
             ResetCursorFlags(false, false);
             return true;
         }
@@ -136,6 +138,12 @@ bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bo
     if (start >= 0)
         SetRecNo(start);
     return false;
+}
+
+QVariant TDataSet::LocateValue(int ARow, int AField)
+{
+    SetRecNo(ARow);
+    return FieldValue(AField);
 }
 
 // ----------------------------------------------------------------------- TRowSet
@@ -247,6 +255,16 @@ QVariant TRowSet::FieldValue(int AField) const
     if (row < 0)
         return QVariant();
     return FRows[static_cast<size_t>(row)].Current.at(AField);
+}
+
+QVariant TRowSet::LocateValue(int ARow, int AField)
+{
+    // As a move would: a row being edited is posted first.
+    if (FState == dsEdit || FState == dsInsert)
+        Post();
+    if (ARow < 0 || ARow >= RecordCount())
+        return QVariant();
+    return FRows[static_cast<size_t>(FView[static_cast<size_t>(ARow)])].Current.at(AField);
 }
 
 QVariant TRowSet::OriginalValue(int AField) const
@@ -560,7 +578,13 @@ TFieldDef& CreateDataSetField(TRowSet& ADataSet, const QString& AFieldName, TFie
         return ADataSet.FieldDefs(existing);
     TFieldDef field{AFieldName, ADataType, ASize, ARequired, true};
     switch (ADataType) {
-    case ftSmallint: case ftInteger: case ftBoolean: case ftFloat: case ftCurrency: case ftTimeStamp: case ftByte:
+    case ftSmallint:
+    case ftInteger:
+    case ftBoolean:
+    case ftFloat:
+    case ftCurrency:
+    case ftTimeStamp:
+    case ftByte:
         field.Size = 0;
         break;
     case ftAutoInc:
@@ -575,14 +599,32 @@ TFieldDef& CreateDataSetField(TRowSet& ADataSet, const QString& AFieldName, TFie
     case ftFMTBcd:
         field.Precision = 19;
         break;
-    case ftString: case ftWord: case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftBytes:
-    case ftVarBytes: case ftBlob: case ftMemo: case ftGraphic: case ftWideMemo: case ftWideString:
-    case ftLargeint: case ftADT: case ftArray: case ftReference: case ftDataSet: case ftVariant:
-    case ftInterface: case ftIDispatch: case ftGuid:
+    case ftString:
+    case ftWord:
+    case ftBCD:
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftBytes:
+    case ftVarBytes:
+    case ftBlob:
+    case ftMemo:
+    case ftGraphic:
+    case ftWideMemo:
+    case ftWideString:
+    case ftLargeint:
+    case ftADT:
+    case ftArray:
+    case ftReference:
+    case ftDataSet:
+    case ftVariant:
+    case ftInterface:
+    case ftIDispatch:
+    case ftGuid:
         break;
     default:
-        throw Exception(QStringLiteral("DataComponents.CreateField: Unknown DataType (%1!")
-                            .arg(static_cast<int>(ADataType)));
+        throw Exception(
+            QStringLiteral("DataComponents.CreateField: Unknown DataType (%1!").arg(static_cast<int>(ADataType)));
     }
     ADataSet.AddField(field);
     return ADataSet.FieldDefs(ADataSet.FieldCount() - 1);

@@ -64,7 +64,14 @@ public:
 
 protected:
     int RequireField(const QString& AName) const;
-    void ResetCursorFlags(bool AEof, bool ABof) { FEof = AEof; FBof = ABof; }
+    void ResetCursorFlags(bool AEof, bool ABof)
+    {
+        FEof = AEof;
+        FBof = ABof;
+    }
+    // A field's value in another row, for Locate: moves there unless the set can
+    // read the row in place.
+    virtual QVariant LocateValue(int ARow, int AField);
 
 private:
     bool FEof = false;
@@ -79,10 +86,27 @@ enum class TRowStatus { Unchanged, Inserted, Modified };
 // Dataset events a row set reports to its subclasses (numbered as the client
 // dataset's event messages).
 enum TRowSetEvent : int {
-    reAfterCancel = 1, reAfterClose, reAfterDelete, reAfterEdit, reAfterInsert, reAfterOpen, reAfterPost,
-    reAfterRefresh, reAfterScroll, reBeforeCancel, reBeforeClose, reBeforeDelete, reBeforeEdit,
-    reBeforeInsert, reBeforeOpen, reBeforePost, reBeforeRefresh, reBeforeScroll, reCalcFields,
-    reNewRecord, reFieldsCreated,
+    reAfterCancel = 1,
+    reAfterClose,
+    reAfterDelete,
+    reAfterEdit,
+    reAfterInsert,
+    reAfterOpen,
+    reAfterPost,
+    reAfterRefresh,
+    reAfterScroll,
+    reBeforeCancel,
+    reBeforeClose,
+    reBeforeDelete,
+    reBeforeEdit,
+    reBeforeInsert,
+    reBeforeOpen,
+    reBeforePost,
+    reBeforeRefresh,
+    reBeforeScroll,
+    reCalcFields,
+    reNewRecord,
+    reFieldsCreated,
 };
 
 // One row of a row set: its current values, the values it was loaded with, and
@@ -202,6 +226,9 @@ protected:
     virtual void DoEvent(TRowSetEvent AEvent) { Q_UNUSED(AEvent) }
     // Whether the row being inserted goes to the end (Append) or before the current row.
     bool InsertingAtEnd() const { return FEditRow >= static_cast<int>(FRows.size()); }
+    // Read in place: a search over the rows scrolls (and tells its subclasses)
+    // only to the row it finds.
+    QVariant LocateValue(int ARow, int AField) override;
 
 public:
     // A copy of the rows and their changes, to go back to when writing them failed.
@@ -247,8 +274,8 @@ private:
     int FRecNo = 0;
     bool FActive = false;
     TDataSetState FState = dsInactive;
-    TRowSetRow FBuffer;  // the row being edited or inserted
-    int FEditRow = -1;   // the edited row (index into FRows), or where the new row goes
+    TRowSetRow FBuffer; // the row being edited or inserted
+    int FEditRow = -1;  // the edited row (index into FRows), or where the new row goes
     quint64 FGeneration = 0;
 };
 

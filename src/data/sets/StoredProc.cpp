@@ -52,13 +52,21 @@ TProcParam* TProcParams::FindParam(const QString& AName)
 {
     const QStringView wanted = BareName(AName);
     // A procedure reads dozens of parameters per call, nearly always in their
-    // declared spelling: the exact match (lengths first) before the caseless one.
-    for (TProcParam& p : FItems)
-        if (BareName(p.Name) == wanted)
-            return &p;
-    for (TProcParam& p : FItems)
-        if (BareName(p.Name).compare(wanted, Qt::CaseInsensitive) == 0)
-            return &p;
+    // declared spelling and often in their declared order: the one after the
+    // last found, then the exact match (lengths first), then the caseless one.
+    // A procedure declares each name once, so the first match is the only one.
+    if (FNext < FItems.size() && BareName(FItems[FNext].Name) == wanted)
+        return &FItems[FNext++];
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (BareName(FItems[i].Name) == wanted) {
+            FNext = i + 1;
+            return &FItems[i];
+        }
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (BareName(FItems[i].Name).compare(wanted, Qt::CaseInsensitive) == 0) {
+            FNext = i + 1;
+            return &FItems[i];
+        }
     return nullptr;
 }
 

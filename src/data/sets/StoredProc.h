@@ -52,6 +52,9 @@ public:
 
 private:
     std::vector<TProcParam> FItems;
+    // The parameter after the one found last: a caller that fills or reads them
+    // in their declared order finds each at once.
+    size_t FNext = 0;
 };
 
 // The body of a procedure: works on the state (inside its transaction) and sets
@@ -83,7 +86,8 @@ public:
     // Without a state the procedure runs on the calling thread's default state
     // (which refuses writes). With Prepare the parameters are taken from the
     // procedure's declaration at once (else at the first ExecProc or ParamByName).
-    explicit TExtStoredProc(const QString& AProcedureName = QString(), TDbState* AState = nullptr, bool APrepare = true);
+    explicit TExtStoredProc(const QString& AProcedureName = QString(), TDbState* AState = nullptr,
+                            bool APrepare = true);
 
     virtual QString ClassName() const { return QStringLiteral("TExtStoredProc"); }
     const QString& StoredProcName() const { return FProcName; }

@@ -189,8 +189,13 @@ TEST(StoredProcParams, AParameterIsFoundByItsNameInAnyCase)
     };
     const Case cases[] = {{"FolioNumber", 1}, {"FOLIONUMBER", 1}, {"@folioNumber", 1},
                           {"Price", 2},       {"@Price", 2},      {"FolioNumberX", 3}};
-    for (const Case& c : cases)
-        EXPECT_EQ(params.ParamByName(QString::fromLatin1(c.Name)).AsInteger(), c.Value) << c.Name;
+    // Asked for in the declared order, against it and again: each name finds its
+    // own parameter, never the one after the last found.
+    for (int pass = 0; pass < 3; ++pass)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[pass == 1 ? std::size(cases) - 1 - i : i];
+            EXPECT_EQ(params.ParamByName(QString::fromLatin1(c.Name)).AsInteger(), c.Value) << c.Name << pass;
+        }
     EXPECT_EQ(params.FindParam(QStringLiteral("Folio")), nullptr);
     EXPECT_THROW(params.ParamByName(QStringLiteral("Pieces")), Exception);
 }

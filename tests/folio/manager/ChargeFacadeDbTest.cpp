@@ -69,13 +69,14 @@ protected:
     // Every posting stored balances in each of its folios.
     void ExpectEveryPostingBalances()
     {
-        QSqlQuery postings = db.Exec(QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
+        QSqlQuery postings = db.Exec(
+            QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
         int seen = 0;
         while (postings.next()) {
             ++seen;
             const int gtn = postings.value(0).toInt(), folio = postings.value(1).toInt();
-            const TTransactionFX::TPostingSums sums =
-                TTransactionFX::PostingSums(*TXState::GetDefaultState(), gtn, folio);
+            const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(*TXState::GetDefaultState(), gtn,
+                                                                                  folio);
             EXPECT_EQ(sums.Debit, sums.Credit) << "posting " << gtn << " in folio " << folio;
         }
         EXPECT_GT(seen, 0);
@@ -298,6 +299,33 @@ TEST_F(ChargeFacade, AFailedPostingLeavesNothingAndARetryPostsWithNothingOpenWhi
     }
 }
 
+// The facade draws a posting's number inside its own unit of work on SQLite, which
+// holds the database's one write lock anyway: a failed posting gives its number
+// back with the roll-back and the next one takes it. PostgreSQL draws apart, so
+// that no posting holds the series row to its commit: there a failed posting
+// leaves a gap. Either way the next posting's number is its own.
+TEST_F(ChargeFacade, AFailedPostingsNumberIsTakenAgainOnSQLiteAndLeftAsAGapOnPostgreSQL)
+{
+    TWareTransaction first, failed, next;
+    Sale(first, 1, 1, 10);
+    ASSERT_TRUE(TTransactionTX::Charge(1, first, nullptr, false));
+    Sale(failed, 1, 1, 20);
+    Failures = 1;
+    EXPECT_FALSE(TTransactionTX::Charge(1, failed, nullptr, false));
+    EXPECT_EQ(failed.ResultCode, rcfTransactionCreateSQL);
+    Sale(next, 1, 1, 30);
+    ASSERT_TRUE(TTransactionTX::Charge(1, next, nullptr, false));
+    const int step = TTestDatabase::UsePostgres() ? 2 : 1;
+    EXPECT_EQ(next.GlobalTransactionNumber, first.GlobalTransactionNumber + step);
+    EXPECT_EQ(Count(QStringLiteral("GlobalTransactionNumber = %1").arg(next.GlobalTransactionNumber)), 3)
+        << "the sale, its revenue and its VAT line under the next number";
+    EXPECT_EQ(Count(QStringLiteral("GlobalTransactionNumber > %1 AND GlobalTransactionNumber < %2")
+                        .arg(first.GlobalTransactionNumber)
+                        .arg(next.GlobalTransactionNumber)),
+              0);
+    ExpectEveryPostingBalances();
+}
+
 TEST_F(ChargeFacade, AFailingGiftCertificateLeavesTheSaleStandingWithAWarning)
 {
     const struct {
@@ -319,7 +347,8 @@ TEST_F(ChargeFacade, AFailingGiftCertificateLeavesTheSaleStandingWithAWarning)
             ++calls;
             line = ACharge.TransNrShowOnBillOnAdd;
             if (c.HandlerFails)
-                throw EOrvantaException(QStringLiteral("GiftToken"), QStringLiteral("Issue"), QStringLiteral("offline"));
+                throw EOrvantaException(QStringLiteral("GiftToken"), QStringLiteral("Issue"),
+                                        QStringLiteral("offline"));
         });
         TWareTransaction sale;
         Sale(sale, 1, 1, 100, c.Ware);
@@ -329,8 +358,7 @@ TEST_F(ChargeFacade, AFailingGiftCertificateLeavesTheSaleStandingWithAWarning)
         if (c.Calls) {
             EXPECT_EQ(line, sale.TransNrShowOnBillOnAdd);
         }
-        EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1").arg(sale.TransNrShowOnBillOnAdd)), 1)
-            << "committed";
+        EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1").arg(sale.TransNrShowOnBillOnAdd)), 1) << "committed";
     }
     // A sale that does not post never reaches the gift-token service.
     int calls = 0;
@@ -407,8 +435,8 @@ TEST_F(ChargeFacade, ABonusPaymentIsPostedOnAThreadOfItsOwnAfterTheLoyaltyCard)
         EXPECT_EQ(line > 0, c.Posted);
         EXPECT_EQ(Count(QStringLiteral("1 = 1")) > 0, c.Posted);
         if (c.Posted) {
-            EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1 AND GlobalTransactionNumber = %2").arg(line).arg(gtn)),
-                      1);
+            EXPECT_EQ(
+                Count(QStringLiteral("TransactionNumber = %1 AND GlobalTransactionNumber = %2").arg(line).arg(gtn)), 1);
         }
         TTransactionTX::ChargeMX().OnError = nullptr;
     }
