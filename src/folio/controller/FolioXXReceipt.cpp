@@ -123,11 +123,11 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
     int level = 0;
     const bool trace = ReceiptTraceOn();
     // Nothing was written: the refusal is the answer, never a quiet success.
-    const auto refuse = [&](TResultCodeFolio ACode, const QString& AMessage) {
-        if (!AMessage.isEmpty() || ErrorMessage.isEmpty())
-            ErrorMessage = AMessage.isEmpty() ? Text(kNotWritten) : AMessage;
-        AResultCode = ACode;
-        manager.SetStatusCode(ACode);
+    const auto refuse = [&](TResultCodeFolio refusal, const QString& message) {
+        if (!message.isEmpty() || ErrorMessage.isEmpty())
+            ErrorMessage = message.isEmpty() ? Text(kNotWritten) : message;
+        AResultCode = refusal;
+        manager.SetStatusCode(refusal);
     };
     bool passed = false;
     if (!SaveData(true)) {
@@ -291,18 +291,15 @@ bool TFolioXX::BillWriteFinal(bool AValue)
         return false;
     }
     TBasicClient& bill = receipt->BillCD();
-    int reference = IntField(bill, QStringLiteral("ReferenceNumber"));
+    // The bill's folio; a bill that names neither reservation nor folio is of the folio loaded.
     int folioNumber = IntField(bill, QStringLiteral("FolioNumber"));
-    if (reference == 0 && folioNumber == 0) {
-        reference = manager.LoadedReferenceNumber();
+    if (IntField(bill, QStringLiteral("ReferenceNumber")) == 0 && folioNumber == 0)
         folioNumber = manager.FolioId();
-    }
     if (receipt->CCIRecExist && bill.Active() && !bill.IsEmpty() && bill.FieldExists(QStringLiteral("Tips"))) {
         bill.Edit();
         bill.SetFieldByName(QStringLiteral("Tips"), 0);
         bill.Post();
     }
-    Q_UNUSED(reference)
     TResultCodeFolio code = rcfNone;
     QString fileName;
     bool result = false;
@@ -441,9 +438,7 @@ void TFolioXX::ReceiptRollback()
     // receipt output already: the payment state is then only forgotten.
     bool reversed = false;
     if (FReceiptMX) {
-        TDbState* state = FReceiptMX->State();
-        if (state && state->InTransaction())
-            state->RollBack();
+        RollBackQuietly(FReceiptMX->State(), QStringLiteral("TFolioXX.ReceiptRollback"));
         reversed = FReceiptMX->ResultCode == rcfFcuRequired;
         CancelWrittenBill();
         FReceiptMX->DiscardData();

@@ -115,12 +115,12 @@ protected:
         while (manager.PendingLockProbes() > 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         manager.DepartmentWareList = Wares.get();
-        manager.OnNumberPad = [](TWareTransaction* ACharge) {
-            ACharge->Pieces = 1;
-            ACharge->Price = TCurrency::VarToCurrencyDef(
-                ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
-            ACharge
-                ->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+        manager.OnNumberPad = [](TWareTransaction* charge) {
+            charge->Pieces = 1;
+            charge->Price = TCurrency::VarToCurrencyDef(
+                charge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+            charge
+                ->WareTextOverwrite = charge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
         };
         manager.SetOutputDeviceFolio(pdPrinter);
         if (TReceiptMX* receipt = controller->ReceiptMX())
@@ -210,9 +210,9 @@ TEST_F(ReceiptWriting, ACashPaidSaleIsBilledCommittedBeforeItsOutputApprovedAndF
     ASSERT_NE(controller->GetPaymentState(), nullptr) << "the fiscal payment waits for the bill";
 
     QString beforeOutput;
-    controller->OnReceiptWrite = [&](TFolioXX* ASender, bool& AResult) {
+    controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
         beforeOutput = Bills();
-        AResult = Output.DoReceiptWrite(*ASender->ReceiptMX());
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
     };
     manager.SetFolioAction(faBill);
     controller->ExecuteFolioAction();
@@ -240,9 +240,9 @@ TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBefo
     TFolioMX& manager = controller->FolioMX();
     SoldAndPaidInCash(*controller);
     // The window shows the bill for approval: the output is pending.
-    controller->OnReceiptWrite = [](TFolioXX* ASender, bool& AResult) {
-        ASender->ReceiptMX()->ReportItemList << QStringLiteral("approval");
-        AResult = true;
+    controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
+        sender->ReceiptMX()->ReportItemList << QStringLiteral("approval");
+        result = true;
     };
     manager.SetFolioAction(faBill);
     controller->ExecuteFolioAction();
@@ -274,29 +274,29 @@ TEST_F(ReceiptWriting, TheBillChecksDecideWhetherAndWhatIsWritten)
         int Reports;                // silent crash reports
         bool HeldElsewhere = false; // another till holds the folio when it is opened again
     };
-    const auto sold = [](TFolioXX& AController) { SoldAndPaidInCash(AController); };
+    const auto sold = [](TFolioXX& folio) { SoldAndPaidInCash(folio); };
     const Case cases[] = {
         {"every line is on a bill and no card is open", Item(ftSales, 0, -1, 1),
-         [this](TFolioXX& AController) {
-             SoldAndPaidInCash(AController);
+         [this](TFolioXX& folio) {
+             SoldAndPaidInCash(folio);
              db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
                      " FkStaff, ReceiptNumber, ReceiptType) VALUES (90, 190, '2026-05-17 12:00:00.000', 1, 21,"
                      " 301, 190, 1)");
              db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 90, TransactionNumber"
                      " FROM Transactions WHERE FolioNumber = 1 AND ShowOnBillFlag = 1");
-             AController.FolioMX().RefreshTransaction();
+             folio.FolioMX().RefreshTransaction();
          },
          true, rcfNone, "190 valid 2", 0},
         {"a folio another till holds", Item(ftSales, 0, -1, 1), sold, false, rcfFolioLocked, "", 0, true},
         {"a sales folio whose accounts do not balance", Item(ftSales, 0, -1, 1),
-         [this](TFolioXX& AController) {
-             SoldAndPaidInCash(AController);
+         [this](TFolioXX& folio) {
+             SoldAndPaidInCash(folio);
              BreakAccountCheck(1);
          },
          true, rcfNone, "500 cancelled 3", 0},
         {"a room folio whose accounts do not balance", Item(ftRoom, 5, 1, 6),
-         [this](TFolioXX& AController) {
-             SoldAndPaidInCash(AController);
+         [this](TFolioXX& folio) {
+             SoldAndPaidInCash(folio);
              BreakAccountCheck(6);
          },
          false, rcfBalanceReceipt, "", 1},
@@ -386,7 +386,7 @@ TEST_F(ReceiptWriting, UnattendedBillingSkipsAGuestFolioNotInBalance)
     Charge(charge, 6, 1, 0.5, kBeer);
     ASSERT_TRUE(Post(charge));
     manager.RefreshTransaction();
-    controller->OnReceiptWrite = [](TFolioXX*, bool& AResult) { AResult = true; };
+    controller->OnReceiptWrite = [](TFolioXX*, bool& result) { result = true; };
 
     TResultCodeFolio code = rcfNone;
     QString text;
@@ -411,15 +411,15 @@ TEST_F(ReceiptWriting, AFailureAfterTheCommitCancelsTheBillsNumberUnlessOnlyTheM
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
-        TReceiptMX::SetOnBillExport([&c](TReceiptMX* ASender) { ASender->ResultCode = c.Export; });
+        TReceiptMX::SetOnBillExport([&c](TReceiptMX* sender) { sender->ResultCode = c.Export; });
         auto controller = SalesFolio();
         ASSERT_TRUE(controller);
         TFolioMX& manager = controller->FolioMX();
         SoldAndPaidInCash(*controller);
         // The window previews the bill and it is approved.
-        controller->OnReceiptWrite = [](TFolioXX* ASender, bool& AResult) {
-            TReceiptMX& receipt = *ASender->ReceiptMX();
-            AResult = receipt.InitReceipt(&receipt.Receipt());
+        controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
+            TReceiptMX& receipt = *sender->ReceiptMX();
+            result = receipt.InitReceipt(&receipt.Receipt());
             receipt.DoReceiptAprovalEnd(&receipt);
         };
         manager.SetFolioAction(faBill);

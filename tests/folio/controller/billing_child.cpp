@@ -42,7 +42,7 @@ int Bill(int AFirst, int ALast)
         QDeadlineTimer deadline(15000);
         while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        controller->OnReceiptWrite = [](TFolioXX*, bool& AResult) { AResult = true; };
+        controller->OnReceiptWrite = [](TFolioXX*, bool& result) { result = true; };
         TResultCodeFolio code = rcfNone;
         if (!controller->ReceiptWriteNew(code)) {
             std::fprintf(stderr, "folio %d not billed: %d\n", folio, int(code));
