@@ -331,6 +331,44 @@ TEST_F(ReceiptWriting, TheBillChecksDecideWhetherAndWhatIsWritten)
     }
 }
 
+TEST_F(ReceiptWriting, ASaveTheDatabaseRefusesBeforeTheBillIsAFailureWithItsMessage)
+{
+    auto controller = SalesFolio();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    SoldAndPaidInCash(*controller);
+    // Opened while the lease was still being taken, the controller reads the folio
+    // again to be editable. A change of the folio row that the database refuses to store.
+    ASSERT_TRUE(controller->RefreshData());
+    if (TTestDatabase::UsePostgres()) {
+        db.Exec("CREATE FUNCTION RefuseFolioUpdate() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'folio row refused';"
+                " END $$ LANGUAGE plpgsql");
+        db.Exec("CREATE TRIGGER RefuseFolioUpdate BEFORE UPDATE ON Folios FOR EACH ROW EXECUTE FUNCTION"
+                " RefuseFolioUpdate()");
+    } else {
+        db.Exec("CREATE TRIGGER RefuseFolioUpdate BEFORE UPDATE ON Folios BEGIN SELECT RAISE(ABORT,"
+                " 'folio row refused'); END");
+    }
+    TBasicClient& folio = manager.Folio().Client();
+    folio.Edit();
+    folio.SetFieldByName(QStringLiteral("Note"), QStringLiteral("window seat"));
+    folio.Post();
+    ASSERT_TRUE(controller->GetModified());
+    int outputs = 0;
+    controller->OnReceiptWrite = [&](TFolioXX*, bool&) { ++outputs; };
+    TResultCodeFolio code = rcfNone;
+    EXPECT_FALSE(controller->ReceiptWriteNew(code)) << "nothing was written, so it is no success";
+    EXPECT_EQ(code, rcfGeneral);
+    EXPECT_EQ(manager.StatusCode(), rcfGeneral);
+    EXPECT_TRUE(controller->ErrorMessage.contains(QLatin1String("folio row refused")))
+        << controller->ErrorMessage.toStdString();
+    EXPECT_EQ(outputs, 0);
+    EXPECT_EQ(Bills(), QString());
+    EXPECT_EQ(NextBillNumber(), 500) << "no number used";
+    db.Exec(TTestDatabase::UsePostgres() ? QStringLiteral("DROP TRIGGER RefuseFolioUpdate ON Folios")
+                                         : QStringLiteral("DROP TRIGGER RefuseFolioUpdate"));
+}
+
 TEST_F(ReceiptWriting, AFiscalReceiptGetsOneCopyAndIsReprintedOnlyToAnEInvoice)
 {
     Fiscal();
