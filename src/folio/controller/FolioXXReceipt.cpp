@@ -489,6 +489,8 @@ bool TFolioXX::SendReceipt(TResultCodeFolio& AResultCode, QString& AResultText, 
                 if (APaymentData) {
                     TPaymentData payment;
                     payment.Assign(*APaymentData);
+                    // The entry pays what the folio owes (its amount is worked out from Total).
+                    payment.Total = balance;
                     payment.QualifyPriceAndPieces(balance, TCurrency::FromInt(balance < TCurrency() ? -1 : 1));
                     if (payment.Price() != TCurrency()) {
                         const TAddressType addressType = TAddressType(

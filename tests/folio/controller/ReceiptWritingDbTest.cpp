@@ -415,23 +415,68 @@ TEST_F(ReceiptWriting, AFiscalReceiptGetsOneCopyAndIsReprintedOnlyToAnEInvoice)
     EXPECT_TRUE(controller->CanReprint(90)) << "without a fiscal payment it is";
 }
 
-TEST_F(ReceiptWriting, UnattendedBillingSkipsAGuestFolioNotInBalance)
+TEST_F(ReceiptWriting, UnattendedBillingPaysAndBillsAGuestsFolioOrSkipsItWhenNotInBalance)
 {
-    auto controller = Controller(Item(ftRoom, 5, 1, 6));
+    struct Case {
+        const char* Why;
+        double Sold;
+        bool Paid; // the balance is paid in cash first
+        bool Answer;
+        const char* Text;
+        TResultCodeFolio Code;
+        const char* Bills;
+    };
+    const Case cases[] = {
+        {"half a beer, no payment", 0.5, false, false, "Skipped (%s): Folio not in balance.", rcfBalanceReceipt, ""},
+        {"a beer paid in cash", 40, true, true, "", rcfNone, "500 valid 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto controller = Controller(Item(ftRoom, 5, 1, 6));
+        ASSERT_TRUE(controller);
+        TWareTransaction charge;
+        Charge(charge, 6, 1, c.Sold, kBeer);
+        ASSERT_TRUE(Post(charge));
+        controller->FolioMX().RefreshTransaction();
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        TPaymentData cash;
+        cash.Ware.WareNumber = kCash;
+        cash.PaymentType = ptCash;
+        TResultCodeFolio code = rcfGeneral;
+        QString text;
+        EXPECT_EQ(controller->SendReceipt(code, text, c.Paid ? &cash : nullptr), c.Answer);
+        EXPECT_EQ(text, QLatin1String(c.Text));
+        EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(Bills(), QLatin1String(c.Bills));
+        EXPECT_EQ(Balance(6), c.Paid ? TCurrency() : TCurrency::FromDouble(c.Sold));
+        controller.reset();
+        ForgetBills();
+    }
+}
+
+TEST_F(ReceiptWriting, AReceiptTheUnitRefusesHasItsPaymentReversedOnce)
+{
+    Fiscal();
+    Unit->Refusals = {CallSupport};
+    TCashBoxMX::Shared().OnRecoverOption = [](TCashBoxMX& manager) { manager.SetResponseSuccessFCU(false); };
+    auto controller = SalesFolio();
     ASSERT_TRUE(controller);
     TFolioMX& manager = controller->FolioMX();
-    TWareTransaction charge;
-    Charge(charge, 6, 1, 0.5, kBeer);
-    ASSERT_TRUE(Post(charge));
-    manager.RefreshTransaction();
-    controller->OnReceiptWrite = [](TFolioXX*, bool& result) { result = true; };
-
+    SoldAndPaidInCash(*controller);
+    controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
+    };
     TResultCodeFolio code = rcfNone;
-    QString text;
-    EXPECT_FALSE(controller->SendReceipt(code, text, nullptr));
-    EXPECT_EQ(text, QStringLiteral("Skipped (%s): Folio not in balance."));
-    EXPECT_EQ(code, rcfBalanceReceipt);
-    EXPECT_EQ(Bills(), QString()) << "nothing written";
+    EXPECT_FALSE(controller->ReceiptWriteNew(code));
+    EXPECT_EQ(controller->ReceiptMX()->ResultCode, rcfFcuRequired);
+    EXPECT_EQ(Bills(), QStringLiteral("500 cancelled 5"));
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(40))
+        << "the receipt output reversed the payment; nothing reverses it again";
+    EXPECT_EQ(controller->GetPaymentState(), nullptr);
+    EXPECT_EQ(manager.FolioActionOngoing(), faNone);
+    EXPECT_TRUE(Spooler.Jobs.empty());
 }
 
 TEST_F(ReceiptWriting, AFailureAfterTheCommitCancelsTheBillsNumberUnlessOnlyTheMailFailed)
