@@ -331,13 +331,16 @@ bool TFolioXX::BillWriteFinal(bool AValue)
     if (code == rcfNone) {
         receipt->FinalizeReceiptObjects(result);
         code = receipt->ResultCode;
-        // A bill that could not be sent by mail stays valid and may be sent again.
-        if (code != rcfNone && code != rcfReceiptMailSendErr) {
-            CancelWrittenBill();
-            manager.RefreshFolio();
-        }
-    } else if (!result) {
+    }
+    // A bill that was not made valid is no success, also when nobody said why.
+    if (!result && code == rcfNone) {
+        code = rcfGeneral;
+        ErrorMessage = receipt->StatusMsg.isEmpty() ? Text(kNotWritten) : receipt->StatusMsg;
+    }
+    // A bill that could not be sent by mail stays valid and may be sent again.
+    if (code != rcfNone && code != rcfReceiptMailSendErr) {
         CancelWrittenBill();
+        manager.RefreshFolio();
     }
     FWrittenPkInvoice = 0;
     manager.SetStatusCode(code);
