@@ -20,8 +20,8 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::shared_ptr<const TReceiptClassState>> classState{
-    "receipts: receipt managers' class state", std::make_shared<const TReceiptClassState>()};
+TServicePoint<std::shared_ptr<const TReceiptClassState>> classState{"receipts: receipt managers' class state",
+                                                                    std::make_shared<const TReceiptClassState>()};
 
 void ChangeClassState(const std::function<void(TReceiptClassState&)>& AChange)
 {
@@ -33,10 +33,14 @@ void ChangeClassState(const std::function<void(TReceiptClassState&)>& AChange)
 QString IdentityTypeName(TIdentityType AType)
 {
     switch (AType) {
-    case idtBill: return QStringLiteral("idtBill");
-    case idtInvoice: return QStringLiteral("idtInvoice");
-    case idtPrebill: return QStringLiteral("idtPrebill");
-    default: return QString::number(static_cast<int>(AType));
+    case idtBill:
+        return QStringLiteral("idtBill");
+    case idtInvoice:
+        return QStringLiteral("idtInvoice");
+    case idtPrebill:
+        return QStringLiteral("idtPrebill");
+    default:
+        return QString::number(static_cast<int>(AType));
     }
 }
 
@@ -151,10 +155,22 @@ TBasicClient& TReceiptMX::Dataset(std::unique_ptr<TBasicClient>& AHolder, void (
     return *AHolder;
 }
 
-TBasicClient& TReceiptMX::BillCD() { return Dataset(FBillCD, &CreateReceiptBillFieldDefs); }
-TBasicClient& TReceiptMX::WareCD() { return Dataset(FWareCD, &CreateReceiptWareFieldDefs); }
-TBasicClient& TReceiptMX::PaymentCD() { return Dataset(FPaymentCD, &CreateReceiptPaymentFieldDefs); }
-TBasicClient& TReceiptMX::VatCD() { return Dataset(FVatCD, &CreateReceiptVatFieldDefs); }
+TBasicClient& TReceiptMX::BillCD()
+{
+    return Dataset(FBillCD, &CreateReceiptBillFieldDefs);
+}
+TBasicClient& TReceiptMX::WareCD()
+{
+    return Dataset(FWareCD, &CreateReceiptWareFieldDefs);
+}
+TBasicClient& TReceiptMX::PaymentCD()
+{
+    return Dataset(FPaymentCD, &CreateReceiptPaymentFieldDefs);
+}
+TBasicClient& TReceiptMX::VatCD()
+{
+    return Dataset(FVatCD, &CreateReceiptVatFieldDefs);
+}
 
 TBasicClient& TReceiptMX::ReceiptPaymentCds()
 {
@@ -214,9 +230,12 @@ void TReceiptMX::SetForcedOutputDevice(TOutputDevice AValue)
 int TReceiptMX::ReceiptTypeOf(TIdentityType AIdentityType)
 {
     switch (AIdentityType) {
-    case idtInvoice: return 2;
-    case idtPrebill: return 0;
-    default: return 1;
+    case idtInvoice:
+        return 2;
+    case idtPrebill:
+        return 0;
+    default:
+        return 1;
     }
 }
 
@@ -306,8 +325,8 @@ int TReceiptMX::AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCust
         row.SetReceiptType(1);
     }
     if (AIdentityType == idtInvoice || AIdentityType == idtPrebill) {
-        const int number = TIdentityFX::GetNext(AIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk,
-                                                QDateTime(), receipt.State());
+        const int number = TIdentityFX::GetNext(AIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(),
+                                                receipt.State());
         if (number < 1)
             throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
                                     QStringLiteral("Invalid ReceiptNumber= %1; Type= %2; HCN=%3;LoginDepId=%4")
@@ -335,6 +354,7 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId)
     if (!Folio)
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("No folio to bill"));
     FCorrectionRuleMet = ynUndefined;
+    Finished = false;
     const int folioId = Folio->FolioId();
     const int language = FOutputReceipt->LanguageCountryPk();
     if (!PrepareOutput(language))

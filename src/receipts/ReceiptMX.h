@@ -275,6 +275,9 @@ public:
     QStringList& AttachmentList() { return FAttachmentList; }
     bool SuccessFCU = false;
     bool CCIRecExist = false;
+    // The receipt made last was made valid and its output objects finished: a
+    // later finishing step of the same receipt must not export or mail it again.
+    bool Finished = false;
     QString GuestTitle;
     int HotelCustomerNumber();
     bool ReceiptModified();

@@ -27,12 +27,11 @@ bool TReceiptMX::OpenCashBoxNeeded()
     TBasicClient& payments = PaymentCD();
     if (!payments.Active())
         return false;
-    const TSetOfPaymentTypes opening =
-        CSV2PaymentTypeSet(THotelSetupTX::Setting(hsOpenCashBoxPaymentTypeSet, HotelCustomerNumber()));
+    const TSetOfPaymentTypes opening = CSV2PaymentTypeSet(
+        THotelSetupTX::Setting(hsOpenCashBoxPaymentTypeSet, HotelCustomerNumber()));
     for (payments.First(); !payments.Eof(); payments.Next()) {
         const int type = payments.FieldByName(QStringLiteral("PaymentType")).toInt();
-        if (type >= 0 && type <= static_cast<int>(ptBonus)
-            && opening.Contains(static_cast<TPaymentType>(type))
+        if (type >= 0 && type <= static_cast<int>(ptBonus) && opening.Contains(static_cast<TPaymentType>(type))
             && TCurrency::VarToCurrencyDef(payments.FieldByName(QStringLiteral("Total")), {}) != TCurrency())
             return true;
     }
@@ -93,6 +92,7 @@ void TReceiptMX::FinalizeReceiptObjects(bool AResult)
     if (!AResult && !ReportItemList.isEmpty())
         ReportItemList.first().clear();
     AfterGenerate(AResult);
+    Finished = AResult;
 }
 
 void TReceiptMX::AfterGenerate(bool& AResult)

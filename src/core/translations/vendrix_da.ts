@@ -2156,6 +2156,22 @@ En anden bruger arbejder på %1</translation>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
+        <source>The bill could not be written.</source>
+        <translation>Regningen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to create payment.</source>
+        <translation>Sprunget over (%s): Betalingen kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Folio not in balance.</source>
+        <translation>Sprunget over (%s): Folioen er ikke i balance.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to write new bill.</source>
+        <translation>Sprunget over (%s): Ny regning kunne ikke skrives.</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonuskort må ikke registreres på konferenceregninger.</translation>
     </message>

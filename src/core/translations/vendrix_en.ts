@@ -2141,6 +2141,22 @@ Another user is working on %1</source>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
+        <source>The bill could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to create payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Folio not in balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to write new bill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation type="unfinished"></translation>
     </message>

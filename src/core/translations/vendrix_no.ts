@@ -2156,6 +2156,22 @@ En annen bruker arbeider med %1</translation>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
+        <source>The bill could not be written.</source>
+        <translation>Regningen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to create payment.</source>
+        <translation>Hoppet over (%s): Kunne ikke opprette betaling.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Folio not in balance.</source>
+        <translation>Hoppet over (%s): Folioen er ikke i balanse.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to write new bill.</source>
+        <translation>Hoppet over (%s): Kunne ikke skrive ny regning.</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonuskort kan ikke registreres på konferanseregninger.</translation>
     </message>

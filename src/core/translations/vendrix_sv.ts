@@ -2156,6 +2156,22 @@ En annan användare arbetar med %1</translation>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
+        <source>The bill could not be written.</source>
+        <translation>Notan kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to create payment.</source>
+        <translation>Hoppade över (%s): Det gick inte att skapa betalningen.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Folio not in balance.</source>
+        <translation>Hoppade över (%s): Folion är inte i balans.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to write new bill.</source>
+        <translation>Hoppade över (%s): Det gick inte att skriva en ny nota.</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonuskort får inte registreras på konferensnotor.</translation>
     </message>

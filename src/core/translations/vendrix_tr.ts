@@ -2156,6 +2156,22 @@ Another user is working on %1</source>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
+        <source>The bill could not be written.</source>
+        <translation>Fatura yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to create payment.</source>
+        <translation>Atlandı (%s): Ödeme oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Folio not in balance.</source>
+        <translation>Atlandı (%s): Folyo dengede değil.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Unable to write new bill.</source>
+        <translation>Atlandı (%s): Yeni fatura yazılamadı.</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonus kart konferans faturalarına kaydedilemez.</translation>
     </message>

@@ -9,7 +9,9 @@
 #include "data/XState.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
+#include "receipts/ReceiptMX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
@@ -78,6 +80,9 @@ TFolioXX::~TFolioXX()
         Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
     }
     ReleaseReservationLock();
+    // The receipt manager works on the folio manager's queries: it goes first.
+    FReceiptMX.reset();
+    FReceiptFolio.reset();
     // The lease goes with the manager, also after a failed save.
     FFolioMX->CloseMX();
     FFolioMX.reset();
@@ -237,14 +242,24 @@ void TFolioXX::ExecuteFolioAction()
     KitchenReset();
     if (action != faCheckout && action != faBill)
         return;
-    // The bill comes with the receipt output; a check-out of a folio that needs
-    // no bill ends in a close.
+    // A written bill waits in faBillFinal for its final step; a loaded
+    // reservation folio is billed before it is checked out.
+    if (action == faBill || manager.IsLoadedResFolio()) {
+        if (manager.FolioActionOngoing() == faBillFinal)
+            BillWriteFinal(false);
+        else
+            ReceiptWriteNew();
+    }
+    // The output or the approval of the bill is still pending.
+    if (manager.FolioActionOngoing() != faNone)
+        return;
+    bool done = false;
     if (action == faCheckout) {
-        const bool done = manager.CheckoutMX();
+        done = manager.CheckoutMX();
         if (done)
             SaveData(true);
-        manager.SetFolioAction(done ? faClose : faNone);
     }
+    manager.SetFolioAction(done ? faClose : faNone);
 }
 
 bool TFolioXX::CanCloseFolio(TResultCodeFolio& AResultCode)

@@ -38,8 +38,11 @@ namespace vendrix {
 class TAddressML;
 class TCharge;
 class TDbState;
+class TFolioFX;
 class TFolioMX;
 class TPaymentData;
+class TReceiptMX;
+class TCreditCardVO;
 class TPaymentTransaction;
 class TFolioXX;
 class TKitchenOrder;
@@ -307,6 +310,49 @@ public:
     // Opens the customer card of the payment entry's customer.
     std::function<void(TFolioXX*)> OnCustomerEdit;
 
+    // ---- Receipt writing (FolioXXReceipt.cpp) ---------------------------------------
+    // The bill is numbered and written in one short unit of work of its own and
+    // committed before any output; the window's OnReceiptWrite then puts it out
+    // (or starts the approval), and BillWriteFinal finishes it. A failure after
+    // the commit cancels the bill's number instead of rolling it back.
+    // Made on first read while a user is signed in; none otherwise.
+    TReceiptMX* ReceiptMX();
+    // Writes the bill of the folio; true also when there was nothing to bill.
+    bool ReceiptWriteNew();
+    // AResultCode: why the bill was refused or not written (rcfNone otherwise).
+    bool ReceiptWriteNew(TResultCodeFolio& AResultCode);
+    // Finishes the bill that waits in faBillFinal; true when none waits.
+    bool BillWriteFinal(bool AValue);
+    // The bill checks: the address for the device, the folio manager's receipt
+    // check with the folio's balance and the account balance check.
+    bool CanMakeReceiptXX(bool ATranAllPrinted);
+    // Whether the receipt AFkInvoice may be printed again.
+    bool CanReprint(int AFkInvoice);
+    // Bills every folio of the loaded guest unattended, first posting the balance
+    // with APaymentData when given; AResultText tells the first folio skipped.
+    bool SendReceipt(TResultCodeFolio& AResultCode, QString& AResultText, const TPaymentData* APaymentData);
+    // The receipt manager's BeforeGenerateReceipt: the copy and reprint rules of
+    // a fiscal receipt, then the output kind by the output rules.
+    bool DoBeforeGenerateReceipt(TReceiptMX* ASender);
+    // The end of the approval; ASender's Tag 1 approves the bill (faBillFinal),
+    // anything else refuses it: the bill is cancelled and the payment state rolled back.
+    void DoReceiptAprovalEnd(TReceiptMX* ASender);
+    // Undoes a bill that was not put out: its number is cancelled and the
+    // payment state rolled back.
+    void ReceiptRollback();
+    // Captures the card payments of the written bill with its tips.
+    bool CreditCardCheckoutReceipt();
+    // The window's output of the written bill (print, mail, preview or the
+    // approval); it may set AResult to false.
+    std::function<void(TFolioXX* ASender, bool& AResult)> OnReceiptWrite;
+    // The window stores its edits before the bill checks.
+    std::function<void(TFolioXX* ASender)> OnPrepare4Validate;
+    // The card terminal manager's capture of the folio's open card payments
+    // (CheckoutCC); unset, the folio has no card manager and nothing to capture.
+    std::function<bool(TCreditCardVO& AVO, const TCurrency& ATips, int ACustomerNumber, int AHotelCustomerNumber,
+                       int AUserNumber, bool ASeveralFolios)>
+        OnCardCheckout;
+
 private:
     enum TLockDecision { ldLeave, ldNow, ldBackground };
     TLockDecision LockDecision(TYesNo ACommit, bool AStart);
@@ -351,6 +397,16 @@ private:
     TYesNo FInfoEnabled = ynUndefined;
     bool FInfoVisible = false;
     bool FAddressTransformed = false;
+    // ---- Receipt writing (FolioXXReceipt.cpp)
+    // Cancels the number of the bill this controller wrote last, in one unit of work.
+    void CancelWrittenBill();
+    bool ReceiptTraceOn();
+    // The receipt manager reads the folio's own row: its folio query, opened anew
+    // on the current folio before each bill.
+    void OpenReceiptFolio();
+    std::unique_ptr<TFolioFX> FReceiptFolio;
+    std::unique_ptr<TReceiptMX> FReceiptMX;
+    int FWrittenPkInvoice = 0;
 
     std::unique_ptr<TAddressML> FAddressML;
     std::unique_ptr<TFolioMX> FFolioMX;

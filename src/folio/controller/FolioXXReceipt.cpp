@@ -1,0 +1,558 @@
+// Receipt writing from a folio: the bill checks, the numbered bill written and
+// committed in one short unit of work of its own before any output, the final
+// step after the output or approval, and the undo of a bill that was not put out.
+
+#include "folio/controller/FolioXX.h"
+
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
+#include "core/ErrorReport.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "customers/AddressML.h"
+#include "customers/ReservationAddressFX.h"
+#include "data/DbState.h"
+#include "data/DbUser.h"
+#include "data/XState.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/ReceiptContentSP.h"
+#include "folio/store/TransactionFX.h"
+#include "receipts/ReceiptMX.h"
+#include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
+#include "settings/HotelSetupTX.h"
+#include "types/CreditCardVO.h"
+#include "wares/PaymentData.h"
+
+#include <QCoreApplication>
+
+namespace vendrix {
+
+namespace {
+
+QString Text(const char* AText)
+{
+    return QCoreApplication::translate("vendrix::TFolioXX", AText);
+}
+
+const char* const kNotWritten = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "The bill could not be written.");
+const char* const kSkippedPayment = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped (%s): Unable to create payment.");
+const char* const kSkippedBalance = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped (%s): Folio not in balance.");
+const char* const kSkippedBill = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped (%s): Unable to write new bill.");
+
+TLoginSMX* SignedInLogin()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && login->SignedIn() ? login : nullptr;
+}
+
+bool FiscalUnitExists(int AHotelCustomerNumber)
+{
+    IFiscalControlUnit* unit = TFiscalDLL::GetFCU(AHotelCustomerNumber);
+    return unit && unit->SystemExists();
+}
+
+// A roll-back after an error that fails too is logged, so the first error is the one passed on.
+void RollBackQuietly(TDbState* AState, const QString& AMethod) noexcept
+{
+    try {
+        if (AState && AState->InTransaction())
+            AState->RollBack();
+    } catch (const std::exception& e) {
+        Log().Add(letError, AMethod, QString::fromUtf8(e.what()));
+    } catch (...) {
+        Log().Add(letError, AMethod, QStringLiteral("the roll-back failed"));
+    }
+}
+
+int IntField(TDataSet& ARows, const QString& AName)
+{
+    return ARows.Active() && !ARows.IsEmpty() && ARows.FieldExists(AName) ? ARows.FieldByName(AName).toInt() : 0;
+}
+
+} // namespace
+
+TReceiptMX* TFolioXX::ReceiptMX()
+{
+    if (!FReceiptMX && SignedInLogin()) {
+        FReceiptFolio = std::make_unique<TFolioFX>(State());
+        FReceiptMX = std::make_unique<TReceiptMX>(State());
+        TReceiptMX& receipt = *FReceiptMX;
+        receipt.Folio = FReceiptFolio.get();
+        receipt.OnReceiptAprovalEnd = [this](TReceiptMX* sender) { DoReceiptAprovalEnd(sender); };
+        receipt.BeforeGenerateReceipt = [this](TReceiptMX* sender) { return DoBeforeGenerateReceipt(sender); };
+    }
+    return FReceiptMX.get();
+}
+
+void TFolioXX::OpenReceiptFolio()
+{
+    TFolioFX& folio = *FReceiptFolio;
+    folio.Close();
+    folio.Properties().SetFolioNumber(FFolioMX->FolioId());
+    folio.Open();
+}
+
+bool TFolioXX::ReceiptTraceOn()
+{
+    TDbState* state = State();
+    return state && state->DbUser && state->DbUser->Value(QStringLiteral("Direct")).toInt() != 0;
+}
+
+bool TFolioXX::ReceiptWriteNew()
+{
+    TResultCodeFolio code = rcfNone;
+    try {
+        return ReceiptWriteNew(code);
+    } catch (...) {
+        FFolioMX->SetFolioAction(faNone);
+        throw;
+    }
+}
+
+bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
+{
+    AResultCode = rcfNone;
+    TLoginSMX* login = SignedInLogin();
+    if (!login)
+        return false;
+    TFolioMX& manager = *FFolioMX;
+    TLogEntryType logLevel = letDebug;
+    bool result = false;
+    int level = 0;
+    const bool trace = ReceiptTraceOn();
+    // Nothing was written: the refusal is the answer, never a quiet success.
+    const auto refuse = [&](TResultCodeFolio refusal, const QString& message) {
+        if (!message.isEmpty() || ErrorMessage.isEmpty())
+            ErrorMessage = message.isEmpty() ? Text(kNotWritten) : message;
+        AResultCode = refusal;
+        manager.SetStatusCode(refusal);
+    };
+    bool passed = false;
+    if (!SaveData(true)) {
+        refuse(rcfGeneral, QString());
+    } else if (manager.FolioLocked()) {
+        AResultCode = rcfFolioLocked;
+        manager.SetStatusCode(rcfFolioLocked);
+    } else if (manager.TransactionAllPrinted(false)) {
+        // Every line is on a bill: only the open card payments are left to capture.
+        ++level;
+        result = CreditCardCheckoutReceipt();
+    } else {
+        ++level;
+        manager.SetStatusCode(rcfNone);
+        FAddressML->HandlePaymentTerms();
+        if (!SaveData(true)) {
+            refuse(rcfGeneral, QString());
+        } else {
+            TFolioStatusCodeHandler& handler = StatusCodeHandler();
+            const bool collecting = handler.CollectMode();
+            if (!collecting)
+                handler.SetCollectMode(true);
+            passed = CanMakeReceiptXX(false);
+            if (!passed)
+                AResultCode = manager.StatusCode();
+            manager.StatusMethodName = QStringLiteral("TFolioXX.CanMakeReceiptXX");
+            if (!collecting)
+                handler.DoCollected(false);
+        }
+    }
+    try {
+        if (passed) {
+            ++level;
+            manager.SetFolioActionOngoing(faBill);
+            TReceiptMX& receipt = *ReceiptMX();
+            TOutputReceipt& output = receipt.OutputReceipt();
+            output.Clear();
+            output.InitOutputReceipt(dtNone, bptBill, manager.OutputDeviceFolio(), FAddressML->LanguageCountryPk());
+            receipt.BeforeGenerateReceipt = [this](TReceiptMX* sender) { return DoBeforeGenerateReceipt(sender); };
+            receipt.ResultCode = rcfNone;
+            receipt.StatusMsg.clear();
+            FWrittenPkInvoice = 0;
+            OpenReceiptFolio();
+            // Number, invoice row and links in one unit of work, committed before
+            // the output: a crash leaves the whole bill or none and no number used.
+            TDbState* state = State();
+            bool made = false;
+            state->StartTransaction(ClassName() + QStringLiteral(".ReceiptWriteNew"));
+            try {
+                made = receipt.MakeReceipt(login->UserIDNumber(), output.LanguageCountryPk());
+            } catch (...) {
+                RollBackQuietly(state, ClassName() + QStringLiteral(".ReceiptWriteNew"));
+                throw;
+            }
+            if (state->InTransaction()) {
+                if (made)
+                    state->Commit();
+                else
+                    state->RollBack();
+            }
+            if (made) {
+                ++level;
+                FWrittenPkInvoice = receipt.Receipt().CurrentPkInvoice();
+                result = static_cast<bool>(OnReceiptWrite);
+                const auto tidy = [&] {
+                    receipt.FkInvoiceCancelled = 0;
+                    receipt.TransactionReceipt().ReceiptContentSP().Close();
+                };
+                try {
+                    if (OnReceiptWrite)
+                        OnReceiptWrite(this, result);
+                } catch (...) {
+                    result = false;
+                    tidy();
+                    throw;
+                }
+                tidy();
+            } else if (receipt.ResultCode != rcfNone) {
+                AResultCode = receipt.ResultCode;
+                manager.SetStatusCode(receipt.ResultCode);
+            } else {
+                refuse(rcfGeneral, receipt.StatusMsg);
+            }
+        }
+    } catch (...) {
+        try {
+            ReceiptRollback();
+        } catch (const std::exception& e) {
+            Log().Add(letError, ClassName() + QStringLiteral(".ReceiptWriteNew"), QString::fromUtf8(e.what()));
+        }
+        manager.SetFolioActionOngoing(faNone);
+        throw;
+    }
+    if (!result && passed)
+        ReceiptRollback();
+    const int reports = FReceiptMX ? int(FReceiptMX->ReportItemList.size()) : 0;
+    if (!result || (manager.FolioActionOngoing() != faBillFinal && reports == 0))
+        manager.SetFolioActionOngoing(faNone);
+    if (!result && reports == 0)
+        logLevel = letError;
+    if (trace)
+        Log().Add(logLevel, ClassName() + QStringLiteral(".ReceiptWriteNew Final"),
+                  QStringLiteral("Result;Level;FolioId;ReportCount;FolioAction;FolioActionOngoing"),
+                  TConstArray{result, level, manager.FolioId(), reports, int(manager.FolioAction()),
+                              int(manager.FolioActionOngoing())},
+                  ppsBasic);
+    return result;
+}
+
+bool TFolioXX::CanMakeReceiptXX(bool ATranAllPrinted)
+{
+    if (OnPrepare4Validate)
+        OnPrepare4Validate(this);
+    TFolioMX& manager = *FFolioMX;
+    TReceiptMX* receipt = ReceiptMX();
+    const TOutputDevice device = receipt ? receipt->GetOutputDeviceExt(manager.OutputDeviceFolio())
+                                         : manager.OutputDeviceFolio();
+    TResultCodeFolioSet codes;
+    const bool addressPassed = !manager.FolioLocked()
+                               && FAddressML->ValidateAddress(codes, TFolioMX::Settings().CompanyFormRequired, device,
+                                                              ATranAllPrinted);
+    if (!addressPassed) {
+        if (manager.FolioLocked())
+            codes.Include(rcfFolioLocked);
+        if (!codes.IsEmpty())
+            manager.ProcessResultCodeSet(codes);
+        return false;
+    }
+    ErrorMessage.clear();
+    const TCurrency balance = manager.Transaction().Total({}, false, false);
+    if (!manager.CanMakeReceipt(balance, true, true))
+        return false;
+    const int folio = manager.FolioId();
+    TCurrency front, behind, net, tax;
+    bool checked = TFolioFX::GetTotalCheck(front, behind, net, tax, folio, 0);
+    const TFolioType type = manager.FolioType();
+    if (checked || type == ftSales || type == ftTable)
+        return true;
+    const bool departsLater = manager.EarlyCheckoutStatus() == TFolioMX::ecsYes;
+    if (!(type != ftInvoice && departsLater) && TTransactionFX::PostMissingPackage(nullptr, folio))
+        checked = TFolioFX::GetTotalCheck(front, behind, net, tax, folio, 0);
+    if (checked)
+        return true;
+    ErrorMessage = manager.Folio().GetTotalCheckMsg(front, behind, net, tax);
+    // Reported for the developers without bothering the user, who gets the code.
+    TMadExceptDebugHandler::InvokeSilentlyNS(
+        EOrvantaException(ClassName(), QStringLiteral("CanMakeReceiptXX"), ErrorMessage));
+    manager.SetStatusCode(rcfBalanceReceipt);
+    return false;
+}
+
+bool TFolioXX::BillWriteFinal(bool AValue)
+{
+    Q_UNUSED(AValue)
+    TFolioMX& manager = *FFolioMX;
+    if (manager.FolioActionOngoing() != faBillFinal)
+        return true;
+    TReceiptMX* receipt = ReceiptMX();
+    if (!receipt) {
+        manager.SetFolioActionOngoing(faNone);
+        return false;
+    }
+    TBasicClient& bill = receipt->BillCD();
+    // The bill's folio; a bill that names neither reservation nor folio is of the folio loaded.
+    int folioNumber = IntField(bill, QStringLiteral("FolioNumber"));
+    if (IntField(bill, QStringLiteral("ReferenceNumber")) == 0 && folioNumber == 0)
+        folioNumber = manager.FolioId();
+    if (receipt->CCIRecExist && bill.Active() && !bill.IsEmpty() && bill.FieldExists(QStringLiteral("Tips"))) {
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("Tips"), 0);
+        bill.Post();
+    }
+    TResultCodeFolio code = rcfNone;
+    QString fileName;
+    bool result = false;
+    // The receipt output may have finished the bill already (the fiscal unit's
+    // answer is written before the print): it is then not exported again.
+    const bool finished = receipt->Finished;
+    // The finalisation is one unit of work on the state of the written bill.
+    TDbState* state = receipt->Receipt().State();
+    try {
+        result = finished || receipt->FinalizeReceipt(code, fileName, receipt->Receipt(), folioNumber);
+    } catch (...) {
+        RollBackQuietly(state, ClassName() + QStringLiteral(".BillWriteFinal"));
+        manager.SetFolioActionOngoing(faNone);
+        throw;
+    }
+    if (state && state->InTransaction()) {
+        if (result)
+            state->Commit();
+        else
+            state->RollBack();
+    }
+    DropPaymentState(QStringLiteral("TFolioXX.BillWriteFinal"), result, false, true);
+    manager.RefreshFolio();
+    if (result && receipt->OutputReceipt().GetOutputDeviceReal() != pdIgnore) {
+        if (receipt->ResultCode != rcfNone)
+            manager.SetStatusCode(receipt->ResultCode);
+        else
+            CreditCardCheckoutReceipt();
+    }
+    manager.SetFolioActionOngoing(faNone);
+    manager.PaymentDataFolio().FireChangeEvent();
+    if (code == rcfNone && !finished) {
+        receipt->FinalizeReceiptObjects(result);
+        code = receipt->ResultCode;
+    }
+    // A bill that was not made valid is no success, also when nobody said why.
+    if (!result && code == rcfNone) {
+        code = rcfGeneral;
+        ErrorMessage = receipt->StatusMsg.isEmpty() ? Text(kNotWritten) : receipt->StatusMsg;
+    }
+    // A bill that could not be sent by mail stays valid and may be sent again.
+    if (code != rcfNone && code != rcfReceiptMailSendErr) {
+        CancelWrittenBill();
+        manager.RefreshFolio();
+    }
+    FWrittenPkInvoice = 0;
+    manager.SetStatusCode(code);
+    return result && code == rcfNone;
+}
+
+void TFolioXX::CancelWrittenBill()
+{
+    const int key = FWrittenPkInvoice;
+    if (key < 1 || !FReceiptMX)
+        return;
+    TXStateGuard work(ClassName() + QStringLiteral(".CancelBillNumber"));
+    TReceiptFX bill(work.State());
+    bill.Properties().SetPkInvoice(key);
+    TReceiptMX::CancelBillNumber(bill);
+    work.Commit();
+}
+
+bool TFolioXX::CreditCardCheckoutReceipt()
+{
+    TLoginSMX* login = SignedInLogin();
+    if (!login || !FReceiptMX || !FReceiptMX->CCIRecExist || !OnCardCheckout)
+        return true;
+    TFolioMX& manager = *FFolioMX;
+    TFolioFX& folio = manager.Folio();
+    TCreditCardVO card;
+    card.FolioNumber = manager.FolioId();
+    card.ReferenceNumber = IntField(folio.ActiveDataset(), QStringLiteral("ReferenceNumber"));
+    card.GuestNumber = IntField(folio.ActiveDataset(), QStringLiteral("GuestNumber"));
+    TBasicClient& bill = FReceiptMX->BillCD();
+    const TCurrency tips = bill.Active() && !bill.IsEmpty() && bill.FieldExists(QStringLiteral("Tips"))
+                               ? TCurrency::VarToCurrencyDef(bill.FieldByName(QStringLiteral("Tips")), {})
+                               : TCurrency();
+    const int customer = IntField(FAddressML->Address().ActiveDataset(), QStringLiteral("LINK"));
+    const TFolioType type = manager.FolioType();
+    return OnCardCheckout(card, tips, customer, login->HotelCustomerNumber(), login->UserIDNumber(),
+                          type == ftRoom || type == ftHall);
+}
+
+bool TFolioXX::DoBeforeGenerateReceipt(TReceiptMX* ASender)
+{
+    if (!ASender)
+        return true;
+    TOutputReceipt& output = ASender->OutputReceipt();
+    const int hotel = ASender->HotelCustomerNumber();
+    const bool fiscal = FiscalUnitExists(hotel);
+    bool passes = true;
+    if (fiscal && ASender->OutputDevice() != pdScreen) {
+        switch (output.PrintType()) {
+        case bptReprint:
+            passes = ASender->OutputDevice() == pdEInvoice;
+            break;
+        case bptCopy: {
+            TDataSet& stored = ASender->Receipt().ActiveDataset();
+            const bool copyPrinted = stored.Active() && !stored.IsEmpty()
+                                     && stored.FieldExists(QStringLiteral("CopyPrinted"))
+                                     && stored.FieldByName(QStringLiteral("CopyPrinted")).toBool();
+            const bool cashPayment = !stored.FieldExists(QStringLiteral("CashId"))
+                                     || IntField(stored, QStringLiteral("CashId")) >= 1;
+            passes = TCashBoxMX::CanPrintCopy(copyPrinted, cashPayment, bptCopy);
+            if (!passes)
+                ASender->ResultCode = rcfFiscalCopyPrinted;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!passes)
+        return false;
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    return !rules || rules->SetupOutputKind(&output, hotel, &ASender->ReceiptPaymentCds());
+}
+
+void TFolioXX::DoReceiptAprovalEnd(TReceiptMX* ASender)
+{
+    TFolioMX& manager = *FFolioMX;
+    if (manager.FolioActionOngoing() == faPayment)
+        return;
+    if (ASender && ASender->Tag == 1) {
+        manager.SetFolioActionOngoing(faBillFinal);
+        return;
+    }
+    manager.SetFolioActionOngoing(faNone);
+    manager.SetFolioAction(faNone);
+    // The written bill is committed: refused, its number is cancelled rather than
+    // rolled back, and the payments made for it are reversed.
+    CancelWrittenBill();
+    FWrittenPkInvoice = 0;
+    DropPaymentState(ClassName() + QStringLiteral(".DoReceiptAprovalEnd"), false, false, true);
+    if (FReceiptMX)
+        FReceiptMX->DiscardData();
+}
+
+void TFolioXX::ReceiptRollback()
+{
+    // A fiscal receipt the unit refused has had its payment reversed by the
+    // receipt output already: the payment state is then only forgotten.
+    bool reversed = false;
+    if (FReceiptMX) {
+        RollBackQuietly(FReceiptMX->State(), QStringLiteral("TFolioXX.ReceiptRollback"));
+        reversed = FReceiptMX->ResultCode == rcfFcuRequired;
+        CancelWrittenBill();
+        FReceiptMX->DiscardData();
+    }
+    FWrittenPkInvoice = 0;
+    DropPaymentState(QStringLiteral("TFolioXX.ReceiptRollback"), reversed, false, true);
+}
+
+bool TFolioXX::CanReprint(int AFkInvoice)
+{
+    TLoginSMX* login = SignedInLogin();
+    const bool fiscal = login && FiscalUnitExists(login->HotelCustomerNumber());
+    TFolioMX& manager = *FFolioMX;
+    bool cashPayment = false;
+    if (manager.HasTransaction() && manager.Transaction().ActiveDataset().Active())
+        cashPayment = TTransactionFX::AnyFiscalPayment(manager.Transaction().ActiveDataset(), fiscal, AFkInvoice, true);
+    return TCashBoxMX::CanPrintCopy(true, cashPayment, bptReprint);
+}
+
+bool TFolioXX::SendReceipt(TResultCodeFolio& AResultCode, QString& AResultText, const TPaymentData* APaymentData)
+{
+    AResultText.clear();
+    AResultCode = rcfNone;
+    TFolioMX& manager = *FFolioMX;
+    TFolioFX& folios = manager.Folio();
+    const int loadedGuest = manager.LoadedGuestNumber() < 0 ? 0 : manager.LoadedGuestNumber();
+    Log().Add(letInfo, ClassName() + QStringLiteral(".SendReceipt Pre"),
+              QStringLiteral("Reference: %1/%2 Folio: %3")
+                  .arg(manager.LoadedReferenceNumber())
+                  .arg(manager.LoadedGuestNumber())
+                  .arg(manager.FolioId()));
+    bool result = false;
+    try {
+        TDataSet& rows = folios.ActiveDataset();
+        if (rows.Active()) {
+            QList<int> billed;
+            for (rows.First(); !rows.Eof(); rows.Next())
+                if (rows.FieldByName(QStringLiteral("GuestNumber")).toInt() == loadedGuest)
+                    billed << rows.FieldByName(QStringLiteral("FolioNumber")).toInt();
+            TFolioStatusCodeHandler& handler = StatusCodeHandler();
+            for (const int folio : billed) {
+                if (!rows.Locate(QStringLiteral("FolioNumber"), {folio}))
+                    continue;
+                manager.RefreshFolio();
+                TResultCodeFolio code = rcfNone;
+                TResultCodeFolioSet collected;
+                const TCurrency balance = manager.Transaction().Total({}, false, false);
+                if (APaymentData) {
+                    TPaymentData payment;
+                    payment.Assign(*APaymentData);
+                    // The entry pays what the folio owes (its amount is worked out from Total).
+                    payment.Total = balance;
+                    payment.QualifyPriceAndPieces(balance, TCurrency::FromInt(balance < TCurrency() ? -1 : 1));
+                    if (payment.Price() != TCurrency()) {
+                        const TAddressType addressType = TAddressType(
+                            IntField(FAddressML->Address().ActiveDataset(), QStringLiteral("ADDRESSTYPE")));
+                        bool ready = true;
+                        if (payment.Ware.WareNumber <= 0)
+                            ready = manager.DecoratePayment(payment, addressType, 0);
+                        const bool posted = ready && ChargePaymentCollect(collected, payment);
+                        if (!posted) {
+                            if (AResultText.isEmpty())
+                                AResultText = Text(kSkippedPayment);
+                            if (collected.IsEmpty() && manager.StatusCode() == rcfNone)
+                                code = rcfPaymentGeneral;
+                            for (int c = 0; c <= int(rcfGeneral) && code == rcfNone; ++c)
+                                if (collected.Contains(TResultCodeFolio(c)))
+                                    code = TResultCodeFolio(c);
+                        }
+                    }
+                }
+                if (code == rcfNone) {
+                    if (!TFolioMX::InBalance(manager.Transaction().Total({}, false, false))) {
+                        if (AResultText.isEmpty())
+                            AResultText = Text(kSkippedBalance);
+                        code = rcfBalanceReceipt;
+                    } else if (!ReceiptWriteNew(code) || !BillWriteFinal(false)) {
+                        if (AResultText.isEmpty())
+                            AResultText = Text(kSkippedBill);
+                    }
+                }
+                if (manager.StatusCode() != rcfNone)
+                    code = manager.StatusCode();
+                manager.SetStatusCode(code);
+                if (IntField(FAddressML->Address().ActiveDataset(), QStringLiteral("ADDRESSTYPE")) == int(atGuest))
+                    AResultCode = manager.StatusCode();
+                if (code != rcfNone && handler.CollectMode()) {
+                    handler.DoCollected(false);
+                    handler.SetCollectMode(true);
+                }
+            }
+        }
+        result = AResultCode == rcfNone;
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".SendReceipt Exception"),
+                  QStringLiteral("Reference: %1/%2 Msg: %3")
+                      .arg(manager.LoadedReferenceNumber())
+                      .arg(manager.LoadedGuestNumber())
+                      .arg(QString::fromUtf8(e.what())));
+        result = false;
+    }
+    Log().Add(letInfo, ClassName() + QStringLiteral(".SendReceipt Post"),
+              QStringLiteral("Reference: %1/%2; Folio: %3; Msg: %4; Code: %5")
+                  .arg(manager.LoadedReferenceNumber())
+                  .arg(manager.LoadedGuestNumber())
+                  .arg(manager.FolioId())
+                  .arg(AResultText, ResultCodeFolioName(AResultCode)));
+    return result;
+}
+
+} // namespace vendrix

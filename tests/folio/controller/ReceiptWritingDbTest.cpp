@@ -1,0 +1,591 @@
+// Receipt writing through the folio controller headless: a sold and cash-paid
+// sales folio billed with the fake fiscal unit and a recording printer, the bill
+// committed before its output, approved and finished; a refused approval; the
+// bill checks as a table; the one-copy rule of a fiscal receipt; the unattended
+// billing of a guest; what a failure after the commit does to the bill's number;
+// and a till killed while it writes bills.
+
+#include "FolioManagerFixture.h"
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/FakeFiscalUnit.h"
+#include "core/ErrorReport.h"
+#include "folio/LeasePeer.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/store/TransactionFX.h"
+#include "numbers/IdentityType.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/output/ReceiptCX.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "support/RecordingPrintSpooler.h"
+#include "wares/PaymentData.h"
+#include "wares/WareFX.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <csignal>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kBeer = 1; // 40 a piece
+constexpr int kCash = 2;
+
+// Keeps the silent reports instead of storing them.
+class TRecordingReportStore : public IErrorReportStore {
+public:
+    bool SaveReport(const QString& ANote, const QByteArray&, const QByteArray&) override
+    {
+        Notes << ANote;
+        return true;
+    }
+    QStringList Notes;
+};
+
+class ReceiptWriting : public TFolioManagerTest {
+protected:
+    void SetUp() override
+    {
+        TFolioManagerTest::SetUp();
+        db.Exec("UPDATE Ware SET Price = 40 WHERE WareNumber = 1");
+        db.Exec("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (1, 21, 1)");
+        Wares = std::make_unique<TWareFX>();
+        Wares->SelectByVendrixDepartment();
+        Wares->SetAsInteger(QStringLiteral("FkDepartment"), 21);
+        Wares->Client().Open();
+        // The sales' counter-lines: the amount without VAT on the result account, the VAT on the VAT account.
+        db.Exec("UPDATE Accounts SET Balance = CASE WHEN AccountType = 3 THEN 1 ELSE 2 END");
+        db.Exec(
+            "INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
+        db.Exec("UPDATE Accounts SET FkAccountVatGroup = (SELECT MAX(PkAccountVatGroup) FROM AccountVatGroup)");
+        // Bills of the chain from 500 on; the hotel and its fiscal cash box.
+        db.Exec(QStringLiteral("INSERT INTO %1 (DbTableName, FkDepartment, HotelCustomerNumber, IdentityField)"
+                               " VALUES ('%2', -1, -1, 500)")
+                    .arg(TIdentityTypes::SeriesTable(idtBill), TIdentityTypes::SeriesName(idtBill)));
+        db.Exec("DELETE FROM Customer WHERE CustomerNumber = 1");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber,"
+                " COMPANYNUMBER) VALUES (1, 7, 0, 'Hotel Nord', 1, 'SE 556677-8899 01')");
+        db.Exec("INSERT INTO CashBox (Name, FK_CustomerHotel, CashRegisterMarking, CashIdentityIndex, OpenCount,"
+                " ConnectionFCU) VALUES ('Front', 1, '5566778899000501', 1, 0, 'tcp://fcu-front')");
+        Box = Scalar("SELECT MAX(PK_CashBox) FROM CashBox");
+        db.Exec("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, IdentityField)"
+                " VALUES ('CASHIDENTITY', 1, 1, 41)");
+        Output.CashBoxLogin = Box;
+        Output.Terminal = QStringLiteral("TILL-1");
+        Output.PrinterSetup = TReceiptPrinterSetup{true, 42, 1252};
+    }
+
+    void TearDown() override
+    {
+        TReceiptMX::AssignFCU({});
+        TReceiptMX::SetOnBillExport({});
+        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+        TMadExceptDebugHandler::SetStore(nullptr);
+        FiscalPaymentTypes() = {};
+        GetLoginSMX()->UpdateCashDeskId(0);
+        Wares.reset();
+        TFolioManagerTest::TearDown();
+    }
+
+    // Cash is a fiscal payment of the hotel's unit, taken at the front box.
+    void Fiscal()
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("True"), 0));
+        FiscalPaymentTypes() = TSetOfPaymentTypes{ptCash};
+        Unit = InstallFakeFiscalUnit();
+        GetLoginSMX()->UpdateCashDeskId(Box);
+        Output.RegisterFiscalHandlers();
+    }
+
+    std::unique_ptr<TFolioXX> Controller(const TFolioItem& AItem)
+    {
+        auto controller = TFolioXX::CreateNew(AItem);
+        EXPECT_TRUE(controller);
+        if (!controller)
+            return nullptr;
+        controller->LoadData();
+        TFolioMX& manager = controller->FolioMX();
+        // The lease is taken in the background; until then the folio is read only.
+        QDeadlineTimer deadline(15000);
+        while (manager.PendingLockProbes() > 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        manager.DepartmentWareList = Wares.get();
+        manager.OnNumberPad = [](TWareTransaction* charge) {
+            charge->Pieces = 1;
+            charge->Price = TCurrency::VarToCurrencyDef(
+                charge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+            charge
+                ->WareTextOverwrite = charge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+        };
+        manager.SetOutputDeviceFolio(pdPrinter);
+        if (TReceiptMX* receipt = controller->ReceiptMX())
+            receipt->SetPrinterNameX(QStringLiteral("TM-T88"));
+        return controller;
+    }
+    std::unique_ptr<TFolioXX> SalesFolio() { return Controller(Item(ftSales, 0, -1, 1)); }
+
+    // A beer sold and paid in cash through the controller.
+    static void SoldAndPaidInCash(TFolioXX& AController)
+    {
+        TFolioMX& manager = AController.FolioMX();
+        manager.CreateWare(kBeer, true);
+        TPaymentData& entry = manager.PaymentDataFolio();
+        entry.Clear();
+        entry.Ware.WareNumber = kCash;
+        ASSERT_TRUE(AController.CreatePaymentXX(false));
+        ASSERT_TRUE(manager.InBalance());
+    }
+
+    TCurrency Balance(int AFolio)
+    {
+        TCurrency balance;
+        EXPECT_TRUE(TFolioFX::GetBalance(balance, AFolio));
+        return balance;
+    }
+
+    // "number valid|cancelled lines [fiscal cash id]" of every bill, in order.
+    QString Bills()
+    {
+        QSqlQuery q = db.Exec("SELECT I.BillNumber, I.CancelDate, (SELECT COUNT(*) FROM InvoiceTransactionXTab X"
+                              " WHERE X.FkInvoice = I.PkInvoice), RF.CashId FROM Invoice I LEFT JOIN ReceiptFiscal RF"
+                              " ON RF.FkInvoice = I.PkInvoice ORDER BY I.PkInvoice");
+        QStringList rows;
+        while (q.next()) {
+            QString row = QStringLiteral("%1 %2 %3")
+                              .arg(q.value(0).toString(),
+                                   q.value(1).isNull() ? QStringLiteral("valid") : QStringLiteral("cancelled"),
+                                   q.value(2).toString());
+            if (!q.value(3).isNull())
+                row += QStringLiteral(" fiscal %1").arg(q.value(3).toString());
+            rows << row;
+        }
+        return rows.join(QLatin1Char('\n'));
+    }
+    int NextBillNumber()
+    {
+        return Scalar(
+            QStringLiteral("SELECT IdentityField FROM %1 WHERE DbTableName = '%2' AND HotelCustomerNumber = -1")
+                .arg(TIdentityTypes::SeriesTable(idtBill), TIdentityTypes::SeriesName(idtBill)));
+    }
+
+    // The folios' lines and bills gone, the bill series at 500 again.
+    void ForgetBills()
+    {
+        db.Exec("DELETE FROM InvoiceTransactionXTab");
+        db.Exec("DELETE FROM Invoice");
+        db.Exec("DELETE FROM Transactions");
+        db.Exec(QStringLiteral("UPDATE %1 SET IdentityField = 500 WHERE DbTableName = '%2'")
+                    .arg(TIdentityTypes::SeriesTable(idtBill), TIdentityTypes::SeriesName(idtBill)));
+    }
+
+    // Drops the result and VAT counter-lines of the folio's postings, so that the
+    // account balance check of the folio fails while its balance stays.
+    void BreakAccountCheck(int AFolio)
+    {
+        db.Exec(QStringLiteral("DELETE FROM Transactions WHERE FolioNumber = %1 AND ShowOnBillFlag = 0 AND Payment = 0")
+                    .arg(AFolio));
+    }
+
+    std::unique_ptr<TWareFX> Wares;
+    TReceiptCX Output;
+    TRecordingPrintSpooler Spooler{QStringList{QStringLiteral("TM-T88")}};
+    std::shared_ptr<TFakeFiscalUnitState> Unit;
+    int Box = 0;
+};
+
+} // namespace
+
+TEST_F(ReceiptWriting, ACashPaidSaleIsBilledCommittedBeforeItsOutputApprovedAndFinished)
+{
+    Fiscal();
+    auto controller = SalesFolio();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    SoldAndPaidInCash(*controller);
+    ASSERT_NE(controller->GetPaymentState(), nullptr) << "the fiscal payment waits for the bill";
+
+    QString beforeOutput;
+    controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
+        beforeOutput = Bills();
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
+    };
+    // The bill export (and the mail it sends) belongs to the bill once.
+    int exports = 0;
+    TReceiptMX::SetOnBillExport([&exports](TReceiptMX*) { ++exports; });
+    manager.SetFolioAction(faBill);
+    controller->ExecuteFolioAction();
+    EXPECT_EQ(beforeOutput, QStringLiteral("500 cancelled 5")) << "numbered, linked and committed before the output";
+    EXPECT_EQ(manager.FolioActionOngoing(), faBillFinal) << "approved";
+    EXPECT_EQ(manager.FolioAction(), faBill);
+    ASSERT_EQ(Spooler.Jobs.size(), 1u);
+    EXPECT_EQ(Unit->Bills.size(), 1u);
+
+    controller->ExecuteFolioAction();
+    EXPECT_EQ(manager.FolioActionOngoing(), faNone) << "finished";
+    EXPECT_EQ(manager.FolioAction(), faNone);
+    EXPECT_EQ(manager.StatusCode(), rcfNone);
+    EXPECT_EQ(Bills(), QStringLiteral("500 valid 5 fiscal 41"));
+    EXPECT_EQ(exports, 1) << "finished by the output, not exported again by the final step";
+    EXPECT_EQ(controller->GetPaymentState(), nullptr) << "the payment belongs to the bill now";
+    EXPECT_EQ(Balance(1), TCurrency());
+    EXPECT_EQ(NextBillNumber(), 501);
+}
+
+TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBeforeThePayment)
+{
+    Fiscal();
+    auto controller = SalesFolio();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    SoldAndPaidInCash(*controller);
+    // The window shows the bill for approval: the output is pending.
+    controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
+        sender->ReceiptMX()->ReportItemList << QStringLiteral("approval");
+        result = true;
+    };
+    manager.SetFolioAction(faBill);
+    controller->ExecuteFolioAction();
+    EXPECT_EQ(manager.FolioActionOngoing(), faBill) << "waits for the approval";
+    controller->ExecuteFolioAction();
+    EXPECT_EQ(manager.FolioActionOngoing(), faBill) << "nothing runs while it waits";
+
+    TReceiptMX& receipt = *controller->ReceiptMX();
+    receipt.Tag = 0;
+    controller->DoReceiptAprovalEnd(&receipt);
+    EXPECT_EQ(manager.FolioActionOngoing(), faNone);
+    EXPECT_EQ(manager.FolioAction(), faNone);
+    EXPECT_EQ(Bills(), QStringLiteral("500 cancelled 5"));
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(40)) << "the cash payment is reversed";
+    EXPECT_EQ(controller->GetPaymentState(), nullptr);
+    EXPECT_TRUE(Unit->Bills.empty()) << "the unit never saw the refused bill";
+}
+
+TEST_F(ReceiptWriting, TheBillChecksDecideWhetherAndWhatIsWritten)
+{
+    // Folio 6 is guest 1's room folio of reservation 5.
+    struct Case {
+        const char* Why;
+        TFolioItem Item;
+        std::function<void(TFolioXX&)> Arrange;
+        bool Answer;
+        TResultCodeFolio Code;
+        const char* Bills;
+        int Reports;                // silent crash reports
+        bool HeldElsewhere = false; // another till holds the folio when it is opened again
+    };
+    const auto sold = [](TFolioXX& folio) { SoldAndPaidInCash(folio); };
+    const Case cases[] = {
+        {"every line is on a bill and no card is open", Item(ftSales, 0, -1, 1),
+         [this](TFolioXX& folio) {
+             SoldAndPaidInCash(folio);
+             db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
+                     " FkStaff, ReceiptNumber, ReceiptType) VALUES (90, 190, '2026-05-17 12:00:00.000', 1, 21,"
+                     " 301, 190, 1)");
+             db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 90, TransactionNumber"
+                     " FROM Transactions WHERE FolioNumber = 1 AND ShowOnBillFlag = 1");
+             folio.FolioMX().RefreshTransaction();
+         },
+         true, rcfNone, "190 valid 2", 0},
+        {"a folio another till holds", Item(ftSales, 0, -1, 1), sold, false, rcfFolioLocked, "", 0, true},
+        {"a sales folio whose accounts do not balance", Item(ftSales, 0, -1, 1),
+         [this](TFolioXX& folio) {
+             SoldAndPaidInCash(folio);
+             BreakAccountCheck(1);
+         },
+         true, rcfNone, "500 cancelled 3", 0},
+        {"a room folio whose accounts do not balance", Item(ftRoom, 5, 1, 6),
+         [this](TFolioXX& folio) {
+             SoldAndPaidInCash(folio);
+             BreakAccountCheck(6);
+         },
+         false, rcfBalanceReceipt, "", 1},
+        {"a room folio in balance", Item(ftRoom, 5, 1, 6), sold, true, rcfNone, "500 cancelled 5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto store = std::make_shared<TRecordingReportStore>();
+        TMadExceptDebugHandler::SetStore(store);
+        auto controller = Controller(c.Item);
+        ASSERT_TRUE(controller);
+        c.Arrange(*controller);
+        std::unique_ptr<TPeer> other;
+        if (c.HeldElsewhere) {
+            controller.reset();
+            other = std::make_unique<TPeer>(db.ConnectionString(), QStringLiteral("ANNA"), QStringLiteral("BAR1"));
+            ASSERT_EQ(other->Ask(QStringLiteral("lock %1").arg(c.Item.FolioNumber)), QStringLiteral("locked"));
+            controller = Controller(c.Item);
+            ASSERT_TRUE(controller->FolioMX().FolioLocked()) << "opened read only";
+        }
+        int outputs = 0;
+        controller->OnReceiptWrite = [&](TFolioXX*, bool&) { ++outputs; };
+        TResultCodeFolio code = rcfGeneral;
+        EXPECT_EQ(controller->ReceiptWriteNew(code), c.Answer);
+        EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(Bills(), QLatin1String(c.Bills));
+        EXPECT_EQ(outputs, QLatin1String(c.Bills).startsWith(QLatin1String("500")) ? 1 : 0);
+        EXPECT_EQ(controller->FolioMX().FolioActionOngoing(), faNone);
+        EXPECT_EQ(int(store->Notes.size()), c.Reports) << "reported to the crash-report handler, not to the user";
+        controller.reset();
+        ForgetBills();
+    }
+}
+
+TEST_F(ReceiptWriting, ASaveTheDatabaseRefusesBeforeTheBillIsAFailureWithItsMessage)
+{
+    auto controller = SalesFolio();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    SoldAndPaidInCash(*controller);
+    // Opened while the lease was still being taken, the controller reads the folio
+    // again to be editable. A change of the folio row that the database refuses to store.
+    ASSERT_TRUE(controller->RefreshData());
+    if (TTestDatabase::UsePostgres()) {
+        db.Exec("CREATE FUNCTION RefuseFolioUpdate() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'folio row refused';"
+                " END $$ LANGUAGE plpgsql");
+        db.Exec("CREATE TRIGGER RefuseFolioUpdate BEFORE UPDATE ON Folios FOR EACH ROW EXECUTE FUNCTION"
+                " RefuseFolioUpdate()");
+    } else {
+        db.Exec("CREATE TRIGGER RefuseFolioUpdate BEFORE UPDATE ON Folios BEGIN SELECT RAISE(ABORT,"
+                " 'folio row refused'); END");
+    }
+    TBasicClient& folio = manager.Folio().Client();
+    folio.Edit();
+    folio.SetFieldByName(QStringLiteral("Note"), QStringLiteral("window seat"));
+    folio.Post();
+    ASSERT_TRUE(controller->GetModified());
+    int outputs = 0;
+    controller->OnReceiptWrite = [&](TFolioXX*, bool&) { ++outputs; };
+    TResultCodeFolio code = rcfNone;
+    EXPECT_FALSE(controller->ReceiptWriteNew(code)) << "nothing was written, so it is no success";
+    EXPECT_EQ(code, rcfGeneral);
+    EXPECT_EQ(manager.StatusCode(), rcfGeneral);
+    EXPECT_TRUE(controller->ErrorMessage.contains(QLatin1String("folio row refused")))
+        << controller->ErrorMessage.toStdString();
+    EXPECT_EQ(outputs, 0);
+    EXPECT_EQ(Bills(), QString());
+    EXPECT_EQ(NextBillNumber(), 500) << "no number used";
+    db.Exec(TTestDatabase::UsePostgres() ? QStringLiteral("DROP TRIGGER RefuseFolioUpdate ON Folios")
+                                         : QStringLiteral("DROP TRIGGER RefuseFolioUpdate"));
+}
+
+TEST_F(ReceiptWriting, AFiscalReceiptGetsOneCopyAndIsReprintedOnlyToAnEInvoice)
+{
+    Fiscal();
+    auto controller = SalesFolio();
+    ASSERT_TRUE(controller);
+    SoldAndPaidInCash(*controller);
+    db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff,"
+            " ReceiptNumber, ReceiptType, CopyPrinted) VALUES (90, 190, '2026-05-17 12:00:00.000', 1, 21, 301, 190, 1,"
+            " 0)");
+    db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 90, TransactionNumber FROM"
+            " Transactions WHERE FolioNumber = 1 AND ShowOnBillFlag = 1");
+    db.Exec("INSERT INTO ReceiptFiscal (FkInvoice, CashId, ExternalNumber, ManufactIdFCU, CashRegisterMarking,"
+            " Terminal) VALUES (90, 41, 'CC1', 'DMI-42', '5566778899000501', 'TILL-1')");
+    controller->FolioMX().RefreshTransaction();
+    struct Case {
+        const char* Why;
+        TBillPrintType PrintType;
+        TOutputDevice Device;
+        bool CopyPrinted;
+        bool Passes;
+        TResultCodeFolio Code;
+    };
+    const Case cases[] = {
+        {"the first copy", bptCopy, pdPrinter, false, true, rcfNone},
+        {"a second copy", bptCopy, pdPrinter, true, false, rcfFiscalCopyPrinted},
+        {"a second copy on screen", bptCopy, pdScreen, true, true, rcfNone},
+        {"a reprint", bptReprint, pdPrinter, false, false, rcfNone},
+        {"a reprint to an e-invoice", bptReprint, pdEInvoice, false, true, rcfNone},
+        {"the bill itself", bptBill, pdPrinter, true, true, rcfNone},
+    };
+    TReceiptMX& receipt = *controller->ReceiptMX();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec(QStringLiteral("UPDATE Invoice SET CopyPrinted = %1 WHERE PkInvoice = 90").arg(c.CopyPrinted ? 1 : 0));
+        ASSERT_TRUE(receipt.FindReceipt(1, 90));
+        receipt.OutputReceipt().SetPrintType(c.PrintType);
+        receipt.OutputReceipt().SetOutputDevice(c.Device);
+        receipt.ResultCode = rcfNone;
+        EXPECT_EQ(controller->DoBeforeGenerateReceipt(&receipt), c.Passes);
+        EXPECT_EQ(receipt.ResultCode, c.Code);
+    }
+    EXPECT_FALSE(controller->CanReprint(90)) << "a receipt with a fiscal payment is never reprinted";
+    FiscalPaymentTypes() = {};
+    EXPECT_TRUE(controller->CanReprint(90)) << "without a fiscal payment it is";
+}
+
+TEST_F(ReceiptWriting, UnattendedBillingPaysAndBillsAGuestsFolioOrSkipsItWhenNotInBalance)
+{
+    struct Case {
+        const char* Why;
+        double Sold;
+        bool Paid; // the balance is paid in cash first
+        bool Answer;
+        const char* Text;
+        TResultCodeFolio Code;
+        const char* Bills;
+    };
+    const Case cases[] = {
+        {"half a beer, no payment", 0.5, false, false, "Skipped (%s): Folio not in balance.", rcfBalanceReceipt, ""},
+        {"a beer paid in cash", 40, true, true, "", rcfNone, "500 valid 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto controller = Controller(Item(ftRoom, 5, 1, 6));
+        ASSERT_TRUE(controller);
+        TWareTransaction charge;
+        Charge(charge, 6, 1, c.Sold, kBeer);
+        ASSERT_TRUE(Post(charge));
+        controller->FolioMX().RefreshTransaction();
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        TPaymentData cash;
+        cash.Ware.WareNumber = kCash;
+        cash.PaymentType = ptCash;
+        TResultCodeFolio code = rcfGeneral;
+        QString text;
+        EXPECT_EQ(controller->SendReceipt(code, text, c.Paid ? &cash : nullptr), c.Answer);
+        EXPECT_EQ(text, QLatin1String(c.Text));
+        EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(Bills(), QLatin1String(c.Bills));
+        EXPECT_EQ(Balance(6), c.Paid ? TCurrency() : TCurrency::FromDouble(c.Sold));
+        controller.reset();
+        ForgetBills();
+    }
+}
+
+TEST_F(ReceiptWriting, AReceiptTheUnitRefusesHasItsPaymentReversedOnce)
+{
+    Fiscal();
+    Unit->Refusals = {CallSupport};
+    TCashBoxMX::Shared().OnRecoverOption = [](TCashBoxMX& manager) { manager.SetResponseSuccessFCU(false); };
+    auto controller = SalesFolio();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    SoldAndPaidInCash(*controller);
+    controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
+    };
+    TResultCodeFolio code = rcfNone;
+    EXPECT_FALSE(controller->ReceiptWriteNew(code));
+    EXPECT_EQ(controller->ReceiptMX()->ResultCode, rcfFcuRequired);
+    EXPECT_EQ(Bills(), QStringLiteral("500 cancelled 5"));
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(40))
+        << "the receipt output reversed the payment; nothing reverses it again";
+    EXPECT_EQ(controller->GetPaymentState(), nullptr);
+    EXPECT_EQ(manager.FolioActionOngoing(), faNone);
+    EXPECT_TRUE(Spooler.Jobs.empty());
+}
+
+TEST_F(ReceiptWriting, AFailureAfterTheCommitCancelsTheBillsNumberUnlessOnlyTheMailFailed)
+{
+    struct Case {
+        const char* Why;
+        TResultCodeFolio Export; // the bill export's answer
+        bool Answer;
+        const char* Bills;
+    };
+    const Case cases[] = {
+        {"sent", rcfNone, true, "500 valid 5"},
+        {"the mail could not be sent", rcfReceiptMailSendErr, false, "500 valid 5"},
+        {"the e-invoice is out of balance", rcfBalanceEInvoice, false, "500 cancelled 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TReceiptMX::SetOnBillExport([&c](TReceiptMX* sender) { sender->ResultCode = c.Export; });
+        auto controller = SalesFolio();
+        ASSERT_TRUE(controller);
+        TFolioMX& manager = controller->FolioMX();
+        SoldAndPaidInCash(*controller);
+        // The window previews the bill and it is approved.
+        controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
+            TReceiptMX& receipt = *sender->ReceiptMX();
+            result = receipt.InitReceipt(&receipt.Receipt());
+            receipt.DoReceiptAprovalEnd(&receipt);
+        };
+        manager.SetFolioAction(faBill);
+        controller->ExecuteFolioAction();
+        ASSERT_EQ(manager.FolioActionOngoing(), faBillFinal);
+        EXPECT_EQ(controller->BillWriteFinal(false), c.Answer);
+        EXPECT_EQ(manager.StatusCode(), c.Export);
+        EXPECT_EQ(Bills(), QLatin1String(c.Bills));
+        EXPECT_EQ(manager.FolioActionOngoing(), faNone);
+        EXPECT_EQ(NextBillNumber(), 501) << "a cancelled number is not given again";
+        controller.reset();
+        ForgetBills();
+    }
+}
+
+TEST_F(ReceiptWriting, ATillKilledWhileWritingBillsLeavesWholeBillsAndNoNumberWithoutABill)
+{
+    // Folios 100 on, each a beer paid in cash.
+    constexpr int kFolios = 60;
+    for (int folio = 100; folio < 100 + kFolios; ++folio) {
+        db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
+                               " GuestNumber) VALUES (%1, 1, 1, 0, 0)")
+                    .arg(folio));
+        Posting(folio, 1, 40, kBeer);
+        Posting(folio, 1, 40, kCash);
+    }
+    QMap<int, int> reported; // folio -> the key of its bill
+    int kills = 0;
+    const int trials = 3;
+    for (int trial = 0; trial < trials; ++trial) {
+        const int first = 100 + trial * kFolios / trials;
+        const int last = first + kFolios / trials - 1;
+        QProcess child;
+        child.start(QStringLiteral(BILLING_CHILD),
+                    {db.ConnectionString(), QString::number(first), QString::number(last)});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        // Killed while billing: after its first bill, at a random instant.
+        child.waitForReadyRead(60000);
+        QThread::msleep(QRandomGenerator::global()->bounded(300));
+        if (child.state() == QProcess::Running) {
+            ::kill(pid_t(child.processId()), SIGKILL);
+            ++kills;
+        }
+        child.waitForFinished();
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 2)
+                reported.insert(parts[0].toInt(), parts[1].toInt());
+        }
+        EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit || child.exitCode() == 0)
+            << child.readAllStandardError().toStdString();
+    }
+    EXPECT_FALSE(reported.isEmpty()) << "the till billed nothing";
+
+    // Each stored bill is numbered and holds both lines of its folio.
+    QSqlQuery q = db.Exec("SELECT I.BillNumber, (SELECT COUNT(*) FROM InvoiceTransactionXTab X WHERE X.FkInvoice ="
+                          " I.PkInvoice), (SELECT MIN(T.FolioNumber) FROM InvoiceTransactionXTab X INNER JOIN"
+                          " Transactions T ON T.TransactionNumber = X.FkTransaction WHERE X.FkInvoice = I.PkInvoice)"
+                          ", I.PkInvoice FROM Invoice I ORDER BY I.BillNumber");
+    QList<int> numbers;
+    QMap<int, int> stored;
+    QMap<int, int> links; // folio -> lines on its bill
+    while (q.next()) {
+        ASSERT_FALSE(q.value(0).isNull()) << "a bill without a number";
+        numbers << q.value(0).toInt();
+        stored.insert(q.value(2).toInt(), q.value(3).toInt());
+        links.insert(q.value(2).toInt(), q.value(1).toInt());
+    }
+    for (auto it = links.cbegin(); it != links.cend(); ++it)
+        EXPECT_EQ(it.value(),
+                  Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(it.key())))
+            << "the bill of folio " << it.key() << " holds only part of its lines";
+    for (int i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], 500 + i) << "the bill numbers have a gap or a repeat";
+    EXPECT_EQ(NextBillNumber(), 500 + int(numbers.size())) << "a number was used without a bill";
+    for (auto it = reported.cbegin(); it != reported.cend(); ++it)
+        EXPECT_EQ(stored.value(it.key()), it.value()) << "the reported bill of folio " << it.key() << " is gone";
+    std::printf("[ figures ] billing: %d trials, %d kills, %d reported, %d stored\n", trials, kills,
+                int(reported.size()), int(numbers.size()));
+}
+
+} // namespace vendrix
