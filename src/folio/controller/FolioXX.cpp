@@ -68,6 +68,7 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
     WireStatusCodeHandler();
     WireAddressEvents();
     WireViewState();
+    WireCards();
 }
 
 TFolioXX::~TFolioXX()
@@ -114,6 +115,7 @@ void TFolioXX::LoadData()
 {
     PrepareReservationLock();
     FinishLoadData(RefreshData());
+    CreditCardOnFolio();
 }
 
 bool TFolioXX::RefreshData()
