@@ -146,10 +146,11 @@ void TFolioXX::DoCreditCardSaveInfo(TCharge* ASender)
 {
     auto* payment = dynamic_cast<TPaymentTransaction*>(ASender);
     TCreditCardMX* cards = FCreditCardOnFolio.get();
-    if (!payment || !cards || !TCreditCardMX::TerminalBased() || payment->Payment != ptCreditCard
-        || payment->ResultCode != rcfNone || payment->TransNrShowOnBillOnAdd < 1)
-        return;
     TCreditCardVO& vo = FFolioMX->CreditCardVO;
+    // Only a line the terminal charged has a card to store.
+    if (!payment || !cards || !TCreditCardMX::TerminalBased() || payment->Payment != ptCreditCard
+        || payment->ResultCode != rcfNone || payment->TransNrShowOnBillOnAdd < 1 || vo.GTN <= 0 || !vo.Result)
+        return;
     vo.TransactionNumber = payment->TransNrShowOnBillOnAdd;
     // The card record joins a unit of work lent for the posting; otherwise it is
     // one of its own, as the posting was.

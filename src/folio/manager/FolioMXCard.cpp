@@ -138,6 +138,8 @@ bool TFolioMX::ChargeCardFee(bool ACharge)
 bool TFolioMX::ChargeCardPayment()
 {
     TPaymentData& entry = PaymentDataFolio();
+    // A plain payment leaves no card of an earlier payment behind for its line.
+    CreditCardVO.Clear();
     if (!entry.VerifiedCreditCard(bool(OnCreditCardCharge)))
         return false;
     TLoginSMX* login = GetLoginSMX();

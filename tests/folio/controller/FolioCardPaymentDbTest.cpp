@@ -261,33 +261,55 @@ TEST_F(FolioCardPayment, ATerminalPaymentPostsItsFeeTipsAndCardLinesOrNothingWhe
     }
 }
 
-TEST_F(FolioCardPayment, ADeletedTerminalCardPaymentIsRefundedInsteadOfDeleted)
+TEST_F(FolioCardPayment, ADeletedTerminalCardPaymentIsRefundedInsteadOfDeletedOrNothingIsDeleted)
 {
+    const struct {
+        const char* Why;
+        bool RefundApproved;
+    } cases[] = {
+        {"the refund replaces the deletion of the card line; the sale is deleted", true},
+        {"a declined refund deletes nothing", false},
+    };
     auto terminal = CardSystem();
-    auto controller = Controller();
-    ASSERT_TRUE(controller);
-    TFolioMX& manager = controller->FolioMX();
-    controller->Multiple = false;
-    manager.CreateWare(kBeer, true);
-    PayByCard(manager, 100);
-    ASSERT_TRUE(controller->CreatePaymentXX(false));
-    const int card = Scalar(
-        "SELECT MAX(TransactionNumber) FROM Transactions WHERE WareNumber = 12 AND ShowOnBillFlag = 1");
-    manager.RefreshTransaction();
-    terminal->Calls.clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        terminal->Approve = true;
+        terminal->ChargeCredits.clear();
+        auto controller = Controller();
+        ASSERT_TRUE(controller);
+        TFolioMX& manager = controller->FolioMX();
+        controller->Multiple = false;
+        manager.CreateWare(kBeer, true);
+        const int beer = Scalar(
+            "SELECT MAX(TransactionNumber) FROM Transactions WHERE WareNumber = 1 AND ShowOnBillFlag = 1");
+        PayByCard(manager, 100);
+        ASSERT_TRUE(controller->CreatePaymentXX(false));
+        const int card = Scalar(
+            "SELECT MAX(TransactionNumber) FROM Transactions WHERE WareNumber = 12 AND ShowOnBillFlag = 1");
+        manager.RefreshTransaction();
+        manager.SetStatusCode(rcfNone);
+        terminal->Approve = c.RefundApproved;
 
-    TSelectedProperties& selection = TFolioMX::Selection();
-    selection = TSelectedProperties();
-    selection.Items << QString::number(card);
-    selection.TraverseMode = tmDelete;
-    controller->DoDeleteTransaction(&manager);
+        TSelectedProperties& selection = TFolioMX::Selection();
+        selection = TSelectedProperties();
+        selection.Items << QString::number(beer) << QString::number(card);
+        selection.TraverseMode = tmDelete;
+        controller->DoDeleteTransaction(&manager);
 
-    EXPECT_EQ(terminal->ChargeCredits, (QList<bool>{false, true})) << "the payment, then its refund";
-    EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1 AND MovedDeleted = 0").arg(card)), 1)
-        << "the refunded line is not deleted";
-    EXPECT_EQ(Lines(kCard), 2);
-    EXPECT_EQ(LineTotal(kCard), TCurrency()) << "a negative card payment of the whole line";
-    EXPECT_EQ(Balance(), TCurrency::FromInt(42));
+        EXPECT_EQ(terminal->ChargeCredits, (QList<bool>{false, true})) << "the payment, then its refund";
+        EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1 AND MovedDeleted = 0").arg(card)), 1)
+            << "the card line is never deleted";
+        EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1 AND MovedDeleted = 0").arg(beer)),
+                  c.RefundApproved ? 0 : 1);
+        EXPECT_EQ(Lines(kCard), c.RefundApproved ? 2 : 1);
+        EXPECT_EQ(LineTotal(kCard), c.RefundApproved ? TCurrency() : TCurrency::FromInt(102))
+            << "a negative card payment of the whole line";
+        EXPECT_EQ(Balance(), c.RefundApproved ? TCurrency::FromInt(2) : TCurrency::FromInt(40 + 2 - 102));
+        EXPECT_EQ(manager.StatusCode(), c.RefundApproved ? rcfNone : rcfPaymentChargeCardFailed);
+        controller.reset();
+        db.Exec("DELETE FROM Transactions");
+        db.Exec("DELETE FROM BillCardInfo");
+    }
 }
 
 TEST_F(FolioCardPayment, UnusedCardsAreCancelledOnlyOnceEveryCardIsCheckedOut)
@@ -412,8 +434,7 @@ TEST_F(FolioCardPayment, AnOnlinePaymentToDeleteIsRefundedDeletedOrKeptAsTheUser
         EXPECT_EQ(Lines(kCash), (c.Deleted ? 0 : 1) + (c.Refunded ? 1 : 0));
         EXPECT_EQ(Balance(), c.Deleted || c.Refunded ? TCurrency::FromInt(40) : TCurrency())
             << "what the folio owes after the deletion";
-        if (c.Answer > 0 && !c.ServiceRefunds)
-            EXPECT_NE(manager.StatusCode(), rcfNone) << "the refusal is reported";
+        EXPECT_EQ(manager.StatusCode() != rcfNone, c.Answer > 0 && !c.ServiceRefunds) << "a refusal is reported";
         controller.reset();
         db.Exec("DELETE FROM Transactions");
         db.Exec("DELETE FROM TransactionOnlinePaymentXtab");
