@@ -31,10 +31,10 @@ const TCreditCardKindRecord CreditCardKinds[CreditCardKindCount] = {
 void TCreditCardVO::Clear()
 {
     Result = false;
-    Price = 0;
+    Price = TCurrency();
     FeeCC = TCurrency();
     FeeP = TCurrency();
-    Tips = 0;
+    Tips = TCurrency();
     WareText.clear();
     OTN.clear();
     GTN = 0;

@@ -91,10 +91,10 @@ public:
     static int CardKindConvert(const QString& AIntfKind);
 
     bool Result = false;
-    double Price = 0; // currency units; negative for a refund
-    TCurrency FeeCC;  // the fee the terminal reported
-    TCurrency FeeP;   // the fee the system computed before the charge
-    double Tips = 0;
+    TCurrency Price; // negative for a refund
+    TCurrency FeeCC; // the fee the terminal reported
+    TCurrency FeeP;  // the fee the system computed before the charge
+    TCurrency Tips;
     QString WareText;
     QString OTN; // the open transaction number of a system that is not terminal based
     TBillCardInfo CardInfo;

@@ -29,7 +29,7 @@ protected:
     static TCreditCardVO Payment(double APrice)
     {
         TCreditCardVO vo;
-        vo.Price = APrice;
+        vo.Price = TCurrency::FromDouble(APrice);
         vo.FolioNumber = 1;
         vo.WareText = QStringLiteral("Card");
         return vo;
@@ -62,7 +62,7 @@ TEST_F(CardTerminal, WithoutACardSystemTheChargeSucceedsAndLeavesThePaymentAsItI
             TCreditCardDLL::Install(nullptr);
         TCreditCardVO vo = Payment(100);
         EXPECT_TRUE(manager.ChargeCC(30, 10, 7, vo)) << installed;
-        EXPECT_EQ(vo.Price, 100);
+        EXPECT_EQ(vo.Price, TCurrency::FromInt(100));
         EXPECT_EQ(vo.GTN, 0);
         EXPECT_EQ(vo.WareText, QStringLiteral("Card"));
         EXPECT_FALSE(vo.Result);
@@ -86,8 +86,8 @@ TEST_F(CardTerminal, ATerminalChargeTakesTheTipAndARefundLosesTheFee)
     ASSERT_TRUE(manager.ChargeCC(30, 10, 7, vo));
     EXPECT_TRUE(vo.Result);
     EXPECT_GT(vo.GTN, 0) << "a terminal payment gets a global transaction number";
-    EXPECT_DOUBLE_EQ(vo.Tips, 10);
-    EXPECT_DOUBLE_EQ(vo.Price, 110);
+    EXPECT_EQ(vo.Tips, TCurrency::FromInt(10));
+    EXPECT_EQ(vo.Price, TCurrency::FromInt(110));
     EXPECT_EQ(vo.WareText, QStringLiteral("Card 457100******1234 A1B2")) << "the payment text shows the masked number";
     EXPECT_FALSE(terminal->ChargeCredits.back());
 
@@ -96,8 +96,8 @@ TEST_F(CardTerminal, ATerminalChargeTakesTheTipAndARefundLosesTheFee)
     terminal->Fee = TCurrency::FromInt(5);
     ASSERT_TRUE(manager.ChargeCC(30, 10, 7, refund));
     EXPECT_TRUE(terminal->ChargeCredits.back()) << "a negative price is a refund";
-    EXPECT_DOUBLE_EQ(refund.Price, -95);
-    EXPECT_DOUBLE_EQ(refund.Tips, 0) << "a refund takes no tip";
+    EXPECT_EQ(refund.Price, TCurrency::FromInt(-95));
+    EXPECT_EQ(refund.Tips, TCurrency::FromInt(0)) << "a refund takes no tip";
     EXPECT_EQ(refund.FeeCC, TCurrency::FromInt(5));
     EXPECT_GT(refund.GTN, vo.GTN);
 
@@ -116,7 +116,7 @@ TEST_F(CardTerminal, AnAuthorisationOfASystemThatIsNotTerminalBasedStaysOpen)
     ASSERT_TRUE(manager.ChargeCC(30, 10, 7, vo));
     EXPECT_EQ(vo.GTN, 0);
     EXPECT_EQ(vo.OTN, QStringLiteral("OTN-1"));
-    EXPECT_DOUBLE_EQ(vo.Price, 80);
+    EXPECT_EQ(vo.Price, TCurrency::FromInt(80));
     const int line = AddLine(1);
     ASSERT_TRUE(manager.SaveInfo(line, TCurrency(), vo.CardInfo, vo.OTN));
     EXPECT_EQ(Column("Status", line).toInt(), 1);
@@ -228,16 +228,17 @@ TEST_F(CardTerminal, TheFolioCardEventsAreAnsweredByACardTerminalManager)
 
 TEST_F(CardTerminal, AReservationsAuthorisedCardsComeLargestFirstAndForEveryGuestWithoutOne)
 {
-    const auto authorise = [this](const QString& AIdentifier, const QString& AType, int AAmount, int AOpen, int AClosed) {
+    const auto authorise = [this](const QString& AIdentifier, const QString& AType, int AAmount, int AOpen,
+                                  int AClosed) {
         db.Exec("INSERT INTO IntCreditCardsOnReservations (HotReservationIdentifier, CardType, AuthorizationAmount,"
                 " OpenTransaction, RecordClosed, CardNumber, CardExpiryDate) VALUES (:h, :c, :a, :o, :r, 'x', 'x')",
                 P({{"h", AIdentifier}, {"c", AType}, {"a", AAmount}, {"o", AOpen}, {"r", AClosed}}));
     };
     authorise("12/1", " Visa ", 100, 1, 0);
     authorise("12/2", "MasterCard", 300, 1, 0);
-    authorise("12/2", "Amex", 900, 0, 0);     // no longer open
-    authorise("12/1", "Diners", 500, 1, 1);   // closed
-    authorise("120/1", "JCB", 700, 1, 0);     // another reservation
+    authorise("12/2", "Amex", 900, 0, 0);   // no longer open
+    authorise("12/1", "Diners", 500, 1, 1); // closed
+    authorise("120/1", "JCB", 700, 1, 0);   // another reservation
     TCreditCardMX manager;
     const auto cards = [&manager](int AReference, int AGuest) {
         QList<std::pair<int, int>> found;
@@ -264,8 +265,8 @@ TEST_F(CardTerminal, TheBillShowsEachCardPaymentsTextAndTheTipsCardAsTheCustomer
     TCreditCardMX manager;
     manager.SetTextSetup(QStringLiteral("[CardNo]"));
     manager.StartUp(1);
-    TRowSet payments({TFieldDef{QStringLiteral("TransactionNumber"), ftInteger},
-                      TFieldDef{QStringLiteral("Text"), ftString, 100}});
+    TRowSet payments(
+        {TFieldDef{QStringLiteral("TransactionNumber"), ftInteger}, TFieldDef{QStringLiteral("Text"), ftString, 100}});
     payments.Append();
     payments.SetFieldByName(QStringLiteral("TransactionNumber"), line + 1);
     payments.SetFieldByName(QStringLiteral("Text"), QStringLiteral("Cash"));

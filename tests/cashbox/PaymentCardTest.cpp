@@ -105,9 +105,9 @@ TEST(PaymentCardValueObject, ClearResetsThePaymentButNotTheCardRecord)
 {
     TCreditCardVO vo;
     vo.Result = true;
-    vo.Price = 12.5;
+    vo.Price = TCurrency::FromDouble(12.5);
     vo.FeeCC = TCurrency::FromInt(1);
-    vo.Tips = 3;
+    vo.Tips = TCurrency::FromInt(3);
     vo.WareText = QStringLiteral("Card");
     vo.OTN = QStringLiteral("X");
     vo.GTN = 4;
@@ -119,9 +119,9 @@ TEST(PaymentCardValueObject, ClearResetsThePaymentButNotTheCardRecord)
     vo.PreformattedBillCustCopy = "receipt";
     vo.Clear();
     EXPECT_FALSE(vo.Result);
-    EXPECT_EQ(vo.Price, 0);
+    EXPECT_EQ(vo.Price, TCurrency());
     EXPECT_EQ(vo.FeeCC, TCurrency());
-    EXPECT_EQ(vo.Tips, 0);
+    EXPECT_EQ(vo.Tips, TCurrency());
     EXPECT_TRUE(vo.WareText.isEmpty() && vo.OTN.isEmpty());
     EXPECT_EQ(vo.GTN + vo.TransactionNumber + vo.ReferenceNumber + vo.FolioNumber, 0);
     EXPECT_EQ(vo.GuestNumber, -1);

@@ -33,8 +33,8 @@ using Def = TBillCardInfoDef;
 const QString kBillNumber = QStringLiteral("BillNumber");
 
 // The template names of the card text and the card row columns of their values.
-const char* const kTemplateNames[] = {"CardTypeText", "CardNo",     "ExpireDate",       "ResearchNo",
-                                      "AuthStatus",   "AuthCode",   "AccountCreditText"};
+const char* const kTemplateNames[] = {"CardTypeText", "CardNo",   "ExpireDate",       "ResearchNo",
+                                      "AuthStatus",   "AuthCode", "AccountCreditText"};
 
 struct TProcessState {
     std::mutex Lock;
@@ -165,8 +165,8 @@ QString TCreditCardMX::InterfaceStatusText(int AStatus)
     case cisTipsNotRelated:
         return QCoreApplication::translate("TCreditCardMX", "Tips not related to this department.");
     case cisLibraryMissing:
-        return QCoreApplication::translate("TCreditCardMX",
-                                           "Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!");
+        return QCoreApplication::translate(
+            "TCreditCardMX", "Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!");
     default:
         return {};
     }
@@ -341,7 +341,8 @@ bool TCreditCardMX::CancelUnusedCreditCards(int AReferenceNumber, int AGuestNumb
                                             int AUserIdNumber)
 {
     ICardTerminal* terminal = TCreditCardDLL::Get();
-    return terminal && terminal->CancelUnusedCreditCards(AReferenceNumber, AGuestNumber, AHotelCustomerNumber, AUserIdNumber);
+    return terminal
+           && terminal->CancelUnusedCreditCards(AReferenceNumber, AGuestNumber, AHotelCustomerNumber, AUserIdNumber);
 }
 
 bool TCreditCardMX::CancelAllIfUnused(int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber,
@@ -354,7 +355,8 @@ bool TCreditCardMX::PrintPDFOnWiFiTerm(const QString& AFileName)
 {
     ICardTerminal* terminal = TCreditCardDLL::Get();
     TLoginSMX* login = GetLoginSMX();
-    return terminal && login && login->SignedIn() && terminal->PrintPDFOnWiFiTerm(AFileName, login->HotelCustomerNumber());
+    return terminal && login && login->SignedIn()
+           && terminal->PrintPDFOnWiFiTerm(AFileName, login->HotelCustomerNumber());
 }
 
 bool TCreditCardMX::Cancel(CC_Types::TCreditCardError& AErrorType, int AFolioNumber, int AReferenceNumber,
@@ -386,14 +388,12 @@ bool TCreditCardMX::ChargeCC(int ACustomerNumber, int AHotelCustomerNumber, int 
     FReferenceNumber = vo.ReferenceNumber;
     FGuestNumber = vo.GuestNumber;
     vo.OTN.clear();
-    vo.GTN = terminal->TerminalBased()
-                 ? TIdentityFX::GetNext(idtGlobalTransaction, 1, 0, -1, QDateTime(), nullptr)
-                 : 0;
-    const bool credit = vo.Price < 0;
-    TCurrency amount = TCurrency::FromDouble(std::fabs(vo.Price));
+    vo.GTN = terminal->TerminalBased() ? TIdentityFX::GetNext(idtGlobalTransaction, 1, 0, -1, QDateTime(), nullptr) : 0;
+    const bool credit = vo.Price < TCurrency();
+    TCurrency amount = credit ? -vo.Price : vo.Price;
     if (vo.GTN > 0 && THotelSetupTX::SettingBool(hsAddFeeFromPaymentCC2, AHotelCustomerNumber)) {
         amount += vo.FeeP;
-        vo.Price = amount.ToDouble();
+        vo.Price = amount;
     }
     int ref = 0;
     int guest = 0;
@@ -405,7 +405,7 @@ bool TCreditCardMX::ChargeCC(int ACustomerNumber, int AHotelCustomerNumber, int 
             ok = terminal->ChargeCreditCardTId(ref, guest, ACustomerNumber, amount, vo.GTN, vo.FeeCC, vo.CardInfo,
                                                credit, AHotelCustomerNumber, AUserNumber);
             if (!credit)
-                vo.Tips = (amount - TCurrency::FromDouble(vo.Price)).ToDouble(); // a tip taken on the terminal
+                vo.Tips = amount - vo.Price; // a tip taken on the terminal
             if (vo.FeeCC != TCurrency())
                 amount = credit ? amount - vo.FeeCC : amount + TCurrency::FromUnits(std::llabs(vo.FeeCC.Units()));
             if (vo.FeeP > TCurrency())
@@ -413,15 +413,15 @@ bool TCreditCardMX::ChargeCC(int ACustomerNumber, int AHotelCustomerNumber, int 
         } else {
             ok = terminal->ChargeCreditCard(ref, guest, ACustomerNumber, amount, vo.OTN, vo.CardInfo, credit,
                                             AHotelCustomerNumber, AUserNumber);
-            vo.Tips = 0;
-            vo.Price = vo.Price + vo.FeeCC.ToDouble();
+            vo.Tips = TCurrency();
+            vo.Price = vo.Price + vo.FeeCC;
         }
     }
     vo.Result = ok;
     if (ok) {
         FCCard->ClearCardsCheckedOut();
         vo.WareText = MergeInfo(vo.WareText, vo.CardInfo);
-        vo.Price = credit && amount > TCurrency() ? -amount.ToDouble() : amount.ToDouble();
+        vo.Price = credit && amount > TCurrency() ? -amount : amount;
     }
     return ok;
 }
@@ -436,8 +436,9 @@ void TCreditCardMX::CloseCC(TBillCardInfo& ABillCardInfo, TCreditCardVO& ACredit
     RefGuest(vo.FolioNumber, vo.ReferenceNumber, vo.GuestNumber, ref, guest);
     TCurrency fee;
     try {
-        vo.Result = terminal && terminal->CheckoutId(FErrorType, ref, guest, ACustomerNumber, ATipsAmount, fee, vo.GTN,
-                                                     ABillCardInfo, AHotelCustomerNumber, AUserNumber);
+        vo.Result = terminal
+                    && terminal->CheckoutId(FErrorType, ref, guest, ACustomerNumber, ATipsAmount, fee, vo.GTN,
+                                            ABillCardInfo, AHotelCustomerNumber, AUserNumber);
     } catch (...) {
         vo.Result = false;
         if (OnErrorEvent)
@@ -447,7 +448,7 @@ void TCreditCardMX::CloseCC(TBillCardInfo& ABillCardInfo, TCreditCardVO& ACredit
     if (vo.Result) {
         if (vo.FeeCC == TCurrency() && fee != TCurrency()) {
             vo.FeeCC = fee;
-            vo.Price += fee.ToDouble();
+            vo.Price += fee;
         }
     } else if (OnErrorEvent) {
         OnErrorEvent(this);
@@ -487,9 +488,10 @@ bool TCreditCardMX::CloseRow(TCurrency& ATips, const TCreditCardVO& AVO, int ACu
             QGuiApplication::setApplicationDisplayName(
                 QCoreApplication::translate("TCreditCardMX", "Credit Card Interface"));
         try {
-            ok = terminal && terminal->CheckOut(error, ref, guest, ACustomerNumber, ATips,
-                                                TCurrency::VarToCurrencyDef(rows.FieldByName(Def::Extra()), TCurrency()),
-                                                otn, AHotelCustomerNumber, AUserNumber);
+            ok = terminal
+                 && terminal->CheckOut(error, ref, guest, ACustomerNumber, ATips,
+                                       TCurrency::VarToCurrencyDef(rows.FieldByName(Def::Extra()), TCurrency()), otn,
+                                       AHotelCustomerNumber, AUserNumber);
         } catch (const std::exception& e) {
             raised = true;
             Log().Add(letError, QStringLiteral("TCreditCardMX.CheckOut"), QString::fromUtf8(e.what()));
@@ -731,10 +733,10 @@ QString TCreditCardMX::MergeInfo(const QString& AText, const TBillCardInfo& ACar
     if (ACardInfo.AuthorizationStatus.Text() == QLatin1String("NA"))
         result = ACardInfo.CardTypeText.Text();
     else
-        result = Merge({ACardInfo.CardTypeText.Text(), TCreditCard::MaskCardNumber(ACardInfo.Card_Number_HotCopy.Text()),
-                        ACardInfo.ExpiryDate.Text(), ACardInfo.ResearchNumber.Text(),
-                        ACardInfo.AuthorizationStatus.Text(), ACardInfo.AuthorizationCode.Text(),
-                        ACardInfo.ContoCreditText.Text()});
+        result = Merge({ACardInfo.CardTypeText.Text(),
+                        TCreditCard::MaskCardNumber(ACardInfo.Card_Number_HotCopy.Text()), ACardInfo.ExpiryDate.Text(),
+                        ACardInfo.ResearchNumber.Text(), ACardInfo.AuthorizationStatus.Text(),
+                        ACardInfo.AuthorizationCode.Text(), ACardInfo.ContoCreditText.Text()});
     return (AText.trimmed() + result).trimmed();
 }
 
@@ -760,13 +762,13 @@ void TCreditCardMX::UpdateBill(TRowSet& ADsBill, TRowSet& ADsPayment)
             continue;
         ADsPayment.Edit();
         ADsPayment.SetFieldByName(QStringLiteral("Text"),
-                                 MergeInfoDB(rows.FieldByName(Def::CardTypeText()).toString(), true));
+                                  MergeInfoDB(rows.FieldByName(Def::CardTypeText()).toString(), true));
         const QString hotCopy = rows.FieldByName(Def::CardNumberHotCopy()).toString();
         if (ADsBill.Active() && !ADsBill.IsEmpty() && ADsBill.FieldExists(QStringLiteral("TipsCardNumber"))
             && ADsBill.FieldByName(QStringLiteral("TipsCardNumber")).toString() == hotCopy) {
             ADsBill.Edit();
             ADsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
-                                  TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberCustCopy()).toString()));
+                                   TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberCustCopy()).toString()));
             ADsBill.Post();
         }
         ADsPayment.Post();
@@ -800,11 +802,11 @@ bool TCreditCardMX::FillBillInfo(TRowSet& AAcdsBill, bool& AICCRecExist, int ACu
     const TCurrency cashBack = TCurrency::VarToCurrencyDef(rows.FieldByName(Def::CashBackAmount()), TCurrency());
     if (AFolioNumber > 0) {
         AAcdsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
-                                TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberHotCopy()).toString()));
+                                 TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberHotCopy()).toString()));
         AAcdsBill.SetFieldByName(QStringLiteral("Tips"), -1); // asks for the tips line
     } else if (cashBack > TCurrency() || tips > TCurrency()) {
         AAcdsBill.SetFieldByName(QStringLiteral("TipsCardNumber"),
-                                TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberCustCopy()).toString()));
+                                 TCreditCard::MaskCardNumber(rows.FieldByName(Def::CardNumberCustCopy()).toString()));
         if (tips > TCurrency())
             AAcdsBill.SetFieldByName(QStringLiteral("Tips"), QVariant::fromValue(tips));
     }

@@ -70,6 +70,7 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
     WireStatusCodeHandler();
     WireAddressEvents();
     WireViewState();
+    WireCards();
 }
 
 TFolioXX::~TFolioXX()
@@ -119,6 +120,7 @@ void TFolioXX::LoadData()
 {
     PrepareReservationLock();
     FinishLoadData(RefreshData());
+    CreditCardOnFolio();
 }
 
 bool TFolioXX::RefreshData()

@@ -37,6 +37,7 @@ namespace vendrix {
 
 class TAddressML;
 class TCharge;
+class TCreditCardMX;
 class TDbState;
 class TFolioFX;
 class TFolioMX;
@@ -220,6 +221,38 @@ public:
     std::function<void(const TSelectedProperties& ASelection)> OnRefund;
     // The split count chosen last.
     int SplitTotal = 0;
+    // ---- Card payments and refunds (FolioXXCard.cpp) -----------------------------
+    // The folio's card terminal manager: made on first read while signed in when
+    // the login hotel has a card system, and started for the folio; none otherwise.
+    TCreditCardMX* CreditCardOnFolio();
+    void CCI_InitBegin();
+    // The folio manager's OnCreditCardCharge and OnCreditCardClose: the result is
+    // the card value object's Result.
+    void DoCreditCardCharge();
+    void DoCreditCardClose();
+    // Stores the card record of a posted card payment of a terminal-based system.
+    void DoCreditCardSaveInfo(TCharge* ASender);
+    // Captures the folio's open card payments; ADefaultResult when the folio may
+    // not be posted on.
+    bool CreditCardCheckout(bool ADefaultResult);
+    bool CancelCC(TResultCodeFolio& AStatusCode, bool AForced);
+    // Cancels the folio's unused cards once every card is checked out.
+    bool CancelUnusedCC(TResultCodeFolio& AResultCode);
+    // Before a deletion is posted: card payments of a terminal-based system and
+    // online payments (when the user agrees) are refunded, and a refunded line
+    // leaves the selection. A failed refund empties the selection: nothing is
+    // deleted, and the folio manager's status code says why.
+    void DoRefund(TSelectedProperties& ASelection);
+    // Asks whether an online payment is to be refunded: the handler sets the
+    // entry's TransactionNumber above 0 to refund, 0 to delete the line only,
+    // -1 to keep it. Unset, the line is kept.
+    std::function<void(TFolioXX* ASender, TPaymentData& AEntry)> OnRefundMessage;
+    std::function<void(TFolioXX* ASender)> OnCardErrorEvent;
+    // The online payment service's refund of a payment paid online (the channel
+    // area installs it); without one an online refund is only posted. A refused
+    // refund takes its posting back. An empty one removes it.
+    using TOnlineRefund = std::function<bool(const QString& APaymentId, const TCurrency& AAmount)>;
+    static void InstallOnlineRefund(TOnlineRefund ARefund);
     // ---- Reservation lock, notes and window state (FolioXXView.cpp) ------------
     // What OnMessage asks the window to show.
     enum TViewMessage {
@@ -377,6 +410,10 @@ private:
     std::unique_ptr<TWareML> FWareML;
     // The unit of work the posting hook posts on instead of one of its own.
     TDbState* FPostingUnit = nullptr;
+
+    // ---- Card payments (FolioXXCard.cpp)
+    void WireCards();
+    std::shared_ptr<TCreditCardMX> FCreditCardOnFolio;
 
     // ---- Reservation lock, notes and window state (FolioXXView.cpp) ------------
     void WireViewState();

@@ -146,6 +146,7 @@ void TFolioXX::DoAfterTransaction(TCharge* ASender)
         return;
     TPaymentData& copy = payment->PaymentDataCopy();
     --copy.TransCount;
+    DoCreditCardSaveInfo(ASender);
     HelperAfterCall(*ASender);
     if (copy.TransCount >= 1)
         return;

@@ -24,12 +24,14 @@
 #include "session/LoginInfo.h"
 #include "session/SystemConstants.h"
 #include "types/AddressType.h"
+#include "types/CreditCardVO.h"
 #include "types/FolioAction.h"
 #include "types/PaymentType.h"
 #include "types/ReservationStatus.h"
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
 #include "wares/WareCategoryDiscountXTabFX.h"
+#include "wares/WareRecord.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -368,6 +370,23 @@ public:
     TNotifyEvent AfterTransactionBatch;
     std::function<void(TPaymentData* AEntry)> OnUpdateInvoiceFee;
 
+    // ---- Card payments (FolioMXCard.cpp) ------------------------------------
+    // A card payment goes to the card terminal through OnCreditCardCharge (the
+    // card system of the login hotel; unset, a card payment is a plain payment)
+    // and, on a terminal-based system, is closed through OnCreditCardClose. It
+    // posts up to three lines: the tips, the card fee and the card line.
+    TCreditCardVO CreditCardVO;
+    TNotifyEvent OnCreditCardCharge;
+    TNotifyEvent OnCreditCardClose;
+    // The card system's tips ware (WareNumber 0: none).
+    TWareRecord CardTipsWare;
+    // The card fee of a payment: the card ware's fee for card type ACardType (0
+    // or above), or for a card type below 0 the percent payment ware's fee of
+    // APrice; AFee (in: the payment ware's fee) comes back absolute, rounded
+    // once to two decimals. False when the card ware is not found.
+    bool CalcFeeCC(TResultCodeFolio& AResultCode, TCurrency& AFee, bool APriceInPercent, int ACardType, int APieces,
+                   int APaymentWareNumber, TCurrency APrice);
+
     // ---- Discounts and the environment fee (FolioMXDiscount.cpp) -----------
     // Fills Selection() with the lines the user selected.
     TNotifyEvent OnGetTransactionSelection;
@@ -410,6 +429,10 @@ private:
     bool PreparePaymentData();
     void PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSet& ACodes);
     bool PostPaymentData();
+    // The card path of a payment; false when the payment goes on as a plain one.
+    bool ChargeCardPayment();
+    bool ChargeCardFee(bool ACharge);
+    bool LocateCardWare(TCurrency& AFee, int ACardType, int APieces, int APaymentWareNumber, TCurrency APrice);
     TWareFX& PaymentList();
     void AddDiscountEntry(TTransInfoArray& AEntries, int AWareNumber, int AAccountNumber, TCurrency AAmount,
                           TCurrency APercent);

@@ -111,9 +111,8 @@ bool TFolioMX::PreparePaymentData()
             && (wareNumber == TWareFX::GetBonusSystemPaymentId() || entry.PaymentType == ptBonus))
             entry.Total = entry.Credit;
     }
-    entry.Fee = entry.Total < zero && (entry.PaymentType == ptLedger || entry.PaymentType == ptVoucher)
-                    ? zero
-                    : ware.Price;
+    entry.Fee = entry.Total < zero && (entry.PaymentType == ptLedger || entry.PaymentType == ptVoucher) ? zero
+                                                                                                        : ware.Price;
     if (CanCreatePayment(entry.PaymentType, wareNumber)) {
         // A currency entry's rate multiplies the pieces while the input is taken;
         // the settlement rate goes with the line (FPaymentRate).
@@ -137,16 +136,21 @@ bool TFolioMX::ChargePayment()
     SetFolioActionOngoing(faPayment);
     if (BeforePaymentGUI)
         BeforePaymentGUI(this);
-    if ((entry.PaymentType == ptLedger || entry.PaymentType == ptVoucher || entry.PaymentType == ptCreditor)
-        && OnUpdateInvoiceFee)
-        OnUpdateInvoiceFee(&entry);
-    if (entry.PaymentType == ptGiftCertificateRedeem && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()))
-        Log().Add(letInfo, ClassName() + QStringLiteral(".ChargePayment GiftCertificateRedeem"),
-                  QStringLiteral("ResultCode;FolioId;WareId;WarePaymentType;Price;Note"),
-                  TConstArray{int(charge.ResultCode), FolioId(), entry.Ware.WareNumber, int(entry.Ware.PaymentType),
-                              entry.Price().ToDouble(), entry.Note},
-                  ppsBasic);
-    const bool result = PostPaymentData();
+    bool result = false;
+    if (ChargeCardPayment()) {
+        result = entry.PaymentDataResult;
+    } else {
+        if ((entry.PaymentType == ptLedger || entry.PaymentType == ptVoucher || entry.PaymentType == ptCreditor)
+            && OnUpdateInvoiceFee)
+            OnUpdateInvoiceFee(&entry);
+        if (entry.PaymentType == ptGiftCertificateRedeem && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()))
+            Log().Add(letInfo, ClassName() + QStringLiteral(".ChargePayment GiftCertificateRedeem"),
+                      QStringLiteral("ResultCode;FolioId;WareId;WarePaymentType;Price;Note"),
+                      TConstArray{int(charge.ResultCode), FolioId(), entry.Ware.WareNumber, int(entry.Ware.PaymentType),
+                                  entry.Price().ToDouble(), entry.Note},
+                      ppsBasic);
+        result = PostPaymentData();
+    }
     if (entry.ShowStatusPaymentData && charge.ResultCode != rcfNone) {
         StatusMethodName = ClassName() + QStringLiteral(".ChargePayment");
         SetStatusCode(charge.ResultCode);
@@ -308,11 +312,20 @@ bool TFolioMX::IsValidPayment(int AWareNumber, TAddressType AAddressType, bool A
 {
     std::optional<TSetting> setting;
     switch (AAddressType) {
-    case atGuest: setting = AMain ? hsPaymentSetVeskCheckoutMainGuest : hsPaymentSetVeskCheckoutGuest; break;
-    case atCompany: setting = AMain ? hsPaymentSetVeskCheckoutMainCompany : hsPaymentSetVeskCheckoutCompany; break;
-    case atAgency: setting = AMain ? hsPaymentSetVeskCheckoutMainAgency : hsPaymentSetVeskCheckoutAgency; break;
-    case atAgent: setting = AMain ? hsPaymentSetVeskCheckoutMainAgent : hsPaymentSetVeskCheckoutAgent; break;
-    default: break;
+    case atGuest:
+        setting = AMain ? hsPaymentSetVeskCheckoutMainGuest : hsPaymentSetVeskCheckoutGuest;
+        break;
+    case atCompany:
+        setting = AMain ? hsPaymentSetVeskCheckoutMainCompany : hsPaymentSetVeskCheckoutCompany;
+        break;
+    case atAgency:
+        setting = AMain ? hsPaymentSetVeskCheckoutMainAgency : hsPaymentSetVeskCheckoutAgency;
+        break;
+    case atAgent:
+        setting = AMain ? hsPaymentSetVeskCheckoutMainAgent : hsPaymentSetVeskCheckoutAgent;
+        break;
+    default:
+        break;
     }
     QStringList allowed;
     if (setting)

@@ -495,6 +495,8 @@ public:
     void SelectOnlinePaymentCount();
     // Any line was paid online: decided once per process.
     static bool OnlinePaymentsExist();
+    // Decides it again on next use (tests, another database).
+    static void ForgetOnlinePaymentsExist();
     // The global transaction number of a line; 0 when none.
     static int GetGTNByTN(int ATransactionNumber);
     // The earliest DateStamp of all lines; invalid when there is none.

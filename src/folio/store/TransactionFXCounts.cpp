@@ -858,6 +858,11 @@ bool TTransactionFX::OnlinePaymentsExist()
     return gOnlinePayments.load() == ynYes;
 }
 
+void TTransactionFX::ForgetOnlinePaymentsExist()
+{
+    gOnlinePayments.store(ynUndefined);
+}
+
 int TTransactionFX::GetGTNByTN(int ATransactionNumber)
 {
     TBaseQuery q;
