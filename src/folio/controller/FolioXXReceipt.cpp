@@ -4,6 +4,8 @@
 
 #include "folio/controller/FolioXX.h"
 
+#include "cashbox/cards/CreditCardMX.h"
+
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "core/ErrorReport.h"
@@ -365,7 +367,11 @@ void TFolioXX::CancelWrittenBill()
 bool TFolioXX::CreditCardCheckoutReceipt()
 {
     TLoginSMX* login = SignedInLogin();
-    if (!login || !FReceiptMX || !FReceiptMX->CCIRecExist || !OnCardCheckout)
+    if (!login || !FReceiptMX || !FReceiptMX->CCIRecExist)
+        return true;
+    // The window's own capture when it has one, else the folio's card manager.
+    TCreditCardMX* cards = OnCardCheckout ? nullptr : CreditCardOnFolio();
+    if (!OnCardCheckout && !cards)
         return true;
     TFolioMX& manager = *FFolioMX;
     TFolioFX& folio = manager.Folio();
@@ -379,8 +385,10 @@ bool TFolioXX::CreditCardCheckoutReceipt()
                                : TCurrency();
     const int customer = IntField(FAddressML->Address().ActiveDataset(), QStringLiteral("LINK"));
     const TFolioType type = manager.FolioType();
-    return OnCardCheckout(card, tips, customer, login->HotelCustomerNumber(), login->UserIDNumber(),
-                          type == ftRoom || type == ftHall);
+    const bool severalFolios = type == ftRoom || type == ftHall;
+    if (!cards)
+        return OnCardCheckout(card, tips, customer, login->HotelCustomerNumber(), login->UserIDNumber(), severalFolios);
+    return cards->CheckoutCC(card, tips, customer, login->HotelCustomerNumber(), login->UserIDNumber(), severalFolios);
 }
 
 bool TFolioXX::DoBeforeGenerateReceipt(TReceiptMX* ASender)
